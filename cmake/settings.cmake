@@ -1,0 +1,20 @@
+# Build settings: keys, hosts and the application version. They land in one
+# generated header so that no secret is spread through the sources.
+set(WEX_TABLE_KEY "q7m2kx9vd4rt8bz1wn6hc3yf5pj0ls" CACHE STRING "Data-table key string (30 characters; the first 16 are the AES key and IV)")
+set(WEX_PACKET_KEY "1350193207" CACHE STRING "Starting key of the packet cipher")
+set(WEX_HASH_KEY "w3x-hash-key-local" CACHE STRING "Text appended before MD5 digests")
+set(WEX_APP_VERSION "1.0.0" CACHE STRING "Application version")
+set(WEX_ACCESS_HOST "127.0.0.1" CACHE STRING "Default access-server host")
+set(WEX_ACCESS_PORT "15000" CACHE STRING "Default access-server port")
+set(WEX_CHECK_HOST "127.0.0.1" CACHE STRING "Default device-check host")
+set(WEX_CHECK_PORT "15100" CACHE STRING "Default device-check port")
+
+string(LENGTH "${WEX_TABLE_KEY}" _wex_key_len)
+if(_wex_key_len LESS 16)
+  message(FATAL_ERROR "WEX_TABLE_KEY must hold at least 16 characters")
+endif()
+
+set(WEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${WEX_GENERATED_DIR}/BuildSettings.h @ONLY)
+add_custom_target(wex_settings)
+set(WEX_FIXTURE_OUT ${CMAKE_BINARY_DIR}/fixtures)
