@@ -1,0 +1,222 @@
+// Table records a battle spawns and runs: projectile art, monster kinds and
+// their AI scripts, debris-war lines, waves and wave files, drops and rewards.
+// Field names are the tables' JSON keys, letter for letter.
+#pragma once
+
+#include "game/data/jsRecord.h"
+#include "game/data/jsUnitrecords.h"
+
+// ---- projectiles ----
+
+struct jsMissiledata {
+    int32_t UNIQINDEX = 0;
+    int32_t TYPE = 0;  // set by the loader to the position of its array
+    std::optional<std::string> PREANI;
+    float PRETIME = 0;
+    std::optional<std::string> PREFAB, EFFECTRES, DISAPPEAR, SHOOTSOUND, PSHOOTSOUND, ASHOOTSOUND,
+        MSHOOTSOUND, EXPLOSION;
+};
+
+struct jsMissiledataArray {
+    std::optional<std::vector<jsMissiledata>> GENERAL, LASER, USERLASER, STRIKEAREA, SPEEDDOWNAREA,
+        CIRCLEKNIFE, LANDMINE, BEAMPANNEL, DANCEMISSILE;
+};
+
+// ---- monsters ----
+
+struct jsChildmonster {
+    std::optional<std::string> PARENTOBJ;
+    int32_t CHILDMONSTER = 0;
+};
+
+struct jsMonsterBase {
+    float LONGATTACK = 0, CRASHATTCK = 0, GLOVE = 0, LONGARMOR = 0, CRASHARMOR = 0;
+    int32_t HP = 0, AP = 0, APPROB = 0;
+    std::optional<std::vector<jsChildmonster>> CHILDREN;
+};
+
+struct jsMonsterdata {
+    int32_t UNIQINDEX = 0;
+    int32_t ISIMAGE = 0;
+    std::optional<std::string> NAME, PREFAB;
+    int32_t ISSTRIKERPREFAB = 0;
+    std::optional<jsMonsterBase> NORMAL, ACE, LEGEND;
+    std::optional<std::vector<jsMonsterBase>> BASEDATAS;
+    std::optional<std::string> AI, EFFECT, DEADSOUND;
+    int32_t HEALPACK = 0, ISNOCOLLISION = 0, ISMEET = 0, ISSHOWENERGY = 0;
+};
+
+struct jsMonsterdataArray {
+    float GROWTHRATE = 0;
+    float HPRATE = 0;
+    std::optional<std::vector<jsMonsterdata>> MONSTERS;
+};
+
+// ---- monster AI ----
+
+struct jsAction {
+    std::optional<std::string> ACTIONTYPE;
+    int32_t ACTIONTYPEINDEX = 0;
+};
+
+struct jsAction1 : jsAction {
+    float TIME = 0, TIME2 = 0, SPEED = 0, ROTSPEED = 0, MAXSPEED = 0, ANGLE = 0, ACCEL = 0, DECEL = 0,
+          MOVETIME = 0, STOPTIME = 0;
+    int32_t ROTTYPE = 0;
+};
+
+struct jsAction2 {
+    std::optional<std::string> ACTION2CHECKMODE;
+    float INDIST = 0, ANGLE = 0, REVERSEANGLE = 0, OUTDIST = 0, MONHP = 0, MONSPEED = 0, TIME = 0;
+    int32_t ACTION3INDEX = 0, ISRANDOMACTION = 0;
+    std::optional<std::vector<int32_t>> ACTION3RANDOMS;
+};
+
+struct jsAction3 {
+    int32_t ACTION3INDEX = 0;
+    std::optional<std::string> ACTIONTYPE;
+    int32_t ACTIONTYPEINDEX = 0;
+    float TIME = 0, TIME2 = 0, SPEED = 0, MAXSPEED = 0, ROTSPEED = 0, ACCEL = 0, ANGLE = 0, DIST = 0;
+    int32_t NEXTACTION3INDEX = 0;
+    std::optional<std::vector<jsAction2>> ACTION2;
+};
+
+struct jsAttacktype : jsAction {
+    int32_t ACTION3INDEX = 0, UNIQINDEX = 0;
+    float DIST = 0, TIME = 0, POWER = 0, SPEED = 0, ATTACKDELTATIME = 0;
+    int32_t COUNT = 0;
+    float SHOOTDELTATIME = 0;
+    std::optional<std::vector<jsAttackMissile>> MISSILETYPE;
+};
+
+struct jsAidata {
+    std::optional<std::string> ACTION1CHECKMODE;
+    std::optional<std::vector<jsAction1>> ACTION1;
+    std::optional<std::vector<jsAction2>> ACTION2;
+    std::optional<std::string> ACTION3CHECKMODE;
+    std::optional<std::vector<jsAction3>> ACTION3;
+    std::optional<std::string> ATTACKTYPECHECKMODE;
+    std::optional<std::vector<jsAttacktype>> ATTACKTYPE;
+    std::optional<std::string> AFTERMOVE;
+    std::optional<jsAttackMissile> DEADMISSILE;
+    std::optional<jsAttacktype> DEADCALLMONSTER;
+};
+
+struct jsAidataArray {
+    std::optional<jsAidata> AI;
+};
+
+// ---- debris war ----
+
+struct jsDebriline {
+    int32_t UNIQINDEX = 0, MODE = 0;
+    float WIDTH = 0, WAYGRADE = 0, SPEED = 0, ACCEL = 0, HOLESIZE = 0;
+    int32_t HOLECOUNT = 0, PLAYTIME = 0, REWARDGOLD = 0;
+    std::optional<std::vector<int32_t>> MONSTERS;
+    std::optional<std::vector<float>> SHOWDELTATIME;
+};
+
+struct jsDebriArray {
+    std::optional<std::vector<jsDebriline>> TIMELINES;
+};
+
+// ---- waves ----
+
+struct jsTimeline {
+    int32_t UNIQINDEX = 0, SPACESHIPINDEX = 0, SPACESHIPLEVEL = 0, EVENTINDEX = 0, MONSTERINDEX = 0,
+            MONSTERLEVEL = 0;
+    float MONSTERSIZE = 0;
+    int32_t DANGLECOUNT = 0;
+    float DANGLEDIST = 0;
+    int32_t SHOWRATE = 0, PLAYTIME = 0, NEXTEVENT = 0, SHOWCOUNT = 0, ISFORMATION = 0;
+    float FORMATIONDIST = 0, FORMATIONANGLE = 0;
+    int32_t ISONCE = 0, ISSHOWCENTER = 0;
+    float SHOWCENTERANGLE = 0, SHOWDIST = 0, SHOWWAITTIME = 0, REGENDIST = 0, INTERVALDIST = 0;
+    int32_t AP = 0, ISBOSS = 0, ISELITE = 0;
+};
+
+struct jsWave {
+    float MAPSIZE = 0;
+    std::optional<std::vector<jsTimeline>> TIMELINES;
+};
+
+struct jsSubWave {
+    int32_t MAXMONSTERCOUNT = 0;
+    float SHOWCOOLTIME = 0;
+    std::optional<std::vector<jsTimeline>> TIMELINES;
+};
+
+struct jsStagedataArray {
+    std::optional<std::vector<jsWave>> WAVES;
+};
+
+struct jsWavefile {
+    int32_t BASICMONSTERLEVEL = 0, GOLD = 0, EXP = 0;
+    std::optional<std::string> FILENAME;
+    bool ISSAVESHIP = false;
+    int32_t SAVESHIPTIME = 0, BOSSWAVECHECK = 0, BOSSINDEX = 0, CUTTYPE = 0, WAVETIME = 0;
+    float MONSTERGROW = 0, MONSTERHP = 0, BOSSHPPER = 0;
+};
+
+struct jsWaveinfo {
+    int32_t WAVECOUNT = 0;
+    std::optional<std::string> WAVESEQ;
+    std::optional<std::vector<jsWavefile>> WAVEFILES;
+};
+
+// ---- drops and rewards ----
+
+struct jsDropitem {
+    int32_t DATA1 = 0, DATA2 = 0, REWARDTYPE = 0, CHANCETYPE = 0;
+};
+
+struct jsRewarditem : jsDropitem {
+    int32_t ITEMINDEX = 0;
+};
+
+struct jsRewardparts : jsDropitem {
+    int32_t PARTSINDEX = 0;
+    std::optional<std::vector<int32_t>> TIERRATE;
+};
+
+struct jsRewardoperator {
+    int32_t OPERATORINDEX = 0, PIECE = 0;
+};
+
+struct jsRewardoperators {
+    int32_t REWARDCHANCE = 0, SUBREWARDCHANCE = 0;
+    std::optional<std::vector<jsRewardoperator>> OPERATORS;
+};
+
+struct jsRewardraremetals {
+    int32_t REWARDCHANCE = 0, SUBREWARDCHANCE = 0;
+    std::optional<std::vector<jsRewarditem>> RAREMETALS;
+};
+
+void from_json(const nlohmann::json& j, jsMissiledata& r);
+void from_json(const nlohmann::json& j, jsMissiledataArray& r);
+void from_json(const nlohmann::json& j, jsChildmonster& r);
+void from_json(const nlohmann::json& j, jsMonsterBase& r);
+void from_json(const nlohmann::json& j, jsMonsterdata& r);
+void from_json(const nlohmann::json& j, jsMonsterdataArray& r);
+void from_json(const nlohmann::json& j, jsAction& r);
+void from_json(const nlohmann::json& j, jsAction1& r);
+void from_json(const nlohmann::json& j, jsAction2& r);
+void from_json(const nlohmann::json& j, jsAction3& r);
+void from_json(const nlohmann::json& j, jsAttacktype& r);
+void from_json(const nlohmann::json& j, jsAidata& r);
+void from_json(const nlohmann::json& j, jsAidataArray& r);
+void from_json(const nlohmann::json& j, jsDebriline& r);
+void from_json(const nlohmann::json& j, jsDebriArray& r);
+void from_json(const nlohmann::json& j, jsTimeline& r);
+void from_json(const nlohmann::json& j, jsWave& r);
+void from_json(const nlohmann::json& j, jsSubWave& r);
+void from_json(const nlohmann::json& j, jsStagedataArray& r);
+void from_json(const nlohmann::json& j, jsWavefile& r);
+void from_json(const nlohmann::json& j, jsWaveinfo& r);
+void from_json(const nlohmann::json& j, jsDropitem& r);
+void from_json(const nlohmann::json& j, jsRewarditem& r);
+void from_json(const nlohmann::json& j, jsRewardparts& r);
+void from_json(const nlohmann::json& j, jsRewardoperator& r);
+void from_json(const nlohmann::json& j, jsRewardoperators& r);
+void from_json(const nlohmann::json& j, jsRewardraremetals& r);

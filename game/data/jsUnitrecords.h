@@ -1,0 +1,353 @@
+// Table records of the units: operators, strikers, their weapons, skills,
+// awakening steps, level limits, rank costs and skins, plus the shot patterns
+// and costs that the ship and battle records share.
+// Field names are the tables' JSON keys, letter for letter.
+#pragma once
+
+#include "game/data/jsRecord.h"
+
+#include <map>
+
+// ---- shared costs, tiers and bands ----
+
+struct jsNeeditem {
+    int32_t ITEMINDEX = 0, COUNT = 0;
+};
+
+struct jsSpaceshipLevelupinfo {
+    std::optional<std::string> RANKING;
+    std::optional<std::vector<jsNeeditem>> NEEDITEM;
+};
+
+struct jsTierinfo {
+    int32_t UNIQINDEX = 0;
+    std::optional<std::string> RANKING, NAME;
+    int32_t MAXLEVEL = 0, STARTLEVEL = 0;
+    float GROWTHRATE = 0, TIERGROW = 0;
+};
+
+struct jsMentalcolor {
+    std::optional<std::string> COLOR;
+    int32_t MINPERCENT = 0, EXPACC = 0;
+};
+
+// ---- shot patterns ----
+
+struct jsMissile {
+    std::optional<std::string> ATTACKANINAME, AXISNAME;
+    float ANISTARTTIME = 0;
+    int32_t UNIQINDEX = 0, SHOOTCOUNT = 0;
+    float POWER = 0, SPEED = 0, TIME = 0, DIST = 0, SHOOTDELTATIME = 0;
+    int32_t ISNDAMAGE = 0;
+    float NDAMAGETIME = 0;
+    int32_t ANGLEMODE = 0;
+    float ANGLE = 0, SIZE = 0;
+    int32_t ISPULL = 0;
+    float PULLDATA = 0, GLOVEIGNORE = 0, LONGARMORIGNORE = 0, CRASHARMORIGNORE = 0;
+};
+
+struct jsWeirdtag {
+    std::optional<std::string> TYPE;
+    float CALCUL = 0;
+    std::optional<std::string> DELWEIRD, PLUSWEIRD, IFWEIRD;
+    float ADDDMG = 0, MULTIPLEDMG = 0;
+};
+
+struct jsDeadMissileCore;
+
+struct jsDeadMissile : jsMissile {
+    std::optional<std::vector<jsWeirdtag>> WEIRD;
+    jsBox<jsDeadMissileCore> DEADMISSILE;  // the chain ends where the text has no further object
+};
+
+struct jsDeadMissileCore : jsDeadMissile {};
+
+struct jsAttackMissile : jsMissile {
+    std::optional<jsDeadMissileCore> DEADMISSILE;
+    std::optional<std::vector<jsWeirdtag>> WEIRD;
+};
+
+// How many DEADMISSILE objects one pattern may nest; deeper text is refused
+// so a hostile table cannot exhaust the stack when the chain is copied.
+inline constexpr int kDeadMissileMaxDepth = 32;
+
+// ---- skills ----
+
+struct jsStatuscoeffMeta {
+    std::optional<std::vector<std::string>> PT_GUNNERY, PT_SPEED, PT_JUDGE, PT_TEMPER;
+};
+
+struct jsOperatorskill {
+    int32_t OPERATORINDEX = 0;
+    std::optional<std::string> SKILLTYPE, ATTACKTYPE;
+    int32_t AP = 0, ISNOWEAPONSKILL = 0;
+    std::optional<std::string> ACTIVESOUND;
+    int32_t ISLOOP = 0;
+    float COOLTIME = 0, ATTACKDATA1 = 0, ATTACKDATA2 = 0;
+    std::optional<std::string> ATTACKDATA3;
+    uint8_t RANGETYPE = 0;
+    float GLOVEIGNORE = 0, LONGARMORIGNORE = 0, CRASHARMORIGNORE = 0, SKILLCOEFFICIENT = 0;
+    std::optional<std::vector<float>> STATUSCOEFFICIENT;
+    std::optional<jsStatuscoeffMeta> STATUSCOEFFICIENT_META;
+    std::optional<std::string> TYPETEXT_ENG, PREVTEXT_ENG, ADDTEXT_ENG, DEADTEXT_ENG;
+    int32_t ISACTIVEDASH = 0;
+    std::optional<std::vector<jsAttackMissile>> MISSILETYPE;
+};
+
+// ---- weapons ----
+
+struct jsWeapondata {
+    int32_t UNIQINDEX = 0;
+    std::optional<std::string> NAME, TYPE, PREFAB, SHOOTEFFECT;
+    float ATTACK = 0;
+    int32_t ATTACK1COUNT = 0;
+    float DELTA1TIME = 0, NEXTDELTATIME = 0;
+    int32_t TOTALBULLET = 0;
+    float RELOADTIME = 0, AFTERPHS = 0;
+    int32_t MISSILEINDEX = 0;
+    float TIME = 0, SPEED = 0, DIST = 0, ROTATESPEED = 0;
+    int32_t ANGLEMODE = 0;
+    float ANGLE = 0;
+    int32_t ISNDAMAGE = 0;
+    float NDAMAGETIME = 0;
+    std::optional<jsDeadMissile> DEADMISSILE;
+    std::optional<std::string> SKILLTYPE;
+    float SHORTARMOR = 0, LOCKONANGLE = 0;
+    int32_t PULLTYPE = 0;
+    float PULLDATA = 0;
+    int32_t HEROCHILD = 0;
+};
+
+struct jsWeapondataArray {
+    std::optional<std::vector<jsTierinfo>> TIERINFO;
+    std::optional<std::vector<jsWeapondata>> WEAPONS;
+};
+
+struct jsBuffWeapondata : jsWeapondata {
+    int32_t APPLYTYPE = 0;
+};
+
+struct jsBuffjsOperatorskill : jsOperatorskill {
+    int32_t APPLYTYPE = 0;
+};
+
+struct jsBuffskill {
+    int32_t OPERATORINDEX = 0;
+    std::optional<std::string> SKILLTYPE, ATTACKTYPE;
+    std::optional<std::vector<jsBuffWeapondata>> WEAPONDATAS;
+    std::optional<std::vector<jsBuffjsOperatorskill>> PASSIVEDATAS, ACTIVEDATAS;
+};
+
+struct jsBuffupgrades {
+    int32_t STEP = 0;
+    std::optional<std::vector<jsBuffskill>> SKILLDATA;
+};
+
+struct jsBuffupgradesArray {
+    std::optional<std::vector<jsBuffupgrades>> UPGRADE;
+};
+
+// ---- operators ----
+
+struct jsOperatorlevelupinfo {
+    int32_t UNIQINDEX = 0;
+    std::optional<std::string> RANKING;
+    int32_t MAXLEVEL = 0, GIJUNLEVEL = 0;
+    float FUNCDATA1 = 0, FUNCDATA2 = 0;
+};
+
+struct jsSkillname {
+    std::optional<std::string> CODE, NAME, NAME_ENG, FF, B;
+    float MAX = 0;
+};
+
+struct jsOperatorrankneeditem {
+    std::optional<std::string> RANK;
+    std::optional<std::vector<jsNeeditem>> NEEDITEM;
+};
+
+struct jsOperatorrank {
+    std::optional<std::string> RANKING;
+    std::optional<std::vector<jsOperatorrankneeditem>> RANKINGS;
+    std::optional<std::vector<jsNeeditem>> NEEDITEM;
+};
+
+struct jsOperatordata {
+    int32_t UNIQINDEX = 0, STAR = 0;
+    std::optional<std::string> NAME;
+    int32_t ELEMENT = 0;
+    std::optional<std::string> PREFAB, ICON;
+    std::optional<std::vector<jsOperatorrank>> RANKS;
+    // Filled by the loader from the rank rows, never read from the text.
+    std::vector<jsOperatorrank> RANK;
+    // Awakening step -> skill type ("WEAPON", "PASSIVE", "ACTIVE") -> skills;
+    // filled by the loader, never read from the text.
+    std::map<int32_t, std::map<std::string, std::vector<jsOperatorskill>>> AWAKENDATA;
+};
+
+struct jsSkinResources {
+    int32_t SKININDEX = 0;
+    std::optional<std::string> PREFAB, PREFAB2, PORTRAITICON, NAME, NAME_ENG, TAGICON;
+    int32_t ISPAYMENT = 0;
+};
+
+struct jsSkinData {
+    int32_t OPERATORINDEX = 0;
+    std::optional<std::vector<jsSkinResources>> SKINRESOURCES;
+};
+
+struct jsStarinfo {
+    int32_t STAR = 0;
+    float ATK = 0;
+    std::optional<std::vector<int32_t>> OPERATORS;
+};
+
+struct jsOperatordataArray {
+    float ELEMENTUP = 0, SPECIALUP = 0;
+    std::optional<std::vector<jsOperatorlevelupinfo>> LEVELUPINFO;
+    std::optional<std::vector<jsSkillname>> SKILLNAMES;
+    std::optional<std::vector<jsOperatordata>> OPERATORS;
+    std::optional<std::vector<std::string>> INGAMEBACKCOLORS;
+    std::optional<std::vector<jsSkinData>> SKINDATA;
+    std::optional<std::vector<jsSpaceshipLevelupinfo>> LEVELUP;
+    std::optional<std::vector<jsStarinfo>> STARINFO;
+    int32_t PICKOVERESSE = 0;
+};
+
+struct jsAwakenSkin {
+    int32_t OPERATORINDEX = 0, ITEMINDEX = 0;
+    std::optional<std::string> TAGICON;
+};
+
+struct jsOperatorawaken {
+    int32_t STEP = 0;
+    std::optional<std::string> BIGICON, SMALLICON;
+    int32_t NEEDPIECES = 0;
+    std::optional<std::vector<float>> ATTACKDATA;
+    std::optional<std::vector<jsOperatorskill>> SKILLDATA;
+    std::optional<std::vector<jsAwakenSkin>> SKINDATA;
+};
+
+struct jsOperatorawakenArray {
+    std::optional<std::vector<int32_t>> AWAKENSKIN;
+    std::optional<std::vector<jsOperatorawaken>> AWAKEN;
+};
+
+// ---- strikers ----
+
+struct jsStrikerdata : jsOperatordata {
+    int32_t HP = 0, DAMAGEREDUCE = 0, LONGARMOR = 0, CRASHARMOR = 0;
+};
+
+struct jsStrikerrank : jsOperatorrank {};
+struct jsStrikerrankneeditem : jsOperatorrankneeditem {};
+struct jsStrikerlevelupinfo : jsOperatorlevelupinfo {};
+struct jsStrikerWeapondata : jsWeapondata {};
+
+struct jsStrikerSkillUnlock {
+    std::optional<std::vector<int32_t>> STAR1, STAR2, STAR3, STAR4, STAR5;
+};
+
+struct jsStrikerTierinfo : jsTierinfo {
+    std::optional<jsStrikerSkillUnlock> UNLOCKSKILL;
+};
+
+struct jsStrikerdataArray {
+    int32_t MAXFATIGUE = 0;
+    std::optional<std::vector<jsMentalcolor>> MENTALCOLOR;
+    std::optional<std::vector<int32_t>> MATERIALINFO;
+    int32_t MATERIALN1 = 0, MATERIALN2 = 0;
+    std::optional<std::vector<jsStrikerTierinfo>> TIERINFO;
+    std::optional<std::vector<jsStrikerlevelupinfo>> LEVELUPINFO;
+    std::optional<std::vector<jsStrikerWeapondata>> WEAPONS;
+};
+
+struct jsStrikerskill : jsOperatorskill {
+    int32_t SKILLLV = 0;
+    std::optional<std::string> UIDESC, ICON;
+    int32_t ISGAMESTARTACTIVE = 0;
+};
+
+struct jsStrikerskilldata {
+    int32_t STRIKERINDEX = 0;
+    std::optional<jsStrikerskill> WEAPON, PASSIVE1, PASSIVE2, PASSIVE3, PASSIVE4, ACTIVE;
+};
+
+struct jsStrikermovedata {
+    int32_t STRIKERINDEX = 0;
+    std::optional<std::string> MOVETYPE;
+    float ANGLE = 0, DIST = 0, SPEED = 0, RADIUS = 0;
+};
+
+struct jsStrikerWeird {
+    int32_t TYPEINDEX = 0, TIME = 0, OVERLAPCOUNT = 0;
+    std::optional<std::string> TYPE;
+    int32_t ISTIMERESET = 0;
+    float DATA1 = 0, DATA2 = 0;
+    int32_t DATA3 = 0;
+    std::optional<std::vector<jsMissile>> MISSILE;
+    int32_t AFTERIMMTIME = 0;
+    float GLOVEIGN = 0, LONGAMORIGN = 0, SHORTAMORIGN = 0;
+};
+
+struct jsStrikerAwaken {
+    int32_t STEP = 0, NEEDSTRIKERCOUNT = 0;
+    std::optional<std::string> SMALLICON;
+    float ATTACKDATA = 0;
+    std::optional<std::vector<float>> STATUS;
+    std::optional<std::string> BIGICON;
+    std::optional<std::vector<jsStrikerskilldata>> SKILLDATA;
+};
+
+struct jsStrikerAwakenArray {
+    std::optional<std::vector<jsStrikerWeird>> WEIRDDATA;
+    std::optional<std::vector<jsStrikermovedata>> MOVEDATA;
+    std::optional<std::vector<jsStrikerAwaken>> AWAKEN;
+};
+
+// ---- JSON readers (defined in jsUnitrecords.cpp) ----
+
+void from_json(const nlohmann::json& j, jsNeeditem& r);
+void from_json(const nlohmann::json& j, jsSpaceshipLevelupinfo& r);
+void from_json(const nlohmann::json& j, jsTierinfo& r);
+void from_json(const nlohmann::json& j, jsMentalcolor& r);
+void from_json(const nlohmann::json& j, jsMissile& r);
+void from_json(const nlohmann::json& j, jsWeirdtag& r);
+void from_json(const nlohmann::json& j, jsDeadMissile& r);
+void from_json(const nlohmann::json& j, jsDeadMissileCore& r);
+void from_json(const nlohmann::json& j, jsAttackMissile& r);
+void from_json(const nlohmann::json& j, jsStatuscoeffMeta& r);
+void from_json(const nlohmann::json& j, jsOperatorskill& r);
+void from_json(const nlohmann::json& j, jsWeapondata& r);
+void from_json(const nlohmann::json& j, jsWeapondataArray& r);
+void from_json(const nlohmann::json& j, jsBuffWeapondata& r);
+void from_json(const nlohmann::json& j, jsBuffjsOperatorskill& r);
+void from_json(const nlohmann::json& j, jsBuffskill& r);
+void from_json(const nlohmann::json& j, jsBuffupgrades& r);
+void from_json(const nlohmann::json& j, jsBuffupgradesArray& r);
+void from_json(const nlohmann::json& j, jsOperatorlevelupinfo& r);
+void from_json(const nlohmann::json& j, jsSkillname& r);
+void from_json(const nlohmann::json& j, jsOperatorrankneeditem& r);
+void from_json(const nlohmann::json& j, jsOperatorrank& r);
+void from_json(const nlohmann::json& j, jsOperatordata& r);
+void from_json(const nlohmann::json& j, jsSkinResources& r);
+void from_json(const nlohmann::json& j, jsSkinData& r);
+void from_json(const nlohmann::json& j, jsStarinfo& r);
+void from_json(const nlohmann::json& j, jsOperatordataArray& r);
+void from_json(const nlohmann::json& j, jsAwakenSkin& r);
+void from_json(const nlohmann::json& j, jsOperatorawaken& r);
+void from_json(const nlohmann::json& j, jsOperatorawakenArray& r);
+void from_json(const nlohmann::json& j, jsStrikerdata& r);
+void from_json(const nlohmann::json& j, jsStrikerrank& r);
+void from_json(const nlohmann::json& j, jsStrikerrankneeditem& r);
+void from_json(const nlohmann::json& j, jsStrikerlevelupinfo& r);
+void from_json(const nlohmann::json& j, jsStrikerWeapondata& r);
+void from_json(const nlohmann::json& j, jsStrikerSkillUnlock& r);
+void from_json(const nlohmann::json& j, jsStrikerTierinfo& r);
+void from_json(const nlohmann::json& j, jsStrikerdataArray& r);
+void from_json(const nlohmann::json& j, jsStrikerskill& r);
+void from_json(const nlohmann::json& j, jsStrikerskilldata& r);
+void from_json(const nlohmann::json& j, jsStrikermovedata& r);
+void from_json(const nlohmann::json& j, jsStrikerWeird& r);
+void from_json(const nlohmann::json& j, jsStrikerAwaken& r);
+void from_json(const nlohmann::json& j, jsStrikerAwakenArray& r);
