@@ -2,13 +2,6 @@
 
 #include "game/data/jsRead.h"
 
-namespace {
-// A record's text must be an object; anything else is a broken table.
-void jsExpectObject(const nlohmann::json& j) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
-}
-}  // namespace
-
 void from_json(const nlohmann::json& j, jsMissionmodes& r) {
     jsExpectObject(j);
     JSR(NORMAL); JSR(ACE); JSR(LEGEND);

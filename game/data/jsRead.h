@@ -16,6 +16,11 @@
 // An integer field takes a JSON integer, or a fraction truncated toward zero,
 // only when the value fits the field; anything else throws rather than wrap
 // (or, for a fraction, convert with undefined behaviour).
+// A record's text must be an object; anything else is a broken table.
+inline void jsExpectObject(const nlohmann::json& j) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
+}
+
 template <class T>
 T jsGetInteger(const nlohmann::json& v) {
     using lim = std::numeric_limits<T>;

@@ -3,11 +3,6 @@
 #include "game/data/jsRead.h"
 
 namespace {
-// A record's text must be an object; anything else is a broken table.
-void jsExpectObject(const nlohmann::json& j) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
-}
-
 // The keys a dead-missile pattern holds besides its nested pattern.
 void jsReadDeadMissileOwn(const nlohmann::json& j, jsDeadMissile& r) {
     from_json(j, static_cast<jsMissile&>(r));
