@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/device/LocalService.h"
+
+namespace eng {
+
+struct PushTokenResult {
+    bool ok = false;
+    std::string token;
+    std::string error;
+};
+
+struct PushMessage {
+    std::string from;
+    std::vector<std::pair<std::string, std::string>> data;
+};
+
+// Push messaging. Results and events arrive on the main thread (Device::Pump).
+class IPush {
+public:
+    virtual ~IPush() = default;
+    // The service's "register the token at start" setting.
+    virtual bool TokenRegistrationOnInitEnabled() const = 0;
+    // Asks for the device token once; done gets the token or the failure.
+    virtual void RequestToken(std::function<void(const PushTokenResult&)> done) = 0;
+    // Tokens the service hands out later (refreshes); each replaces the last.
+    virtual void SetTokenListener(std::function<void(const std::string& token)> fn) = 0;
+    virtual void SetMessageListener(std::function<void(const PushMessage&)> fn) = 0;
+    virtual void Subscribe(std::string_view topic) = 0;
+    virtual void Unsubscribe(std::string_view topic) = 0;
+};
+
+class LocalPush : public IPush, private LocalService {
+public:
+    bool TokenRegistrationOnInitEnabled() const override { return m_registerAtStart; }
+    void RequestToken(std::function<void(const PushTokenResult&)> done) override;
+    void SetTokenListener(std::function<void(const std::string&)> fn) override { m_onToken = std::move(fn); }
+    void SetMessageListener(std::function<void(const PushMessage&)> fn) override {
+        m_onMessage = std::move(fn);
+    }
+    void Subscribe(std::string_view topic) override;
+    void Unsubscribe(std::string_view topic) override;
+
+    // Scripting.
+    void SetRegisterAtStart(bool on) { m_registerAtStart = on; }
+    void SetTokenResult(PushTokenResult result) { m_result = std::move(result); }
+    void DeliverToken(std::string token);      // as a refresh from the service
+    void DeliverMessage(PushMessage message);  // as a message from the service
+
+    int TokenRequests() const { return m_requests; }
+    const std::vector<std::string>& Topics() const { return m_topics; }
+
+private:
+    bool m_registerAtStart = true;
+    PushTokenResult m_result{true, "local-push-token", {}};
+    std::function<void(const std::string&)> m_onToken;
+    std::function<void(const PushMessage&)> m_onMessage;
+    std::vector<std::string> m_topics;
+    int m_requests = 0;
+};
+
+}  // namespace eng

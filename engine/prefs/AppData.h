@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+
+// The application's own data folder (preferences, bundle cache).
+class AppData {
+public:
+    // The folder set by SetDir, else $XDG_DATA_HOME/wexclient, else
+    // ~/.local/share/wexclient. Nothing is created here.
+    static std::filesystem::path Dir();
+    // An empty path goes back to the default.
+    static void SetDir(const std::filesystem::path& dir);
+    static std::filesystem::path DefaultDir();
+};
+
+}  // namespace eng

@@ -1,0 +1,321 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/debug/Debug.h"
+#include "engine/prefs/AppData.h"
+#include "testkit/TempAppData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::PlayerPrefs;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Debug::SetCaptureForTests(&log);
+        ASSERT_TRUE(app.OpenPrefs());
+    }
+    void TearDown() override { eng::Debug::SetCaptureForTests(nullptr); }
+
+    fs::path File() const { return app.Path() / "prefs.dat"; }
+    void Reopen() {
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(app.Path()));
+    }
+    bool LoggedError(const std::string& part) const {
+        for (const auto& l : log)
+            if (l.rfind("[error]", 0) == 0 && l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    testkit::TempAppData app;
+    std::vector<std::string> log;
+};
+
+// Texts that break naive line or key=value formats.
+const std::vector<std::string> kAwkwardTexts = {
+    "",
+    "plain",
+    "a=b=c",
+    "line1\nline2\r\n",
+    "tab\there",
+    "back\\slash\\n not a newline",
+    "설정 값 한국어",
+    std::string("nul\0inside", 10),
+    "END 0 00000000",
+    "WEXPREFS 1",
+};
+
+TEST_F(PlayerPrefsTest, EveryTypeRoundTripsInMemoryAndThroughTheFile) {
+    PlayerPrefs::SetInt("INT", -123456);
+    PlayerPrefs::SetInt("INTMIN", std::numeric_limits<int>::min());
+    PlayerPrefs::SetInt64("INT64", std::numeric_limits<std::int64_t>::max());
+    PlayerPrefs::SetInt64("INT64MIN", std::numeric_limits<std::int64_t>::min());
+    PlayerPrefs::SetFloat("FLOAT", 0.1f);
+    PlayerPrefs::SetFloat("FLOATTINY", std::numeric_limits<float>::denorm_min());
+    PlayerPrefs::SetDouble("DOUBLE", 1.0 / 3.0);
+    PlayerPrefs::SetDouble("DOUBLENEG", -1e300);
+    PlayerPrefs::SetBool("BOOLT", true);
+    PlayerPrefs::SetBool("BOOLF", false);
+    for (std::size_t i = 0; i < kAwkwardTexts.size(); ++i) {
+        PlayerPrefs::SetString("S" + std::to_string(i), kAwkwardTexts[i]);
+        PlayerPrefs::SetString(kAwkwardTexts[i] + "#key", "v" + std::to_string(i));
+    }
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after Close/Open");
+        EXPECT_EQ(PlayerPrefs::GetInt("INT"), -123456);
+        EXPECT_EQ(PlayerPrefs::GetInt("INTMIN"), std::numeric_limits<int>::min());
+        EXPECT_EQ(PlayerPrefs::GetInt64("INT64"), std::numeric_limits<std::int64_t>::max());
+        EXPECT_EQ(PlayerPrefs::GetInt64("INT64MIN"), std::numeric_limits<std::int64_t>::min());
+        EXPECT_EQ(PlayerPrefs::GetFloat("FLOAT"), 0.1f);
+        EXPECT_EQ(PlayerPrefs::GetFloat("FLOATTINY"), std::numeric_limits<float>::denorm_min());
+        EXPECT_EQ(PlayerPrefs::GetDouble("DOUBLE"), 1.0 / 3.0);
+        EXPECT_EQ(PlayerPrefs::GetDouble("DOUBLENEG"), -1e300);
+        EXPECT_TRUE(PlayerPrefs::GetBool("BOOLT"));
+        EXPECT_FALSE(PlayerPrefs::GetBool("BOOLF", true));
+        for (std::size_t i = 0; i < kAwkwardTexts.size(); ++i) {
+            EXPECT_EQ(PlayerPrefs::GetString("S" + std::to_string(i)), kAwkwardTexts[i]) << i;
+            EXPECT_EQ(PlayerPrefs::GetString(kAwkwardTexts[i] + "#key"), "v" + std::to_string(i)) << i;
+        }
+        Reopen();
+    }
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
+    EXPECT_EQ(PlayerPrefs::GetInt("NONE", 2), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("NONE"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt64("NONE", -7), -7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("NONE", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetDouble("NONE", 2.5), 2.5);
+    EXPECT_TRUE(PlayerPrefs::GetBool("NONE", true));
+    EXPECT_EQ(PlayerPrefs::GetString("NONE", "DENY"), "DENY");
+    EXPECT_EQ(PlayerPrefs::GetString("NONE"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("NONE"));
+}
+
+TEST_F(PlayerPrefsTest, ReadingAnotherTypeGivesTheReadsDefault) {
+    PlayerPrefs::SetInt("I", 5);
+    PlayerPrefs::SetInt64("L", 5);
+    PlayerPrefs::SetFloat("F", 5.0f);
+    PlayerPrefs::SetDouble("D", 5.0);
+    PlayerPrefs::SetString("S", "5");
+    for (const char* key : {"L", "F", "D", "S"}) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), -1) << key;
+    for (const char* key : {"I", "F", "D", "S"}) EXPECT_EQ(PlayerPrefs::GetInt64(key, -1), -1) << key;
+    for (const char* key : {"I", "L", "D", "S"}) EXPECT_EQ(PlayerPrefs::GetFloat(key, -1.f), -1.f) << key;
+    for (const char* key : {"I", "L", "F", "S"}) EXPECT_EQ(PlayerPrefs::GetDouble(key, -1.0), -1.0) << key;
+    for (const char* key : {"I", "L", "F", "D"}) EXPECT_EQ(PlayerPrefs::GetString(key, "x"), "x") << key;
+    for (const char* key : {"L", "F", "D", "S"}) EXPECT_TRUE(PlayerPrefs::GetBool(key, true)) << key;
+    // Bools are ints 1/0, so the two read each other.
+    PlayerPrefs::SetBool("B", true);
+    EXPECT_EQ(PlayerPrefs::GetInt("B"), 1);
+    PlayerPrefs::SetInt("I0", 0);
+    EXPECT_FALSE(PlayerPrefs::GetBool("I0", true));
+    EXPECT_TRUE(PlayerPrefs::GetBool("I", false));
+    // A set with a new type replaces the old value.
+    PlayerPrefs::SetString("I", "text");
+    EXPECT_EQ(PlayerPrefs::GetInt("I", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("I"), "text");
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllPersist) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetInt("B", 2);
+    PlayerPrefs::SetInt("C", 3);
+    PlayerPrefs::DeleteKey("B");
+    PlayerPrefs::DeleteKey("NOT-THERE");
+    EXPECT_TRUE(PlayerPrefs::HasKey("A"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::HasKey("A"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    EXPECT_EQ(PlayerPrefs::GetInt("C"), 3);
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("C"));
+}
+
+TEST_F(PlayerPrefsTest, FlushWritesOnlyWhenSomethingChanged) {
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_FALSE(fs::exists(File())) << "nothing changed yet";
+
+    PlayerPrefs::SetInt("LANGUAGE", 1);
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    ASSERT_TRUE(fs::exists(File()));
+
+    // With the file gone, only a real change may bring it back.
+    fs::remove(File());
+    PlayerPrefs::FlushIfDirty();
+    PlayerPrefs::SetInt("LANGUAGE", 1);  // same value
+    PlayerPrefs::DeleteKey("NOT-THERE");
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_FALSE(fs::exists(File()));
+
+    PlayerPrefs::SetInt("LANGUAGE", 2);
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, FileIsOwnerOnlyEvenWithAPermissiveUmask) {
+    const mode_t old = ::umask(0);
+    PlayerPrefs::SetString("ACCOUNTID", "secret");
+    const bool saved = PlayerPrefs::Save();
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    struct stat st {};
+    ASSERT_EQ(::stat(File().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PlayerPrefsTest, OpenCreatesAMissingFolderOwnerOnly) {
+    const fs::path dir = app.Path() / "nested" / "data";
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    PlayerPrefs::SetInt("X", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(dir / "prefs.dat"));
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(PlayerPrefsTest, ABrokenFileIsReportedSetAsideAndNeverOverwritten) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetString("NAME", "한국어=값");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string good = ReadAll(File());
+    ASSERT_GT(good.size(), 20u);
+
+    std::string flipped = good;
+    flipped[good.find("A\t") + 2] = '7';
+    std::string badCount = good;
+    badCount.replace(badCount.find("END 2"), 5, "END 3");
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", "not a preference file"},
+        {"binary", std::string("\0\1\2\3", 4)},
+        {"cut before end marker", good.substr(0, good.find("END"))},
+        {"cut inside end marker", good.substr(0, good.size() - 3)},
+        {"no final newline", good.substr(0, good.size() - 1)},
+        {"value changed", flipped},
+        {"count changed", badCount},
+        {"future version", "WEXPREFS 2\n" + good.substr(good.find('\n') + 1)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(File(), c.text);
+        log.clear();
+        EXPECT_FALSE(PlayerPrefs::Open(app.Path()));
+        ++n;
+        const fs::path aside = app.Path() / ("prefs.dat.corrupt-" + std::to_string(n));
+        EXPECT_TRUE(LoggedError("prefs.dat"));
+        EXPECT_EQ(ReadAll(aside), c.text) << "the broken file is kept as it was";
+        EXPECT_FALSE(PlayerPrefs::HasKey("A")) << "the store starts empty";
+        // A later save makes a fresh store and leaves the set-aside copy alone.
+        PlayerPrefs::SetInt("B", 2);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+        EXPECT_EQ(ReadAll(aside), c.text);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, EveryTruncationOfAStoreIsDetected) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetString("B", "two\nlines");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string good = ReadAll(File());
+    for (std::size_t len = 0; len < good.size(); ++len) {
+        WriteAll(File(), good.substr(0, len));
+        EXPECT_FALSE(PlayerPrefs::Open(app.Path())) << "cut at " << len;
+        PlayerPrefs::AbandonForTests();
+        for (const auto& entry : fs::directory_iterator(app.Path()))
+            if (entry.path().filename() != "prefs.dat") fs::remove(entry.path());
+    }
+}
+
+TEST_F(PlayerPrefsTest, ACrashMidFlushKeepsTheOldStoreWhole) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetString("NOTE", "old");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::SetInt("A", 2);
+    PlayerPrefs::SetString("NOTE", std::string(4000, 'n'));
+    PlayerPrefs::SetInt("NEW", 3);
+    PlayerPrefs::SetFlushHookForTests([](std::size_t total) { return total / 2; });
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(app.Path() / "prefs.dat.tmp")) << "the half-written temporary";
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+
+    // The process dies here; the next run loads what was there before.
+    PlayerPrefs::AbandonForTests();
+    PlayerPrefs::SetFlushHookForTests(nullptr);
+    log.clear();
+    ASSERT_TRUE(PlayerPrefs::Open(app.Path()));
+    EXPECT_TRUE(log.empty() || !LoggedError("prefs"));
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("NOTE"), "old");
+    EXPECT_FALSE(PlayerPrefs::HasKey("NEW"));
+    EXPECT_FALSE(fs::exists(app.Path() / "prefs.dat.tmp"));
+}
+
+TEST_F(PlayerPrefsTest, AFailedFlushIsRetriedAndCloseStillSaves) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetFlushHookForTests([](std::size_t) { return std::size_t{0}; });
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_FALSE(fs::exists(File()));
+    PlayerPrefs::SetFlushHookForTests(nullptr);
+
+    // The next frames back off, but the change is not lost.
+    for (int frame = 0; frame < 120 && PlayerPrefs::IsDirty(); ++frame) PlayerPrefs::FlushIfDirty();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    PlayerPrefs::SetInt("A", 2);
+    PlayerPrefs::SetFlushHookForTests([](std::size_t) { return std::size_t{0}; });
+    PlayerPrefs::FlushIfDirty();
+    PlayerPrefs::SetFlushHookForTests(nullptr);
+    Reopen();  // Close flushes at once, back-off or not
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+}
+
+TEST(PlayerPrefsMemoryOnly, WithoutOpenValuesLiveInMemoryAndNothingIsWritten) {
+    testkit::TempAppData app;  // starts closed
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    PlayerPrefs::SetString("K", "v");
+    EXPECT_EQ(PlayerPrefs::GetString("K"), "v");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_TRUE(fs::is_empty(app.Path()));
+    EXPECT_EQ(eng::AppData::Dir(), app.Path());
+}
+
+}  // namespace
