@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+// A small seedable generator (xoshiro128**). Instances are for tests and for
+// code that wants its own sequence; the game's calls go through Random.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint32_t seed = 0x2545F491u) { InitState(int(seed)); }
+
+    void InitState(int seed);
+
+    // [a, b); a when b <= a.
+    int Range(int a, int b);
+    // [a, b] inclusive of both ends (either order).
+    float Range(float a, float b);
+    // [0, 1] inclusive.
+    float value();
+
+    std::uint32_t NextUInt();
+
+private:
+    std::uint32_t s_[4];
+};
+
+// The default instance, seeded from the wall clock at start-up.
+class Random {
+public:
+    static RandomSource& Default();
+
+    static void InitState(int seed) { Default().InitState(seed); }
+    static int Range(int a, int b) { return Default().Range(a, b); }
+    static float Range(float a, float b) { return Default().Range(a, b); }
+    static float value() { return Default().value(); }
+};
+
+}  // namespace eng

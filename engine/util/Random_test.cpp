@@ -1,0 +1,64 @@
+#include "engine/util/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <vector>
+
+namespace {
+
+TEST(Random, SameSeedSameSequence) {
+    eng::RandomSource a(1), b(2);
+    b.InitState(1);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
+    eng::RandomSource c(1), d(2);
+    bool differs = false;
+    for (int i = 0; i < 10; ++i) differs |= c.NextUInt() != d.NextUInt();
+    EXPECT_TRUE(differs);
+
+    eng::Random::InitState(7);
+    const int first = eng::Random::Range(0, 1000000);
+    eng::Random::InitState(7);
+    EXPECT_EQ(eng::Random::Range(0, 1000000), first);
+}
+
+TEST(Random, IntRangeIsHalfOpen) {
+    struct Case {
+        int a, b;
+    };
+    const std::vector<Case> cases = {{0, 3}, {-5, 5}, {10, 11}, {INT_MIN, INT_MAX}, {-3, -1}};
+    eng::RandomSource r(42);
+    for (const auto& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const int v = r.Range(c.a, c.b);
+            ASSERT_GE(v, c.a);
+            ASSERT_LT(v, c.b);
+            seen.insert(v);
+        }
+        if (static_cast<long long>(c.b) - c.a <= 10) {
+            EXPECT_EQ(seen.size(), std::size_t(c.b - c.a)) << c.a << ".." << c.b;
+        }
+    }
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 2), 5);
+}
+
+TEST(Random, FloatRangeIsInclusiveAndOrderFree) {
+    eng::RandomSource r(3);
+    for (int i = 0; i < 5000; ++i) {
+        const float v = r.value();
+        ASSERT_GE(v, 0.f);
+        ASSERT_LE(v, 1.f);
+        const float f = r.Range(-1.5f, 2.5f);
+        ASSERT_GE(f, -1.5f);
+        ASSERT_LE(f, 2.5f);
+        const float g = r.Range(3.f, 1.f);
+        ASSERT_GE(g, 1.f);
+        ASSERT_LE(g, 3.f);
+    }
+    EXPECT_EQ(r.Range(2.f, 2.f), 2.f);
+}
+
+}  // namespace
