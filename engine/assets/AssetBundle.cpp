@@ -1,0 +1,123 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <zip.h>
+
+#include <filesystem>
+
+namespace eng {
+
+struct AssetBundle::Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);  // read-only: nothing to write back
+    }
+};
+
+namespace {
+
+std::string ZipErrorText(int code) {
+    zip_error_t err;
+    zip_error_init_with_code(&err, code);
+    std::string text = zip_error_strerror(&err);
+    zip_error_fini(&err);
+    return text;
+}
+
+std::string BundleLabel(std::string_view name) { return "asset bundle '" + std::string(name) + "'"; }
+
+}  // namespace
+
+AssetBundle::AssetBundle(std::string name) : m_name(std::move(name)) {}
+
+AssetBundle::~AssetBundle() = default;
+
+AssetBundleLoad AssetBundle::LoadFromFile(const std::string& path) {
+    AssetBundleLoad result;
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        result.error = BundleLabel(name) + ": no such file (" + path + ")";
+        return result;
+    }
+    int code = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) {
+        result.error = BundleLabel(name) + ": " +
+                       (code == ZIP_ER_NOZIP ? std::string("not a zip archive") : ZipErrorText(code)) + " (" + path +
+                       ")";
+        return result;
+    }
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle(name));
+    bundle->m_archive = std::make_unique<Archive>();
+    bundle->m_archive->zip = z;
+
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* entry = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!entry || !*entry) continue;
+        std::string entryName(entry);
+        if (entryName.back() == '/') continue;  // a folder
+        bundle->m_entries.emplace(std::move(entryName), static_cast<std::uint64_t>(i));
+    }
+    result.bundle = std::move(bundle);
+    return result;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const {
+    return m_archive && m_entries.find(assetName) != m_entries.end();
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    if (!m_archive) return names;
+    names.reserve(m_entries.size());
+    for (const auto& [n, index] : m_entries) names.push_back(n);
+    return names;
+}
+
+Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = BundleLabel(m_name) + ", asset '" + std::string(assetName) + "': " + why;
+        return Ref<TextAsset>();
+    };
+    if (!m_archive) return fail("the bundle is unloaded");
+    if (auto it = m_loaded.find(assetName); it != m_loaded.end()) return Ref<TextAsset>(it->second.get());
+    const auto entry = m_entries.find(assetName);
+    if (entry == m_entries.end()) return fail("no such asset");
+
+    zip_t* z = m_archive->zip;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, entry->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return fail(std::string("cannot read: ") + zip_strerror(z));
+    if (st.size > kMaxAssetBytes) return fail("asset of " + std::to_string(st.size) + " bytes is too large");
+
+    zip_file_t* f = zip_fopen_index(z, entry->second, 0);
+    if (!f) return fail(std::string("cannot open: ") + zip_strerror(z));
+    std::string text(static_cast<std::size_t>(st.size), '\0');
+    zip_uint64_t got = 0;
+    while (got < st.size) {
+        const zip_int64_t n = zip_fread(f, text.data() + got, st.size - got);
+        if (n <= 0) break;
+        got += static_cast<zip_uint64_t>(n);
+    }
+    // a checksum mismatch shows on the last read or on close
+    char extra;
+    const bool overlong = got == st.size && zip_fread(f, &extra, 1) > 0;
+    std::string readError = zip_error_strerror(zip_file_get_error(f));
+    const bool closedOk = zip_fclose(f) == 0;
+    if (got != st.size || overlong || !closedOk) return fail("damaged entry (" + readError + ")");
+
+    auto asset = std::make_unique<TextAsset>(std::string(assetName), std::move(text));
+    Ref<TextAsset> ref(asset.get());
+    m_loaded.emplace(std::string(assetName), std::move(asset));
+    return ref;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    m_archive.reset();
+    m_entries.clear();
+    if (unloadAllLoadedObjects) m_loaded.clear();
+}
+
+}  // namespace eng

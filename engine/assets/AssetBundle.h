@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+class AssetBundle;
+
+// What LoadFromFile gives: the bundle, or none and a text naming the bundle.
+struct AssetBundleLoad {
+    std::shared_ptr<AssetBundle> bundle;
+    std::string error;
+    explicit operator bool() const noexcept { return bundle != nullptr; }
+};
+
+// One downloaded bundle: a zip archive of named assets, the zip entry's name
+// being the asset's name ("missiles", "popupcodes"). The archive stays open
+// until Unload; assets are read on first load and kept, so loading a name
+// twice gives the same object. Main thread only.
+class AssetBundle : public Object {
+public:
+    // Largest asset the reader accepts; a damaged directory could claim more.
+    static constexpr std::uint64_t kMaxAssetBytes = 64ull * 1024 * 1024;
+
+    ~AssetBundle() override;
+
+    // A file that is missing, unreadable or not a zip is an error value whose
+    // text names the bundle (the file's last path component) and the reason.
+    static AssetBundleLoad LoadFromFile(const std::string& path);
+
+    // The bundle's name: the last component of the path it was opened from.
+    const std::string& name() const noexcept { return m_name; }
+
+    // None when the bundle has no such asset, the asset cannot be read, or
+    // the bundle was unloaded; *error (when given) then says which and why.
+    Ref<TextAsset> LoadTextAsset(std::string_view assetName, std::string* error = nullptr);
+
+    template <class T>
+    Ref<T> LoadAsset(std::string_view assetName, std::string* error = nullptr) {
+        static_assert(std::is_same_v<T, TextAsset>, "bundles hold text assets");
+        return LoadTextAsset(assetName, error);
+    }
+
+    bool Contains(std::string_view assetName) const;
+
+    // Every asset name in the archive, sorted; empty once unloaded.
+    std::vector<std::string> GetAllAssetNames() const;
+
+    // Closes the archive; nothing more can be loaded from the bundle. With
+    // true, every asset loaded from it is destroyed too (handles to them read
+    // as none); with false they stay alive as long as the bundle object does.
+    void Unload(bool unloadAllLoadedObjects);
+
+    bool isUnloaded() const noexcept { return m_archive == nullptr; }
+
+private:
+    struct Archive;
+    explicit AssetBundle(std::string name);
+
+    std::string m_name;
+    std::unique_ptr<Archive> m_archive;
+    std::map<std::string, std::uint64_t, std::less<>> m_entries;  // asset name -> zip index
+    std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> m_loaded;
+};
+
+}  // namespace eng
