@@ -1,0 +1,148 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/net/PacketEntry.h"
+#include "game/net/csFrameReader.h"
+#include "game/net/csWexnet.h"
+#include "game/protocol/Codec.h"
+
+class csSocket;
+class csTeagongji;
+
+// Class-wide session value: 0 at start, replaced at every end of batch and
+// sent first in every game-server request. Written by reply threads, read by
+// the main thread.
+class csRequestClientBase {
+public:
+    static std::atomic<int32_t> SessionValue;
+};
+
+// The game-server request client. One request at a time per instance: a
+// sender connects (or reuses the connection), sends, and starts a reply
+// thread that gathers the batch up to the end-of-batch message; the caller
+// polls IsReceiving and reads the replies once it turned false.
+//
+// Senders are written on SendRequest:
+//   eng::Ref<csWexnet> csNetworkManager::SendGetMymails() {
+//       return SendRequest(proto::Op(ZGSProtocol::ZGS_GET_MYMAILS),
+//           [](proto::Writer& s, int32_t session, int32_t user) {
+//               return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYMAILS(s, session, user);
+//           });
+//   }
+// The encoder gets the session value and user number read anew for every
+// attempt; requests without the prefix simply ignore them.
+class csNetworkManager : public csRequestClientBase {
+public:
+    // R retries through ConnectOrReuse after a socket error, S gives up at
+    // once, N starts no reply thread, C starts one only when the thread flag
+    // is not 0.
+    enum class SendForm { R, S, N, C };
+
+    // How the last batch ended: Incomplete when the connection closed, failed
+    // or sent a malformed frame before the end-of-batch message.
+    enum class BatchState { None, Receiving, Complete, Incomplete };
+
+    using Encoder = std::function<int64_t(proto::Writer& stream, int32_t sessionvalue, int32_t userindex)>;
+
+    // Connections (successful connects) allowed without a completed batch.
+    static constexpr int32_t kMaxConnects = 6;
+
+    // Class-wide server addresses, set from the chosen server before login.
+    static std::string m_strGamehost;
+    static int32_t m_iGameport;
+    static std::string m_strChathost;
+    static int32_t m_iChatport;
+
+    // How long the blocking reads of the access query wait for data before
+    // an attempt counts as failed (a silent server must not freeze the boot).
+    static int32_t m_iReadTimeoutMs;
+
+    csNetworkManager();
+    ~csNetworkManager();
+    csNetworkManager(const csNetworkManager&) = delete;
+    csNetworkManager& operator=(const csNetworkManager&) = delete;
+
+    eng::Ref<csWexnet> ConnectOrReuse(eng::Ref<csWexnet> current);
+
+    // The sender's common form. Returns the connection used, or none when
+    // nothing was sent.
+    eng::Ref<csWexnet> SendRequest(int32_t opcode, const Encoder& encode, SendForm form = SendForm::R,
+                                   int32_t threadFlag = 1);
+
+    // The reply thread's body (public for the senders' variants).
+    void ReceiveReplies(bool keepOpen);
+    bool IsReceiving() const { return m_bReceiving.load(std::memory_order_acquire); }
+    BatchState LastBatchState() const { return m_eBatch.load(std::memory_order_acquire); }
+    bool IsBatchComplete() const { return LastBatchState() == BatchState::Complete; }
+
+    // One read on the game connection while no batch is pending: every whole
+    // frame up to a read that ends on a frame boundary.
+    std::vector<PacketEntry> ReceiveFrames();
+
+    // ZGS_PING without a reply thread; false with no connection or on a
+    // socket error. It never interleaves with another frame on the socket.
+    bool SendPing();
+
+    // The last batch's reply frames in arrival order (a copy, locked).
+    std::vector<PacketEntry> GetReplies() const;
+    std::vector<PacketEntry> TakeReplies();
+    void ClearReplies();
+
+    int32_t ConnectCount() const { return m_iConnectcount.load(); }
+    // A new login starts afresh after a bad spell of dropped connections.
+    void ResetConnectcount() { m_iConnectcount.store(0); }
+
+    // Ends a batch that is still being received (its thread ends, the batch
+    // counts as incomplete) and drops the connection.
+    void Abort();
+
+    // The access-server query: up to three attempts, each on a new
+    // connection, until one sees the closing message. Returns that attempt's
+    // frames without the closing message (the last attempt's on failure).
+    static std::vector<PacketEntry> QueryAccessServer(const std::string& host, int32_t port, const std::string& id,
+                                                      const std::string& guestId, int32_t accountType);
+
+    eng::Ref<csWexnet> m_Connection;
+
+    // Senders of the message groups.
+#if __has_include("game/net/csNetworkManager_account.inc")
+#include "game/net/csNetworkManager_account.inc"
+#endif
+#if __has_include("game/net/csNetworkManager_mission.inc")
+#include "game/net/csNetworkManager_mission.inc"
+#endif
+#if __has_include("game/net/csNetworkManager_collection.inc")
+#include "game/net/csNetworkManager_collection.inc"
+#endif
+#if __has_include("game/net/csNetworkManager_pvp.inc")
+#include "game/net/csNetworkManager_pvp.inc"
+#endif
+
+private:
+    void JoinReplyThread();
+    void StartReplyThread(bool keepOpen);
+    void DropConnection();
+    void FetchNotice(csSocket& socket, csTeagongji& notice);
+
+    std::thread m_Thread;
+    std::shared_ptr<csSocket> m_Socket;
+    std::shared_ptr<csTeagongji> m_ThreadNotice;  // handed to the reply thread
+    mutable std::mutex m_ReplyLock;
+    std::vector<PacketEntry> m_arrReplies;  // guarded by m_ReplyLock
+    std::atomic<int32_t> m_iConnectcount{0};
+    std::atomic<bool> m_bReceiving{false};
+    std::atomic<BatchState> m_eBatch{BatchState::None};
+    // Bytes of the game connection not yet taken as frames; kept across
+    // batches, since a server may send more behind an end of batch.
+    csFrameReader m_Reader;
+    std::vector<uint8_t> m_Chunk;
+};

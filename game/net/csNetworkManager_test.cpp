@@ -1,0 +1,400 @@
+#include "game/net/csNetworkManager.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/csTeagongji.h"
+#include "game/core/csUserManager.h"
+#include "game/net/NetTestSupport.h"
+#include "game/net/csSocket.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/acsProtocol.h"
+#include "game/protocol/zgsPacket.h"
+
+namespace {
+
+using nettest::Bytes;
+using nettest::I32s;
+using testkit::FakeServer;
+
+constexpr int32_t kRequest = 0x20000095;   // a game-server request
+constexpr int32_t kReplyA = 0x20000096;
+constexpr int32_t kReplyB = 0x20000097;
+constexpr int32_t kReplyC = 0x20000098;
+
+// A request with the prefix and one field of its own.
+csNetworkManager::Encoder PrefixedRequest(int32_t field) {
+    return [field](proto::Writer& s, int32_t session, int32_t user) {
+        s.Clear();
+        const auto bytes = I32s({session, user, field});
+        s.Seek(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), s.Data());
+        return static_cast<int64_t>(bytes.size());
+    };
+}
+
+std::vector<uint8_t> TeagongjiText(const std::u16string& text) {
+    proto::Writer w;
+    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_SUCC_U(w, static_cast<int32_t>(text.size()), text);
+    return std::vector<uint8_t>(w.Data(), w.Data() + n);
+}
+
+class csNetworkManagerTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um->m_iUserindex = 4321;
+        net = um->m_NetworkManager.get();
+        csNetworkManager::m_strGamehost = server.Host();
+        csNetworkManager::m_iGameport = server.Port();
+    }
+
+    // Sends and waits for the reply thread to end.
+    bool Request(int32_t field = 1, csNetworkManager::SendForm form = csNetworkManager::SendForm::R) {
+        if (!net->SendRequest(kRequest, PrefixedRequest(field), form)) return false;
+        return testkit::WaitUntil([&] { return !net->IsReceiving(); });
+    }
+
+    FakeServer server;
+    csUserManager* um = nullptr;
+    csNetworkManager* net = nullptr;
+};
+
+TEST_F(csNetworkManagerTest, BatchEndAloneLeavesNoRepliesAndSetsTheSessionValue) {
+    server.SetSession(55);
+    EXPECT_FALSE(net->IsReceiving());  // no request yet
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->GetReplies().empty());
+    EXPECT_EQ(csRequestClientBase::SessionValue.load(), 55);
+    EXPECT_TRUE(net->IsBatchComplete());
+    EXPECT_EQ(net->ConnectCount(), 1);
+}
+
+// The prefix carries the session value of the previous batch end and the
+// user number; the replies come in order, without the batch end.
+TEST_F(csNetworkManagerTest, RequestBatchWithSessionChangeAndPendingNotice) {
+    server.SetSession(77);
+    server.SetNoticeText(u"점검 안내");
+    FakeServer::Batch first;
+    first.frames = {{kReplyA, {1}}, {kReplyB, Bytes(30, 2)}, {kReplyC, {}}};
+    first.teagongji = 1;
+    server.ScriptBatch(kRequest, first);
+    FakeServer::Batch second;
+    second.session = 78;
+    second.teagongji = 1;
+    server.ScriptBatch(kRequest, second);
+    FakeServer::Batch third;
+    third.teagongji = 0;
+    server.ScriptBatch(kRequest, third);
+
+    ASSERT_TRUE(Request(11));
+    const auto replies = net->GetReplies();
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].m_iOpcode, kReplyA);
+    EXPECT_EQ(replies[1].m_arrPayload, Bytes(30, 2));
+    EXPECT_EQ(replies[2].m_iOpcode, kReplyC);
+    EXPECT_EQ(csRequestClientBase::SessionValue.load(), 77);
+    // The notice was fetched once, as an empty-payload request, and kept.
+    const auto notices = server.RequestsOf(FakeServer::kGetTeagongji);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].m_arrPayload.empty());
+    EXPECT_TRUE(um->Teagongji()->IsOn());
+    EXPECT_EQ(um->Teagongji()->Text(), "점검 안내");
+
+    ASSERT_TRUE(Request(12));
+    EXPECT_EQ(server.RequestsOf(FakeServer::kGetTeagongji).size(), 1u);  // still on: not fetched again
+    EXPECT_EQ(csRequestClientBase::SessionValue.load(), 78);
+
+    ASSERT_TRUE(Request(13));
+    EXPECT_FALSE(um->Teagongji()->IsOn());
+    EXPECT_EQ(server.RequestsOf(FakeServer::kGetTeagongji).size(), 1u);
+
+    const auto reqs = server.RequestsOf(kRequest);
+    ASSERT_EQ(reqs.size(), 3u);
+    EXPECT_EQ(reqs[0].m_arrPayload, I32s({0, 4321, 11}));
+    EXPECT_EQ(reqs[1].m_arrPayload, I32s({77, 4321, 12}));
+    EXPECT_EQ(reqs[2].m_arrPayload, I32s({78, 4321, 13}));
+    EXPECT_EQ(server.Accepted(), 1);  // one connection, reused
+}
+
+TEST_F(csNetworkManagerTest, NoticeFailureReplyOrOtherFrameKeepsTheOldText) {
+    um->ShowTeaGongji(std::string("old"));
+    FakeServer::Batch b;
+    b.teagongji = 1;
+    server.ScriptBatch(kRequest, b);
+    proto::Writer w;
+    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_FAIL_U(w, 3);
+    server.Script(FakeServer::kGetTeagongji, {{proto::Op(ZGSProtocol::ZGS_GET_TEAGONGJI_FAIL_U),
+                                               std::vector<uint8_t>(w.Data(), w.Data() + n)}});
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(um->Teagongji()->IsOn());
+    EXPECT_EQ(um->Teagongji()->Text(), "old");
+}
+
+TEST_F(csNetworkManagerTest, NoticeTextOfMoreThan256UnitsIsRefused) {
+    FakeServer::Batch b;
+    b.teagongji = 1;
+    server.ScriptBatch(kRequest, b);
+    // Written by hand: the encoder itself would cut the count to 256.
+    std::vector<uint8_t> tooLong = I32s({257});
+    tooLong.resize(4 + 257 * 2, 'a');
+    server.Script(FakeServer::kGetTeagongji, {{FakeServer::kGetTeagongjiSucc, tooLong}});
+    ASSERT_TRUE(Request());
+    EXPECT_EQ(um->Teagongji()->Text(), "");
+    // 256 units is the most a notice holds, and it decodes.
+    ZGS_GET_TEAGONGJI_SUCC_U rec;
+    EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_TEAGONGJI_SUCC_U(TeagongjiText(std::u16string(256, u'a')), rec));
+}
+
+// Frames the server sends behind a batch end stay for the next read.
+TEST_F(csNetworkManagerTest, BytesAfterTheBatchEndAreKept) {
+    FakeServer::Batch b;
+    b.frames = {{kReplyA, {1}}};
+    b.raw = FakeServer::Frame(kReplyB, {2});
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    server.ScriptBatch(kRequest, b);
+    ASSERT_TRUE(Request());
+    ASSERT_EQ(net->GetReplies().size(), 1u);
+    const auto later = net->ReceiveFrames();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].m_iOpcode, kReplyB);
+    EXPECT_EQ(later[0].m_arrPayload, std::vector<uint8_t>{2});
+}
+
+TEST_F(csNetworkManagerTest, BatchCutOffByAClosedSocketIsIncomplete) {
+    server.SetSession(9);
+    ASSERT_TRUE(Request());
+    ASSERT_EQ(csRequestClientBase::SessionValue.load(), 9);
+    FakeServer::Batch b;
+    b.frames = {{kReplyA, {1, 2, 3}}, {kReplyB, Bytes(100, 1)}};
+    b.session = 10;
+    b.cutAt = 11 + 50;  // inside the second frame
+    server.ScriptBatch(kRequest, b);
+    ASSERT_TRUE(Request());
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+    ASSERT_EQ(net->GetReplies().size(), 1u);  // the whole frame before the cut
+    EXPECT_EQ(csRequestClientBase::SessionValue.load(), 9);
+    // The next request replaces the dead connection.
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->IsBatchComplete());
+    EXPECT_EQ(server.Accepted(), 2);
+}
+
+TEST_F(csNetworkManagerTest, ImpossibleFrameLengthEndsTheBatchAndTheConnection) {
+    for (int32_t length : {3, csFrameReader::kMaxFrameLength + 1}) {
+        FakeServer::Batch b;
+        b.frames = {{kReplyA, {}}};
+        b.end = false;
+        b.raw = I32s({length, kReplyB});
+        server.ScriptBatch(kRequest, b);
+        ASSERT_TRUE(Request());
+        EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete) << length;
+        EXPECT_EQ(net->GetReplies().size(), 1u);
+        EXPECT_TRUE(server.WaitForOpenConnections(0));
+    }
+}
+
+TEST_F(csNetworkManagerTest, SlowServerKeepsReceivingUntilReleased) {
+    server.Hold();
+    ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(1)));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_TRUE(net->IsReceiving());
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Receiving);
+    server.Release();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+    EXPECT_TRUE(net->IsBatchComplete());
+}
+
+TEST_F(csNetworkManagerTest, AbortEndsAHangingBatchAsIncomplete) {
+    server.SetBehaviour(FakeServer::Behaviour::Silent);
+    ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(1)));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    net->Abort();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+}
+
+// Six connections without a completed batch lock the instance out; a
+// completed batch or a new login lifts it.
+TEST_F(csNetworkManagerTest, ConnectCounterLocksOutAfterSixDropsAndIsReset) {
+    server.SetBehaviour(FakeServer::Behaviour::DropOnRequest);
+    for (int i = 1; i <= csNetworkManager::kMaxConnects; ++i) {
+        ASSERT_TRUE(Request()) << i;
+        EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+        ASSERT_TRUE(server.WaitForOpenConnections(0));
+    }
+    EXPECT_EQ(server.Accepted(), 6);
+    EXPECT_FALSE(net->SendRequest(kRequest, PrefixedRequest(1)));
+    EXPECT_EQ(server.Accepted(), 6);
+
+    net->ResetConnectcount();  // a new login
+    server.SetBehaviour(FakeServer::Behaviour::Answer);
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->IsBatchComplete());
+    EXPECT_EQ(net->ConnectCount(), 1);
+    EXPECT_EQ(server.Accepted(), 7);
+
+    // A completed batch sets the count back to 1 (its live connection): the
+    // next request reuses it, then five new connections are allowed.
+    server.SetBehaviour(FakeServer::Behaviour::DropOnRequest);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(Request()) << i;
+        ASSERT_TRUE(server.WaitForOpenConnections(0));
+    }
+    EXPECT_EQ(server.Accepted(), 7 + 5);
+    EXPECT_FALSE(net->SendRequest(kRequest, PrefixedRequest(1)));
+}
+
+TEST_F(csNetworkManagerTest, RefusedServerSendsNothingAndKeepsTheThread) {
+    server.Refuse();
+    EXPECT_FALSE(net->SendRequest(kRequest, PrefixedRequest(1)));
+    EXPECT_FALSE(net->IsReceiving());
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::None);
+    EXPECT_EQ(net->ConnectCount(), 0);  // failed connects do not count
+}
+
+TEST_F(csNetworkManagerTest, FormsNAndCStartNoThreadUnlessAsked) {
+    ASSERT_TRUE(Request());
+    ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(2), csNetworkManager::SendForm::N));
+    EXPECT_FALSE(net->IsReceiving());
+    ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(3), csNetworkManager::SendForm::C, 0));
+    EXPECT_FALSE(net->IsReceiving());
+    ASSERT_TRUE(server.WaitForRequests(3));
+    // Both batches wait on the connection for whoever reads it next.
+    std::vector<PacketEntry> frames;
+    ASSERT_TRUE(testkit::WaitUntil([&] {
+        for (auto& f : net->ReceiveFrames()) frames.push_back(f);
+        return frames.size() >= 2;
+    }));
+    EXPECT_EQ(frames[0].m_iOpcode, FakeServer::kPacketEnd);
+}
+
+TEST_F(csNetworkManagerTest, SingleAttemptFormReturnsNoneWhenTheServerIsGone) {
+    ASSERT_TRUE(Request());
+    // The server side goes away; the client has not noticed yet.
+    server.DropAll();
+    ASSERT_TRUE(server.WaitForOpenConnections(0));
+    server.Refuse();
+    EXPECT_FALSE(net->SendRequest(kRequest, PrefixedRequest(1), csNetworkManager::SendForm::S));
+    EXPECT_FALSE(net->m_Connection);
+}
+
+TEST_F(csNetworkManagerTest, PingNeedsAConnectionAndIsNeverAnswered) {
+    EXPECT_FALSE(net->SendPing());
+    EXPECT_TRUE(server.Requests().empty());
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->SendPing());
+    EXPECT_FALSE(net->IsReceiving());
+    ASSERT_TRUE(Request(5));  // the stream is still in step after the ping
+    EXPECT_TRUE(net->IsBatchComplete());
+    const auto pings = server.RequestsOf(FakeServer::kGamePing);
+    ASSERT_EQ(pings.size(), 1u);
+    EXPECT_TRUE(pings[0].m_arrPayload.empty());
+}
+
+// Pings from another thread never cut into a large request on the wire.
+TEST_F(csNetworkManagerTest, PingNeverInterleavesWithAnotherSend) {
+    ASSERT_TRUE(Request());
+    csWexnet* conn = net->m_Connection.get();
+    ASSERT_NE(conn, nullptr);
+    const auto big = Bytes(200000, 3);
+    std::thread pinger([&] {
+        for (int i = 0; i < 200; ++i) net->SendPing();
+    });
+    for (int i = 0; i < 10; ++i) ASSERT_GT(conn->SendPacket(0x20000005, big.data(), static_cast<int32_t>(big.size())), 0);
+    pinger.join();
+    ASSERT_TRUE(server.WaitForRequests(1 + 200 + 10));
+    for (const auto& r : server.RequestsOf(0x20000005)) EXPECT_EQ(r.m_arrPayload, big);
+    EXPECT_EQ(server.RequestsOf(FakeServer::kGamePing).size(), 200u);
+}
+
+TEST_F(csNetworkManagerTest, GamesServicesReauthenticateOnReconnectForAccountTypeTwo) {
+    eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 2);
+    ASSERT_TRUE(Request());
+    EXPECT_EQ(devices.GamesSignIn().Attempts(), 0);  // first connection: nothing to renew
+    server.DropAll();
+    ASSERT_TRUE(server.WaitForOpenConnections(0));
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !net->m_Connection->IsConnected(); }));
+    ASSERT_TRUE(Request());
+    EXPECT_EQ(devices.GamesSignIn().Attempts(), 1);
+    devices.Pump();
+    EXPECT_TRUE(Logged("Authenticate : True"));
+    EXPECT_EQ(server.Accepted(), 2);
+}
+
+TEST_F(csNetworkManagerTest, ReceiveFramesReturnsOnAFrameBoundary) {
+    ASSERT_TRUE(Request());
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    server.Push({{kReplyA, {1}}, {kReplyB, {2}}});
+    std::vector<PacketEntry> frames;
+    ASSERT_TRUE(testkit::WaitUntil([&] {
+        for (auto& f : net->ReceiveFrames()) frames.push_back(f);
+        return frames.size() >= 2;
+    }));
+    EXPECT_EQ(frames[1].m_iOpcode, kReplyB);
+}
+
+// ---- access query ----
+
+TEST_F(csNetworkManagerTest, AccessQuerySendsBothIdsAndReturnsTheAnswer) {
+    proto::Writer w;
+    std::vector<ACS_SERVER> servers(2);
+    servers[0].m_iServerindex = 1;
+    servers[0].m_strGamehost = u"127.0.0.1";
+    servers[1].m_iServerindex = 2;
+    servers[1].m_strName = u"0123456789abcdef";  // 16 units, no zero bytes
+    int64_t n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers);
+    const std::vector<uint8_t> list(w.Data(), w.Data() + n);
+    std::vector<ACS_ACCOUNT> accounts(1);
+    accounts[0].m_iServerindex = 2;
+    accounts[0].m_lExp = 123456789012;
+    n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts);
+    const std::vector<uint8_t> accs(w.Data(), w.Data() + n);
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), list},
+                                                         {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), accs}});
+
+    const auto frames = csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "", "abcdefghij", 2);
+    ASSERT_EQ(frames.size(), 2u);
+    ACS_SERVERINFO_SUCC_U1 got;
+    ASSERT_TRUE(csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U1(frames[0].m_arrPayload, got));
+    EXPECT_EQ(got.m_arrServers[1].m_strName, u"0123456789abcdef");
+    EXPECT_EQ(server.Accepted(), 1);
+    const auto reqs = server.Requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    ASSERT_EQ(reqs[0].m_arrPayload.size(), 32u);
+    EXPECT_EQ(proto::ReadI32(reqs[0].m_arrPayload, 0), 0);
+    EXPECT_EQ(proto::ReadI32(reqs[0].m_arrPayload, 4), 10);
+    EXPECT_EQ(reqs[0].m_arrPayload[8], 'a');
+    EXPECT_EQ(proto::ReadI32(reqs[0].m_arrPayload, 28), 2);
+}
+
+TEST_F(csNetworkManagerTest, AccessQueryTriesThreeTimesThenReturnsTheLastAttempt) {
+    FakeServer::Batch cut;
+    cut.frames = {{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), I32s({1})}};
+    cut.end = false;
+    cut.closeAfter = true;
+    server.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO), cut);
+    const auto frames = csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "id", "", 2);
+    EXPECT_EQ(server.Accepted(), 3);
+    ASSERT_EQ(frames.size(), 1u);  // the third attempt's partial answer
+    EXPECT_EQ(frames[0].m_iOpcode, proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U));
+
+    FakeServer refused;
+    refused.Refuse();
+    EXPECT_TRUE(csNetworkManager::QueryAccessServer(refused.Host(), refused.Port(), "id", "", 2).empty());
+}
+
+TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnASilentServer) {
+    const int32_t saved = csNetworkManager::m_iReadTimeoutMs;
+    csNetworkManager::m_iReadTimeoutMs = 50;
+    server.SetBehaviour(FakeServer::Behaviour::Silent);
+    EXPECT_TRUE(csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "id", "", 2).empty());
+    EXPECT_EQ(server.Accepted(), 3);
+    csNetworkManager::m_iReadTimeoutMs = saved;
+}
+
+}  // namespace

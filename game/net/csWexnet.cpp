@@ -1,0 +1,152 @@
+#include "game/net/csWexnet.h"
+
+#include "engine/debug/Debug.h"
+#include "game/net/csFrameReader.h"
+#include "game/net/csSocket.h"
+
+namespace {
+constexpr int kConnectWaitMicros = 50000;
+}
+
+csWexnet::~csWexnet() {
+    // Normally done in OnDestroy; a torn-down world may skip it.
+    Disconnect();
+    StopThread();
+}
+
+bool csWexnet::ConnectToServer(const std::string& host, int32_t port) {
+    Disconnect();
+    StopThread();
+    std::string error;
+    auto socket = csSocket::Connect(host, port, &error);
+    if (!socket) {
+        eng::Debug::Log("ConnectToServer error - " + error);
+        return false;
+    }
+    m_Socket = socket;
+    eng::Debug::Log("ConnectToServer connected - " + host);
+    m_Thread = std::thread([this, socket] { ReceiveLoop(socket); });
+    OnConnected();
+    return true;
+}
+
+bool csWexnet::ConnectToServer(const std::string& host) { return ConnectToServer(host, m_iPort); }
+
+bool csWexnet::ConnectToServer() { return ConnectToServer(m_strHost, m_iPort); }
+
+std::shared_ptr<csSocket> csWexnet::ConnectToServerBlocking(const std::string& host, int32_t port) {
+    Disconnect();
+    std::string error;
+    m_Socket = csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+    if (!m_Socket) eng::Debug::Log("ConnectToServer error - " + error);
+    return m_Socket;
+}
+
+int32_t csWexnet::SendPacket(int32_t opcode, const uint8_t* payload, int32_t n) {
+    if (n < 0 || n > csFrameReader::kMaxFrameLength - csFrameReader::kHeaderSize) return -1;
+    std::shared_ptr<csSocket> socket = m_Socket;
+    if (!socket) return -1;
+    std::lock_guard<std::mutex> lock(m_SendLock);
+    m_SendBuffer.clear();
+    csFrameReader::AppendFrame(m_SendBuffer, opcode, payload, static_cast<size_t>(n));
+    std::string error;
+    const int64_t sent = socket->SendAll(m_SendBuffer.data(), m_SendBuffer.size(), &error);
+    if (sent < 0) {
+        eng::Debug::Log("socket exception: " + error);
+        return -1;
+    }
+    return static_cast<int32_t>(sent);
+}
+
+void csWexnet::Disconnect() {
+    if (m_Socket) m_Socket->Shutdown();
+}
+
+void csWexnet::OnDisconnectToServer() {
+    if (m_Socket && m_Socket->IsConnected()) Disconnect();
+}
+
+void csWexnet::Destroy() {
+    if (gameObject() != nullptr) eng::Destroy(gameObject());
+}
+
+bool csWexnet::IsConnected() const { return m_Socket && m_Socket->IsConnected(); }
+
+bool csWexnet::IsConnteced() const { return IsConnected(); }
+
+void csWexnet::OnDestroy() {
+    Disconnect();
+    StopThread();
+}
+
+void csWexnet::OnApplicationQuit() {
+    eng::Debug::Log("OnApplicationQuit");
+    Disconnect();
+}
+
+void csWexnet::StopThread() {
+    if (m_Thread.joinable()) {
+        if (m_Thread.get_id() == std::this_thread::get_id()) {
+            m_Thread.detach();
+        } else {
+            m_Thread.join();
+        }
+    }
+}
+
+void csWexnet::Enqueue(PacketEntry&& entry) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Queue.push_back(std::move(entry));
+}
+
+size_t csWexnet::QueuedCount() const {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Queue.size();
+}
+
+void csWexnet::ReceiveLoop(std::shared_ptr<csSocket> socket) {
+    eng::Debug::Log("Network Thread Start...");
+    std::vector<uint8_t> chunk(DEFAULT_BUFFER_SIZE);
+    csFrameReader reader;
+    PacketEntry entry;
+    for (;;) {
+        std::string error;
+        const int64_t n = socket->Receive(chunk.data(), chunk.size(), &error);
+        if (n < 0) {
+            eng::Debug::Log("socket exception: " + error);
+            break;
+        }
+        if (n == 0) break;
+        reader.Append(chunk.data(), static_cast<size_t>(n));
+        csFrameReader::Result res;
+        while ((res = reader.Next(entry)) == csFrameReader::Result::Frame) {
+            Enqueue(std::move(entry));
+            entry = PacketEntry{};
+        }
+        if (res == csFrameReader::Result::Malformed) {
+            eng::Debug::LogError("bad frame length {}: connection closed", reader.BadLength());
+            break;
+        }
+    }
+    socket->Shutdown();
+    Enqueue(PacketEntry{});
+}
+
+void csWexnet::FixedUpdate() {
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_Queue.empty()) return;
+        m_Draining.swap(m_Queue);
+    }
+    // A hook may destroy this component at once; stop touching it then.
+    const eng::Ref<csWexnet> self(this);
+    for (size_t i = 0; i < m_Draining.size(); ++i) {
+        if (m_Draining[i].m_iOpcode != 0) {
+            OnReceivePacket(m_Draining[i]);
+        } else {
+            OnDisconnected();
+        }
+        if (!self) return;
+    }
+    m_Draining.clear();
+}

@@ -1,0 +1,123 @@
+#include "testkit/FakeServer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/net/csFrameReader.h"
+#include "game/net/csSocket.h"
+
+namespace {
+
+using testkit::FakeServer;
+
+// A bare client: connect, send one framed request, read frames until n arrive
+// or the server closes.
+struct RawClient {
+    std::shared_ptr<csSocket> socket;
+    csFrameReader reader;
+    bool closed = false;
+
+    explicit RawClient(const FakeServer& s) { socket = csSocket::Connect(s.Host(), s.Port(), nullptr); }
+
+    void Send(int32_t opcode, const std::vector<uint8_t>& payload) {
+        const auto f = csFrameReader::MakeFrame(opcode, payload);
+        ASSERT_EQ(socket->SendAll(f.data(), f.size()), static_cast<int64_t>(f.size()));
+    }
+
+    std::vector<PacketEntry> Read(size_t n) {
+        std::vector<PacketEntry> out;
+        std::vector<uint8_t> chunk(8192);
+        PacketEntry e;
+        while (out.size() < n) {
+            while (out.size() < n && reader.Next(e) == csFrameReader::Result::Frame) out.push_back(e);
+            if (out.size() >= n) break;
+            const int64_t got = socket->Receive(chunk.data(), chunk.size());
+            if (got <= 0) {
+                closed = true;
+                break;
+            }
+            reader.Append(chunk.data(), static_cast<size_t>(got));
+        }
+        return out;
+    }
+};
+
+TEST(FakeServerTest, RecordsDecipheredRequestsAndEndsGameBatches) {
+    FakeServer server;
+    server.SetSession(41);
+    server.Script(0x20000002, {{0x20000003, {9, 8, 7}}});
+    RawClient c(server);
+    ASSERT_TRUE(c.socket);
+    c.Send(0x20000002, {1, 2, 3, 4});
+    const auto got = c.Read(2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].m_iOpcode, 0x20000003);
+    EXPECT_EQ(got[0].m_arrPayload, (std::vector<uint8_t>{9, 8, 7}));
+    EXPECT_EQ(got[1].m_iOpcode, FakeServer::kPacketEnd);
+    EXPECT_EQ(got[1].m_arrPayload, FakeServer::PacketEndPayload(41, 0));
+    const auto reqs = server.Requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].connection, 1);
+    EXPECT_EQ(reqs[0].m_arrPayload, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST(FakeServerTest, ClosingMessageDependsOnTheServerOfTheOpcode) {
+    FakeServer server;
+    server.Script(0x10000001, {{0x10000002, {1}}});  // access: closing message added
+    server.Script(0x50000002, {{0x50000003, {0, 0, 0, 0}}});  // device check: nothing added
+    server.SetNoticeText(u"hi");
+    RawClient c(server);
+    c.Send(0x10000001, {});
+    auto got = c.Read(2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].m_iOpcode, FakeServer::kAccessEnd);
+
+    c.Send(0x2000013A, {});  // ping: never answered
+    c.Send(0x50000002, {});
+    c.Send(FakeServer::kGetTeagongji, {});
+    c.Send(0x10000001, {});  // unscripted access query: closing message only
+    got = c.Read(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].m_iOpcode, 0x50000003);
+    EXPECT_EQ(got[1].m_iOpcode, FakeServer::kGetTeagongjiSucc);
+    EXPECT_EQ(got[1].m_arrPayload, (std::vector<uint8_t>{2, 0, 0, 0, 'h', 0, 'i', 0}));
+    EXPECT_EQ(got[2].m_iOpcode, FakeServer::kAccessEnd);
+}
+
+TEST(FakeServerTest, RefuseDropAndHold) {
+    FakeServer server;
+    server.Refuse();
+    EXPECT_FALSE(csSocket::Connect(server.Host(), server.Port(), nullptr));
+    server.Listen();
+    {
+        server.SetBehaviour(FakeServer::Behaviour::DropOnAccept);
+        RawClient c(server);
+        ASSERT_TRUE(c.socket);
+        EXPECT_TRUE(c.Read(1).empty());
+        EXPECT_TRUE(c.closed);
+    }
+    server.SetBehaviour(FakeServer::Behaviour::Answer);
+    server.Hold();
+    RawClient c(server);
+    c.Send(0x20000005, {});
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_EQ(c.reader.Buffered(), 0u);
+    server.Release();
+    const auto got = c.Read(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, FakeServer::kPacketEnd);
+}
+
+TEST(FakeServerTest, CutBatchClosesMidFrame) {
+    FakeServer server;
+    FakeServer::Batch b;
+    b.frames = {{0x20000003, std::vector<uint8_t>(20, 1)}};
+    b.cutAt = 12;
+    server.ScriptBatch(0x20000002, b);
+    RawClient c(server);
+    c.Send(0x20000002, {});
+    EXPECT_TRUE(c.Read(1).empty());
+    EXPECT_TRUE(c.closed);
+    EXPECT_EQ(c.reader.Buffered(), 12u);
+}
+
+}  // namespace
