@@ -75,11 +75,17 @@ public:
 #if __has_include("game/core/csUserManager_account.inc")
 #include "game/core/csUserManager_account.inc"
 #endif
+#if __has_include("game/core/csUserManager_shop.inc")
+#include "game/core/csUserManager_shop.inc"
+#endif
 #if __has_include("game/core/csUserManager_mission.inc")
 #include "game/core/csUserManager_mission.inc"
 #endif
 #if __has_include("game/core/csUserManager_collection.inc")
 #include "game/core/csUserManager_collection.inc"
+#endif
+#if __has_include("game/core/csUserManager_fleet.inc")
+#include "game/core/csUserManager_fleet.inc"
 #endif
 #if __has_include("game/core/csUserManager_pvp.inc")
 #include "game/core/csUserManager_pvp.inc"
