@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (res == csFrameReader::Result::Malformed) break;
         if (reader.Buffered() > static_cast<size_t>(csFrameReader::kMaxFrameLength) + step) std::abort();
     }
-    if (reframed.size() > fed || std::memcmp(reframed.data(), data, reframed.size()) != 0) std::abort();
+    if (reframed.size() > fed) std::abort();
+    if (!reframed.empty() && std::memcmp(reframed.data(), data, reframed.size()) != 0) std::abort();
     if (!reader.IsMalformed() && reframed.size() + reader.Buffered() != fed) std::abort();
     return 0;
 }
