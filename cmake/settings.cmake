@@ -15,6 +15,6 @@ if(_wex_key_len LESS 16)
 endif()
 
 set(WEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(WEX_FIXTURE_OUT ${CMAKE_BINARY_DIR}/fixtures)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${WEX_GENERATED_DIR}/BuildSettings.h @ONLY)
 add_custom_target(wex_settings)
-set(WEX_FIXTURE_OUT ${CMAKE_BINARY_DIR}/fixtures)

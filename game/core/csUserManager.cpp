@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "game/core/csMainManager.h"
 #include "game/core/csTeagongji.h"
+#include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
+#include "game/protocol/zgsOwned.h"
+
+#include <stdexcept>
 
 eng::Ref<csUserManager> csUserManager::INSTANCE;
 
@@ -36,7 +40,28 @@ bool csUserManager::ShowTeaGongji(const std::string& text) {
     return true;
 }
 
-int32_t csUserManager::GetUserLevel() const { return 0; }
+int32_t csUserManager::GetUserLevel() const {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    return store != nullptr ? store->GetUserLevel(m_lExp, 0) : 0;
+}
+
+float csUserManager::GetPartsAddpower(const jsOperatordata* /*data*/, const jsOperatorskill* /*skill*/,
+                                      std::span<const ZGS_MYPART> parts, float& extra) {
+    if (parts.size() < 4) throw std::invalid_argument("GetPartsAddpower: a fleet team has four parts");
+    constexpr uint8_t kRateOption = 14;  // percent of the operators' power
+    constexpr uint8_t kFlatOption = 17;  // flat power
+    extra = 0.f;
+    float rate = 0.f;
+    for (size_t i = 0; i < 4; ++i) {
+        const ZGS_MYPART& part = parts[i];
+        if (part.m_iUniqindex == 0) continue;
+        for (size_t k = 0; k < part.m_arrOptionkinds.size(); ++k) {
+            if (part.m_arrOptionkinds[k] == kRateOption) rate += part.m_arrOptionvalues[k] * 0.01f;
+            else if (part.m_arrOptionkinds[k] == kFlatOption) extra += part.m_arrOptionvalues[k];
+        }
+    }
+    return rate;
+}
 
 void csUserManager::ChatServerLogin() {
     if (m_iUserindex <= 0) return;

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/net/csMessageRecord.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsOwned.h"  // the collection records the state keeps by value
+#include "game/core/csTeamloadout.h"  // the fleet teams the state keeps
+#include "game/protocol/zgsAbyss.h"    // the arena and abyss standing the state keeps by value
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsHealing.h"    // healing beds and lobby arrangements the state keeps
+#include "game/protocol/zgsLobbyedit.h"
 
 class csNetworkManager;
 class csStreamingNetwork;
 class csTeagongji;
+struct jsOperatordata;
+struct jsOperatorskill;
+struct ZGS_MYPART;
 
 // The player's state and the routines around login, ping and chat. It lives
 // for the whole process; INSTANCE reads none before it wakes.
@@ -56,9 +69,16 @@ public:
     // The state shared with reply threads (locked inside).
     const std::shared_ptr<csTeagongji>& Teagongji() const { return m_Teagongji; }
 
-    // The player's level from the experience, counted from 0 (the level
-    // table lookup comes with the data-table store).
+    // The player's level from the experience (the user table's bounds);
+    // 0 while the data-table store is not there.
     int32_t GetUserLevel() const;
+
+    // The parts bonus of a fleet team: returns the rate of its kind-14
+    // options (value / 100 each) and sets `extra` to the sum of its kind-17
+    // options; empty parts (number 0) add nothing. The operator and the skill
+    // are not read. Fewer than four parts is a caller's error (throws).
+    static float GetPartsAddpower(const jsOperatordata* data, const jsOperatorskill* skill,
+                                  std::span<const ZGS_MYPART> parts, float& extra);
 
     // Connects the chat client (again), retrying every second until it
     // connects, then logs in. Nothing before login (user number 0).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/protocol/zgsOwned.h"  // records the senders take
 #include "game/net/PacketEntry.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csWexnet.h"

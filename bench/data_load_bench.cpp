@@ -1,0 +1,562 @@
+// The whole data-table load at production scale, and its floor.
+//
+// At start the small sample set (fixtures/data) is grown into a data set of
+// the size the live game ships: about 300 operators, 1,000 items, 2,000
+// mission rows and 500 monsters, each with its own AI script, the other
+// tables in proportion. Every copy gets fresh keys so the loader's checks
+// pass. The set is packed with the packing tool into bundles, then:
+//   BM_DataLoad       the store's load (both steps' work) from filed bundles;
+//   BM_DataLoadFloor  Base64 + decipher of every asset plus a plain DOM parse
+//                     of each JSON text with simdjson (decipher alone
+//                     without it).
+// After the runs a summary prints the phases, bytes per second, peak memory
+// and the ratio of the load to the floor.
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "game/data/csAESCrypto.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "testkit/EngineTest.h"
+#include "tools/csJsoncrypt/csJsoncrypt.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#if WEX_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+const char* const kBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"};
+
+// ---- growing the sample set ----
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + p.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A '|' table as text cells.
+struct Pipe {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+
+    static std::vector<std::string> Split(const std::string& line) {
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (;;) {
+            const size_t at = line.find('|', start);
+            cells.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
+            if (at == std::string::npos) return cells;
+            start = at + 1;
+        }
+    }
+    explicit Pipe(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        bool first = true;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty()) continue;
+            if (first) header = Split(line);
+            else rows.push_back(Split(line));
+            first = false;
+        }
+    }
+    size_t Col(const std::string& name) const {
+        const auto it = std::find(header.begin(), header.end(), name);
+        if (it == header.end()) throw std::runtime_error("no column " + name);
+        return static_cast<size_t>(it - header.begin());
+    }
+    std::string Text() const {
+        std::string out;
+        const auto line = [&](const std::vector<std::string>& cells) {
+            for (size_t i = 0; i < cells.size(); ++i) out += (i ? "|" : "") + cells[i];
+            out += '\n';
+        };
+        line(header);
+        for (const auto& r : rows) line(r);
+        return out;
+    }
+};
+
+// A numeric cell moved by `by`; an empty cell stays empty.
+std::string Shift(const std::string& cell, long long by) {
+    if (cell.empty()) return cell;
+    return std::to_string(std::stoll(cell) + by);
+}
+
+// Appends copies 1..copies-1 of the whole table, each key column shifted by
+// copy x stride (rows of one key stay together).
+void GrowBlocks(Pipe& t, int copies, std::initializer_list<const char*> keys, long long stride) {
+    const auto original = t.rows;
+    std::vector<size_t> cols;
+    for (const char* k : keys) cols.push_back(t.Col(k));
+    for (int c = 1; c < copies; ++c)
+        for (auto row : original) {
+            for (size_t col : cols) row[col] = Shift(row[col], c * stride);
+            t.rows.push_back(std::move(row));
+        }
+}
+
+// Puts copies of each row right after it, keys k x scale + copy: groups and
+// key order stay as in the sample.
+void GrowInPlace(Pipe& t, int copies, const char* key, long long scale) {
+    const size_t col = t.Col(key);
+    std::vector<std::vector<std::string>> grown;
+    for (const auto& row : t.rows)
+        for (int c = 0; c < copies; ++c) {
+            auto r = row;
+            r[col] = std::to_string(std::stoll(row[col]) * scale + c);
+            grown.push_back(std::move(r));
+        }
+    t.rows = std::move(grown);
+}
+
+// Text keys made unique per copy.
+void GrowTexts(Pipe& t, int copies, std::initializer_list<const char*> keys) {
+    const auto original = t.rows;
+    std::vector<size_t> cols;
+    for (const char* k : keys) cols.push_back(t.Col(k));
+    for (int c = 1; c < copies; ++c)
+        for (auto row : original) {
+            for (size_t col : cols) row[col] += " #" + std::to_string(c);
+            t.rows.push_back(std::move(row));
+        }
+}
+
+// Appends copies of every element of `arr`, each key field shifted by copy x stride.
+void GrowArray(json& arr, int copies, std::initializer_list<const char*> keys, long long stride) {
+    if (!arr.is_array()) return;
+    const json original = arr;
+    for (int c = 1; c < copies; ++c)
+        for (json e : original) {
+            for (const char* k : keys)
+                if (e.contains(k)) e[k] = e[k].get<long long>() + c * stride;
+            arr.push_back(std::move(e));
+        }
+}
+
+constexpr int kOperatorCopies = 150, kStrikerCopies = 30, kShipCopies = 25, kMonsterCopies = 125;
+constexpr int kItemCopies = 334, kMissionCopies = 286, kOther = 50;
+
+using Files = std::map<std::string, std::map<std::string, std::string>>;  // bundle -> file -> text
+
+Files GrowSampleSet(const fs::path& src) {
+    Files f;
+    for (const char* b : kBundles)
+        if (fs::is_directory(src / b))
+            for (const auto& e : fs::directory_iterator(src / b))
+                if (e.is_regular_file()) f[b][e.path().filename().string()] = ReadFile(e.path());
+
+    const auto js = [&](const char* bundle, const char* file, auto&& grow) {
+        json j = json::parse(f.at(bundle).at(file));
+        grow(j);
+        f[bundle][file] = j.dump(1);
+    };
+    const auto pipe = [&](const char* bundle, const char* file, auto&& grow) {
+        Pipe t(f.at(bundle).at(file));
+        grow(t);
+        f[bundle][file] = t.Text();
+    };
+
+    // Operators: 2 -> 300, in every table that names them.
+    pipe("systemjsons", "operatorrankup.txt", [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX"}, 1000); });
+    js("systemjsons", "operators.json", [](json& j) {
+        GrowArray(j["SKINDATA"], kOperatorCopies, {"OPERATORINDEX"}, 1000);
+        for (json& s : j["STARINFO"]) {
+            const json ops = s["OPERATORS"];
+            for (int c = 1; c < kOperatorCopies; ++c)
+                for (const json& o : ops) s["OPERATORS"].push_back(o.get<long long>() + c * 1000);
+        }
+    });
+    js("systemjsons", "operatorsAwaken.json", [](json& j) {
+        for (json& step : j["AWAKEN"]) GrowArray(step["SKILLDATA"], kOperatorCopies, {"OPERATORINDEX"}, 1000);
+    });
+    pipe("scripts", "operatorskilluitext_eng.txt",
+         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX"}, 1000); });
+    pipe("systemjsons", "milestoneskin.txt",
+         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX", "OPERATORINDEX"}, 1000); });
+    pipe("scripts", "relationships.txt",
+         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"OPERATORINDEX", "TARGETINDEX"}, 1000); });
+
+    // Strikers and ships.
+    pipe("systemjsons", "strikerrankup.txt", [](Pipe& t) { GrowBlocks(t, kStrikerCopies, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "Striker_weapons.json",
+       [](json& j) { GrowArray(j["WEAPONS"], kStrikerCopies, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "StrikerAwaken.json", [](json& j) {
+        GrowArray(j["MOVEDATA"], kStrikerCopies, {"STRIKERINDEX"}, 100);
+        for (json& step : j["AWAKEN"]) GrowArray(step["SKILLDATA"], kStrikerCopies, {"STRIKERINDEX"}, 100);
+    });
+    pipe("systemjsons", "spaceshiprankup.txt", [](Pipe& t) { GrowBlocks(t, kShipCopies, {"UNIQINDEX"}, 100); });
+
+    // Monsters: 4 -> 500, each with a script of its own.
+    std::vector<std::string> scripts;
+    for (const auto& [name, text] : f.at("mai")) scripts.push_back(text);
+    f["mai"].clear();
+    js("systemjsons", "monsters_mode.json", [&](json& j) {
+        GrowArray(j["MONSTERS"], kMonsterCopies, {"UNIQINDEX"}, 100);
+        size_t k = 0;
+        for (json& m : j["MONSTERS"]) {
+            const std::string ai = "M" + std::to_string(m["UNIQINDEX"].get<long long>());
+            m["AI"] = "json/MonsterAI/" + ai;
+            f["mai"][ai + ".json"] = scripts[k++ % scripts.size()];
+        }
+    });
+
+    // Items and missions.
+    pipe("items", "itemscsv.txt", [](Pipe& t) { GrowBlocks(t, kItemCopies, {"INDEX"}, 10000); });
+    pipe("systemjsons", "missions_mode.txt",
+         [](Pipe& t) { GrowBlocks(t, kMissionCopies, {"INDEX", "BOSSINDEX"}, 10000); });
+
+    // The rest in proportion.
+    js("systemjsons", "missiles.json", [](json& j) {
+        for (auto& [name, arr] : j.items()) GrowArray(arr, kOther, {"UNIQINDEX"}, 1000);
+    });
+    js("systemjsons", "weapons.json", [](json& j) { GrowArray(j["WEAPONS"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "mails.json", [](json& j) { GrowArray(j["MAILS"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "chapters_mode.json",
+       [](json& j) { GrowArray(j["CHAPTERS"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "explore_re.json", [](json& j) { GrowArray(j["EXPLORE"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "parts.json", [](json& j) { GrowArray(j["PARTS"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "op_artifact.json", [](json& j) {
+        GrowArray(j["OPERATORARTIFACT"], kOther, {"UNIQINDEX"}, 100);
+        GrowArray(j["SKILLS"], kOther, {"SKILLINDEX"}, 100);
+    });
+    js("systemjsons", "buff.json", [](json& j) { GrowArray(j["BUFFS"], 20, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "users.json", [](json& j) {
+        json exps = json::array();
+        for (int lv = 0; lv < 200; ++lv) exps.push_back(lv * lv * 50);
+        j["EXPS"] = exps;
+    });
+    for (const char* t : {"researches.txt"})
+        pipe("systemjsons", t, [](Pipe& p) { GrowBlocks(p, kOther, {"ABILITYINDEX"}, 100); });
+    for (const char* t : {"moiwars.txt", "decoycsv.txt"})
+        pipe("systemjsons", t, [](Pipe& p) { GrowBlocks(p, kOther, {"INDEX"}, 100); });
+    for (const char* t : {"pvpreward.txt", "abyssrank.txt"})
+        pipe("systemjsons", t, [](Pipe& p) { GrowBlocks(p, kOther, {"RANKING"}, 100); });
+    for (const char* t : {"extrastorecsv.txt", "questcsv.txt", "events.txt", "eventquest.txt", "pvpcsv.txt"})
+        pipe("systemjsons", t, [](Pipe& p) { GrowBlocks(p, kOther, {"UNIQINDEX"}, 100); });
+    pipe("items", "pvpstore.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"UNIQINDEX"}, 100); });
+    pipe("items", "marketplanetcsvs.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"INDEX"}, 100); });
+    pipe("scripts", "tutorialtext_eng.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"UNIQINDEX"}, 100); });
+    pipe("systemjsons", "paidmissionquestcsv.txt", [](Pipe& p) { GrowInPlace(p, kOther, "UNIQINDEX", 1000); });
+    pipe("systemjsons", "invasion.txt", [](Pipe& p) { GrowInPlace(p, kOther, "UNIQINDEX", 100); });
+    pipe("scripts", "awakenreward.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"STEP"}, 100); });
+    pipe("scripts", "popupcodes.txt", [](Pipe& p) { GrowTexts(p, kOther, {"UNIQCODE"}); });
+    pipe("scripts", "menunames_eng.txt", [](Pipe& p) { GrowTexts(p, kOther, {"LOCATE"}); });
+    pipe("systemjsons", "popupmessage_eng.txt", [](Pipe& p) { GrowTexts(p, kOther, {"CONTENT"}); });
+    pipe("systemjsons", "tooltip.txt", [](Pipe& p) { GrowTexts(p, kOther, {"ENG"}); });
+    // speeches2 (31 operator slots), uiupgradesound, tavik_except and the
+    // settings tables keep their sample size: their shape caps them.
+    return f;
+}
+
+struct Asset {
+    std::string bundle, name;
+    bool json;
+};
+
+struct Dataset {
+    fs::path dir;
+    std::vector<Asset> assets;
+    int64_t packedBytes = 0;
+};
+
+const Dataset& GetDataset() {
+    static const Dataset d = [] {
+        Dataset ds;
+        const fs::path plain = fs::temp_directory_path() / ("wex-dataload-plain-" + std::to_string(getpid()));
+        ds.dir = fs::temp_directory_path() / ("wex-dataload-" + std::to_string(getpid()));
+        fs::remove_all(plain);
+        for (const auto& [bundle, files] : GrowSampleSet(WEX_FIXTURE_SOURCE)) {
+            fs::create_directories(plain / bundle);
+            for (const auto& [file, text] : files) {
+                std::ofstream(plain / bundle / file, std::ios::binary) << text;
+                ds.assets.push_back({bundle, fs::path(file).stem().string(), fs::path(file).extension() == ".json"});
+            }
+        }
+        std::string error;
+        if (!csJsoncrypt::PackFolder(plain.string(), ds.dir.string(), &error))
+            throw std::runtime_error("packing the grown set failed: " + error);
+        fs::remove_all(plain);
+        for (const char* b : kBundles)
+            if (fs::exists(ds.dir / b)) ds.packedBytes += static_cast<int64_t>(fs::file_size(ds.dir / b));
+        return ds;
+    }();
+    return d;
+}
+
+void FileBundles(csJsondatas& store, const Dataset& d) {
+    for (const char* b : kBundles) {
+        auto load = eng::AssetBundle::LoadFromFile((d.dir / b).string());
+        if (!load) throw std::runtime_error(load.error);
+        csBundleentry entry(b, "1");
+        entry.m_Bundle = load.bundle;
+        store.m_assetDic.insert_or_assign(b, std::move(entry));
+    }
+}
+
+// ---- memory ----
+
+// Live and peak bytes of the C++ heap (what the records, rows and JSON
+// trees take; the zip and cipher libraries' own buffers are not counted).
+std::atomic<long long> g_heapLive{0}, g_heapPeak{0};
+
+void ResetHeapPeak() { g_heapPeak.store(g_heapLive.load()); }
+
+long long StatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + key.size());
+    return -1;
+}
+
+// Resets the peak-RSS mark where the kernel allows it.
+bool ResetPeak() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    return static_cast<bool>(out.flush());
+}
+
+// ---- one run of each ----
+
+struct LoadRun {
+    double total = 0;
+    csLoadphaseTimes phases;
+    int64_t plainBytes = 0;
+    long long peakKb = -1;
+    long long heapPeak = 0;  // bytes above the heap at the start
+    size_t operators = 0, items = 0, missions = 0, missionRows = 0, monsters = 0, scripts = 0;
+};
+
+LoadRun RunLoad(const Dataset& d) {
+    testkit::ResetEngine();
+    LoadRun r;
+    {
+        eng::GameObject* go = eng::GameObject::Create("Jsondatas");
+        csJsondatas* store = go->AddComponent<csJsondatas>();
+        FileBundles(*store, d);
+        store->m_pPhaseTimes = &r.phases;
+        const bool peak = ResetPeak();
+        const long long before = StatusKb("VmRSS");
+        const long long heapBefore = g_heapLive.load();
+        ResetHeapPeak();
+        const auto t0 = Clock::now();
+        const bool ok = store->LoadAllTables();
+        r.total = std::chrono::duration<double>(Clock::now() - t0).count();
+        r.heapPeak = g_heapPeak.load() - heapBefore;
+        if (peak && before >= 0) r.peakKb = StatusKb("VmHWM") - before;
+        if (!ok)
+            throw std::runtime_error("the grown set did not load: table " + store->m_strLoadFailedTable + " row " +
+                                     std::to_string(store->m_iLoadFailedRow) + ": " + store->m_strLoadError);
+        r.operators = store->m_hashOperators.size();
+        r.items = store->m_hashIteminfo.size();
+        r.missions = store->m_hashMissionCsvs.size();
+        for (const auto& [k, rows] : store->m_hashMissionCsvs) r.missionRows += rows.size();
+        r.monsters = store->m_hashMonsters.size();
+        r.scripts = store->m_hashAidatas.size();
+        store->m_pPhaseTimes = nullptr;
+        store->UnloadAssetbundle();
+    }
+    testkit::ResetEngine();
+    return r;
+}
+
+struct FloorRun {
+    double total = 0, decipher = 0, parse = 0;
+    int64_t plainBytes = 0;
+};
+
+FloorRun RunFloor(const Dataset& d) {
+    FloorRun r;
+    std::map<std::string, std::shared_ptr<eng::AssetBundle>> bundles;
+    for (const char* b : kBundles) {
+        auto load = eng::AssetBundle::LoadFromFile((d.dir / b).string());
+        if (!load) throw std::runtime_error(load.error);
+        bundles[b] = load.bundle;
+    }
+#if WEX_HAVE_SIMDJSON
+    simdjson::dom::parser parser;
+#endif
+    const auto t0 = Clock::now();
+    for (const Asset& a : d.assets) {
+        const auto t1 = Clock::now();
+        auto text = bundles.at(a.bundle)->LoadTextAsset(a.name);
+        if (!text) throw std::runtime_error("no asset " + a.name);
+        const std::string plain = csAESCrypto::AESDecrypt128(text->text(), a.name);
+        r.plainBytes += static_cast<int64_t>(plain.size());
+        const auto t2 = Clock::now();
+        r.decipher += std::chrono::duration<double>(t2 - t1).count();
+#if WEX_HAVE_SIMDJSON
+        if (a.json) {
+            simdjson::dom::element doc;
+            if (parser.parse(plain).get(doc) != simdjson::SUCCESS)
+                throw std::runtime_error("simdjson refused " + a.name);
+            benchmark::DoNotOptimize(doc);
+            r.parse += std::chrono::duration<double>(Clock::now() - t2).count();
+        }
+#endif
+    }
+    r.total = std::chrono::duration<double>(Clock::now() - t0).count();
+    for (auto& [name, b] : bundles) b->Unload(true);
+    return r;
+}
+
+void BM_DataLoad(benchmark::State& state) {
+    const Dataset& d = GetDataset();
+    csLoadphaseTimes sum;
+    for (auto _ : state) {
+        state.PauseTiming();
+        testkit::ResetEngine();
+        eng::GameObject* go = eng::GameObject::Create("Jsondatas");
+        csJsondatas* store = go->AddComponent<csJsondatas>();
+        FileBundles(*store, d);
+        store->m_pPhaseTimes = &sum;
+        state.ResumeTiming();
+        if (!store->LoadAllTables()) {
+            state.SkipWithError(("load failed at " + store->m_strLoadFailedTable).c_str());
+            break;
+        }
+        state.PauseTiming();
+        store->m_pPhaseTimes = nullptr;
+        store->UnloadAssetbundle();
+        testkit::ResetEngine();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["decipher_ms"] = sum.m_dDecipher / n * 1e3;
+        state.counters["json_ms"] = sum.m_dJson / n * 1e3;
+        state.counters["pipe_ms"] = sum.m_dPipe / n * 1e3;
+        state.counters["derived_ms"] = sum.m_dDerived / n * 1e3;
+    }
+    state.SetBytesProcessed(state.iterations() * d.packedBytes);
+}
+BENCHMARK(BM_DataLoad)->Unit(benchmark::kMillisecond);
+
+void BM_DataLoadFloor(benchmark::State& state) {
+    const Dataset& d = GetDataset();
+    for (auto _ : state) {
+        const FloorRun r = RunFloor(d);
+        state.SetIterationTime(r.total);
+    }
+    state.SetBytesProcessed(state.iterations() * d.packedBytes);
+}
+BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PrintSummary() {
+    const Dataset& d = GetDataset();
+    constexpr int kRuns = 5;
+    LoadRun best;
+    FloorRun floor;
+    for (int i = 0; i < kRuns; ++i) {
+        LoadRun r = RunLoad(d);
+        if (i == 0 || r.total < best.total) {
+            const long long peak = std::max(best.peakKb, r.peakKb), heap = std::max(best.heapPeak, r.heapPeak);
+            best = r;
+            best.peakKb = peak;
+            best.heapPeak = heap;
+        }
+        FloorRun f = RunFloor(d);
+        if (i == 0 || f.total < floor.total) floor = f;
+    }
+    const double mb = static_cast<double>(d.packedBytes) / 1e6;
+    std::printf("\nData set: %zu assets, %.2f MB packed, %.2f MB deciphered; %zu operators, %zu items, "
+                "%zu missions (%zu rows), %zu monsters, %zu AI scripts\n",
+                d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, best.operators, best.items,
+                best.missions, best.missionRows, best.monsters, best.scripts);
+    std::printf("Load (best of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, best.total * 1e3,
+                mb / best.total);
+    std::printf("  Base64 + decipher %.1f ms, JSON %.1f ms, pipe tables %.1f ms, derived %.1f ms, "
+                "asset reads and the rest %.1f ms\n",
+                best.phases.m_dDecipher * 1e3, best.phases.m_dJson * 1e3, best.phases.m_dPipe * 1e3,
+                best.phases.m_dDerived * 1e3,
+                (best.total - best.phases.m_dDecipher - best.phases.m_dJson - best.phases.m_dPipe -
+                 best.phases.m_dDerived) *
+                    1e3);
+    // The resident set says little once the allocator has pages to reuse, so
+    // it is shown only where the heap is not counted.
+    if (g_heapPeak.load() > 0)
+        std::printf("  peak heap during the load: %.1f MB above the start\n", static_cast<double>(best.heapPeak) / 1e6);
+    else if (best.peakKb >= 0)
+        std::printf("  peak heap not counted in this build; resident set grew by %.1f MB\n", best.peakKb / 1024.0);
+    else
+        std::printf("  peak memory not measurable in this build\n");
+#if WEX_HAVE_SIMDJSON
+    std::printf("Floor (best of %d): %.1f ms = asset reads + Base64 + decipher %.1f ms + simdjson DOM %.1f ms\n", kRuns,
+                floor.total * 1e3, floor.decipher * 1e3, floor.parse * 1e3);
+#else
+    std::printf("Floor (best of %d): %.1f ms = asset reads + Base64 + decipher (simdjson not found at build time)\n", kRuns,
+                floor.total * 1e3);
+#endif
+    std::printf("Ratio load / floor: %.2f\n", best.total / floor.total);
+    std::error_code ec;
+    fs::remove_all(d.dir, ec);
+}
+
+}  // namespace
+
+// Counting allocations fights the sanitizers' own allocator: those builds
+// report no heap peak.
+#if !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (p == nullptr) throw std::bad_alloc();
+    const long long live = g_heapLive.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                           static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_heapPeak.load();
+    while (live > peak && !g_heapPeak.compare_exchange_weak(peak, live)) {
+    }
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    g_heapLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#endif
+
+int main(int argc, char** argv) {
+    eng::Debug::SetMinLevel(eng::LogLevel::Warning);  // the loader names every table it reads
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+        PrintSummary();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "data_load_bench: %s\n", e.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,221 @@
+// The loading task over the packed sample set and its broken variants.
+#include "game/data/csJsondatas.h"
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/util/Clock.h"
+#include "game/core/csSoundManager.h"
+#include "game/core/csUserManager.h"
+#include "game/data/csBundleentry.h"
+#include "testkit/EngineTest.h"
+#include "tools/csJsoncrypt/csJsoncrypt.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"};
+
+fs::path FixtureDir() {
+    const char* env = std::getenv("WEX_FIXTURES");
+    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
+}
+
+// The enciphered assets of a packed bundle, by name; empty when the file is absent.
+std::map<std::string, std::string> ReadBundle(const fs::path& path) {
+    std::map<std::string, std::string> assets;
+    if (!fs::is_regular_file(path)) return assets;
+    auto load = eng::AssetBundle::LoadFromFile(path.string());
+    if (!load) return assets;
+    for (const std::string& name : load.bundle->GetAllAssetNames())
+        if (auto a = load.bundle->LoadTextAsset(name)) assets[name] = a->text();
+    load.bundle->Unload(true);
+    return assets;
+}
+
+class csJsondatasLoadTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        analytics = std::make_shared<eng::LocalAnalytics>();
+        eng::Device::SetAnalytics(analytics);
+        eng::GameObject* root = eng::GameObject::Create("Managers");
+        user = root->AddComponent<csUserManager>();
+        sound = root->AddComponent<csSoundManager>();
+        store = root->AddComponent<csJsondatas>();
+    }
+    void TearDown() override {
+        eng::Clock::Reset();
+        EngineTest::TearDown();
+        std::error_code ec;
+        if (!scratch.empty()) fs::remove_all(scratch, ec);
+    }
+
+    // Files the five packed bundles as the boot sequence does. With a
+    // variant, its assets are laid over the good ones (an empty one removes
+    // the asset) and the merged bundles are filed instead.
+    void FileBundles(const std::string& variant = {}) {
+        fs::path dir = FixtureDir();
+        if (!variant.empty()) {
+            const fs::path broken = FixtureDir() / "broken" / variant;
+            ASSERT_TRUE(fs::is_directory(broken)) << broken;
+            scratch = fs::temp_directory_path() /
+                      ("jsondatas-" + variant + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+            fs::create_directories(scratch);
+            for (const char* b : kBundles) {
+                auto assets = ReadBundle(FixtureDir() / b);
+                for (auto& [name, text] : ReadBundle(broken / b)) {
+                    if (text.empty()) assets.erase(name);
+                    else assets[name] = text;
+                }
+                std::string error;
+                ASSERT_TRUE(csJsoncrypt::WriteBundle((scratch / b).string(), {assets.begin(), assets.end()}, &error))
+                    << error;
+            }
+            dir = scratch;
+        }
+        for (const char* b : kBundles) {
+            auto load = eng::AssetBundle::LoadFromFile((dir / b).string());
+            ASSERT_TRUE(load) << load.error;
+            csBundleentry entry(b, "3");
+            entry.m_Bundle = load.bundle;
+            store->m_assetDic.insert_or_assign(b, std::move(entry));
+        }
+    }
+
+    std::shared_ptr<eng::LocalAnalytics> analytics;
+    csUserManager* user = nullptr;
+    csSoundManager* sound = nullptr;
+    csJsondatas* store = nullptr;
+    fs::path scratch;
+};
+
+TEST_F(csJsondatasLoadTest, TheTaskLoadsInTwoAdvances) {
+    FileBundles();
+    const eng::Coroutine task = user->StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
+
+    // First advance: the start event and the status text, then a pause.
+    EXPECT_TRUE(task.running());
+    EXPECT_TRUE(analytics->Logged("LOADDATA_START"));
+    EXPECT_FALSE(analytics->Logged("LOADDATA_COMPLETE"));
+    EXPECT_EQ(user->m_TestText, "Load the game data.");
+    EXPECT_FALSE(store->m_bLoadComplete);
+    EXPECT_TRUE(store->m_hashMissiles.empty());
+
+    // Second advance: every table in one frame, then the flag.
+    stepper.Step(1);
+    EXPECT_FALSE(task.running());
+    EXPECT_TRUE(store->m_bLoadComplete) << store->m_strLoadFailedTable << ": " << store->m_strLoadError;
+    EXPECT_FALSE(store->m_bLoadFailed);
+    EXPECT_TRUE(store->m_strLoadFailedTable.empty());
+    EXPECT_TRUE(analytics->Logged("LOADDATA_COMPLETE"));
+    ASSERT_EQ(sound->m_arrLoadViewsCalls, std::vector<int32_t>{3});
+
+    // One table of each kind made it in.
+    EXPECT_FALSE(store->m_hashMissiles.empty());
+    EXPECT_FALSE(store->m_hashOperators.empty());
+    EXPECT_FALSE(store->m_hashBuffupgrades.empty());
+    EXPECT_EQ(store->m_hashMosungTileindexes.size(), 15u);
+}
+
+TEST_F(csJsondatasLoadTest, TheMosungTilesAreTheFixedFifteenLists) {
+    FileBundles();
+    ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadError;
+    const std::map<int32_t, std::vector<int32_t>> expected = {
+        {0, {0, 1, 6}},     {1, {1, 2, 7}},     {2, {2, 3, 8}},     {3, {3, 4, 9}},     {4, {4, 5, 10}},
+        {5, {6, 7, 13}},    {6, {7, 8, 14}},    {7, {8, 9, 15}},    {8, {9, 10, 16}},   {9, {10, 11, 17}},
+        {10, {12, 13, 18}}, {11, {13, 14, 19}}, {12, {14, 15, 20}}, {13, {15, 16, 21}}, {14, {16, 17, 22}}};
+    EXPECT_EQ(store->m_hashMosungTileindexes, (csIntTable<std::vector<int32_t>>(expected.begin(), expected.end())));
+}
+
+TEST_F(csJsondatasLoadTest, LoadingTwiceFillsNothingTwice) {
+    FileBundles();
+    ASSERT_TRUE(store->LoadAllTables());
+    const size_t missiles = store->m_hashMissiles.size();
+    EXPECT_TRUE(store->LoadAllTables());
+    EXPECT_EQ(store->m_hashMissiles.size(), missiles);
+}
+
+TEST_F(csJsondatasLoadTest, TheRunningEventFollowsTheDate) {
+    struct Case {
+        int year, month, day;
+        int32_t enddate;
+        const char* name;
+        const char* type;
+    } cases[] = {
+        {2030, 1, 6, 20300112, "Deep Abyss", "ABYSS"},    // both running: the abyss wins
+        {2030, 1, 12, 20300112, "Deep Abyss", "ABYSS"},   // reward day still counts
+        {2030, 1, 15, 20300120, "Star Hunt", "QUEST"},    // after the abyss, inside the quest
+        {2030, 1, 21, 0, "", ""},                         // neither: left as it was
+        {2029, 12, 31, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        testkit::ResetEngine();
+        eng::GameObject* root = eng::GameObject::Create("Managers");
+        user = root->AddComponent<csUserManager>();
+        store = root->AddComponent<csJsondatas>();
+        eng::Clock::SetForTests(*eng::DateTime::FromParts(c.year, c.month, c.day, 12));
+        FileBundles();
+        ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadError;
+        EXPECT_EQ(user->m_iEventenddate, c.enddate);
+        EXPECT_EQ(user->m_strEventname, c.name);
+        EXPECT_EQ(user->m_strEventtype, c.type);
+    }
+}
+
+TEST_F(csJsondatasLoadTest, AMissingBundleStopsLoadingAndSaysWhich) {
+    FileBundles();
+    store->m_assetDic.erase("items");
+    const eng::Coroutine task = user->StartCoroutine(store->CoSystemBundleDownload());
+    stepper.Step(1);
+    EXPECT_FALSE(task.running());
+    EXPECT_FALSE(store->m_bLoadComplete);
+    EXPECT_TRUE(store->m_bLoadFailed);
+    EXPECT_EQ(store->m_strLoadFailedTable, "pvpstore");  // the first table of that bundle
+    EXPECT_NE(store->m_strLoadError.find("items"), std::string::npos) << store->m_strLoadError;
+    EXPECT_FALSE(analytics->Logged("LOADDATA_COMPLETE"));
+    EXPECT_TRUE(sound->m_arrLoadViewsCalls.empty());
+    // What was read before stays.
+    EXPECT_FALSE(store->m_hashMonsters.empty());
+    EXPECT_TRUE(store->m_hashChapters.empty());
+}
+
+TEST_F(csJsondatasLoadTest, EachBrokenVariantStopsAtItsTable) {
+    struct Case {
+        const char* variant;
+        const char* table;
+        const char* errorHas;
+    } cases[] = {
+        {"bad_base64", "buff", "buff"},
+        {"wrong_key", "parts", "parts"},
+        {"missing_asset", "attendance", "attendance"},
+        {"ss_curve_base1", "operators", "FUNCDATA1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        testkit::ResetEngine();
+        store = eng::GameObject::Create("Jsondatas")->AddComponent<csJsondatas>();
+        FileBundles(c.variant);
+        EXPECT_FALSE(store->LoadAllTables());
+        EXPECT_FALSE(store->m_bLoadComplete);
+        EXPECT_TRUE(store->m_bLoadFailed);
+        EXPECT_EQ(store->m_strLoadFailedTable, c.table);
+        EXPECT_NE(store->m_strLoadError.find(c.errorHas), std::string::npos) << store->m_strLoadError;
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+        scratch.clear();
+    }
+}
+
+}  // namespace

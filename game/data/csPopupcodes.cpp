@@ -1,0 +1,14 @@
+#include "game/data/csPopupcodes.h"
+
+#include "game/data/csTableError.h"
+
+void csPopupcodes::AddText(std::string key, std::string text) {
+    const auto [it, added] = m_dicTexts.try_emplace(std::move(key), std::move(text));
+    if (!added) throw csTableError("table 'popupcodes': key '" + it->first + "' occurs twice");
+}
+
+const std::string& csPopupcodes::GetText(std::string_view key) const {
+    static const std::string empty;
+    const auto it = m_dicTexts.find(key);
+    return it == m_dicTexts.end() ? empty : it->second;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+class TextAsset;
+}
+
+// One row of a '|'-separated table: column name -> cell text.
+using csTablerow = std::unordered_map<std::string, std::string>;
+
+// Reads the game's '|'-separated tables: a header row of column names, then
+// one row per line. Static only.
+class csTablereader {
+public:
+    static constexpr char m_strSeparator = '|';
+    static constexpr std::string_view m_strLinePattern = "\r\n|\n\r|\n|\r";  // what ends a line
+    static constexpr char m_arrTrimChars = '"';
+
+    // Deciphers the asset's text and reads it. `name` is the table's asset
+    // name, used only in error texts. Throws csTableError (naming the table)
+    // when the asset is missing or its text does not decipher.
+    static std::vector<csTablerow> ReadCryptTable(std::string_view name, const eng::TextAsset* asset);
+
+    // The same without throwing: false with *error set when given.
+    static bool TryReadCryptTable(std::string_view name, const eng::TextAsset* asset, std::vector<csTablerow>& rows,
+                                  std::string* error = nullptr);
+
+    // Reads already deciphered table text.
+    static std::vector<csTablerow> ReadPlainTable(std::string_view plain);
+
+    // Splits at CR LF, LF CR, LF or CR (tried in that order at each place),
+    // keeping empty lines, also the one after a final line break.
+    static std::vector<std::string_view> SplitLines(std::string_view text);
+};

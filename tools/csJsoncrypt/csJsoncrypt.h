@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Packs plain data tables into the enciphered bundles the client downloads.
+// The input folder holds one sub-folder per bundle ("systemjsons", "mai",
+// "wave", "scripts", "items"); every file in it becomes one text asset,
+// named by the file's stem ("missiles.json" -> "missiles"), holding the
+// file's text enciphered with the table cipher. A file ending in ".raw" is
+// stored as it is, not enciphered: broken sample sets use it for assets that
+// must fail to decipher. Each bundle is written as a zip file named like its
+// folder, without extension.
+class csJsoncrypt {
+public:
+    // The bundles the client reads; other folder names are packed too, with a note.
+    static const std::vector<std::string_view>& BundleNames();
+
+    // Packs every sub-folder of inputDir into outputDir/<folder name>
+    // (outputDir is created). False with *error on the first problem: a
+    // missing input, no bundle folder, a folder inside a bundle folder, two
+    // files with one stem, a file that is not UTF-8 text, a write failure.
+    // Notes (unknown bundle names) and one line per bundle go to *log.
+    static bool PackFolder(const std::string& inputDir, const std::string& outputDir, std::string* error,
+                           std::ostream* log = nullptr);
+
+    // One bundle folder -> one bundle file.
+    static bool PackBundle(const std::string& folder, const std::string& bundlePath, std::string* error,
+                           std::size_t* assetCount = nullptr);
+
+    // Writes the given (name, text) assets as a bundle, as they are: no
+    // cipher. The assets are stored sorted by name with a fixed time stamp,
+    // so equal input gives equal bytes.
+    static bool WriteBundle(const std::string& bundlePath, std::vector<std::pair<std::string, std::string>> assets,
+                            std::string* error);
+
+    // The command line: csJsoncrypt <input-folder> <output-folder>.
+    // 0 on success, 1 on a packing error, 2 on a usage error.
+    static int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+};
