@@ -251,7 +251,7 @@ TEST_F(csUserManagerPvpTest, DecoyPlacementStartAndWithdrawal) {
     um->m_hashMyoperators[71] = held;
     ZGS_DECOY_START_SUCC_U start;
     start.OPERATORS[0].m_iUniqindex = 71;
-    start.OPERATORS[0].m_strRank = u"C";
+    start.OPERATORS[0].m_strRank = std::u16string(u"C");
     start.OPERATORS[0].m_lExp = 150;
     start.OPERATORS[0].m_iLevel = 40;  // the server's level is recomputed
     start.OPERATORS[0].m_iMental = 33;

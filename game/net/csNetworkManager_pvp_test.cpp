@@ -49,7 +49,7 @@ B Prefix() { return B().I32(kSession).I32(kUser); }
 ZGS_MYTEAM Team(int32_t seed) {
     ZGS_MYTEAM t;
     t.m_iBattleship = seed;
-    t.m_strSkinrank = u"S";
+    t.m_strSkinrank = std::u16string(u"S");
     t.m_iShipskin = seed + 1;
     t.m_iOperators = {seed + 2, 0, 0, seed + 3};
     t.m_iParts = {0, seed + 4, 0, 0};

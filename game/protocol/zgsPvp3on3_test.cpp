@@ -16,7 +16,7 @@ using namespace csREAD_ZGSProtocol;
 PvpOpponentBlock SampleOpponent() {
     PvpOpponentBlock o;
     o.USERINDEX = 8080;
-    o.NICKNAME = u"Rival  ";  // trailing spaces stay
+    o.NICKNAME = std::u16string(u"Rival  ");  // trailing spaces stay
     o.LEVEL = 42;
     o.SCORE = 1777;
     o.OPERATORINDEX = 12;

@@ -57,7 +57,7 @@ inline PvpTeamBlock SampleTeam(int32_t seed) {
     PvpTeamBlock t;
     const int32_t s = seed * 1000;
     t.SPACESHIP[0] = {s + 1, s + 2, u"S+", s + 3, {s + 4, s + 5, s + 6}};
-    t.SKINRANK = u"SS";
+    t.SKINRANK = std::u16string(u"SS");
     t.SKININDEX = s + 7;
     for (int32_t i = 0; i < 3; ++i) {
         t.SPACESHIPEQUIPS[i] = {s + 10 + i, s + 20 + i, {1, 2, 3, 4 + i}, s + 30 + i, u"A", s + 40 + i, i & 1};
@@ -124,7 +124,7 @@ inline std::vector<uint8_t> TeamBytes(const PvpTeamBlock& t) {
 inline ZGS_MYTEAM SampleSlots(int32_t seed) {
     ZGS_MYTEAM t;
     t.m_iBattleship = seed * 10 + 1;
-    t.m_strSkinrank = u"A+";
+    t.m_strSkinrank = std::u16string(u"A+");
     t.m_iShipskin = seed * 10 + 2;
     t.m_iOperators = {seed + 11, seed + 12, 0, seed + 14};
     t.m_iParts = {seed + 21, 0, seed + 23, seed + 24};
