@@ -1,5 +1,11 @@
 #include "testkit/EngineTest.h"
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -16,6 +22,12 @@ void ResetEngine() {
   eng::Loop::ResetHooks();
   eng::Application::Reset();
   eng::Time::Reset();
+  eng::Input::Reset();
+  eng::EventSystem::Reset();
+  eng::Screen::Reset();
+  eng::Camera::ResetRegistry();
+  eng::AudioListener::pause = false;
+  eng::AudioListener::volume = 1.f;
 }
 
 }  // namespace testkit

@@ -141,7 +141,7 @@ void SkeletonAnimation::ClearTrack(int track) {
 
 void SkeletonAnimation::ClearTracks() {
   Ref<Component> self(this);
-  for (int i = 0; i < static_cast<int>(m_tracks.size()) && self; ++i) ClearTrack(i);
+  for (int i = 0; self && i < static_cast<int>(m_tracks.size()); ++i) ClearTrack(i);
 }
 
 void SkeletonAnimation::OnDestroy() {
@@ -157,7 +157,7 @@ void SkeletonAnimation::Advance(float dt) {
   const float step = dt * timeScale;
   if (!(step >= 0.f)) return;
   Ref<Component> self(this);
-  for (std::size_t i = 0; i < m_tracks.size() && self; ++i) AdvanceTrack(i, step);
+  for (std::size_t i = 0; self && i < m_tracks.size(); ++i) AdvanceTrack(i, step);
 }
 
 void SkeletonAnimation::AdvanceTrack(std::size_t index, float dt) {

@@ -105,10 +105,8 @@ void Canvas::Refit() {
   const float ph = cam->pixelHeight() > 0.f ? cam->pixelHeight() : 1.f;
   const float unitsPerPixel = 2.f * cam->orthographicSize() / ph;
   const Transform* ct = cam->transform();
-  const Vector3 camPos = ct->position();
   // Centre of the camera's pixel rect, as a world point at the plane distance.
   const Vector3 centre = cam->ViewportToWorldPoint({0.5f, 0.5f, m_planeDistance});
-  (void)camPos;
   rt->SetPosition(centre);
   rt->SetRotation(ct->rotation());
   const float s = unitsPerPixel * m_scaleFactor;

@@ -14,20 +14,7 @@ namespace eng::testing {
 
 class UiTest : public testkit::EngineTest {
  protected:
-  void SetUp() override {
-    testkit::EngineTest::SetUp();
-    ResetUi();
-  }
-  void TearDown() override {
-    testkit::EngineTest::TearDown();
-    ResetUi();
-  }
-  static void ResetUi() {
-    Input::Reset();
-    EventSystem::Reset();
-    Screen::Reset();
-    Camera::ResetRegistry();
-  }
+  // EngineTest's reset also covers input, events, screen and cameras.
 
   // An overlay canvas covering the 1280 x 720 screen.
   static GameObject* MakeCanvas(const char* name = "Canvas") {
