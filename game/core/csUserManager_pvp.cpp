@@ -113,7 +113,7 @@ bool csUserManager::ApplyPvpLoginReply(const PacketEntry& reply) {
     }
 }
 
-void csUserManager::ApplyChangePvpteam1Succ(const ZGS_CHANGE_PVPTEAM1_SUCC_U& rec) { m_Pvpsoloteam = rec.TEAMSLOTS[0]; }
+void csUserManager::ApplyChangePvpteam1Succ(const ZGS_CHANGE_PVPTEAM1_SUCC_U& rec) { m_Pvpsoloteam = ChangeMyteam(rec.TEAMSLOTS[0]); }
 
 void csUserManager::ApplyChangePvpteam3Succ(const ZGS_CHANGE_PVPTEAM3_SUCC_U& rec) {
     const size_t n = std::min({static_cast<size_t>(rec.TEAMCOUNT < 0 ? 0 : rec.TEAMCOUNT), rec.TEAMINDEXES.size(),
@@ -124,7 +124,7 @@ void csUserManager::ApplyChangePvpteam3Succ(const ZGS_CHANGE_PVPTEAM3_SUCC_U& re
             if (team != 0) eng::Debug::LogWarning("three-on-three team number {} is out of range; skipped", team);
             continue;
         }
-        m_Pvp3on3team[static_cast<size_t>(team - 1)] = rec.TEAMSLOTS[i];
+        m_Pvp3on3team[static_cast<size_t>(team - 1)] = ChangeMyteam(rec.TEAMSLOTS[i]);
     }
 }
 

@@ -127,21 +127,21 @@ TEST_F(csUserManagerPvpTest, ThreeOnThreeTeamNumbersAreRangeChecked) {
     r.TEAMINDEXES = {2, 0, 1};
     r.TEAMSLOTS = {a, b, c};
     um->ApplyChangePvpteam3Succ(r);
-    EXPECT_EQ(um->m_Pvp3on3team[1].m_iBattleship, 1);
-    EXPECT_EQ(um->m_Pvp3on3team[0].m_iBattleship, 3);
-    EXPECT_EQ(um->m_Pvp3on3team[2].m_iBattleship, 0);  // the entry numbered 0 was skipped
+    EXPECT_EQ(um->m_Pvp3on3team[1].m_iSpaceshipid, 1);
+    EXPECT_EQ(um->m_Pvp3on3team[0].m_iSpaceshipid, 3);
+    EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 0);  // the entry numbered 0 was skipped
 
     r.TEAMCOUNT = 2;
     r.TEAMINDEXES = {4, 255};
     r.TEAMSLOTS = {d, d};
     um->ApplyChangePvpteam3Succ(r);  // numbers beyond the three teams change nothing
-    EXPECT_EQ(um->m_Pvp3on3team[0].m_iBattleship, 3);
-    EXPECT_EQ(um->m_Pvp3on3team[2].m_iBattleship, 0);
+    EXPECT_EQ(um->m_Pvp3on3team[0].m_iSpaceshipid, 3);
+    EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 0);
 
     ZGS_CHANGE_PVPTEAM1_SUCC_U solo;
     solo.TEAMSLOTS[0] = d;
     um->ApplyChangePvpteam1Succ(solo);
-    EXPECT_EQ(um->m_Pvpsoloteam.m_iBattleship, 4);
+    EXPECT_EQ(um->m_Pvpsoloteam.m_iSpaceshipid, 4);
 }
 
 TEST_F(csUserManagerPvpTest, OpponentListRewardOnlyWhenGranted) {

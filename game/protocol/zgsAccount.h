@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 
 // No request prefix: the player has no user number yet.
 struct ZGS_LOGIN {
@@ -67,7 +67,7 @@ struct ZGS_REGIST_ACCOUNT_SUCC_U {
 };
 
 // 1: nickname taken; 3: suspended; other: system error.
-WEX_COLL_RESULT_REPLY(ZGS_REGIST_ACCOUNT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_REGIST_ACCOUNT_FAIL_U)
 
 struct ZGS_ACCOUNT_WIDTHDRAWAL {
     static constexpr int32_t kMaxIdlength = 512;
@@ -83,9 +83,9 @@ struct ZGS_ACCOUNT_WIDTHDRAWAL {
     }
 };
 
-WEX_COLL_EMPTY_MESSAGE(ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U)
 // 2: contact customer support; other: system error.
-WEX_COLL_RESULT_REPLY(ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_LOGIN(proto::Writer& stream, int32_t idlength, const std::u16string& id, int32_t guestidlength,

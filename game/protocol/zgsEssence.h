@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
-WEX_COLL_PREFIX_REQUEST(ZGS_RESEARCH_LEVELUP)  // the server picks the ability
+WEX_ZGS_PREFIX_REQUEST(ZGS_RESEARCH_LEVELUP)  // the server picks the ability
 
 struct ZGS_RESEARCH_LEVELUP_SUCC_U {
     int32_t m_iAbilityindex = 0;
@@ -24,7 +24,7 @@ struct ZGS_RESEARCH_LEVELUP_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_RESEARCH_LEVELUP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_RESEARCH_LEVELUP_FAIL_U)
 
 struct ZGS_RESEARCH_LEVELUP_TARGET {
     int32_t m_iSessionvalue = 0;
@@ -57,10 +57,10 @@ struct ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U)
 
 // Neither sent nor decoded by the client; kept for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_ESSENCE_OPERATORS)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_ESSENCE_OPERATORS)
 
 struct ZGS_GET_ESSENCE_OPERATORS_SUCC_U {
     std::array<int32_t, 4> m_iOperatorchips{};  // essence item numbers on offer
@@ -71,7 +71,7 @@ struct ZGS_GET_ESSENCE_OPERATORS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_ESSENCE_OPERATORS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_ESSENCE_OPERATORS_FAIL_U)
 
 struct ZGS_CHANGE_ESSENCECHIP {
     static constexpr int32_t kMaxChips = 6;
@@ -100,7 +100,7 @@ struct ZGS_CHANGE_ESSENCECHIP_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_ESSENCECHIP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_ESSENCECHIP_FAIL_U)
 
 struct ZGS_EXCHANGE_PUBLICESSENCE {
     int32_t m_iSessionvalue = 0;
@@ -120,7 +120,7 @@ struct ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrItems); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U)
 
 struct ZGS_CHANGE_ESSENCECHIP_PUBLIC {
     static constexpr int32_t kMaxChips = 6;
@@ -146,7 +146,7 @@ struct ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_RESEARCH_LEVELUP_SUCC_U(proto::Writer& stream, int32_t abilityindex, const std::u16string& nextlevel,

@@ -7,7 +7,7 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsMissionCommon.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // One running exploration; an exploration index of 0 or less means none runs in the slot.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 struct ZGS_GACHYA_NEW {
@@ -85,9 +85,9 @@ struct ZGS_GACHYA_NEW_END_U {
 };
 
 // 1 gold, 2 crystal, 3 limited tickets, 4 gold pulls used up, 5 striker tickets.
-WEX_COLL_RESULT_REPLY(ZGS_GACHYA_NEW_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GACHYA_NEW_FAIL_U)
 
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_PICKUPGACHYA_SKYCOUNT)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_PICKUPGACHYA_SKYCOUNT)
 
 struct ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iCantry = 0;  // 0: the gate shows its try-disabled cover
@@ -98,7 +98,7 @@ struct ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U)
 
 // The older pull; defined by the protocol, never sent.
 struct ZGS_GACHYA {
@@ -130,7 +130,7 @@ struct ZGS_GACHYA_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GACHYA_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GACHYA_FAIL_U)
 
 // Starts with the user number alone; never sent.
 struct ZGS_GACHYA_NEW_MANAGER {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_GONGJIS)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_GONGJIS)
 
 // One notice of the list, 76 bytes.
 struct ZGS_GONGJI {
@@ -35,7 +35,7 @@ struct ZGS_GET_GONGJIS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_GONGJIS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_GONGJIS_FAIL_U)
 
 struct ZGS_GET_GONGJICONTENT {
     int32_t m_iSessionvalue = 0;
@@ -67,7 +67,7 @@ struct ZGS_GET_GONGJICONTENT_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrContents); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_GONGJICONTENT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_GONGJICONTENT_FAIL_U)
 
 // Push flags, 1 = on: 0 all kinds together, 1 event notices, 2 and 3 two further kinds.
 using ZgsPushsettings = std::array<int32_t, 4>;
@@ -87,7 +87,7 @@ struct ZGS_CHANGE_PUSHSETTING_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrPushsettings); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_PUSHSETTING_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_PUSHSETTING_FAIL_U)
 
 struct ZGS_CHANGE_YAGANPUSH {
     int32_t m_iSessionvalue = 0;
@@ -104,7 +104,7 @@ struct ZGS_CHANGE_YAGANPUSH_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iYaganpush); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_YAGANPUSH_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_YAGANPUSH_FAIL_U)
 
 // Defined by the protocol; no screen sends it.
 struct ZGS_OPTION_CHANGEPUSH {
@@ -128,7 +128,7 @@ struct ZGS_OPTION_CHANGEPUSH_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_OPTION_CHANGEPUSH_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_OPTION_CHANGEPUSH_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_GONGJIS_SUCC_U(proto::Writer& stream, int32_t noticecount,

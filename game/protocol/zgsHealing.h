@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // One bed of the healing room, 20 bytes.
@@ -27,7 +27,7 @@ struct NetHealingslot {
 // The heart item the room shows.
 inline constexpr int32_t kHeartItemindex = 12;
 
-WEX_COLL_PREFIX_REQUEST(ZGS_ENTER_HEALINGROOM)
+WEX_ZGS_PREFIX_REQUEST(ZGS_ENTER_HEALINGROOM)
 
 struct ZGS_ENTER_HEALINGROOM_SUCC_U {
     static constexpr int32_t kMaxSlots = 100;
@@ -40,7 +40,7 @@ struct ZGS_ENTER_HEALINGROOM_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_ENTER_HEALINGROOM_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_ENTER_HEALINGROOM_FAIL_U)
 
 // The one-operator variant: neither sent nor decoded by the client.
 struct ZGS_HEALING_SET_OPERATOR {
@@ -64,7 +64,7 @@ struct ZGS_HEALING_SET_OPERATOR_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_HEALING_SET_OPERATOR_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_HEALING_SET_OPERATOR_FAIL_U)
 
 struct ZGS_HEALING_SET_OPERATORS {
     static constexpr int32_t kMaxOperators = 100;
@@ -89,7 +89,7 @@ struct ZGS_HEALING_SET_OPERATORS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_HEALING_SET_OPERATORS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_HEALING_SET_OPERATORS_FAIL_U)
 
 struct ZGS_HEALING_OUT_OPERATOR {
     int32_t m_iSessionvalue = 0;
@@ -118,7 +118,7 @@ struct ZGS_HEALING_OUT_OPERATOR_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_HEALING_OUT_OPERATOR_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_HEALING_OUT_OPERATOR_FAIL_U)
 
 struct ZGS_HEALING_UNLOCKINDEX {
     int32_t m_iSessionvalue = 0;
@@ -144,7 +144,7 @@ struct ZGS_HEALING_UNLOCKINDEX_SUCC_U {
 };
 
 // 1: not enough gold; 2: not enough crystals.
-WEX_COLL_RESULT_REPLY(ZGS_HEALING_UNLOCKINDEX_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_HEALING_UNLOCKINDEX_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_ENTER_HEALINGROOM_SUCC_U(proto::Writer& stream, int32_t healslotcount,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 using NetLobbyeditslots = std::array<ZGS_LOBBYOPERATOR, 4>;
@@ -45,7 +45,7 @@ struct ZGS_GET_MYRELATIONSHIPS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYRELATIONSHIPS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYRELATIONSHIPS_FAIL_U)
 
 struct ZGS_RELATIONSHIP_COMPLETE {
     int32_t m_iSessionvalue = 0;
@@ -72,7 +72,7 @@ struct ZGS_RELATIONSHIP_COMPLETE_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_RELATIONSHIP_COMPLETE_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_RELATIONSHIP_COMPLETE_FAIL_U)
 
 // Comes with the login replies; no request asks for it.
 struct ZGS_GET_LOBBYOPERATOREDIT_U {
@@ -111,7 +111,7 @@ struct ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U)
 
 struct ZGS_DELETE_LOBBYOPERATOREDIT {
     int32_t m_iSessionvalue = 0;
@@ -129,7 +129,7 @@ struct ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U {
 };
 
 // 1: the selected arrangement cannot be removed.
-WEX_COLL_RESULT_REPLY(ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U)
 
 struct ZGS_SELECT_LOBBYOPERATOREDIT {
     int32_t m_iSessionvalue = 0;
@@ -146,7 +146,7 @@ struct ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iEditindex); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYRELATIONSHIPS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,

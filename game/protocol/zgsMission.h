@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsMissionCommon.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 namespace zgs {

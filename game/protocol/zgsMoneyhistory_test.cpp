@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsShopTestSupport.h"
+#include "game/protocol/zgsTestSupport.h"
 
 namespace {
 

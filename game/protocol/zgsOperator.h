@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // The roster arrives in the login batch only; the request exists for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_MYOPERATORS)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYOPERATORS)
 
 struct ZGS_GET_MYOPERATORS_SUCC_U {
     static constexpr int32_t kMaxDatas = 200;
@@ -26,7 +26,7 @@ struct ZGS_GET_MYOPERATORS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYOPERATORS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYOPERATORS_FAIL_U)
 
 struct ZGS_OPERATOR_RANKUP {
     int32_t m_iSessionvalue = 0;
@@ -58,7 +58,7 @@ struct ZGS_OPERATOR_RANKUP_SUCC_U {
 };
 
 // Any code other than 0 and 1 is the item number of the missing material.
-WEX_COLL_RESULT_REPLY(ZGS_OPERATOR_RANKUP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_OPERATOR_RANKUP_FAIL_U)
 
 struct ZGS_USE_OPERATOR_ITEM {
     static constexpr int32_t kMaxItems = 100;
@@ -87,7 +87,7 @@ struct ZGS_USE_OPERATOR_ITEM_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_USE_OPERATOR_ITEM_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_USE_OPERATOR_ITEM_FAIL_U)
 
 struct ZGS_SET_SENIOR_OPERATOR {
     int32_t m_iSessionvalue = 0;
@@ -112,7 +112,7 @@ struct ZGS_SET_SENIOR_OPERATOR_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_SET_SENIOR_OPERATOR_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_SET_SENIOR_OPERATOR_FAIL_U)
 
 struct ZGS_OPERATOR_AWAKEN {
     int32_t m_iSessionvalue = 0;
@@ -142,7 +142,7 @@ struct ZGS_OPERATOR_AWAKEN_SUCC_U {
 };
 
 // 1: not enough essence.
-WEX_COLL_RESULT_REPLY(ZGS_OPERATOR_AWAKEN_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_OPERATOR_AWAKEN_FAIL_U)
 
 struct ZGS_OPERATOR_LEVELUP {
     int32_t m_iSessionvalue = 0;
@@ -172,7 +172,7 @@ struct ZGS_OPERATOR_LEVELUP_SUCC_U {
 };
 
 // Any code other than 0 and 1: materials are missing.
-WEX_COLL_RESULT_REPLY(ZGS_OPERATOR_LEVELUP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_OPERATOR_LEVELUP_FAIL_U)
 
 struct ZGS_REFUND_OPERATOR {
     int32_t m_iSessionvalue = 0;
@@ -203,7 +203,7 @@ struct ZGS_REFUND_OPERATOR_SUCC_U {
 };
 
 // 1: nothing shown; 2: not enough crystals.
-WEX_COLL_RESULT_REPLY(ZGS_REFUND_OPERATOR_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_REFUND_OPERATOR_FAIL_U)
 
 struct ZGS_BUY_OPERATOR {
     int32_t m_iSessionvalue = 0;
@@ -224,7 +224,7 @@ struct ZGS_BUY_OPERATOR_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_BUY_OPERATOR_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_BUY_OPERATOR_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYOPERATORS_SUCC_U(proto::Writer& stream, int32_t count,

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // The parts arrive in the login batch only; request and markers exist for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_MYPARTS)
-WEX_COLL_EMPTY_MESSAGE(ZGS_GET_MYPARTS_START_U)
-WEX_COLL_EMPTY_MESSAGE(ZGS_GET_MYPARTS_END_U)
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYPARTS_FAIL_U)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYPARTS)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_GET_MYPARTS_START_U)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_GET_MYPARTS_END_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYPARTS_FAIL_U)
 
 struct ZGS_GET_MYPARTS_U {
     static constexpr int32_t kMaxDatas = 200;
@@ -58,7 +58,7 @@ struct ZGS_DROP_PARTS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_DROP_PARTS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_DROP_PARTS_FAIL_U)
 
 struct ZGS_LOCK_PARTS {
     int32_t m_iSessionvalue = 0;
@@ -81,7 +81,7 @@ struct ZGS_LOCK_PARTS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_LOCK_PARTS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_LOCK_PARTS_FAIL_U)
 
 struct ZGS_REROLL_PARTS {
     int32_t m_iSessionvalue = 0;
@@ -107,7 +107,7 @@ struct ZGS_REROLL_PARTS_SUCC_U {
 };
 
 // 2: not enough material.
-WEX_COLL_RESULT_REPLY(ZGS_REROLL_PARTS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_REROLL_PARTS_FAIL_U)
 
 // No client code sends it or reads its replies; the layouts are kept for completeness.
 struct ZGS_LEVELUP_PARTS {
@@ -135,7 +135,7 @@ struct ZGS_LEVELUP_PARTS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_LEVELUP_PARTS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_LEVELUP_PARTS_FAIL_U)
 
 struct ZGS_TIERUP_PARTS {
     static constexpr int32_t kMaxMaterials = 100;
@@ -162,7 +162,7 @@ struct ZGS_TIERUP_PARTS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_TIERUP_PARTS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_TIERUP_PARTS_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYPARTS_U(proto::Writer& stream, int32_t count, const std::vector<ZGS_MYPART>& datas);

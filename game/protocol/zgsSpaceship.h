@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // The spaceships arrive in the login batch only; the request exists for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_MYSPACESHIPS)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYSPACESHIPS)
 
 struct ZGS_GET_MYSPACESHIPS_SUCC_U {
     static constexpr int32_t kMaxDatas = 200;
@@ -26,7 +26,7 @@ struct ZGS_GET_MYSPACESHIPS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYSPACESHIPS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYSPACESHIPS_FAIL_U)
 
 struct ZGS_SPACESHIP_LEVELUP {
     int32_t m_iSessionvalue = 0;
@@ -58,7 +58,7 @@ struct ZGS_SPACESHIP_LEVELUP_SUCC_U {
 };
 
 // Any code other than 0 and 1: a material is missing.
-WEX_COLL_RESULT_REPLY(ZGS_SPACESHIP_LEVELUP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_SPACESHIP_LEVELUP_FAIL_U)
 
 struct ZGS_SPACESHIP_RANKUP {
     int32_t m_iSessionvalue = 0;
@@ -92,7 +92,7 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U {
 };
 
 // Any code other than 0 and 1 is the item number of a missing material.
-WEX_COLL_RESULT_REPLY(ZGS_SPACESHIP_RANKUP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_SPACESHIP_RANKUP_FAIL_U)
 
 struct ZGS_BUY_SPACESHIP {
     int32_t m_iSessionvalue = 0;
@@ -118,7 +118,7 @@ struct ZGS_BUY_SPACESHIP_SUCC_U {
 };
 
 // 1 not enough gold, 2 not enough crystals.
-WEX_COLL_RESULT_REPLY(ZGS_BUY_SPACESHIP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_BUY_SPACESHIP_FAIL_U)
 
 // No screen sends it; a team's look is saved with the team.
 struct ZGS_CHANGE_TEAM_SPACESHIPSKIN {
@@ -148,7 +148,7 @@ struct ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_TEAM_SPACESHIPSKIN_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_TEAM_SPACESHIPSKIN_FAIL_U)
 
 struct ZGS_RECV_MILESTONESKIN {
     int32_t m_iSessionvalue = 0;
@@ -171,7 +171,7 @@ struct ZGS_RECV_MILESTONESKIN_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_RECV_MILESTONESKIN_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_RECV_MILESTONESKIN_FAIL_U)
 
 struct ZGS_REFUND_SPACESHIP {
     int32_t m_iSessionvalue = 0;
@@ -202,7 +202,7 @@ struct ZGS_REFUND_SPACESHIP_SUCC_U {
 };
 
 // 1 nothing shown, 2 not enough crystals.
-WEX_COLL_RESULT_REPLY(ZGS_REFUND_SPACESHIP_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_REFUND_SPACESHIP_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(proto::Writer& stream, int32_t count,

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // The roster arrives in the login batch only; request and markers exist for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_MYSTRIKERS)
-WEX_COLL_EMPTY_MESSAGE(ZGS_GET_MYSTRIKERS_START_U)
-WEX_COLL_EMPTY_MESSAGE(ZGS_GET_MYSTRIKERS_END_U)
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYSTRIKERS_FAIL_U)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYSTRIKERS)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_GET_MYSTRIKERS_START_U)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_GET_MYSTRIKERS_END_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYSTRIKERS_FAIL_U)
 
 // One chunk of the roster stream; a roster of more than 200 takes several.
 struct ZGS_GET_MYSTRIKERS_U {
@@ -51,7 +51,7 @@ struct ZGS_LOCK_MYSTRIKER_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_LOCK_MYSTRIKER_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_LOCK_MYSTRIKER_FAIL_U)
 
 struct ZGS_RANKUP_MYSTRIKER {
     int32_t m_iSessionvalue = 0;
@@ -82,7 +82,7 @@ struct ZGS_RANKUP_MYSTRIKER_SUCC_U {
 
 // 1: the striker's level is below what the rank-up needs; any code other than 0 and 1 is the
 // item number of a missing material.
-WEX_COLL_RESULT_REPLY(ZGS_RANKUP_MYSTRIKER_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_RANKUP_MYSTRIKER_FAIL_U)
 
 struct ZGS_EXPUP_MYSTRIKER {
     static constexpr int32_t kMaxMaterials = 100;
@@ -117,7 +117,7 @@ struct ZGS_EXPUP_MYSTRIKER_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_EXPUP_MYSTRIKER_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_EXPUP_MYSTRIKER_FAIL_U)
 
 struct ZGS_STRIKER_AWAKEN {
     static constexpr int32_t kMaxMaterials = 10;
@@ -148,7 +148,7 @@ struct ZGS_STRIKER_AWAKEN_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_STRIKER_AWAKEN_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_STRIKER_AWAKEN_FAIL_U)
 
 struct ZGS_MENTALUP_MYSTRIKER {
     static constexpr int32_t kMaxItems = 100;
@@ -175,17 +175,17 @@ struct ZGS_MENTALUP_MYSTRIKER_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_MENTALUP_MYSTRIKER_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_MENTALUP_MYSTRIKER_FAIL_U)
 
 // No screen asks for the count yet.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_STRIKERGACHYA_SKYCOUNT)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_STRIKERGACHYA_SKYCOUNT)
 
 struct ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iRemainskycount = 0;
     template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iRemainskycount); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_STRIKERGACHYA_SKYCOUNT_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_STRIKERGACHYA_SKYCOUNT_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYSTRIKERS_U(proto::Writer& stream, int32_t count, const std::vector<ZGS_MYSTRIKER>& datas);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 // The teams arrive in the login batch only; the request exists for completeness.
-WEX_COLL_PREFIX_REQUEST(ZGS_GET_MYTEAMS)
+WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYTEAMS)
 
 // Two blocks of four teams, no count: the fleet teams 0..2 and an unused fourth, then the solo
 // arena team and the 3-on-3 arena teams 0..2.
@@ -24,7 +24,7 @@ struct ZGS_GET_MYTEAMS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_GET_MYTEAMS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_GET_MYTEAMS_FAIL_U)
 
 // Byte k of m_iTeamindex is the team index of team k; the teams follow the index bytes directly,
 // so the element block starts unaligned.
@@ -57,7 +57,7 @@ struct ZGS_CHANGE_MYTEAMS_SUCC_U {
     }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_MYTEAMS_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_MYTEAMS_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYTEAMS_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYTEAM, 4>& datas,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 
 // Four visibility flags, 1 = on: mission team, (tab colour), solo arena, team arena.
 using ZgsStatsettings = std::array<uint8_t, 4>;
@@ -67,7 +67,7 @@ struct ZGS_GET_USERINFO_START_U {
     }
 };
 
-WEX_COLL_EMPTY_MESSAGE(ZGS_GET_USERINFO_END_U)
+WEX_ZGS_EMPTY_MESSAGE(ZGS_GET_USERINFO_END_U)
 
 struct ZGS_MYINFO_OPEN {
     int32_t m_iSessionvalue = 0;
@@ -84,7 +84,7 @@ struct ZGS_MYINFO_OPEN_SUCC_U {
     template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrStatsettings); }
 };
 
-WEX_COLL_RESULT_REPLY(ZGS_MYINFO_OPEN_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_MYINFO_OPEN_FAIL_U)
 
 struct ZGS_CHANGE_NICKNAME {
     int32_t m_iSessionvalue = 0;
@@ -102,7 +102,7 @@ struct ZGS_CHANGE_NICKNAME_SUCC_U {
 };
 
 // 4: a word that is not allowed; 1: taken; other: system error.
-WEX_COLL_RESULT_REPLY(ZGS_CHANGE_NICKNAME_FAIL_U)
+WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_NICKNAME_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_USERINFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t viewedindex);

@@ -8,7 +8,7 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsMissionCommon.h"
+#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
 
 struct ZGS_WAR_GETUSERINFO {

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the shop, mail, quest and attendance message tests: golden payloads are spelled out
-// field by field with this builder, independently of the codec core.
+// Shared by the game-server message tests: golden payloads are spelled out field by field with
+// this builder, independently of the codec core.
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The shapes every collection message shares: counted lists at their maxima, the failure reply,
 // the prefix-only requests and the empty stream markers.
-#include "game/protocol/zgsCollectionShapes.h"
+#include "game/protocol/zgsShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(ZgsCollectionLists, EncodersCapCountsAtTheDecodersMaximum) {
 }
 
 // Every failure reply is the same 4-byte result code and always decodes.
-TEST(ZgsCollectionShapes, FailureRepliesCarryTheResultCode) {
+TEST(ZgsShapes, FailureRepliesCarryTheResultCode) {
     const std::vector<std::pair<const char*, std::function<bool(proto::Payload, int32_t*)>>> replies = {
 #define WEX_FAIL(NAME)                                           \
     {#NAME, [](proto::Payload p, int32_t* out) {                 \
@@ -150,7 +150,7 @@ TEST(ZgsCollectionShapes, FailureRepliesCarryTheResultCode) {
     EXPECT_EQ(colltest::Written(w), Bytes().I32(2).Vec());
 }
 
-TEST(ZgsCollectionShapes, StreamMarkersAreEmptyAndPrefixRequestsAreEightBytes) {
+TEST(ZgsShapes, StreamMarkersAreEmptyAndPrefixRequestsAreEightBytes) {
     proto::Writer w;
     EXPECT_EQ(csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATOREQUIP_START_U(w), 0);
     EXPECT_EQ(csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATOREQUIP_END_U(w), 0);

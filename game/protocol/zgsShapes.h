@@ -1,7 +1,7 @@
 // Shapes that recur across the operator, equipment, essence, healing-room, relationship and
 // lobby-arrangement messages: the four-byte failure reply, the request made of the prefix alone
-// and the empty stream markers. Each WEX_COLL_* macro declares the record and its two codec
-// functions; the matching WEX_COLL_DEFINE_* gives the definitions in a .cpp.
+// and the empty stream markers. Each WEX_ZGS_* macro declares the record and its two codec
+// functions; the matching WEX_ZGS_DEFINE_* gives the definitions in a .cpp.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@
 using ZgsQuestcounts = std::array<int32_t, 4>;
 
 // A failure reply: the server's result code. It decodes from any payload of 4 bytes or more.
-#define WEX_COLL_RESULT_REPLY(NAME)                                                        \
+#define WEX_ZGS_RESULT_REPLY(NAME)                                                        \
     struct NAME {                                                                          \
         int32_t m_iResult = 0;                                                             \
         template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); } \
@@ -25,14 +25,14 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
     bool csREAD_##NAME(proto::Payload payload, NAME& rec);                                 \
     }
 
-#define WEX_COLL_DEFINE_RESULT_REPLY(NAME)                                             \
+#define WEX_ZGS_DEFINE_RESULT_REPLY(NAME)                                             \
     int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream, int32_t result) { \
         return proto::Encode(stream, NAME{result});                                   \
     }                                                                                  \
     bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { return proto::Decode(payload, rec); }
 
 // A request of the session value and the user number only (8 bytes).
-#define WEX_COLL_PREFIX_REQUEST(NAME)                                                              \
+#define WEX_ZGS_PREFIX_REQUEST(NAME)                                                              \
     struct NAME {                                                                                  \
         int32_t m_iSessionvalue = 0;                                                               \
         int32_t m_iUserindex = 0;                                                                  \
@@ -45,14 +45,14 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
     bool csREAD_##NAME(proto::Payload payload, NAME& rec);                                         \
     }
 
-#define WEX_COLL_DEFINE_PREFIX_REQUEST(NAME)                                                                   \
+#define WEX_ZGS_DEFINE_PREFIX_REQUEST(NAME)                                                                   \
     int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream, int32_t sessionvalue, int32_t userindex) { \
         return proto::Encode(stream, NAME{sessionvalue, userindex});                                          \
     }                                                                                                         \
     bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { return proto::Decode(payload, rec); }
 
 // A stream marker with an empty payload: the encoder returns 0, the decoder always succeeds.
-#define WEX_COLL_EMPTY_MESSAGE(NAME)                              \
+#define WEX_ZGS_EMPTY_MESSAGE(NAME)                              \
     struct NAME {                                                 \
         template <class V, class M> static void Layout(V&, M&) {} \
     };                                                            \
@@ -63,10 +63,10 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
     bool csREAD_##NAME(proto::Payload payload, NAME& rec);        \
     }
 
-#define WEX_COLL_DEFINE_EMPTY_MESSAGE(NAME)                                                                    \
+#define WEX_ZGS_DEFINE_EMPTY_MESSAGE(NAME)                                                                    \
     int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) { return proto::Encode(stream, NAME{}); } \
     bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { return proto::Decode(payload, rec); }
 
 // The decoder of a record declared by hand.
-#define WEX_COLL_DEFINE_READ(NAME) \
+#define WEX_ZGS_DEFINE_READ(NAME) \
     bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { return proto::Decode(payload, rec); }
