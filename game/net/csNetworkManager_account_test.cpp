@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/csUserManager.h"
 #include "game/net/NetTestSupport.h"
-#include "game/protocol/zgsShopTestSupport.h"
+#include "game/protocol/zgsTestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
-#include "game/protocol/zgsShopTestSupport.h"
+#include "game/protocol/zgsTestSupport.h"
 
 namespace {
 
