@@ -8,6 +8,7 @@ set(WEX_ACCESS_HOST "127.0.0.1" CACHE STRING "Default access-server host")
 set(WEX_ACCESS_PORT "15000" CACHE STRING "Default access-server port")
 set(WEX_CHECK_HOST "127.0.0.1" CACHE STRING "Default device-check host")
 set(WEX_CHECK_PORT "15100" CACHE STRING "Default device-check port")
+set(WEX_STORAGE_BASE "http://127.0.0.1:15080/" CACHE STRING "Storage base address of the access list and the data bundles (ends with /)")
 
 string(LENGTH "${WEX_TABLE_KEY}" _wex_key_len)
 if(_wex_key_len LESS 16)

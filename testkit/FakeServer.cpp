@@ -36,7 +36,10 @@ void PutInt32(std::vector<uint8_t>& out, int32_t v) {
 
 }  // namespace
 
-FakeServer::FakeServer() {
+FakeServer::FakeServer() : FakeServer(0) {}
+
+FakeServer::FakeServer(int port) {
+    m_iPort = port;
     if (::pipe2(m_WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("FakeServer: pipe failed");
     std::string error;
     if (!OpenListener(&error)) throw std::runtime_error("FakeServer: " + error);

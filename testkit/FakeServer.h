@@ -78,6 +78,8 @@ public:
     };
 
     FakeServer();
+    // Listens on this loopback port (0: an ephemeral one).
+    explicit FakeServer(int port);
     ~FakeServer();
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;

@@ -2,6 +2,12 @@
 // fixed 1/60 s per frame. With --frames N it runs N frames without sleeping;
 // without it, it runs until the game asks to quit or SIGINT/SIGTERM arrives,
 // pacing frames to the wall clock.
+//
+// It opens the first scene (the device check, or the splash with --splash) and
+// boots from the storage address given by --access-url (default: the build
+// setting), printing one line per start-up step. Headless there is nobody to
+// tap: a first start signs in as a guest and the start button is pressed as
+// soon as it shows. --exit-at-lobby ends the run once the lobby is entered.
 
 #include <atomic>
 #include <chrono>
@@ -12,11 +18,24 @@
 #include <string_view>
 #include <thread>
 
+#include <string>
+
+#include "BuildSettings.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
+#include "engine/net/Download.h"
 #include "engine/prefs/AppData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/csSceneManager.h"
+#include "game/core/csScenes.h"
+#include "game/core/csStartupLog.h"
+#include "game/core/csUserManager.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csUITemplates.h"
 
 namespace {
 
@@ -27,6 +46,57 @@ void OnSignal(int) { g_stop.store(true); }
 struct Options {
   bool headless = true;
   long frames = -1;  // -1: until quit
+  std::string accessUrl = build_settings::kStorageBase;
+  bool splash = false;
+  bool exitAtLobby = false;
+};
+
+// The list packed into the application: the one at the storage address when it
+// can be read at start, else one naming the built-in hosts.
+void RegisterPackedAccessList(const std::string& storageBase) {
+  std::string base = storageBase;
+  if (!base.empty() && base.back() != '/') base += '/';
+  const eng::DownloadResult r = eng::Download::Get(base + "real/access_g.json");
+  if (r.ok) {
+    eng::Resources::RegisterText("json/access", r.body);
+    return;
+  }
+  std::fprintf(stderr, "access list at %s not read (%s): using the built-in hosts\n", base.c_str(), r.error.c_str());
+  eng::Resources::RegisterText(
+      "json/access", std::string("{\"ACCESSSERVERS_NEW\":[{\"VERSION\":0,\"IP\":\"") + build_settings::kAccessHost +
+                         "\",\"PORT\":" + std::to_string(build_settings::kAccessPort) + "}]}");
+}
+
+// What a player would do on the title when nobody is there, and the step lines
+// of what only shows on screen.
+class HeadlessDriver {
+ public:
+  explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
+  // False once the run should end.
+  bool AfterFrame() {
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return true;
+    if (eng::GameObject* start = user->m_btnStart.get(); start && start->activeInHierarchy() && !m_pressed) {
+      m_pressed = true;
+      csStartupLog::Step("start pressed");
+      user->OnClickedGamestart();
+    }
+    Once(m_sent, user->m_bLoginSent, "login sent");
+    Once(m_ok, user->m_bLoginOk, "login ok");
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    const bool entered = csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
+    Once(m_lobby, entered, "lobby entered");
+    return !(m_exitAtLobby && m_lobby);
+  }
+
+ private:
+  static void Once(bool& done, bool now, const char* step) {
+    if (done || !now) return;
+    done = true;
+    csStartupLog::Step(step);
+  }
+  bool m_exitAtLobby;
+  bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
 };
 
 bool ParseArgs(int argc, char** argv, Options& opt) {
@@ -46,8 +116,18 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         return false;
       }
       opt.frames = n;
+    } else if (a == "--access-url") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "--access-url needs an address\n");
+        return false;
+      }
+      opt.accessUrl = argv[++i];
+    } else if (a == "--splash") {
+      opt.splash = true;
+    } else if (a == "--exit-at-lobby") {
+      opt.exitAtLobby = true;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: client [--headless] [--frames N]\n");
+      std::printf("usage: client [--headless] [--frames N] [--access-url URL] [--splash] [--exit-at-lobby]\n");
       std::exit(0);
     } else {
       std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -69,16 +149,32 @@ int main(int argc, char** argv) {
   // A store that cannot be read is set aside and the run goes on with an empty one.
   eng::PlayerPrefs::Open(eng::AppData::Dir());
 
+  csStartupLog::SetSink([](std::string_view step) {
+    std::printf("%.*s\n", static_cast<int>(step.size()), step.data());
+    std::fflush(stdout);
+  });
+  csUserManager::m_strStoragebase = opt.accessUrl;
+  RegisterPackedAccessList(opt.accessUrl);
+  RegisterUiTemplates();
+  RegisterGameScenes();
+  if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+  HeadlessDriver driver(opt.exitAtLobby);
+  eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
+
   constexpr float kFrame = 1.f / 60.f;
+  bool running = true;
   if (opt.frames >= 0) {
-    for (long i = 0; i < opt.frames && !eng::Application::quitRequested() && !g_stop.load(); ++i)
+    for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load(); ++i) {
       eng::Loop::Tick(kFrame);
+      running = driver.AfterFrame();
+    }
   } else {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     auto next = Clock::now();
-    while (!eng::Application::quitRequested() && !g_stop.load()) {
+    while (running && !eng::Application::quitRequested() && !g_stop.load()) {
       eng::Loop::Tick(kFrame);
+      running = driver.AfterFrame();
       next += period;
       const auto now = Clock::now();
       if (next > now)

@@ -1,35 +1,91 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 struct CHS_LOGIN_SUCC_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
 struct CHS_CHAT_M;
 struct CHS_CHAT_FAIL_U;
 struct CHS_DELETE_CHAT_M;
+class csChatView;
 
-// The main-scene controller. So far only what the network layer reaches:
-// the chat notifications the user manager forwards, and the note that the
-// network answers. Lobby and battle control grow here.
+// The main-scene controller: owns the lobby root and the in-game root, keeps
+// exactly one of them active, is the one entry to every battle and the way
+// back to the lobby, watches the chat connection on focus and relays chat
+// events to the screens that show them.
 class csMainManager : public eng::Component {
 public:
     static eng::Ref<csMainManager> INSTANCE;
 
     void Awake() override;
+    void FixedUpdate() override;
+    void OnApplicationFocus(bool focus) override;
+
+    bool m_bPingwaiting = false;  // a chat ping waits for its answer
+    eng::Ref<csChatView> m_Chatview;
+    // The two content roots of the main scene; exactly one is active.
+    eng::Ref<eng::GameObject> m_objIngameScene;
+    eng::Ref<eng::GameObject> m_objLobbyScene;
+    eng::Ref<eng::GameObject> m_objTutorialCheck;
+
+    // The in-game root when it exists and is active, else the lobby root
+    // when it exists and is active, else none. Screens open under its
+    // child "Canvas".
+    static eng::GameObject* SCENE();
+    bool IsPointerOverUIObject(float x, float y) const;
+
+    // Battle entries: in-game root on, lobby root off, notice moved, then the
+    // battle manager's start call (`m_iBattletype` keeps the kind asked for).
+    void BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem,
+                     bool isdebris, bool iseconomy);
+    void BattleStart(bool isdebris);
+    void BattleRestart();
+    void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey);
+    void Abyssstart(int32_t a, int32_t b);
+    void Pvpstart();
+    void TutorialStart(int32_t tutorialindex);
+    void BattleEnd(bool isopenlobby);
+
+    int32_t m_iBattletype = 0;     // 1 mission, 3 decoy, 4/5 PvP, 6 tutorial, 7 abyss, 8 debris war
+    int32_t m_iMissionindex = 0;   // kept for the start without an index
+    int32_t m_iTutorialindex = 0;  // the tutorial step last started
+
+    // Navigation after a battle: the per-user auto-repeat keys go off, then
+    // the action waits for the lobby hub to be active.
+    void GotoMissionmap();
+    void GotoLobbyedit();
+    // Below 1 the battleship setting opens in the task's second step without the hub.
+    void GotoBattlesetting(int32_t missionindex);
+    void ShowHeartplus();
+    void RefreshInvasion();
 
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();
     bool m_bOkForNetwork = false;
     int32_t m_iOkForNetworkFrame = -1;  // frame of the last answer
 
-    // Chat notifications from the user manager; the lobby and the chat view
-    // take them from here.
+    // Chat notifications from the user manager, relayed to the lobby hub, the
+    // battle and the chat view.
     virtual void OnChatserverLoginSuccU(const CHS_LOGIN_SUCC_U& rec);
     virtual void OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec);
     virtual void OnChatM(const CHS_CHAT_M& rec);
     virtual void OnChatFailU(const CHS_CHAT_FAIL_U& rec);
     virtual void OnDeleteChatM(const CHS_DELETE_CHAT_M& rec);
+
+private:
+    bool LobbyActive() const;
+    bool IngameActive() const;
+    void EnterIngame();
+    void ClearRepeatKeys() const;
+    void ReconnectChat();
+    eng::Task CoBattleEnd(bool isopenlobby);
+    eng::Task CoChatpingWatch();
+    eng::Task CoWaitLobby(int32_t action);
+    eng::Task CoGotoBattlesetting(int32_t missionindex);
 };

@@ -26,6 +26,8 @@ void csUserManager::Awake() {
     INSTANCE = this;
 }
 
+void csUserManager::Update() { SyncTeaGongji(); }
+
 void csUserManager::OnDestroy() {
     // Ends a pending reply thread before the state it writes goes away.
     m_NetworkManager.reset();

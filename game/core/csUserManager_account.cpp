@@ -45,15 +45,15 @@ void csUserManager::ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     for (const ZGS_MYITEM& item : rec.m_arrItems) {
         if (KnownItem(item.m_iItemindex)) m_hashMyitems[item.m_iItemindex] = item;
     }
-    m_hashMyhealslots.clear();
+    m_hashMyhealtables.clear();
     m_hashMyhealoperators.clear();
     for (const ZGS_MYHEALSLOT& slot : rec.m_arrHealslots) {
-        m_hashMyhealslots[slot.m_iSlotindex] = slot;
+        m_hashMyhealtables[slot.m_iSlotindex] = slot;
         if (slot.m_iOperatorindex != 0) m_hashMyhealoperators[slot.m_iOperatorindex] = slot;
     }
     m_iAbilitypoint = rec.m_iAbilitypoint;
     m_strAbilitylevels = rec.m_strAbilitylevels;
-    m_iMylastmission.assign(rec.m_arrMylastmission.begin(), rec.m_arrMylastmission.end());
+    m_iMylastmission = rec.m_arrMylastmission;
     m_iSenioroperatorindex = rec.m_iSenioroperatorindex;
     m_iNewmailcount = rec.m_iNewmailcount;
     m_iMylastmoiwar = rec.m_iMylastmoiwar;
@@ -67,7 +67,7 @@ void csUserManager::ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     m_arrPushsettings[2] = 1;
     if (!m_bYaganpush) m_arrPushsettings[0] = 0;
     m_bChangename = rec.m_iChangename == 1;
-    m_arrHelprecv = rec.m_arrHelprecv;
+    m_bytHelprecv = rec.m_arrHelprecv;
     m_strTutoexdatas = rec.m_strTutoexdatas;
     m_iAttendancedate = rec.m_iAttendancedate;
     m_bytRecveddailys = rec.m_arrRecveddailys;

@@ -87,7 +87,7 @@ TEST_F(AccountApplyTest, LoginStoresTheStateAndAdjustsThePushFlags) {
     EXPECT_EQ(Held(600), 4);
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{0, 0, 5, 0}));  // all four replace
     EXPECT_EQ(um->NORMALLASTMISSION(), 105);
-    ASSERT_EQ(um->m_hashMyhealslots.size(), 2u);
+    ASSERT_EQ(um->m_hashMyhealtables.size(), 2u);
     ASSERT_EQ(um->m_hashMyhealoperators.count(41), 1u);
     EXPECT_EQ(um->m_hashMyhealoperators[41].m_iSlotindex, 1);
     EXPECT_EQ(um->m_hashMyhealoperators.count(0), 0u);  // an empty slot holds no operator

@@ -8,6 +8,7 @@
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
+#include "game/data/csJsondatas.h"
 // After the records, which the declarations of the message groups name.
 #include "game/core/csUserManager.h"
 
@@ -59,8 +60,8 @@ void csUserManager::ApplyGetMypartsChunk(const ZGS_GET_MYPARTS_U& rec) {
 
 void csUserManager::ApplyGetMyteamsSucc(const ZGS_GET_MYTEAMS_SUCC_U& rec) {
     for (size_t k = 0; k < m_Myteams.size(); ++k) m_Myteams[k] = ChangeMyteam(rec.m_arrDatas[k]);
-    m_Pvpsoloteam = rec.m_arrPvpteams[0];
-    for (size_t k = 0; k < m_Pvp3on3team.size(); ++k) m_Pvp3on3team[k] = rec.m_arrPvpteams[k + 1];
+    m_Pvpsoloteam = ChangeMyteam(rec.m_arrPvpteams[0]);
+    for (size_t k = 0; k < m_Pvp3on3team.size(); ++k) m_Pvp3on3team[k] = ChangeMyteam(rec.m_arrPvpteams[k + 1]);
 }
 
 void csUserManager::FinishFleetLogin() {
@@ -69,7 +70,9 @@ void csUserManager::FinishFleetLogin() {
             if (slot > 0 && m_hashMyspaceshipquips.count(slot) == 0) slot = 0;
         }
     }
-    for (csTeamloadout& loadout : m_Myteams) loadout = ChangeMyteam(loadout.m_Team);
+    for (csTeamloadout& loadout : m_Myteams) loadout = ChangeMyteam(loadout.Team());
+    m_Pvpsoloteam = ChangeMyteam(m_Pvpsoloteam.Team());
+    for (csTeamloadout& loadout : m_Pvp3on3team) loadout = ChangeMyteam(loadout.Team());
 }
 
 bool csUserManager::ApplyFleetLoginReply(const PacketEntry& reply) {
@@ -113,23 +116,44 @@ bool csUserManager::ApplyFleetLoginReply(const PacketEntry& reply) {
 csTeamloadout csUserManager::ChangeMyteam(int32_t battleship, const std::u16string& skinrank, int32_t shipskin,
                                           const std::array<int32_t, 4>& operators, const std::array<int32_t, 4>& parts,
                                           const std::array<int32_t, 2>& strikertype) const {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
     csTeamloadout loadout;
-    loadout.m_Team = ZGS_MYTEAM{battleship, skinrank, shipskin, operators, parts, strikertype};
-    if (auto s = m_hashMyspaceships.find(battleship); battleship != 0 && s != m_hashMyspaceships.end()) {
-        loadout.m_Battleship = s->second;
+    loadout.m_iSpaceshipid = battleship;
+    if (auto s = m_hashMyspaceships.find(battleship); s != m_hashMyspaceships.end()) {
+        loadout.m_Spaceship = s->second;
+        if (data != nullptr) {
+            if (auto row = data->m_hashSpaceships.find(s->second.m_iSpaceshipindex); row != data->m_hashSpaceships.end()) {
+                loadout.m_Spaceshipdata = row->second;
+            }
+        }
     }
+    loadout.m_strSkinrank = skinrank;
+    loadout.m_iSkinindex = shipskin;
     for (size_t k = 0; k < operators.size(); ++k) {
-        if (operators[k] == 0) continue;
-        if (auto o = m_hashMyoperators.find(operators[k]); o != m_hashMyoperators.end()) {
-            loadout.m_arrOperators[k] = o->second;
+        loadout.m_iOperatorids[k] = operators[k];
+        if (operators[k] <= 0) continue;
+        auto o = m_hashMyoperators.find(operators[k]);
+        if (o == m_hashMyoperators.end()) continue;
+        loadout.m_Operators[k] = o->second;
+        if (data == nullptr || o->second.m_iOperatorindex <= 0) continue;
+        if (auto row = data->m_hashOperators.find(o->second.m_iOperatorindex); row != data->m_hashOperators.end()) {
+            loadout.m_Operatordatas[k] = row->second;
         }
     }
     for (size_t k = 0; k < parts.size(); ++k) {
+        loadout.m_iPartsids[k] = parts[k];
         if (parts[k] == 0) continue;
         auto p = std::find_if(m_arrMyparts.begin(), m_arrMyparts.end(),
                               [&](const ZGS_MYPART& q) { return q.m_iUniqindex == parts[k]; });
-        if (p != m_arrMyparts.end()) loadout.m_arrParts[k] = *p;
+        if (p == m_arrMyparts.end()) continue;
+        loadout.m_Parts[k] = *p;
+        if (data == nullptr) continue;
+        if (auto row = data->m_hashPartses.find(p->m_iPartindex); row != data->m_hashPartses.end()) {
+            loadout.m_Partsdatas[k] = row->second;
+        }
     }
+    // Strikers are not resolved here: element 0 carries the striker type in the mission teams.
+    loadout.m_iStrikerids = strikertype;
     return loadout;
 }
 

@@ -143,18 +143,18 @@ TEST_F(csUserManagerFleetTest, LoginBatchInChunksFillsTheState) {
 
     // Fleet teams 0..2 are resolved against the filled tables; the fourth is not used.
     const csTeamloadout& team0 = um->m_Myteams[0];
-    EXPECT_EQ(team0.m_Battleship.m_iUniqindex, 700);
-    EXPECT_EQ(team0.m_Battleship.m_strRank, u"B");
-    EXPECT_EQ(team0.m_arrParts[0].m_iUniqindex, 1000);
-    EXPECT_EQ(team0.m_arrParts[2].m_iUniqindex, 2016);
-    EXPECT_EQ(team0.m_arrParts[3].m_iUniqindex, 0);  // part 77 is not owned
-    EXPECT_EQ(team0.m_Team.m_iParts[3], 77);        // the number as saved is kept
-    EXPECT_EQ(team0.m_Team.m_iStrikertype, (std::array<int32_t, 2>{1, 0}));
-    EXPECT_EQ(um->m_Myteams[1].m_Battleship.m_iUniqindex, 0);
-    EXPECT_EQ(um->m_Myteams[2].m_Battleship.m_arrEquipuniqindexes[1], 0);  // the mended copy
-    EXPECT_EQ(um->m_Pvpsoloteam.m_iBattleship, 700);
-    EXPECT_EQ(um->m_Pvp3on3team[0].m_iBattleship, 1);
-    EXPECT_EQ(um->m_Pvp3on3team[2].m_iBattleship, 3);
+    EXPECT_EQ(team0.m_Spaceship.m_iUniqindex, 700);
+    EXPECT_EQ(team0.m_Spaceship.m_strRank, u"B");
+    EXPECT_EQ(team0.m_Parts[0].m_iUniqindex, 1000);
+    EXPECT_EQ(team0.m_Parts[2].m_iUniqindex, 2016);
+    EXPECT_EQ(team0.m_Parts[3].m_iUniqindex, 0);  // part 77 is not owned
+    EXPECT_EQ(team0.m_iPartsids[3], 77);        // the number as saved is kept
+    EXPECT_EQ(team0.m_iStrikerids, (std::array<int32_t, 2>{1, 0}));
+    EXPECT_EQ(um->m_Myteams[1].m_Spaceship.m_iUniqindex, 0);
+    EXPECT_EQ(um->m_Myteams[2].m_Spaceship.m_arrEquipuniqindexes[1], 0);  // the mended copy
+    EXPECT_EQ(um->m_Pvpsoloteam.m_iSpaceshipid, 700);
+    EXPECT_EQ(um->m_Pvp3on3team[0].m_iSpaceshipid, 1);
+    EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 3);
 }
 
 TEST_F(csUserManagerFleetTest, RepeatedNumbersReplaceTheEarlierRecordAndAreLogged) {
@@ -202,7 +202,7 @@ TEST_F(csUserManagerFleetTest, RefusedChunksAddNothing) {
     EXPECT_TRUE(um->m_arrMyparts.empty());
     ASSERT_EQ(um->m_hashMystrikers.size(), 1u);
     EXPECT_EQ(um->m_hashMystrikers.count(3), 1u);
-    EXPECT_EQ(um->m_Myteams[0].m_Team.m_iBattleship, 0);
+    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 0);
 }
 
 TEST_F(csUserManagerFleetTest, SavedTeamsReplyRebuildsOnlyTheFirstNamedTeam) {
@@ -217,9 +217,9 @@ TEST_F(csUserManagerFleetTest, SavedTeamsReplyRebuildsOnlyTheFirstNamedTeam) {
     rec.m_arrDatas = {Team(700, {}, {8, 0, 0, 0}), Team(700, {}, {})};
     rec.m_iNewquestcount = {0, 3, 0, 0};
     ASSERT_TRUE(um->ApplyChangeMyteamsSucc(rec));
-    EXPECT_EQ(um->m_Myteams[2].m_Battleship.m_iUniqindex, 700);
-    EXPECT_EQ(um->m_Myteams[2].m_arrParts[0].m_iUniqindex, 8);
-    EXPECT_EQ(um->m_Myteams[1].m_Battleship.m_iUniqindex, 0);  // kept as edited
+    EXPECT_EQ(um->m_Myteams[2].m_Spaceship.m_iUniqindex, 700);
+    EXPECT_EQ(um->m_Myteams[2].m_Parts[0].m_iUniqindex, 8);
+    EXPECT_EQ(um->m_Myteams[1].m_Spaceship.m_iUniqindex, 0);  // kept as edited
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{5, 3, 5, 5}));
 
     // A team index outside the three fleet teams, or a reply with no team, changes nothing.

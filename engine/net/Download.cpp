@@ -1,0 +1,227 @@
+#include "engine/net/Download.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+#include "engine/prefs/AppData.h"
+
+namespace eng {
+
+long Download::s_lTimeoutMs = 30000;
+
+namespace {
+
+void GlobalInit() {
+    static const bool once = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)once;
+}
+
+struct Sink {
+    std::string* body = nullptr;
+    std::FILE* file = nullptr;
+    bool tooLong = false;
+    bool writeFailed = false;
+};
+
+size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->body != nullptr) {
+        if (sink->body->size() + n > Download::kMaxBodyBytes) {
+            sink->tooLong = true;
+            return 0;
+        }
+        sink->body->append(data, n);
+        return n;
+    }
+    if (sink->file != nullptr && std::fwrite(data, 1, n, sink->file) != n) {
+        sink->writeFailed = true;
+        return 0;
+    }
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    const auto* progress = static_cast<const Download::Progress*>(user);
+    if (progress == nullptr || !*progress) return 0;
+    return (*progress)(static_cast<uint64_t>(now), static_cast<uint64_t>(total)) ? 0 : 1;
+}
+
+DownloadResult Perform(const std::string& url, Sink& sink, const Download::Progress& progress) {
+    GlobalInit();
+    DownloadResult r;
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        r.error = "cannot start a transfer";
+        return r;
+    }
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // Addresses come from downloaded lists: nothing but the web is fetched.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Download::s_lTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.httpStatus);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        if (sink.tooLong) r.error = "reply too long";
+        else if (sink.writeFailed) r.error = "cannot write the file";
+        else if (code == CURLE_ABORTED_BY_CALLBACK) r.error = "aborted";
+        else r.error = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(code));
+        return r;
+    }
+    if (r.httpStatus < 200 || r.httpStatus >= 300) {
+        r.error = "HTTP/1.1 " + std::to_string(r.httpStatus);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace
+
+DownloadResult Download::Get(const std::string& url, const Progress& progress) {
+    std::string body;
+    Sink sink;
+    sink.body = &body;
+    DownloadResult r = Perform(url, sink, progress);
+    if (r.ok) r.body = std::move(body);
+    return r;
+}
+
+DownloadResult Download::ToFile(const std::string& url, const std::filesystem::path& dest, const Progress& progress) {
+    namespace fs = std::filesystem;
+    DownloadResult r;
+    std::error_code ec;
+    if (dest.has_parent_path()) fs::create_directories(dest.parent_path(), ec);
+    if (ec) {
+        r.error = "cannot create " + dest.parent_path().string() + ": " + ec.message();
+        return r;
+    }
+    // One temporary name per transfer: an abandoned transfer to the same place may still run.
+    static std::atomic<uint64_t> serial{0};
+    fs::path temp = dest;
+    temp += ".part" + std::to_string(++serial);
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (f == nullptr) {
+        r.error = "cannot write " + temp.string();
+        return r;
+    }
+    Sink sink;
+    sink.file = f;
+    r = Perform(url, sink, progress);
+    const bool closed = std::fclose(f) == 0;
+    if (r.ok && !closed) {
+        r.ok = false;
+        r.error = "cannot write " + temp.string();
+    }
+    if (!r.ok) {
+        fs::remove(temp, ec);
+        return r;
+    }
+    fs::rename(temp, dest, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        r.ok = false;
+        r.error = "cannot move the download into " + dest.string();
+        return r;
+    }
+    r.path = dest;
+    return r;
+}
+
+bool Download::ValidName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    }
+    return true;
+}
+
+std::filesystem::path Download::CachePath(int32_t version, std::string_view name) {
+    if (!ValidName(name)) return {};
+    return AppData::Dir() / "bundles" / std::to_string(version) / std::string(name);
+}
+
+DownloadResult Download::Bundle(const std::string& url, std::string_view name, int32_t version,
+                                const Progress& progress) {
+    DownloadResult r;
+    const std::filesystem::path path = CachePath(version, name);
+    if (path.empty()) {
+        r.error = "refused bundle name '" + std::string(name) + "'";
+        return r;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        r.ok = true;
+        r.fromCache = true;
+        r.path = path;
+        if (progress) progress(1, 1);
+        return r;
+    }
+    return ToFile(url, path, progress);
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::StartGet(std::string url) {
+    std::shared_ptr<DownloadRequest> req(new DownloadRequest());
+    req->Run([url = std::move(url)](const Download::Progress& p) { return Download::Get(url, p); });
+    return req;
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::StartFile(std::string url, std::filesystem::path dest) {
+    std::shared_ptr<DownloadRequest> req(new DownloadRequest());
+    req->Run([url = std::move(url), dest = std::move(dest)](const Download::Progress& p) {
+        if (dest.empty()) {
+            DownloadResult r;
+            r.error = "refused file name";
+            return r;
+        }
+        return Download::ToFile(url, dest, p);
+    });
+    return req;
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::StartBundle(std::string url, std::string name, int32_t version) {
+    std::shared_ptr<DownloadRequest> req(new DownloadRequest());
+    req->Run([url = std::move(url), name = std::move(name), version](const Download::Progress& p) {
+        return Download::Bundle(url, name, version, p);
+    });
+    return req;
+}
+
+void DownloadRequest::Run(std::function<DownloadResult(const Download::Progress&)> job) {
+    // The thread owns what it writes, so it may outlive this handle.
+    std::thread([state = m_State, job = std::move(job)] {
+        const Download::Progress progress = [&state](uint64_t now, uint64_t total) {
+            if (total > 0)
+                state->progress.store(static_cast<float>(static_cast<double>(now) / static_cast<double>(total)),
+                                      std::memory_order_relaxed);
+            return !state->abort.load(std::memory_order_relaxed);
+        };
+        state->result = job(progress);
+        if (state->result.ok) state->progress.store(1.f, std::memory_order_relaxed);
+        state->done.store(true, std::memory_order_release);
+    }).detach();
+}
+
+DownloadRequest::~DownloadRequest() { Abort(); }
+
+}  // namespace eng

@@ -1,0 +1,201 @@
+#include "engine/net/Download.h"
+
+#include <httplib.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "testkit/TempAppData.h"
+
+namespace fs = std::filesystem;
+using eng::Download;
+using eng::DownloadRequest;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A loopback web server with a few fixed paths; counts the hits per path.
+class WebServer {
+public:
+    WebServer() {
+        m_Server.Get("/hello", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.set_content("hello world", "text/plain");
+        });
+        m_Server.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.set_content(std::string(200000, 'x'), "application/octet-stream");
+        });
+        m_Server.Get("/bundle", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.set_content("PK-bundle-bytes", "application/octet-stream");
+        });
+        m_Server.Get("/error", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.status = 500;
+            res.set_content("boom", "text/plain");
+        });
+        m_Server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock<std::mutex> lock(m_SlowLock);
+            ++slowWaiting;
+            m_SlowCv.wait(lock, [this] { return m_bSlowReleased; });
+            res.set_content("late", "text/plain");
+        });
+        m_iPort = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+    ~WebServer() {
+        ReleaseSlow();
+        m_Server.stop();
+        m_Thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_iPort) + path; }
+
+    void ReleaseSlow() {
+        {
+            std::lock_guard<std::mutex> lock(m_SlowLock);
+            m_bSlowReleased = true;
+        }
+        m_SlowCv.notify_all();
+    }
+
+    std::atomic<int> hits{0};
+    std::atomic<int> slowWaiting{0};
+
+private:
+    std::mutex m_SlowLock;
+    std::condition_variable m_SlowCv;
+    bool m_bSlowReleased = false;
+    httplib::Server m_Server;
+    int m_iPort = 0;
+    std::thread m_Thread;
+};
+
+class DownloadTest : public ::testing::Test {
+protected:
+    testkit::TempAppData appData;
+    WebServer web;
+};
+
+TEST_F(DownloadTest, GetKeepsTheBodyAndReportsFailuresAsValues) {
+    const auto ok = Download::Get(web.Url("/hello"));
+    EXPECT_TRUE(ok.ok) << ok.error;
+    EXPECT_EQ(ok.httpStatus, 200);
+    EXPECT_EQ(ok.body, "hello world");
+
+    struct Case {
+        std::string url;
+        long status;
+    } cases[] = {
+        {web.Url("/missing"), 404},
+        {web.Url("/error"), 500},
+        {"http://127.0.0.1:1/none", 0},        // nobody listens
+        {"file:///etc/hostname", 0},             // only the web is fetched
+        {"ftp://127.0.0.1/x", 0},
+    };
+    for (const auto& c : cases) {
+        const auto r = Download::Get(c.url);
+        EXPECT_FALSE(r.ok) << c.url;
+        EXPECT_FALSE(r.error.empty()) << c.url;
+        EXPECT_TRUE(r.body.empty()) << c.url;
+        EXPECT_EQ(r.httpStatus, c.status) << c.url;
+    }
+}
+
+TEST_F(DownloadTest, ToFileReportsProgressUpToTheWholeSize) {
+    const fs::path dest = appData.Path() / "dl" / "big";
+    uint64_t lastNow = 0, lastTotal = 0;
+    bool wentBack = false;
+    const auto r = Download::ToFile(web.Url("/big"), dest, [&](uint64_t now, uint64_t total) {
+        if (now < lastNow) wentBack = true;
+        lastNow = now;
+        lastTotal = total;
+        return true;
+    });
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.path, dest);
+    EXPECT_FALSE(wentBack);
+    EXPECT_EQ(lastTotal, 200000u);
+    EXPECT_EQ(lastNow, 200000u);
+    EXPECT_EQ(ReadAll(dest), std::string(200000, 'x'));
+}
+
+TEST_F(DownloadTest, FailedOrAbortedDownloadLeavesNoFileAndKeepsTheOldOne) {
+    const fs::path dest = appData.Path() / "keep";
+    std::ofstream(dest) << "old";
+    const auto failed = Download::ToFile(web.Url("/error"), dest);
+    EXPECT_FALSE(failed.ok);
+    const auto aborted = Download::ToFile(web.Url("/big"), dest, [](uint64_t, uint64_t) { return false; });
+    EXPECT_FALSE(aborted.ok);
+    EXPECT_EQ(aborted.error, "aborted");
+    EXPECT_EQ(ReadAll(dest), "old");
+    for (const auto& e : fs::directory_iterator(appData.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+}
+
+TEST_F(DownloadTest, BundlesAreCachedPerVersion) {
+    const auto first = Download::Bundle(web.Url("/bundle"), "systemjsons", 7);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_FALSE(first.fromCache);
+    EXPECT_EQ(first.path, appData.Path() / "bundles" / "7" / "systemjsons");
+    EXPECT_EQ(ReadAll(first.path), "PK-bundle-bytes");
+
+    const auto again = Download::Bundle(web.Url("/bundle"), "systemjsons", 7);
+    EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.fromCache);
+    EXPECT_EQ(web.hits.load(), 1);
+
+    const auto newer = Download::Bundle(web.Url("/bundle"), "systemjsons", 8);
+    EXPECT_TRUE(newer.ok);
+    EXPECT_FALSE(newer.fromCache);
+    EXPECT_EQ(web.hits.load(), 2);
+}
+
+TEST_F(DownloadTest, BundleNamesThatLeaveTheCacheAreRefusedUnfetched) {
+    for (const char* name : {"", ".", "..", "../prefs", "a/b", "a\\b", "x..y", "/abs"}) {
+        EXPECT_FALSE(Download::ValidName(name)) << name;
+        EXPECT_TRUE(Download::CachePath(1, name).empty()) << name;
+        const auto r = Download::Bundle(web.Url("/bundle"), name, 1);
+        EXPECT_FALSE(r.ok) << name;
+    }
+    EXPECT_EQ(web.hits.load(), 0);
+    for (const char* name : {"items", "access_100", "wave.v2"}) EXPECT_TRUE(Download::ValidName(name)) << name;
+}
+
+TEST_F(DownloadTest, BackgroundRequestEndsWithItsResult) {
+    auto ok = DownloadRequest::StartBundle(web.Url("/big"), "mai", 3);
+    auto bad = DownloadRequest::StartGet(web.Url("/missing"));
+    while (!ok->isDone() || !bad->isDone()) std::this_thread::yield();
+    EXPECT_TRUE(ok->result().ok) << ok->result().error;
+    EXPECT_FLOAT_EQ(ok->downloadProgress(), 1.f);
+    EXPECT_FALSE(bad->result().ok);
+    EXPECT_EQ(bad->result().httpStatus, 404);
+    // Dropping a request mid-way never waits for it.
+    auto dropped = DownloadRequest::StartGet(web.Url("/big"));
+    dropped.reset();
+}
+
+TEST_F(DownloadTest, AbortReturnsAtOnceAndTheRequestEndsAsAborted) {
+    auto req = DownloadRequest::StartGet(web.Url("/slow"));
+    while (web.slowWaiting.load() == 0) std::this_thread::yield();
+    req->Abort();  // returns while the server still holds the reply
+    EXPECT_FALSE(req->isDone());
+    while (!req->isDone()) std::this_thread::yield();
+    EXPECT_FALSE(req->result().ok);
+    EXPECT_EQ(req->result().error, "aborted");
+    web.ReleaseSlow();
+}
+
+}  // namespace

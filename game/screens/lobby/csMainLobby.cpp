@@ -1,0 +1,72 @@
+#include "game/screens/lobby/csMainLobby.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Text.h"
+#include "game/core/csMainManager.h"
+#include "game/core/csResourceManager.h"
+#include "game/core/csSceneManager.h"
+#include "game/core/csSoundManager.h"
+#include "game/core/csUserManager.h"
+#include "game/protocol/chsProtocol.h"
+
+void csMainLobby::Awake() {
+    INSTANCE = this;
+    csSceneManager::m_fnLobbyready = [] {
+        csMainLobby* lobby = INSTANCE.get();
+        return lobby != nullptr && lobby->m_bResourceload;
+    };
+}
+
+void csMainLobby::OnDestroy() {
+    if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
+}
+
+void csMainLobby::OnEnable() {
+    if (m_bShownOnce) return;
+    m_bShownOnce = true;
+    eng::Device::Analytics().LogEvent("MAINSCENE");
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->LoadViews(1);
+}
+
+void csMainLobby::Start() { StartCoroutine(CoPrepare(), "CoPrepare"); }
+
+eng::Task csMainLobby::CoPrepare() {
+    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();
+    RefreshMainlobby(0);
+    m_bResourceload = true;
+}
+
+void csMainLobby::Tutorialstart(int32_t tutorialindex) {
+    if (csMainManager* mm = csMainManager::INSTANCE.get()) mm->TutorialStart(tutorialindex);
+}
+
+void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
+    ++m_iRefreshes;
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    if (eng::Text* name = m_strUsername.get()) name->SetText(user->m_strNickname);
+    if (eng::Text* gold = m_strGold.get()) gold->SetText(std::to_string(user->m_lGold));
+}
+
+void csMainLobby::InitSpeech(const std::string& line, int32_t /*page*/, int32_t /*operatorindex*/) {
+    eng::Debug::Log("InitSpeech");
+    m_strSpeech = line;
+}
+
+void csMainLobby::OnClickedBottommenu(int32_t tab) { m_iBottommenu = tab; }
+
+void csMainLobby::RefreshInvasion() { ++m_iInvasionRefreshes; }
+
+void csMainLobby::OnChatM(const CHS_CHAT_M& rec) { m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size()); }
+
+void csMainLobby::OnChatFailU(const CHS_CHAT_FAIL_U& rec) { m_iChatfailresult = rec.m_iResult; }
+
+void csMainLobby::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U&) { m_iNewchat = 0; }
+
+void csMainLobby::OnAdRewarded(bool rewarded) {
+    if (rewarded) ++m_iAdrewards;
+}

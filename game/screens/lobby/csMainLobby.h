@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace eng {
+class Text;
+}
+struct CHS_CHAT_M;
+struct CHS_CHAT_FAIL_U;
+struct CHS_GET_CHAT_HISTORY_SUCC_U;
+
+// The lobby hub. Its object is active while the lobby is shown. So far it
+// tells the scene loader when it is ready, starts the first tutorial, keeps
+// the chat badge and takes the post-battle line.
+class csMainLobby : public eng::Component {
+    ENG_MESSAGES(csMainLobby, ENG_MSG(OnAdRewarded))
+
+public:
+    inline static eng::Ref<csMainLobby> INSTANCE;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    bool m_bResourceload = false;  // the lobby's resources are prepared
+    eng::Ref<eng::GameObject> m_uiChatView;     // carries the csChatView
+    eng::Ref<eng::GameObject> m_InvasionView;   // the invasion screen's object
+    eng::Ref<eng::GameObject> m_objLobby;       // the lobby content
+    eng::Ref<eng::GameObject> m_Camerapos;      // anchor of the lobby camera
+    eng::Ref<eng::Text> m_strGold;
+    eng::Ref<eng::Text> m_strUsername;
+
+    // Starts the given tutorial through the main-scene controller.
+    void Tutorialstart(int32_t tutorialindex);
+    void RefreshMainlobby(int32_t mode);
+    void InitSpeech(const std::string& line, int32_t page, int32_t operatorindex);
+    void OnClickedBottommenu(int32_t tab);
+    void RefreshInvasion();
+    // Battleship setting and fleet energy screens (opened by their screens' owners).
+    void OnClickedUnits() { ++m_iUnitsopened; }
+    void OnClickedFleetenergy() { ++m_iFleetenergyopened; }
+    int32_t m_iUnitsopened = 0;
+    int32_t m_iFleetenergyopened = 0;
+    // The rewarded advert's result, by name from the user manager.
+    void OnAdRewarded(bool rewarded);
+    int32_t m_iAdrewards = 0;  // rewards granted
+
+    void OnChatM(const CHS_CHAT_M& rec);
+    void OnChatFailU(const CHS_CHAT_FAIL_U& rec);
+    void OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec);
+
+    int32_t m_iNewchat = 0;         // the chat badge's count
+    int32_t m_iChatfailresult = 0;  // the last chat failure's result code
+    int32_t m_iBottommenu = -1;     // the bottom-menu window last opened
+    int32_t m_iRefreshes = 0;
+    int32_t m_iInvasionRefreshes = 0;
+    std::string m_strSpeech;        // the post-battle line last taken
+
+private:
+    eng::Task CoPrepare();
+    bool m_bShownOnce = false;
+};

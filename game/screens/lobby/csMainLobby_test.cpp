@@ -1,0 +1,51 @@
+// The lobby hub's part in the scene load: ready once the game scene's
+// resources are, and the first showing's analytics event once.
+#include "game/screens/lobby/csMainLobby.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/core/csResourceManager.h"
+#include "game/core/csSceneManager.h"
+#include "testkit/EngineTest.h"
+#include "testkit/ScriptedDevices.h"
+
+namespace {
+
+class LobbyHubTest : public testkit::EngineTest {
+protected:
+    void TearDown() override {
+        csSceneManager::m_fnLobbyready = nullptr;
+        EngineTest::TearDown();
+    }
+    testkit::ScriptedDevices devices;
+};
+
+TEST_F(LobbyHubTest, ReadyForTheLoaderOnlyAfterTheResources) {
+    EXPECT_FALSE(csSceneManager::m_fnLobbyready);
+    auto* res = eng::GameObject::Create("res")->AddComponent<csResourceManager>();
+    res->m_bResourceload = false;
+    auto* hub = eng::GameObject::Create("hub")->AddComponent<csMainLobby>();
+    ASSERT_TRUE(csSceneManager::m_fnLobbyready);
+    stepper.Step(3);
+    EXPECT_FALSE(hub->m_bResourceload);
+    EXPECT_FALSE(csSceneManager::m_fnLobbyready());
+    res->m_bResourceload = true;
+    stepper.Step(2);
+    EXPECT_TRUE(hub->m_bResourceload);
+    EXPECT_TRUE(csSceneManager::m_fnLobbyready());
+    eng::DestroyImmediate(hub->gameObject());
+    EXPECT_FALSE(csSceneManager::m_fnLobbyready);  // the loader never reads a gone lobby
+}
+
+TEST_F(LobbyHubTest, FirstShowingIsCountedOnce) {
+    auto* obj = eng::GameObject::Create("hub");
+    obj->AddComponent<csMainLobby>();
+    obj->SetActive(false);
+    obj->SetActive(true);
+    size_t shown = 0;
+    for (const auto& e : devices.Analytics().Events()) shown += e.name == "MAINSCENE";
+    EXPECT_EQ(shown, 1u);
+}
+
+}  // namespace

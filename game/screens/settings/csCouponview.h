@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace eng {
+class InputField;
+class Text;
+}  // namespace eng
+
+// Coupon code entry: length rule, the coupon request, the item it adds.
+class csCouponview : public eng::Component {
+public:
+    static constexpr const char* kLengthText = "쿠폰코드를 정확히 입력해주세요.";
+    static constexpr int32_t kMinWeight = 4;
+    static constexpr int32_t kMaxWeight = 17;
+
+    // The code to send (trailing zero-width spaces removed), or empty when
+    // its weight is outside 4..17.
+    static std::string ValidCode(std::string_view shown);
+
+    // Shows the received item; the application points it at the
+    // item-received popup (heading "csExtrastore1-3").
+    static inline std::function<void(int32_t itemindex, int32_t count)> ShowItemReceived;
+
+    eng::Ref<eng::InputField> m_ifCouponnumber;
+    eng::Ref<eng::Text> m_strCouponnumber;
+
+    void InitCouponview();
+    void OnClickedSendcoupon();
+    void OnClickedExit();
+
+private:
+    eng::Task CoSendCoupon(std::string code);
+};

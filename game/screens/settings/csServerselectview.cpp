@@ -1,0 +1,60 @@
+#include "game/screens/settings/csServerselectview.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+// The screens' class-wide back-key stamp; the screen base shares the same value once wired.
+float g_EscapeTime = 0.f;
+}  // namespace
+
+bool csSelectionBackKey() {
+    if (eng::Time::time - g_EscapeTime > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        g_EscapeTime = eng::Time::time;
+        return true;
+    }
+    return false;
+}
+
+void csServerselectview::FixedUpdate() {
+    if (csSelectionBackKey()) OnClickedExit();
+}
+
+void csServerselectview::InitServerselectview(const std::map<int32_t, csServerrow>& servers,
+                                              const std::map<int32_t, csServeraccount>& accounts) {
+    eng::GameObject* list = m_tfServerlist.get();
+    if (!list) return;
+    for (int i = list->childCount() - 1; i >= 0; --i) {
+        eng::GameObject* child = list->GetChild(i);
+        child->SetParent(nullptr, false);  // gone from the list now, destroyed at the frame's end
+        eng::Destroy(child);
+    }
+    if (!m_pfServeritem) return;
+    for (const auto& [index, server] : servers) {
+        auto acc = accounts.find(index);
+        const csServeraccount account = acc != accounts.end() ? acc->second : csServeraccount{};
+        eng::GameObject* row = eng::Instantiate(m_pfServeritem, list);
+        if (!row) continue;
+        row->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        row->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        if (auto* item = row->GetComponent<csServeritem>()) item->InitServeritem(server, account);
+    }
+}
+
+void csServerselectview::OnClickedExit() { gameObject()->SetActive(false); }
+
+void csServerselectview::OnClickedRegion() {
+    OnClickedExit();
+    if (OnRegionselect) OnRegionselect();
+}
+
+void csRegionselectview::FixedUpdate() {
+    if (csSelectionBackKey()) OnClickedExit();
+}
+
+void csRegionselectview::OnClickedRegionbutton(const std::string&) { OnClickedExit(); }
+
+void csRegionselectview::OnClickedExit() { gameObject()->SetActive(false); }

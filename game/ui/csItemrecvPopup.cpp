@@ -1,0 +1,249 @@
+#include "game/ui/csItemrecvPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Animation.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/csMainManager.h"
+#include "game/data/csBundleManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
+
+namespace {
+
+// The lobby root's "Canvas", whichever root is active.
+eng::GameObject* LobbyCanvas() {
+    const csMainManager* mm = csMainManager::INSTANCE.get();
+    eng::GameObject* lobby = mm ? mm->m_objLobbyScene.get() : nullptr;
+    return lobby ? lobby->FindChild("Canvas") : nullptr;
+}
+
+eng::GameObject* MakeCell(const eng::Ref<eng::ObjectTemplate>& tmpl, eng::GameObject* row, float w, float h) {
+    eng::GameObject* cell = tmpl ? eng::Instantiate(tmpl.get(), row) : nullptr;
+    if (!cell) return nullptr;
+    cell->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    cell->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (auto* rt = cell->rectTransform()) rt->SetSizeDelta({w, h});
+    return cell;
+}
+
+void SetCellSprite(eng::GameObject* cell, eng::Sprite* sprite) {
+    if (!sprite) return;
+    if (auto* img = cell->GetComponent<eng::Image>()) img->SetSprite(sprite);
+}
+
+}  // namespace
+
+int32_t csItemrecvPopup::GradeNumber(std::u16string_view grade) {
+    if (grade == u"C") return 1;
+    if (grade == u"B") return 2;
+    if (grade == u"A") return 3;
+    if (grade == u"S") return 4;
+    if (grade == u"SS") return 5;
+    return 0;
+}
+
+void csItemrecvPopup::OnCreate() {
+    INSTANCE = gameObject();
+    if (eng::Text* t = m_strContent.get()) {
+        const csJsondatas* store = csJsondatas::INSTANCE.get();
+        t->SetText(store ? store->m_Popupcodes.GetText("csAttendanceView1-1") : std::string());
+    }
+    csTouchpopup::OnCreate();
+}
+
+csItemrecvPopup* csItemrecvPopup::Create(eng::GameObject* parent) {
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(kTemplate);
+    eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl) : nullptr;
+    auto* popup = obj ? obj->GetComponent<csItemrecvPopup>() : nullptr;
+    if (!popup) {
+        if (obj) eng::Destroy(obj);
+        return nullptr;
+    }
+    if (parent) obj->SetParent(parent, false);
+    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (auto* rt = obj->rectTransform()) rt->SetAnchoredPosition({0.f, 0.f});
+    return popup;
+}
+
+eng::GameObject* csItemrecvPopup::ShowItemrecvPopup(const csItems* items) {
+    csItemrecvPopup* p = Create(LobbyCanvas());
+    if (!p) return nullptr;
+    p->InitItemrecvPopup(items, nullptr, nullptr, nullptr);
+    return p->gameObject();
+}
+
+eng::GameObject* csItemrecvPopup::ShowItemrecvPopup(std::string_view heading, const csItems* items) {
+    csItemrecvPopup* p = Create(LobbyCanvas());
+    if (!p) return nullptr;
+    p->InitItemrecvPopup(items, nullptr, nullptr, nullptr);
+    if (eng::Text* t = p->m_strContent.get()) t->SetText(heading);
+    return p->gameObject();
+}
+
+void csItemrecvPopup::ShowItemrecvPopup(const csItems* items, const csParts* parts, const csOperatorequips* opequips,
+                                        const csSpaceshipequips* shipequips, eng::GameObject* notify) {
+    if (csItemrecvPopup* p = Create(LobbyCanvas())) p->InitItemrecvPopup(items, parts, opequips, shipequips, notify);
+}
+
+eng::GameObject* csItemrecvPopup::ShowItemrecvPopup(const csItems* items, const csParts* parts,
+                                                    const csSpaceshipequips* shipequips,
+                                                    const csOperatorequips* opequips, eng::Transform* parent) {
+    csItemrecvPopup* p = Create(parent ? parent->gameObject() : nullptr);
+    if (!p) return nullptr;
+    p->InitItemrecvPopup(items, parts, opequips, shipequips);
+    return p->gameObject();
+}
+
+void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* parts, const csOperatorequips* opequips,
+                                        const csSpaceshipequips* shipequips, eng::GameObject* notify) {
+    m_objNotify = notify;
+    eng::GameObject* row = m_objItemlist.get();
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    if (row && items) {
+        const csBundleManager* bundles = csBundleManager::INSTANCE.get();
+        for (const ZGS_MYITEM& item : *items) {
+            if (item.m_iCount < 1 || item.m_iItemindex / 100000 == 11) continue;
+            eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f);
+            if (!cell) continue;
+            if (store && bundles) {
+                auto it = store->m_hashIteminfo.find(item.m_iItemindex);
+                if (it != store->m_hashIteminfo.end() && it->second && it->second->ICON)
+                    SetCellSprite(cell, bundles->Resourceload("Images/UI/" + *it->second->ICON));
+            }
+            if (item.m_iCount >= 2) {
+                if (eng::GameObject* first = cell->GetChild(0)) {
+                    first->SetActive(true);
+                    if (eng::GameObject* label = first->GetChild(0)) {
+                        if (auto* t = label->GetComponent<eng::Text>()) t->SetText(eng::Format("{0:#,###}", item.m_iCount));
+                    }
+                }
+            }
+        }
+    }
+    if (row && parts) {
+        for (const ZGS_MYPART& part : *parts) {
+            eng::GameObject* cell = MakeCell(m_pfParts, row, 350.f, 404.f);
+            if (!cell) continue;
+            if (auto* icon = cell->GetComponent<csPartsicon>()) icon->InitIcon(gameObject(), part);
+        }
+    }
+    // Equipment: the sprite is the row's ICON and the grade number; an
+    // unknown grade letter leaves the cell without a sprite.
+    auto equipCell = [&](const std::optional<std::string>* icon, std::u16string_view grade) {
+        eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f);
+        if (!cell || !icon || !*icon) return;
+        const int32_t number = GradeNumber(grade);
+        if (number == 0) return;
+        SetCellSprite(cell, eng::Resources::Load<eng::Sprite>(eng::Format("Images/UI/Gameitem/{0}{1:D3}", **icon, number)));
+    };
+    if (row && opequips) {
+        for (const ZGS_MYOPERATOREQUIP& e : *opequips) {
+            const std::optional<std::string>* icon = nullptr;
+            if (store) {
+                auto it = store->m_hashOperatorequips.find(e.m_iEquipindex);
+                if (it != store->m_hashOperatorequips.end() && it->second) icon = &it->second->ICON;
+            }
+            equipCell(icon, e.m_strRank);
+        }
+    }
+    if (row && shipequips) {
+        for (const ZGS_MYSPACESHIPEQUIP& e : *shipequips) {
+            const std::optional<std::string>* icon = nullptr;
+            if (store) {
+                auto it = store->m_hashSpaceshipArtifacts.find(e.m_iArtifactindex);
+                if (it != store->m_hashSpaceshipArtifacts.end() && it->second) icon = &it->second->ICON;
+            }
+            equipCell(icon, e.m_strRank);
+        }
+    }
+    if (!row || row->childCount() == 0) {
+        eng::Destroy(gameObject());
+        return;
+    }
+    if (row->childCount() > 4) {
+        if (auto* fitter = row->GetComponent<eng::ContentSizeFitter>())
+            fitter->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    }
+    StartCoroutine(CoShowItems(), "CoShowItems");
+}
+
+eng::Task csItemrecvPopup::CoShowItems() {
+    for (int i = 0;; ++i) {
+        eng::GameObject* row = m_objItemlist.get();
+        if (!row || i >= row->childCount()) co_return;
+        if (auto* ani = row->GetChild(i)->GetComponent<eng::Animation>()) {
+            ani->Play("Ani_Item_Get");
+            co_await eng::NextFrame();
+        }
+    }
+}
+
+void csItemrecvPopup::FixedUpdate() {
+    m_fShowtime += eng::Time::deltaTime;
+    if (m_fShowtime <= 1.0f) return;
+    if (eng::Time::time - csUIView::ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        csUIView::ESCAPETIME = eng::Time::time;
+        OnClickedExit();
+    }
+}
+
+void csItemrecvPopup::OnClickedExit() {
+    if (eng::GameObject* n = m_objNotify.get()) eng::SendMessage(n, "OnItemrecvpopupClosed");
+    eng::Destroy(gameObject());
+}
+
+// ---- templates ----
+
+void csUITemplates::RegisterItemrecvpopup() {
+    Register(csItemrecvPopup::kItemCell, [](eng::GameObject* parent) {
+        eng::GameObject* root = Child(parent, "Itemcell", 300.f, 300.f);
+        root->AddComponent<eng::Image>();
+        auto* ani = root->AddComponent<eng::Animation>();
+        ani->playAutomatically = false;
+        ani->AddClip({"Ani_Item_Get", 0.3f, false, {}});
+        eng::GameObject* count = Child(root, "Count", 300.f, 60.f);
+        Child(count, "Text", 300.f, 60.f)->AddComponent<eng::Text>();
+        count->SetActive(false);
+        return root;
+    });
+    Register(csItemrecvPopup::kPartsCell, [](eng::GameObject* parent) {
+        eng::GameObject* root = csPartsicon::Build(parent);
+        auto* ani = root->AddComponent<eng::Animation>();
+        ani->playAutomatically = false;
+        ani->AddClip({"Ani_Item_Get", 0.3f, false, {}});
+        return root;
+    });
+    Register(csItemrecvPopup::kTemplate, [](eng::GameObject* parent) {
+        eng::GameObject* root = Child(parent, "Itemrecvpopup", 1280.f, 720.f);
+        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
+        auto* heading = Child(root, "Content", 900.f, 60.f)->AddComponent<eng::Text>();
+        eng::GameObject* list = Child(root, "Itemlist", 1200.f, 404.f);
+        list->AddComponent<eng::HorizontalLayoutGroup>();
+        list->AddComponent<eng::ContentSizeFitter>();
+        eng::GameObject* exitObj = Child(root, "Exit", 200.f, 70.f);
+        exitObj->AddComponent<eng::Image>();
+        auto* exit = exitObj->AddComponent<eng::Button>();
+
+        auto* popup = root->AddComponent<csItemrecvPopup>();
+        popup->m_objItemlist = list;
+        popup->m_strContent = heading;
+        popup->m_pfItem = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kItemCell);
+        popup->m_pfParts = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kPartsCell);
+        exit->onClick.AddListener([ref = eng::Ref<csItemrecvPopup>(popup)] {
+            if (ref) ref->OnClickedExit();
+        });
+        return root;
+    });
+}

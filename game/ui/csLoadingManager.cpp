@@ -1,0 +1,59 @@
+#include "game/ui/csLoadingManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/ui/csLoadingView.h"
+#include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
+
+void csLoadingManager::Awake() {
+    INSTANCE = this;
+    m_pfLoadingview = eng::Resources::Load<eng::ObjectTemplate>(kTemplate);
+}
+
+eng::GameObject* csLoadingManager::ShowLoadingView(eng::Transform*) {
+    eng::GameObject* canvas = csUIView::SceneCanvas();
+    if (!canvas) canvas = gameObject()->parent();
+    eng::GameObject* overlay = m_objLoadingview.get();
+    if (!overlay) {
+        // Gone with its scene, or never shown: start counting afresh.
+        m_iShows = 0;
+        if (!m_pfLoadingview) m_pfLoadingview = eng::Resources::Load<eng::ObjectTemplate>(kTemplate);
+        overlay = m_pfLoadingview ? eng::Instantiate(m_pfLoadingview.get(), canvas) : nullptr;
+        if (!overlay) return nullptr;
+        m_objLoadingview = overlay;
+        overlay->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        overlay->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        if (auto* view = overlay->GetComponent<csLoadingView>()) view->InitLoadingView();
+    } else {
+        if (canvas && overlay->parent() != canvas) overlay->SetParent(canvas, false);
+        overlay->SetAsLastSibling();
+    }
+    ++m_iShows;
+    return overlay;
+}
+
+void csLoadingManager::HideLoadingView() {
+    eng::GameObject* overlay = m_objLoadingview.get();
+    if (!overlay) {
+        m_iShows = 0;
+        return;
+    }
+    if (m_iShows > 0) --m_iShows;
+    if (m_iShows == 0) {
+        eng::Destroy(overlay);
+        m_objLoadingview = nullptr;
+    }
+}
+
+void csUITemplates::RegisterLoadingView() {
+    Register(csLoadingManager::kTemplate, [](eng::GameObject* parent) {
+        eng::GameObject* root = Child(parent, "LoadingView", 1280.f, 720.f);
+        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.4f});  // takes the touches
+        eng::GameObject* circle = Child(root, "Circle", 96.f, 96.f);
+        circle->AddComponent<eng::Image>();
+        root->AddComponent<csLoadingView>()->m_tfCircle = circle->transform();
+        return root;
+    });
+}

@@ -1,0 +1,229 @@
+#include "game/ui/csMessagePopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/debug/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
+
+namespace {
+
+void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    std::size_t at = 0;
+    while ((at = s.find(what, at)) != std::string::npos) {
+        s.replace(at, what.size(), with);
+        at += with.size();
+    }
+}
+
+eng::Text* LabelOf(eng::Button* button) {
+    if (!button) return nullptr;
+    eng::GameObject* first = button->gameObject()->GetChild(0);
+    return first ? first->GetComponent<eng::Text>() : nullptr;
+}
+
+// Places a popup under its parent as every shared popup is placed.
+void Place(eng::GameObject* popup, eng::GameObject* parent) {
+    if (parent) popup->SetParent(parent, false);
+    popup->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    popup->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (auto* rt = popup->rectTransform()) rt->SetAnchoredPosition({0.f, 0.f});
+}
+
+}  // namespace
+
+std::string csMessagePopup::GetEngmessage(std::string_view text) {
+    std::string out(text);
+    ReplaceAll(out, "\n", "<BR>");
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    if (!store) return out;
+    if (auto it = store->m_hashEngpopups.find(out); it != store->m_hashEngpopups.end()) return it->second;
+    for (const csRow& row : store->m_lstEngpopups) {
+        if (!row) continue;
+        auto content = row->find("CONTENT");
+        auto eng = row->find("ENG");
+        if (content == row->end() || eng == row->end()) continue;
+        ReplaceAll(out, content->second, eng->second);
+    }
+    return out;
+}
+
+csMessagePopup* csMessagePopup::Open(std::string_view text, Form form, eng::GameObject* parent, bool animate,
+                                     csAction onOK, csAction onCancel) {
+    const bool paused = m_fnPausePreview ? m_fnPausePreview() : false;
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(kTemplate);
+    eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl) : nullptr;
+    csMessagePopup* popup = obj ? obj->GetComponent<csMessagePopup>() : nullptr;
+    if (!popup) {
+        eng::Debug::LogError("csMessagePopup: the template {} is missing", kTemplate);
+        if (obj) eng::Destroy(obj);
+        if (paused && m_fnRestartPreview) m_fnRestartPreview();
+        return nullptr;
+    }
+    popup->m_actOK = std::move(onOK);
+    popup->m_actCancel = std::move(onCancel);
+    if (form != Form::Question) {
+        if (eng::Button* c = popup->m_btnCancel.get()) c->gameObject()->SetActive(false);
+        if (form == Form::NoButtons) {
+            if (eng::Button* ok = popup->m_btnOK.get()) ok->gameObject()->SetActive(false);
+        }
+    }
+    if (eng::Text* t = popup->m_strMessage.get()) t->SetText(GetEngmessage(text));
+    if (animate) {
+        if (auto* ani = obj->GetComponent<eng::Animation>()) ani->Play(kOpenAni);
+    }
+    popup->m_bPausedpreview = paused;
+    Place(obj, parent);
+    return popup;
+}
+
+eng::GameObject* csMessagePopup::ShowPlain(std::string_view text, bool animate) {
+    csMessagePopup* p = Open(text, Form::NoButtons, csUIView::SceneCanvas(), animate, {}, {});
+    return p ? p->gameObject() : nullptr;
+}
+
+eng::GameObject* csMessagePopup::ShowPopup(std::string_view text, eng::Transform* parent, bool animate) {
+    csMessagePopup* p = Open(text, Form::NoButtons, parent ? parent->gameObject() : nullptr, animate, {}, {});
+    return p ? p->gameObject() : nullptr;
+}
+
+eng::GameObject* csMessagePopup::ShowPopup(std::string_view text, csAction onOK, bool animate) {
+    csMessagePopup* p = Open(text, Form::OkOnly, csUIView::SceneCanvas(), animate, std::move(onOK), {});
+    return p ? p->gameObject() : nullptr;
+}
+
+eng::GameObject* csMessagePopup::ShowQuestionHere(std::string_view text, csAction onOK, bool animate) {
+    eng::GameObject* canvas = csUIView::SceneCanvas();
+    return ShowQuestion(text, std::move(onOK), canvas ? canvas->transform() : nullptr, animate, {}, {});
+}
+
+eng::GameObject* csMessagePopup::ShowQuestion(std::string_view text, csAction onOK, eng::Transform* parent,
+                                              bool animate, std::string_view okLabel,
+                                              std::string_view cancelLabel) {
+    csMessagePopup* p =
+        Open(text, Form::Question, parent ? parent->gameObject() : nullptr, animate, std::move(onOK), {});
+    if (!p) return nullptr;
+    if (!okLabel.empty()) {
+        p->SetLabel(p->m_btnOK.get(), okLabel);
+        p->m_bOklabelset = true;
+    }
+    if (!cancelLabel.empty()) {
+        p->SetLabel(p->m_btnCancel.get(), cancelLabel);
+        p->m_bCancellabelset = true;
+    }
+    m_lpQuestionpopup = p->gameObject();
+    return p->gameObject();
+}
+
+void csMessagePopup::ShowQuestion(std::string_view text, csAction onOK, csAction onCancel, eng::Transform* parent,
+                                  bool animate) {
+    eng::GameObject* where = parent ? parent->gameObject() : csUIView::SceneCanvas();
+    csMessagePopup* p = Open(text, Form::Question, where, animate, std::move(onOK), std::move(onCancel));
+    if (p) m_lpQuestionpopup = p->gameObject();
+}
+
+void csMessagePopup::ShowPopupInPlace(std::string_view text) {
+    if (eng::Button* ok = m_btnOK.get()) ok->gameObject()->SetActive(false);
+    if (eng::Button* c = m_btnCancel.get()) c->gameObject()->SetActive(false);
+    if (auto* ani = GetComponent<eng::Animation>()) ani->Play(kOpenAni);
+    if (eng::Text* t = m_strMessage.get()) t->SetText(text);
+    m_bDestroyonclose = false;
+    gameObject()->SetActive(true);
+}
+
+void csMessagePopup::SetLabel(eng::Button* button, std::string_view label) {
+    if (eng::Text* t = LabelOf(button)) t->SetText(label);
+}
+
+void csMessagePopup::Start() {
+    m_lpQuestionpopup = gameObject();
+    if (!m_bOklabelset) SetLabel(m_btnOK.get(), "OK");
+    if (!m_bCancellabelset) SetLabel(m_btnCancel.get(), "Cancel");
+}
+
+void csMessagePopup::OnClickedOK() {
+    // The action may close or replace this popup; keep only a handle.
+    eng::Ref<csMessagePopup> self(this);
+    if (m_actOK) {
+        csAction act = m_actOK;
+        act();
+    }
+    if (self) self->ClosePopup();
+}
+
+void csMessagePopup::OnClickedCancel() {
+    eng::Ref<csMessagePopup> self(this);
+    if (m_actCancel) {
+        csAction act = m_actCancel;
+        act();
+    }
+    if (self) self->ClosePopup();
+}
+
+void csMessagePopup::ClosePopup() {
+    if (m_bDestroyonclose) eng::Destroy(gameObject());
+    else gameObject()->SetActive(false);
+}
+
+void csMessagePopup::FixedUpdate() {
+    const float now = eng::Time::time;
+    if (now - csUIView::ESCAPETIME <= 0.9f) return;
+    const bool back = eng::Input::GetKey(eng::KeyCode::Escape);
+    if (eng::Input::touchCount() < 1 && !back) return;
+    csUIView::ESCAPETIME = now;
+    if (!m_actOK || back) ClosePopup();
+}
+
+void csMessagePopup::OnDestroy() {
+    if (m_bPausedpreview && m_fnRestartPreview) m_fnRestartPreview();
+}
+
+// ---- template ----
+
+void csUITemplates::RegisterMessagepopup() {
+    Register(csMessagePopup::kTemplate, [](eng::GameObject* parent) {
+        eng::GameObject* root = Child(parent, "Messagepopup", 1280.f, 720.f);
+        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});  // blocks touches behind it
+        auto* ani = root->AddComponent<eng::Animation>();
+        ani->playAutomatically = false;
+        ani->AddClip({csMessagePopup::kOpenAni, 0.25f, false, {}});
+
+        eng::GameObject* box = Child(root, "Popup", 640.f, 360.f);
+        box->AddComponent<eng::Image>();
+        eng::GameObject* message = Child(box, "Message", 560.f, 200.f);
+        auto* text = message->AddComponent<eng::Text>();
+        text->SetFontSize(26);
+        text->SetAlignment(eng::TextAnchor::MiddleCenter);
+
+        auto makeButton = [&](const char* name, float x) {
+            eng::GameObject* b = Child(box, name, 200.f, 70.f);
+            b->transform()->SetLocalPosition({x, -120.f, 0.f});
+            b->AddComponent<eng::Image>();
+            auto* button = b->AddComponent<eng::Button>();
+            Child(b, "Text", 200.f, 70.f)->AddComponent<eng::Text>();
+            return button;
+        };
+        eng::Button* ok = makeButton("OK", -120.f);
+        eng::Button* cancel = makeButton("Cancel", 120.f);
+
+        auto* popup = root->AddComponent<csMessagePopup>();
+        popup->m_strMessage = text;
+        popup->m_btnOK = ok;
+        popup->m_btnCancel = cancel;
+        eng::Ref<csMessagePopup> ref(popup);
+        ok->onClick.AddListener([ref] {
+            if (ref) ref->OnClickedOK();
+        });
+        cancel->onClick.AddListener([ref] {
+            if (ref) ref->OnClickedCancel();
+        });
+        return root;
+    });
+}

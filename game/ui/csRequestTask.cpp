@@ -1,0 +1,116 @@
+#include "game/ui/csRequestTask.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/debug/Debug.h"
+#include "game/core/csUserManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csMessagePopup.h"
+
+namespace {
+
+// Holds one show of the busy overlay and gives it back exactly once, also
+// when the task is stopped with its screen.
+class csOverlayHold {
+public:
+    csOverlayHold() {
+        if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) {
+            m_Manager = lm;
+            m_bHeld = lm->ShowLoadingView() != nullptr;
+        }
+    }
+    ~csOverlayHold() { Release(); }
+    csOverlayHold(const csOverlayHold&) = delete;
+    csOverlayHold& operator=(const csOverlayHold&) = delete;
+    void Release() {
+        if (!m_bHeld) return;
+        m_bHeld = false;
+        if (csLoadingManager* lm = m_Manager.get()) lm->HideLoadingView();
+    }
+
+private:
+    eng::Ref<csLoadingManager> m_Manager;
+    bool m_bHeld = false;
+};
+
+bool TimedOut(float started) { return eng::Time::unscaledTime - started > csRequestTask::m_fTimeout; }
+
+}  // namespace
+
+csNetworkManager* csRequestTask::Network() {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    return um ? um->m_NetworkManager.get() : nullptr;
+}
+
+eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle) {
+    csOverlayHold overlay;
+    const float started = eng::Time::unscaledTime;
+    bool ok = false;
+    csNetworkManager* net = Network();
+    if (net && send) {
+        // Send again each frame until the connection takes the request.
+        bool sent = false;
+        for (;;) {
+            if ((net = Network()) == nullptr) break;
+            if (send(*net)) {
+                sent = true;
+                break;
+            }
+            if (TimedOut(started)) break;
+            co_await eng::NextFrame();
+        }
+        if (sent) {
+            bool waited = true;
+            while ((net = Network()) != nullptr && net->IsReceiving()) {
+                if (TimedOut(started)) {
+                    eng::Debug::LogWarning("request timed out after {} s", csRequestTask::m_fTimeout);
+                    net->Abort();
+                    waited = false;
+                    break;
+                }
+                co_await eng::NextFrame();
+            }
+            if (waited && net) {
+                std::vector<PacketEntry> replies = net->TakeReplies();
+                // A batch cut off before any reply is a failure, not an empty success.
+                const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
+                if (!(cut && replies.empty())) {
+                    if (handle) handle(replies);
+                    ok = true;
+                }
+            }
+        }
+    }
+    overlay.Release();
+    if (!ok) csMessagePopup::ShowPopup(kFailText);
+    co_return ok;
+}
+
+namespace {
+eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle) {
+    co_await csRequestTask::Request(std::move(send), std::move(handle));
+}
+}  // namespace
+
+eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle, std::string_view name) {
+    if (!owner) return {};
+    return owner->StartCoroutine(RunRequest(std::move(send), std::move(handle)), name);
+}
+
+std::string csRequestTask::FailText(int32_t result, Codes codes) {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    for (const auto& [code, key] : codes) {
+        if (code != result) continue;
+        if (!store) break;
+        const std::string& text = store->m_Popupcodes.GetText(key);
+        if (!text.empty()) return text;
+        break;
+    }
+    return kFailText;
+}
+
+eng::GameObject* csRequestTask::ShowFailPopup(int32_t result, Codes codes) {
+    return csMessagePopup::ShowPopup(FailText(result, codes));
+}

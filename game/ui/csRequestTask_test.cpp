@@ -1,0 +1,190 @@
+#include "game/ui/csRequestTask.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/ui/Text.h"
+#include "game/core/csUserManager.h"
+#include "game/net/csNetworkManager.h"
+#include "game/ui/UiTestSupport.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csLoadingView.h"
+#include "testkit/FakeServer.h"
+
+namespace {
+
+constexpr int32_t kRequest = 0x20000095;
+constexpr int32_t kSucc = 0x20000096;
+constexpr int32_t kFail = 0x20000097;
+
+std::vector<uint8_t> I32(int32_t v) {
+    std::vector<uint8_t> out(4);
+    std::memcpy(out.data(), &v, 4);  // little-endian hosts only, as the wire
+    return out;
+}
+
+class csRequestTaskTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        csRequestClientBase::SessionValue = 0;
+        user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
+        user->m_iUserindex = 4321;
+        net = user->m_NetworkManager.get();
+        csNetworkManager::m_strGamehost = server.Host();
+        csNetworkManager::m_iGameport = server.Port();
+        loading = eng::GameObject::Create("Loading")->AddComponent<csLoadingManager>();
+        owner = eng::GameObject::Create("Screen")->AddComponent<csLoadingView>();  // any component
+        csRequestTask::m_fTimeout = 20.f;
+        Store().m_Popupcodes.AddText("csMailView1-3", "우편함이 가득 찼습니다.");
+        Store().m_hashEngpopups["우편함이 가득 찼습니다."] = "The mailbox is full.";
+        Store().m_hashEngpopups[csRequestTask::kFailText] = "System error. Please try again later.";
+    }
+    void TearDown() override {
+        if (net) net->Abort();
+        UiTest::TearDown();
+    }
+
+    csRequestTask::Sender Send(int* calls = nullptr, int busyFirst = 0) {
+        return [calls, busyFirst](csNetworkManager& n) -> eng::Ref<csWexnet> {
+            const int call = calls ? ++*calls : 1;
+            if (call <= busyFirst) return nullptr;
+            return n.SendRequest(kRequest, [](proto::Writer& s, int32_t session, int32_t user) {
+                s.Clear();
+                const int32_t v[2] = {session, user};
+                s.Seek(sizeof v);
+                std::memcpy(s.Data(), v, sizeof v);
+                return static_cast<int64_t>(sizeof v);
+            });
+        };
+    }
+    // A handler that reports failure codes as the screens do.
+    csRequestTask::Handler Handle() {
+        return [this](std::vector<PacketEntry>& replies) {
+            ++handled;
+            for (const PacketEntry& e : replies) {
+                opcodes.push_back(e.m_iOpcode);
+                if (e.m_iOpcode == kFail && e.m_arrPayload.size() >= 4) {
+                    int32_t code = 0;
+                    std::memcpy(&code, e.m_arrPayload.data(), 4);
+                    csRequestTask::ShowFailPopup(code, {{3, "csMailView1-3"}});
+                }
+            }
+        };
+    }
+    // Lets the reply thread finish in real time, then runs the frame that hands the replies over.
+    void FinishReceiving() {
+        ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+        stepper.Step();
+    }
+    // Texts of the message popups on the scene canvas.
+    std::vector<std::string> Popups() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < canvas->childCount(); ++i) {
+            if (auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>()) out.push_back(p->m_strMessage->text());
+        }
+        return out;
+    }
+    int Overlays() const {
+        int n = 0;
+        for (int i = 0; i < canvas->childCount(); ++i) n += canvas->GetChild(i)->GetComponent<csLoadingView>() != nullptr;
+        return n;
+    }
+
+    testkit::FakeServer server;
+    csUserManager* user = nullptr;
+    csNetworkManager* net = nullptr;
+    csLoadingManager* loading = nullptr;
+    eng::Component* owner = nullptr;
+    int handled = 0;
+    std::vector<int32_t> opcodes;
+};
+
+TEST_F(csRequestTaskTest, RepliesReachTheHandlerUnderTheOverlay) {
+    server.Script(kRequest, {{kSucc, I32(1)}, {kSucc, I32(2)}});
+    csRequestTask::Start(owner, Send(), Handle());
+    EXPECT_EQ(Overlays(), 1);
+    FinishReceiving();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(opcodes, (std::vector<int32_t>{kSucc, kSucc}));
+    EXPECT_TRUE(net->GetReplies().empty()) << "the list is cleared";
+    stepper.Step();
+    EXPECT_EQ(Overlays(), 0);
+    EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(csRequestTaskTest, FailureCodesChooseThePopupText) {
+    struct Case {
+        int32_t code;
+        const char* text;
+    };
+    const Case cases[] = {{3, "The mailbox is full."}, {9, "System error. Please try again later."}};
+    for (const Case& c : cases) {
+        server.Script(kRequest, {{kFail, I32(c.code)}});
+        csRequestTask::Start(owner, Send(), Handle());
+        FinishReceiving();
+        EXPECT_EQ(Popups(), (std::vector<std::string>{c.text})) << c.code;
+        for (int i = canvas->childCount() - 1; i >= 0; --i) eng::DestroyImmediate(canvas->GetChild(i));
+    }
+    EXPECT_EQ(csRequestTask::FailText(3, {}), csRequestTask::kFailText);
+}
+
+TEST_F(csRequestTaskTest, BusyConnectionIsAskedAgainEachFrame) {
+    int calls = 0;
+    server.Script(kRequest, {{kSucc, I32(1)}});
+    csRequestTask::Start(owner, Send(&calls, 3), Handle());
+    EXPECT_EQ(calls, 1);
+    stepper.Step(3);
+    EXPECT_EQ(calls, 4);
+    FinishReceiving();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(server.RequestsOf(kRequest).size(), 1u);
+}
+
+TEST_F(csRequestTaskTest, SilentServerTimesOutWithTheGenericPopup) {
+    server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
+    csRequestTask::m_fTimeout = 2.f;
+    csRequestTask::Start(owner, Send(), Handle());
+    stepper.RunFor(1.9f);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Overlays(), 1);
+    stepper.RunFor(0.2f);
+    EXPECT_EQ(handled, 0);
+    EXPECT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); })) << "the batch is abandoned";
+    stepper.Step();
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"System error. Please try again later."}));
+    EXPECT_EQ(Overlays(), 0);
+}
+
+TEST_F(csRequestTaskTest, NeverSentTimesOutToo) {
+    csRequestTask::m_fTimeout = 1.f;
+    csRequestTask::Start(owner, [](csNetworkManager&) { return eng::Ref<csWexnet>(); }, Handle());
+    stepper.RunFor(1.2f);
+    EXPECT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(loading->showCount(), 0);
+}
+
+TEST_F(csRequestTaskTest, ConnectionCutBeforeAnyReplyIsAFailure) {
+    testkit::FakeServer::Batch cut;
+    cut.end = false;
+    cut.closeAfter = true;
+    server.ScriptBatch(kRequest, cut);
+    csRequestTask::Start(owner, Send(), Handle());
+    FinishReceiving();
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(Popups().size(), 1u);
+}
+
+TEST_F(csRequestTaskTest, ScreenClosedMidRequestLeavesNoOverlay) {
+    server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
+    csRequestTask::Start(owner, Send(), Handle());
+    EXPECT_EQ(loading->showCount(), 1);
+    owner->gameObject()->SetActive(false);
+    EXPECT_EQ(loading->showCount(), 0);
+    stepper.Step();
+    EXPECT_EQ(Overlays(), 0);
+    EXPECT_TRUE(Popups().empty());
+}
+
+}  // namespace

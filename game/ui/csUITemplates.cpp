@@ -1,0 +1,51 @@
+#include "game/ui/csUITemplates.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csPrefabEng.h"
+#include "game/ui/csUISound.h"
+
+namespace {
+
+void CreateTree(eng::GameObject* obj, std::vector<eng::Component*>& scratch) {
+    scratch.clear();
+    for (int i = 0; i < obj->componentCount(); ++i) scratch.push_back(obj->GetComponentAt(i));
+    for (eng::Component* c : scratch) {
+        if (auto* p = dynamic_cast<csPrefabEng*>(c)) p->eng_Create();
+        else if (auto* s = dynamic_cast<csUISound*>(c)) s->eng_Create();
+    }
+    for (int i = 0; i < obj->childCount(); ++i) CreateTree(obj->GetChild(i), scratch);
+}
+
+}  // namespace
+
+void csUITemplates::RunCreationHooks(eng::GameObject* root) {
+    if (!root) return;
+    std::vector<eng::Component*> scratch;
+    CreateTree(root, scratch);
+}
+
+void csUITemplates::Register(std::string path, eng::TemplateFactory factory) {
+    eng::Resources::RegisterTemplate(std::move(path), [f = std::move(factory)](eng::GameObject* parent) {
+        eng::GameObject* root = f ? f(parent) : nullptr;
+        RunCreationHooks(root);
+        return root;
+    });
+}
+
+eng::GameObject* csUITemplates::Child(eng::GameObject* parent, std::string name, float width, float height) {
+    eng::GameObject* g = eng::GameObject::CreateUI(std::move(name), parent);
+    if (auto* rt = g->rectTransform()) rt->SetSizeDelta({width, height});
+    return g;
+}
+
+void RegisterUiTemplates() {
+    csUITemplates::RegisterMessagepopup();
+    csUITemplates::RegisterMessageitempopup();
+    csUITemplates::RegisterItemrecvpopup();
+    csUITemplates::RegisterOperatorrecvpopup();
+    csUITemplates::RegisterLoadingView();
+    RegisterIconTemplates();
+}

@@ -1,0 +1,76 @@
+#include "game/ui/csUIView.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/csMainManager.h"
+#include "game/core/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csPrefabEng.h"
+
+std::vector<csUIView::csPopupProbe>& csUIView::Probes() {
+    static std::vector<csPopupProbe> probes;
+    return probes;
+}
+
+void csUIView::AddBlockingPopupProbe(csPopupProbe probe) {
+    auto& p = Probes();
+    if (probe && std::find(p.begin(), p.end(), probe) == p.end()) p.push_back(probe);
+}
+
+void csUIView::RemoveBlockingPopupProbe(csPopupProbe probe) { std::erase(Probes(), probe); }
+
+bool csUIView::IsBlockingPopupOpen() {
+    if (csItemrecvPopup::INSTANCE || csMessagePopup::m_lpQuestionpopup) return true;
+    for (csPopupProbe probe : Probes()) {
+        if (probe()) return true;
+    }
+    return false;
+}
+
+eng::GameObject* csUIView::SceneCanvas() {
+    eng::GameObject* scene = csMainManager::SCENE();
+    return scene ? scene->FindChild("Canvas") : nullptr;
+}
+
+void csUIView::OnShow() {
+    if (m_bHideback) {
+        eng::GameObject* opener = m_objHideBack.get();
+        if (m_bInstantpopup && opener) {
+            if (auto* view = opener->GetComponent<csUIView>()) view->m_bHideback = false;
+        }
+        if (opener) opener->SetActive(false);
+    }
+    if (csUserManager* um = csUserManager::INSTANCE.get()) um->RefreshTeaGongji();
+    csUISound::OnShow();
+}
+
+void csUIView::OnHide() {
+    // Only when the screen itself was deactivated: not through a parent, and
+    // not destroyed while active.
+    if (m_bHideback && !gameObject()->activeSelf()) {
+        eng::GameObject* opener = m_objHideBack.get();
+        if (m_bInstantpopup && opener) {
+            if (auto* view = opener->GetComponent<csUIView>()) view->m_bHideback = true;
+        }
+        if (opener) opener->SetActive(true);
+    }
+    csUISound::OnHide();
+}
+
+void csUIView::Start() {
+    LASTONE = gameObject();
+    csPrefabEng::RefitTitle(gameObject());
+}
+
+void csUIView::FixedUpdate() {
+    if (IsBlockingPopupOpen()) return;
+    if (eng::Time::time - ESCAPETIME > 1.0f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        ESCAPETIME = eng::Time::time;
+        OnClickedExit();
+    }
+}
+
+void csUIView::OnClickedExit() { gameObject()->SetActive(false); }
