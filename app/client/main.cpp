@@ -35,6 +35,7 @@
 #include "game/core/csStartupLog.h"
 #include "game/core/csUserManager.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
   csUserManager::m_strStoragebase = opt.accessUrl;
   RegisterPackedAccessList(opt.accessUrl);
   RegisterUiTemplates();
+  RegisterSettingsTemplates();
   RegisterGameScenes();
   if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
   HeadlessDriver driver(opt.exitAtLobby);

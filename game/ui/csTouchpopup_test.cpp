@@ -53,7 +53,9 @@ TEST_F(csTouchpopupTest, ClosesOneStepAfterThePressItTakes) {
         }
         EXPECT_GT(closed, c.closeAfter) << c.name;
         EXPECT_LE(closed, c.closeBy) << c.name;
-        if (c.step < 0.09f) EXPECT_EQ(closedStep, takenStep + 1) << c.name;
+        if (c.step < 0.09f) {
+            EXPECT_EQ(closedStep, takenStep + 1) << c.name;
+        }
         eng::DestroyImmediate(p->gameObject());
     }
 }

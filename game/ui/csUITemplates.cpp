@@ -1,5 +1,8 @@
 #include "game/ui/csUITemplates.h"
 
+#include "game/core/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -48,4 +51,12 @@ void RegisterUiTemplates() {
     csUITemplates::RegisterOperatorrecvpopup();
     csUITemplates::RegisterLoadingView();
     RegisterIconTemplates();
+    // The login flow shows its texts through the shared message popup.
+    if (!csUserManager::m_fnShowPopup)
+        csUserManager::m_fnShowPopup = [](const csUserManager::LoginPopup& p) {
+            if (p.onOk)
+                csMessagePopup::ShowPopup(p.text, p.onOk);
+            else
+                csMessagePopup::ShowPopup(p.text, p.parent ? p.parent->transform() : nullptr);
+        };
 }

@@ -1,5 +1,10 @@
 #include "game/screens/settings/csSettingsTemplates.h"
 
+#include "engine/core/Application.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/screens/settings/csScreenRequest.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -212,7 +217,30 @@ void csServeritem::RegisterTemplate() { eng::Resources::RegisterTemplate(kTempla
 void csServerselectview::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildServerselect); }
 void csRegionselectview::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildRegionselect); }
 
+namespace {
+// The screens' popups, busy overlay and process end go through the shared framework,
+// unless a caller (a test) has put its own in place.
+void InstallScreenHooks() {
+    if (!csScreenRequest::ShowMessage)
+        csScreenRequest::ShowMessage = [](const std::string& text) { csMessagePopup::ShowPopup(text); };
+    if (!csScreenRequest::ShowQuestion)
+        csScreenRequest::ShowQuestion = [](const std::string& text, std::function<void()> yes) {
+            csMessagePopup::ShowQuestion(text, std::move(yes));
+        };
+    if (!csScreenRequest::ShowBusy)
+        csScreenRequest::ShowBusy = [](bool on) {
+            if (!csLoadingManager::INSTANCE) return;
+            if (on)
+                csLoadingManager::INSTANCE->ShowLoadingView();
+            else
+                csLoadingManager::INSTANCE->HideLoadingView();
+        };
+    if (!csScreenRequest::EndProcess) csScreenRequest::EndProcess = [] { eng::Application::Quit(); };
+}
+}  // namespace
+
 void RegisterSettingsTemplates() {
+    InstallScreenHooks();
     // Rows and child screens first: the screens look their templates up when built.
     csServeritem::RegisterTemplate();
     csRegistCommander::RegisterTemplate();
