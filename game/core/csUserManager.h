@@ -204,30 +204,14 @@ public:
                                   std::array<float, 4>& values);
 
     // State and apply steps of the message groups.
-#if __has_include("game/core/csUserManager_account.inc")
 #include "game/core/csUserManager_account.inc"
-#endif
-#if __has_include("game/core/csUserManager_shop.inc")
 #include "game/core/csUserManager_shop.inc"
-#endif
-#if __has_include("game/core/csUserManager_mission.inc")
 #include "game/core/csUserManager_mission.inc"
-#endif
-#if __has_include("game/core/csUserManager_collection.inc")
 #include "game/core/csUserManager_collection.inc"
-#endif
-#if __has_include("game/core/csUserManager_fleet.inc")
 #include "game/core/csUserManager_fleet.inc"
-#endif
-#if __has_include("game/core/csUserManager_pvp.inc")
 #include "game/core/csUserManager_pvp.inc"
-#endif
-#if __has_include("game/core/csUserManager_title.inc")
 #include "game/core/csUserManager_title.inc"
-#endif
-#if __has_include("game/core/csUserManager_boot.inc")
 #include "game/core/csUserManager_boot.inc"
-#endif
 
     // Copies the locked notice state into m_bTeagongji / m_strTeagongji (main thread).
     void SyncTeaGongji();

@@ -115,24 +115,12 @@ public:
     eng::Ref<csWexnet> m_Connection;
 
     // Senders of the message groups.
-#if __has_include("game/net/csNetworkManager_account.inc")
 #include "game/net/csNetworkManager_account.inc"
-#endif
-#if __has_include("game/net/csNetworkManager_shop.inc")
 #include "game/net/csNetworkManager_shop.inc"
-#endif
-#if __has_include("game/net/csNetworkManager_mission.inc")
 #include "game/net/csNetworkManager_mission.inc"
-#endif
-#if __has_include("game/net/csNetworkManager_collection.inc")
 #include "game/net/csNetworkManager_collection.inc"
-#endif
-#if __has_include("game/net/csNetworkManager_fleet.inc")
 #include "game/net/csNetworkManager_fleet.inc"
-#endif
-#if __has_include("game/net/csNetworkManager_pvp.inc")
 #include "game/net/csNetworkManager_pvp.inc"
-#endif
 
 private:
     void JoinReplyThread();
