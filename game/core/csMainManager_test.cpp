@@ -60,6 +60,16 @@ protected:
         testkit::ResetEngine();
     }
 
+    // Polls without stepping time, for events that come from a real socket.
+    static bool WaitReal(const std::function<bool()>& pred) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     bool StepUntil(const std::function<bool()>& pred) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!pred()) {
@@ -264,7 +274,10 @@ TEST_F(ChatWatchdog, AnAnswerWithinASecondKeepsTheChat) {
     mm->OnApplicationFocus(true);
     EXPECT_TRUE(mm->m_bPingwaiting);
     ASSERT_TRUE(chat.WaitForRequests(1));
-    ASSERT_TRUE(StepUntil([&] { return !mm->m_bPingwaiting; }));
+    // Wait in real time for the answer to be queued before any simulated time passes:
+    // stepping meanwhile could run the watchdog's second out on a loaded machine.
+    ASSERT_TRUE(WaitReal([&] { return chatnet->QueuedCount() > 0; }));
+    ASSERT_TRUE(stepper.RunUntil([&] { return !mm->m_bPingwaiting; }, 10));  // the next fixed step drains it
     stepper.RunFor(1.2f);
     EXPECT_EQ(Pings(), 1u);
     EXPECT_EQ(chatview->m_iClears, 0);
