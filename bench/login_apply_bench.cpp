@@ -11,8 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/csLoginbatchTestSupport.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csLoginbatchTestSupport.h"
+#include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
 
 // The replacements below pair malloc with free themselves; GCC cannot see that once it inlines

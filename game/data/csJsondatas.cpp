@@ -5,8 +5,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
-#include "game/core/csSoundManager.h"
-#include "game/core/csUserManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 

@@ -3,7 +3,7 @@
 // float, as the numbers the screens and battles compare were made that way.
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"

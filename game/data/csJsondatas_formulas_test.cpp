@@ -1,6 +1,6 @@
 // Skill values, operator powers and team powers over tables filled by hand.
 #include "engine/core/GameObject.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"

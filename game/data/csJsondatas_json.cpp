@@ -5,7 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/debug/Debug.h"
 #include "engine/util/Clock.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsRead.h"

@@ -3,7 +3,7 @@
 // checks against the player's state.
 #include "engine/text/Utf.h"
 #include "engine/util/Clock.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"

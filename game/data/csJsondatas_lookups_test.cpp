@@ -4,7 +4,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Clock.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"

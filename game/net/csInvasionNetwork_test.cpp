@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"

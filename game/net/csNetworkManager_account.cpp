@@ -4,7 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"

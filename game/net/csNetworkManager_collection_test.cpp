@@ -7,7 +7,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOwned.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsOwned.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/csTeagongji.h"
-#include "game/core/csUserManager.h"
+#include "game/net/csTeagongji.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"

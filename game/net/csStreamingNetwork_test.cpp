@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/csMainManager.h"
-#include "game/core/csUserManager.h"
+#include "game/flow/csMainManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"

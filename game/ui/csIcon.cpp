@@ -10,7 +10,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 
 csIcon::csIcon() = default;
 

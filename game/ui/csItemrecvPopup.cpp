@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/csMainManager.h"
+#include "game/flow/csMainManager.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csPartsicon.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/UiTestSupport.h"
 
 namespace {

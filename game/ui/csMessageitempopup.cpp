@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csMessagePopup.h"

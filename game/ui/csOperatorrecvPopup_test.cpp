@@ -7,7 +7,7 @@
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/UiTestSupport.h"
 #include "game/ui/csSpeech.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/csResourceManager.h"
+#include "game/ui/csResourceManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csIconBuild.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/csResourceManager.h"
+#include "game/ui/csResourceManager.h"
 #include "game/ui/IconTestFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/csSoundManager.h"
+#include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
 
 namespace {

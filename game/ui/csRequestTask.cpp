@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/ui/csLoadingManager.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/ui/UiTestSupport.h"
 #include "game/ui/csLoadingManager.h"

@@ -7,7 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
-#include "game/core/csSoundManager.h"
+#include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
 
 namespace {

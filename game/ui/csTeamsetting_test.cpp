@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/csTeamloadout.h"
+#include "game/state/csTeamloadout.h"
 #include "game/ui/IconTestFixture.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"

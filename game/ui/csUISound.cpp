@@ -1,7 +1,7 @@
 #include "game/ui/csUISound.h"
 
 #include "engine/ui/Toggle.h"
-#include "game/core/csSoundManager.h"
+#include "game/ui/csSoundManager.h"
 
 void csUISound::InitSoundtype(int32_t type, csSoundrow row) {
     if (type < 1 || type > 5) return;

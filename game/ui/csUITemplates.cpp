@@ -1,6 +1,6 @@
 #include "game/ui/csUITemplates.h"
 
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/csMainManager.h"
-#include "game/core/csUserManager.h"
+#include "game/flow/csMainManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPrefabEng.h"

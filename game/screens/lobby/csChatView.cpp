@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/chsProtocol.h"
 

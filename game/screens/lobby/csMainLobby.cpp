@@ -6,11 +6,11 @@
 #include "engine/device/Device.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
-#include "game/core/csMainManager.h"
-#include "game/core/csResourceManager.h"
-#include "game/core/csSceneManager.h"
-#include "game/core/csSoundManager.h"
-#include "game/core/csUserManager.h"
+#include "game/flow/csMainManager.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/state/csUserManager.h"
 #include "game/protocol/chsProtocol.h"
 
 void csMainLobby::Awake() {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/core/csResourceManager.h"
-#include "game/core/csSceneManager.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
 #include "testkit/EngineTest.h"
 #include "testkit/ScriptedDevices.h"
 

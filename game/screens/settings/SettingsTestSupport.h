@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/NetTestSupport.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"

@@ -11,7 +11,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/device/Device.h"
-#include "game/core/csUserManager.h"
+#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 
 void csScreenRequest::Message(const std::string& text) {

@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/csSoundManager.h"
+#include "game/ui/csSoundManager.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsLoginreply.h"

@@ -1,0 +1,261 @@
+#include "game/flow/csMainManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/debug/Debug.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/state/csUserManager.h"
+#include "game/net/csStreamingNetwork.h"
+#include "game/protocol/chsProtocol.h"
+#include "game/screens/lobby/csChatView.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csUIView.h"
+
+#include <vector>
+
+eng::Ref<csMainManager> csMainManager::INSTANCE;
+
+namespace {
+
+enum NavAction : int32_t { kNavMissionmap, kNavLobbyedit, kNavInvasion, kNavHeartplus };
+
+const char* const kRewardKeys[] = {"GAMING.REWARD.OPERATOR.COUNT",      "GAMING.REWARD.ITEM.COUNT",
+                                   "GAMING.REWARD.PINK.COUNT",          "GAMING.REWARD.PARTS.COUNT",
+                                   "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"};
+
+bool Active(const eng::Ref<eng::GameObject>& obj) {
+    eng::GameObject* g = obj.get();
+    return g != nullptr && g->activeInHierarchy();
+}
+
+void SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
+    if (eng::GameObject* g = obj.get()) g->SetActive(on);
+}
+
+std::string UserKey(const char* suffix) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    return std::to_string(user ? user->m_iUserindex : 0) + suffix;
+}
+
+bool LobbyHubActive() {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby != nullptr && lobby->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+void csMainManager::Awake() { INSTANCE = this; }
+
+eng::GameObject* csMainManager::SCENE() {
+    csMainManager* mm = INSTANCE.get();
+    if (!mm) return nullptr;
+    if (eng::GameObject* g = mm->m_objIngameScene.get(); g && g->activeInHierarchy()) return g;
+    if (eng::GameObject* l = mm->m_objLobbyScene.get(); l && l->activeInHierarchy()) return l;
+    return nullptr;
+}
+
+bool csMainManager::IsPointerOverUIObject(float x, float y) const {
+    std::vector<eng::GameObject*> hits;
+    eng::EventSystem::RaycastAll(eng::Vector2(x, y), hits);
+    return !hits.empty();
+}
+
+bool csMainManager::LobbyActive() const { return Active(m_objLobbyScene); }
+bool csMainManager::IngameActive() const { return Active(m_objIngameScene); }
+
+void csMainManager::FixedUpdate() {
+    // Letting go of the back key lifts the one-second lock at once.
+    if (eng::Time::time - csUIView::ESCAPETIME < 1.f && !eng::Input::GetKey(eng::KeyCode::Escape))
+        csUIView::ESCAPETIME = 0.f;
+}
+
+void csMainManager::EnterIngame() {
+    SetActive(m_objIngameScene, true);
+    SetActive(m_objLobbyScene, false);
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshTeaGongji();
+}
+
+void csMainManager::BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& /*usebuffitem*/,
+                                bool isdebris, bool /*iseconomy*/) {
+    if (missionindex == 4 && !isdebris) {
+        (void)eng::PlayerPrefs::GetBool("TUTORIALSTART");
+        if (INSTANCE) {
+            const int32_t t = eng::PlayerPrefs::GetInt(UserKey("_TUTORIALINDEX"), 10000);
+            if (t >= 70000 && t <= 70007) {
+                TutorialStart(t);
+                return;
+            }
+        }
+    }
+    EnterIngame();
+    m_iMissionindex = missionindex;
+    m_iBattletype = isdebris ? 8 : 1;
+    eng::Debug::Log("BattleStart {} buffs {}", missionindex, usebuffcount);
+}
+
+void csMainManager::BattleStart(bool isdebris) {
+    EnterIngame();
+    m_iBattletype = isdebris ? 8 : 1;
+    eng::Debug::Log("BattleStart {}", m_iMissionindex);
+}
+
+void csMainManager::BattleRestart() {
+    EnterIngame();
+    m_iBattletype = 1;
+}
+
+void csMainManager::Decoystart(int32_t /*uniqindex*/, int32_t /*tilecenterindex*/, int32_t missionindex,
+                               int32_t /*mosungkey*/) {
+    EnterIngame();
+    m_iMissionindex = missionindex;
+    m_iBattletype = 3;
+}
+
+void csMainManager::Abyssstart(int32_t, int32_t) {
+    EnterIngame();
+    m_iBattletype = 7;
+}
+
+void csMainManager::Pvpstart() {
+    EnterIngame();
+    m_iBattletype = 4;
+}
+
+void csMainManager::TutorialStart(int32_t tutorialindex) {
+    EnterIngame();
+    m_iTutorialindex = tutorialindex;
+    m_iBattletype = 6;
+}
+
+void csMainManager::BattleEnd(bool isopenlobby) {
+    eng::PlayerPrefs::SetInt("GAMING.WAVE", 0);
+    eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
+    eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
+    eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
+    for (int n = 0; n < 2; ++n)
+        for (const char* key : kRewardKeys) eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
+    StartCoroutine(CoBattleEnd(isopenlobby), "CoBattleEnd");
+}
+
+eng::Task csMainManager::CoBattleEnd(bool isopenlobby) {
+    // The battle manager clears its battle here once there is one.
+    co_await eng::NextFrame();
+    eng::Debug::Log("CoBattleEnd");
+    SetActive(m_objLobbyScene, true);
+    SetActive(m_objIngameScene, false);
+    m_iBattletype = 0;
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshTeaGongji();
+    SetActive(m_objTutorialCheck, true);
+    if (isopenlobby)
+        if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) SetActive(lobby->m_objLobby, true);
+}
+
+void csMainManager::ClearRepeatKeys() const {
+    eng::PlayerPrefs::SetInt(UserKey("_ISAUTOMODE"), 0);
+    eng::PlayerPrefs::SetInt(UserKey("_ISLOOPPLAY"), 0);
+    eng::PlayerPrefs::SetInt(UserKey("_ISSPEEDUP"), 0);
+}
+
+void csMainManager::GotoMissionmap() {
+    ClearRepeatKeys();
+    StartCoroutine(CoWaitLobby(kNavMissionmap));
+}
+
+void csMainManager::GotoLobbyedit() {
+    ClearRepeatKeys();
+    StartCoroutine(CoWaitLobby(kNavLobbyedit));
+}
+
+void csMainManager::GotoBattlesetting(int32_t missionindex) {
+    ClearRepeatKeys();
+    StartCoroutine(CoGotoBattlesetting(missionindex));
+}
+
+eng::Task csMainManager::CoGotoBattlesetting(int32_t missionindex) {
+    co_await eng::NextFrame();
+    if (missionindex >= 1)
+        while (!LobbyHubActive()) co_await eng::NextFrame();
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnClickedUnits();
+}
+
+void csMainManager::ShowHeartplus() {
+    ClearRepeatKeys();
+    StartCoroutine(CoWaitLobby(kNavHeartplus));
+}
+
+void csMainManager::RefreshInvasion() { StartCoroutine(CoWaitLobby(kNavInvasion)); }
+
+eng::Task csMainManager::CoWaitLobby(int32_t action) {
+    co_await eng::NextFrame();
+    while (!LobbyHubActive()) co_await eng::NextFrame();
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    switch (action) {
+        case kNavMissionmap: lobby->OnClickedBottommenu(0); break;
+        case kNavInvasion: lobby->RefreshInvasion(); break;
+        case kNavHeartplus: lobby->OnClickedFleetenergy(); break;
+        default: break;
+    }
+}
+
+void csMainManager::OnApplicationFocus(bool focus) {
+    if (!focus || !LobbyActive()) return;
+    csUserManager* user = csUserManager::INSTANCE.get();
+    csStreamingNetwork* chat = user ? user->m_ChatNetwork.get() : nullptr;
+    if (chat == nullptr) return;
+    m_bPingwaiting = true;
+    if (chat->IsConnected()) {
+        chat->Ping();
+        StartCoroutine(CoChatpingWatch());
+    } else {
+        ReconnectChat();
+    }
+    // The invasion screen's reconnect comes with that screen.
+}
+
+void csMainManager::ReconnectChat() {
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get())
+        if (eng::GameObject* view = lobby->m_uiChatView.get())
+            if (csChatView* chatview = view->GetComponent<csChatView>()) chatview->ClearAllChats();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    if (csStreamingNetwork* chat = user->m_ChatNetwork.get()) chat->OnDisconnectToServer();
+    user->ChatServerLogin();
+}
+
+eng::Task csMainManager::CoChatpingWatch() {
+    co_await eng::WaitSeconds(1.f);
+    if (m_bPingwaiting) ReconnectChat();
+}
+
+void csMainManager::OkForNetwork() {
+    m_bPingwaiting = false;
+    m_bOkForNetwork = true;
+    m_iOkForNetworkFrame = static_cast<int32_t>(eng::Time::frameCount);
+}
+
+void csMainManager::OnChatserverLoginSuccU(const CHS_LOGIN_SUCC_U&) {
+    if (csChatView* view = m_Chatview.get()) view->RequestChathistory();
+}
+
+void csMainManager::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec) {
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnGetChathistorySuccU(rec);
+    if (csChatView* view = m_Chatview.get()) view->OnGetChathistorySuccU(rec);
+}
+
+void csMainManager::OnChatM(const CHS_CHAT_M& rec) {
+    if (LobbyActive())
+        if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnChatM(rec);
+    // The battle's chat mark comes with the battle manager.
+    if (csChatView* view = m_Chatview.get()) view->OnChatM(rec);
+}
+
+void csMainManager::OnChatFailU(const CHS_CHAT_FAIL_U& rec) {
+    if (LobbyActive())
+        if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnChatFailU(rec);
+}
+
+void csMainManager::OnDeleteChatM(const CHS_DELETE_CHAT_M& rec) {
+    if (csChatView* view = m_Chatview.get()) view->OnDeleteChatM(rec);
+}

@@ -1,0 +1,131 @@
+#include "game/flow/csScenes.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "game/flow/csMainManager.h"
+#include "game/flow/csPhoneche.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/flow/csStartupLog.h"
+#include "game/flow/csUISplash.h"
+#include "game/state/csUserManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/screens/lobby/csMainLobby.h"
+
+namespace {
+
+std::map<std::string, std::vector<std::function<void()>>>& Steps() {
+    static std::map<std::string, std::vector<std::function<void()>>> steps;
+    return steps;
+}
+
+void RunSteps(const std::string& scene) {
+    auto it = Steps().find(scene);
+    if (it == Steps().end()) return;
+    for (const auto& step : it->second) step();
+}
+
+eng::GameObject* Canvas(const char* name, eng::GameObject* parent) {
+    eng::GameObject* canvas = eng::GameObject::CreateUI(name, parent);
+    canvas->AddComponent<eng::Canvas>();
+    return canvas;
+}
+
+void BuildPhonecheck() {
+    eng::GameObject* root = eng::GameObject::Create("Phonecheck");
+    eng::GameObject* canvas = Canvas("Canvas", nullptr);
+    // The check runs on its first frame; the canvas is wired before that.
+    csPhoneche* check = root->AddComponent<csPhoneche>();
+    check->m_objCanvas = canvas;
+    RunSteps("Phonecheck");
+}
+
+void BuildSplash() {
+    eng::GameObject* root = eng::GameObject::Create("Splash");
+    root->AddComponent<csUISplash>();
+    RunSteps("Splash");
+}
+
+void BuildLoading() {
+    // The sound manager must be awake before the user manager's first frame sets its mixer.
+    if (!csSoundManager::INSTANCE) {
+        eng::GameObject* sound = eng::GameObject::Create("SoundManager");
+        sound->AddComponent<csSoundManager>();
+        eng::DontDestroyOnLoad(sound);
+    }
+    eng::GameObject* root = eng::GameObject::Create("UserManager");
+    csUserManager* user = root->AddComponent<csUserManager>();
+    csSceneManager* loader = root->AddComponent<csSceneManager>();
+    if (!csJsondatas::INSTANCE) root->AddComponent<csJsondatas>();
+
+    eng::GameObject* canvas = Canvas("Canvas", root);
+    user->m_uiCanvas = canvas;
+    eng::GameObject* bar = eng::GameObject::CreateUI("ProgressBar", canvas);
+    loader->m_ProgressBarImage = bar->AddComponent<eng::Slider>();
+    bar->SetActive(false);
+
+    eng::GameObject* start = eng::GameObject::CreateUI("btnStart", canvas);
+    eng::Ref<csUserManager> self(user);
+    start->AddComponent<eng::Button>()->onClick.AddListener([self] {
+        if (csUserManager* u = self.get()) u->OnClickedGamestart();
+    });
+    start->SetActive(false);
+    user->m_btnStart = start;
+    eng::GameObject* logout = eng::GameObject::CreateUI("btnLogout", canvas);
+    logout->AddComponent<eng::Button>()->onClick.AddListener([self] {
+        if (csUserManager* u = self.get()) u->OnClickedLogout();
+    });
+    logout->SetActive(false);
+    user->m_btnLogout = logout;
+
+    user->m_bBootOnStart = true;
+    RunSteps("Loading");
+}
+
+void BuildMain() {
+    eng::GameObject* root = eng::GameObject::Create("MainManager");
+    root->AddComponent<csResourceManager>();
+    eng::GameObject* ingame = eng::GameObject::Create("IngameScene", root);
+    Canvas("Canvas", ingame);
+    ingame->SetActive(false);
+    eng::GameObject* lobby = eng::GameObject::Create("LobbyScene", root);
+    Canvas("Canvas", lobby);
+    lobby->AddComponent<csMainLobby>();
+    csMainManager* main = root->AddComponent<csMainManager>();
+    main->m_objLobbyScene = lobby;
+    main->m_objIngameScene = ingame;
+    RunSteps("Main");
+}
+
+void BuildIngame() {
+    eng::GameObject::Create("Ingame");
+    RunSteps("Ingame");
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+    // The device check names the game scene to load after login, as the splash does.
+    csPhoneche::SetSceneHook([](const std::string& next, const std::string& through) {
+        csStartupLog::Step("device check");
+        csSceneManager::LoadScene(next, through);
+    });
+    eng::SceneManager::Register("Phonecheck", BuildPhonecheck);
+    eng::SceneManager::Register("Splash", BuildSplash);
+    eng::SceneManager::Register("Loading", BuildLoading);
+    eng::SceneManager::Register("Main", BuildMain);
+    eng::SceneManager::Register("Ingame", BuildIngame);
+}
+
+void AddSceneStep(const std::string& scene, std::function<void()> step) {
+    Steps()[scene].push_back(std::move(step));
+}
+
+const char* FirstSceneName(bool deviceCheck) { return deviceCheck ? "Phonecheck" : "Splash"; }

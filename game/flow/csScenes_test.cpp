@@ -1,0 +1,95 @@
+#include "game/flow/csScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Analytics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/flow/csMainManager.h"
+#include "game/flow/csPhoneche.h"
+#include "game/ui/csSceneManager.h"
+#include "game/flow/csStartupLog.h"
+#include "game/state/csUserManager.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "testkit/EngineTest.h"
+#include "testkit/ScriptedDevices.h"
+#include "testkit/TempAppData.h"
+
+namespace {
+
+class csScenesTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        appData.OpenPrefs();
+        RegisterGameScenes();
+        csStartupLog::SetSink([this](std::string_view s) { steps.emplace_back(s); });
+        // Nobody listens on port 1: the device check goes on without an answer.
+        eng::Resources::RegisterText("json/access", R"({"ACCESSSERVERS_NEW":[{"VERSION":0,"IP":"127.0.0.1","PORT":1}]})");
+    }
+    void TearDown() override {
+        csStartupLog::SetSink(nullptr);
+        csPhoneche::SetSceneHook(nullptr);
+        csSceneManager::m_strNextScene.clear();
+        csSceneManager::m_strLoadingScene.clear();
+        EngineTest::TearDown();
+    }
+    testkit::TempAppData appData;
+    testkit::ScriptedDevices devices;
+    std::vector<std::string> steps;
+};
+
+TEST_F(csScenesTest, BothFirstScenesHandOverToTheTitleWithMainNext) {
+    for (bool deviceCheck : {true, false}) {
+        SCOPED_TRACE(deviceCheck);
+        csSceneManager::m_strNextScene.clear();
+        ASSERT_TRUE(eng::SceneManager::LoadScene(FirstSceneName(deviceCheck)));
+        stepper.Step(2);
+        EXPECT_TRUE(eng::SceneManager::GetSceneByName("Loading").isLoaded);
+        EXPECT_FALSE(eng::SceneManager::GetSceneByName(FirstSceneName(deviceCheck)).isLoaded);
+        EXPECT_EQ(csSceneManager::m_strNextScene, "Main");
+        EXPECT_EQ(csSceneManager::m_strLoadingScene, "Loading");
+        ASSERT_TRUE(csUserManager::INSTANCE);
+        EXPECT_TRUE(csUserManager::INSTANCE->m_bBootOnStart);
+        EXPECT_TRUE(devices.Analytics().Logged(deviceCheck ? "PHONECHECK" : "SPLASHSCENE"));
+    }
+    EXPECT_EQ(steps.front(), "device check");
+}
+
+TEST_F(csScenesTest, TheTitleKeepsItsManagersAndMainHoldsBothRoots) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
+    eng::Ref<eng::GameObject> managers(eng::GameObject::Find("UserManager"));
+    ASSERT_TRUE(managers);
+    EXPECT_NE(managers->GetComponent<csSceneManager>(), nullptr);
+    ASSERT_NE(managers->FindChild("Canvas/btnStart"), nullptr);
+    EXPECT_FALSE(managers->FindChild("Canvas/btnStart")->activeSelf());
+    stepper.Step(1);  // the boot's first step keeps the managers across loads
+
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Main"));
+    stepper.Step(1);
+    // The title's managers survive the single load of another scene.
+    EXPECT_TRUE(managers);
+    csMainManager* main = csMainManager::INSTANCE.get();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->m_objLobbyScene);
+    ASSERT_TRUE(main->m_objIngameScene);
+    EXPECT_TRUE(main->m_objLobbyScene->activeSelf());
+    EXPECT_FALSE(main->m_objIngameScene->activeSelf());
+    EXPECT_EQ(csMainManager::SCENE(), main->m_objLobbyScene.get());
+    EXPECT_NE(main->m_objLobbyScene->FindChild("Canvas"), nullptr);
+    EXPECT_TRUE(csMainLobby::INSTANCE);
+}
+
+TEST_F(csScenesTest, StepsAddedForASceneRunAfterItsObjectsExist) {
+    std::vector<std::string> seen;
+    AddSceneStep("Ingame", [&] { seen.push_back(eng::GameObject::Find("Ingame") ? "root" : "none"); });
+    AddSceneStep("Ingame", [&] { seen.push_back("second"); });
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Ingame"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"root", "second"}));
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include <array>
+#include <string>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/net/Download.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/Utf.h"
+#include "game/flow/csAccessList.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/flow/csStartupLog.h"
+#include "game/state/csUserManager.h"
+#include "game/flow/jsAccessserverArray.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/ui/csMessagePopup.h"
+
+namespace {
+
+constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
+constexpr int32_t kDefaultServer = 2;
+constexpr int32_t kFallbackServer = 1;
+
+void Event(const char* name) { eng::Device::Analytics().LogEvent(name); }
+
+void ShowPopup(const std::string& text, eng::GameObject* parent) {
+    eng::GameObject* shown = parent != nullptr ? csMessagePopup::ShowPopup(text, parent->transform(), false)
+                                               : csMessagePopup::ShowPopup(text, false);
+    if (shown == nullptr) eng::Debug::Log("popup: " + text);
+}
+
+// The packed list inside the application, none when it is missing or broken.
+std::shared_ptr<jsAccessserverArray> PackedList() {
+    const eng::TextAsset* text = eng::Resources::Load<eng::TextAsset>("json/access");
+    if (text == nullptr) {
+        eng::Debug::LogError("built-in access list missing");
+        return nullptr;
+    }
+    auto list = std::make_shared<jsAccessserverArray>();
+    std::string error;
+    if (!jsAccessserverArray::Parse(text->text(), *list, &error)) {
+        eng::Debug::LogError("built-in access list unreadable: " + error);
+        return nullptr;
+    }
+    return list;
+}
+
+// The list inside a downloaded access bundle (text asset "access").
+std::shared_ptr<jsAccessserverArray> BundleList(const std::filesystem::path& file, std::string& error) {
+    eng::AssetBundleLoad load = eng::AssetBundle::LoadFromFile(file.string());
+    if (!load) {
+        error = load.error;
+        return nullptr;
+    }
+    std::shared_ptr<jsAccessserverArray> list;
+    if (eng::Ref<eng::TextAsset> text = load.bundle->LoadTextAsset("access", &error)) {
+        auto parsed = std::make_shared<jsAccessserverArray>();
+        if (jsAccessserverArray::Parse(text->text(), *parsed, &error)) list = std::move(parsed);
+    }
+    load.bundle->Unload(true);
+    return list;
+}
+
+// The title's bar follows the boot's progress when the scene loader carries one.
+void ShowProgress(csUserManager& user, bool shown, float value) {
+    user.m_bProgressBarShown = shown;
+    user.m_fProgressBar = value;
+    if (csSceneManager* loader = user.GetComponent<csSceneManager>())
+        if (eng::Slider* bar = loader->m_ProgressBarImage.get()) {
+            bar->gameObject()->SetActive(shown);
+            bar->SetValue(value);
+        }
+}
+
+bool IsDataBundleName(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kNames = {"systemjsons", "mai", "wave", "scripts", "items"};
+    for (std::string_view n : kNames)
+        if (n == name) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string csUserManager::Storagebase() {
+    std::string base = m_strStoragebase.empty() ? std::string(build_settings::kStorageBase) : m_strStoragebase;
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base;
+}
+
+std::string csUserManager::Assetbase() { return Storagebase() + "AndroidEng/real/"; }
+
+void csUserManager::Start() {
+    if (!m_bBootOnStart) return;
+    // Volumes as stored (1 when never set).
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get()) {
+        sound->EffectVolume(eng::PlayerPrefs::GetFloat("EFFECTVOLUME", 1.f));
+        sound->BgmVolume(eng::PlayerPrefs::GetFloat("BGMVOLUME", 1.f));
+    }
+    if (eng::GameObject* canvas = m_uiCanvas.get())
+        if (eng::Animation* ani = canvas->GetComponent<eng::Animation>()) ani->Play("Ani_Title_In");
+    StartCoroutine(CoStartLogin(), "CoStartLogin");
+}
+
+void csUserManager::ChooseServer() {
+    int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
+    if (m_hashServers.find(index) == m_hashServers.end()) {
+        index = kFallbackServer;
+        eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
+    }
+    if (m_hashAccounts.find(index) == m_hashAccounts.end() && !m_hashAccounts.empty()) {
+        index = m_hashAccounts.begin()->first;
+        eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
+    }
+    csStartupLog::Step("server chosen " + std::to_string(index));
+}
+
+void csUserManager::HandleAccessFrames(const std::vector<PacketEntry>& frames) {
+    for (const PacketEntry& e : frames) {
+        if (e.m_iOpcode == ACSProtocol::ACS_SERVERINFO_SUCC_U1) {
+            ACS_SERVERINFO_SUCC_U1 rec;
+            if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U1(e.m_arrPayload, rec)) {
+                // A list that does not decode is a failed answer, not an empty one.
+                eng::Debug::LogError("server list refused (count {})", rec.m_iCount);
+                ShowPopup(kFailText, nullptr);
+                continue;
+            }
+            Event("ACCESSSERVER_SUCCESS");
+            for (const ACS_SERVER& s : rec.m_arrServers) {
+                ServerEntry entry;
+                entry.index = s.m_iServerindex;
+                entry.name = eng::Utf16ToUtf8(s.m_strName);
+                entry.gamehost = eng::Utf16ToUtf8(s.m_strGamehost);
+                entry.gameport = s.m_iGameport;
+                entry.chathost = eng::Utf16ToUtf8(s.m_strChathost);
+                entry.chatport = s.m_iChatport;
+                entry.state = s.m_iState;
+                entry.extra = s.m_iExtra;
+                m_hashServers[entry.index] = std::move(entry);
+            }
+        } else if (e.m_iOpcode == ACSProtocol::ACS_SERVERINFO_SUCC_U2) {
+            ACS_SERVERINFO_SUCC_U2 rec;
+            if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U2(e.m_arrPayload, rec)) {
+                eng::Debug::LogError("account list refused (count {})", rec.m_iCount);
+                ShowPopup(kFailText, nullptr);
+                continue;
+            }
+            accountcount = static_cast<int32_t>(rec.m_arrAccounts.size());
+            eng::PlayerPrefs::SetBool("TUTORIALSTART", accountcount == 0);
+            for (const ACS_ACCOUNT& a : rec.m_arrAccounts) m_hashAccounts[a.m_iServerindex] = a;
+            ChooseServer();
+        } else if (e.m_iOpcode == ACSProtocol::ACS_SERVERINFO_FAIL_U) {
+            ACS_SERVERINFO_FAIL_U rec;
+            if (csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_FAIL_U(e.m_arrPayload, rec))
+                eng::Debug::Log("server list failed: result {}", rec.m_iResult);
+            ShowPopup(kFailText, nullptr);
+        }
+    }
+}
+
+eng::Task csUserManager::CoStartLogin() {
+    Event("LOADINGSCENE_1_1");
+    eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+    Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));
+    while (m_strID.empty()) co_await eng::NextFrame();
+
+    accountcount = 0;
+    m_TestText = "Download your game data.";
+    ShowProgress(*this, true, 0.f);
+    asseturi = Assetbase();
+    Event("LOADINGSCENE_1_2");
+    ServerArray = nullptr;
+
+    const std::string appVersion = eng::Device::SystemInfo().AppVersion();
+    const int32_t appNumber = csAccessList::AppVersionNumber(appVersion);
+    csJsondatas* store = csJsondatas::INSTANCE.get();
+
+    for (;;) {
+        // Access list: the access bundle, else the packed list; the direct list when neither came.
+        {
+            std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartFile(
+                asseturi + "access_" + appVersion,
+                eng::Download::CachePath(0, "access_" + appVersion));
+            timer = 0.f;
+            while (!req->isDone() && timer < m_fAccessbundleTimeout) {
+                co_await eng::NextFrame();
+                timer += eng::Time::deltaTime;
+            }
+            if (req->isDone()) {
+                std::string error = req->result().error;
+                std::shared_ptr<jsAccessserverArray> list;
+                if (req->result().ok) list = BundleList(req->result().path, error);
+                if (list) {
+                    ServerArray = std::move(list);
+                    Event("PATCHSUCCESS");
+                } else {
+                    eng::Debug::Log("access bundle: " + error);
+                    if (store != nullptr) store->m_strVersion = error;
+                    ServerArray = PackedList();
+                    Event("PATCHFAIL");
+                }
+            } else {
+                req->Abort();
+            }
+        }
+        if (!ServerArray) {
+            Count = 0;
+            std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartGet(Storagebase() + "real/access_g.json");
+            while (!req->isDone()) co_await eng::NextFrame();
+            eng::Debug::Log("access list {} {} {}", Count++, req->isDone(), req->result().ok ? "ok" : req->result().error);
+            auto list = std::make_shared<jsAccessserverArray>();
+            std::string error;
+            if (req->result().ok && jsAccessserverArray::Parse(req->result().body, *list, &error)) {
+                ServerArray = std::move(list);
+            } else {
+                // Nowhere to read the list from: say so and stay on the title.
+                eng::Debug::LogError("access list unreadable: " + (req->result().ok ? error : req->result().error));
+                m_bBootFailed = true;
+                ShowProgress(*this, false, m_fProgressBar);
+                ShowPopup(kFailText, m_uiCanvas.get());
+                csStartupLog::Step("access list failed");
+                co_return;
+            }
+        }
+        csStartupLog::Step("access list");
+
+        const jsAccessserverArray& list = *ServerArray;
+        if (!list.ASSETS.empty()) m_strMarketurl = list.ASSETS[0].MARKETURL.GOOGLEPLAY;
+        if (store != nullptr) store->m_strVersion = "VERSION: " + list.GAMEVERSION + appVersion;
+
+        // A newer application: the notice stays until something removes it.
+        if (appNumber >= 0 && list.VERSION > appNumber) {
+            if (m_pfUpdatealimview != nullptr) {
+                eng::GameObject* notice = eng::Instantiate(m_pfUpdatealimview, m_uiCanvas.get());
+                if (notice != nullptr) {
+                    notice->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+                    notice->transform()->SetLocalScale(eng::Vector3(2.f, 2.f, 2.f));
+                    alimview = notice;
+                    m_objUpdatealimview = notice;
+                }
+            }
+            csStartupLog::Step("update notice");
+            while (alimview) co_await eng::NextFrame();
+        }
+
+        if (list.INSPECTION && list.INSPECTION->ISINSPECT == 1) {
+            csStartupLog::Step("maintenance");
+            alimview = csMessagePopup::ShowPopup(list.INSPECTION->MESSAGE, m_uiCanvas.get() ? m_uiCanvas->transform() : nullptr, false);
+            while (alimview) co_await eng::NextFrame();
+            co_await eng::WaitSeconds(3.f);
+            continue;
+        }
+        break;
+    }
+
+    const jsAssetResources* set = ServerArray->ChooseResources(appNumber);
+    ShowProgress(*this, true, 0.1f);
+    store = csJsondatas::INSTANCE.get();
+    if (store == nullptr) store = gameObject()->AddComponent<csJsondatas>();
+    store->m_assetDic.clear();
+    if (set != nullptr) store->m_strGongjiurl = set->EVENT.DATA;
+
+    const std::array<const jsAssetinfo*, 5> entries = {set ? &set->SYSTEMJSON : nullptr, set ? &set->MAI : nullptr,
+                                                       set ? &set->WAVE : nullptr, set ? &set->SCRIPTS : nullptr,
+                                                       set ? &set->ITEMS : nullptr};
+    static constexpr std::array<float, 5> kProgress = {0.3f, 0.5f, 0.7f, 0.85f, 1.f};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const jsAssetinfo* info = entries[i];
+        if (info == nullptr || !IsDataBundleName(info->ASSET)) {
+            // Only the five data bundles are filed; any other name is refused unfetched.
+            eng::Debug::LogError("bundle {} refused: '{}'", i + 1, info ? info->ASSET : std::string());
+        } else {
+            std::shared_ptr<eng::DownloadRequest> req =
+                eng::DownloadRequest::StartBundle(asseturi + appVersion + "/" + info->ASSET, info->ASSET, info->VERSION);
+            while (!req->isDone()) co_await eng::NextFrame();
+            const eng::DownloadResult& r = req->result();
+            if (!r.ok) {
+                eng::Debug::Log("bundle " + info->ASSET + ": " + r.error);
+            } else if (eng::AssetBundleLoad load = eng::AssetBundle::LoadFromFile(r.path.string()); !load) {
+                eng::Debug::Log("bundle " + info->ASSET + ": " + load.error);
+            } else {
+                csBundleentry entry(info->ASSET, std::to_string(info->VERSION));
+                entry.m_Bundle = load.bundle;
+                store->m_assetDic.insert_or_assign(info->ASSET, std::move(entry));
+            }
+        }
+        ShowProgress(*this, true, kProgress[i]);
+        csStartupLog::Step("bundles " + std::to_string(i + 1) + "/5");
+    }
+
+    StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
+    while (!store->m_bLoadComplete && !store->m_bLoadFailed) co_await eng::NextFrame();
+    if (!store->m_bLoadComplete) {
+        // The tables cannot be used: tell the player rather than wait for ever.
+        eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " + store->m_strLoadError);
+        m_bBootFailed = true;
+        ShowProgress(*this, false, m_fProgressBar);
+        ShowPopup(kFailText, m_uiCanvas.get());
+        csStartupLog::Step("tables failed");
+        co_return;
+    }
+    csStartupLog::Step("tables loaded");
+
+    const jsServer* access = csAccessList::Choose(ServerArray->ACCESSSERVERS_NEW, appNumber);
+    Event("LOADINGSCENE_1_3");
+    std::vector<PacketEntry> frames;
+    if (access != nullptr)
+        frames = csNetworkManager::QueryAccessServer(access->IP, access->PORT, m_strID, m_strGuestId, 2);
+    else
+        eng::Debug::LogError("access list names no access server");
+    HandleAccessFrames(frames);
+    frames.clear();
+
+    ShowProgress(*this, false, m_fProgressBar);
+    if (eng::GameObject* logout = m_btnLogout.get()) logout->SetActive(true);
+    m_TestText.clear();
+    Event("LOADINGSCENE_1_4");
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get())
+        if (eng::AudioSource* actor = sound->m_ActorSource.get())
+            if (auto* clip = eng::Resources::Load<eng::AudioClip>("Sound/1")) actor->PlayOneShot(clip);
+    StartKeepAlive(accountcount);
+
+    if (m_Videoplayer) {
+        while (m_Videoplayer && m_Videoplayer->isPlaying()) co_await eng::NextFrame();
+        if (eng::VideoPlayer* video = m_Videoplayer.get()) {
+            video->Stop();
+            co_await eng::NextFrame();
+            if (eng::VideoPlayer* v = m_Videoplayer.get()) eng::Destroy(v->gameObject());
+            co_await eng::NextFrame();
+        }
+    }
+    Event("LOADINGSCENE_1_5");
+    m_bBootDone = true;
+}

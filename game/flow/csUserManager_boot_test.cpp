@@ -1,0 +1,495 @@
+#include <httplib.h>
+#include <zip.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/csSceneManager.h"
+#include "game/flow/csScenes.h"
+#include "game/flow/csStartupLog.h"
+#include "game/state/csUserManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/protocol/Codec.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/acsProtocol.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUITemplates.h"
+#include "testkit/EngineTest.h"
+#include "testkit/FakeServer.h"
+#include "testkit/ScriptedDevices.h"
+#include "testkit/TempAppData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
+
+fs::path FixtureDir() {
+    const char* env = std::getenv("WEX_FIXTURES");
+    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A bundle holding one text asset "access".
+std::string AccessBundle(const std::string& json, const fs::path& dir) {
+    const fs::path path = dir / "access.zip";
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_source_t* src = zip_source_buffer(z, json.data(), json.size(), 0);
+    zip_file_add(z, "access", src, ZIP_FL_ENC_UTF_8);
+    zip_close(z);
+    return ReadAll(path);
+}
+
+template <class Fn>
+std::vector<uint8_t> Encode(Fn fn) {
+    proto::Writer w;
+    const int64_t n = fn(w);
+    return std::vector<uint8_t>(w.Data(), w.Data() + n);
+}
+
+ACS_SERVER Server(int32_t index, int port) {
+    ACS_SERVER s;
+    s.m_iServerindex = index;
+    s.m_strName = u"S";
+    s.m_strGamehost = u"127.0.0.1";
+    s.m_iGameport = port;
+    s.m_strChathost = u"127.0.0.1";
+    s.m_iChatport = port;
+    return s;
+}
+
+ACS_ACCOUNT Account(int32_t server) {
+    ACS_ACCOUNT a;
+    a.m_iServerindex = server;
+    a.m_strNickname = u"Pilot";
+    return a;
+}
+
+PacketEntry ServersFrame(const std::vector<ACS_SERVER>& servers) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
+                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, static_cast<int32_t>(servers.size()), servers);
+            })};
+}
+
+PacketEntry AccountsFrame(const std::vector<ACS_ACCOUNT>& accounts) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
+                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, static_cast<int32_t>(accounts.size()), accounts);
+            })};
+}
+
+eng::GameObject* NoticeFactory(eng::GameObject* parent) { return eng::GameObject::Create("Updatealimview", parent); }
+
+// The storage server: access bundle, direct list and data bundles, each replaceable.
+class Storage {
+public:
+    Storage() {
+        m_Server.Get(R"(/AndroidEng/real/access_([^/]+))", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock<std::mutex> lock(m_Lock);
+            ++accessHits;
+            m_Cv.wait(lock, [this] { return !m_bHold; });
+            if (accessBundle.empty()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(accessBundle, "application/octet-stream");
+        });
+        m_Server.Get("/real/access_g.json", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            ++directHits;
+            if (directList.empty()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(directList, "application/json");
+        });
+        m_Server.Get(R"(/AndroidEng/real/([^/]+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            const std::string name = req.matches[2];
+            bundleRequests.push_back(req.matches[1].str() + "/" + name);
+            fs::path file = FixtureDir() / name;
+            if (name == missingBundle) {
+                res.status = 404;
+                return;
+            }
+            if (!brokenSet.empty() && fs::exists(FixtureDir() / "broken" / brokenSet / name))
+                file = FixtureDir() / "broken" / brokenSet / name;
+            if (name.find('/') != std::string::npos || !fs::is_regular_file(file)) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(ReadAll(file), "application/octet-stream");
+        });
+        m_iPort = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+    ~Storage() {
+        Release();
+        m_Server.stop();
+        m_Thread.join();
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_iPort) + "/"; }
+    void SetAccessBundle(std::string bytes) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        accessBundle = std::move(bytes);
+    }
+    void Hold() {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_bHold = true;
+    }
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_bHold = false;
+        }
+        m_Cv.notify_all();
+    }
+    std::vector<std::string> BundleRequests() {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return bundleRequests;
+    }
+
+    std::string directList;
+    std::string brokenSet;
+    std::string missingBundle;
+    std::atomic<int> accessHits{0};
+    std::atomic<int> directHits{0};
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Cv;
+    bool m_bHold = false;
+    std::string accessBundle;
+    std::vector<std::string> bundleRequests;
+    httplib::Server m_Server;
+    int m_iPort = 0;
+    std::thread m_Thread;
+};
+
+class csUserManagerBootTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        appData.OpenPrefs();
+        devices.SystemInfo().SetAppVersion("100");
+        csUserManager::m_strStoragebase = storage.Base();
+        csUserManager::m_fAccessbundleTimeout = 1e9f;  // tests never time out on wall-clock speed
+        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);   // a returning guest: no sign-in choice
+        access.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO),
+                            Batch({ServersFrame({Server(1, access.Port()), Server(2, access.Port())}),
+                                   AccountsFrame({Account(2)})}));
+        csMessagePopupTemplates();
+        RegisterGameScenes();
+        csStartupLog::SetSink([this](std::string_view s) { steps.emplace_back(s); });
+    }
+    void TearDown() override {
+        csStartupLog::SetSink(nullptr);
+        csUserManager::m_strStoragebase.clear();
+        csUserManager::m_fAccessbundleTimeout = 3.f;
+        csSceneManager::m_strNextScene.clear();
+        csSceneManager::m_strLoadingScene.clear();
+        EngineTest::TearDown();
+    }
+    static void csMessagePopupTemplates() { csUITemplates::RegisterMessagepopup(); }
+
+    static testkit::FakeServer::Batch Batch(std::vector<PacketEntry> frames) {
+        testkit::FakeServer::Batch b;
+        b.frames = std::move(frames);
+        return b;
+    }
+
+    // An access list for app version 100 naming the fake access server and the five bundles.
+    std::string List(int newest = 100, int inspect = 0, const std::string& systemAsset = "systemjsons",
+                     int serverVersion = 100, int resourcesVersion = 100) const {
+        auto info = [](const std::string& asset, int v) {
+            return "{\"ASSET\":\"" + asset + "\",\"DATA\":\"\",\"VERSION\":" + std::to_string(v) + "}";
+        };
+        const std::string set = "{\"VERSION\":" + std::to_string(resourcesVersion) +
+                                ",\"EVENT\":{\"ASSET\":\"ev\",\"DATA\":\"http://notice\",\"VERSION\":1}" +
+                                ",\"SYSTEMJSON\":" + info(systemAsset, 3) + ",\"MAI\":" + info("mai", 3) +
+                                ",\"WAVE\":" + info("wave", 3) + ",\"SCRIPTS\":" + info("scripts", 3) +
+                                ",\"ITEMS\":" + info("items", 3) + "}";
+        return "{\"ACCESSSERVERS_NEW\":[{\"VERSION\":" + std::to_string(serverVersion) +
+               ",\"IP\":\"127.0.0.1\",\"PORT\":" + std::to_string(access.Port()) +
+               "},{\"VERSION\":7,\"IP\":\"127.0.0.1\",\"PORT\":1}]," + "\"VERSION\":" + std::to_string(newest) +
+               ",\"GAMEVERSION\":\"G\",\"INSPECTION\":{\"ISINSPECT\":" + std::to_string(inspect) +
+               ",\"MESSAGE\":\"점검 중\"},\"ASSETS\":[{\"MARKETURL\":{\"GOOGLEPLAY\":\"market://x\"}}]," +
+               "\"RESOURCES\":[" + set + "]}";
+    }
+
+    void OpenTitle() {
+        ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
+        user = csUserManager::INSTANCE;
+        ASSERT_TRUE(user);
+        if (eng::Slider* bar = user->GetComponent<csSceneManager>()->m_ProgressBarImage.get())
+            bar->onValueChanged.AddListener([this](float v) { progress.push_back(v); });
+    }
+
+    bool StartShown() const { return user && user->m_btnStart && user->m_btnStart->activeSelf(); }
+    bool RunUntil(const std::function<bool()>& pred) { return stepper.RunUntil(pred, 5'000'000); }
+
+    testkit::TempAppData appData;
+    testkit::ScriptedDevices devices;
+    testkit::FakeServer access;
+    Storage storage;
+    eng::Ref<csUserManager> user;
+    std::vector<std::string> steps;
+    std::vector<float> progress;
+};
+
+TEST_F(csUserManagerBootTest, BootsFromThePackedListToTheStartButton) {
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || (user && user->m_bBootFailed); }));
+    ASSERT_TRUE(StartShown());
+    EXPECT_FALSE(user->m_bBootFailed);
+
+    csJsondatas* store = csJsondatas::INSTANCE.get();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->m_bLoadComplete);
+    std::vector<std::string> filed;
+    for (const auto& [name, entry] : store->m_assetDic) {
+        filed.push_back(name);
+        EXPECT_EQ(entry.m_iVersion, 3);
+        EXPECT_NE(entry.m_Bundle, nullptr);
+    }
+    EXPECT_EQ(filed, (std::vector<std::string>{"items", "mai", "scripts", "systemjsons", "wave"}));
+    EXPECT_EQ(store->m_strGongjiurl, "http://notice");
+    EXPECT_EQ(store->m_strVersion, "VERSION: G100");
+    EXPECT_EQ(user->m_strMarketurl, "market://x");
+    // Bundles of the application version, in the fixed order.
+    EXPECT_EQ(storage.BundleRequests(),
+              (std::vector<std::string>{"100/systemjsons", "100/mai", "100/wave", "100/scripts", "100/items"}));
+
+    // The access bundle failed (404): the packed list, no direct fetch.
+    EXPECT_TRUE(devices.Analytics().Logged("PATCHFAIL"));
+    EXPECT_FALSE(devices.Analytics().Logged("PATCHSUCCESS"));
+    EXPECT_EQ(storage.directHits.load(), 0);
+
+    // Servers and accounts from the access server; the account's server is chosen.
+    EXPECT_EQ(user->m_hashServers.size(), 2u);
+    EXPECT_EQ(user->m_hashAccounts.size(), 1u);
+    EXPECT_EQ(user->accountcount, 1);
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("MYSERVERINDEX"));  // the default server has the account
+    EXPECT_FALSE(eng::PlayerPrefs::GetBool("TUTORIALSTART", true));
+    EXPECT_TRUE(user->m_btnLogout->activeSelf());
+    EXPECT_TRUE(user->m_TestText.empty());
+    EXPECT_FALSE(user->m_bProgressBarShown);
+
+    const std::vector<std::string> wantSteps = {"access list", "bundles 1/5", "bundles 2/5", "bundles 3/5",
+                                                "bundles 4/5", "bundles 5/5", "tables loaded", "server chosen 2"};
+    EXPECT_EQ(steps, wantSteps);
+    ASSERT_TRUE(RunUntil([&] { return user->m_bBootDone; }));
+    EXPECT_TRUE(devices.Analytics().Logged("LOADINGSCENE_1_5"));
+}
+
+TEST_F(csUserManagerBootTest, ProgressGoesThroughTheBundleStepsEvenPastAFailedBundle) {
+    // The failing case first: the second run would otherwise find every bundle in the cache.
+    for (const char* missing : {"wave", ""}) {
+        SCOPED_TRACE(missing);
+        progress.clear();
+        storage.missingBundle = missing;
+        eng::Resources::RegisterText("json/access", List());
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        EXPECT_EQ(progress, (std::vector<float>{0.1f, 0.3f, 0.5f, 0.7f, 0.85f, 1.f}));
+        EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.count("wave"), *missing ? 0u : 1u);
+        EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.size(), *missing ? 4u : 5u);
+        // Start afresh for the next case.
+        testkit::ResetEngine();
+        appData.OpenPrefs();
+        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+        csMessagePopupTemplates();
+        RegisterGameScenes();
+    }
+}
+
+TEST_F(csUserManagerBootTest, AListFromTheAccessBundleWinsOverThePackedOne) {
+    eng::Resources::RegisterText("json/access", "{\"ACCESSSERVERS_NEW\":[]}");
+    storage.SetAccessBundle(AccessBundle(List(), appData.Path()));
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_TRUE(StartShown());
+    EXPECT_TRUE(devices.Analytics().Logged("PATCHSUCCESS"));
+    EXPECT_FALSE(devices.Analytics().Logged("PATCHFAIL"));
+}
+
+TEST_F(csUserManagerBootTest, ASlowAccessBundleFallsBackToTheDirectList) {
+    eng::Resources::RegisterText("json/access", "{}");
+    storage.Hold();
+    storage.directList = List();
+    csUserManager::m_fAccessbundleTimeout = 0.5f;
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    storage.Release();
+    EXPECT_TRUE(StartShown());
+    EXPECT_EQ(storage.directHits.load(), 1);
+    EXPECT_FALSE(devices.Analytics().Logged("PATCHFAIL"));
+}
+
+TEST_F(csUserManagerBootTest, NoReadableListAnywhereShowsTheFailurePopup) {
+    // The packed list is broken, the bundle slow and the direct list missing.
+    eng::Resources::RegisterText("json/access", "not json");
+    storage.Hold();
+    csUserManager::m_fAccessbundleTimeout = 0.5f;
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return user->m_bBootFailed; }));
+    storage.Release();
+    EXPECT_FALSE(StartShown());
+    EXPECT_NE(eng::GameObject::Find("Messagepopup(Clone)"), nullptr);
+}
+
+TEST_F(csUserManagerBootTest, ANewerVersionHoldsTheBootWhileTheNoticeExists) {
+    eng::Resources::RegisterText("json/access", List(/*newest*/ 101));
+    static const eng::ObjectTemplate notice("Prefabs/UI/Updatealimview", NoticeFactory);
+    OpenTitle();
+    user->m_pfUpdatealimview = &notice;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(user->alimview); }));
+    stepper.Step(30);
+    EXPECT_TRUE(storage.BundleRequests().empty());
+    EXPECT_FALSE(StartShown());
+    EXPECT_EQ(user->alimview->transform()->localScale().x, 2.f);
+
+    eng::DestroyImmediate(user->alimview.get());
+    ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+}
+
+TEST_F(csUserManagerBootTest, SameOrOlderVersionShowsNoNotice) {
+    eng::Resources::RegisterText("json/access", List(/*newest*/ 99));
+    static const eng::ObjectTemplate notice("Prefabs/UI/Updatealimview", NoticeFactory);
+    OpenTitle();
+    user->m_pfUpdatealimview = &notice;
+    ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+    EXPECT_FALSE(user->alimview);
+}
+
+TEST_F(csUserManagerBootTest, MaintenanceWaitsAndFetchesTheListAgain) {
+    eng::Resources::RegisterText("json/access", "{}");
+    storage.SetAccessBundle(AccessBundle(List(100, /*inspect*/ 1), appData.Path()));
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(user->alimview); }));
+    EXPECT_EQ(storage.accessHits.load(), 1);
+    // Maintenance over: the next fetch lets the boot through.
+    storage.SetAccessBundle(AccessBundle(List(100, 0), appData.Path()));
+    eng::DestroyImmediate(user->alimview.get());
+    ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+    EXPECT_EQ(storage.accessHits.load(), 2);
+}
+
+TEST_F(csUserManagerBootTest, NoMatchingVersionUsesTheFirstEntries) {
+    // Entries for version 5 only: the first access server and the first bundle set serve.
+    eng::Resources::RegisterText("json/access", List(100, 0, "systemjsons", 5, 5));
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_TRUE(StartShown());
+    EXPECT_EQ(access.RequestsOf(proto::Op(ACSProtocol::ACS_SERVERINFO)).size(), 1u);
+}
+
+TEST_F(csUserManagerBootTest, ABrokenTableLoadShowsTheFailurePopupInsteadOfWaiting) {
+    eng::Resources::RegisterText("json/access", List());
+    storage.brokenSet = "missing_asset";
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return user->m_bBootFailed || StartShown(); }));
+    EXPECT_TRUE(user->m_bBootFailed);
+    EXPECT_FALSE(StartShown());
+    EXPECT_TRUE(csJsondatas::INSTANCE->m_bLoadFailed);
+    eng::GameObject* popup = eng::GameObject::Find("Messagepopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(steps.back(), "tables failed");
+    EXPECT_TRUE(access.RequestsOf(proto::Op(ACSProtocol::ACS_SERVERINFO)).empty());
+}
+
+TEST_F(csUserManagerBootTest, BundleNamesOutsideTheFiveAreNeitherFetchedNorFiled) {
+    eng::Resources::RegisterText("json/access", List(100, 0, "../systemjsons"));
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return user->m_bBootFailed || StartShown(); }));
+    for (const std::string& r : storage.BundleRequests()) EXPECT_EQ(r.find(".."), std::string::npos) << r;
+    EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.count("../systemjsons"), 0u);
+    EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.size(), 4u);
+    // Without the system tables the load fails, and says so.
+    EXPECT_TRUE(user->m_bBootFailed);
+}
+
+// Server choice from the access server's replies, without the network.
+class csUserManagerServerChoiceTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        appData.OpenPrefs();
+        user = eng::GameObject::Create("U")->AddComponent<csUserManager>();
+    }
+    testkit::TempAppData appData;
+    testkit::ScriptedDevices devices;
+    csUserManager* user = nullptr;
+};
+
+TEST_F(csUserManagerServerChoiceTest, StoredIndexFallsBackToAServerThePlayerHas) {
+    struct Case {
+        const char* name;
+        int stored;  // -1: never stored
+        std::vector<int32_t> servers;
+        std::vector<int32_t> accounts;
+        int chosen;
+        bool tutorial;
+    } cases[] = {
+        {"default kept", -1, {1, 2}, {2}, 2, false},
+        {"missing server", 2, {1, 3}, {}, 1, true},
+        {"account elsewhere", 2, {1, 3}, {3}, 3, false},
+        {"stored server with account", 3, {1, 3}, {1, 3}, 3, false},
+        {"account on server 1 only", 2, {1, 2}, {1}, 1, false},
+    };
+    for (const Case& c : cases) {
+        eng::PlayerPrefs::DeleteAll();
+        user->m_hashServers.clear();
+        user->m_hashAccounts.clear();
+        if (c.stored >= 0) eng::PlayerPrefs::SetInt("MYSERVERINDEX", c.stored);
+        std::vector<ACS_SERVER> servers;
+        for (int32_t s : c.servers) servers.push_back(Server(s, 1));
+        std::vector<ACS_ACCOUNT> accounts;
+        for (int32_t a : c.accounts) accounts.push_back(Account(a));
+        user->HandleAccessFrames({ServersFrame(servers), AccountsFrame(accounts)});
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("MYSERVERINDEX", 2), c.chosen) << c.name;
+        EXPECT_EQ(eng::PlayerPrefs::GetBool("TUTORIALSTART", false), c.tutorial) << c.name;
+        EXPECT_EQ(user->accountcount, static_cast<int32_t>(c.accounts.size())) << c.name;
+    }
+}
+
+TEST_F(csUserManagerServerChoiceTest, BrokenOrFailedRepliesChangeNothingStoredAndShowTheFailure) {
+    csUITemplates::RegisterMessagepopup();
+    eng::PlayerPrefs::SetInt("MYSERVERINDEX", 3);
+    PacketEntry truncated = AccountsFrame({Account(1)});
+    truncated.m_arrPayload.resize(10);
+    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U),
+                     Encode([](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_FAIL_U(w, 5); })};
+    user->HandleAccessFrames({truncated});
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("MYSERVERINDEX", -1), 3);
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("TUTORIALSTART"));
+    EXPECT_TRUE(user->m_hashAccounts.empty());
+    EXPECT_NE(eng::GameObject::Find("Messagepopup(Clone)"), nullptr);
+    user->HandleAccessFrames({fail, {0x10000099, {}}});
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("MYSERVERINDEX", -1), 3);
+}
+
+}  // namespace

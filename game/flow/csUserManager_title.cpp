@@ -1,0 +1,508 @@
+#include "game/state/csUserManager.h"
+
+#include "BuildSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/Adverts.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/device/GamesSignIn.h"
+#include "engine/device/Push.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/flow/csMainManager.h"
+#include "game/ui/csObjectpool.h"
+#include "game/ui/csTouchEffect.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/net/csTeagongji.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAccount.h"
+#include "game/protocol/zgsLoginreply.h"
+#include "game/screens/lobby/csMainLobby.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+constexpr int32_t kDefaultServer = 2;
+constexpr int32_t kFallbackServer = 1;
+constexpr int32_t kFirstTutorial = 10001;
+constexpr int32_t kTutorialNotStarted = 10012;
+
+const char* const kRewardKeys[] = {"GAMING.REWARD.OPERATOR.COUNT",      "GAMING.REWARD.ITEM.COUNT",
+                                   "GAMING.REWARD.PINK.COUNT",          "GAMING.REWARD.PARTS.COUNT",
+                                   "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"};
+
+void SetLoginButtons(std::array<eng::Ref<eng::GameObject>, 3>& buttons, bool active) {
+    for (auto& b : buttons)
+        if (eng::GameObject* g = b.get()) g->SetActive(active);
+}
+
+void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
+    if (eng::GameObject* g = obj.get()) g->SetActive(active);
+}
+
+void HideToggle(const eng::Ref<eng::Toggle>& toggle) {
+    if (eng::Toggle* t = toggle.get()) t->gameObject()->SetActive(false);
+}
+
+// The guest id kept on the device, made once.
+std::string StoredOrNewGuestId() {
+    if (eng::PlayerPrefs::HasKey("USERID")) return eng::PlayerPrefs::GetString("USERID");
+    std::string id = eng::Device::NewGuid();
+    eng::PlayerPrefs::SetString("USERID", id);
+    return id;
+}
+
+}  // namespace
+
+int32_t csUserManager::AppVersionNumber(std::string_view version) {
+    int64_t n = 0;
+    for (char c : version) {
+        if (c < '0' || c > '9') continue;
+        n = n * 10 + (c - '0');
+        if (n > INT32_MAX) return 0;
+    }
+    return static_cast<int32_t>(n);
+}
+
+void csUserManager::ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk) {
+    LoginPopup popup{std::move(text), parent, std::move(onOk)};
+    if (m_fnShowPopup) m_fnShowPopup(popup);
+    else eng::Debug::Log("popup: " + popup.text);
+}
+
+void csUserManager::Accountlogin(int32_t accounttype) {
+    switch (accounttype) {
+        case 2: {
+            eng::IGamesSignIn& games = eng::Device::GamesSignIn();
+            games.Activate();
+            if (!games.IsAuthenticated()) {
+                eng::Ref<csUserManager> self(this);
+                games.Authenticate([self](const eng::SignInResult& r) {
+                    if (csUserManager* u = self.get()) u->OnGoogleAuthenticate(r.ok);
+                });
+            }
+            break;
+        }
+        case 1:
+            m_strID = StoredOrNewGuestId();
+            eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+            SetLoginButtons(m_btnLogin, false);
+            HideToggle(m_tglRegist);
+            break;
+        case 0:
+            if (eng::PlayerPrefs::GetBool("ISFIRSTAPP", true)) {
+                if (eng::Toggle* t = m_tglRegist.get()) {
+                    t->gameObject()->SetActive(true);
+                    t->SetIsOn(true);
+                }
+            }
+            SetActive(m_btnLogin[1], true);
+            SetActive(m_btnLogin[0], true);
+            break;
+        default:
+            break;
+    }
+}
+
+void csUserManager::Guestlogin() {
+    eng::Ref<csUserManager> self(this);
+    ShowLoginPopup(
+        "Are you sure you log in as a guest? <BR> If the game app is deleted or your phone is changed,<BR>you cannot be "
+        "played with the previous account. You can keep your data safe when you log in with Google account.<BR>",
+        m_uiCanvas.get(), [self] {
+            if (csUserManager* u = self.get()) u->ConfirmGuestlogin();
+        });
+}
+
+void csUserManager::ConfirmGuestlogin() {
+    eng::Device::Analytics().LogEvent("GUESTLOGIN");
+    SetLoginButtons(m_btnLogin, false);
+    m_strID = StoredOrNewGuestId();
+    eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+}
+
+void csUserManager::OnGoogleAuthenticate(bool success) {
+    eng::Debug::Log("Authenticate : {}", success);
+    if (!success) return;
+    eng::Device::Analytics().LogEvent("GOOGLELOGIN");
+    SetLoginButtons(m_btnLogin, false);
+    HideToggle(m_tglRegist);
+    m_strID = eng::Device::GamesSignIn().UserId();
+    if (eng::PlayerPrefs::HasKey("USERID")) m_strGuestId = eng::PlayerPrefs::GetString("USERID");
+    eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 2);
+}
+
+void csUserManager::OnClickedGamestart() {
+    eng::GameObject* start = m_btnStart.get();
+    if (start == nullptr || !start->activeSelf()) return;
+    if (eng::Image* title = m_imgTitle.get()) title->SetColor(eng::Color(1.f, 1.f, 1.f, 1.f));
+    if (eng::VideoPlayer* video = m_Videoplayer.get()) video->Pause();
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get())
+        if (eng::AudioSource* actor = sound->m_ActorSource.get()) actor->Stop();
+    start->SetActive(false);
+    SetActive(m_btnLogout, false);
+    HideToggle(m_tglRegist);
+    StartCoroutine(CoLogin(), "CoLogin");
+}
+
+void csUserManager::OnClickedSuperstart() {
+    if (eng::GameObject* start = m_btnStart.get(); start && start->activeSelf()) start->SetActive(false);
+}
+
+void csUserManager::OnClickedRegistaccount() {
+    eng::GameObject* canvas = m_uiCanvas.get();
+    if (m_pfRegistaccount == nullptr || canvas == nullptr) return;
+    eng::GameObject* popup = eng::Instantiate(m_pfRegistaccount, canvas);
+    if (popup == nullptr) return;
+    popup->transform()->SetLocalScale(eng::Vector3(1.f, 1.f, 1.f));
+    popup->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+    m_objRegistaccount = popup;
+    // The registration screen takes its opener by name.
+    popup->SendMessage("SetParent", eng::MessageArg(static_cast<eng::Object*>(gameObject())));
+}
+
+void csUserManager::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }
+
+void csUserManager::OnClickedSetting() { SetActive(m_objCustomerQuestion, true); }
+
+void csUserManager::OnClickedLogout() {
+    eng::Ref<csUserManager> self(this);
+    ShowLoginPopup("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(), [self] {
+        if (csUserManager* u = self.get()) u->ConfirmLogout();
+    });
+}
+
+void csUserManager::ConfirmLogout() {
+    eng::Debug::Log("Logout");
+    eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 0);
+    StartCoroutine(CoQuit(), "CoQuit");
+}
+
+eng::Task csUserManager::CoQuit() {
+    co_await eng::WaitSeconds(1.f);
+    eng::PlayerPrefs::Save();
+    eng::Device::Quit();
+}
+
+ServerEntry csUserManager::GetMyServer() const {
+    const int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
+    eng::Debug::Log("5. myserverindex = {}", index);
+    auto it = m_hashServers.find(index);
+    if (it == m_hashServers.end()) it = m_hashServers.find(kFallbackServer);
+    // An empty list leaves nothing to connect to; the login then fails to send.
+    return it != m_hashServers.end() ? it->second : ServerEntry{};
+}
+
+void csUserManager::SelectServer(int32_t index) {
+    eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
+    OnClickedGamestart();
+}
+
+void csUserManager::StartKeepAlive(int32_t /*accountcount*/) {
+    // The push service hands the token over when it has one.
+    eng::Ref<csUserManager> self(this);
+    eng::Device::Push().SetTokenListener([self](const std::string& token) {
+        if (csUserManager* u = self.get()) u->m_FirebaseToken = token;
+    });
+    StopCoroutine("CoKeepAlive");
+    StartCoroutine(CoKeepAlive(), "CoKeepAlive");
+}
+
+eng::Task csUserManager::CoKeepAlive() {
+    while (m_strID.empty() && m_strGuestId.empty()) co_await eng::NextFrame();
+    SetActive(m_btnStart, true);
+    for (;;) {
+        co_await eng::WaitSeconds(10.f);
+        if (m_NetworkManager) m_NetworkManager->SendPing();
+    }
+}
+
+eng::Task csUserManager::CoLogin() {
+    csSceneManager* loader = GetComponent<csSceneManager>();
+    if (loader) loader->StartLogin();
+    eng::Debug::Log("m_strID: " + eng::Debug::Mask(m_strID));
+    co_await eng::NextFrame();
+
+    float timer = 0.f;
+    while (m_FirebaseToken.empty()) {
+        co_await eng::NextFrame();
+        timer += eng::Time::deltaTime;
+        if (timer >= 2.f) {
+            m_FirebaseToken = eng::PlayerPrefs::GetString("FIREBASETOKEN");
+            break;
+        }
+    }
+    eng::Debug::Log("m_FirebaseToken: " + eng::Debug::Mask(m_FirebaseToken));
+
+    while (!INSTANCE) co_await eng::NextFrame();
+
+    const ServerEntry server = GetMyServer();
+    csNetworkManager::m_strGamehost = server.gamehost;
+    csNetworkManager::m_iGameport = server.gameport;
+    csNetworkManager::m_strChathost = server.chathost;
+    csNetworkManager::m_iChatport = server.chatport;
+
+    if (!m_NetworkManager) co_return;
+    m_NetworkManager->ResetConnectcount();
+    m_NetworkManager->ClearReplies();
+    if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId, AppVersionNumber(build_settings::kAppVersion), 2,
+                                     m_FirebaseToken)) {
+        eng::Debug::LogWarning("login: the game server cannot be reached");
+        co_return;
+    }
+    m_bLoginSent = true;
+    while (m_NetworkManager->IsReceiving()) co_await eng::NextFrame();
+
+    std::vector<PacketEntry> frames = m_NetworkManager->TakeReplies();
+    if (!ProcessLogin(frames)) co_return;
+    m_bLoginOk = true;
+    if (m_iUserindex > 0) GetMydatas(frames);
+
+    if (loader) loader->StartLoading();
+    while (!csSceneManager::m_bCompleteLoad) co_await eng::NextFrame();
+    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();
+
+    const std::string tutorialKey = std::to_string(m_iUserindex) + "_TUTORIALINDEX";
+    const bool tutorial = m_iUserindex >= 1 &&
+                          eng::PlayerPrefs::GetInt(tutorialKey, kTutorialNotStarted) == kTutorialNotStarted &&
+                          NORMALLASTMISSION() <= 3;
+    if (!tutorial) co_return;
+
+    while (!(csJsondatas::INSTANCE && csJsondatas::INSTANCE->m_bLoadComplete)) co_await eng::NextFrame();
+    if (csMainManager* mm = csMainManager::INSTANCE.get())
+        if (eng::GameObject* ingame = mm->m_objIngameScene.get()) ingame->SetActive(true);
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->Tutorialstart(kFirstTutorial);
+    m_bTutorialStarted = true;
+}
+
+bool csUserManager::ProcessLogin(const std::vector<PacketEntry>& frames) {
+    if (frames.empty()) return false;
+    const PacketEntry& first = frames.front();
+    const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
+    const std::string suspended = "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send "
+                                  "your inquiry to " +
+                                  m_strSupportmail + ".";
+
+    switch (first.m_iOpcode) {
+        case proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U): {
+            ZGS_LOGIN_SUCC_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(payload, rec)) {
+                eng::Debug::LogWarning("login: the sign-in reply does not decode");
+                return false;
+            }
+            ProcessLoginSucc(rec);
+
+            const std::string missionKey = std::to_string(m_iUserindex) + ".GAMING.MISSIONINDEX";
+            bool resume = rec.m_iPlaying == 1;
+            if (!eng::PlayerPrefs::HasKey(missionKey)) {
+                resume = false;
+            } else {
+                const int32_t stored = eng::PlayerPrefs::GetInt(missionKey);
+                if (stored < 5 || stored != rec.m_iPlayingmission) resume = false;
+            }
+            if (rec.m_iPlayingteam != m_iMyteamindex) resume = false;
+            const double remainhp = eng::PlayerPrefs::GetDouble("GAMING.HP", 0.0);
+            eng::Debug::Log("remainhp: {}", remainhp);
+            if (!(remainhp > 0.0)) resume = false;
+            if (!resume) {
+                eng::PlayerPrefs::SetInt("GAMING.WAVE", 0);
+                eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
+                eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
+                eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
+                for (int n = 0; n < 2; ++n)
+                    for (const char* key : kRewardKeys) eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
+            }
+            eng::Device::Analytics().LogEvent("login", {{"item_id", std::to_string(m_iUserindex)},
+                                                        {"item_name", m_strNickname},
+                                                        {"sign_up_method", "Google"},
+                                                        {"iscontinuegame", resume ? "True" : "False"},
+                                                        {"HEARTCOUNT", std::to_string(rec.m_iHeartcount)}});
+            return true;
+        }
+        case proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U): {
+            ZGS_LOGIN_FAIL_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_FAIL_U(payload, rec)) {
+                eng::Debug::LogWarning("login: the sign-in failure does not decode");
+                return false;
+            }
+            if (rec.m_iResult == 3) {
+                ShowLoginPopup(suspended, m_uiCanvas.get());
+                return false;
+            }
+            if (rec.m_iResult == 2) {
+                if (eng::GameObject* canvas = m_uiCanvas.get(); canvas && m_pfUpdatealimview) {
+                    if (eng::GameObject* notice = eng::Instantiate(m_pfUpdatealimview, canvas)) {
+                        notice->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+                        notice->transform()->SetLocalScale(eng::Vector3(2.f, 2.f, 2.f));
+                        m_objUpdatealimview = notice;
+                    }
+                }
+                return false;
+            }
+            ApplyLoginFail(rec);
+            return true;
+        }
+        case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_SUCC_U): {
+            ZGS_REGIST_ACCOUNT_SUCC_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_SUCC_U(payload, rec)) return false;
+            SetActive(m_objRegistcommander, false);
+            StartCoroutine(CoLogin(), "CoLogin");
+            return false;
+        }
+        case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U): {
+            ZGS_REGIST_ACCOUNT_FAIL_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_FAIL_U(payload, rec)) return false;
+            if (rec.m_iResult == 3) ShowLoginPopup(suspended, m_uiCanvas.get());
+            else if (rec.m_iResult == 1) ShowLoginPopup("이미 존재하는 이름입니다. 다른 이름을 사용해주세요.", nullptr);
+            else ShowLoginPopup("시스템 오류입니다. 잠시 후 다시 시도하세요.", nullptr);
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void csUserManager::RefreshTeaGongji() {
+    if (!m_Teagongji->IsOn()) {
+        if (eng::GameObject* overlay = m_objTeagongji.get()) eng::Destroy(overlay);
+        m_objTeagongji = nullptr;
+        return;
+    }
+    eng::GameObject* root = csMainManager::SCENE();
+    if (root == nullptr) root = gameObject();
+    eng::GameObject* overlay = m_objTeagongji.get();
+    if (overlay == nullptr) {
+        if (m_pfTeagongji == nullptr) return;
+        overlay = eng::Instantiate(m_pfTeagongji, root);
+        if (overlay == nullptr) return;
+        m_objTeagongji = overlay;
+        if (eng::GameObject* first = overlay->GetChild(0))
+            if (eng::GameObject* label = first->GetChild(0))
+                if (eng::Text* text = label->GetComponent<eng::Text>()) text->SetText(m_Teagongji->Text());
+    } else {
+        overlay->SetParent(root, false);
+    }
+    overlay->transform()->SetLocalPosition(eng::Vector3(0.f, 720.f, 0.f));
+}
+
+bool csUserManager::ISREWARDAD() const { return m_RewardedAd && eng::Device::Adverts().IsLoaded(); }
+
+void csUserManager::LoadRewardedAd() {
+    m_RewardedAd = false;
+    eng::Ref<csUserManager> self(this);
+    eng::Device::Adverts().Load(m_strRewardedAdUnitId, [self](bool ok, const std::string& info) {
+        if (csUserManager* u = self.get()) u->OnRewardedAdLoaded(ok, info);
+    });
+}
+
+void csUserManager::OnRewardedAdLoaded(bool ok, const std::string& info) {
+    if (!ok) {
+        eng::Debug::Log("Rewarded ad failed to load an ad with error : " + info);
+        return;
+    }
+    eng::Debug::Log("Rewarded ad loaded with response : " + info);
+    m_RewardedAd = true;
+}
+
+void csUserManager::ShowAdmob(eng::GameObject* requester) {
+    m_objRewardTarget = requester;
+    eng::IAdverts& adverts = eng::Device::Adverts();
+    if (!ISREWARDAD() || !adverts.CanShow()) return;
+    eng::Ref<csUserManager> self(this);
+    eng::AdShowCallbacks callbacks;
+    callbacks.onRewarded = [self](const eng::AdReward& reward) {
+        if (csUserManager* u = self.get()) u->OnRewardedAdRewarded(reward.type, reward.amount);
+    };
+    callbacks.onFailed = [self](const std::string& error) {
+        if (csUserManager* u = self.get()) u->OnRewardedAdOpenFailed(error);
+    };
+    m_RewardedAd = false;  // showing uses the advert up
+    adverts.Show(std::move(callbacks));
+}
+
+void csUserManager::OnRewardedAdRewarded(const std::string& type, double amount) {
+    eng::Debug::Log("Rewarded ad rewarded the user. Type: {}, amount: {}.", type, amount);
+    RegisterRewardedAdHandlers();
+    if (eng::GameObject* target = m_objRewardTarget.get()) {
+        target->SendMessage("OnAdRewarded", eng::MessageArg(true));
+        if (eng::GameObject* still = m_objRewardTarget.get()) still->SendMessage("OnAdRewarded", eng::MessageArg(false));
+    }
+}
+
+void csUserManager::RegisterRewardedAdHandlers() {
+    eng::Debug::Log("Rewarded Ad full screen content closed.");
+    LoadRewardedAd();
+    eng::Debug::Log("OnAdPaid.");
+}
+
+void csUserManager::OnRewardedAdOpenFailed(const std::string& error) {
+    eng::Debug::Log("Rewarded ad failed to open full screen content with error : " + error);
+    LoadRewardedAd();
+}
+
+void csUserManager::OnSocialInitComplete(bool initialised) {
+    if (initialised) eng::Device::Analytics().LogEvent("fb_mobile_activate_app");
+    else eng::Debug::LogWarning("Failed to Initialize the social SDK");
+}
+
+void csUserManager::OnHideApp(bool shown) { eng::Time::timeScale = shown ? 1.f : 0.f; }
+
+void csUserManager::FixedUpdate() {
+    csMainManager* mm = csMainManager::INSTANCE.get();
+    if (mm == nullptr || eng::Input::touchCount() < 1) return;
+    eng::GameObject* lobby = mm->m_objLobbyScene.get();
+    if (lobby == nullptr || !lobby->activeInHierarchy()) return;
+    const eng::Touch touch = eng::Input::GetTouch(0);
+    if (touch.phase != eng::TouchPhase::Began) return;
+    eng::GameObject* canvasObj = lobby->FindChild("Canvas");
+    if (canvasObj == nullptr) return;
+    eng::Canvas* canvas = canvasObj->GetComponent<eng::Canvas>();
+    eng::RectTransform* rect = canvasObj->rectTransform();
+    eng::Camera* camera = canvas ? canvas->worldCamera() : nullptr;
+    if (camera == nullptr || rect == nullptr) return;
+    const eng::Vector3 vp = camera->ScreenToViewportPoint(eng::Vector3(touch.position.x, touch.position.y, 0.f));
+    float anchor = 0.f;
+    if (csMainLobby* hub = csMainLobby::INSTANCE.get())
+        if (eng::GameObject* cam = hub->m_Camerapos.get()) anchor = cam->transform()->localPosition().x;
+    const eng::Vector2 size = rect->rect().size();
+    ShowTouchEffect(anchor + vp.x * size.x, vp.y * size.y, canvasObj);
+}
+
+void csUserManager::ShowTouchEffect(float x, float y, eng::GameObject* canvas) {
+    if (!m_TouchPool || canvas == nullptr) return;
+    eng::GameObject* mark = m_TouchPool->Take();
+    if (mark == nullptr) return;
+    mark->SetParent(canvas, false);
+    mark->transform()->SetLocalScale(eng::Vector3(0.001f, 0.001f, 0.001f));
+    mark->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+    if (csTouchEffect* effect = mark->GetComponent<csTouchEffect>()) {
+        eng::Ref<csUserManager> self(this);
+        effect->Activate(1.f, [self](csTouchEffect* e) {
+            if (csUserManager* u = self.get()) u->ReturnTouchEffect(e);
+        });
+    }
+    if (eng::RectTransform* rt = mark->rectTransform()) rt->SetAnchoredPosition(eng::Vector2(x, y));
+    mark->SetActive(true);
+}
+
+void csUserManager::ReturnTouchEffect(csTouchEffect* effect) {
+    if (effect == nullptr || !m_TouchPool) return;
+    m_TouchPool->Release(effect->gameObject());
+}

@@ -1,0 +1,441 @@
+// The title flow: sign-in choices, the start button, the login task against a
+// loopback game server and the handling of the login's first reply.
+#include "game/state/csUserManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Toggle.h"
+#include "game/flow/csMainManager.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/NetTestSupport.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAccount.h"
+#include "game/protocol/zgsLoginreply.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "testkit/EngineTest.h"
+
+namespace {
+
+using testkit::FakeServer;
+
+template <class Write>
+PacketEntry Frame(ZGSProtocol op, Write write) {
+    proto::Writer w;
+    write(w);
+    const auto bytes = w.Written();
+    return PacketEntry{proto::Op(op), std::vector<uint8_t>(bytes.begin(), bytes.end())};
+}
+
+PacketEntry LoginSucc(int32_t userindex, int32_t playing = 0, int32_t mission = 0, int32_t team = 0,
+                      int32_t lastnormal = 0) {
+    ZGS_LOGIN_SUCC_U rec;
+    rec.m_arrMylastmission = {lastnormal, 0, 0};
+    rec.m_strNickname = u"pilot";
+    rec.m_iUserindex = userindex;
+    rec.m_iPlaying = playing;
+    rec.m_iPlayingmission = mission;
+    rec.m_iPlayingteam = team;
+    rec.m_iHeartcount = 5;
+    return Frame(ZGSProtocol::ZGS_LOGIN_SUCC_U,
+                 [&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, rec); });
+}
+
+PacketEntry LoginFail(int32_t result) {
+    return Frame(ZGSProtocol::ZGS_LOGIN_FAIL_U,
+                 [&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, result, u"newcomer"); });
+}
+
+PacketEntry RegistFail(int32_t result) {
+    return Frame(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U,
+                 [&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_REGIST_ACCOUNT_FAIL_U(w, result); });
+}
+
+class TitleTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        testkit::ResetEngine();
+        NetTest::SetUp();
+        csSceneManager::m_bCompleteLoad = false;
+        csUserManager::m_fnShowPopup = [this](const csUserManager::LoginPopup& p) { popups.push_back(p.text); };
+        obj = eng::GameObject::Create("usermanager");
+        um = obj->AddComponent<csUserManager>();
+        canvas = eng::GameObject::CreateUI("Canvas");
+        um->m_uiCanvas = canvas;
+        start = eng::GameObject::Create("start");
+        start->SetActive(false);
+        um->m_btnStart = start;
+        for (int i = 0; i < 3; ++i) {
+            logins[i] = eng::GameObject::Create("login" + std::to_string(i));
+            logins[i]->SetActive(false);
+            um->m_btnLogin[i] = logins[i];
+        }
+        auto* t = eng::GameObject::CreateUI("regist");
+        regist = t->AddComponent<eng::Toggle>();
+        t->SetActive(false);
+        um->m_tglRegist = regist;
+    }
+    void TearDown() override {
+        csUserManager::m_fnShowPopup = nullptr;
+        csSceneManager::m_bCompleteLoad = false;
+        NetTest::TearDown();
+        testkit::ResetEngine();
+    }
+
+    // The game server at `index`, the others pointing nowhere.
+    void ListServers(std::initializer_list<int32_t> live, std::initializer_list<int32_t> dead = {}) {
+        for (int32_t i : live) um->m_hashServers[i] = ServerEntry{i, "live", server.Host(), server.Port(), "127.0.0.1", 1};
+        for (int32_t i : dead) um->m_hashServers[i] = ServerEntry{i, "dead", "127.0.0.1", 1, "127.0.0.1", 1};
+    }
+
+    // Frames until pred holds; the reply thread runs beside, so real time is bounded too.
+    bool StepUntil(const std::function<bool()>& pred) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            stepper.Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    ZGS_LOGIN SentLogin() {
+        ZGS_LOGIN rec;
+        auto reqs = server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN));
+        EXPECT_EQ(reqs.size(), 1u);
+        if (!reqs.empty()) {
+            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOGIN(reqs[0].m_arrPayload, rec));
+        }
+        return rec;
+    }
+
+    testkit::Stepper stepper{1.f / 60.f};
+    FakeServer server;
+    eng::GameObject* obj = nullptr;
+    csUserManager* um = nullptr;
+    eng::GameObject* canvas = nullptr;
+    eng::GameObject* start = nullptr;
+    eng::GameObject* logins[3] = {};
+    eng::Toggle* regist = nullptr;
+    std::vector<std::string> popups;
+};
+
+// ---- the first reply ----
+
+TEST_F(TitleTest, FirstReplyDecidesTheLogin) {
+    const std::string suspended =
+        "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send your inquiry to " +
+        um->m_strSupportmail + ".";
+    PacketEntry truncated = LoginSucc(7);
+    truncated.m_arrPayload.resize(10);
+    struct Case {
+        const char* name;
+        std::vector<PacketEntry> frames;
+        bool ok;
+        std::string popup;  // empty: none
+    } cases[] = {
+        {"success", {LoginSucc(7)}, true, ""},
+        {"suspended", {LoginFail(3)}, false, suspended},
+        {"update required", {LoginFail(2)}, false, ""},
+        {"no account", {LoginFail(1)}, true, ""},
+        {"name taken", {RegistFail(1)}, false, "이미 존재하는 이름입니다. 다른 이름을 사용해주세요."},
+        {"registration suspended", {RegistFail(3)}, false, suspended},
+        {"registration error", {RegistFail(9)}, false, "시스템 오류입니다. 잠시 후 다시 시도하세요."},
+        {"other opcode first", {PacketEntry{proto::Op(ZGSProtocol::ZGS_PING), {}}, LoginSucc(7)}, false, ""},
+        {"truncated success", {truncated}, false, ""},
+        {"empty batch", {}, false, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups.clear();
+        EXPECT_EQ(um->ProcessLogin(c.frames), c.ok);
+        if (c.popup.empty()) {
+            EXPECT_TRUE(popups.empty());
+        } else {
+            ASSERT_EQ(popups, std::vector<std::string>{c.popup});
+        }
+    }
+}
+
+TEST_F(TitleTest, NoAccountStartsOverAsANewPlayer) {
+    um->m_iUserindex = 55;
+    um->m_lGold = 900;
+    um->m_iCrystal = 4;
+    um->m_hashMyitems[7] = ZGS_MYITEM{};
+    ASSERT_TRUE(um->ProcessLogin({LoginFail(1)}));
+    EXPECT_EQ(um->m_iUserindex, 0);
+    EXPECT_EQ(um->m_strNickname, "newcomer");
+    EXPECT_EQ(um->m_lGold, 0);
+    EXPECT_EQ(um->m_iCrystal, 0);
+    EXPECT_TRUE(um->m_hashMyitems.empty());
+    EXPECT_EQ(um->m_strAbilitylevels, u"00000000000000");
+}
+
+TEST_F(TitleTest, UpdateRequiredShowsTheNoticeDoubleSized) {
+    eng::Resources::RegisterTemplate("Prefabs/UI/Updatealimview",
+                                     [](eng::GameObject* parent) { return eng::GameObject::Create("Updatealimview", parent); });
+    um->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Updatealimview");
+    ASSERT_NE(um->m_pfUpdatealimview, nullptr);
+    EXPECT_FALSE(um->ProcessLogin({LoginFail(2)}));
+    eng::GameObject* notice = um->m_objUpdatealimview.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->transform()->parent(), canvas->transform());
+    EXPECT_FLOAT_EQ(notice->transform()->localScale().x, 2.f);
+}
+
+TEST_F(TitleTest, RegistrationSuccessHidesTheNicknameScreenAndLogsInAgain) {
+    auto* commander = eng::GameObject::Create("commander");
+    um->m_objRegistcommander = commander;
+    const PacketEntry succ = Frame(ZGSProtocol::ZGS_REGIST_ACCOUNT_SUCC_U, [](proto::Writer& w) {
+        csWRITE_ZGSProtocol::WRITE_ZGS_REGIST_ACCOUNT_SUCC_U(w, u"id", u"nick", 12);
+    });
+    ListServers({2});
+    um->m_strID = "account-1";
+    um->m_FirebaseToken = "tok";
+    server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
+    EXPECT_FALSE(um->ProcessLogin({succ}));
+    EXPECT_FALSE(commander->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
+    EXPECT_TRUE(server.WaitForRequests(1));
+}
+
+// ---- the battle-resume snapshot ----
+
+TEST_F(TitleTest, ResumeSnapshotSurvivesOnlyWhenEveryConditionHolds) {
+    struct Case {
+        const char* name;
+        int32_t playing, recMission, recTeam;
+        bool hasKey;
+        int32_t storedMission;
+        double hp;
+        bool survives;
+    } cases[] = {
+        {"all hold", 1, 12, 0, true, 12, 50.0, true},
+        {"not in battle", 0, 12, 0, true, 12, 50.0, false},
+        {"key absent", 1, 12, 0, false, 0, 50.0, false},
+        {"stored mission 4", 1, 4, 0, true, 4, 50.0, false},
+        {"stored mission 5", 1, 5, 0, true, 5, 50.0, true},
+        {"other mission", 1, 12, 0, true, 13, 50.0, false},
+        {"other team", 1, 12, 1, true, 12, 50.0, false},
+        {"no hp left", 1, 12, 0, true, 12, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::PlayerPrefs::DeleteAll();
+        devices.Analytics().Clear();
+        if (c.hasKey) eng::PlayerPrefs::SetInt("7.GAMING.MISSIONINDEX", c.storedMission);
+        eng::PlayerPrefs::SetDouble("GAMING.HP", c.hp);
+        eng::PlayerPrefs::SetInt("GAMING.WAVE", 3);
+        eng::PlayerPrefs::SetInt("GAMING.REWARD.PINK.COUNT1", 2);
+        eng::PlayerPrefs::SetInt("GAMING.REWARD.PINK.COUNT2", 2);
+        ASSERT_TRUE(um->ProcessLogin({LoginSucc(7, c.playing, c.recMission, c.recTeam)}));
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.WAVE"), c.survives ? 3 : 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT1"), c.survives ? 2 : 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT2"), 2);  // only suffixes 0 and 1
+        if (!c.survives) {
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
+        }
+        ASSERT_EQ(devices.Analytics().Events().size(), 1u);
+        const auto& ev = devices.Analytics().Events()[0];
+        EXPECT_EQ(ev.name, "login");
+        bool found = false;
+        for (const auto& [k, v] : ev.params)
+            if (k == "iscontinuegame") {
+                found = true;
+                EXPECT_EQ(v, c.survives ? "True" : "False");
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// ---- sign-in choices ----
+
+TEST_F(TitleTest, GuestSignInKeepsOneGuestId) {
+    um->Accountlogin(1);
+    const std::string first = um->m_strID;
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(eng::PlayerPrefs::GetString("USERID"), first);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+    um->m_strID.clear();
+    um->ConfirmGuestlogin();
+    EXPECT_EQ(um->m_strID, first);  // the same device keeps its guest id
+    EXPECT_TRUE(devices.Analytics().Logged("GUESTLOGIN"));
+}
+
+TEST_F(TitleTest, NoAccountYetOffersTheChoice) {
+    um->Accountlogin(0);
+    EXPECT_TRUE(logins[0]->activeSelf());
+    EXPECT_TRUE(logins[1]->activeSelf());
+    EXPECT_FALSE(logins[2]->activeSelf());
+    EXPECT_TRUE(regist->gameObject()->activeSelf());
+    EXPECT_TRUE(regist->isOn());
+
+    regist->gameObject()->SetActive(false);
+    regist->SetIsOn(false);
+    um->CloseRegistAccount();
+    um->Accountlogin(0);
+    EXPECT_FALSE(regist->gameObject()->activeSelf());  // not the first start any more
+}
+
+TEST_F(TitleTest, GoogleSignInCarriesTheFormerGuestId) {
+    eng::PlayerPrefs::SetString("USERID", "guest-guid");
+    devices.GamesSignIn().SetResult(eng::SignInResult{true, "games-user-9", "t", {}});
+    um->Accountlogin(2);
+    EXPECT_TRUE(devices.GamesSignIn().Activated());
+    devices.Pump();
+    EXPECT_EQ(um->m_strID, "games-user-9");
+    EXPECT_EQ(um->m_strGuestId, "guest-guid");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE"), 2);
+
+    um->m_strID.clear();
+    um->OnGoogleAuthenticate(false);  // a failure changes nothing
+    EXPECT_TRUE(um->m_strID.empty());
+}
+
+TEST_F(TitleTest, ServerChoiceFallsBackToServerOne) {
+    struct Case {
+        const char* name;
+        int32_t stored;  // -1: absent
+        std::vector<int32_t> listed;
+        int32_t chosen;
+    } cases[] = {{"default is 2", -1, {1, 2, 3}, 2},
+                 {"default missing", -1, {1, 3}, 1},
+                 {"stored", 3, {1, 2, 3}, 3},
+                 {"stored missing", 9, {1, 2}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::PlayerPrefs::DeleteKey("MYSERVERINDEX");
+        if (c.stored >= 0) eng::PlayerPrefs::SetInt("MYSERVERINDEX", c.stored);
+        um->m_hashServers.clear();
+        for (int32_t i : c.listed) um->m_hashServers[i] = ServerEntry{i, "s", "h", i, "c", i};
+        EXPECT_EQ(um->GetMyServer().index, c.chosen);
+    }
+}
+
+TEST_F(TitleTest, AppVersionReadsItsDigits) {
+    EXPECT_EQ(csUserManager::AppVersionNumber("1.0.0"), 100);
+    EXPECT_EQ(csUserManager::AppVersionNumber("123"), 123);
+    EXPECT_EQ(csUserManager::AppVersionNumber(""), 0);
+    EXPECT_EQ(csUserManager::AppVersionNumber("99999999999"), 0);  // does not fit
+}
+
+// ---- start button, keep-alive and the login task ----
+
+TEST_F(TitleTest, StartButtonAppearsOnceSignedInAndOnlyItStartsTheLogin) {
+    um->StartKeepAlive(0);
+    stepper.Step(3);
+    EXPECT_FALSE(start->activeSelf());
+    um->OnClickedGamestart();  // hidden: nothing
+    EXPECT_FALSE(um->m_bLoginSent);
+    EXPECT_TRUE(server.Requests().empty());
+    um->m_strID = "acc";
+    stepper.Step(2);
+    EXPECT_TRUE(start->activeSelf());
+}
+
+TEST_F(TitleTest, LoginWaitsTwoSecondsForThePushTokenThenUsesTheStoredOne) {
+    ListServers({2}, {1});
+    eng::PlayerPrefs::SetString("FIREBASETOKEN", "stored-token");
+    eng::PlayerPrefs::SetString("LANGUAGE", "");
+    um->m_strID = "account-secret-1";
+    um->m_strGuestId = "guest-secret-2";
+    server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
+    start->SetActive(true);
+    um->OnClickedGamestart();
+    EXPECT_FALSE(start->activeSelf());
+    stepper.RunFor(1.5f);
+    EXPECT_FALSE(um->m_bLoginSent);
+    ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
+    stepper.Step(2);
+    const ZGS_LOGIN sent = SentLogin();
+    EXPECT_EQ(sent.m_strID, u"account-secret-1");
+    EXPECT_EQ(sent.m_strGuestId, u"guest-secret-2");
+    EXPECT_EQ(sent.m_strToken, u"stored-token");
+    EXPECT_EQ(sent.m_iAccounttype, 2);
+    EXPECT_EQ(csNetworkManager::m_iGameport, server.Port());
+    EXPECT_FALSE(um->m_bLoginOk);
+    for (const auto& line : log) {
+        EXPECT_EQ(line.find("account-secret-1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("stored-token"), std::string::npos) << line;
+    }
+}
+
+// The login task through to the lobby, and the tutorial-start condition.
+class LoginToLobby : public TitleTest {
+protected:
+    void SetUp() override {
+        TitleTest::SetUp();
+        ListServers({2});
+        um->m_strID = "acc";
+        um->m_FirebaseToken = "tok";
+        auto* main = eng::GameObject::Create("Main");
+        mm = main->AddComponent<csMainManager>();
+        ingame = eng::GameObject::Create("Ingame", main);
+        lobbyroot = eng::GameObject::Create("Lobby", main);
+        ingame->SetActive(false);
+        mm->m_objIngameScene = ingame;
+        mm->m_objLobbyScene = lobbyroot;
+        eng::GameObject::Create("hub", lobbyroot)->AddComponent<csMainLobby>();
+        auto* res = eng::GameObject::Create("res")->AddComponent<csResourceManager>();
+        res->m_bResourceload = true;
+        csSceneManager::m_bCompleteLoad = true;  // the scene load is the loader's own test
+        tables = eng::GameObject::Create("tables")->AddComponent<csJsondatas>();
+        tables->m_bLoadComplete = true;
+    }
+
+    void RunLogin(const std::vector<PacketEntry>& batch) {
+        server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), batch);
+        start->SetActive(true);
+        um->OnClickedGamestart();
+        ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
+        stepper.Step(5);
+    }
+
+    csMainManager* mm = nullptr;
+    eng::GameObject* ingame = nullptr;
+    eng::GameObject* lobbyroot = nullptr;
+    csJsondatas* tables = nullptr;
+};
+
+TEST_F(LoginToLobby, TutorialStartsOnlyForAFreshAccount) {
+    struct Case {
+        const char* name;
+        PacketEntry first;
+        int32_t storedTutorial;  // -1: never written
+        bool tutorial;
+    } cases[] = {
+        {"fresh account", LoginSucc(7), -1, true},
+        {"tutorial key at its start", LoginSucc(7), 10012, true},
+        {"tutorial moved on", LoginSucc(7), 10013, false},
+        {"third mission cleared", LoginSucc(7, 0, 0, 0, 3), -1, true},
+        {"fourth mission cleared", LoginSucc(7, 0, 0, 0, 4), -1, false},
+        {"no account", LoginFail(1), -1, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::PlayerPrefs::DeleteKey("7_TUTORIALINDEX");
+        if (c.storedTutorial >= 0) eng::PlayerPrefs::SetInt("7_TUTORIALINDEX", c.storedTutorial);
+        um->m_bLoginSent = um->m_bLoginOk = um->m_bTutorialStarted = false;
+        mm->m_iTutorialindex = 0;
+        ingame->SetActive(false);
+        lobbyroot->SetActive(true);
+        RunLogin({c.first});
+        EXPECT_TRUE(um->m_bLoginOk);
+        EXPECT_EQ(um->m_bTutorialStarted, c.tutorial);
+        EXPECT_EQ(mm->m_iTutorialindex, c.tutorial ? 10001 : 0);
+        EXPECT_EQ(ingame->activeSelf(), c.tutorial);
+        EXPECT_EQ(lobbyroot->activeSelf(), !c.tutorial);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/state/csUserManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsMissionTestSupport.h"
+#include "testkit/TempAppData.h"
+
+namespace {
+
+using zgsmtest::Item;
+
+class MissionApply : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::World::Reset();
+        appData.OpenPrefs();
+        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        store = eng::GameObject::Create("Jsondatas")->AddComponent<csJsondatas>();
+        auto info = std::make_shared<jsIteminfo>();
+        info->INDEX = 507001;
+        info->DATA21 = "100";
+        store->m_hashIteminfo[507001] = info;
+        um->m_hashMyitems[16] = Item(16, 4);
+        um->m_lGold = 1000;
+    }
+    void TearDown() override { eng::World::Reset(); }
+
+    int32_t Held(int32_t index) const {
+        auto it = um->m_hashMyitems.find(index);
+        return it == um->m_hashMyitems.end() ? -1 : it->second.m_iCount;
+    }
+
+    testkit::TempAppData appData;
+    csUserManager* um = nullptr;
+    csJsondatas* store = nullptr;
+};
+
+TEST_F(MissionApply, CompletionRewardsFillTheStateAndTheBuckets) {
+    ZGS_COMPLETE_MISSION_U rec;
+    rec.m_iOperatorcount = 1;
+    rec.m_arrOperators = {zgsmtest::Operator(77, 5)};  // level 12 on the wire
+    rec.m_iItemcount = 4;
+    rec.m_arrItems = {Item(16, 3), Item(507001, 3), Item(506999, 1), Item(508000, 2)};
+    rec.m_iPinkitemcount = 1;
+    rec.m_arrPinkitems = {Item(20, 1)};
+    rec.m_iPartscount = 1;
+    rec.m_arrParts = {zgsmtest::Part(9, 9)};
+    rec.m_iFirstitemcount = 1;
+    rec.m_arrFirstitems = {Item(30, 2)};
+    rec.m_iRewardbucket = -5;  // files in bucket 0
+    rec.m_iMilestonepoint = 25;
+    um->ApplyCompleteMissionU(rec);
+
+    EXPECT_EQ(um->m_hashMyoperators.at(77).m_iLevel, 1);
+    EXPECT_EQ(Held(16), 7);
+    EXPECT_EQ(Held(507001), -1);  // a gold item is paid as gold
+    EXPECT_EQ(um->m_lGold, 1300);
+    EXPECT_EQ(Held(506999), 1);   // just below the gold range
+    EXPECT_EQ(Held(508000), 2);   // just after it
+    EXPECT_EQ(Held(20), 1);
+    EXPECT_EQ(Held(30), 2);
+    EXPECT_EQ(um->m_arrMyparts.size(), 1u);
+    EXPECT_EQ(um->m_iMilestonepoint, 25);
+
+    using eng::PlayerPrefs;
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.OPERATOR.COUNT0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.OPERATOR.INDEX0_1"), 77);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT0"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.INDEX0_2"), 507001);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.VALUE0_2"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.PARTS.INDEX0_1"), 9);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GAMING.REWARD.ITEM.COUNT1"));
+
+    rec.m_iRewardbucket = 1;
+    um->ApplyCompleteMissionU(rec);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT1"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT0"), 4);
+}
+
+TEST_F(MissionApply, StartReplacesStacksAndWaveClearKeepsTheBestStars) {
+    ZGS_MISSION_START_SUCC_U start;
+    start.m_arrNewquestcounts = {0, 3, -1, 0};
+    start.m_arrRecvrates = {30, 70};
+    start.m_iHeartcount = 5;
+    start.m_iItemcount = 2;
+    start.m_arrItems = {Item(16, 7), Item(17, 1)};
+    um->m_iNewquestcount = {1, 1, 1, 1};
+    um->m_hashMyitems[16] = Item(16, 10);
+    um->ApplyMissionStartSucc(start);
+    EXPECT_EQ(Held(16), 7);  // replaced, not added
+    EXPECT_EQ(Held(17), 1);
+    EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{1, 3, 1, 1}));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("RECVRATE2"), 70);
+    EXPECT_EQ(um->m_iHeartcount, 5);
+
+    const struct {
+        int32_t clear;
+        int stored;  // 0: none
+        int32_t reported;
+        int want;
+    } cases[] = {{1, 2, 3, 3}, {1, 3, 2, 3}, {1, 0, 2, 2}, {0, 2, 3, 2}, {0, 0, 3, 0}};
+    for (const auto& c : cases) {
+        um->m_dicMissionstars.clear();
+        if (c.stored) um->m_dicMissionstars[101] = c.stored;
+        ZGS_COMPLETE_WAVE_SUCC_U wave;
+        wave.m_iClear = c.clear;
+        wave.m_lGold = 5;
+        um->ApplyCompleteWaveSucc(wave, 101, c.reported);
+        const auto it = um->m_dicMissionstars.find(101);
+        EXPECT_EQ(it == um->m_dicMissionstars.end() ? 0 : it->second, c.want) << c.clear << " " << c.stored;
+        EXPECT_EQ(um->m_lGold, 5);
+    }
+}
+
+TEST_F(MissionApply, ExplorationListIsReplacedAndGoldItemsAreTreatedAlike) {
+    std::vector<ExploreRecord> list = {{40, {}, 0, 0, 0, 0}, {41, {}, 0, 0, 0, 0}};
+    ZGS_GET_MYEXPLORE_SUCC_U fetched;
+    fetched.m_iExplorecount = 1;
+    fetched.m_arrExplores = {{41, {1, 2, 3}, 20240301093000LL, 0, 0, 0}};
+    csUserManager::ApplyMyexplores(list, fetched);
+    ASSERT_EQ(list.size(), 1u);  // re-fetched, not appended
+    EXPECT_EQ(list[0].m_arrOperatoruniqindexes[2], 3);
+
+    csUserManager::ReplaceExplore(list, {41, {}, 5, 0, 0, 0});
+    csUserManager::ReplaceExplore(list, {42, {}, 0, 0, 0, 0});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].m_lStarttime, 5);
+
+    for (int32_t recvall : {0, 1}) {
+        std::vector<ExploreRecord> l = list;
+        um->m_hashMyitems.erase(507001);
+        ZGS_EXPLORE_RECV_SUCC_U recv;
+        recv.m_iClosedcount = 1;
+        recv.m_arrClosed = {41};
+        recv.m_iItemcount = 2;
+        recv.m_arrItems = {Item(507001, 2), Item(16, 1)};
+        recv.m_lGold = 4321;
+        recv.m_iRecvall = recvall;
+        um->m_hashMyitems[16] = Item(16, 4);
+        um->ApplyExploreRecvSucc(l, recv);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].m_iExploreindex, 42);
+        EXPECT_EQ(Held(507001), -1) << recvall;
+        EXPECT_EQ(Held(16), 5);
+        EXPECT_EQ(um->m_lGold, 4321);
+    }
+    EXPECT_EQ(um->LeadOperatorindex(999), 1);
+    um->m_hashMyoperators[5] = zgsmtest::Operator(5, 33);
+    EXPECT_EQ(um->LeadOperatorindex(5), 33);
+}
+
+}  // namespace
