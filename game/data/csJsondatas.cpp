@@ -5,8 +5,6 @@
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
-#include "game/ui/csSoundManager.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 
@@ -65,7 +63,7 @@ bool csJsondatas::UnloadAssetbundle() {
 
 eng::Task csJsondatas::CoSystemBundleDownload() {
     eng::Device::Analytics().LogEvent("LOADDATA_START");
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->m_TestText = "Load the game data.";
+    onLoadStatus.Invoke("Load the game data.");
     co_await eng::NextFrame();
     LoadAllTables();
 }
@@ -221,7 +219,7 @@ void csJsondatas::RunLoadSequence() {
     m_strLoadingTable = "mosung tiles";
     FillMosungTileindexes();
     m_strLoadingTable = "upgrade sounds";
-    if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->LoadViews(3);
+    onLoadViews.Invoke(3);
     m_strLoadingTable.clear();
 
     eng::Device::Analytics().LogEvent("LOADDATA_COMPLETE");

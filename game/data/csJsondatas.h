@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Signal.h"
 #include "game/data/csAssetBundleManager.h"
 #include "game/data/csPopupcodes.h"
 #include "game/data/csTablereader.h"
@@ -55,12 +56,43 @@ struct csLoadphaseTimes {
     int64_t m_lBytes = 0;    // enciphered bytes read
 };
 
+// What the look-ups read of the player. The player's state implements it and
+// sets csJsondatas::PLAYER while it lives (the tables sit below the state).
+class csPlayerQuery {
+public:
+    virtual ~csPlayerQuery() = default;
+    virtual int64_t QueryGold() const = 0;
+    virtual const ZGS_MYITEM* QueryItem(int32_t item) const = 0;
+    virtual int32_t QueryNormalLastMission() const = 0;
+};
+
+// The running event the services table names (enddate yyyyMMdd; type "ABYSS" or "QUEST").
+struct csEventNews {
+    int32_t enddate = 0;
+    std::string name;
+    std::string type;
+};
+
 // The data-table store: every table of the game for the life of the process,
 // over the bundle store it derives from. Reached through INSTANCE. Filled once
 // by CoSystemBundleDownload; read-only afterwards.
 class csJsondatas : public csAssetBundleManager {
 public:
     inline static eng::Ref<csJsondatas> INSTANCE;
+    // The player the look-ups read; none before the state wakes.
+    inline static const csPlayerQuery* PLAYER = nullptr;
+
+    // News of the load for the layers above: the status line, the running
+    // event found in the services table, and the step that loads the views
+    // of the sound manager (raised with 3 once every table is filed).
+    inline static eng::Signal<const std::string&> onLoadStatus;
+    inline static eng::Signal<const csEventNews&> onEventFound;
+    inline static eng::Signal<int32_t> onLoadViews;
+
+    // The parts bonus of a fleet team: the rate of its kind-14 options (value / 100 each),
+    // and `extra` set to the sum of its kind-17 options; empty parts (number 0) add nothing.
+    // Fewer than four parts is a caller's error (throws).
+    static float PartsAddpower(std::span<const ZGS_MYPART> parts, float& extra);
 
     csJsondatas();
     ~csJsondatas() override;

@@ -3,7 +3,6 @@
 // float, as the numbers the screens and battles compare were made that way.
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
@@ -216,7 +215,7 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
     float N = M;
     if (parts) {
         float extra = 0.0f;
-        const float p = csUserManager::GetPartsAddpower(nullptr, nullptr, *parts, extra);
+        const float p = PartsAddpower(*parts, extra);
         N = M + (extra + M * p);
     }
     if (equips) {
@@ -241,4 +240,21 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
         }
     }
     return N + static_cast<float>(bonus);
+}
+
+float csJsondatas::PartsAddpower(std::span<const ZGS_MYPART> parts, float& extra) {
+    if (parts.size() < 4) throw std::invalid_argument("GetPartsAddpower: a fleet team has four parts");
+    constexpr uint8_t kRateOption = 14;  // percent of the operators' power
+    constexpr uint8_t kFlatOption = 17;  // flat power
+    extra = 0.f;
+    float rate = 0.f;
+    for (size_t i = 0; i < 4; ++i) {
+        const ZGS_MYPART& part = parts[i];
+        if (part.m_iUniqindex == 0) continue;
+        for (size_t k = 0; k < part.m_arrOptionkinds.size(); ++k) {
+            if (part.m_arrOptionkinds[k] == kRateOption) rate += part.m_arrOptionvalues[k] * 0.01f;
+            else if (part.m_arrOptionkinds[k] == kFlatOption) extra += part.m_arrOptionvalues[k];
+        }
+    }
+    return rate;
 }

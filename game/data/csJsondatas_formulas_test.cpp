@@ -1,6 +1,5 @@
 // Skill values, operator powers and team powers over tables filled by hand.
 #include "engine/core/GameObject.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
@@ -289,7 +288,7 @@ ZGS_MYPART Part(int32_t uniq, std::array<uint8_t, 5> kinds, std::array<float, 5>
     return p;
 }
 
-TEST(csUserManagerPartsBonus, RateFromKind14AndFlatFromKind17OfFilledParts) {
+TEST(csJsondatasPartsBonus, RateFromKind14AndFlatFromKind17OfFilledParts) {
     const std::array<ZGS_MYPART, 4> parts = {
         Part(1, {14, 17, 0, 14, 3}, {10, 50, 99, 5, 99}),
         Part(0, {14, 17, 14, 14, 14}, {100, 100, 100, 100, 100}),  // an empty slot of the team
@@ -297,10 +296,10 @@ TEST(csUserManagerPartsBonus, RateFromKind14AndFlatFromKind17OfFilledParts) {
         Part(4, {0, 0, 0, 0, 14}, {0, 0, 0, 0, 20}),
     };
     float extra = 123.f;  // overwritten
-    EXPECT_FLOAT_EQ(csUserManager::GetPartsAddpower(nullptr, nullptr, parts, extra), 0.35f);
+    EXPECT_FLOAT_EQ(csJsondatas::PartsAddpower(parts, extra), 0.35f);
     EXPECT_FLOAT_EQ(extra, 54.f);
     const std::array<ZGS_MYPART, 3> three{};
-    EXPECT_THROW(csUserManager::GetPartsAddpower(nullptr, nullptr, three, extra), std::invalid_argument);
+    EXPECT_THROW(csJsondatas::PartsAddpower(three, extra), std::invalid_argument);
 }
 
 TEST_F(csJsondatasPowerTest, PartsAndAttackOptionsRaiseTheOperatorsPower) {

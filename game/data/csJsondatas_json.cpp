@@ -5,7 +5,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/debug/Debug.h"
 #include "engine/util/Clock.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsRead.h"
@@ -253,16 +252,12 @@ void csJsondatas::LoadServices() {
 
     const eng::DateTime now = eng::Clock::UtcNow();
     const int32_t today = now.Year() * 10000 + now.Month() * 100 + now.Day();
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (!user) return;
     if (w->ABYSSEVENT && w->ABYSSEVENT->STARTDATE <= today && today <= w->ABYSSEVENT->REWARDDATE) {
-        user->m_iEventenddate = w->ABYSSEVENT->REWARDDATE;
-        user->m_strEventname = w->ABYSSEVENT->EVENTNAME.value_or(std::string{});
-        user->m_strEventtype = "ABYSS";
+        onEventFound.Invoke(
+            csEventNews{w->ABYSSEVENT->REWARDDATE, w->ABYSSEVENT->EVENTNAME.value_or(std::string{}), "ABYSS"});
     } else if (w->QUESTEVENT && w->QUESTEVENT->STARTDATE <= today && today <= w->QUESTEVENT->ENDDATE) {
-        user->m_iEventenddate = w->QUESTEVENT->ENDDATE;
-        user->m_strEventname = w->QUESTEVENT->EVENTNAME.value_or(std::string{});
-        user->m_strEventtype = "QUEST";
+        onEventFound.Invoke(
+            csEventNews{w->QUESTEVENT->ENDDATE, w->QUESTEVENT->EVENTNAME.value_or(std::string{}), "QUEST"});
     }
 }
 

@@ -7,8 +7,6 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/util/Clock.h"
-#include "game/ui/csSoundManager.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csBundleentry.h"
 #include "testkit/EngineTest.h"
 #include "tools/csJsoncrypt/csJsoncrypt.h"
@@ -50,11 +48,22 @@ protected:
         analytics = std::make_shared<eng::LocalAnalytics>();
         eng::Device::SetAnalytics(analytics);
         eng::GameObject* root = eng::GameObject::Create("Managers");
-        user = root->AddComponent<csUserManager>();
-        sound = root->AddComponent<csSoundManager>();
         store = root->AddComponent<csJsondatas>();
+        Listen();
+    }
+    // Records the load's news as the layers above hear it.
+    void Listen() {
+        ids[0] = csJsondatas::onLoadStatus.AddListener([this](const std::string& t) { status = t; });
+        ids[1] = csJsondatas::onLoadViews.AddListener([this](int32_t v) { views.push_back(v); });
+        ids[2] = csJsondatas::onEventFound.AddListener([this](const csEventNews& e) { event = e; });
+    }
+    void Unlisten() {
+        csJsondatas::onLoadStatus.RemoveListener(ids[0]);
+        csJsondatas::onLoadViews.RemoveListener(ids[1]);
+        csJsondatas::onEventFound.RemoveListener(ids[2]);
     }
     void TearDown() override {
+        Unlisten();
         eng::Clock::Reset();
         EngineTest::TearDown();
         std::error_code ec;
@@ -94,21 +103,23 @@ protected:
     }
 
     std::shared_ptr<eng::LocalAnalytics> analytics;
-    csUserManager* user = nullptr;
-    csSoundManager* sound = nullptr;
     csJsondatas* store = nullptr;
+    std::array<int, 3> ids{};
+    std::string status;
+    std::vector<int32_t> views;
+    csEventNews event;
     fs::path scratch;
 };
 
 TEST_F(csJsondatasLoadTest, TheTaskLoadsInTwoAdvances) {
     FileBundles();
-    const eng::Coroutine task = user->StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
+    const eng::Coroutine task = store->StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
 
     // First advance: the start event and the status text, then a pause.
     EXPECT_TRUE(task.running());
     EXPECT_TRUE(analytics->Logged("LOADDATA_START"));
     EXPECT_FALSE(analytics->Logged("LOADDATA_COMPLETE"));
-    EXPECT_EQ(user->m_TestText, "Load the game data.");
+    EXPECT_EQ(status, "Load the game data.");
     EXPECT_FALSE(store->m_bLoadComplete);
     EXPECT_TRUE(store->m_hashMissiles.empty());
 
@@ -119,7 +130,7 @@ TEST_F(csJsondatasLoadTest, TheTaskLoadsInTwoAdvances) {
     EXPECT_FALSE(store->m_bLoadFailed);
     EXPECT_TRUE(store->m_strLoadFailedTable.empty());
     EXPECT_TRUE(analytics->Logged("LOADDATA_COMPLETE"));
-    ASSERT_EQ(sound->m_arrLoadViewsCalls, std::vector<int32_t>{3});
+    ASSERT_EQ(views, std::vector<int32_t>{3});
 
     // One table of each kind made it in.
     EXPECT_FALSE(store->m_hashMissiles.empty());
@@ -163,21 +174,21 @@ TEST_F(csJsondatasLoadTest, TheRunningEventFollowsTheDate) {
         SCOPED_TRACE(c.day);
         testkit::ResetEngine();
         eng::GameObject* root = eng::GameObject::Create("Managers");
-        user = root->AddComponent<csUserManager>();
         store = root->AddComponent<csJsondatas>();
+        event = {};
         eng::Clock::SetForTests(*eng::DateTime::FromParts(c.year, c.month, c.day, 12));
         FileBundles();
         ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadError;
-        EXPECT_EQ(user->m_iEventenddate, c.enddate);
-        EXPECT_EQ(user->m_strEventname, c.name);
-        EXPECT_EQ(user->m_strEventtype, c.type);
+        EXPECT_EQ(event.enddate, c.enddate);
+        EXPECT_EQ(event.name, c.name);
+        EXPECT_EQ(event.type, c.type);
     }
 }
 
 TEST_F(csJsondatasLoadTest, AMissingBundleStopsLoadingAndSaysWhich) {
     FileBundles();
     store->m_assetDic.erase("items");
-    const eng::Coroutine task = user->StartCoroutine(store->CoSystemBundleDownload());
+    const eng::Coroutine task = store->StartCoroutine(store->CoSystemBundleDownload());
     stepper.Step(1);
     EXPECT_FALSE(task.running());
     EXPECT_FALSE(store->m_bLoadComplete);
@@ -185,7 +196,7 @@ TEST_F(csJsondatasLoadTest, AMissingBundleStopsLoadingAndSaysWhich) {
     EXPECT_EQ(store->m_strLoadFailedTable, "pvpstore");  // the first table of that bundle
     EXPECT_NE(store->m_strLoadError.find("items"), std::string::npos) << store->m_strLoadError;
     EXPECT_FALSE(analytics->Logged("LOADDATA_COMPLETE"));
-    EXPECT_TRUE(sound->m_arrLoadViewsCalls.empty());
+    EXPECT_TRUE(views.empty());
     // What was read before stays.
     EXPECT_FALSE(store->m_hashMonsters.empty());
     EXPECT_TRUE(store->m_hashChapters.empty());

@@ -3,7 +3,6 @@
 // checks against the player's state.
 #include "engine/text/Utf.h"
 #include "engine/util/Clock.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
@@ -191,12 +190,10 @@ std::optional<csJsondatas::csTimediff> csJsondatas::GetTimeDiff(int64_t stamp) c
 }
 
 bool csJsondatas::CheckResearchLevelup(int32_t research, int32_t level) const {
-    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csPlayerQuery* user = PLAYER;
     if (user == nullptr) return false;
-    return CheckResearchLevelup(research, level, user->m_lGold, [user](int32_t item) -> const ZGS_MYITEM* {
-        const auto it = user->m_hashMyitems.find(item);
-        return it == user->m_hashMyitems.end() ? nullptr : &it->second;
-    });
+    return CheckResearchLevelup(research, level, user->QueryGold(),
+                                [user](int32_t item) { return user->QueryItem(item); });
 }
 
 bool csJsondatas::CheckResearchLevelup(int32_t research, int32_t level, int64_t gold,
@@ -225,9 +222,9 @@ bool csJsondatas::CheckResearchLevelup(int32_t research, int32_t level, int64_t 
 }
 
 bool csJsondatas::IsTutorialMissionResult(int32_t index) const {
-    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csPlayerQuery* user = PLAYER;
     if (user == nullptr) return false;
-    return IsTutorialMissionResult(index, user->NORMALLASTMISSION());
+    return IsTutorialMissionResult(index, user->QueryNormalLastMission());
 }
 
 bool csJsondatas::IsTutorialMissionResult(int32_t index, int32_t lastmission) const {

@@ -4,7 +4,6 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Clock.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
@@ -29,6 +28,21 @@ class csJsondatasProbe : public csJsondatas {
 public:
     using csJsondatas::CheckResearchLevelup;
     using csJsondatas::IsTutorialMissionResult;
+};
+
+// A player the look-ups read, set as the store's player while it lives.
+struct FakePlayer : csPlayerQuery {
+    FakePlayer() { csJsondatas::PLAYER = this; }
+    ~FakePlayer() override { csJsondatas::PLAYER = nullptr; }
+    int64_t QueryGold() const override { return gold; }
+    const ZGS_MYITEM* QueryItem(int32_t item) const override {
+        const auto it = items.find(item);
+        return it == items.end() ? nullptr : &it->second;
+    }
+    int32_t QueryNormalLastMission() const override { return lastmission; }
+    int64_t gold = 0;
+    std::map<int32_t, ZGS_MYITEM> items;
+    int32_t lastmission = 0;
 };
 
 csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
@@ -86,17 +100,6 @@ TEST_F(csJsondatasLookupsTest, UserLevelCountsTheBoundsReachedFromTheStartIndex)
 TEST_F(csJsondatasLookupsTest, UserLevelWithoutTheUserTableIsTheStartIndex) {
     EXPECT_EQ(store->GetUserLevel(1000, 0), 0);
     EXPECT_EQ(store->GetUserLevel(1000, 4), 4);
-}
-
-TEST_F(csJsondatasLookupsTest, UserManagerLevelAsksTheStoreWithItsExperience) {
-    auto* user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
-    user->m_lExp = 150;
-    EXPECT_EQ(user->GetUserLevel(), 0);  // no bounds loaded: nothing reached
-    store->m_Userinfos = std::make_shared<jsUsersArray>();
-    store->m_Userinfos->EXPS = std::vector<int32_t>{0, 100, 300};
-    EXPECT_EQ(user->GetUserLevel(), 2);
-    eng::DestroyImmediate(store->gameObject());
-    EXPECT_EQ(user->GetUserLevel(), 0);  // the store is gone
 }
 
 TEST_F(csJsondatasLookupsTest, OperatorAndStrikerLevelsStopAtTheBoundTheCapOrTheTableEnd) {
@@ -397,13 +400,13 @@ TEST_F(csJsondatasResearchTest, BrokenCostsOrAMissingResearchAreErrors) {
     EXPECT_THROW(store->CheckResearchLevelup(2, 0, 1 << 20, Items()), csTableError);
 }
 
-TEST_F(csJsondatasResearchTest, ThePlayersGoldAndItemsComeFromTheUserManager) {
-    EXPECT_FALSE(store->CheckResearchLevelup(1, 0));  // no user manager yet
-    auto* user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
-    user->m_lGold = 500;
-    user->m_hashMyitems[300001] = ZGS_MYITEM{300001, 2};
+TEST_F(csJsondatasResearchTest, ThePlayersGoldAndItemsComeFromThePlayer) {
+    EXPECT_FALSE(store->CheckResearchLevelup(1, 0));  // no player yet
+    FakePlayer user;
+    user.gold = 500;
+    user.items[300001] = ZGS_MYITEM{300001, 2};
     EXPECT_TRUE(store->CheckResearchLevelup(1, 0));
-    user->m_lGold = 499;
+    user.gold = 499;
     EXPECT_FALSE(store->CheckResearchLevelup(1, 0));
 }
 
@@ -427,11 +430,11 @@ TEST_F(csJsondatasLookupsTest, TutorialStepWaitsForAMissionAboveTwoNotYetCleared
     store->m_hashTutorialtextCsvs[7] = Row({{"ISMISSIONRESULT", "five"}});
     EXPECT_THROW(store->IsTutorialMissionResult(7, 0), csTableError);
 
-    EXPECT_FALSE(store->IsTutorialMissionResult(1));  // no user manager yet
-    auto* user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
-    user->m_iMylastmission = {4};
+    EXPECT_FALSE(store->IsTutorialMissionResult(1));  // no player yet
+    FakePlayer user;
+    user.lastmission = 4;
     EXPECT_TRUE(store->IsTutorialMissionResult(1));
-    user->m_iMylastmission = {5};
+    user.lastmission = 5;
     EXPECT_FALSE(store->IsTutorialMissionResult(1));
 }
 

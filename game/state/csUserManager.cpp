@@ -24,11 +24,26 @@ void csUserManager::Awake() {
     m_NetworkManager = std::make_unique<csNetworkManager>();
     m_ChatNetwork = gameObject()->AddComponent<csStreamingNetwork>();
     INSTANCE = this;
+    csJsondatas::PLAYER = this;
+    m_iLoadStatusListener = csJsondatas::onLoadStatus.AddListener([this](const std::string& text) { m_TestText = text; });
+    m_iEventListener = csJsondatas::onEventFound.AddListener([this](const csEventNews& event) {
+        m_iEventenddate = event.enddate;
+        m_strEventname = event.name;
+        m_strEventtype = event.type;
+    });
+}
+
+const ZGS_MYITEM* csUserManager::QueryItem(int32_t item) const {
+    const auto it = m_hashMyitems.find(item);
+    return it == m_hashMyitems.end() ? nullptr : &it->second;
 }
 
 void csUserManager::Update() { SyncTeaGongji(); }
 
 void csUserManager::OnDestroy() {
+    csJsondatas::onLoadStatus.RemoveListener(m_iLoadStatusListener);
+    csJsondatas::onEventFound.RemoveListener(m_iEventListener);
+    if (csJsondatas::PLAYER == this) csJsondatas::PLAYER = nullptr;
     // Ends a pending reply thread before the state it writes goes away.
     m_NetworkManager.reset();
 }
@@ -49,20 +64,7 @@ int32_t csUserManager::GetUserLevel() const {
 
 float csUserManager::GetPartsAddpower(const jsOperatordata* /*data*/, const jsOperatorskill* /*skill*/,
                                       std::span<const ZGS_MYPART> parts, float& extra) {
-    if (parts.size() < 4) throw std::invalid_argument("GetPartsAddpower: a fleet team has four parts");
-    constexpr uint8_t kRateOption = 14;  // percent of the operators' power
-    constexpr uint8_t kFlatOption = 17;  // flat power
-    extra = 0.f;
-    float rate = 0.f;
-    for (size_t i = 0; i < 4; ++i) {
-        const ZGS_MYPART& part = parts[i];
-        if (part.m_iUniqindex == 0) continue;
-        for (size_t k = 0; k < part.m_arrOptionkinds.size(); ++k) {
-            if (part.m_arrOptionkinds[k] == kRateOption) rate += part.m_arrOptionvalues[k] * 0.01f;
-            else if (part.m_arrOptionkinds[k] == kFlatOption) extra += part.m_arrOptionvalues[k];
-        }
-    }
-    return rate;
+    return csJsondatas::PartsAddpower(parts, extra);
 }
 
 void csUserManager::ChatServerLogin() {

@@ -22,6 +22,7 @@
 #include "game/protocol/zgsMosung.h"     // decoy placements
 
 #include "engine/core/Task.h"
+#include "game/data/csJsondatas.h"  // csPlayerQuery, the load news
 #include "game/flow/ServerEntry.h"  // the server list the login picks from
 #include "game/net/PacketEntry.h"
 #include "game/protocol/acsProtocol.h"  // the account rows the boot keeps
@@ -54,7 +55,7 @@ struct PacketEntry;
 
 // The player's state and the routines around login, ping and chat. It lives
 // for the whole process; INSTANCE reads none before it wakes.
-class csUserManager : public eng::Component {
+class csUserManager : public eng::Component, public csPlayerQuery {
     ENG_MESSAGES(csUserManager, ENG_MSG(OnChatserverLoginSuccU), ENG_MSG(OnGetChathistorySuccU), ENG_MSG(OnChatM),
                  ENG_MSG(OnChatFailU), ENG_MSG(OnDeleteChatM))
 
@@ -216,6 +217,11 @@ public:
     // Copies the locked notice state into m_bTeagongji / m_strTeagongji (main thread).
     void SyncTeaGongji();
 
+    // What the table look-ups read of the player.
+    int64_t QueryGold() const override { return m_lGold; }
+    const ZGS_MYITEM* QueryItem(int32_t item) const override;
+    int32_t QueryNormalLastMission() const override { return NORMALLASTMISSION(); }
+
 private:
     eng::Task CoChatConnect();
     eng::Task CoHeartRecharge();
@@ -223,4 +229,6 @@ private:
     int64_t m_lHeartclockTicks = 0;  // UTC ticks of the last whole second the heart clock counted
 
     std::shared_ptr<csTeagongji> m_Teagongji;
+    int m_iLoadStatusListener = 0;
+    int m_iEventListener = 0;
 };

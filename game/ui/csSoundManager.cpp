@@ -82,7 +82,11 @@ void csSoundManager::Awake() {
     m_arrUISounds.reserve(16);
     m_arrSelected.reserve(16);
     m_strPath.reserve(64);
+    // The table load asks for the views once every table is filed.
+    m_iLoadViewsListener = csJsondatas::onLoadViews.AddListener([this](int32_t kind) { LoadViews(kind); });
 }
+
+void csSoundManager::OnDestroy() { csJsondatas::onLoadViews.RemoveListener(m_iLoadViewsListener); }
 
 void csSoundManager::Start() {
     eng::DontDestroyOnLoad(gameObject());

@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // ---- battle rings ----
     void Shootsound(eng::AudioClip* clip);
@@ -120,4 +121,5 @@ private:
     std::vector<csSoundrow> m_arrSelected;  // reused each frame
     std::string m_strPath;                  // reused resource path
     std::shared_ptr<eng::AudioMixer> m_pOwnedMixer;  // the mixer CreateSoundObject made
+    int m_iLoadViewsListener = 0;
 };

@@ -344,4 +344,12 @@ TEST_F(csSoundManagerViewsTest, AHookDestroyedBeforeItsButtonIsNotCalled) {
     EXPECT_TRUE(UIClips().empty());
 }
 
+TEST_F(csSoundManagerViewsTest, TheTableLoadsRequestForViewsReachesTheLiveManagerOnly) {
+    csJsondatas::onLoadViews.Invoke(3);
+    EXPECT_EQ(sound->m_arrLoadViewsCalls, std::vector<int32_t>{3});
+    eng::DestroyImmediate(sound->gameObject());
+    EXPECT_EQ(csJsondatas::onLoadViews.listenerCount(), 0u);
+    csJsondatas::onLoadViews.Invoke(3);  // nobody listens: nothing happens
+}
+
 }  // namespace
