@@ -84,4 +84,38 @@ class Signal {
   int m_nextId = 0;
 };
 
+// Holds one listener of a signal and removes it when it goes, so a
+// component that hears a longer-lived signal keeps one as a member. The
+// signal must outlive it (class-wide signals do).
+class Subscription {
+ public:
+  Subscription() = default;
+  template <class... Args, class F>
+  Subscription(Signal<Args...>& signal, F&& fn) {
+    const int id = signal.AddListener(std::forward<F>(fn));
+    m_remove = [&signal, id] { signal.RemoveListener(id); };
+  }
+  Subscription(Subscription&& other) noexcept : m_remove(std::move(other.m_remove)) { other.m_remove = nullptr; }
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      m_remove = std::move(other.m_remove);
+      other.m_remove = nullptr;
+    }
+    return *this;
+  }
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+
+  void Reset() {
+    if (m_remove) m_remove();
+    m_remove = nullptr;
+  }
+  explicit operator bool() const noexcept { return static_cast<bool>(m_remove); }
+
+ private:
+  std::function<void()> m_remove;
+};
+
 }  // namespace eng

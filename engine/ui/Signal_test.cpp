@@ -62,3 +62,19 @@ TEST(Signal, AddingManyListenersInsideInvokeKeepsTheRunningOneIntact) {
 }
 
 }  // namespace
+
+TEST(Signal, SubscriptionRemovesItsListenerWhenItGoesOrMoves) {
+  eng::Signal<int> signal;
+  int heard = 0;
+  {
+    eng::Subscription sub(signal, [&](int v) { heard += v; });
+    signal.Invoke(1);
+    eng::Subscription moved = std::move(sub);
+    EXPECT_FALSE(sub);
+    signal.Invoke(2);
+    EXPECT_EQ(signal.listenerCount(), 1u);
+  }
+  signal.Invoke(4);
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(signal.listenerCount(), 0u);
+}

@@ -46,14 +46,24 @@ bool LobbyHubActive() {
 
 }  // namespace
 
-void csMainManager::Awake() { INSTANCE = this; }
+void csMainManager::Awake() {
+    INSTANCE = this;
+    CURRENT = this;
+    // Virtual calls, so a test's controller can stand in for the screens.
+    m_ChatNews = {
+        eng::Subscription(csUserManager::onChatLogin, [this](const CHS_LOGIN_SUCC_U& r) { OnChatserverLoginSuccU(r); }),
+        eng::Subscription(csUserManager::onChatHistory,
+                          [this](const CHS_GET_CHAT_HISTORY_SUCC_U& r) { OnGetChathistorySuccU(r); }),
+        eng::Subscription(csUserManager::onChat, [this](const CHS_CHAT_M& r) { OnChatM(r); }),
+        eng::Subscription(csUserManager::onChatFail, [this](const CHS_CHAT_FAIL_U& r) { OnChatFailU(r); }),
+        eng::Subscription(csUserManager::onDeleteChat, [this](const CHS_DELETE_CHAT_M& r) { OnDeleteChatM(r); }),
+        eng::Subscription(csStreamingNetwork::onPingAnswered, [this] { OkForNetwork(); }),
+    };
+}
 
-eng::GameObject* csMainManager::SCENE() {
-    csMainManager* mm = INSTANCE.get();
-    if (!mm) return nullptr;
-    if (eng::GameObject* g = mm->m_objIngameScene.get(); g && g->activeInHierarchy()) return g;
-    if (eng::GameObject* l = mm->m_objLobbyScene.get(); l && l->activeInHierarchy()) return l;
-    return nullptr;
+void csMainManager::OnDestroy() {
+    for (eng::Subscription& s : m_ChatNews) s.Reset();
+    if (CURRENT == this) CURRENT = nullptr;
 }
 
 bool csMainManager::IsPointerOverUIObject(float x, float y) const {

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Signal.h"
+#include "game/ui/csNavigator.h"
 
 struct CHS_LOGIN_SUCC_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
@@ -19,11 +21,12 @@ class csChatView;
 // exactly one of them active, is the one entry to every battle and the way
 // back to the lobby, watches the chat connection on focus and relays chat
 // events to the screens that show them.
-class csMainManager : public eng::Component {
+class csMainManager : public eng::Component, public csNavigator {
 public:
     static eng::Ref<csMainManager> INSTANCE;
 
     void Awake() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void OnApplicationFocus(bool focus) override;
 
@@ -37,20 +40,22 @@ public:
     // The in-game root when it exists and is active, else the lobby root
     // when it exists and is active, else none. Screens open under its
     // child "Canvas".
-    static eng::GameObject* SCENE();
+    static eng::GameObject* SCENE() { return csNavigator::SCENE(); }
+    eng::GameObject* LobbyRoot() const override { return m_objLobbyScene.get(); }
+    eng::GameObject* IngameRoot() const override { return m_objIngameScene.get(); }
     bool IsPointerOverUIObject(float x, float y) const;
 
     // Battle entries: in-game root on, lobby root off, notice moved, then the
     // battle manager's start call (`m_iBattletype` keeps the kind asked for).
     void BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem,
-                     bool isdebris, bool iseconomy);
-    void BattleStart(bool isdebris);
-    void BattleRestart();
-    void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey);
-    void Abyssstart(int32_t a, int32_t b);
-    void Pvpstart();
-    void TutorialStart(int32_t tutorialindex);
-    void BattleEnd(bool isopenlobby);
+                     bool isdebris, bool iseconomy) override;
+    void BattleStart(bool isdebris) override;
+    void BattleRestart() override;
+    void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey) override;
+    void Abyssstart(int32_t a, int32_t b) override;
+    void Pvpstart() override;
+    void TutorialStart(int32_t tutorialindex) override;
+    void BattleEnd(bool isopenlobby) override;
 
     int32_t m_iBattletype = 0;     // 1 mission, 3 decoy, 4/5 PvP, 6 tutorial, 7 abyss, 8 debris war
     int32_t m_iMissionindex = 0;   // kept for the start without an index
@@ -58,12 +63,12 @@ public:
 
     // Navigation after a battle: the per-user auto-repeat keys go off, then
     // the action waits for the lobby hub to be active.
-    void GotoMissionmap();
-    void GotoLobbyedit();
+    void GotoMissionmap() override;
+    void GotoLobbyedit() override;
     // Below 1 the battleship setting opens in the task's second step without the hub.
-    void GotoBattlesetting(int32_t missionindex);
-    void ShowHeartplus();
-    void RefreshInvasion();
+    void GotoBattlesetting(int32_t missionindex) override;
+    void ShowHeartplus() override;
+    void RefreshInvasion() override;
 
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();
@@ -88,4 +93,7 @@ private:
     eng::Task CoChatpingWatch();
     eng::Task CoWaitLobby(int32_t action);
     eng::Task CoGotoBattlesetting(int32_t missionindex);
+
+    // The chat news of the user manager and the chat client.
+    std::array<eng::Subscription, 6> m_ChatNews;
 };

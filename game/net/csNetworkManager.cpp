@@ -9,7 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
 #include "game/net/csTeagongji.h"
-#include "game/state/csUserManager.h"
+#include "game/net/csNetContext.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"
@@ -75,7 +75,7 @@ eng::Ref<csWexnet> csNetworkManager::ConnectOrReuse(eng::Ref<csWexnet> current) 
     }
 
     eng::GameObject* parent = nullptr;
-    if (csUserManager* um = csUserManager::INSTANCE.get()) parent = um->gameObject();
+    if (csNetContext* ctx = csNetContext::CURRENT) parent = ctx->NetOwner();
     eng::GameObject* obj = eng::GameObject::Create("wexnet", parent);
     csWexnet* conn = obj->AddComponent<csWexnet>();
     std::shared_ptr<csSocket> socket = conn->ConnectToServerBlocking(m_strGamehost, m_iGameport);
@@ -101,8 +101,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
         // The stream grows as needed, so a long request is never cut.
         proto::Writer stream(proto::kDefaultStreamCapacity);
         const int32_t session = SessionValue.load();
-        const csUserManager* um = csUserManager::INSTANCE.get();
-        const int32_t user = um != nullptr ? um->m_iUserindex : 0;
+        const csNetContext* ctx = csNetContext::CURRENT;
+        const int32_t user = ctx != nullptr ? ctx->NetUserindex() : 0;
         const int64_t n = encode(stream, session, user);
         if (!Fits(n)) {
             eng::Debug::LogError("request 0x{:08X} too long to send ({} bytes)", static_cast<uint32_t>(opcode), n);
@@ -121,8 +121,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
 
 void csNetworkManager::StartReplyThread(bool keepOpen) {
     JoinReplyThread();
-    csUserManager* um = csUserManager::INSTANCE.get();
-    m_ThreadNotice = um != nullptr ? um->Teagongji() : nullptr;
+    const csNetContext* ctx = csNetContext::CURRENT;
+    m_ThreadNotice = ctx != nullptr ? ctx->NetNotice() : nullptr;
     m_eBatch.store(BatchState::Receiving, std::memory_order_release);
     m_bReceiving.store(true, std::memory_order_release);
     m_Thread = std::thread([this, keepOpen] { ReceiveReplies(keepOpen); });

@@ -4,7 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
-#include "game/state/csUserManager.h"
+#include "game/net/csNetContext.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"
@@ -58,8 +58,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRegistAccount(const std::string& id, co
 
 eng::Ref<csWexnet> csNetworkManager::SendAccountWidthdrawal() {
     return SendRequest(proto::Op(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL), [](proto::Writer& s, int32_t sv, int32_t ui) {
-        const csUserManager* um = csUserManager::INSTANCE.get();
-        const std::u16string id = um != nullptr ? eng::Utf8ToUtf16(um->m_strID) : std::u16string();
+        const csNetContext* ctx = csNetContext::CURRENT;
+        const std::u16string id = ctx != nullptr ? eng::Utf8ToUtf16(ctx->NetAccountId()) : std::u16string();
         return WRITE_ZGS_ACCOUNT_WIDTHDRAWAL(s, sv, ui, 2, Units(id), id);
     });
 }

@@ -5,8 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/text/Utf.h"
-#include "game/flow/csMainManager.h"
-#include "game/state/csUserManager.h"
+#include "game/net/csNetContext.h"
 #include "game/net/csMessageRecord.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
@@ -65,7 +64,7 @@ void csStreamingNetwork::OnReceivePacket(const PacketEntry& entry) {
             break;
         case proto::Op(CHSProtocol::CHS_PING_SUCC_U): {
             Raise<CHS_PING_SUCC_U>(nullptr, entry, csREAD_CHS_PING_SUCC_U, true);
-            if (csMainManager* mm = csMainManager::INSTANCE.get()) mm->OkForNetwork();
+            onPingAnswered.Invoke();
             break;
         }
         case proto::Op(CHSProtocol::CHS_DELETE_CHAT_M):
@@ -77,11 +76,11 @@ void csStreamingNetwork::OnReceivePacket(const PacketEntry& entry) {
 }
 
 bool csStreamingNetwork::LoginChatserver() {
-    const csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return false;
-    const std::u16string nickname = eng::Utf8ToUtf16(um->m_strNickname);
-    const int32_t level = um->GetUserLevel();
-    const int32_t user = um->m_iUserindex;
+    const csNetContext* ctx = csNetContext::CURRENT;
+    if (ctx == nullptr) return false;
+    const std::u16string nickname = eng::Utf8ToUtf16(ctx->NetNickname());
+    const int32_t level = ctx->NetUserLevel();
+    const int32_t user = ctx->NetUserindex();
     return SendChat(*this, proto::Op(CHSProtocol::CHS_LOGIN), [&](proto::Writer& s) {
         return csWRITE_CHSProtocol::WRITE_CHS_LOGIN(s, user, nickname, level);
     });

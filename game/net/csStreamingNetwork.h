@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Signal.h"
 #include "game/net/csWexnet.h"
 
 // The chat client: a listening connection to the chat server. What it
@@ -11,6 +12,9 @@
 class csStreamingNetwork : public csWexnet {
 public:
     int32_t m_iChatsession = 0;
+
+    // A ping was answered (the focus watchdog listens); raised in the drain.
+    inline static eng::Signal<> onPingAnswered;
 
     void OnConnected() override;
     void OnReceivePacket(const PacketEntry& entry) override;

@@ -1,7 +1,6 @@
 #include "game/state/csUserManager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/flow/csMainManager.h"
 #include "game/net/csTeagongji.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -25,8 +24,9 @@ void csUserManager::Awake() {
     m_ChatNetwork = gameObject()->AddComponent<csStreamingNetwork>();
     INSTANCE = this;
     csJsondatas::PLAYER = this;
-    m_iLoadStatusListener = csJsondatas::onLoadStatus.AddListener([this](const std::string& text) { m_TestText = text; });
-    m_iEventListener = csJsondatas::onEventFound.AddListener([this](const csEventNews& event) {
+    csNetContext::CURRENT = this;
+    m_LoadStatus = eng::Subscription(csJsondatas::onLoadStatus, [this](const std::string& text) { m_TestText = text; });
+    m_EventFound = eng::Subscription(csJsondatas::onEventFound, [this](const csEventNews& event) {
         m_iEventenddate = event.enddate;
         m_strEventname = event.name;
         m_strEventtype = event.type;
@@ -41,9 +41,10 @@ const ZGS_MYITEM* csUserManager::QueryItem(int32_t item) const {
 void csUserManager::Update() { SyncTeaGongji(); }
 
 void csUserManager::OnDestroy() {
-    csJsondatas::onLoadStatus.RemoveListener(m_iLoadStatusListener);
-    csJsondatas::onEventFound.RemoveListener(m_iEventListener);
+    m_LoadStatus.Reset();
+    m_EventFound.Reset();
     if (csJsondatas::PLAYER == this) csJsondatas::PLAYER = nullptr;
+    if (csNetContext::CURRENT == this) csNetContext::CURRENT = nullptr;
     // Ends a pending reply thread before the state it writes goes away.
     m_NetworkManager.reset();
 }
@@ -87,27 +88,21 @@ eng::Task csUserManager::CoChatConnect() {
 void csUserManager::OnChatserverLoginSuccU(const csMessageRecord<CHS_LOGIN_SUCC_U>* rec) {
     if (rec == nullptr) return;
     m_iLastchatindex = rec->m_Record.m_iLastchatindex;
-    if (csMainManager* mm = csMainManager::INSTANCE.get()) mm->OnChatserverLoginSuccU(rec->m_Record);
+    onChatLogin.Invoke(rec->m_Record);
 }
 
 void csUserManager::OnGetChathistorySuccU(const csMessageRecord<CHS_GET_CHAT_HISTORY_SUCC_U>* rec) {
-    if (csMainManager* mm = csMainManager::INSTANCE.get(); mm != nullptr && rec != nullptr) {
-        mm->OnGetChathistorySuccU(rec->m_Record);
-    }
+    if (rec != nullptr) onChatHistory.Invoke(rec->m_Record);
 }
 
 void csUserManager::OnChatM(const csMessageRecord<CHS_CHAT_M>* rec) {
-    if (csMainManager* mm = csMainManager::INSTANCE.get(); mm != nullptr && rec != nullptr) mm->OnChatM(rec->m_Record);
+    if (rec != nullptr) onChat.Invoke(rec->m_Record);
 }
 
 void csUserManager::OnChatFailU(const csMessageRecord<CHS_CHAT_FAIL_U>* rec) {
-    if (csMainManager* mm = csMainManager::INSTANCE.get(); mm != nullptr && rec != nullptr) {
-        mm->OnChatFailU(rec->m_Record);
-    }
+    if (rec != nullptr) onChatFail.Invoke(rec->m_Record);
 }
 
 void csUserManager::OnDeleteChatM(const csMessageRecord<CHS_DELETE_CHAT_M>* rec) {
-    if (csMainManager* mm = csMainManager::INSTANCE.get(); mm != nullptr && rec != nullptr) {
-        mm->OnDeleteChatM(rec->m_Record);
-    }
+    if (rec != nullptr) onDeleteChat.Invoke(rec->m_Record);
 }

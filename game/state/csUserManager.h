@@ -10,7 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
 #include "game/net/csMessageRecord.h"
+#include "game/net/csNetContext.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"  // the collection records the state keeps by value
 #include "game/state/csTeamloadout.h"  // the fleet teams the state keeps
@@ -55,7 +57,7 @@ struct PacketEntry;
 
 // The player's state and the routines around login, ping and chat. It lives
 // for the whole process; INSTANCE reads none before it wakes.
-class csUserManager : public eng::Component, public csPlayerQuery {
+class csUserManager : public eng::Component, public csPlayerQuery, public csNetContext {
     ENG_MESSAGES(csUserManager, ENG_MSG(OnChatserverLoginSuccU), ENG_MSG(OnGetChathistorySuccU), ENG_MSG(OnChatM),
                  ENG_MSG(OnChatFailU), ENG_MSG(OnDeleteChatM))
 
@@ -120,6 +122,12 @@ public:
     void OnChatM(const csMessageRecord<CHS_CHAT_M>* rec);
     void OnChatFailU(const csMessageRecord<CHS_CHAT_FAIL_U>* rec);
     void OnDeleteChatM(const csMessageRecord<CHS_DELETE_CHAT_M>* rec);
+    // The same news for the layers above (the main-scene controller listens).
+    inline static eng::Signal<const CHS_LOGIN_SUCC_U&> onChatLogin;
+    inline static eng::Signal<const CHS_GET_CHAT_HISTORY_SUCC_U&> onChatHistory;
+    inline static eng::Signal<const CHS_CHAT_M&> onChat;
+    inline static eng::Signal<const CHS_CHAT_FAIL_U&> onChatFail;
+    inline static eng::Signal<const CHS_DELETE_CHAT_M&> onDeleteChat;
 
     // ---- account ----
     bool m_bTestserver = false;
@@ -222,6 +230,14 @@ public:
     const ZGS_MYITEM* QueryItem(int32_t item) const override;
     int32_t QueryNormalLastMission() const override { return NORMALLASTMISSION(); }
 
+    // What the request and chat clients read of the player.
+    int32_t NetUserindex() const override { return m_iUserindex; }
+    const std::string& NetAccountId() const override { return m_strID; }
+    const std::string& NetNickname() const override { return m_strNickname; }
+    int32_t NetUserLevel() const override { return GetUserLevel(); }
+    std::shared_ptr<csTeagongji> NetNotice() const override { return m_Teagongji; }
+    eng::GameObject* NetOwner() override { return gameObject(); }
+
 private:
     eng::Task CoChatConnect();
     eng::Task CoHeartRecharge();
@@ -229,6 +245,6 @@ private:
     int64_t m_lHeartclockTicks = 0;  // UTC ticks of the last whole second the heart clock counted
 
     std::shared_ptr<csTeagongji> m_Teagongji;
-    int m_iLoadStatusListener = 0;
-    int m_iEventListener = 0;
+    eng::Subscription m_LoadStatus;
+    eng::Subscription m_EventFound;
 };

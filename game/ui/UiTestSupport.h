@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/flow/csMainManager.h"
+#include "testkit/StubNavigator.h"
 #include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -39,14 +39,10 @@ protected:
         appData.OpenPrefs();
         ResetStatics();
         RegisterUiTemplates();
-        mainmanager = eng::GameObject::Create("Main")->AddComponent<csMainManager>();
         lobby = eng::GameObject::CreateUI("Lobby");
         canvas = eng::GameObject::CreateUI("Canvas", lobby);
         canvas->AddComponent<eng::Canvas>();
-        mainmanager->m_objLobbyScene = lobby;
-        // Only its scene roots are wanted here: its own per-step back-key
-        // handling would move the shared time under the rules tested.
-        mainmanager->SetEnabled(false);
+        navigator.lobby = lobby;
         eng::GameObject* soundObj = eng::GameObject::Create("Sound");
         sound = soundObj->AddComponent<csSoundManager>();
         soundObj->SetActive(false);
@@ -94,7 +90,7 @@ protected:
 
     testkit::TempAppData appData;
     testkit::ScriptedDevices devices;
-    csMainManager* mainmanager = nullptr;
+    testkit::StubNavigator navigator;  // only the scene roots are wanted here
     eng::GameObject* lobby = nullptr;
     eng::GameObject* canvas = nullptr;
     csSoundManager* sound = nullptr;

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/flow/csMainManager.h"
+#include "game/ui/csNavigator.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csPartsicon.h"
@@ -23,8 +23,8 @@ namespace {
 
 // The lobby root's "Canvas", whichever root is active.
 eng::GameObject* LobbyCanvas() {
-    const csMainManager* mm = csMainManager::INSTANCE.get();
-    eng::GameObject* lobby = mm ? mm->m_objLobbyScene.get() : nullptr;
+    const csNavigator* nav = csNavigator::CURRENT;
+    eng::GameObject* lobby = nav ? nav->LobbyRoot() : nullptr;
     return lobby ? lobby->FindChild("Canvas") : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/flow/csMainManager.h"
+#include "game/ui/csNavigator.h"
 #include "game/data/csJsondatas.h"
 
 void csResourceManager::Awake() { INSTANCE = this; }
@@ -30,7 +30,7 @@ eng::Task csResourceManager::CoPreload() {
     // A round of the battle root being shown runs the creation steps of
     // everything under it before the first battle needs them.
     eng::Ref<eng::GameObject> ingame;
-    if (csMainManager* main = csMainManager::INSTANCE.get()) ingame = main->m_objIngameScene;
+    if (const csNavigator* nav = csNavigator::CURRENT) ingame = nav->IngameRoot();
     if (eng::GameObject* root = ingame.get()) root->SetActive(true);
     co_await eng::NextFrame();
     if (eng::GameObject* root = ingame.get()) root->SetActive(false);

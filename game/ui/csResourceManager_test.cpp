@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/ui/Text.h"
-#include "game/flow/csMainManager.h"
+#include "testkit/StubNavigator.h"
 #include "game/ui/csPrefabManager.h"
 #include "game/ui/csPrefabinfo.h"
 #include "game/data/csJsondatas.h"
@@ -28,11 +28,10 @@ protected:
         eng::Debug::SetCaptureForTests(&log);
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         store = managers->AddComponent<csJsondatas>();
-        main = managers->AddComponent<csMainManager>();
         eng::GameObject* ingame = eng::GameObject::Create("IngameScene");
         probe = eng::GameObject::Create("Hud", ingame)->AddComponent<StartProbe>();
         ingame->SetActive(false);
-        main->m_objIngameScene = ingame;
+        main.ingame = ingame;
     }
     void TearDown() override {
         eng::Debug::SetCaptureForTests(nullptr);
@@ -42,7 +41,7 @@ protected:
 
     std::vector<std::string> log;
     csJsondatas* store = nullptr;
-    csMainManager* main = nullptr;
+    testkit::StubNavigator main;
     StartProbe* probe = nullptr;
 };
 
@@ -62,9 +61,9 @@ TEST_F(csResourceManagerTest, PreloadWritesTheMenuLabelsOnceAndWakesTheBattleRoo
     EXPECT_TRUE(store->m_hashEngmenus.empty());
 
     stepper.Step(1);  // battle root shown
-    EXPECT_TRUE(main->m_objIngameScene->activeSelf());
+    EXPECT_TRUE(main.ingame->activeSelf());
     stepper.Step(1);  // and hidden again
-    EXPECT_FALSE(main->m_objIngameScene->activeSelf());
+    EXPECT_FALSE(main.ingame->activeSelf());
     EXPECT_FALSE(res->m_bResourceload);
     stepper.Step(1);
     EXPECT_TRUE(res->m_bResourceload);
@@ -80,7 +79,7 @@ TEST_F(csResourceManagerTest, PreloadWritesTheMenuLabelsOnceAndWakesTheBattleRoo
 
 TEST_F(csResourceManagerTest, PreloadWithoutBattleRootOrTablesStillFinishes) {
     eng::DestroyImmediate(store);
-    main->m_objIngameScene = nullptr;
+    main.ingame = nullptr;
     csResourceManager* res = eng::GameObject::Create("Resources")->AddComponent<csResourceManager>();
     stepper.Step(4);
     EXPECT_TRUE(res->m_bResourceload);

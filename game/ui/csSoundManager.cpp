@@ -83,10 +83,10 @@ void csSoundManager::Awake() {
     m_arrSelected.reserve(16);
     m_strPath.reserve(64);
     // The table load asks for the views once every table is filed.
-    m_iLoadViewsListener = csJsondatas::onLoadViews.AddListener([this](int32_t kind) { LoadViews(kind); });
+    m_LoadViews = eng::Subscription(csJsondatas::onLoadViews, [this](int32_t kind) { LoadViews(kind); });
 }
 
-void csSoundManager::OnDestroy() { csJsondatas::onLoadViews.RemoveListener(m_iLoadViewsListener); }
+void csSoundManager::OnDestroy() { m_LoadViews.Reset(); }
 
 void csSoundManager::Start() {
     eng::DontDestroyOnLoad(gameObject());

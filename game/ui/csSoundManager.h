@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Signal.h"
 #include "game/data/csTablereader.h"
 
 #include <array>
@@ -121,5 +122,5 @@ private:
     std::vector<csSoundrow> m_arrSelected;  // reused each frame
     std::string m_strPath;                  // reused resource path
     std::shared_ptr<eng::AudioMixer> m_pOwnedMixer;  // the mixer CreateSoundObject made
-    int m_iLoadViewsListener = 0;
+    eng::Subscription m_LoadViews;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/flow/csMainManager.h"
+#include "game/ui/csNavigator.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
@@ -31,7 +31,7 @@ bool csUIView::IsBlockingPopupOpen() {
 }
 
 eng::GameObject* csUIView::SceneCanvas() {
-    eng::GameObject* scene = csMainManager::SCENE();
+    eng::GameObject* scene = csNavigator::SCENE();
     return scene ? scene->FindChild("Canvas") : nullptr;
 }
 

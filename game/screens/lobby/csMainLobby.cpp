@@ -6,7 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
-#include "game/flow/csMainManager.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -41,7 +41,7 @@ eng::Task csMainLobby::CoPrepare() {
 }
 
 void csMainLobby::Tutorialstart(int32_t tutorialindex) {
-    if (csMainManager* mm = csMainManager::INSTANCE.get()) mm->TutorialStart(tutorialindex);
+    if (csNavigator* nav = csNavigator::CURRENT) nav->TutorialStart(tutorialindex);
 }
 
 void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace eng {
+class GameObject;
+}
+
+// The way screens and battles change scene: the main-scene controller
+// implements it and sets CURRENT while it lives, so nothing below the flow
+// includes the controller. Every call does nothing while none is set.
+class csNavigator {
+public:
+    virtual ~csNavigator() = default;
+
+    // The two content roots of the main scene (none before it is built).
+    virtual eng::GameObject* LobbyRoot() const = 0;
+    virtual eng::GameObject* IngameRoot() const = 0;
+
+    // Battle entries and the way back.
+    virtual void BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem,
+                             bool isdebris, bool iseconomy) = 0;
+    virtual void BattleStart(bool isdebris) = 0;
+    virtual void BattleRestart() = 0;
+    virtual void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey) = 0;
+    virtual void Abyssstart(int32_t a, int32_t b) = 0;
+    virtual void Pvpstart() = 0;
+    virtual void TutorialStart(int32_t tutorialindex) = 0;
+    virtual void BattleEnd(bool isopenlobby) = 0;
+
+    // Screens of the lobby reached after a battle.
+    virtual void GotoMissionmap() = 0;
+    virtual void GotoLobbyedit() = 0;
+    virtual void GotoBattlesetting(int32_t missionindex) = 0;
+    virtual void ShowHeartplus() = 0;
+    virtual void RefreshInvasion() = 0;
+
+    inline static csNavigator* CURRENT = nullptr;
+
+    // The in-game root when it is active, else the lobby root when it is
+    // active, else none. Screens open under its child "Canvas".
+    static eng::GameObject* SCENE();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// A navigator for tests below the flow: holds the two roots, records the
+// calls and is the current navigator while it lives.
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ui/csNavigator.h"
+
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class StubNavigator : public csNavigator {
+public:
+    StubNavigator() { CURRENT = this; }
+    ~StubNavigator() override {
+        if (CURRENT == this) CURRENT = nullptr;
+    }
+
+    eng::GameObject* LobbyRoot() const override { return lobby.get(); }
+    eng::GameObject* IngameRoot() const override { return ingame.get(); }
+
+    void BattleStart(int32_t, int32_t, const std::array<int32_t, 4>&, bool, bool) override { calls.push_back("BattleStart"); }
+    void BattleStart(bool) override { calls.push_back("BattleStart"); }
+    void BattleRestart() override { calls.push_back("BattleRestart"); }
+    void Decoystart(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("Decoystart"); }
+    void Abyssstart(int32_t, int32_t) override { calls.push_back("Abyssstart"); }
+    void Pvpstart() override { calls.push_back("Pvpstart"); }
+    void TutorialStart(int32_t) override { calls.push_back("TutorialStart"); }
+    void BattleEnd(bool) override { calls.push_back("BattleEnd"); }
+    void GotoMissionmap() override { calls.push_back("GotoMissionmap"); }
+    void GotoLobbyedit() override { calls.push_back("GotoLobbyedit"); }
+    void GotoBattlesetting(int32_t) override { calls.push_back("GotoBattlesetting"); }
+    void ShowHeartplus() override { calls.push_back("ShowHeartplus"); }
+    void RefreshInvasion() override { calls.push_back("RefreshInvasion"); }
+
+    eng::Ref<eng::GameObject> lobby;
+    eng::Ref<eng::GameObject> ingame;
+    std::vector<std::string> calls;
+};
+
+}  // namespace testkit
