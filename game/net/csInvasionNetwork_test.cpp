@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/csUserManager.h"
+#include "testkit/NetPlayer.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -27,7 +27,7 @@ class InvasionLoop : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
         um->m_iUserindex = 4321;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
@@ -70,7 +70,7 @@ protected:
     }
 
     FakeServer server;
-    csUserManager* um = nullptr;
+    testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
     std::unique_ptr<csInvasionNetwork> loop;
 };

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/state/csUserManager.h"
+#include "testkit/NetPlayer.h"
 #include "game/net/NetTestSupport.h"
 #include "game/protocol/zgsTestSupport.h"
 
@@ -18,7 +18,7 @@ class AccountSenders : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
         um->m_iUserindex = 4321;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
@@ -36,7 +36,7 @@ protected:
     }
 
     FakeServer server;
-    csUserManager* um = nullptr;
+    testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
 };
 

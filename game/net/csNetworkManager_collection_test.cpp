@@ -7,7 +7,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOwned.h"
-#include "game/state/csUserManager.h"
+#include "testkit/NetPlayer.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 
@@ -34,7 +34,7 @@ class csNetworkManagerCollectionTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
         um->m_iUserindex = 4321;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
@@ -53,7 +53,7 @@ protected:
     }
 
     FakeServer server;
-    csUserManager* um = nullptr;
+    testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/state/csUserManager.h"
+#include "testkit/NetPlayer.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -22,7 +22,7 @@ class MissionSenders : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
         um->m_iUserindex = kUser;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
@@ -66,7 +66,7 @@ protected:
     }
 
     FakeServer server;
-    csUserManager* um = nullptr;
+    testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
 };
 

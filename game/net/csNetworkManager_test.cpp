@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/csTeagongji.h"
-#include "game/state/csUserManager.h"
+#include "testkit/NetPlayer.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"
@@ -45,7 +45,7 @@ class csNetworkManagerTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
         um->m_iUserindex = 4321;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
@@ -59,7 +59,7 @@ protected:
     }
 
     FakeServer server;
-    csUserManager* um = nullptr;
+    testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
 };
 
@@ -121,7 +121,7 @@ TEST_F(csNetworkManagerTest, RequestBatchWithSessionChangeAndPendingNotice) {
 }
 
 TEST_F(csNetworkManagerTest, NoticeFailureReplyOrOtherFrameKeepsTheOldText) {
-    um->ShowTeaGongji(std::string("old"));
+    um->Teagongji()->SetText("old");
     FakeServer::Batch b;
     b.teagongji = 1;
     server.ScriptBatch(kRequest, b);
