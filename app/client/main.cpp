@@ -33,7 +33,7 @@
 #include "game/ui/csSceneManager.h"
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csUITemplates.h"
@@ -75,7 +75,7 @@ class HeadlessDriver {
   explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
   // False once the run should end.
   bool AfterFrame() {
-    csUserManager* user = csUserManager::INSTANCE.get();
+    csUserManagerFlow* user = csUserManagerFlow::Get();
     if (user == nullptr) return true;
     if (eng::GameObject* start = user->m_btnStart.get(); start && start->activeInHierarchy() && !m_pressed) {
       m_pressed = true;
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf("%.*s\n", static_cast<int>(step.size()), step.data());
     std::fflush(stdout);
   });
-  csUserManager::m_strStoragebase = opt.accessUrl;
+  csUserManagerFlow::m_strStoragebase = opt.accessUrl;
   RegisterPackedAccessList(opt.accessUrl);
   RegisterUiTemplates();
   RegisterSettingsTemplates();

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csTouchEffect.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/net/NetTestSupport.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         testkit::ResetEngine();
         NetTest::SetUp();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManagerFlow>();
         um->m_iUserindex = 31;
         auto* main = eng::GameObject::Create("Main");
         mm = main->AddComponent<csMainManager>();
@@ -87,7 +87,7 @@ protected:
     }
 
     testkit::Stepper stepper{1.f / 60.f};
-    csUserManager* um = nullptr;
+    csUserManagerFlow* um = nullptr;
     csMainManager* mm = nullptr;
     csMainLobby* hub = nullptr;
     csChatView* chatview = nullptr;

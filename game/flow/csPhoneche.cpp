@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
-#include "game/flow/csAccessList.h"
+#include "game/data/csAccessList.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"

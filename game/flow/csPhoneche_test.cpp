@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/net/NetTestSupport.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
@@ -65,7 +65,7 @@ protected:
         return check;
     }
 
-    csUserManager* um = nullptr;
+    csUserManagerFlow* um = nullptr;
     std::vector<std::string> popups;
     std::vector<std::string> scenes;
     eng::GameObject* popupCanvas = nullptr;
@@ -117,7 +117,7 @@ TEST_F(csPhonecheTest, WholePreLoginSequence) {
     EXPECT_TRUE(server.WaitForOpenConnections(0));  // disconnected after an empty message
 
     // The login routine's access query, on the same port.
-    um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+    um = eng::GameObject::Create("usermanager")->AddComponent<csUserManagerFlow>();
     um->m_strID = "acc-1";
     um->m_strGuestId = "guest-77";
     const auto frames =

@@ -15,7 +15,7 @@
 #include "game/ui/csSoundManager.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUISplash.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/lobby/csMainLobby.h"
 
@@ -61,7 +61,7 @@ void BuildLoading() {
         eng::DontDestroyOnLoad(sound);
     }
     eng::GameObject* root = eng::GameObject::Create("UserManager");
-    csUserManager* user = root->AddComponent<csUserManager>();
+    csUserManagerFlow* user = root->AddComponent<csUserManagerFlow>();
     csSceneManager* loader = root->AddComponent<csSceneManager>();
     if (!csJsondatas::INSTANCE) root->AddComponent<csJsondatas>();
 
@@ -72,15 +72,15 @@ void BuildLoading() {
     bar->SetActive(false);
 
     eng::GameObject* start = eng::GameObject::CreateUI("btnStart", canvas);
-    eng::Ref<csUserManager> self(user);
+    eng::Ref<csUserManagerFlow> self(user);
     start->AddComponent<eng::Button>()->onClick.AddListener([self] {
-        if (csUserManager* u = self.get()) u->OnClickedGamestart();
+        if (csUserManagerFlow* u = self.get()) u->OnClickedGamestart();
     });
     start->SetActive(false);
     user->m_btnStart = start;
     eng::GameObject* logout = eng::GameObject::CreateUI("btnLogout", canvas);
     logout->AddComponent<eng::Button>()->onClick.AddListener([self] {
-        if (csUserManager* u = self.get()) u->OnClickedLogout();
+        if (csUserManagerFlow* u = self.get()) u->OnClickedLogout();
     });
     logout->SetActive(false);
     user->m_btnLogout = logout;

@@ -13,7 +13,7 @@
 #include "game/flow/csPhoneche.h"
 #include "game/ui/csSceneManager.h"
 #include "game/flow/csStartupLog.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "testkit/EngineTest.h"
 #include "testkit/ScriptedDevices.h"
@@ -54,7 +54,7 @@ TEST_F(csScenesTest, BothFirstScenesHandOverToTheTitleWithMainNext) {
         EXPECT_EQ(csSceneManager::m_strNextScene, "Main");
         EXPECT_EQ(csSceneManager::m_strLoadingScene, "Loading");
         ASSERT_TRUE(csUserManager::INSTANCE);
-        EXPECT_TRUE(csUserManager::INSTANCE->m_bBootOnStart);
+        EXPECT_TRUE(csUserManagerFlow::Get()->m_bBootOnStart);
         EXPECT_TRUE(devices.Analytics().Logged(deviceCheck ? "PHONECHECK" : "SPLASHSCENE"));
     }
     EXPECT_EQ(steps.front(), "device check");

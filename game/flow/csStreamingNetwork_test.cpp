@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/csMainManager.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/net/NetTestSupport.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         mm = eng::GameObject::Create("mainmanager")->AddComponent<RecordingMainManager>();
-        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
+        um = eng::GameObject::Create("usermanager")->AddComponent<csUserManagerFlow>();
         um->m_iUserindex = 4321;
         um->m_strNickname = "Nova-Pilot-With-A-Long-Name";
         chat = um->m_ChatNetwork.get();
@@ -81,7 +81,7 @@ protected:
 
     FakeServer server;
     RecordingMainManager* mm = nullptr;
-    csUserManager* um = nullptr;
+    csUserManagerFlow* um = nullptr;
     csStreamingNetwork* chat = nullptr;
 };
 

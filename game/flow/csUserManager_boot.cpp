@@ -18,13 +18,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
-#include "game/flow/csAccessList.h"
+#include "game/data/csAccessList.h"
 #include "engine/ui/Slider.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/flow/csStartupLog.h"
-#include "game/state/csUserManager.h"
-#include "game/flow/jsAccessserverArray.h"
+#include "game/flow/csUserManagerFlow.h"
+#include "game/data/jsAccessserverArray.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -77,7 +77,7 @@ std::shared_ptr<jsAccessserverArray> BundleList(const std::filesystem::path& fil
 }
 
 // The title's bar follows the boot's progress when the scene loader carries one.
-void ShowProgress(csUserManager& user, bool shown, float value) {
+void ShowProgress(csUserManagerFlow& user, bool shown, float value) {
     user.m_bProgressBarShown = shown;
     user.m_fProgressBar = value;
     if (csSceneManager* loader = user.GetComponent<csSceneManager>())
@@ -96,15 +96,15 @@ bool IsDataBundleName(std::string_view name) {
 
 }  // namespace
 
-std::string csUserManager::Storagebase() {
+std::string csUserManagerFlow::Storagebase() {
     std::string base = m_strStoragebase.empty() ? std::string(build_settings::kStorageBase) : m_strStoragebase;
     if (!base.empty() && base.back() != '/') base += '/';
     return base;
 }
 
-std::string csUserManager::Assetbase() { return Storagebase() + "AndroidEng/real/"; }
+std::string csUserManagerFlow::Assetbase() { return Storagebase() + "AndroidEng/real/"; }
 
-void csUserManager::Start() {
+void csUserManagerFlow::Start() {
     if (!m_bBootOnStart) return;
     // Volumes as stored (1 when never set).
     if (csSoundManager* sound = csSoundManager::INSTANCE.get()) {
@@ -116,7 +116,7 @@ void csUserManager::Start() {
     StartCoroutine(CoStartLogin(), "CoStartLogin");
 }
 
-void csUserManager::ChooseServer() {
+void csUserManagerFlow::ChooseServer() {
     int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
     if (m_hashServers.find(index) == m_hashServers.end()) {
         index = kFallbackServer;
@@ -129,7 +129,7 @@ void csUserManager::ChooseServer() {
     csStartupLog::Step("server chosen " + std::to_string(index));
 }
 
-void csUserManager::HandleAccessFrames(const std::vector<PacketEntry>& frames) {
+void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frames) {
     for (const PacketEntry& e : frames) {
         if (e.m_iOpcode == ACSProtocol::ACS_SERVERINFO_SUCC_U1) {
             ACS_SERVERINFO_SUCC_U1 rec;
@@ -172,7 +172,7 @@ void csUserManager::HandleAccessFrames(const std::vector<PacketEntry>& frames) {
     }
 }
 
-eng::Task csUserManager::CoStartLogin() {
+eng::Task csUserManagerFlow::CoStartLogin() {
     Event("LOADINGSCENE_1_1");
     eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
     Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));

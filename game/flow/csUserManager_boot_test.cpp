@@ -21,7 +21,7 @@
 #include "game/ui/csSceneManager.h"
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
@@ -194,8 +194,8 @@ protected:
         EngineTest::SetUp();
         appData.OpenPrefs();
         devices.SystemInfo().SetAppVersion("100");
-        csUserManager::m_strStoragebase = storage.Base();
-        csUserManager::m_fAccessbundleTimeout = 1e9f;  // tests never time out on wall-clock speed
+        csUserManagerFlow::m_strStoragebase = storage.Base();
+        csUserManagerFlow::m_fAccessbundleTimeout = 1e9f;  // tests never time out on wall-clock speed
         eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);   // a returning guest: no sign-in choice
         access.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO),
                             Batch({ServersFrame({Server(1, access.Port()), Server(2, access.Port())}),
@@ -206,8 +206,8 @@ protected:
     }
     void TearDown() override {
         csStartupLog::SetSink(nullptr);
-        csUserManager::m_strStoragebase.clear();
-        csUserManager::m_fAccessbundleTimeout = 3.f;
+        csUserManagerFlow::m_strStoragebase.clear();
+        csUserManagerFlow::m_fAccessbundleTimeout = 3.f;
         csSceneManager::m_strNextScene.clear();
         csSceneManager::m_strLoadingScene.clear();
         EngineTest::TearDown();
@@ -241,7 +241,7 @@ protected:
 
     void OpenTitle() {
         ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
-        user = csUserManager::INSTANCE;
+        user = csUserManagerFlow::Get();
         ASSERT_TRUE(user);
         if (eng::Slider* bar = user->GetComponent<csSceneManager>()->m_ProgressBarImage.get())
             bar->onValueChanged.AddListener([this](float v) { progress.push_back(v); });
@@ -254,7 +254,7 @@ protected:
     testkit::ScriptedDevices devices;
     testkit::FakeServer access;
     Storage storage;
-    eng::Ref<csUserManager> user;
+    eng::Ref<csUserManagerFlow> user;
     std::vector<std::string> steps;
     std::vector<float> progress;
 };
@@ -340,7 +340,7 @@ TEST_F(csUserManagerBootTest, ASlowAccessBundleFallsBackToTheDirectList) {
     eng::Resources::RegisterText("json/access", "{}");
     storage.Hold();
     storage.directList = List();
-    csUserManager::m_fAccessbundleTimeout = 0.5f;
+    csUserManagerFlow::m_fAccessbundleTimeout = 0.5f;
     OpenTitle();
     ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
     storage.Release();
@@ -353,7 +353,7 @@ TEST_F(csUserManagerBootTest, NoReadableListAnywhereShowsTheFailurePopup) {
     // The packed list is broken, the bundle slow and the direct list missing.
     eng::Resources::RegisterText("json/access", "not json");
     storage.Hold();
-    csUserManager::m_fAccessbundleTimeout = 0.5f;
+    csUserManagerFlow::m_fAccessbundleTimeout = 0.5f;
     OpenTitle();
     ASSERT_TRUE(RunUntil([&] { return user->m_bBootFailed; }));
     storage.Release();
@@ -438,11 +438,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         appData.OpenPrefs();
-        user = eng::GameObject::Create("U")->AddComponent<csUserManager>();
+        user = eng::GameObject::Create("U")->AddComponent<csUserManagerFlow>();
     }
     testkit::TempAppData appData;
     testkit::ScriptedDevices devices;
-    csUserManager* user = nullptr;
+    csUserManagerFlow* user = nullptr;
 };
 
 TEST_F(csUserManagerServerChoiceTest, StoredIndexFallsBackToAServerThePlayerHas) {

@@ -1,4 +1,4 @@
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 
 #include "BuildSettings.h"
 #include "engine/core/GameObject.h"
@@ -71,7 +71,7 @@ std::string StoredOrNewGuestId() {
 
 }  // namespace
 
-int32_t csUserManager::AppVersionNumber(std::string_view version) {
+int32_t csUserManagerFlow::AppVersionNumber(std::string_view version) {
     int64_t n = 0;
     for (char c : version) {
         if (c < '0' || c > '9') continue;
@@ -81,21 +81,21 @@ int32_t csUserManager::AppVersionNumber(std::string_view version) {
     return static_cast<int32_t>(n);
 }
 
-void csUserManager::ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk) {
+void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk) {
     LoginPopup popup{std::move(text), parent, std::move(onOk)};
     if (m_fnShowPopup) m_fnShowPopup(popup);
     else eng::Debug::Log("popup: " + popup.text);
 }
 
-void csUserManager::Accountlogin(int32_t accounttype) {
+void csUserManagerFlow::Accountlogin(int32_t accounttype) {
     switch (accounttype) {
         case 2: {
             eng::IGamesSignIn& games = eng::Device::GamesSignIn();
             games.Activate();
             if (!games.IsAuthenticated()) {
-                eng::Ref<csUserManager> self(this);
+                eng::Ref<csUserManagerFlow> self(this);
                 games.Authenticate([self](const eng::SignInResult& r) {
-                    if (csUserManager* u = self.get()) u->OnGoogleAuthenticate(r.ok);
+                    if (csUserManagerFlow* u = self.get()) u->OnGoogleAuthenticate(r.ok);
                 });
             }
             break;
@@ -121,24 +121,24 @@ void csUserManager::Accountlogin(int32_t accounttype) {
     }
 }
 
-void csUserManager::Guestlogin() {
-    eng::Ref<csUserManager> self(this);
+void csUserManagerFlow::Guestlogin() {
+    eng::Ref<csUserManagerFlow> self(this);
     ShowLoginPopup(
         "Are you sure you log in as a guest? <BR> If the game app is deleted or your phone is changed,<BR>you cannot be "
         "played with the previous account. You can keep your data safe when you log in with Google account.<BR>",
         m_uiCanvas.get(), [self] {
-            if (csUserManager* u = self.get()) u->ConfirmGuestlogin();
+            if (csUserManagerFlow* u = self.get()) u->ConfirmGuestlogin();
         });
 }
 
-void csUserManager::ConfirmGuestlogin() {
+void csUserManagerFlow::ConfirmGuestlogin() {
     eng::Device::Analytics().LogEvent("GUESTLOGIN");
     SetLoginButtons(m_btnLogin, false);
     m_strID = StoredOrNewGuestId();
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
 }
 
-void csUserManager::OnGoogleAuthenticate(bool success) {
+void csUserManagerFlow::OnGoogleAuthenticate(bool success) {
     eng::Debug::Log("Authenticate : {}", success);
     if (!success) return;
     eng::Device::Analytics().LogEvent("GOOGLELOGIN");
@@ -149,7 +149,7 @@ void csUserManager::OnGoogleAuthenticate(bool success) {
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 2);
 }
 
-void csUserManager::OnClickedGamestart() {
+void csUserManagerFlow::OnClickedGamestart() {
     eng::GameObject* start = m_btnStart.get();
     if (start == nullptr || !start->activeSelf()) return;
     if (eng::Image* title = m_imgTitle.get()) title->SetColor(eng::Color(1.f, 1.f, 1.f, 1.f));
@@ -162,11 +162,11 @@ void csUserManager::OnClickedGamestart() {
     StartCoroutine(CoLogin(), "CoLogin");
 }
 
-void csUserManager::OnClickedSuperstart() {
+void csUserManagerFlow::OnClickedSuperstart() {
     if (eng::GameObject* start = m_btnStart.get(); start && start->activeSelf()) start->SetActive(false);
 }
 
-void csUserManager::OnClickedRegistaccount() {
+void csUserManagerFlow::OnClickedRegistaccount() {
     eng::GameObject* canvas = m_uiCanvas.get();
     if (m_pfRegistaccount == nullptr || canvas == nullptr) return;
     eng::GameObject* popup = eng::Instantiate(m_pfRegistaccount, canvas);
@@ -178,30 +178,30 @@ void csUserManager::OnClickedRegistaccount() {
     popup->SendMessage("SetParent", eng::MessageArg(static_cast<eng::Object*>(gameObject())));
 }
 
-void csUserManager::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }
+void csUserManagerFlow::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }
 
-void csUserManager::OnClickedSetting() { SetActive(m_objCustomerQuestion, true); }
+void csUserManagerFlow::OnClickedSetting() { SetActive(m_objCustomerQuestion, true); }
 
-void csUserManager::OnClickedLogout() {
-    eng::Ref<csUserManager> self(this);
+void csUserManagerFlow::OnClickedLogout() {
+    eng::Ref<csUserManagerFlow> self(this);
     ShowLoginPopup("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(), [self] {
-        if (csUserManager* u = self.get()) u->ConfirmLogout();
+        if (csUserManagerFlow* u = self.get()) u->ConfirmLogout();
     });
 }
 
-void csUserManager::ConfirmLogout() {
+void csUserManagerFlow::ConfirmLogout() {
     eng::Debug::Log("Logout");
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 0);
     StartCoroutine(CoQuit(), "CoQuit");
 }
 
-eng::Task csUserManager::CoQuit() {
+eng::Task csUserManagerFlow::CoQuit() {
     co_await eng::WaitSeconds(1.f);
     eng::PlayerPrefs::Save();
     eng::Device::Quit();
 }
 
-ServerEntry csUserManager::GetMyServer() const {
+ServerEntry csUserManagerFlow::GetMyServer() const {
     const int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
     eng::Debug::Log("5. myserverindex = {}", index);
     auto it = m_hashServers.find(index);
@@ -210,22 +210,22 @@ ServerEntry csUserManager::GetMyServer() const {
     return it != m_hashServers.end() ? it->second : ServerEntry{};
 }
 
-void csUserManager::SelectServer(int32_t index) {
+void csUserManagerFlow::SelectServer(int32_t index) {
     eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
     OnClickedGamestart();
 }
 
-void csUserManager::StartKeepAlive(int32_t /*accountcount*/) {
+void csUserManagerFlow::StartKeepAlive(int32_t /*accountcount*/) {
     // The push service hands the token over when it has one.
-    eng::Ref<csUserManager> self(this);
+    eng::Ref<csUserManagerFlow> self(this);
     eng::Device::Push().SetTokenListener([self](const std::string& token) {
-        if (csUserManager* u = self.get()) u->m_FirebaseToken = token;
+        if (csUserManagerFlow* u = self.get()) u->m_FirebaseToken = token;
     });
     StopCoroutine("CoKeepAlive");
     StartCoroutine(CoKeepAlive(), "CoKeepAlive");
 }
 
-eng::Task csUserManager::CoKeepAlive() {
+eng::Task csUserManagerFlow::CoKeepAlive() {
     while (m_strID.empty() && m_strGuestId.empty()) co_await eng::NextFrame();
     SetActive(m_btnStart, true);
     for (;;) {
@@ -234,7 +234,7 @@ eng::Task csUserManager::CoKeepAlive() {
     }
 }
 
-eng::Task csUserManager::CoLogin() {
+eng::Task csUserManagerFlow::CoLogin() {
     csSceneManager* loader = GetComponent<csSceneManager>();
     if (loader) loader->StartLogin();
     eng::Debug::Log("m_strID: " + eng::Debug::Mask(m_strID));
@@ -292,7 +292,7 @@ eng::Task csUserManager::CoLogin() {
     m_bTutorialStarted = true;
 }
 
-bool csUserManager::ProcessLogin(const std::vector<PacketEntry>& frames) {
+bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
     if (frames.empty()) return false;
     const PacketEntry& first = frames.front();
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
@@ -379,7 +379,7 @@ bool csUserManager::ProcessLogin(const std::vector<PacketEntry>& frames) {
     }
 }
 
-void csUserManager::RefreshTeaGongji() {
+void csUserManagerFlow::RefreshTeaGongji() {
     if (!m_Teagongji->IsOn()) {
         if (eng::GameObject* overlay = m_objTeagongji.get()) eng::Destroy(overlay);
         m_objTeagongji = nullptr;
@@ -402,17 +402,17 @@ void csUserManager::RefreshTeaGongji() {
     overlay->transform()->SetLocalPosition(eng::Vector3(0.f, 720.f, 0.f));
 }
 
-bool csUserManager::ISREWARDAD() const { return m_RewardedAd && eng::Device::Adverts().IsLoaded(); }
+bool csUserManagerFlow::ISREWARDAD() const { return m_RewardedAd && eng::Device::Adverts().IsLoaded(); }
 
-void csUserManager::LoadRewardedAd() {
+void csUserManagerFlow::LoadRewardedAd() {
     m_RewardedAd = false;
-    eng::Ref<csUserManager> self(this);
+    eng::Ref<csUserManagerFlow> self(this);
     eng::Device::Adverts().Load(m_strRewardedAdUnitId, [self](bool ok, const std::string& info) {
-        if (csUserManager* u = self.get()) u->OnRewardedAdLoaded(ok, info);
+        if (csUserManagerFlow* u = self.get()) u->OnRewardedAdLoaded(ok, info);
     });
 }
 
-void csUserManager::OnRewardedAdLoaded(bool ok, const std::string& info) {
+void csUserManagerFlow::OnRewardedAdLoaded(bool ok, const std::string& info) {
     if (!ok) {
         eng::Debug::Log("Rewarded ad failed to load an ad with error : " + info);
         return;
@@ -421,23 +421,23 @@ void csUserManager::OnRewardedAdLoaded(bool ok, const std::string& info) {
     m_RewardedAd = true;
 }
 
-void csUserManager::ShowAdmob(eng::GameObject* requester) {
+void csUserManagerFlow::ShowAdmob(eng::GameObject* requester) {
     m_objRewardTarget = requester;
     eng::IAdverts& adverts = eng::Device::Adverts();
     if (!ISREWARDAD() || !adverts.CanShow()) return;
-    eng::Ref<csUserManager> self(this);
+    eng::Ref<csUserManagerFlow> self(this);
     eng::AdShowCallbacks callbacks;
     callbacks.onRewarded = [self](const eng::AdReward& reward) {
-        if (csUserManager* u = self.get()) u->OnRewardedAdRewarded(reward.type, reward.amount);
+        if (csUserManagerFlow* u = self.get()) u->OnRewardedAdRewarded(reward.type, reward.amount);
     };
     callbacks.onFailed = [self](const std::string& error) {
-        if (csUserManager* u = self.get()) u->OnRewardedAdOpenFailed(error);
+        if (csUserManagerFlow* u = self.get()) u->OnRewardedAdOpenFailed(error);
     };
     m_RewardedAd = false;  // showing uses the advert up
     adverts.Show(std::move(callbacks));
 }
 
-void csUserManager::OnRewardedAdRewarded(const std::string& type, double amount) {
+void csUserManagerFlow::OnRewardedAdRewarded(const std::string& type, double amount) {
     eng::Debug::Log("Rewarded ad rewarded the user. Type: {}, amount: {}.", type, amount);
     RegisterRewardedAdHandlers();
     if (eng::GameObject* target = m_objRewardTarget.get()) {
@@ -446,25 +446,25 @@ void csUserManager::OnRewardedAdRewarded(const std::string& type, double amount)
     }
 }
 
-void csUserManager::RegisterRewardedAdHandlers() {
+void csUserManagerFlow::RegisterRewardedAdHandlers() {
     eng::Debug::Log("Rewarded Ad full screen content closed.");
     LoadRewardedAd();
     eng::Debug::Log("OnAdPaid.");
 }
 
-void csUserManager::OnRewardedAdOpenFailed(const std::string& error) {
+void csUserManagerFlow::OnRewardedAdOpenFailed(const std::string& error) {
     eng::Debug::Log("Rewarded ad failed to open full screen content with error : " + error);
     LoadRewardedAd();
 }
 
-void csUserManager::OnSocialInitComplete(bool initialised) {
+void csUserManagerFlow::OnSocialInitComplete(bool initialised) {
     if (initialised) eng::Device::Analytics().LogEvent("fb_mobile_activate_app");
     else eng::Debug::LogWarning("Failed to Initialize the social SDK");
 }
 
-void csUserManager::OnHideApp(bool shown) { eng::Time::timeScale = shown ? 1.f : 0.f; }
+void csUserManagerFlow::OnHideApp(bool shown) { eng::Time::timeScale = shown ? 1.f : 0.f; }
 
-void csUserManager::FixedUpdate() {
+void csUserManagerFlow::FixedUpdate() {
     csMainManager* mm = csMainManager::INSTANCE.get();
     if (mm == nullptr || eng::Input::touchCount() < 1) return;
     eng::GameObject* lobby = mm->m_objLobbyScene.get();
@@ -485,7 +485,7 @@ void csUserManager::FixedUpdate() {
     ShowTouchEffect(anchor + vp.x * size.x, vp.y * size.y, canvasObj);
 }
 
-void csUserManager::ShowTouchEffect(float x, float y, eng::GameObject* canvas) {
+void csUserManagerFlow::ShowTouchEffect(float x, float y, eng::GameObject* canvas) {
     if (!m_TouchPool || canvas == nullptr) return;
     eng::GameObject* mark = m_TouchPool->Take();
     if (mark == nullptr) return;
@@ -493,16 +493,18 @@ void csUserManager::ShowTouchEffect(float x, float y, eng::GameObject* canvas) {
     mark->transform()->SetLocalScale(eng::Vector3(0.001f, 0.001f, 0.001f));
     mark->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
     if (csTouchEffect* effect = mark->GetComponent<csTouchEffect>()) {
-        eng::Ref<csUserManager> self(this);
+        eng::Ref<csUserManagerFlow> self(this);
         effect->Activate(1.f, [self](csTouchEffect* e) {
-            if (csUserManager* u = self.get()) u->ReturnTouchEffect(e);
+            if (csUserManagerFlow* u = self.get()) u->ReturnTouchEffect(e);
         });
     }
     if (eng::RectTransform* rt = mark->rectTransform()) rt->SetAnchoredPosition(eng::Vector2(x, y));
     mark->SetActive(true);
 }
 
-void csUserManager::ReturnTouchEffect(csTouchEffect* effect) {
+void csUserManagerFlow::ReturnTouchEffect(csTouchEffect* effect) {
     if (effect == nullptr || !m_TouchPool) return;
     m_TouchPool->Release(effect->gameObject());
 }
+
+csUserManagerFlow* csUserManagerFlow::Get() { return dynamic_cast<csUserManagerFlow*>(INSTANCE.get()); }

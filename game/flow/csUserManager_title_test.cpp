@@ -1,6 +1,6 @@
 // The title flow: sign-in choices, the start button, the login task against a
 // loopback game server and the handling of the login's first reply.
-#include "game/state/csUserManager.h"
+#include "game/flow/csUserManagerFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,9 @@ protected:
         testkit::ResetEngine();
         NetTest::SetUp();
         csSceneManager::m_bCompleteLoad = false;
-        csUserManager::m_fnShowPopup = [this](const csUserManager::LoginPopup& p) { popups.push_back(p.text); };
+        csUserManagerFlow::m_fnShowPopup = [this](const csUserManagerFlow::LoginPopup& p) { popups.push_back(p.text); };
         obj = eng::GameObject::Create("usermanager");
-        um = obj->AddComponent<csUserManager>();
+        um = obj->AddComponent<csUserManagerFlow>();
         canvas = eng::GameObject::CreateUI("Canvas");
         um->m_uiCanvas = canvas;
         start = eng::GameObject::Create("start");
@@ -86,7 +86,7 @@ protected:
         um->m_tglRegist = regist;
     }
     void TearDown() override {
-        csUserManager::m_fnShowPopup = nullptr;
+        csUserManagerFlow::m_fnShowPopup = nullptr;
         csSceneManager::m_bCompleteLoad = false;
         NetTest::TearDown();
         testkit::ResetEngine();
@@ -122,7 +122,7 @@ protected:
     testkit::Stepper stepper{1.f / 60.f};
     FakeServer server;
     eng::GameObject* obj = nullptr;
-    csUserManager* um = nullptr;
+    csUserManagerFlow* um = nullptr;
     eng::GameObject* canvas = nullptr;
     eng::GameObject* start = nullptr;
     eng::GameObject* logins[3] = {};
@@ -323,10 +323,10 @@ TEST_F(TitleTest, ServerChoiceFallsBackToServerOne) {
 }
 
 TEST_F(TitleTest, AppVersionReadsItsDigits) {
-    EXPECT_EQ(csUserManager::AppVersionNumber("1.0.0"), 100);
-    EXPECT_EQ(csUserManager::AppVersionNumber("123"), 123);
-    EXPECT_EQ(csUserManager::AppVersionNumber(""), 0);
-    EXPECT_EQ(csUserManager::AppVersionNumber("99999999999"), 0);  // does not fit
+    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("1.0.0"), 100);
+    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("123"), 123);
+    EXPECT_EQ(csUserManagerFlow::AppVersionNumber(""), 0);
+    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("99999999999"), 0);  // does not fit
 }
 
 // ---- start button, keep-alive and the login task ----

@@ -25,7 +25,6 @@
 
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"  // csPlayerQuery, the load news
-#include "game/flow/ServerEntry.h"  // the server list the login picks from
 #include "game/net/PacketEntry.h"
 #include "game/protocol/acsProtocol.h"  // the account rows the boot keeps
 
@@ -155,6 +154,8 @@ public:
     // Gold, and the lobby's gold text when the lobby is up ("0" for 0 or less, else "{0:#,###}").
     int64_t MYGOLD() const { return m_lGold; }
     void MYGOLD(int64_t gold);
+    // Raised by MYGOLD with the new gold (the lobby's label listens).
+    inline static eng::Signal<int64_t> onGoldChanged;
     static std::string GoldText(int64_t gold);
 
     // ---- login ----
@@ -219,8 +220,20 @@ public:
 #include "game/state/csUserManager_collection.inc"
 #include "game/state/csUserManager_fleet.inc"
 #include "game/state/csUserManager_pvp.inc"
-#include "game/state/csUserManager_title.inc"
-#include "game/state/csUserManager_boot.inc"
+
+    // Popups of the title flow. The screen layer installs the message popup here; without one the
+    // text is only logged. onOk is empty for a plain popup and set for a question.
+    struct LoginPopup {
+        std::string text;
+        eng::GameObject* parent = nullptr;
+        std::function<void()> onOk;
+    };
+    inline static std::function<void(const LoginPopup&)> m_fnShowPopup;
+
+    // The title's video (set by the title scene's builder; the scene loader stops it).
+    eng::Ref<eng::VideoPlayer> m_Videoplayer;
+    // Moves the banner-notice overlay onto the live scene root (the running game's flow does it).
+    virtual void RefreshTeaGongji() {}
 
     // Copies the locked notice state into m_bTeagongji / m_strTeagongji (main thread).
     void SyncTeaGongji();
@@ -244,7 +257,10 @@ private:
 
     int64_t m_lHeartclockTicks = 0;  // UTC ticks of the last whole second the heart clock counted
 
-    std::shared_ptr<csTeagongji> m_Teagongji;
+protected:
+    std::shared_ptr<csTeagongji> m_Teagongji;  // the running game's flow moves its overlay
+
+private:
     eng::Subscription m_LoadStatus;
     eng::Subscription m_EventFound;
 };

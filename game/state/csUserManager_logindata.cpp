@@ -11,7 +11,6 @@
 #include "engine/util/Clock.h"
 #include "engine/util/Random.h"
 #include "engine/ui/Text.h"
-#include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csPrefkeys.h"
 #include "game/net/csTeagongji.h"
 #include "game/data/csJsondatas.h"
@@ -61,9 +60,7 @@ std::string csUserManager::GoldText(int64_t gold) {
 
 void csUserManager::MYGOLD(int64_t gold) {
     m_lGold = gold;
-    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) {
-        if (eng::Text* label = lobby->m_strGold.get()) label->SetText(GoldText(gold));
-    }
+    onGoldChanged.Invoke(gold);
 }
 
 int32_t csUserManager::LastChapterFor(size_t mode) const {

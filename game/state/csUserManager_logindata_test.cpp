@@ -11,7 +11,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
-#include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csLoginbatchTestSupport.h"
 #include "game/state/csPrefkeys.h"
 #include "game/net/csTeagongji.h"
@@ -269,16 +268,12 @@ TEST_F(csUserManagerLoginTest, ExtraTutorialNumbersAreComputedIn64Bits) {
 TEST_F(csUserManagerLoginTest, GoldText) {
     const std::pair<int64_t, const char*> cases[] = {{0, "0"}, {-5, "0"}, {7, "7"}, {1234567, "1,234,567"}};
     for (const auto& [gold, text] : cases) EXPECT_EQ(csUserManager::GoldText(gold), text) << gold;
+    std::vector<int64_t> heard;
+    eng::Subscription sub(csUserManager::onGoldChanged, [&](int64_t gold) { heard.push_back(gold); });
     um->MYGOLD(42);
     EXPECT_EQ(um->m_lGold, 42);
-    // With the lobby up, its gold label follows.
-    auto* lobbyObj = eng::GameObject::Create("lobby");
-    auto* lobby = lobbyObj->AddComponent<csMainLobby>();
-    lobby->m_strGold = eng::GameObject::Create("gold", lobbyObj)->AddComponent<eng::Text>();
-    um->MYGOLD(1234567);
-    EXPECT_EQ(lobby->m_strGold->text(), "1,234,567");
     um->MYGOLD(-3);
-    EXPECT_EQ(lobby->m_strGold->text(), "0");
+    EXPECT_EQ(heard, (std::vector<int64_t>{42, -3}));
 }
 
 // ---- the heart clock on the injected UTC clock ----

@@ -19,9 +19,13 @@ void csMainLobby::Awake() {
         csMainLobby* lobby = INSTANCE.get();
         return lobby != nullptr && lobby->m_bResourceload;
     };
+    m_GoldChanged = eng::Subscription(csUserManager::onGoldChanged, [this](int64_t gold) {
+        if (eng::Text* label = m_strGold.get()) label->SetText(csUserManager::GoldText(gold));
+    });
 }
 
 void csMainLobby::OnDestroy() {
+    m_GoldChanged.Reset();
     if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
 }
 

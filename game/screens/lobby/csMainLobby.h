@@ -7,6 +7,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Signal.h"
 
 namespace eng {
 class Text;
@@ -29,6 +30,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    eng::Subscription m_GoldChanged;
     bool m_bResourceload = false;  // the lobby's resources are prepared
     eng::Ref<eng::GameObject> m_uiChatView;     // carries the csChatView
     eng::Ref<eng::GameObject> m_InvasionView;   // the invasion screen's object

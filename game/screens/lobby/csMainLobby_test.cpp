@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
 #include "testkit/ScriptedDevices.h"
 
@@ -46,6 +48,20 @@ TEST_F(LobbyHubTest, FirstShowingIsCountedOnce) {
     size_t shown = 0;
     for (const auto& e : devices.Analytics().Events()) shown += e.name == "MAINSCENE";
     EXPECT_EQ(shown, 1u);
+}
+
+TEST_F(LobbyHubTest, TheGoldLabelFollowsTheStateWhileTheLobbyLives) {
+    auto* um = eng::GameObject::Create("user")->AddComponent<csUserManager>();
+    auto* lobbyObj = eng::GameObject::Create("lobby");
+    auto* lobby = lobbyObj->AddComponent<csMainLobby>();
+    lobby->m_strGold = eng::GameObject::Create("gold", lobbyObj)->AddComponent<eng::Text>();
+    um->MYGOLD(1234567);
+    EXPECT_EQ(lobby->m_strGold->text(), "1,234,567");
+    um->MYGOLD(-3);
+    EXPECT_EQ(lobby->m_strGold->text(), "0");
+    eng::DestroyImmediate(lobbyObj);
+    um->MYGOLD(5);  // no lobby: only the state changes
+    EXPECT_EQ(um->m_lGold, 5);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "BuildSettings.h"
-#include "game/flow/csAccessList.h"
+#include "game/data/csAccessList.h"
 #include "game/ui/csSoundManager.h"
 #include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"

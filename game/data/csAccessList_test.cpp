@@ -1,4 +1,4 @@
-#include "game/flow/csAccessList.h"
+#include "game/data/csAccessList.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/csAccessList.h"  // jsServer
+#include "game/data/csAccessList.h"  // jsServer
 
 // The access-server list: servers, store links, maintenance and the bundle
 // sets per application version. A missing key leaves its field at 0, empty

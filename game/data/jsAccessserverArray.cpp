@@ -1,4 +1,4 @@
-#include "game/flow/jsAccessserverArray.h"
+#include "game/data/jsAccessserverArray.h"
 
 #include "game/data/jsRead.h"
 

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "game/flow/ServerEntry.h"
+#include "game/protocol/acsProtocol.h"
+#include "game/state/csUserManager.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class ObjectTemplate;
+class Toggle;
+}  // namespace eng
+
+class csObjectpool;
+class csTouchEffect;
+struct jsAccessserverArray;
+
+// The user manager of a running game: the player's state with the routines
+// from the title scene's first frame to the lobby. The boot (access-server
+// list, update notice and maintenance, the five data bundles, the tables, the
+// access server's list and the choice of the game server) and the title
+// screen's side (sign-in choice, start button, server choice, the login task
+// and its first reply, the keep-alive ping, the banner-notice overlay, the
+// rewarded advert and the lobby touch effect). INSTANCE of the state reaches it.
+class csUserManagerFlow : public csUserManager {
+public:
+    static csUserManagerFlow* Get();  // INSTANCE when it is one, else none
+
+    // ---- boot ----
+    // Where the downloadable files live. Empty: the build setting. The client sets it from its
+    // command line; the asset base is this + "AndroidEng/real/".
+    inline static std::string m_strStoragebase;
+    static std::string Storagebase();
+    static std::string Assetbase();
+    // How long the access bundle may take before the direct list is asked for.
+    inline static float m_fAccessbundleTimeout = 3.f;
+
+    // The player's account on each server (SERVERINFO_SUCC_U2 rows), by server index.
+    std::map<int32_t, ACS_ACCOUNT> m_hashAccounts;
+
+    // The title scene runs the boot on its first frame; elsewhere the user manager stays idle.
+    bool m_bBootOnStart = false;
+    void Start() override;
+
+    // Boot task state.
+    int32_t accountcount = 0;
+    std::string asseturi;
+    std::shared_ptr<jsAccessserverArray> ServerArray;
+    float timer = 0.f;
+    int32_t Count = 0;
+    eng::Ref<eng::GameObject> alimview;
+
+    // Progress bar of the title (a stand-in for the bar image): 0..1 and shown or not.
+    float m_fProgressBar = 0.f;
+    bool m_bProgressBarShown = false;
+    // The boot's outcome: done once the start button's hand-over ran; failed when it stopped at a
+    // broken table load (the generic failure popup is up).
+    bool m_bBootDone = false;
+    bool m_bBootFailed = false;
+
+    eng::Task CoStartLogin();
+    // Server choice after the account rows arrived: "MYSERVERINDEX", default 2.
+    void ChooseServer();
+    // Handles the access server's frames (steps of the boot after the tables).
+    void HandleAccessFrames(const std::vector<PacketEntry>& frames);
+
+    // ---- title ----
+    // Game servers by index, filled by the boot from the access server's list.
+    std::unordered_map<int32_t, ServerEntry> m_hashServers;
+    std::string m_FirebaseToken;  // push token; never logged in the clear
+
+    // Title widgets (set by the title scene's builder; any may be none).
+    eng::Ref<eng::GameObject> m_btnStart;
+    eng::Ref<eng::GameObject> m_btnLogout;
+    std::array<eng::Ref<eng::GameObject>, 3> m_btnLogin;
+    eng::Ref<eng::Toggle> m_tglRegist;
+    const eng::ObjectTemplate* m_pfRegistaccount = nullptr;
+    eng::Ref<eng::GameObject> m_objRegistaccount;
+    eng::Ref<eng::GameObject> m_objRegistcommander;
+    eng::Ref<eng::GameObject> m_objCustomerQuestion;
+    eng::Ref<eng::GameObject> m_uiCanvas;
+    eng::Ref<eng::Image> m_imgTitle;
+    const eng::ObjectTemplate* m_pfUpdatealimview = nullptr;
+    eng::Ref<eng::GameObject> m_objUpdatealimview;  // the shown update notice
+    std::string m_strMarketurl;                     // store page the update notice opens
+    std::string m_strSupportmail = "support@wex.local";
+
+    void ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk = {});
+
+    void Accountlogin(int32_t accounttype);
+    void Guestlogin();
+    void ConfirmGuestlogin();
+    void OnGoogleAuthenticate(bool success);
+    void OnClickedGamestart();
+    void OnClickedSuperstart();
+    void OnClickedRegistaccount();
+    void CloseRegistAccount();
+    void OnClickedSetting();
+    void OnClickedRegionselect() {}
+    void OnClickedServerselect() {}
+    void OnClickedLogout();
+    void ConfirmLogout();
+    ServerEntry GetMyServer() const;
+    void SelectServer(int32_t index);
+    void StartKeepAlive(int32_t accountcount);
+
+    // The first reply of the login batch decides the login: true goes on to load the scenes.
+    bool ProcessLogin(const std::vector<PacketEntry>& frames);
+    eng::Task CoLogin();
+    eng::Task CoKeepAlive();
+    eng::Task CoQuit();
+
+    // What the login task went through (tests and the boot's step lines read it).
+    bool m_bLoginSent = false;
+    bool m_bLoginOk = false;
+    bool m_bTutorialStarted = false;
+
+    // Banner-notice overlay: follows the live scene root; gone while the notice is off.
+    eng::Ref<eng::GameObject> m_objTeagongji;
+    const eng::ObjectTemplate* m_pfTeagongji = nullptr;
+    void RefreshTeaGongji() override;
+
+    // The app version text as the login's number: its digits in order ("1.0.3" is 103).
+    static int32_t AppVersionNumber(std::string_view version);
+
+    // Rewarded advert shared by every screen that offers one: load at start, show on request, load
+    // again after the reward or a failed show.
+    std::string m_strRewardedAdUnitId = "rewarded-local";  // a deployment setting
+    bool m_RewardedAd = false;                               // an advert is held
+    eng::Ref<eng::GameObject> m_objRewardTarget;
+    bool ISREWARDAD() const;
+    void LoadRewardedAd();
+    void OnRewardedAdLoaded(bool ok, const std::string& info);
+    // The requester hears "OnAdRewarded" by name, true then false.
+    void ShowAdmob(eng::GameObject* requester);
+    void OnRewardedAdRewarded(const std::string& type, double amount);
+    void RegisterRewardedAdHandlers();
+    void OnRewardedAdOpenFailed(const std::string& error);
+
+    // Platform callbacks.
+    void OnSocialInitComplete(bool initialised);
+    void OnHideApp(bool shown);
+
+    // Lobby touch effect: marks taken from the pool where a touch begins in the lobby.
+    std::shared_ptr<csObjectpool> m_TouchPool;
+    void FixedUpdate() override;
+    void ShowTouchEffect(float x, float y, eng::GameObject* canvas);
+    void ReturnTouchEffect(csTouchEffect* effect);
+};
