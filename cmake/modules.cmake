@@ -21,9 +21,6 @@ function(wex_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${WEX_GENERATED_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     add_dependencies(${name} wex_settings)
-    # The game's libraries call each other in a ring (the user state, the tables, the
-    # request client and the screens); repeat them on the link line until it resolves.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${WEX_GENERATED_DIR})
