@@ -16,10 +16,11 @@
 //   2. Start of pending components that are enabled and active.
 //   3. Update of every live, started component.
 //   4. The task pass: tasks whose wait is over (next frame, scaled or real
-//      time, a condition) resume; a task never resumes in the frame it waited.
+//      time, a condition) resume; none resumes in the frame it began to wait.
 //   5. LateUpdate of every live, started component.
 //   6. The destructions due by now (delayed ones wait for their time), then
-//      the scene loads and unloads queued this frame, then the lists are
+//      the queued scene loads and unloads, in order (an async load not yet
+//      allowed to activate holds the ones behind it), then the lists are
 //      tidied.
 //   7. The frame-end hooks, by rank (see AddFrameEndHook). The engine services
 //      keep theirs after every ordinary one: the device callbacks posted before
