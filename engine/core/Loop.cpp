@@ -1,8 +1,5 @@
 #include "engine/core/Loop.h"
 
-#include "engine/device/Device.h"
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -22,24 +19,44 @@ struct Hooks {
   struct FrameEnd {
     int id;
     bool removed;
+    FrameEndHookOptions options;
     std::function<void()> fn;
   };
-  std::deque<FrameEnd> frameEnd;  // stable elements: a running hook may add hooks
+  // Sorted by rank, stably, except while hooks run: then additions go to the
+  // back (stable elements, the running hook is not moved) and wait for Settle.
+  std::deque<FrameEnd> frameEnd;
   int nextId = 0;
   int running = 0;
   bool removed = false;
+  bool unsorted = false;
 };
 Hooks& H() {
   static Hooks* h = new Hooks;
   return *h;
 }
+
+// Drops removed hooks and restores the rank order, once no hook runs.
+void Settle(Hooks& h) {
+  if (h.running != 0) return;
+  if (h.removed) {
+    std::erase_if(h.frameEnd, [](const auto& e) { return e.removed; });
+    h.removed = false;
+  }
+  if (h.unsorted) {
+    std::stable_sort(h.frameEnd.begin(), h.frameEnd.end(),
+                     [](const auto& a, const auto& b) { return a.options.rank < b.options.rank; });
+    h.unsorted = false;
+  }
+}
 }  // namespace
 
 void Loop::SetPhysicsStep(std::function<void()> fn) { H().physics = std::move(fn); }
 
-int Loop::AddFrameEndHook(std::function<void()> fn) {
+int Loop::AddFrameEndHook(std::function<void()> fn, FrameEndHookOptions options) {
   auto& h = H();
-  h.frameEnd.push_back({++h.nextId, false, std::move(fn)});
+  h.frameEnd.push_back({++h.nextId, false, options, std::move(fn)});
+  h.unsorted = true;
+  Settle(h);
   return h.nextId;
 }
 
@@ -52,21 +69,19 @@ void Loop::RemoveFrameEndHook(int id) {
       h.removed = true;
     }
   }
-  if (h.running == 0 && h.removed) {
-    std::erase_if(h.frameEnd, [](const auto& e) { return e.removed; });
-    h.removed = false;
-  }
+  Settle(h);
 }
 
 void Loop::ResetHooks() {
   auto& h = H();
   h.physics = nullptr;
-  if (h.running == 0) {
-    h.frameEnd.clear();
-  } else {
-    for (auto& e : h.frameEnd) e.removed = true;
-    h.removed = true;
+  for (auto& e : h.frameEnd) {
+    if (!e.options.keep) {
+      e.removed = true;
+      h.removed = true;
+    }
   }
+  Settle(h);
 }
 
 void Loop::Tick(float dt) {
@@ -126,7 +141,7 @@ void Loop::Tick(float dt) {
   CoreAccess::CompactUpdatables();
   CoreAccess::CompactTasks();
 
-  // 7. Frame-end hooks (added ones run from the next frame).
+  // 7. Frame-end hooks by rank (added ones run from the next frame).
   auto& h = H();
   {
     ++h.running;
@@ -136,15 +151,7 @@ void Loop::Tick(float dt) {
     }
     --h.running;
   }
-  if (h.removed && h.running == 0) {
-    std::erase_if(h.frameEnd, [](const auto& e) { return e.removed; });
-    h.removed = false;
-  }
-
-  // 8. Device callbacks queued during the frame, then the preference store
-  // when the frame changed it. Not hooks: a test's engine reset keeps them.
-  Device::Pump();
-  PlayerPrefs::FlushIfDirty();
+  Settle(h);
 }
 
 }  // namespace eng

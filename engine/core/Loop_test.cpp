@@ -122,6 +122,57 @@ TEST_F(LoopTest, FrameEndHookCanRemoveItself) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(LoopTest, FrameEndHooksRunByRankThenInTheOrderAdded) {
+  std::vector<std::string> log;
+  auto add = [&](const char* name, eng::FrameEndHookOptions options = {}) {
+    return eng::Loop::AddFrameEndHook([&log, name] { log.push_back(name); }, options);
+  };
+  add("late", {.rank = 5});
+  add("a");
+  add("early", {.rank = -5});
+  add("b");
+  // Added while hooks run: not this frame, then in its rank's place.
+  bool added = false;
+  eng::Loop::AddFrameEndHook([&] {
+    if (!added) add("added", {.rank = -1});
+    added = true;
+  });
+  eng::Loop::Tick(0.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "a", "b", "late"}));
+  log.clear();
+  eng::Loop::Tick(0.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "added", "a", "b", "late"}));
+}
+
+TEST_F(LoopTest, ResetHooksKeepsOnlyKeptFrameEndHooks) {
+  std::vector<std::string> log;
+  // Kept hooks outlive the fixture's reset too: they must not outlive `log`.
+  struct Kept {
+    std::vector<int> ids;
+    ~Kept() {
+      for (int id : ids) eng::Loop::RemoveFrameEndHook(id);
+    }
+  } kept;
+  kept.ids.push_back(eng::Loop::AddFrameEndHook([&] { log.push_back("kept"); }, {.keep = true}));
+  eng::Loop::AddFrameEndHook([&] { log.push_back("plain"); });
+  eng::Loop::SetPhysicsStep([&] { log.push_back("physics"); });
+  eng::Loop::ResetHooks();
+  eng::Loop::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"kept"}));
+
+  // A reset from inside a hook skips the ordinary hooks after it at once.
+  log.clear();
+  eng::Loop::AddFrameEndHook([&] {
+    log.push_back("reset");
+    eng::Loop::ResetHooks();
+  });
+  eng::Loop::AddFrameEndHook([&] { log.push_back("plain"); });
+  kept.ids.push_back(eng::Loop::AddFrameEndHook([&] { log.push_back("kept late"); }, {.rank = 1, .keep = true}));
+  eng::Loop::Tick(0.f);
+  eng::Loop::Tick(0.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"kept", "reset", "kept late", "kept", "kept late"}));
+}
+
 TEST_F(LoopTest, ApplicationEventsReachActiveComponentsAndHooks) {
   auto* on = GameObject::Create("On")->AddComponent<Counter>();
   GameObject* offObj = GameObject::Create("Off");

@@ -3,13 +3,13 @@
 //
 // A class lists the members that may be reached by name, once, inside its body:
 //
-//   class csUserManager : public eng::Component {
-//     ENG_MESSAGES(csUserManager, ENG_MSG(OnChatM), ENG_MSG(OnChatFailU))
-//     void OnChatM(int code);
-//     void OnChatFailU();
+//   class Door : public eng::Component {
+//     ENG_MESSAGES(Door, ENG_MSG(OnOpen), ENG_MSG(OnLocked))
+//     void OnOpen(int code);
+//     void OnLocked();
 //   };
 //
-// SendMessage(obj, "OnChatM", 3) then calls OnChatM on every component of obj
+// SendMessage(obj, "OnOpen", 3) then calls OnOpen on every component of obj
 // whose class (or a base class) lists it; components without it ignore the
 // message, as does an object that is not active in the hierarchy. A derived
 // class's entry of the same name hides the base one.

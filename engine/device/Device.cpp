@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Loop.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/Adverts.h"
 #include "engine/device/Analytics.h"
@@ -64,6 +65,13 @@ Focus& F() {
 }
 
 std::atomic<bool> g_quit{false};
+
+// After the frame's ordinary frame-end hooks and before the preference flush
+// (rank 200), so what a callback stores reaches the file in the same frame.
+// Registered at start-up, before any thread can Post.
+constexpr int kPumpRank = 100;
+[[maybe_unused]] const int g_pumpHook =
+    Loop::AddFrameEndHook([] { Device::Pump(); }, {.rank = kPumpRank, .keep = true});
 
 template <typename T>
 void Replace(std::shared_ptr<T>& slot, std::shared_ptr<T> impl, std::shared_ptr<T> local) {

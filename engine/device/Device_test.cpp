@@ -254,7 +254,7 @@ TEST_F(DeviceTest, WebViewOpensOnlyWebAddressesOnePageAtATime) {
             [&, tag] { events.push_back(tag + " closed"); },
         };
     };
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "http://", "csMarket", ""}) {
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "http://", "shop", ""}) {
         events.clear();
         Device::WebView().Open(bad, callbacks("bad"));
         dev.Pump();

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/core/Loop.h"
 #include "engine/debug/Debug.h"
 
 namespace eng {
@@ -51,6 +52,12 @@ Store& S() {
     static Store store;
     return store;
 }
+
+// Last of the frame: after the ordinary frame-end hooks and the device
+// callbacks (rank 100), whose changes then reach the file in the same frame.
+constexpr int kFlushRank = 200;
+[[maybe_unused]] const int g_flushHook =
+    Loop::AddFrameEndHook([] { PlayerPrefs::FlushIfDirty(); }, {.rank = kFlushRank, .keep = true});
 
 std::uint32_t Crc32(std::string_view data) {
     static const auto table = [] {

@@ -9,9 +9,9 @@
 
 namespace eng {
 
-// The device's key-value preference store. Writes are visible at once; the
-// loop calls FlushIfDirty at the end of every frame, so the file is written
-// only in frames that changed something. Without Open the store lives in
+// The device's key-value preference store. Writes are visible at once; a
+// frame-end hook of the loop calls FlushIfDirty, so the file is written only
+// in frames that changed something. Without Open the store lives in
 // memory only (what tests of game code want).
 //
 // A read of a key that holds another type gives the read's default. Bools

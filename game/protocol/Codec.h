@@ -69,6 +69,8 @@
 //          return proto::Decode(payload, rec);
 //      }
 //
+//    ZGS_DECODER(ZGS_EXAMPLE) writes that decoder for you (it is defined at the end of this file).
+//
 // 4. A test beside it (zgsAccount_test.cpp): one golden byte vector written by hand from the
 //    offsets of the message's table, a round trip, and the refusals (count -1 and max + 1, a
 //    payload cut short), e.g.
@@ -545,3 +547,10 @@ bool Decode(Payload payload, T& rec) {
 }
 
 }  // namespace proto
+
+// The definition of a game-server decoder that is nothing but proto::Decode of its record, in the
+// group's .cpp (one line per message).
+#define ZGS_DECODER(NAME)                                                         \
+    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
+        return proto::Decode(payload, rec);                                       \
+    }

@@ -1,10 +1,5 @@
 #include "game/protocol/zgsItemuse.h"
 
-#define ZGS_DECODER(NAME)                                                         \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                       \
-    }
-
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM(proto::Writer& stream, int32_t sessionvalue,
                                                         int32_t userindex, int32_t itemindex, int32_t count,
                                                         int32_t selectindex) {

@@ -1,10 +1,5 @@
 #include "game/protocol/zgsMail.h"
 
-#define ZGS_DECODER(NAME)                                                         \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                       \
-    }
-
 namespace {
 template <class T>
 T RecvBody(int32_t crystal, int64_t gold, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,

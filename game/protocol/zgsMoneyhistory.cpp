@@ -1,10 +1,5 @@
 #include "game/protocol/zgsMoneyhistory.h"
 
-#define ZGS_DECODER(NAME)                                                         \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                       \
-    }
-
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_PAYMENTFAIL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                                    int32_t textlength, const std::u16string& text) {
     return proto::Encode(stream, ZGS_PAYMENTFAIL{sessionvalue, userindex, textlength, text});

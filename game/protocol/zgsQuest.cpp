@@ -1,10 +1,5 @@
 #include "game/protocol/zgsQuest.h"
 
-#define ZGS_DECODER(NAME)                                                         \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                       \
-    }
-
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYQUEST(proto::Writer& stream, int32_t sessionvalue, int32_t userindex) {
     return proto::Encode(stream, ZGS_GET_MYQUEST{sessionvalue, userindex});
 }
