@@ -132,8 +132,6 @@ public:
     const eng::ObjectTemplate* m_pfTeagongji = nullptr;
     void RefreshTeaGongji() override;
 
-    // The app version text as the login's number: its digits in order ("1.0.3" is 103).
-    static int32_t AppVersionNumber(std::string_view version);
 
     // Rewarded advert shared by every screen that offers one: load at start, show on request, load
     // again after the reward or a failed show.

@@ -1,4 +1,6 @@
 #include "game/flow/csUserManagerFlow.h"
+#include "game/data/csAccessList.h"
+#include "engine/device/SystemInfo.h"
 
 #include "BuildSettings.h"
 #include "engine/core/GameObject.h"
@@ -70,16 +72,6 @@ std::string StoredOrNewGuestId() {
 }
 
 }  // namespace
-
-int32_t csUserManagerFlow::AppVersionNumber(std::string_view version) {
-    int64_t n = 0;
-    for (char c : version) {
-        if (c < '0' || c > '9') continue;
-        n = n * 10 + (c - '0');
-        if (n > INT32_MAX) return 0;
-    }
-    return static_cast<int32_t>(n);
-}
 
 void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk) {
     LoginPopup popup{std::move(text), parent, std::move(onOk)};
@@ -262,7 +254,7 @@ eng::Task csUserManagerFlow::CoLogin() {
     if (!m_NetworkManager) co_return;
     m_NetworkManager->ResetConnectcount();
     m_NetworkManager->ClearReplies();
-    if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId, AppVersionNumber(build_settings::kAppVersion), 2,
+    if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId, csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion()), 2,
                                      m_FirebaseToken)) {
         eng::Debug::LogWarning("login: the game server cannot be reached");
         co_return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -322,13 +324,6 @@ TEST_F(TitleTest, ServerChoiceFallsBackToServerOne) {
     }
 }
 
-TEST_F(TitleTest, AppVersionReadsItsDigits) {
-    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("1.0.0"), 100);
-    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("123"), 123);
-    EXPECT_EQ(csUserManagerFlow::AppVersionNumber(""), 0);
-    EXPECT_EQ(csUserManagerFlow::AppVersionNumber("99999999999"), 0);  // does not fit
-}
-
 // ---- start button, keep-alive and the login task ----
 
 TEST_F(TitleTest, StartButtonAppearsOnceSignedInAndOnlyItStartsTheLogin) {
@@ -362,6 +357,7 @@ TEST_F(TitleTest, LoginWaitsTwoSecondsForThePushTokenThenUsesTheStoredOne) {
     EXPECT_EQ(sent.m_strGuestId, u"guest-secret-2");
     EXPECT_EQ(sent.m_strToken, u"stored-token");
     EXPECT_EQ(sent.m_iAccounttype, 2);
+    EXPECT_EQ(sent.m_iAppversion, std::atoi(build_settings::kAppVersion));  // the number the boot compares
     EXPECT_EQ(csNetworkManager::m_iGameport, server.Port());
     EXPECT_FALSE(um->m_bLoginOk);
     for (const auto& line : log) {

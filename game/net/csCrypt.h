@@ -7,7 +7,7 @@
 // frame can be deciphered on its own. It hides the bytes; it proves nothing.
 class csCrypt {
 public:
-    // Starting key (low 16 bits of the build setting), shared with the servers.
+    // Starting key (the build setting), shared with the servers.
     static const uint16_t kStartKey;
     static constexpr uint16_t kMultiplier = 52845;
     static constexpr uint16_t kAddend = 22719;

@@ -63,9 +63,6 @@ TEST(csCryptTest, KeyRestartsEveryCallAndFirstByteUsesStartKeyHighByte) {
     EXPECT_NE(a[1], plain[1]);  // the key moves on after each byte
 }
 
-TEST(csCryptTest, StartKeyIsLow16BitsOfTheSetting) {
-    const unsigned long long setting = std::strtoull(build_settings::kPacketKey, nullptr, 10);
-    EXPECT_EQ(csCrypt::kStartKey, static_cast<uint16_t>(setting & 0xFFFFu));
-}
+TEST(csCryptTest, StartKeyIsTheSetting) { EXPECT_EQ(csCrypt::kStartKey, build_settings::kPacketKey); }
 
 }  // namespace

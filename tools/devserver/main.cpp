@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/text/Utf.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
@@ -44,7 +45,7 @@ struct Options {
     int tcpPort = 0;
     fs::path fixtures;
     fs::path player;
-    int appVersion = -1;  // the version number the client compares with; -1: a text version
+    int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
 };
 
 bool ParsePort(const char* text, int& out) {
