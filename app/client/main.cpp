@@ -34,6 +34,7 @@
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csUITemplates.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   RegisterPackedAccessList(opt.accessUrl);
   RegisterUiTemplates();
   RegisterSettingsTemplates();
+  RegisterLobbyTemplates();
   RegisterGameScenes();
   if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
   HeadlessDriver driver(opt.exitAtLobby);

@@ -18,6 +18,8 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/lobby/csUpdatealimView.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -84,6 +86,9 @@ void BuildLoading() {
     });
     logout->SetActive(false);
     user->m_btnLogout = logout;
+
+    // The update notice the boot and the login show (none until the lobby's templates are registered).
+    user->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>(csUpdatealimView::kTemplatePath);
 
     user->m_bBootOnStart = true;
     RunSteps("Loading");

@@ -14,7 +14,10 @@
 #include "game/ui/csSceneManager.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "engine/ui/Button.h"
+#include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/lobby/csUpdatealimView.h"
 #include "testkit/EngineTest.h"
 #include "testkit/ScriptedDevices.h"
 #include "testkit/TempAppData.h"
@@ -90,6 +93,25 @@ TEST_F(csScenesTest, StepsAddedForASceneRunAfterItsObjectsExist) {
     AddSceneStep("Ingame", [&] { seen.push_back("second"); });
     ASSERT_TRUE(eng::SceneManager::LoadScene("Ingame"));
     EXPECT_EQ(seen, (std::vector<std::string>{"root", "second"}));
+}
+
+TEST_F(csScenesTest, TheTitleHoldsTheUpdateNoticeWhoseOnlyButtonOpensTheStorePage) {
+    RegisterLobbyTemplates();
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
+    csUserManagerFlow* user = csUserManagerFlow::Get();
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->m_pfUpdatealimview, nullptr);
+
+    eng::GameObject* notice = eng::Instantiate(user->m_pfUpdatealimview, user->m_uiCanvas.get());
+    ASSERT_NE(notice->GetComponent<csUpdatealimView>(), nullptr);
+    eng::GameObject* ok = notice->FindChild("frame/btnOK");
+    ASSERT_NE(ok, nullptr);
+    ok->GetComponent<eng::Button>()->Click();  // no store page yet: nothing opens
+    EXPECT_TRUE(devices.SystemInfo().OpenedUrls().empty());
+    user->m_strMarketurl = "https://store.example/wex";
+    ok->GetComponent<eng::Button>()->Click();
+    EXPECT_EQ(devices.SystemInfo().OpenedUrls(), std::vector<std::string>{"https://store.example/wex"});
+    EXPECT_TRUE(notice->activeSelf());  // no close action: the notice stays
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ public:
     eng::Ref<eng::Image> m_imgTitle;
     const eng::ObjectTemplate* m_pfUpdatealimview = nullptr;
     eng::Ref<eng::GameObject> m_objUpdatealimview;  // the shown update notice
-    std::string m_strMarketurl;                     // store page the update notice opens
     std::string m_strSupportmail = "support@wex.local";
 
     void ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk = {});

@@ -230,6 +230,8 @@ public:
     };
     inline static std::function<void(const LoginPopup&)> m_fnShowPopup;
 
+    // The store page the update notice opens (from the access list).
+    std::string m_strMarketurl;
     // The title's video (set by the title scene's builder; the scene loader stops it).
     eng::Ref<eng::VideoPlayer> m_Videoplayer;
     // Moves the banner-notice overlay onto the live scene root (the running game's flow does it).

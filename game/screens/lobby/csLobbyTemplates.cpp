@@ -1,0 +1,5 @@
+#include "game/screens/lobby/csLobbyTemplates.h"
+
+#include "game/screens/lobby/csUpdatealimView.h"
+
+void RegisterLobbyTemplates() { csUpdatealimView::RegisterTemplate(); }
