@@ -63,6 +63,17 @@ AssetBundleLoad AssetBundle::LoadFromFile(const std::string& path) {
     return result;
 }
 
+bool AssetBundle::IsArchive(const std::string& path, std::string* why) {
+    int code = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) {
+        if (why) *why = code == ZIP_ER_NOZIP ? std::string("not a zip archive") : ZipErrorText(code);
+        return false;
+    }
+    zip_discard(z);
+    return true;
+}
+
 bool AssetBundle::Contains(std::string_view assetName) const {
     return m_archive && m_entries.find(assetName) != m_entries.end();
 }

@@ -36,6 +36,9 @@ public:
     // A file that is missing, unreadable or not a zip is an error value whose
     // text names the bundle (the file's last path component) and the reason.
     static AssetBundleLoad LoadFromFile(const std::string& path);
+    // Whether the file opens as a consistent zip archive (any thread: it
+    // makes no engine object); *why says what is wrong when it does not.
+    static bool IsArchive(const std::string& path, std::string* why = nullptr);
 
     // The bundle's name: the last component of the path it was opened from.
     const std::string& name() const noexcept { return m_name; }

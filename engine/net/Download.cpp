@@ -7,6 +7,10 @@
 #include <system_error>
 #include <thread>
 
+#include <unistd.h>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/debug/Debug.h"
 #include "engine/prefs/AppData.h"
 
 namespace eng {
@@ -128,7 +132,9 @@ DownloadResult Download::ToFile(const std::string& url, const std::filesystem::p
     Sink sink;
     sink.file = f;
     r = Perform(url, sink, progress);
-    const bool closed = std::fclose(f) == 0;
+    // On disk before the rename, so a crash never leaves a cut file under the final name.
+    const bool synced = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    const bool closed = std::fclose(f) == 0 && synced;
     if (r.ok && !closed) {
         r.ok = false;
         r.error = "cannot write " + temp.string();
@@ -170,14 +176,27 @@ DownloadResult Download::Bundle(const std::string& url, std::string_view name, i
         return r;
     }
     std::error_code ec;
+    std::string why;
     if (std::filesystem::is_regular_file(path, ec)) {
-        r.ok = true;
-        r.fromCache = true;
-        r.path = path;
-        if (progress) progress(1, 1);
-        return r;
+        if (AssetBundle::IsArchive(path.string(), &why)) {
+            r.ok = true;
+            r.fromCache = true;
+            r.path = path;
+            if (progress) progress(1, 1);
+            return r;
+        }
+        // A cut or damaged copy would fail every start: drop it and fetch the bundle again.
+        Debug::LogWarning("bundle cache: {} is damaged ({}); fetching it again", path.string(), why);
+        std::filesystem::remove(path, ec);
     }
-    return ToFile(url, path, progress);
+    r = ToFile(url, path, progress);
+    if (r.ok && !AssetBundle::IsArchive(path.string(), &why)) {
+        std::filesystem::remove(path, ec);
+        r.ok = false;
+        r.error = "bundle '" + std::string(name) + "' from " + url + " is not a bundle: " + why;
+        r.path.clear();
+    }
+    return r;
 }
 
 std::shared_ptr<DownloadRequest> DownloadRequest::StartGet(std::string url) {

@@ -1,6 +1,7 @@
 #include "engine/net/Download.h"
 
 #include <httplib.h>
+#include <zip.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,6 +26,25 @@ std::string ReadAll(const fs::path& p) {
     return ss.str();
 }
 
+// The bytes of a zip archive with one stored entry, as a bundle download serves them.
+std::string ZipOf(const std::string& text) {
+    const fs::path path = fs::temp_directory_path() / ("download-test-" + std::to_string(::getpid()) + ".zip");
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
+    const zip_int64_t idx = zip_file_add(z, "asset", src, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
+    zip_close(z);
+    std::string bytes = ReadAll(path);
+    fs::remove(path);
+    return bytes;
+}
+
+const std::string& BundleBytes() {
+    static const std::string bytes = ZipOf("bundle-asset");
+    return bytes;
+}
+
 // A loopback web server with a few fixed paths; counts the hits per path.
 class WebServer {
 public:
@@ -39,7 +59,16 @@ public:
         });
         m_Server.Get("/bundle", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
-            res.set_content("PK-bundle-bytes", "application/octet-stream");
+            res.set_content(BundleBytes(), "application/octet-stream");
+        });
+        m_Server.Get("/bigbundle", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            static const std::string big = ZipOf(std::string(200000, 'x'));
+            res.set_content(big, "application/octet-stream");
+        });
+        m_Server.Get("/notzip", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.set_content("PK-not-a-bundle", "application/octet-stream");
         });
         m_Server.Get("/error", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
@@ -150,7 +179,7 @@ TEST_F(DownloadTest, BundlesAreCachedPerVersion) {
     ASSERT_TRUE(first.ok) << first.error;
     EXPECT_FALSE(first.fromCache);
     EXPECT_EQ(first.path, appData.Path() / "bundles" / "7" / "systemjsons");
-    EXPECT_EQ(ReadAll(first.path), "PK-bundle-bytes");
+    EXPECT_EQ(ReadAll(first.path), BundleBytes());
 
     const auto again = Download::Bundle(web.Url("/bundle"), "systemjsons", 7);
     EXPECT_TRUE(again.ok);
@@ -161,6 +190,42 @@ TEST_F(DownloadTest, BundlesAreCachedPerVersion) {
     EXPECT_TRUE(newer.ok);
     EXPECT_FALSE(newer.fromCache);
     EXPECT_EQ(web.hits.load(), 2);
+}
+
+TEST_F(DownloadTest, ADamagedCachedBundleIsFetchedAgainOnce) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut short", BundleBytes().substr(0, BundleBytes().size() / 2)},
+        {"empty", ""},
+        {"not a zip", "PK-not-a-bundle"},
+    };
+    int version = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path cached = Download::CachePath(++version, "items");
+        fs::create_directories(cached.parent_path());
+        std::ofstream(cached, std::ios::binary) << c.bytes;
+        const int before = web.hits.load();
+        const auto r = Download::Bundle(web.Url("/bundle"), "items", version);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_FALSE(r.fromCache);
+        EXPECT_EQ(web.hits.load(), before + 1);
+        EXPECT_EQ(ReadAll(cached), BundleBytes());
+        const auto again = Download::Bundle(web.Url("/bundle"), "items", version);
+        EXPECT_TRUE(again.fromCache);  // the good copy is kept
+        EXPECT_EQ(web.hits.load(), before + 1);
+    }
+}
+
+TEST_F(DownloadTest, ADownloadThatIsNoBundleIsAnErrorAndNotCached) {
+    const auto r = Download::Bundle(web.Url("/notzip"), "wave", 4);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("is not a bundle"), std::string::npos) << r.error;
+    EXPECT_FALSE(fs::exists(Download::CachePath(4, "wave")));
+    for (const auto& e : fs::recursive_directory_iterator(appData.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
 }
 
 TEST_F(DownloadTest, BundleNamesThatLeaveTheCacheAreRefusedUnfetched) {
@@ -175,7 +240,7 @@ TEST_F(DownloadTest, BundleNamesThatLeaveTheCacheAreRefusedUnfetched) {
 }
 
 TEST_F(DownloadTest, BackgroundRequestEndsWithItsResult) {
-    auto ok = DownloadRequest::StartBundle(web.Url("/big"), "mai", 3);
+    auto ok = DownloadRequest::StartBundle(web.Url("/bigbundle"), "mai", 3);
     auto bad = DownloadRequest::StartGet(web.Url("/missing"));
     while (!ok->isDone() || !bad->isDone()) std::this_thread::yield();
     EXPECT_TRUE(ok->result().ok) << ok->result().error;
