@@ -565,6 +565,7 @@ void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
         csRow r = Share(std::move(rows[i]));
         c.Cell(*r, "SCENECHECK");
         if (!c.Filled(*r, "ACTIVECHECK")) continue;
+        c.Num(*r, "SCENECHECK");  // the sound manager matches it as a number
         const auto a = static_cast<size_t>(c.Slot(c.Num(*r, "ACTIVECHECK"), 1, 5, "ACTIVECHECK"));
         const std::string& type = c.Cell(*r, "TYPE");
         const std::string& path = c.Cell(*r, "POPUPNAME");

@@ -403,6 +403,8 @@ TEST_F(csPipeLoaderTest, BadRowsFailNamingTableAndRow) {
         {"a fraction", &csPipeProbe::LoadEvents, "UNIQINDEX\n1.5\n", 0, "UNIQINDEX \"1.5\""},
         {"past 32 bits", &csPipeProbe::LoadEvents, "UNIQINDEX\n2147483648\n", 0, "2147483648"},
         {"empty number", &csPipeProbe::LoadQuestcsv, "UNIQINDEX|QUESTTYPE\n1|\n", 0, "QUESTTYPE \"\""},
+        {"scene check", &csPipeProbe::LoadUiupgradesound,
+         "SCENECHECK|ACTIVECHECK|TYPE|POPUPNAME\n3|2||a\nthree|2||b\n", 1, "SCENECHECK \"three\""},
         {"ship float", &csPipeProbe::LoadSpaceshiprankup,
          "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR\n1|n|t|p|d|1|1,5\n", 0, "LONGARMOR \"1,5\""},
         // columns that are read and missing

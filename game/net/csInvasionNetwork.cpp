@@ -87,6 +87,10 @@ void csInvasionNetwork::Loop() {
 }
 
 size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& handler) {
+    // Read before taking the queue: the loop posts its last batch before it ends, so once the end
+    // is seen here that batch is in this drain, and the loop never reads as stopped with a batch
+    // still queued.
+    const bool ended = m_bEnded.load(std::memory_order_acquire);
     m_Draining.clear();
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -108,7 +112,7 @@ size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& h
     const size_t n = m_Draining.size();
     // Keep the outer capacity for the next step; the batches themselves are released.
     m_Draining.clear();
-    if (m_bEnded.load(std::memory_order_acquire)) m_bRunning.store(false, std::memory_order_release);
+    if (ended) m_bRunning.store(false, std::memory_order_release);
     return n;
 }
 
