@@ -42,11 +42,6 @@ bool csUserManager::ShowTeaGongji(const std::string& text) {
     return true;
 }
 
-int32_t csUserManager::GetUserLevel() const {
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
-    return store != nullptr ? store->GetUserLevel(m_lExp, 0) : 0;
-}
-
 float csUserManager::GetPartsAddpower(const jsOperatordata* /*data*/, const jsOperatorskill* /*skill*/,
                                       std::span<const ZGS_MYPART> parts, float& extra) {
     if (parts.size() < 4) throw std::invalid_argument("GetPartsAddpower: a fleet team has four parts");
