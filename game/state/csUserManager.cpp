@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kChatConnectTask = "CoChatConnect";
 }
 
-csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) {}
+csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) { RegisterReplies(m_Replies); }
 
 csUserManager::~csUserManager() = default;
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/net/csMessageRecord.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserAccount.h"  // the player's state, one plain object per group
 #include "game/state/csUserCollection.h"
 #include "game/state/csUserEvents.h"
@@ -135,10 +136,13 @@ public:
     // ReadMydatas, clears the list, then drops equipment references the batch did not list.
     void GetMydatas(std::vector<PacketEntry>& frames);
 
-    // ---- replies of the message groups ----
-    // Each decodes a reply of its group's messages and applies it. False when its payload does
-    // not decode (nothing applied, logged); true otherwise, also for opcodes without a step in
-    // the group. The item-use start reply is applied as the item screens do (milestone false).
+    // ---- replies ----
+    // Every reply kind the state applies, registered once; screens apply their replies here.
+    const csReplyTable& Replies() const { return m_Replies; }
+    // The groups' entry points into the table. Each applies a reply of its group's messages.
+    // False when its payload does not decode (nothing applied, logged); true otherwise, also for
+    // opcodes without a step in the group. The item-use start reply is applied as the item
+    // screens do (milestone false).
     bool ApplyAccountReply(const PacketEntry& reply);
     bool ApplyShopReply(const PacketEntry& reply);
     // The login batch's collection frames; arrangements of GET_LOBBYOPERATOREDIT_U are appended
@@ -278,6 +282,9 @@ public:
 private:
     eng::Task CoChatConnect();
     eng::Task CoHeartRecharge();
+    static void RegisterReplies(csReplyTable& table);
+
+    csReplyTable m_Replies{*this};
 
     std::shared_ptr<csTeagongji> m_Teagongji;
 };

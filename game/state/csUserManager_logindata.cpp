@@ -1,6 +1,5 @@
 // Filling the player's state from the login reply and the frames of its batch, and the heart
 // recharge clock the login restarts.
-#include <algorithm>
 #include <limits>
 
 #include "engine/debug/Debug.h"
@@ -8,33 +7,17 @@
 #include "engine/device/Push.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "engine/util/Clock.h"
-#include "engine/util/Random.h"
 #include "engine/ui/Text.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csPrefkeys.h"
 #include "game/net/csTeagongji.h"
-#include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
-#include "game/protocol/Opcodes.h"
-#include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsLoginreply.h"
-#include "game/protocol/zgsMissioninfo.h"
-#include "game/protocol/zgsMosung.h"
-// After the records, which the declarations of the message groups name.
 #include "game/state/csUserManager.h"
 
 namespace {
 
 constexpr const char* kHeartTask = "CoHeartRecharge";
-
-template <class T>
-bool Decode(bool (*decode)(proto::Payload, T&), const PacketEntry& frame, T& rec) {
-    if (decode(frame.m_arrPayload, rec)) return true;
-    eng::Debug::LogWarning("login batch: reply 0x{:08X} of {} bytes does not decode; skipped",
-                           static_cast<uint32_t>(frame.m_iOpcode), frame.m_arrPayload.size());
-    return false;
-}
 
 }  // namespace
 
@@ -90,66 +73,6 @@ void csUserManager::ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
 
     m_iMyteamindex = 0;
     m_bTestserver = false;
-}
-
-void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
-    using namespace csREAD_ZGSProtocol;
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    std::vector<NetLobbyeditset> lobbysets;
-    for (const PacketEntry& frame : frames) {
-        switch (static_cast<ZGSProtocol>(frame.m_iOpcode)) {
-            case ZGSProtocol::ZGS_GET_MYMISSION_STARS_SUCC_U: {
-                ZGS_GET_MYMISSION_STARS_SUCC_U rec;
-                if (Decode(csREAD_ZGS_GET_MYMISSION_STARS_SUCC_U, frame, rec)) ApplyMissionstars(rec);
-                break;
-            }
-            case ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U: {
-                ZGS_GET_MYPAIDMISSIONS_SUCC_U rec;
-                if (Decode(csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U, frame, rec)) ApplyPaidmissions(rec);
-                break;
-            }
-            case ZGSProtocol::ZGS_GET_MYEXPLORE_SUCC_U: {
-                ZGS_GET_MYEXPLORE_SUCC_U rec;
-                if (Decode(csREAD_ZGS_GET_MYEXPLORE_SUCC_U, frame, rec)) ApplyLoginExplores(rec);
-                break;
-            }
-            case ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U: {
-                ZGS_GET_MOSUNG_MAP_SUCC_U rec;
-                if (Decode(csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U, frame, rec)) ApplyMosungMap(rec);
-                break;
-            }
-            case ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U:
-            case ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U:
-            case ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U:
-            case ZGSProtocol::ZGS_GET_LOBBYOPERATOREDIT_U: {
-                if (data == nullptr) {
-                    eng::Debug::LogError("login batch: reply 0x{:08X} needs the data tables; skipped",
-                                         static_cast<uint32_t>(frame.m_iOpcode));
-                    break;
-                }
-                lobbysets.clear();
-                if (ApplyCollectionLoginReply(frame, *data, &lobbysets) &&
-                    static_cast<ZGSProtocol>(frame.m_iOpcode) == ZGSProtocol::ZGS_GET_LOBBYOPERATOREDIT_U) {
-                    ApplyLobbyeditsets(lobbysets);
-                }
-                break;
-            }
-            case ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U:
-            case ZGSProtocol::ZGS_GET_MYPARTS_U:
-            case ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U:
-            case ZGSProtocol::ZGS_GET_MYSTRIKERS_U:
-            case ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U:
-                ApplyFleetLoginReply(frame);
-                break;
-            case ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U:
-            case ZGSProtocol::ZGS_RESET_PVPENEMYIES_SUCC_U:
-            case ZGSProtocol::ZGS_GET_ABYSSDATA_SUCC_U:
-                ApplyPvpLoginReply(frame);
-                break;
-            default:
-                break;
-        }
-    }
 }
 
 void csUserManager::GetMydatas(std::vector<PacketEntry>& frames) {
