@@ -81,8 +81,6 @@ public:
         });
     }
 
-    bool Has(ZGSProtocol op) const { return m_Entries.count(proto::Op(op)) != 0; }
-
     // False when the reply does not decode, or needs data tables the context lacks (nothing
     // applied, logged); true when it was applied or has no entry in `groups`. Without a context
     // the process's data tables are read.
