@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kChatConnectTask = "CoChatConnect";
 }
 
-csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) {}
+csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) { RegisterReplies(m_Replies); }
 
 csUserManager::~csUserManager() = default;
 
@@ -56,11 +56,6 @@ bool csUserManager::SetTeaGongji() { return m_Teagongji->Flip(); }
 bool csUserManager::ShowTeaGongji(const std::string& text) {
     m_Teagongji->SetText(text);
     return true;
-}
-
-int32_t csUserManager::GetUserLevel() const {
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
-    return store != nullptr ? store->GetUserLevel(m_lExp, 0) : 0;
 }
 
 float csUserManager::GetPartsAddpower(const jsOperatordata* /*data*/, const jsOperatorskill* /*skill*/,

@@ -14,19 +14,20 @@
 #include "game/net/csMessageRecord.h"
 #include "game/net/csNetContext.h"
 #include "game/protocol/chsProtocol.h"
-#include "game/protocol/zgsOwned.h"  // the collection records the state keeps by value
-#include "game/state/csTeamloadout.h"  // the fleet teams the state keeps
-#include "game/protocol/zgsAbyss.h"    // the arena and abyss standing the state keeps by value
-#include "game/protocol/zgsPvpinfo.h"
-#include "game/protocol/zgsHealing.h"    // healing beds and lobby arrangements the state keeps
-#include "game/protocol/zgsLobbyedit.h"
-#include "game/protocol/zgsExplore.h"    // the explorations the state keeps
-#include "game/protocol/zgsMosung.h"     // decoy placements
+#include "game/state/csReplyTable.h"
+#include "game/state/csUserAccount.h"  // the player's state, one plain object per group
+#include "game/state/csUserCollection.h"
+#include "game/state/csUserEvents.h"
+#include "game/state/csUserFleet.h"
+#include "game/state/csUserHearts.h"
+#include "game/state/csUserLobby.h"
+#include "game/state/csUserProgress.h"
+#include "game/state/csUserPvp.h"
+#include "game/state/csUserWallet.h"
 
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"  // csPlayerQuery, the load news
 #include "game/net/PacketEntry.h"
-#include "game/protocol/acsProtocol.h"  // the account rows the boot keeps
 
 #include <map>
 
@@ -47,16 +48,24 @@ class csJsondatas;
 struct jsOperatordata;
 struct jsOperatorskill;
 struct jsSpaceship;
-struct ZGS_MYPART;
-struct ZGS_LOGIN_SUCC_U;
-struct ZGS_GET_MYMISSION_STARS_SUCC_U;
-struct ZGS_GET_MYPAIDMISSIONS_SUCC_U;
-struct ZGS_GET_MOSUNG_MAP_SUCC_U;
 struct PacketEntry;
 
-// The player's state and the routines around login, ping and chat. It lives
-// for the whole process; INSTANCE reads none before it wakes.
-class csUserManager : public eng::Component, public csPlayerQuery, public csNetContext {
+// The owner of the player's state and the routines around login, ping and chat. The state is the
+// plain groups it derives from (their fields and steps keep the game's names); a step that writes
+// several groups is reached here under its own name. It is also what the tables and the request
+// clients read of the player. It lives for the whole process; INSTANCE reads none before it wakes.
+class csUserManager : public eng::Component,
+                      public csUserAccount,
+                      public csUserWallet,
+                      public csUserCollection,
+                      public csUserEvents,
+                      public csUserProgress,
+                      public csUserLobby,
+                      public csUserHearts,
+                      public csUserFleet,
+                      public csUserPvp,
+                      public csPlayerQuery,
+                      public csNetContext {
     ENG_MESSAGES(csUserManager, ENG_MSG(OnChatserverLoginSuccU), ENG_MSG(OnGetChathistorySuccU), ENG_MSG(OnChatM),
                  ENG_MSG(OnChatFailU), ENG_MSG(OnDeleteChatM))
 
@@ -69,14 +78,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-
-    static constexpr int32_t TEAMCOUNT = 3;  // mission teams
-
-    int32_t m_iUserindex = 0;   // 0 before login
-    std::string m_strID;        // account id (never logged in the clear)
-    std::string m_strGuestId;
-    std::string m_strNickname;
-    int64_t m_lExp = 0;
 
     // Status line of the loading screen (a text label stand-in).
     std::string m_TestText;
@@ -99,10 +100,6 @@ public:
     bool ShowTeaGongji(const char*) = delete;
     // The state shared with reply threads (locked inside).
     const std::shared_ptr<csTeagongji>& Teagongji() const { return m_Teagongji; }
-
-    // The player's level from the experience (the user table's bounds);
-    // 0 while the data-table store is not there.
-    int32_t GetUserLevel() const;
 
     // The parts bonus of a fleet team: returns the rate of its kind-14
     // options (value / 100 each) and sets `extra` to the sum of its kind-17
@@ -128,25 +125,6 @@ public:
     inline static eng::Signal<const CHS_CHAT_FAIL_U&> onChatFail;
     inline static eng::Signal<const CHS_DELETE_CHAT_M&> onDeleteChat;
 
-    // ---- account ----
-    bool m_bTestserver = false;
-
-    // ---- progress ----
-    std::array<int32_t, 3> m_iMylastchapter{};  // chapter of the next mission: normal, ace, legend
-    std::vector<ExploreRecord> m_arrMyexplores;
-    std::vector<int32_t> m_arrPaidindexes;
-    std::vector<int32_t> m_arrPaidchapters;  // 1-based chapters whose paid missions are bought
-
-    // ---- home world ----
-    static constexpr int32_t kMosungTilekinds = 5;
-    std::array<int32_t, kMosungTilekinds> m_iMosungdatas{};  // tiles per kind outside the listed regions
-    int32_t m_iUnlockmosungcount = 0;
-    std::unordered_map<int32_t, PlacedDecoyRecord> m_hashMydecoydatas;  // kept by the decoy screens
-
-    // ---- lobby arrangements ----
-    std::unordered_map<int32_t, NetLobbyeditset> m_hashMylobbyeditors;  // by set id
-    NetLobbyeditset m_lpLobbyeditset;  // the arrangement in use
-
     // ---- dated notice, as the main thread sees it (copied from the locked state each frame) ----
     bool m_bTeagongji = false;
     std::string m_strTeagongji;
@@ -161,39 +139,131 @@ public:
     // ---- login ----
     // The login record: the scalar state, the preference keys it sets and the heart clock.
     void ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
+    // Stores the sign-in reply: each group's share.
+    void ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
     // Every frame of the login batch in order, by opcode; other opcodes are skipped, and so is
     // a frame that does not decode (nothing of it applied).
     void ReadMydatas(const std::vector<PacketEntry>& frames);
     // ReadMydatas, clears the list, then drops equipment references the batch did not list.
     void GetMydatas(std::vector<PacketEntry>& frames);
 
-    void ApplyMissionstars(const ZGS_GET_MYMISSION_STARS_SUCC_U& rec);
-    void ApplyPaidmissions(const ZGS_GET_MYPAIDMISSIONS_SUCC_U& rec);
-    // The tile counts per kind outside the listed regions; region tiles come from the table.
-    // Kinds outside 0..4 and tile indexes outside 0..23 are not counted.
-    void ApplyMosungMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec);
-    // Files the arrangements (delegates already mended) and picks the one in use: the selected
-    // set, else one at random among those that arrived, else unchanged.
-    void ApplyLobbyeditsets(const std::vector<NetLobbyeditset>& sets);
-    // Chapter of the next mission of mode k (0 normal, 1 ace, 2 legend) from the chapter table.
-    int32_t LastChapterFor(size_t mode) const;
+    // ---- replies ----
+    // Every reply kind the state applies, registered once; screens apply their replies here.
+    const csReplyTable& Replies() const { return m_Replies; }
+    // The groups' entry points into the table. Each applies a reply of its group's messages.
+    // False when its payload does not decode (nothing applied, logged); true otherwise, also for
+    // opcodes without a step in the group. The item-use start reply is applied as the item
+    // screens do (milestone false).
+    bool ApplyAccountReply(const PacketEntry& reply);
+    bool ApplyShopReply(const PacketEntry& reply);
+    // The login batch's collection frames; arrangements of GET_LOBBYOPERATOREDIT_U are appended
+    // to *lobbyedits when given, not filed.
+    bool ApplyCollectionLoginReply(const PacketEntry& reply, const csJsondatas& data,
+                                   std::vector<NetLobbyeditset>* lobbyedits = nullptr);
+    bool ApplyFleetLoginReply(const PacketEntry& reply);
+    // The standing, the opponent list and the abyss standing; a frame that does not decode keeps
+    // the held record.
+    bool ApplyPvpLoginReply(const PacketEntry& reply);
 
-    // ---- refresh after a server answer (the owned tables are updated by the callers) ----
-    // In each of the seven teams (mission 0..2, solo arena, three-on-three 0..2), the first slot
-    // holding the record's id takes the record and its table row again.
-    void RefreshOperator(const ZGS_MYOPERATOR& rec);
-    // Each team flying that spaceship takes the record and its table row again.
-    void RefreshSpaceship(const ZGS_MYSPACESHIP& rec);
-    void RefreshParts(const ZGS_MYPART& rec);
-    void RefreshStriker(const ZGS_MYSTRIKER& rec);
-
-    // ---- hearts ----
-    // One second of the recharge clock: below the maximum, counts the remaining time down and
-    // adds a heart (two with the monthly premium, never above the maximum) when it runs out.
-    void HeartRechargeStep();
-    // Applies every whole second the UTC clock moved since the last call (the injectable clock,
-    // so a paused or scaled game time does not stop hearts).
-    void HeartRechargeCatchUp();
+    // ---- steps that write several groups, under the names the callers use ----
+    LoginFailure ApplyLoginFail(const ZGS_LOGIN_FAIL_U& rec) {
+        return csUserAccount::ApplyLoginFail(rec, *this, *this);
+    }
+    void ApplyGachyaNewEnd(const ZGS_GACHYA_NEW_END_U& rec) { csUserWallet::ApplyGachyaNewEnd(rec, *this); }
+    void ApplyBuyMymarketplanetItemSucc(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec,
+                                        int32_t (*operatorLevel)(const ZGS_MYOPERATOR&) = nullptr) {
+        csUserWallet::ApplyBuyMymarketplanetItemSucc(rec, *this, operatorLevel);
+    }
+    void AddRewardItems(const std::vector<ZGS_MYITEM>& items) {
+        csUserCollection::AddRewardItems(items, *this);
+    }
+    void ApplyBuyMyextrastoreItemSucc(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec) {
+        csUserCollection::ApplyBuyMyextrastoreItemSucc(rec, *this);
+    }
+    void ApplyUsePackageItemStart(const ZGS_USE_PACKAGE_ITEM_START_U& rec, bool milestone) {
+        csUserCollection::ApplyUsePackageItemStart(rec, milestone, *this);
+    }
+    void ApplyRefundItemSucc(const ZGS_REFUND_ITEM_SUCC_U& rec) {
+        csUserCollection::ApplyRefundItemSucc(rec, *this);
+    }
+    void ApplyMymailRecvitemSucc(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec) {
+        csUserCollection::ApplyMymailRecvitemSucc(rec, *this);
+    }
+    void ApplyMymailRecvallSucc(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec) {
+        csUserCollection::ApplyMymailRecvallSucc(rec, *this);
+    }
+    void ApplyRewardMyquestSucc(const ZGS_REWARD_MYQUEST_SUCC_U& rec) {
+        csUserCollection::ApplyRewardMyquestSucc(rec, *this, *this);
+    }
+    void ApplyRewardMyquestAllSucc(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec) {
+        csUserCollection::ApplyRewardMyquestAllSucc(rec, *this, *this);
+    }
+    void ApplyCompleteMissionU(const ZGS_COMPLETE_MISSION_U& rec) {
+        csUserCollection::ApplyCompleteMissionU(rec, *this);
+    }
+    void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec) {
+        csUserCollection::ApplyAdverMissionrewardSucc(rec, *this);
+    }
+    void ApplyExploreRecvSucc(std::vector<ExploreRecord>& list, const ZGS_EXPLORE_RECV_SUCC_U& rec) {
+        csUserCollection::ApplyExploreRecvSucc(list, rec, *this);
+    }
+    void ApplyRecvInvasionSucc(const ZGS_RECV_INVASION_SUCC_U& rec) {
+        csUserCollection::ApplyRecvInvasionSucc(rec, *this);
+    }
+    void ApplyPlacementDecoySucc(const ZGS_PLACEMENT_DECOY_SUCC_U& rec, bool fromLevelScreen) {
+        csUserCollection::ApplyPlacementDecoySucc(rec, fromLevelScreen, *this);
+    }
+    void ApplyDecoyStartSucc(const ZGS_DECOY_START_SUCC_U& rec, const csJsondatas& data) {
+        csUserCollection::ApplyDecoyStartSucc(rec, data, *this);
+    }
+    DecoyWaveDrops ApplyCompleteDecoyU(const ZGS_COMPLETE_DECOY_U& rec, const csJsondatas& data) {
+        return csUserCollection::ApplyCompleteDecoyU(rec, data, *this);
+    }
+    void ApplyEventCompleteSucc(const ZGS_EVENT_COMPLETE_SUCC_U& rec) {
+        csUserEvents::ApplyEventCompleteSucc(rec, *this);
+    }
+    void ApplyCheckAttendanceSucc(const ZGS_CHECK_ATTENDANCE_SUCC_U& rec) {
+        csUserEvents::ApplyCheckAttendanceSucc(rec, *this);
+    }
+    void ApplyRecvCumulattendanceSucc(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec) {
+        csUserEvents::ApplyRecvCumulattendanceSucc(rec, *this);
+    }
+    bool ApplyCompleteWaveSucc(const ZGS_COMPLETE_WAVE_SUCC_U& rec, int32_t missionindex, int32_t stargrade) {
+        return csUserProgress::ApplyCompleteWaveSucc(rec, missionindex, stargrade, *this, *this, *this);
+    }
+    void ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& rec, int32_t stageindex) {
+        csUserProgress::ApplyCompleteMoiwarSucc(rec, stageindex, *this, *this);
+    }
+    void ApplyMissionStartSucc(const ZGS_MISSION_START_SUCC_U& rec) {
+        csUserHearts::ApplyMissionStartSucc(rec, *this, *this);
+    }
+    void ApplyUseFleetenergyitemSucc(const ZGS_USE_FLEETENERGYITEM_SUCC_U& rec) {
+        csUserHearts::ApplyUseFleetenergyitemSucc(rec, *this);
+    }
+    void HeartRechargeStep() { csUserHearts::HeartRechargeStep(m_bPremiummonthly); }
+    void HeartRechargeCatchUp() { csUserHearts::HeartRechargeCatchUp(m_bPremiummonthly); }
+    void ApplyGetMyteamsSucc(const ZGS_GET_MYTEAMS_SUCC_U& rec) {
+        csUserFleet::ApplyGetMyteamsSucc(rec, *this);
+    }
+    void FinishFleetLogin() { csUserFleet::FinishFleetLogin(*this); }
+    bool ApplyChangeMyteamsSucc(const ZGS_CHANGE_MYTEAMS_SUCC_U& rec) {
+        return csUserFleet::ApplyChangeMyteamsSucc(rec, *this, *this);
+    }
+    void ApplyChangePvpteam1Succ(const ZGS_CHANGE_PVPTEAM1_SUCC_U& rec) {
+        csUserFleet::ApplyChangePvpteam1Succ(rec, *this);
+    }
+    void ApplyChangePvpteam3Succ(const ZGS_CHANGE_PVPTEAM3_SUCC_U& rec) {
+        csUserFleet::ApplyChangePvpteam3Succ(rec, *this);
+    }
+    void ApplyPvpsoloStartSucc(const ZGS_PVPSOLO_START_SUCC_U& rec) {
+        csUserPvp::ApplyPvpsoloStartSucc(rec, *this);
+    }
+    void ApplyPvp3on3StartSucc(const ZGS_PVP3ON3_START_SUCC_U& rec) {
+        csUserPvp::ApplyPvp3on3StartSucc(rec, *this);
+    }
+    void ApplyPvp3on3EndSucc(const ZGS_PVP3ON3_END_SUCC_U& rec) {
+        csUserPvp::ApplyPvp3on3EndSucc(rec, *this);
+    }
 
     // ---- stat sums of the commander abilities and a team's parts ----
     // Ability k on base b: DATAS[level - 1] x b x 0.01 in single precision; 0 when not learned.
@@ -212,14 +282,6 @@ public:
     static float GetPartsStatusCoefficient(const std::array<float, 4>& factors, std::span<const ZGS_MYPART> parts);
     static void Get4Statpartsdata(const jsOperatorskill* skill, std::span<const ZGS_MYPART> parts,
                                   std::array<float, 4>& values);
-
-    // State and apply steps of the message groups.
-#include "game/state/csUserManager_account.inc"
-#include "game/state/csUserManager_shop.inc"
-#include "game/state/csUserManager_mission.inc"
-#include "game/state/csUserManager_collection.inc"
-#include "game/state/csUserManager_fleet.inc"
-#include "game/state/csUserManager_pvp.inc"
 
     // Popups of the title flow. The screen layer installs the message popup here; without one the
     // text is only logged. onOk is empty for a plain popup and set for a question.
@@ -256,8 +318,9 @@ public:
 private:
     eng::Task CoChatConnect();
     eng::Task CoHeartRecharge();
+    static void RegisterReplies(csReplyTable& table);
 
-    int64_t m_lHeartclockTicks = 0;  // UTC ticks of the last whole second the heart clock counted
+    csReplyTable m_Replies{*this};
 
 protected:
     std::shared_ptr<csTeagongji> m_Teagongji;  // the running game's flow moves its overlay

@@ -1,0 +1,182 @@
+// Every reply kind the player's state applies, registered once with its decoder and its step, and
+// the entry points of the login batch and the message groups, which all go through the table.
+#include "engine/debug/Debug.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/PacketEntry.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsAccount.h"
+#include "game/protocol/zgsAttendance.h"
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsExtrastore.h"
+#include "game/protocol/zgsGachya.h"
+#include "game/protocol/zgsGongji.h"
+#include "game/protocol/zgsItemuse.h"
+#include "game/protocol/zgsLobbyedit.h"
+#include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsMail.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsMosung.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/protocol/zgsOperatorequip.h"
+#include "game/protocol/zgsParts.h"
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsQuest.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsSpaceshipequip.h"
+#include "game/protocol/zgsStriker.h"
+#include "game/protocol/zgsTeam.h"
+#include "game/protocol/zgsUserinfo.h"
+#include "game/state/csUserManager.h"
+
+void csUserManager::RegisterReplies(csReplyTable& t) {
+    using namespace csREAD_ZGSProtocol;
+    using G = csReplyGroup;
+    using P = ZGSProtocol;
+    using UM = csUserManager;
+
+    // ---- sign-in, account, user info, push setting, gacha, market ----
+    t.Register(P::ZGS_LOGIN_SUCC_U, G::Account, csREAD_ZGS_LOGIN_SUCC_U,
+               [](UM& um, const ZGS_LOGIN_SUCC_U& r) { um.ApplyLoginSucc(r); });
+    t.Register(P::ZGS_LOGIN_FAIL_U, G::Account, csREAD_ZGS_LOGIN_FAIL_U,
+               [](UM& um, const ZGS_LOGIN_FAIL_U& r) { um.ApplyLoginFail(r); });
+    t.Register(P::ZGS_MYINFO_OPEN_SUCC_U, G::Account, csREAD_ZGS_MYINFO_OPEN_SUCC_U,
+               [](UM& um, const ZGS_MYINFO_OPEN_SUCC_U& r) { um.ApplyMyinfoOpenSucc(r); });
+    t.Register(P::ZGS_CHANGE_NICKNAME_SUCC_U, G::Account, csREAD_ZGS_CHANGE_NICKNAME_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_NICKNAME_SUCC_U& r) { um.ApplyChangeNicknameSucc(r); });
+    t.Register(P::ZGS_CHANGE_YAGANPUSH_SUCC_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_YAGANPUSH_SUCC_U& r) { um.ApplyChangeYaganpushSucc(r); });
+    t.Register(P::ZGS_GACHYA_NEW_U, G::Account, csREAD_ZGS_GACHYA_NEW_U,
+               [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
+    t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
+               [](UM& um, const ZGS_GACHYA_NEW_END_U& r) { um.ApplyGachyaNewEnd(r); });
+    t.Register(
+        P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
+        [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
+
+    // ---- shop, item use, mail, quests, events, attendance ----
+    t.Register(P::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U, G::Shop, csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U,
+               [](UM& um, const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& r) { um.ApplyBuyMyextrastoreItemSucc(r); });
+    t.Register(P::ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U, G::Shop, csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U& r) {
+                   um.ApplyChangeMyextrastoreItemsSucc(r);
+               });
+    // As the item screens apply it: no armour bonus (the milestone screen adds that itself).
+    t.Register(P::ZGS_USE_PACKAGE_ITEM_START_U, G::Shop, csREAD_ZGS_USE_PACKAGE_ITEM_START_U,
+               [](UM& um, const ZGS_USE_PACKAGE_ITEM_START_U& r) { um.ApplyUsePackageItemStart(r, false); });
+    t.Register(P::ZGS_USE_PACKAGE_ITEM_U, G::Shop, csREAD_ZGS_USE_PACKAGE_ITEM_U,
+               [](UM& um, const ZGS_USE_PACKAGE_ITEM_U& r) { um.ApplyUsePackageItemContent(r); });
+    t.Register(P::ZGS_USE_COUPONITEM_SUCC_U, G::Shop, csREAD_ZGS_USE_COUPONITEM_SUCC_U,
+               [](UM& um, const ZGS_USE_COUPONITEM_SUCC_U& r) { um.ApplyUseCouponitemSucc(r); });
+    t.Register(P::ZGS_BUY_HEARTSTOREITEM_SUCC_U, G::Shop, csREAD_ZGS_BUY_HEARTSTOREITEM_SUCC_U,
+               [](UM& um, const ZGS_BUY_HEARTSTOREITEM_SUCC_U& r) { um.ApplyBuyHeartstoreitemSucc(r); });
+    t.Register(P::ZGS_REFUND_ITEM_SUCC_U, G::Shop, csREAD_ZGS_REFUND_ITEM_SUCC_U,
+               [](UM& um, const ZGS_REFUND_ITEM_SUCC_U& r) { um.ApplyRefundItemSucc(r); });
+    t.RegisterMarker(P::ZGS_GET_MYMAILS_END_U, G::Shop, [](UM& um) { um.ApplyMymailsEnd(); });
+    t.Register(P::ZGS_GET_MYMAIL_RECVITEM_SUCC_U, G::Shop, csREAD_ZGS_GET_MYMAIL_RECVITEM_SUCC_U,
+               [](UM& um, const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& r) { um.ApplyMymailRecvitemSucc(r); });
+    t.Register(P::ZGS_GET_MYMAIL_RECVALL_SUCC_U, G::Shop, csREAD_ZGS_GET_MYMAIL_RECVALL_SUCC_U,
+               [](UM& um, const ZGS_GET_MYMAIL_RECVALL_SUCC_U& r) { um.ApplyMymailRecvallSucc(r); });
+    t.Register(P::ZGS_REWARD_MYQUEST_SUCC_U, G::Shop, csREAD_ZGS_REWARD_MYQUEST_SUCC_U,
+               [](UM& um, const ZGS_REWARD_MYQUEST_SUCC_U& r) { um.ApplyRewardMyquestSucc(r); });
+    t.Register(P::ZGS_REWARD_MYQUEST_ALL_SUCC_U, G::Shop, csREAD_ZGS_REWARD_MYQUEST_ALL_SUCC_U,
+               [](UM& um, const ZGS_REWARD_MYQUEST_ALL_SUCC_U& r) { um.ApplyRewardMyquestAllSucc(r); });
+    t.Register(P::ZGS_TUTOEX_COMPLETE_SUCC_U, G::Shop, csREAD_ZGS_TUTOEX_COMPLETE_SUCC_U,
+               [](UM& um, const ZGS_TUTOEX_COMPLETE_SUCC_U& r) { um.ApplyTutoexCompleteSucc(r); });
+    t.Register(P::ZGS_EVENT_COMPLETE_SUCC_U, G::Shop, csREAD_ZGS_EVENT_COMPLETE_SUCC_U,
+               [](UM& um, const ZGS_EVENT_COMPLETE_SUCC_U& r) { um.ApplyEventCompleteSucc(r); });
+    t.Register(P::ZGS_COMPLETE_EVENTQUEST_SUCC_U, G::Shop, csREAD_ZGS_COMPLETE_EVENTQUEST_SUCC_U,
+               [](UM& um, const ZGS_COMPLETE_EVENTQUEST_SUCC_U& r) { um.ApplyCompleteEventquestSucc(r); });
+    t.Register(P::ZGS_CHECK_ATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U,
+               [](UM& um, const ZGS_CHECK_ATTENDANCE_SUCC_U& r) { um.ApplyCheckAttendanceSucc(r); });
+    t.Register(P::ZGS_RECV_CUMULATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U,
+               [](UM& um, const ZGS_RECV_CUMULATTENDANCE_SUCC_U& r) { um.ApplyRecvCumulattendanceSucc(r); });
+
+    // ---- login batch: progress ----
+    t.Register(P::ZGS_GET_MYMISSION_STARS_SUCC_U, G::LoginProgress, csREAD_ZGS_GET_MYMISSION_STARS_SUCC_U,
+               [](UM& um, const ZGS_GET_MYMISSION_STARS_SUCC_U& r) { um.ApplyMissionstars(r); });
+    t.Register(P::ZGS_GET_MYPAIDMISSIONS_SUCC_U, G::LoginProgress, csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U,
+               [](UM& um, const ZGS_GET_MYPAIDMISSIONS_SUCC_U& r) { um.ApplyPaidmissions(r); });
+    t.Register(P::ZGS_GET_MYEXPLORE_SUCC_U, G::LoginProgress, csREAD_ZGS_GET_MYEXPLORE_SUCC_U,
+               [](UM& um, const ZGS_GET_MYEXPLORE_SUCC_U& r) { um.ApplyLoginExplores(r); });
+    t.Register(P::ZGS_GET_MOSUNG_MAP_SUCC_U, G::LoginProgress, csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U,
+               [](UM& um, const ZGS_GET_MOSUNG_MAP_SUCC_U& r) { um.ApplyMosungMap(r); });
+
+    // ---- login batch: operators, their equipment, relationships, lobby arrangements ----
+    // Without the data tables the roster cannot be levelled; the group is then skipped whole
+    // (logged) rather than keep equipment and arrangements whose wearers are missing.
+    constexpr bool kNeedsData = true;
+    t.Register(
+        P::ZGS_GET_MYOPERATORS_SUCC_U, G::LoginCollection, csREAD_ZGS_GET_MYOPERATORS_SUCC_U,
+        [](UM& um, const ZGS_GET_MYOPERATORS_SUCC_U& r, const csReplyContext& c) {
+            um.ApplyGetMyoperatorsSucc(r, *c.data);
+        },
+        kNeedsData);
+    t.Register(
+        P::ZGS_GET_MYOPERATOREQUIP_U, G::LoginCollection, csREAD_ZGS_GET_MYOPERATOREQUIP_U,
+        [](UM& um, const ZGS_GET_MYOPERATOREQUIP_U& r) { um.ApplyGetMyoperatorequipChunk(r); }, kNeedsData);
+    t.Register(
+        P::ZGS_GET_MYRELATIONSHIPS_SUCC_U, G::LoginCollection, csREAD_ZGS_GET_MYRELATIONSHIPS_SUCC_U,
+        [](UM& um, const ZGS_GET_MYRELATIONSHIPS_SUCC_U& r) { um.ApplyGetMyrelationshipsSucc(r); },
+        kNeedsData);
+    t.Register(
+        P::ZGS_GET_LOBBYOPERATOREDIT_U, G::LoginCollection, csREAD_ZGS_GET_LOBBYOPERATOREDIT_U,
+        [](UM& um, const ZGS_GET_LOBBYOPERATOREDIT_U& r, const csReplyContext& c) {
+            std::vector<NetLobbyeditset> sets = um.ApplyGetLobbyoperatoreditU(r);
+            if (c.lobbyedits != nullptr) {
+                c.lobbyedits->insert(c.lobbyedits->end(), sets.begin(), sets.end());
+            } else {
+                um.ApplyLobbyeditsets(sets);
+            }
+        },
+        kNeedsData);
+
+    // ---- login batch: strikers, spaceships, their equipment, parts, teams ----
+    t.Register(P::ZGS_GET_MYSTRIKERS_U, G::LoginFleet, csREAD_ZGS_GET_MYSTRIKERS_U,
+               [](UM& um, const ZGS_GET_MYSTRIKERS_U& r) { um.ApplyGetMystrikersChunk(r); });
+    t.Register(P::ZGS_GET_MYSPACESHIPS_SUCC_U, G::LoginFleet, csREAD_ZGS_GET_MYSPACESHIPS_SUCC_U,
+               [](UM& um, const ZGS_GET_MYSPACESHIPS_SUCC_U& r) { um.ApplyGetMyspaceshipsSucc(r); });
+    t.Register(P::ZGS_GET_MYSPACESHIPEQUIP_U, G::LoginFleet, csREAD_ZGS_GET_MYSPACESHIPEQUIP_U,
+               [](UM& um, const ZGS_GET_MYSPACESHIPEQUIP_U& r) { um.ApplyGetMyspaceshipequipChunk(r); });
+    t.Register(P::ZGS_GET_MYPARTS_U, G::LoginFleet, csREAD_ZGS_GET_MYPARTS_U,
+               [](UM& um, const ZGS_GET_MYPARTS_U& r) { um.ApplyGetMypartsChunk(r); });
+    t.Register(P::ZGS_GET_MYTEAMS_SUCC_U, G::LoginFleet, csREAD_ZGS_GET_MYTEAMS_SUCC_U,
+               [](UM& um, const ZGS_GET_MYTEAMS_SUCC_U& r) { um.ApplyGetMyteamsSucc(r); });
+
+    // ---- login batch: arena and abyss standing ----
+    t.Register(P::ZGS_GET_PVPINFOS_SUCC_U, G::LoginPvp, csREAD_ZGS_GET_PVPINFOS_SUCC_U,
+               [](UM& um, const ZGS_GET_PVPINFOS_SUCC_U& r) { um.ApplyLoginPvpinfos(r); });
+    t.Register(P::ZGS_RESET_PVPENEMYIES_SUCC_U, G::LoginPvp, csREAD_ZGS_RESET_PVPENEMYIES_SUCC_U,
+               [](UM& um, const ZGS_RESET_PVPENEMYIES_SUCC_U& r) { um.ApplyLoginPvpenemyies(r); });
+    t.Register(P::ZGS_GET_ABYSSDATA_SUCC_U, G::LoginPvp, csREAD_ZGS_GET_ABYSSDATA_SUCC_U,
+               [](UM& um, const ZGS_GET_ABYSSDATA_SUCC_U& r) { um.ApplyLoginAbyssdata(r); });
+}
+
+void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
+    m_Replies.ApplyBatch(frames, csReplyGroup::Login);
+}
+
+bool csUserManager::ApplyAccountReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::Account);
+}
+
+bool csUserManager::ApplyShopReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::Shop);
+}
+
+bool csUserManager::ApplyCollectionLoginReply(const PacketEntry& reply, const csJsondatas& data,
+                                              std::vector<NetLobbyeditset>* lobbyedits) {
+    // This entry point hands the arrangements back and never files them; without a list they go.
+    std::vector<NetLobbyeditset> unwanted;
+    return m_Replies.Apply(reply, csReplyGroup::LoginCollection,
+                           csReplyContext{&data, lobbyedits != nullptr ? lobbyedits : &unwanted});
+}
+
+bool csUserManager::ApplyFleetLoginReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::LoginFleet);
+}
+
+bool csUserManager::ApplyPvpLoginReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::LoginPvp);
+}
