@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLoadingView.h"
 #include "testkit/FakeServer.h"

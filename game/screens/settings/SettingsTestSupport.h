@@ -8,11 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/state/csUserManager.h"
-#include "game/net/NetTestSupport.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
 #include "game/screens/settings/csScreenRequest.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 #include "testkit/Stepper.h"
 
 namespace settingstest {
@@ -44,9 +45,7 @@ protected:
 
     template <class T>
     static PacketEntry Reply(ZGSProtocol op, const T& rec) {
-        proto::Writer w;
-        proto::Encode(w, rec);
-        return PacketEntry{proto::Op(op), {w.Written().begin(), w.Written().end()}};
+        return testkit::Reply(op, rec);
     }
     void Script(ZGSProtocol request, std::vector<PacketEntry> frames) { server.Script(proto::Op(request), std::move(frames)); }
     std::vector<testkit::FakeServer::Request> Sent(ZGSProtocol request) const {
