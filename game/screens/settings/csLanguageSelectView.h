@@ -17,8 +17,6 @@ class csLanguageSelectView : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/LanguageSelectView";
 
-    static void RegisterTemplate();
-
     eng::Ref<eng::GameObject> m_btnExit;
     std::vector<eng::Ref<eng::GameObject>> m_objContents;
     bool m_bFirstchoice = false;

@@ -16,8 +16,6 @@ class csRegistAccount : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/RegistAccount";
 
-    static void RegisterTemplate();
-
     eng::Ref<eng::Toggle> m_tgAgree0, m_tgAgree1, m_tgAgree2, m_tgAgree3;
     eng::Ref<eng::GameObject> m_PrivacyConfirm, m_PrivacyConfirm_arab, m_btnEnglish, m_btnArabi, m_objLanguagebtns;
     eng::Ref<eng::GameObject> m_objOpener;

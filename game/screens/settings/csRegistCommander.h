@@ -21,8 +21,6 @@ public:
     static constexpr const char* kLengthText = "함장이름을 한글로 2글자 이상 8자 이하여야 합니다.";
     static constexpr const char* kSpecialText = "함장이름에 특수문자를 빼주세요.";
 
-    static void RegisterTemplate();
-
     enum class NameCheck { Ok, Length, Special };
 
     // 2 for each letter without case (Hangul, CJK, kana, Arabic ...), 1 for any other character.

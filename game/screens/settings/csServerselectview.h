@@ -22,8 +22,6 @@ class csServerselectview : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Serverselectview";
 
-    static void RegisterTemplate();
-
     // The user manager's region door; the application points it at OnClickedRegionselect.
     static inline std::function<void()> OnRegionselect;
 
@@ -44,8 +42,6 @@ public:
 class csRegionselectview : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Regionselectview";
-
-    static void RegisterTemplate();
 
     void FixedUpdate() override;
     void OnClickedRegionbutton(const std::string& region);

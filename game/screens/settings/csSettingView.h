@@ -29,9 +29,6 @@ public:
     static constexpr const char* kEventTopic = "EVENTALIM";
     static constexpr float kDesignHeight = 3556.f;
 
-    // Builds the screen tree with its switches, sliders and coupon view.
-    static void RegisterTemplate();
-
     // What one push-switch click changes, judged from the state before it.
     struct PushChange {
         std::array<int32_t, 4> settings{};
