@@ -94,7 +94,8 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
 
 namespace {
 eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle, csRequestTask::Options options) {
-    co_await csRequestTask::Request(std::move(send), std::move(handle), options);
+    eng::TaskOf<bool> request = csRequestTask::Request(std::move(send), std::move(handle), options);
+    co_await request;
 }
 }  // namespace
 

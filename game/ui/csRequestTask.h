@@ -31,8 +31,10 @@ class GameObject;
 //       [](csNetworkManager& n) { return n.SendGetMymails(); },
 //       [this](std::vector<PacketEntry>& replies) { ... decode by opcode ... });
 //
-// Inside a screen's own task, with the frames its Part asks for:
-//   const bool ok = co_await csRequestTask::Request(send, handle, {.leadFrame = true, .overlayFrame = true});
+// Inside a screen's own task, with the frames its pattern asks for:
+//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.leadFrame = true, .overlayFrame = true});
+//   const bool answered = co_await request;
+// (Keep the task in a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
 class csRequestTask {
 public:
     using Sender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kPushToastPath = "Prefabs/UI/Teagongji2";
     static constexpr const char* kEventTopic = "EVENTALIM";
     static constexpr float kDesignHeight = 3556.f;
+    static constexpr const char* kSupportFailText =
+        "시스템 오류입니다. 고객문의를 통해 문의주시면 빠르게 해결하겠습니다.";
 
     // What one push-switch click changes, judged from the state before it.
     struct PushChange {
@@ -96,6 +98,8 @@ private:
     void RedrawPushes();
     void ApplyTopic(int topic);
     static void SetTokenRegistration(bool on);
+    // Asks the engine to quit; the run ends after this frame.
+    static void QuitApplication();
     void ShowPushToast(bool eventOn);
 
     eng::Task CoPushsetting(std::array<int32_t, 4> pushsetting, bool night, int32_t prev, PushChange change,

@@ -1,9 +1,7 @@
 #include "game/screens/settings/csSettingsTemplates.h"
 
-#include <functional>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -16,12 +14,9 @@
 #include "game/screens/settings/csLanguageSelectView.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csRegistCommander.h"
-#include "game/screens/settings/csScreenRequest.h"
 #include "game/screens/settings/csServeritem.h"
 #include "game/screens/settings/csServerselectview.h"
 #include "game/screens/settings/csSettingView.h"
-#include "game/ui/csLoadingManager.h"
-#include "game/ui/csMessagePopup.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -152,30 +147,7 @@ GameObject* BuildRegionselect(GameObject* parent) {
 
 }  // namespace
 
-namespace {
-// The screens' popups, busy overlay and process end go through the shared framework,
-// unless a caller (a test) has put its own in place.
-void InstallScreenHooks() {
-    if (!csScreenRequest::ShowMessage)
-        csScreenRequest::ShowMessage = [](const std::string& text) { csMessagePopup::ShowPopup(text); };
-    if (!csScreenRequest::ShowQuestion)
-        csScreenRequest::ShowQuestion = [](const std::string& text, std::function<void()> yes) {
-            csMessagePopup::ShowQuestion(text, std::move(yes));
-        };
-    if (!csScreenRequest::ShowBusy)
-        csScreenRequest::ShowBusy = [](bool on) {
-            if (!csLoadingManager::INSTANCE) return;
-            if (on)
-                csLoadingManager::INSTANCE->ShowLoadingView();
-            else
-                csLoadingManager::INSTANCE->HideLoadingView();
-        };
-    if (!csScreenRequest::EndProcess) csScreenRequest::EndProcess = [] { eng::Application::Quit(); };
-}
-}  // namespace
-
 void RegisterSettingsTemplates() {
-    InstallScreenHooks();
     // Rows and child screens first: the screens look their templates up when built.
     csUITemplates::Register(csServeritem::kTemplatePath, BuildServeritem);
     csUITemplates::Register(csRegistCommander::kTemplatePath, BuildRegistCommander);
