@@ -64,4 +64,3 @@ eng::Task csCouponview::CoSendCoupon(std::string code) {
     if (close) OnClickedExit();
 }
 
-void csCouponview::OnClickedExit() { gameObject()->SetActive(false); }

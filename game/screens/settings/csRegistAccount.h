@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csPrefabEng.h"
 
 namespace eng {
 class GameObject;
@@ -12,7 +12,7 @@ class Toggle;
 // The terms-agreement popup: two required agreements and the optional push
 // consent on a first start; opened again from the settings screen it shows
 // every box ticked and only closes.
-class csRegistAccount : public eng::Component {
+class csRegistAccount : public csPrefabEng {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/RegistAccount";
 

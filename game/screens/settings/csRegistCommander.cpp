@@ -90,6 +90,7 @@ void csRegistCommander::Start() {
             rt->SetSizeDelta(size);
         }
     }
+    csUIView::Start();
 }
 
 void csRegistCommander::SetAutoNickname(const std::string& name) { StartCoroutine(CoAutoNickname(name), "CoAutoNickname"); }

@@ -13,8 +13,8 @@ class GameObject;
 class ObjectTemplate;
 }  // namespace eng
 
-// Closes a title-scene selection screen on the back key, sharing the screens'
-// time stamp (0.9 s apart).
+// Closes a title-scene selection screen on the back key, sharing the screen
+// base's time stamp (csUIView::ESCAPETIME), 0.9 s apart.
 bool csSelectionBackKey();
 
 // The game-server list of the title screen.

@@ -3,6 +3,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Color.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,23 @@ TEST(ServeritemLook, StatesAndIcons) {
     eng::Color col;
     EXPECT_FALSE(csServeritem::StateLook(-1, code, col));
     EXPECT_EQ(csServeritem::IconPath(7, 3), "Images/UI/Operator/Icon/icon-img-operator-007");  // no skin table
+}
+
+// The selection screens share the screen base's back-key stamp: a key a screen took just now is
+// not taken again for 0.9 s.
+TEST_F(Serverlist, BackKeyWaitsForTheSharedStamp) {
+    UseQuarterSteps();
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csRegionselectview::kTemplatePath);
+    eng::GameObject* region = eng::Instantiate(tmpl, nullptr);
+    csUIView::ESCAPETIME = 2.f;  // another screen took the key at 2 s
+    HoldBack(true);
+    stepper.RunUntil([] { return eng::Time::time >= 2.75f; });
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(region->activeSelf());
+    stepper.Step();  // 3.0 s: more than 0.9 s later, one of them closes
+    EXPECT_NE(view->gameObject()->activeSelf(), region->activeSelf());
+    EXPECT_FLOAT_EQ(csUIView::ESCAPETIME, 3.f);
+    HoldBack(false);
 }
 
 TEST_F(Serverlist, PickingARowHandsItsIndexOn) {

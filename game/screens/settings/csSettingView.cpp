@@ -102,6 +102,7 @@ void csSettingView::Start() {
     for (auto* o : {m_btnGooglelogin.get(), m_btnApplelogin.get(), m_objArabpan.get(), m_btnLanguage.get()}) {
         if (o) o->SetActive(false);
     }
+    csUIView::Start();
 }
 
 void csSettingView::InitSettingView() {
@@ -527,6 +528,6 @@ void csSettingView::OnClickExit() {
 }
 
 void csSettingView::OnClickedExit() {
-    gameObject()->SetActive(false);
+    csUIView::OnClickedExit();
     eng::Destroy(gameObject());
 }

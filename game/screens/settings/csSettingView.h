@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csUIView.h"
 
 namespace eng {
 class GameObject;
@@ -20,7 +20,7 @@ class csCouponview;
 // The lobby's options screen: volumes, lobby view switches, push and profile
 // switches sent to the game server, the account link, and the doors to the
 // language, nickname, coupon, registration, inquiry and money-history screens.
-class csSettingView : public eng::Component {
+class csSettingView : public csUIView {
     ENG_MESSAGES(csSettingView, ENG_MSG(OnNicknameChanged))
 
 public:
@@ -56,6 +56,7 @@ public:
     eng::Ref<eng::GameObject> m_btnGooglelogin, m_btnApplelogin, m_btnLanguage, m_objArabpan;
     eng::Ref<eng::GameObject> m_objPushtoast;
 
+    // First-show hook: fits the screen, hides the sign-in and language doors, then the base hook.
     void Start() override;
 
     void InitSettingView();
@@ -81,7 +82,8 @@ public:
     void OnClickedWidthdrawal();
     void OnClickedQuit();
     void OnClickExit();
-    void OnClickedExit();
+    // The close action (also the back key): deactivates and destroys the screen.
+    void OnClickedExit() override;
 
     // Raised by the nickname screen once the server accepted a new name.
     void OnNicknameChanged();
