@@ -10,7 +10,7 @@
 //   game/screens/<feature>/cs<Screen>_test.cpp
 //   game/screens/CMakeLists.txt               add_subdirectory(<feature>)
 //
-// 1. The screen derives from the base its Part names: csUIView for most screens (it hides its
+// 1. The screen derives from its screen base: csUIView for most screens (it hides its
 //    opener while shown, closes on the back key, closes by deactivating), csPrefabEng for the
 //    localised templates. Hooks it overrides call the base's.
 // 2. Its template is built with csTreeBuilder: children by name in the order the code finds
