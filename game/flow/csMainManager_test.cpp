@@ -20,7 +20,7 @@
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csTouchEffect.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/Opcodes.h"

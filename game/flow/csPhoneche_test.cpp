@@ -4,7 +4,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/chkProtocol.h"

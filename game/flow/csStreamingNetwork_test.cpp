@@ -4,7 +4,8 @@
 
 #include "game/flow/csMainManager.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
 
@@ -16,12 +17,7 @@ using testkit::FakeServer;
 
 int32_t Op(CHSProtocol p) { return proto::Op(p); }
 
-template <class F>
-std::vector<uint8_t> Encode(F f) {
-    proto::Writer w;
-    const int64_t n = f(w);
-    return std::vector<uint8_t>(w.Data(), w.Data() + n);
-}
+using testkit::Payload;
 
 CHS_CHATLINE Line(int32_t index, const std::u16string& text) {
     CHS_CHATLINE l;
@@ -88,16 +84,16 @@ protected:
 TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
     using namespace csWRITE_CHSProtocol;
     server.Script(Op(CHSProtocol::CHS_LOGIN),
-                  {{Op(CHSProtocol::CHS_LOGIN_SUCC_U), Encode([](auto& w) { return WRITE_CHS_LOGIN_SUCC_U(w, 77, 500); })}});
+                  {{Op(CHSProtocol::CHS_LOGIN_SUCC_U), Payload([](auto& w) { return WRITE_CHS_LOGIN_SUCC_U(w, 77, 500); })}});
     const std::vector<CHS_CHATLINE> lines = {Line(498, u"hello"), Line(499, std::u16string(64, u'x'))};
     server.Script(Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
                   {{Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U),
-                    Encode([&](auto& w) { return WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 2, lines); })}});
+                    Payload([&](auto& w) { return WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 2, lines); })}});
     server.Script(Op(CHSProtocol::CHS_CHAT),
-                  {{Op(CHSProtocol::CHS_CHAT_SUCC_U), Encode([](auto& w) { return WRITE_CHS_CHAT_SUCC_U(w, 78); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Encode([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(501, u"안녕")); })}});
+                  {{Op(CHSProtocol::CHS_CHAT_SUCC_U), Payload([](auto& w) { return WRITE_CHS_CHAT_SUCC_U(w, 78); })},
+                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(501, u"안녕")); })}});
     server.Script(Op(CHSProtocol::CHS_PING),
-                  {{Op(CHSProtocol::CHS_PING_SUCC_U), Encode([](auto& w) { return WRITE_CHS_PING_SUCC_U(w, 79); })}});
+                  {{Op(CHSProtocol::CHS_PING_SUCC_U), Payload([](auto& w) { return WRITE_CHS_PING_SUCC_U(w, 79); })}});
 
     um->ChatServerLogin();
     ASSERT_TRUE(RunFramesUntil([&] { return !mm->calls.empty(); }));
@@ -134,7 +130,7 @@ TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
     EXPECT_TRUE(mm->m_bOkForNetwork);
 
     server.Push({{Op(CHSProtocol::CHS_DELETE_CHAT_M),
-                  Encode([](auto& w) { return WRITE_CHS_DELETE_CHAT_M(w, 2, std::vector<int32_t>{498, 501}); })}});
+                  Payload([](auto& w) { return WRITE_CHS_DELETE_CHAT_M(w, 2, std::vector<int32_t>{498, 501}); })}});
     ASSERT_TRUE(RunFramesUntil([&] { return mm->calls.size() >= 4; }));
     EXPECT_EQ(mm->calls, (std::vector<std::string>{"login", "history", "chat", "delete"}));
     EXPECT_EQ(mm->deleted, (std::vector<int32_t>{498, 501}));
@@ -144,11 +140,11 @@ TEST_F(csStreamingNetworkTest, FailReplyUpdatesTheSessionBeforeItsNotificationAn
     using namespace csWRITE_CHSProtocol;
     server.SetDelivery(FakeServer::Delivery::Coalesced);
     server.Script(Op(CHSProtocol::CHS_CHAT),
-                  {{Op(CHSProtocol::CHS_CHAT_FAIL_U), Encode([](auto& w) { return WRITE_CHS_CHAT_FAIL_U(w, 31, 5); })},
-                   {Op(CHSProtocol::CHS_PING_FAIL_U), Encode([](auto& w) { return WRITE_CHS_PING_FAIL_U(w, 99, 1); })},
-                   {Op(CHSProtocol::CHS_LOGIN_FAIL_U), Encode([](auto& w) { return WRITE_CHS_LOGIN_FAIL_U(w, 2); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Encode([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(1, u"a")); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Encode([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(2, u"b")); })}});
+                  {{Op(CHSProtocol::CHS_CHAT_FAIL_U), Payload([](auto& w) { return WRITE_CHS_CHAT_FAIL_U(w, 31, 5); })},
+                   {Op(CHSProtocol::CHS_PING_FAIL_U), Payload([](auto& w) { return WRITE_CHS_PING_FAIL_U(w, 99, 1); })},
+                   {Op(CHSProtocol::CHS_LOGIN_FAIL_U), Payload([](auto& w) { return WRITE_CHS_LOGIN_FAIL_U(w, 2); })},
+                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(1, u"a")); })},
+                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(2, u"b")); })}});
     ASSERT_TRUE(chat->ConnectToServer(server.Host(), server.Port()));
     ASSERT_TRUE(chat->Chat("bad word", 1, 0, 0));
     ASSERT_TRUE(RunFramesUntil([&] { return mm->calls.size() >= 3; }));

@@ -19,7 +19,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"

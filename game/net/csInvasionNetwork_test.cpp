@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsInvasion.h"
@@ -18,9 +19,7 @@ int32_t Op(ZGSProtocol e) { return proto::Op(e); }
 std::vector<uint8_t> LeavePush(int32_t group) {
     ZGS_LEAVE_INVASION_M m;
     m.m_iGroupindex = group;
-    proto::Writer w;
-    csWRITE_ZGSProtocol::WRITE_ZGS_LEAVE_INVASION_M(w, m);
-    return std::vector<uint8_t>(w.Written().begin(), w.Written().end());
+    return testkit::Payload([&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_LEAVE_INVASION_M(w, m); });
 }
 
 class InvasionLoop : public nettest::NetTest {

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/protocol/zgsTestSupport.h"
 
 namespace {

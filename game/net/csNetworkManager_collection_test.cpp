@@ -8,7 +8,7 @@
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOwned.h"
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 
 namespace {

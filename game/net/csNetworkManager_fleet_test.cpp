@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsOwned.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsTestSupport.h"

@@ -7,7 +7,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/csTeagongji.h"
 #include "testkit/NetPlayer.h"
-#include "game/net/NetTestSupport.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
@@ -36,9 +37,9 @@ csNetworkManager::Encoder PrefixedRequest(int32_t field) {
 }
 
 std::vector<uint8_t> TeagongjiText(const std::u16string& text) {
-    proto::Writer w;
-    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_SUCC_U(w, static_cast<int32_t>(text.size()), text);
-    return std::vector<uint8_t>(w.Data(), w.Data() + n);
+    return testkit::Payload([&](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_SUCC_U(w, static_cast<int32_t>(text.size()), text);
+    });
 }
 
 class csNetworkManagerTest : public nettest::NetTest {
@@ -125,10 +126,9 @@ TEST_F(csNetworkManagerTest, NoticeFailureReplyOrOtherFrameKeepsTheOldText) {
     FakeServer::Batch b;
     b.teagongji = 1;
     server.ScriptBatch(kRequest, b);
-    proto::Writer w;
-    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_FAIL_U(w, 3);
-    server.Script(FakeServer::kGetTeagongji, {{proto::Op(ZGSProtocol::ZGS_GET_TEAGONGJI_FAIL_U),
-                                               std::vector<uint8_t>(w.Data(), w.Data() + n)}});
+    server.Script(FakeServer::kGetTeagongji, {testkit::Frame(ZGSProtocol::ZGS_GET_TEAGONGJI_FAIL_U, [](proto::Writer& w) {
+                      return csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_FAIL_U(w, 3);
+                  })});
     ASSERT_TRUE(Request());
     EXPECT_TRUE(um->Teagongji()->IsOn());
     EXPECT_EQ(um->Teagongji()->Text(), "old");
@@ -340,19 +340,18 @@ TEST_F(csNetworkManagerTest, ReceiveFramesReturnsOnAFrameBoundary) {
 // ---- access query ----
 
 TEST_F(csNetworkManagerTest, AccessQuerySendsBothIdsAndReturnsTheAnswer) {
-    proto::Writer w;
     std::vector<ACS_SERVER> servers(2);
     servers[0].m_iServerindex = 1;
     servers[0].m_strGamehost = u"127.0.0.1";
     servers[1].m_iServerindex = 2;
     servers[1].m_strName = u"0123456789abcdef";  // 16 units, no zero bytes
-    int64_t n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers);
-    const std::vector<uint8_t> list(w.Data(), w.Data() + n);
+    const std::vector<uint8_t> list =
+        testkit::Payload([&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers); });
     std::vector<ACS_ACCOUNT> accounts(1);
     accounts[0].m_iServerindex = 2;
     accounts[0].m_lExp = 123456789012;
-    n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts);
-    const std::vector<uint8_t> accs(w.Data(), w.Data() + n);
+    const std::vector<uint8_t> accs = testkit::Payload(
+        [&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts); });
     server.SetDelivery(FakeServer::Delivery::Coalesced);
     server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), list},
                                                          {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), accs}});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/net/NetTestSupport.h"
+#include "testkit/NetTest.h"
 #include "game/net/csSocket.h"
 
 namespace {

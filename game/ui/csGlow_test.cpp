@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 #include "game/ui/csPartsicon.h"
 
 TEST(csIconCost, LevelupGoldCostRoundsUpThenRaisesToTheUnit) {

@@ -16,6 +16,7 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
@@ -208,15 +209,15 @@ void csItemrecvPopup::OnClickedExit() {
 
 void csUITemplates::RegisterItemrecvpopup() {
     Register(csItemrecvPopup::kItemCell, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Itemcell", 300.f, 300.f);
-        root->AddComponent<eng::Image>();
-        auto* ani = root->AddComponent<eng::Animation>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Itemcell", {300.f, 300.f});
+        root.Add<eng::Image>();
+        auto* ani = root.Add<eng::Animation>();
         ani->playAutomatically = false;
         ani->AddClip({"Ani_Item_Get", 0.3f, false, {}});
-        eng::GameObject* count = Child(root, "Count", 300.f, 60.f);
-        Child(count, "Text", 300.f, 60.f)->AddComponent<eng::Text>();
+        csTreeBuilder count = root.Node("Count", {300.f, 60.f});
+        count.Node("Text", {300.f, 60.f}).Add<eng::Text>();
         count->SetActive(false);
-        return root;
+        return root.obj();
     });
     Register(csItemrecvPopup::kPartsCell, [](eng::GameObject* parent) {
         eng::GameObject* root = csPartsicon::Build(parent);
@@ -226,24 +227,23 @@ void csUITemplates::RegisterItemrecvpopup() {
         return root;
     });
     Register(csItemrecvPopup::kTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Itemrecvpopup", 1280.f, 720.f);
-        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
-        auto* heading = Child(root, "Content", 900.f, 60.f)->AddComponent<eng::Text>();
-        eng::GameObject* list = Child(root, "Itemlist", 1200.f, 404.f);
-        list->AddComponent<eng::HorizontalLayoutGroup>();
-        list->AddComponent<eng::ContentSizeFitter>();
-        eng::GameObject* exitObj = Child(root, "Exit", 200.f, 70.f);
-        exitObj->AddComponent<eng::Image>();
-        auto* exit = exitObj->AddComponent<eng::Button>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Itemrecvpopup", {1280.f, 720.f});
+        root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
+        auto* heading = root.Node("Content", {900.f, 60.f}).Add<eng::Text>();
+        csTreeBuilder list = root.Node("Itemlist", {1200.f, 404.f});
+        list.Add<eng::HorizontalLayoutGroup>();
+        list.Add<eng::ContentSizeFitter>();
+        csTreeBuilder exitObj = root.Node("Exit", {200.f, 70.f});
+        exitObj.Add<eng::Image>();
+        auto* exit = exitObj.Add<eng::Button>();
 
-        auto* popup = root->AddComponent<csItemrecvPopup>();
+        // The popup comes last, once its tree exists; its button binds to it then.
+        auto* popup = root.Target<csItemrecvPopup>();
         popup->m_objItemlist = list;
         popup->m_strContent = heading;
         popup->m_pfItem = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kItemCell);
         popup->m_pfParts = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kPartsCell);
-        exit->onClick.AddListener([ref = eng::Ref<csItemrecvPopup>(popup)] {
-            if (ref) ref->OnClickedExit();
-        });
-        return root;
+        root.On(exit->onClick, &csItemrecvPopup::OnClickedExit);
+        return root.obj();
     });
 }

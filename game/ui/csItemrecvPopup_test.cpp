@@ -7,7 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 #include "game/ui/csPartsicon.h"
 
 namespace {

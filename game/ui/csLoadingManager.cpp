@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/ui/csLoadingView.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
@@ -49,11 +50,11 @@ void csLoadingManager::HideLoadingView() {
 
 void csUITemplates::RegisterLoadingView() {
     Register(csLoadingManager::kTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "LoadingView", 1280.f, 720.f);
-        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.4f});  // takes the touches
-        eng::GameObject* circle = Child(root, "Circle", 96.f, 96.f);
-        circle->AddComponent<eng::Image>();
-        root->AddComponent<csLoadingView>()->m_tfCircle = circle->transform();
-        return root;
+        csTreeBuilder root = csTreeBuilder::Root(parent, "LoadingView", {1280.f, 720.f});
+        root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.4f});  // takes the touches
+        csTreeBuilder circle = root.Node("Circle", {96.f, 96.f});
+        circle.Add<eng::Image>();
+        root.Add<csLoadingView>()->m_tfCircle = circle->transform();
+        return root.obj();
     });
 }

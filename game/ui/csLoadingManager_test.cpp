@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 #include "game/ui/csLoadingView.h"
 
 namespace {

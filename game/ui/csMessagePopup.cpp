@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
@@ -189,41 +190,36 @@ void csMessagePopup::OnDestroy() {
 
 void csUITemplates::RegisterMessagepopup() {
     Register(csMessagePopup::kTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Messagepopup", 1280.f, 720.f);
-        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});  // blocks touches behind it
-        auto* ani = root->AddComponent<eng::Animation>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Messagepopup", {1280.f, 720.f});
+        root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});  // blocks touches behind it
+        auto* ani = root.Add<eng::Animation>();
         ani->playAutomatically = false;
         ani->AddClip({csMessagePopup::kOpenAni, 0.25f, false, {}});
 
-        eng::GameObject* box = Child(root, "Popup", 640.f, 360.f);
-        box->AddComponent<eng::Image>();
-        eng::GameObject* message = Child(box, "Message", 560.f, 200.f);
-        auto* text = message->AddComponent<eng::Text>();
+        csTreeBuilder box = root.Node("Popup", {640.f, 360.f});
+        box.Add<eng::Image>();
+        auto* text = box.Node("Message", {560.f, 200.f}).Add<eng::Text>();
         text->SetFontSize(26);
         text->SetAlignment(eng::TextAnchor::MiddleCenter);
 
         auto makeButton = [&](const char* name, float x) {
-            eng::GameObject* b = Child(box, name, 200.f, 70.f);
+            csTreeBuilder b = box.Node(name, {200.f, 70.f});
             b->transform()->SetLocalPosition({x, -120.f, 0.f});
-            b->AddComponent<eng::Image>();
-            auto* button = b->AddComponent<eng::Button>();
-            Child(b, "Text", 200.f, 70.f)->AddComponent<eng::Text>();
+            b.Add<eng::Image>();
+            auto* button = b.Add<eng::Button>();
+            b.Node("Text", {200.f, 70.f}).Add<eng::Text>();
             return button;
         };
         eng::Button* ok = makeButton("OK", -120.f);
         eng::Button* cancel = makeButton("Cancel", 120.f);
 
-        auto* popup = root->AddComponent<csMessagePopup>();
+        // The popup comes last, once its tree exists; its buttons bind to it then.
+        auto* popup = root.Target<csMessagePopup>();
         popup->m_strMessage = text;
         popup->m_btnOK = ok;
         popup->m_btnCancel = cancel;
-        eng::Ref<csMessagePopup> ref(popup);
-        ok->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedOK();
-        });
-        cancel->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedCancel();
-        });
-        return root;
+        root.On(ok->onClick, &csMessagePopup::OnClickedOK);
+        root.On(cancel->onClick, &csMessagePopup::OnClickedCancel);
+        return root.obj();
     });
 }

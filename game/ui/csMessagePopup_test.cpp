@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
@@ -113,41 +114,40 @@ void csMessageitempopup::FixedUpdate() {
 
 void csUITemplates::RegisterMessageitempopup() {
     Register(csMessageitempopup::kCellTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Gameicon", 120.f, 150.f);
-        eng::GameObject* icon = Child(root, "itemicon", 110.f, 110.f);
-        icon->AddComponent<eng::Image>();
-        Child(icon, "check", 40.f, 40.f)->AddComponent<eng::Image>();
-        eng::GameObject* count = Child(icon, "Count", 110.f, 30.f);
-        Child(count, "Text", 110.f, 30.f)->AddComponent<eng::Text>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Gameicon", {120.f, 150.f});
+        csTreeBuilder icon = root.Node("itemicon", {110.f, 110.f});
+        icon.Add<eng::Image>();
+        icon.Node("check", {40.f, 40.f}).Add<eng::Image>();
+        csTreeBuilder count = icon.Node("Count", {110.f, 30.f});
+        count.Node("Text", {110.f, 30.f}).Add<eng::Text>();
         count->SetActive(false);
-        Child(root, "tagname", 110.f, 30.f)->AddComponent<eng::Text>();
-        return root;
+        root.Node("tagname", {110.f, 30.f}).Add<eng::Text>();
+        return root.obj();
     });
     Register(csMessageitempopup::kTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Messageitempopup", 1280.f, 720.f);
-        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
-        auto* ani = root->AddComponent<eng::Animation>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Messageitempopup", {1280.f, 720.f});
+        root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
+        auto* ani = root.Add<eng::Animation>();
         ani->playAutomatically = false;
         ani->AddClip({csMessagePopup::kOpenAni, 0.25f, false, {}});
-        eng::GameObject* box = Child(root, "Popup", 720.f, 420.f);
-        box->AddComponent<eng::Image>();
-        auto* message = Child(box, "Message", 640.f, 120.f)->AddComponent<eng::Text>();
-        eng::GameObject* list = Child(box, "Itemlist", 640.f, 160.f);
-        list->AddComponent<eng::HorizontalLayoutGroup>();
-        Child(list, "TABLELEFT", 20.f, 160.f)->AddComponent<eng::Image>();
-        Child(list, "TABLERIGHT", 20.f, 160.f)->AddComponent<eng::Image>();
-        eng::GameObject* okObj = Child(box, "OK", 200.f, 70.f);
-        okObj->AddComponent<eng::Image>();
-        auto* ok = okObj->AddComponent<eng::Button>();
-        Child(okObj, "Text", 200.f, 70.f)->AddComponent<eng::Text>()->SetText("OK");
+        csTreeBuilder box = root.Node("Popup", {720.f, 420.f});
+        box.Add<eng::Image>();
+        auto* message = box.Node("Message", {640.f, 120.f}).Add<eng::Text>();
+        csTreeBuilder list = box.Node("Itemlist", {640.f, 160.f});
+        list.Add<eng::HorizontalLayoutGroup>();
+        list.Node("TABLELEFT", {20.f, 160.f}).Add<eng::Image>();
+        list.Node("TABLERIGHT", {20.f, 160.f}).Add<eng::Image>();
+        csTreeBuilder okObj = box.Node("OK", {200.f, 70.f});
+        okObj.Add<eng::Image>();
+        auto* ok = okObj.Add<eng::Button>();
+        okObj.Node("Text", {200.f, 70.f}).Add<eng::Text>()->SetText("OK");
 
-        auto* popup = root->AddComponent<csMessageitempopup>();
+        // The popup comes last, once its tree exists; its button binds to it then.
+        auto* popup = root.Target<csMessageitempopup>();
         popup->m_strMessage = message;
         popup->m_tfItemlist = list;
         popup->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
-        ok->onClick.AddListener([ref = eng::Ref<csMessageitempopup>(popup)] {
-            if (ref) ref->OnClickedOK();
-        });
-        return root;
+        root.On(ok->onClick, &csMessageitempopup::OnClickedOK);
+        return root.obj();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 constexpr float kSlotWidth = 128.f;
@@ -57,14 +58,13 @@ eng::Vector2 csOctagonlist::GetOctagonSize() const {
 }
 
 eng::GameObject* csOctagonlist::Build(eng::GameObject* parent) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Octagonlist", parent);
-    root->AddComponent<csOctagonlist>();
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Octagonlist");
+    root.Add<csOctagonlist>();
     return root;
 }
 
 eng::GameObject* csOctagonlist::BuildItem(eng::GameObject* parent) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Octagonitem", parent);
-    if (eng::RectTransform* rt = root->rectTransform()) rt->SetSizeDelta({kSlotWidth, kSlotHeight});
-    root->AddComponent<eng::Image>();
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Octagonitem", {kSlotWidth, kSlotHeight});
+    root.Add<eng::Image>();
     return root;
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -349,52 +349,50 @@ bool csOperatoricon::GrowthAlert(const ZGS_MYOPERATOR& record, const jsOperatord
 }
 
 eng::GameObject* csOperatoricon::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Operatoricon");
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Operatoricon");
     root->SetActive(false);  // wake the icon only once its fields are wired
-    auto* icon = root->AddComponent<csOperatoricon>();
-    icon->m_objInfo = Node(root, "Info");
-    icon->m_imgOperator = AddImage(root, "Portrait");
-    icon->m_objFrame = Node(root, "Frame");
-    icon->m_objOutline = Node(root, "Outline");
-    icon->m_imgRank = AddImage(root, "Rank");
-    icon->m_imgMentalgauge = AddImage(root, "Mentalgauge");
+    auto* icon = root.Target<csOperatoricon>();
+    icon->m_objInfo = root.Node("Info");
+    icon->m_imgOperator = root.Image("Portrait");
+    icon->m_objFrame = root.Node("Frame");
+    icon->m_objOutline = root.Node("Outline");
+    icon->m_imgRank = root.Image("Rank");
+    icon->m_imgMentalgauge = root.Image("Mentalgauge");
     icon->m_imgMentalgauge->SetType(eng::Image::Type::Filled);
-    icon->m_imgElement = AddImage(root, "Element");
-    icon->m_strLevel[0] = AddText(root, "Level");
-    icon->m_strLevel[1] = AddText(root, "Level2");
-    icon->m_objSelected = Node(root, "Selected");
-    icon->m_objHealingtag = Node(root, "Healingtag");
-    icon->m_strHealingtime = AddText(icon->m_objHealingtag.get(), "Healingtime");
-    icon->m_objExploretag = Node(root, "Exploretag");
-    AddText(icon->m_objExploretag.get(), "Number");
-    icon->m_objClaimtag = Node(root, "Claimtag");
+    icon->m_imgElement = root.Image("Element");
+    icon->m_strLevel[0] = root.Label("Level");
+    icon->m_strLevel[1] = root.Label("Level2");
+    icon->m_objSelected = root.Node("Selected");
+    csTreeBuilder healing = root.Node("Healingtag");
+    icon->m_objHealingtag = healing;
+    icon->m_strHealingtime = healing.Label("Healingtime");
+    csTreeBuilder explore = root.Node("Exploretag");
+    icon->m_objExploretag = explore;
+    explore.Label("Number");
+    icon->m_objClaimtag = root.Node("Claimtag");
     for (int k = 0; k < 3; ++k) {
-        eng::GameObject* skill = Node(root, "Skill" + std::to_string(k + 1));
-        AddImage(skill, "icon");
+        csTreeBuilder skill = root.Node("Skill" + std::to_string(k + 1));
+        skill.Image("icon");
         skill->SetActive(false);
         icon->m_objSkills[k] = skill;
     }
-    eng::GameObject* minus = Node(root, "Minusmental");
-    eng::GameObject* minusRow = Node(minus, "Row");
-    AddText(minusRow, "Mental");
-    Node(minusRow, "Slash");
-    AddText(minusRow, "Loss");
+    csTreeBuilder minus = root.Node("Minusmental");
+    csTreeBuilder minusRow = minus.Node("Row");
+    minusRow.Label("Mental");
+    minusRow.Node("Slash");
+    minusRow.Label("Loss");
     minus->SetActive(false);
     icon->m_objMinusmental = minus;
-    icon->m_objElementup = Node(root, "Elementup");
-    icon->m_imgAlimicon = AddImage(root, "Alim");
-    eng::GameObject* awakenBox = Node(root, "Awaken");
-    icon->m_imgAwakenicon = AddImage(awakenBox, "Awakenicon");
-    icon->m_strAwaken = AddText(awakenBox, "Awakennumber");
-    icon->m_imgIsnewicon = AddImage(root, "Isnew");
-    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = Node(root, "Teamset" + std::to_string(k + 1));
-    eng::GameObject* stars = Node(root, "Stars");
-    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(Node(stars, "Star" + std::to_string(k + 1)));
-    auto* button = root->AddComponent<eng::Button>();
-    button->onClick.AddListener([ref = eng::Ref<csOperatoricon>(icon)] {
-        if (csOperatoricon* i = ref.get()) i->OnClickedIcon();
-    });
+    icon->m_objElementup = root.Node("Elementup");
+    icon->m_imgAlimicon = root.Image("Alim");
+    csTreeBuilder awakenBox = root.Node("Awaken");
+    icon->m_imgAwakenicon = awakenBox.Image("Awakenicon");
+    icon->m_strAwaken = awakenBox.Label("Awakennumber");
+    icon->m_imgIsnewicon = root.Image("Isnew");
+    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
+    csTreeBuilder stars = root.Node("Stars");
+    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
+    root.AsButton(&csOperatoricon::OnClickedIcon);
     root->SetActive(true);
     return root;
 }

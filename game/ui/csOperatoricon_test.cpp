@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/Clock.h"
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 
 namespace {
 

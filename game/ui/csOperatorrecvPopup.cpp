@@ -14,6 +14,7 @@
 #include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
@@ -231,36 +232,37 @@ void csOperatorrecvPopup::FixedUpdate() {
 
 void csUITemplates::RegisterOperatorrecvpopup() {
     Register(csOperatorrecvPopup::kTemplate, [](eng::GameObject* parent) {
-        eng::GameObject* root = Child(parent, "Operatorrecvpopup", 1280.f, 720.f);
-        root->AddComponent<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.8f});
-        auto* ani = root->AddComponent<eng::Animation>();
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Operatorrecvpopup", {1280.f, 720.f});
+        root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.8f});
+        auto* ani = root.Add<eng::Animation>();
         ani->AddClip({"Ani_UI_Operatorrecvpopup", 2.5f, false, {}});
         ani->AddClip({"Ani_UI_Operatorrecvpopup2", 0.f, false, {}});
         ani->SetClip("Ani_UI_Operatorrecvpopup");
 
-        eng::GameObject* holder = Child(root, "Operator", 1280.f, 720.f);
-        Child(holder, "Art", 600.f, 700.f)->AddComponent<eng::SkeletonGraphic>();
+        csTreeBuilder holder = root.Node("Operator", {1280.f, 720.f});
+        holder.Node("Art", {600.f, 700.f}).Add<eng::SkeletonGraphic>();
         holder->SetActive(false);
-        auto* content = Child(root, "Content", 900.f, 60.f)->AddComponent<eng::Text>();
+        auto* content = root.Node("Content", {900.f, 60.f}).Add<eng::Text>();
 
-        eng::GameObject* balloonObj = Child(holder, "Balloon", 400.f, 160.f);
-        balloonObj->AddComponent<eng::Image>();
-        auto* balloonText = Child(balloonObj, "Text", 380.f, 140.f)->AddComponent<eng::Text>();
-        auto* balloon = balloonObj->AddComponent<csSpeech>();
+        csTreeBuilder balloonObj = holder.Node("Balloon", {400.f, 160.f});
+        balloonObj.Add<eng::Image>();
+        auto* balloonText = balloonObj.Node("Text", {380.f, 140.f}).Add<eng::Text>();
+        auto* balloon = balloonObj.Add<csSpeech>();
         balloon->m_textBalloon = balloonText;
         balloonObj->SetActive(false);
 
         auto makeButton = [&](const char* name) {
-            eng::GameObject* b = Child(root, name, 200.f, 70.f);
-            b->AddComponent<eng::Image>();
-            return b->AddComponent<eng::Button>();
+            csTreeBuilder b = root.Node(name, {200.f, 70.f});
+            b.Add<eng::Image>();
+            return b.Add<eng::Button>();
         };
         eng::Button* skip = makeButton("Skip");
         eng::Button* exit = makeButton("Exit");
         eng::Button* lobbyedit = makeButton("Lobbyedit");
         eng::Button* library = makeButton("Library");
 
-        auto* popup = root->AddComponent<csOperatorrecvPopup>();
+        // The popup comes last, once its tree exists; its buttons bind to it then.
+        auto* popup = root.Target<csOperatorrecvPopup>();
         popup->m_objOperator = holder;
         popup->m_strContent = content;
         popup->m_Balloon = balloon;
@@ -268,19 +270,10 @@ void csUITemplates::RegisterOperatorrecvpopup() {
         popup->m_btnLibrary = library;
         popup->m_DefaultSkeleton = eng::Resources::Load<eng::Material>("Materials/SkeletonDefault");
         popup->m_Gray = eng::Resources::Load<eng::Material>("Materials/SkeletonGray");
-        eng::Ref<csOperatorrecvPopup> ref(popup);
-        skip->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedSkip();
-        });
-        exit->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedExit();
-        });
-        lobbyedit->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedLobbyedit();
-        });
-        library->onClick.AddListener([ref] {
-            if (ref) ref->OnClickedLibrary();
-        });
-        return root;
+        root.On(skip->onClick, &csOperatorrecvPopup::OnClickedSkip);
+        root.On(exit->onClick, &csOperatorrecvPopup::OnClickedExit);
+        root.On(lobbyedit->onClick, &csOperatorrecvPopup::OnClickedLobbyedit);
+        root.On(library->onClick, &csOperatorrecvPopup::OnClickedLibrary);
+        return root.obj();
     });
 }

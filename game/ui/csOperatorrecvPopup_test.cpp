@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 #include "game/ui/csSpeech.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/csResourceManager.h"
 #include "game/data/csJsondatas.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -117,28 +117,24 @@ void csPartsicon::ChangeIcon(csIcon* other) {
 }
 
 eng::GameObject* csPartsicon::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Partsicon");
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Partsicon");
     root->SetActive(false);
-    auto* icon = root->AddComponent<csPartsicon>();
-    icon->m_imgPartsbase = AddImage(root, "Partsbase");
-    icon->m_imgPartimg = AddImage(root, "Partimg");
-    icon->m_strLevel[0] = AddText(root, "Level");
-    icon->m_strLevel[1] = AddText(root, "Level2");
-    icon->m_objTeamset = Node(root, "Teamset");
+    auto* icon = root.Target<csPartsicon>();
+    icon->m_imgPartsbase = root.Image("Partsbase");
+    icon->m_imgPartimg = root.Image("Partimg");
+    icon->m_strLevel[0] = root.Label("Level");
+    icon->m_strLevel[1] = root.Label("Level2");
+    icon->m_objTeamset = root.Node("Teamset");
     icon->m_objTeamset->SetActive(false);
-    icon->m_objIsnewicon = Node(root, "Isnew");
-    icon->m_objLock = Node(root, "Lock");
+    icon->m_objIsnewicon = root.Node("Isnew");
+    icon->m_objLock = root.Node("Lock");
     icon->m_objLock->SetActive(false);
-    icon->m_objLock2 = Node(root, "Lock2");
+    icon->m_objLock2 = root.Node("Lock2");
     icon->m_objLock2->SetActive(false);
-    icon->m_objSelected = Node(root, "Selected");
+    icon->m_objSelected = root.Node("Selected");
     icon->m_objSelected->SetActive(false);
-    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = Node(root, "Teamset" + std::to_string(k + 1));
-    auto* button = root->AddComponent<eng::Button>();
-    button->onClick.AddListener([ref = eng::Ref<csPartsicon>(icon)] {
-        if (csPartsicon* i = ref.get()) i->OnClickedIcon();
-    });
+    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
+    root.AsButton(&csPartsicon::OnClickedIcon);
     root->SetActive(true);
     return root;
 }

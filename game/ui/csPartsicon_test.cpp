@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/csResourceManager.h"
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 
 namespace {
 

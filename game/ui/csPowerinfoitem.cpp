@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csOperatoricon.h"
 
 float csPowerinfoitem::InitPowerinfoitem(const ZGS_MYOPERATOR& record) {
@@ -38,11 +38,10 @@ float csPowerinfoitem::InitPowerinfoitem(const ZGS_MYOPERATOR& record) {
 }
 
 eng::GameObject* csPowerinfoitem::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Powerinfoitem");
-    auto* item = root->AddComponent<csPowerinfoitem>();
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Powerinfoitem");
+    auto* item = root.Add<csPowerinfoitem>();
     item->m_Operatoricon = csOperatoricon::Build(root)->GetComponent<csOperatoricon>();
-    item->m_strPower = AddText(root, "Power");
-    item->m_strName = AddText(root, "Name");
+    item->m_strPower = root.Label("Power");
+    item->m_strName = root.Label("Name");
     return root;
 }

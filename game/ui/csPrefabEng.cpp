@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
 
@@ -153,9 +154,7 @@ void csPrefabEng::OnCreate() {
                     if (!toggle) break;
                     csUISound* hook = SoundHookOf(target);
                     hook->InitSoundtype(type, row);
-                    toggle->onValueChanged.AddListener([ref = eng::Ref<csUISound>(hook)](bool on) {
-                        if (csUISound* h = ref.get()) h->OnCheckButton(on);
-                    });
+                    csTreeBuilder::Bind(toggle->onValueChanged, hook, &csUISound::OnCheckButton);
                     break;
                 }
                 case csUISound::kClick: {
@@ -163,9 +162,7 @@ void csPrefabEng::OnCreate() {
                     if (!button) break;
                     csUISound* hook = SoundHookOf(target);
                     hook->InitSoundtype(type, row);
-                    button->onClick.AddListener([ref = eng::Ref<csUISound>(hook)] {
-                        if (csUISound* h = ref.get()) h->OnClickButton();
-                    });
+                    csTreeBuilder::Bind(button->onClick, hook, &csUISound::OnClickButton);
                     break;
                 }
                 default:

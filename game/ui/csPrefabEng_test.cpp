@@ -6,7 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/UiTestSupport.h"
+#include "game/ui/csTreeBuilder.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -19,17 +20,16 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         csUITemplates::Register(kPath, [this](eng::GameObject* parent) {
-            eng::GameObject* root = csUITemplates::Child(parent, "Testpanel");
+            csTreeBuilder root = csTreeBuilder::Root(parent, "Testpanel");
             root->SetActive(m_bBuildActive);
-            eng::GameObject* box = csUITemplates::Child(root, "Box");
-            csUITemplates::Child(box, "Label")->AddComponent<eng::Text>()->SetText("확인");
-            csUITemplates::Child(root, "Button")->AddComponent<eng::Button>();
-            csUITemplates::Child(root, "Toggle")->AddComponent<eng::Toggle>();
-            csUITemplates::Child(root, "Later")->SetActive(false);
-            csUITemplates::Child(root, "Hidden")->SetActive(false);
-            csUITemplates::Child(root, "Shown");
-            root->AddComponent<csPrefabEng>();
-            return root;
+            root.Node("Box").Label("Label")->SetText("확인");
+            root.Button("Button");
+            root.Node("Toggle").Add<eng::Toggle>();
+            root.Node("Later")->SetActive(false);
+            root.Node("Hidden")->SetActive(false);
+            root.Node("Shown");
+            root.Add<csPrefabEng>();
+            return root.obj();
         });
     }
 

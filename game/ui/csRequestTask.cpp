@@ -35,7 +35,7 @@ private:
     bool m_bHeld = false;
 };
 
-bool TimedOut(float started) { return eng::Time::unscaledTime - started > csRequestTask::m_fTimeout; }
+bool TimedOut(float started, float timeout) { return eng::Time::unscaledTime - started > timeout; }
 
 }  // namespace
 
@@ -44,8 +44,11 @@ csNetworkManager* csRequestTask::Network() {
     return um ? um->m_NetworkManager.get() : nullptr;
 }
 
-eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle) {
+eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options options) {
+    if (options.leadFrame) co_await eng::NextFrame();
     csOverlayHold overlay;
+    if (options.overlayFrame) co_await eng::NextFrame();
+    const float timeout = options.timeout > 0.f ? options.timeout : m_fTimeout;
     const float started = eng::Time::unscaledTime;
     bool ok = false;
     csNetworkManager* net = Network();
@@ -58,14 +61,14 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle) {
                 sent = true;
                 break;
             }
-            if (TimedOut(started)) break;
+            if (TimedOut(started, timeout)) break;
             co_await eng::NextFrame();
         }
         if (sent) {
             bool waited = true;
             while ((net = Network()) != nullptr && net->IsReceiving()) {
-                if (TimedOut(started)) {
-                    eng::Debug::LogWarning("request timed out after {} s", csRequestTask::m_fTimeout);
+                if (TimedOut(started, timeout)) {
+                    eng::Debug::LogWarning("request timed out after {} s", timeout);
                     net->Abort();
                     waited = false;
                     break;
@@ -73,10 +76,11 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle) {
                 co_await eng::NextFrame();
             }
             if (waited && net) {
-                std::vector<PacketEntry> replies = net->TakeReplies();
+                std::vector<PacketEntry> replies = options.clearReplies ? net->TakeReplies() : net->GetReplies();
                 // A batch cut off before any reply is a failure, not an empty success.
                 const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
                 if (!(cut && replies.empty())) {
+                    if (options.firstOnly) replies.resize(1);  // the first, or an empty entry
                     if (handle) handle(replies);
                     ok = true;
                 }
@@ -89,14 +93,20 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle) {
 }
 
 namespace {
-eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle) {
-    co_await csRequestTask::Request(std::move(send), std::move(handle));
+eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle, csRequestTask::Options options) {
+    eng::TaskOf<bool> request = csRequestTask::Request(std::move(send), std::move(handle), options);
+    co_await request;
 }
 }  // namespace
 
 eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle, std::string_view name) {
+    return Start(owner, std::move(send), std::move(handle), Options{}, name);
+}
+
+eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle, Options options,
+                                    std::string_view name) {
     if (!owner) return {};
-    return owner->StartCoroutine(RunRequest(std::move(send), std::move(handle)), name);
+    return owner->StartCoroutine(RunRequest(std::move(send), std::move(handle), options), name);
 }
 
 std::string csRequestTask::FailText(int32_t result, Codes codes) {

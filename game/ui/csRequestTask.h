@@ -22,13 +22,19 @@ class GameObject;
 // The pattern every screen repeats for one server request: show the busy
 // overlay, call the sender each frame until it sends (none means the
 // connection is busy), wait while the replies come in, hand them to the
-// handler, clear the list, hide the overlay. It gives up after m_fTimeout
-// seconds of real time with the generic failure popup instead of leaving the
-// screen frozen under the overlay.
+// handler, clear the list, hide the overlay. It gives up after the time-out
+// (unscaled seconds from the first send attempt) with the generic failure
+// popup instead of leaving the screen frozen under the overlay; so does a
+// batch that was cut off before any reply.
 //
 //   csRequestTask::Start(this,
 //       [](csNetworkManager& n) { return n.SendGetMymails(); },
 //       [this](std::vector<PacketEntry>& replies) { ... decode by opcode ... });
+//
+// Inside a screen's own task, with the frames its pattern asks for:
+//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.leadFrame = true, .overlayFrame = true});
+//   const bool answered = co_await request;
+// (Keep the task in a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
 class csRequestTask {
 public:
     using Sender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
@@ -38,15 +44,30 @@ public:
 
     static constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
 
-    // Real seconds from the first send attempt until the request is given up.
+    // Unscaled seconds from the first send attempt until the request is given up.
     inline static float m_fTimeout = 20.f;
+
+    struct Options {
+        bool leadFrame = false;     // wait one frame before the overlay
+        bool overlayFrame = false;  // wait one frame between the overlay and the first send
+        // The handler gets exactly one entry: the batch's first reply, or an
+        // empty entry (opcode 0) when the batch held none.
+        bool firstOnly = false;
+        float timeout = 0.f;        // seconds; 0 or less: m_fTimeout
+        bool clearReplies = true;   // clear the request client's reply list
+    };
 
     // Awaitable form for a screen's own task: true when the replies were
     // handed to the handler, false when it gave up (the popup is shown).
-    static eng::TaskOf<bool> Request(Sender send, Handler handle);
+    static eng::TaskOf<bool> Request(Sender send, Handler handle, Options options);
+    static eng::TaskOf<bool> Request(Sender send, Handler handle) {
+        return Request(std::move(send), std::move(handle), Options{});
+    }
     // Starts the request as a task of `owner` under `name`. Should the owner
     // be deactivated or destroyed meanwhile, its overlay is still removed.
     static eng::Coroutine Start(eng::Component* owner, Sender send, Handler handle,
+                                std::string_view name = "CoRequest");
+    static eng::Coroutine Start(eng::Component* owner, Sender send, Handler handle, Options options,
                                 std::string_view name = "CoRequest");
 
     // The popup text for a failure reply's result code: the code's popup

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLoadingView.h"
 #include "testkit/FakeServer.h"
@@ -185,6 +185,82 @@ TEST_F(csRequestTaskTest, ScreenClosedMidRequestLeavesNoOverlay) {
     stepper.Step();
     EXPECT_EQ(Overlays(), 0);
     EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(csRequestTaskTest, LeadAndOverlayFramesComeBeforeTheFirstSend) {
+    struct Case {
+        bool lead, overlay;
+        int overlayAt, sendAt;  // frames after the start
+    };
+    const Case cases[] = {{false, false, 0, 0}, {true, false, 1, 1}, {false, true, 0, 1}, {true, true, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lead " << c.lead << " overlay " << c.overlay);
+        int calls = 0;
+        server.Script(kRequest, {{kSucc, I32(1)}});
+        csRequestTask::Start(owner, Send(&calls), Handle(), {.leadFrame = c.lead, .overlayFrame = c.overlay});
+        for (int frame = 0; frame <= c.sendAt; ++frame) {
+            EXPECT_EQ(loading->showCount(), frame >= c.overlayAt ? 1 : 0) << frame;
+            EXPECT_EQ(calls, frame >= c.sendAt ? 1 : 0) << frame;
+            if (frame < c.sendAt) stepper.Step();
+        }
+        FinishReceiving();
+        stepper.Step();
+        EXPECT_EQ(loading->showCount(), 0);
+    }
+    EXPECT_EQ(handled, 4);
+}
+
+TEST_F(csRequestTaskTest, FirstOnlyHandsOverOneEntry) {
+    struct Case {
+        std::vector<PacketEntry> batch;
+        int32_t first;
+    };
+    const Case cases[] = {{{{kFail, I32(3)}, {kSucc, I32(2)}}, kFail}, {{}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        server.Script(kRequest, c.batch);
+        std::vector<int32_t> seen;
+        csRequestTask::Start(
+            owner, Send(),
+            [&](std::vector<PacketEntry>& replies) {
+                for (const PacketEntry& e : replies) seen.push_back(e.m_iOpcode);
+            },
+            {.firstOnly = true});
+        FinishReceiving();
+        EXPECT_EQ(seen, std::vector<int32_t>{c.first});
+    }
+    EXPECT_TRUE(Popups().empty()) << "an empty complete batch is an answer, not a failure";
+}
+
+TEST_F(csRequestTaskTest, FirstOnlyStillFailsABatchCutBeforeAnyReply) {
+    testkit::FakeServer::Batch cut;
+    cut.end = false;
+    cut.closeAfter = true;
+    server.ScriptBatch(kRequest, cut);
+    csRequestTask::Start(owner, Send(), Handle(), {.firstOnly = true});
+    FinishReceiving();
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(Popups().size(), 1u);
+}
+
+TEST_F(csRequestTaskTest, RepliesCanBeLeftInTheList) {
+    server.Script(kRequest, {{kSucc, I32(1)}, {kSucc, I32(2)}});
+    csRequestTask::Start(owner, Send(), Handle(), {.clearReplies = false});
+    FinishReceiving();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(net->GetReplies().size(), 2u);
+}
+
+TEST_F(csRequestTaskTest, TimeoutOptionOverridesTheDefault) {
+    server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
+    csRequestTask::Start(owner, Send(), Handle(), {.timeout = 1.f});
+    stepper.RunFor(0.9f);
+    EXPECT_TRUE(Popups().empty());
+    stepper.RunFor(0.2f);
+    EXPECT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+    stepper.Step();
+    EXPECT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Overlays(), 0);
 }
 
 }  // namespace

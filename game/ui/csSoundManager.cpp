@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUISound.h"
 
 #include <algorithm>
@@ -227,15 +228,10 @@ void csSoundManager::LoadViews(int32_t scenecheck) {
             hook->InitSoundtype(slot, row);
             // The listeners hold a handle, so a hook destroyed before its
             // control does nothing.
-            eng::Ref<csUISound> ref(hook);
             if (toggle) {
-                toggle->onValueChanged.AddListener([ref](bool isOn) {
-                    if (csUISound* h = ref.get()) h->OnCheckButton(isOn);
-                });
+                csTreeBuilder::Bind(toggle->onValueChanged, hook, &csUISound::OnCheckButton);
             } else if (button) {
-                button->onClick.AddListener([ref] {
-                    if (csUISound* h = ref.get()) h->OnClickButton();
-                });
+                csTreeBuilder::Bind(button->onClick, hook, &csUISound::OnClickButton);
             }
         }
     }

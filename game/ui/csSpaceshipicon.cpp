@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -199,28 +199,24 @@ bool csSpaceshipicon::GrowthAlert(const ZGS_MYSPACESHIP& record, const jsSpacesh
 }
 
 eng::GameObject* csSpaceshipicon::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Spaceshipicon");
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Spaceshipicon");
     root->SetActive(false);
-    auto* icon = root->AddComponent<csSpaceshipicon>();
-    icon->m_imgSpaceship = AddImage(root, "Portrait");
-    icon->m_imgRank = AddImage(root, "Rank");
-    eng::GameObject* shapes = Node(root, "Shapes");
-    for (int k = 0; k < 4; ++k) icon->m_imgShapes[k] = AddImage(shapes, "Shape" + std::to_string(k + 1));
-    icon->m_strLevel[0] = AddText(root, "Level");
-    icon->m_strLevel[1] = AddText(root, "Level2");
-    icon->m_objTeamset = Node(root, "Teamset");
+    auto* icon = root.Target<csSpaceshipicon>();
+    icon->m_imgSpaceship = root.Image("Portrait");
+    icon->m_imgRank = root.Image("Rank");
+    csTreeBuilder shapes = root.Node("Shapes");
+    for (int k = 0; k < 4; ++k) icon->m_imgShapes[k] = shapes.Image("Shape" + std::to_string(k + 1));
+    icon->m_strLevel[0] = root.Label("Level");
+    icon->m_strLevel[1] = root.Label("Level2");
+    icon->m_objTeamset = root.Node("Teamset");
     icon->m_objTeamset->SetActive(false);
-    eng::GameObject* price = Node(root, "Price");
-    icon->m_objGold = Node(price, "Gold");
-    icon->m_objCrystal = Node(price, "Crystal");
-    icon->m_imgAlimicon = AddImage(root, "Alim");
-    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = Node(root, "Teamset" + std::to_string(k + 1));
-    icon->m_objOutline = Node(root, "Outline");
-    auto* button = root->AddComponent<eng::Button>();
-    button->onClick.AddListener([ref = eng::Ref<csSpaceshipicon>(icon)] {
-        if (csSpaceshipicon* i = ref.get()) i->OnClickedIcon();
-    });
+    csTreeBuilder price = root.Node("Price");
+    icon->m_objGold = price.Node("Gold");
+    icon->m_objCrystal = price.Node("Crystal");
+    icon->m_imgAlimicon = root.Image("Alim");
+    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
+    icon->m_objOutline = root.Node("Outline");
+    root.AsButton(&csSpaceshipicon::OnClickedIcon);
     root->SetActive(true);
     return root;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UiTestSupport.h"
+#include "testkit/UiTest.h"
 
 namespace {
 

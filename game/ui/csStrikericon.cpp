@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -185,36 +185,32 @@ bool csStrikericon::GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata
 }
 
 eng::GameObject* csStrikericon::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Strikericon");
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Strikericon");
     root->SetActive(false);
-    auto* icon = root->AddComponent<csStrikericon>();
-    icon->m_objInfo = Node(root, "Info");
-    icon->m_imgStriker = AddImage(root, "Portrait");
-    icon->m_imgRank = AddImage(root, "Rank");
-    icon->m_imgMentalgauge = AddImage(root, "Mentalgauge");
+    auto* icon = root.Target<csStrikericon>();
+    icon->m_objInfo = root.Node("Info");
+    icon->m_imgStriker = root.Image("Portrait");
+    icon->m_imgRank = root.Image("Rank");
+    icon->m_imgMentalgauge = root.Image("Mentalgauge");
     icon->m_imgMentalgauge->SetType(eng::Image::Type::Filled);
-    icon->m_imgElement = AddImage(root, "Element");
-    icon->m_strLevel[0] = AddText(root, "Level");
-    icon->m_strLevel[1] = AddText(root, "Level2");
-    icon->m_objSelected = Node(root, "Selected");
-    icon->m_objElementup = Node(root, "Elementup");
-    icon->m_imgAlimicon = AddImage(root, "Alim");
-    icon->m_imgAwakenicon = AddImage(root, "Awakenicon");
-    icon->m_imgIsnewicon = AddImage(root, "Isnew");
-    eng::GameObject* stars = Node(root, "Stars");
-    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(Node(stars, "Star" + std::to_string(k + 1)));
-    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = Node(root, "Teamset" + std::to_string(k + 1));
-    icon->m_objLock = Node(root, "Lock");
-    icon->m_objLock2 = Node(root, "Lock2");
+    icon->m_imgElement = root.Image("Element");
+    icon->m_strLevel[0] = root.Label("Level");
+    icon->m_strLevel[1] = root.Label("Level2");
+    icon->m_objSelected = root.Node("Selected");
+    icon->m_objElementup = root.Node("Elementup");
+    icon->m_imgAlimicon = root.Image("Alim");
+    icon->m_imgAwakenicon = root.Image("Awakenicon");
+    icon->m_imgIsnewicon = root.Image("Isnew");
+    csTreeBuilder stars = root.Node("Stars");
+    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
+    for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
+    icon->m_objLock = root.Node("Lock");
+    icon->m_objLock2 = root.Node("Lock2");
     icon->m_objLock->SetActive(false);
     icon->m_objLock2->SetActive(false);
-    icon->m_objTeamset = Node(root, "Teamset");
+    icon->m_objTeamset = root.Node("Teamset");
     icon->m_objTeamset->SetActive(false);
-    auto* button = root->AddComponent<eng::Button>();
-    button->onClick.AddListener([ref = eng::Ref<csStrikericon>(icon)] {
-        if (csStrikericon* i = ref.get()) i->OnClickedIcon();
-    });
+    root.AsButton(&csStrikericon::OnClickedIcon);
     root->SetActive(true);
     return root;
 }

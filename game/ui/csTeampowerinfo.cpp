@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csPowerinfoitem.h"
@@ -123,25 +123,22 @@ void csTeampowerinfo::OnClickedExit() {
 }
 
 eng::GameObject* csTeampowerinfo::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Teampowerinfo");
-    if (eng::RectTransform* rt = root->rectTransform()) rt->SetSizeDelta({1280.f, 720.f});
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Teampowerinfo", {1280.f, 720.f});
     root->SetActive(false);
-    auto* popup = root->AddComponent<csTeampowerinfo>();
-    eng::GameObject* frame = Node(root, "Frame");
-    eng::GameObject* list = Node(frame, "List");
+    auto* popup = root.Add<csTeampowerinfo>();
+    csTreeBuilder list = root.Node("Frame").Node("List");
     popup->m_tfPowerinfoparent = list->transform();
     popup->m_pfPowerinfoitem = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kPowerinfoitem);
-    eng::GameObject* parts = Node(list, "Partsinfo");
+    csTreeBuilder parts = list.Node("Partsinfo");
     for (int i = 0; i < 4; ++i)
         popup->m_Partsicons[i] = csPartsicon::Build(parts)->GetComponent<csPartsicon>();
-    popup->m_strPartsbonus = AddText(parts, "Bonus");
+    popup->m_strPartsbonus = parts.Label("Bonus");
     popup->m_objPartsinfo = parts;
-    eng::GameObject* atk = Node(list, "Atkbonusinfo");
-    popup->m_strAtkbonus = AddText(atk, "Bonus");
+    csTreeBuilder atk = list.Node("Atkbonusinfo");
+    popup->m_strAtkbonus = atk.Label("Bonus");
     popup->m_objAtkbonusinfo = atk;
-    eng::GameObject* result = Node(list, "Result");
-    popup->m_strResult = AddText(result, "Total");
+    csTreeBuilder result = list.Node("Result");
+    popup->m_strResult = result.Label("Total");
     popup->m_objResult = result;
     root->SetActive(true);
     return root;

@@ -12,7 +12,7 @@
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
-#include "game/ui/csIconBuild.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -291,62 +291,48 @@ void csTeamsetting::SetAllTeamsettings(const csTeamsetting* except) {
 }
 
 eng::GameObject* csTeamsetting::Build(eng::GameObject* parent) {
-    using namespace iconbuild;
-    eng::GameObject* root = Node(parent, "Teamsetting");
+    csTreeBuilder root = csTreeBuilder::Root(parent, "Teamsetting");
     root->SetActive(false);  // wake the panel only once its fields are wired
-    auto* panel = root->AddComponent<csTeamsetting>();
-    eng::GameObject* shipSlot = Node(root, "Battleship");
+    auto* panel = root.Target<csTeamsetting>();
+    csTreeBuilder shipSlot = root.Node("Battleship");
     panel->m_Battleshipicon = csSpaceshipicon::Build(shipSlot)->GetComponent<csSpaceshipicon>();
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject* slot = Node(root, "Operator" + std::to_string(i + 1));
+        csTreeBuilder slot = root.Node("Operator" + std::to_string(i + 1));
         panel->m_Operatoricons[i] = csOperatoricon::Build(slot)->GetComponent<csOperatoricon>();
-        panel->m_imgSkillmarks[i] = AddImage(slot, "Skillmark");
+        panel->m_imgSkillmarks[i] = slot.Image("Skillmark");
     }
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject* slot = Node(root, "Parts" + std::to_string(i + 1));
+        csTreeBuilder slot = root.Node("Parts" + std::to_string(i + 1));
         panel->m_Partsicons[i] = csPartsicon::Build(slot)->GetComponent<csPartsicon>();
-        eng::GameObject* markBox = Node(root, "Partsmark" + std::to_string(i + 1));
-        panel->m_imgPartsmarks[i] = AddImage(markBox, "Mark");
-        Node(markBox, "locked")->SetActive(false);
+        csTreeBuilder markBox = root.Node("Partsmark" + std::to_string(i + 1));
+        panel->m_imgPartsmarks[i] = markBox.Image("Mark");
+        markBox.Node("locked")->SetActive(false);
     }
-    eng::GameObject* comboBox = Node(root, "Teamcombobox");
-    eng::GameObject* combo = Node(comboBox, "Teamcombo");
-    eng::GameObject* entries = Node(Node(combo, "Viewport"), "Content");
-    for (int k = 0; k < 4; ++k) Node(entries, "Entry" + std::to_string(k + 1));
+    csTreeBuilder comboBox = root.Node("Teamcombobox");
+    csTreeBuilder combo = comboBox.Node("Teamcombo");
+    csTreeBuilder entries = combo.Node("Viewport").Node("Content");
+    for (int k = 0; k < 4; ++k) entries.Node("Entry" + std::to_string(k + 1));
     combo->SetActive(false);
     panel->m_objTeamcombo = combo;
-    panel->m_objTeamlist = Node(root, "Teamlist");
+    panel->m_objTeamlist = root.Node("Teamlist");
     for (int t = 0; t < 3; ++t) {
-        eng::GameObject* tab = Node(root, "Team" + std::to_string(t + 1));
-        auto* button = tab->AddComponent<eng::Button>();
-        eng::GameObject* lock = Node(tab, "lock");
-        AddText(lock, "Text (TMP)");
+        csTreeBuilder tab = root.Node("Team" + std::to_string(t + 1));
+        panel->m_btnTeams[t] = tab.AsButton(&csTeamsetting::OnClickedTeamselect, t);
+        csTreeBuilder lock = tab.Node("lock");
+        lock.Label("Text (TMP)");
         lock->SetActive(false);
-        Node(tab, "selected")->SetActive(t == 0);
-        button->onClick.AddListener([ref = eng::Ref<csTeamsetting>(panel), t] {
-            if (csTeamsetting* p = ref.get()) p->OnClickedTeamselect(t);
-        });
-        panel->m_btnTeams[t] = button;
+        tab.Node("selected")->SetActive(t == 0);
     }
-    eng::GameObject* passive = Node(root, "Passive2lock");
-    panel->m_strPassive2lock = AddText(passive, "Text");
-    eng::GameObject* strip = Node(root, "Strikertype");
+    panel->m_strPassive2lock = root.Node("Passive2lock").Label("Text");
+    csTreeBuilder strip = root.Node("Strikertype");
     for (int s = 0; s < 3; ++s) {
-        eng::GameObject* b = Node(strip, "Type" + std::to_string(s + 1));
-        b->AddComponent<eng::Image>();
-        auto* button = b->AddComponent<eng::Button>();
-        eng::GameObject* frame = Node(b, "Selected");
-        AddImage(frame, "Image");
-        button->onClick.AddListener([ref = eng::Ref<csTeamsetting>(panel), s] {
-            if (csTeamsetting* p = ref.get()) p->OnClickedStrikertype(s);
-        });
-        panel->m_btnStrikertype.emplace_back(button);
+        csTreeBuilder type = strip.Node("Type" + std::to_string(s + 1));
+        type.Add<eng::Image>();
+        panel->m_btnStrikertype.emplace_back(type.AsButton(&csTeamsetting::OnClickedStrikertype, s));
+        type.Node("Selected").Image("Image");
     }
     panel->m_objStrikertype = strip;
-    auto* comboButton = comboBox->AddComponent<eng::Button>();
-    comboButton->onClick.AddListener([ref = eng::Ref<csTeamsetting>(panel)] {
-        if (csTeamsetting* p = ref.get()) p->OnClickedTeamcombo();
-    });
+    comboBox.AsButton(&csTeamsetting::OnClickedTeamcombo);
     root->SetActive(true);
     return root;
 }

@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/state/csTeamloadout.h"
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csPowerinfoitem.h"

@@ -38,12 +38,6 @@ void csUITemplates::Register(std::string path, eng::TemplateFactory factory) {
     });
 }
 
-eng::GameObject* csUITemplates::Child(eng::GameObject* parent, std::string name, float width, float height) {
-    eng::GameObject* g = eng::GameObject::CreateUI(std::move(name), parent);
-    if (auto* rt = g->rectTransform()) rt->SetSizeDelta({width, height});
-    return g;
-}
-
 void RegisterUiTemplates() {
     csUITemplates::RegisterMessagepopup();
     csUITemplates::RegisterMessageitempopup();

@@ -9,7 +9,8 @@ class GameObject;
 }
 
 // Screen templates of the framework. A template is a factory that builds the
-// children and components the code looks up by name; Register wraps it so
+// children and components the code looks up by name (with csTreeBuilder);
+// Register wraps it so
 // that, once built and wired, the creation hooks of its localised-template
 // and sound components run (objects built inactive run them when first
 // activated).
@@ -20,10 +21,6 @@ public:
     // in the tree, parents before children. Scene builders that make such
     // objects without a template call it themselves.
     static void RunCreationHooks(eng::GameObject* root);
-
-    // A new UI child with a RectTransform of the given size.
-    static eng::GameObject* Child(eng::GameObject* parent, std::string name, float width = 100.f,
-                                  float height = 100.f);
 
     // One registration per template.
     static void RegisterMessagepopup();      // "Prefabs/UI/Messagepopup"

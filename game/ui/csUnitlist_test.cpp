@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/Debug.h"
-#include "game/ui/IconTestFixture.h"
+#include "testkit/IconTest.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"

@@ -8,7 +8,8 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/settings/csRegistCommander.h"
-#include "game/screens/settings/csScreenRequest.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 std::string csCouponview::ValidCode(std::string_view shown) {
     std::string code = csRegistCommander::TrimZeroWidth(shown);
@@ -27,7 +28,7 @@ void csCouponview::OnClickedSendcoupon() {
                                                  : std::string();
     std::string code = ValidCode(shown);
     if (code.empty()) {
-        csScreenRequest::Message(kLengthText);
+        csMessagePopup::ShowPopup(kLengthText);
         return;
     }
     StartCoroutine(CoSendCoupon(std::move(code)), "CoSendCoupon");
@@ -35,15 +36,16 @@ void csCouponview::OnClickedSendcoupon() {
 
 eng::Task csCouponview::CoSendCoupon(std::string code) {
     bool close = false;
-    eng::Task request = csScreenRequest::Run(
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [code](csNetworkManager& n) { return n.SendUseCouponitem(code); },
-        [&](const PacketEntry& r) {
+        [&](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
             if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_USE_COUPONITEM_SUCC_U)) {
                 ZGS_USE_COUPONITEM_SUCC_U rec;
                 csUserManager* um = csUserManager::INSTANCE.get();
                 if (!csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_SUCC_U(payload, rec) || !um) {
-                    csScreenRequest::Message(csScreenRequest::kGenericFail);
+                    csMessagePopup::ShowPopup(csRequestTask::kFailText);
                     return;
                 }
                 um->ApplyUseCouponitemSucc(rec);  // adds the count to an owned item, else a new entry
@@ -52,13 +54,13 @@ eng::Task csCouponview::CoSendCoupon(std::string code) {
             } else if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_USE_COUPONITEM_FAIL_U)) {
                 ZGS_USE_COUPONITEM_FAIL_U rec;
                 const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_FAIL_U(payload, rec) ? rec.m_iResult : -1;
-                csScreenRequest::Message(code == 3   ? "사용할 수 없는 쿠폰입니다."
-                                         : code == 1 ? "이미 사용된 쿠폰입니다."
-                                                     : csScreenRequest::kGenericFail);
+                csMessagePopup::ShowPopup(code == 3   ? "사용할 수 없는 쿠폰입니다."
+                                          : code == 1 ? "이미 사용된 쿠폰입니다."
+                                                      : csRequestTask::kFailText);
             }
-        });
+        },
+        {.overlayFrame = true, .firstOnly = true});
     co_await request;
     if (close) OnClickedExit();
 }
 
-void csCouponview::OnClickedExit() { gameObject()->SetActive(false); }

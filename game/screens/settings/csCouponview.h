@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csUIView.h"
 
 namespace eng {
 class InputField;
 class Text;
 }  // namespace eng
 
-// Coupon code entry: length rule, the coupon request, the item it adds.
-class csCouponview : public eng::Component {
+// Coupon code entry: length rule, the coupon request, the item it adds. Its
+// close action is the screen base's (deactivation).
+class csCouponview : public csUIView {
 public:
     static constexpr const char* kLengthText = "쿠폰코드를 정확히 입력해주세요.";
     static constexpr int32_t kMinWeight = 4;
@@ -34,7 +35,6 @@ public:
 
     void InitCouponview();
     void OnClickedSendcoupon();
-    void OnClickedExit();
 
 private:
     eng::Task CoSendCoupon(std::string code);

@@ -3,9 +3,14 @@
 
 #include "engine/ui/InputField.h"
 #include "game/protocol/zgsItemuse.h"
-#include "game/screens/settings/SettingsTestSupport.h"
+#include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/ScreenTest.h"
 
 namespace {
+
+using testkit::Reply;
 
 TEST(CouponRule, WeightFourToSeventeen) {
     struct Case { std::string code; bool ok; };
@@ -26,10 +31,11 @@ TEST(CouponRule, WeightFourToSeventeen) {
     EXPECT_EQ(csCouponview::ValidCode("abcd\xE2\x80\x8B"), "abcd");
 }
 
-class Couponview : public settingstest::ScreenTest {
+class Couponview : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        RegisterSettingsTemplates();
         csCouponview::ShowItemReceived = [this](int32_t i, int32_t c) { shown.emplace_back(i, c); };
         view = eng::GameObject::CreateUI("coupon")->AddComponent<csCouponview>();
         field = view->gameObject()->AddComponent<eng::InputField>();
@@ -53,7 +59,7 @@ TEST_F(Couponview, ShortCodeIsRefusedLocally) {
     field->SetText("ab\xE2\x80\x8B");
     view->OnClickedSendcoupon();
     stepper.Step(3);
-    EXPECT_EQ(messages, std::vector<std::string>{csCouponview::kLengthText});
+    EXPECT_EQ(Popups(), std::vector<std::string>{csCouponview::kLengthText});
     EXPECT_EQ(server.Requests().size(), 0u);
 }
 
@@ -75,12 +81,12 @@ TEST_F(Couponview, AcceptedCouponRaisesOrAddsTheItem) {
         EXPECT_EQ(shown.back(), std::make_pair(c.item, c.count));  // only the received count
         EXPECT_FALSE(view->gameObject()->activeSelf());
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(Couponview, RefusalCodesPickTheirText) {
     struct Case { int32_t code; std::string text; };
-    const Case cases[] = {{3, "사용할 수 없는 쿠폰입니다."}, {1, "이미 사용된 쿠폰입니다."}, {9, csScreenRequest::kGenericFail}};
+    const Case cases[] = {{3, "사용할 수 없는 쿠폰입니다."}, {1, "이미 사용된 쿠폰입니다."}, {9, csRequestTask::kFailText}};
     size_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -90,7 +96,7 @@ TEST_F(Couponview, RefusalCodesPickTheirText) {
         field->SetText("CODE1234");
         view->OnClickedSendcoupon();
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_COUPONITEM, ++n));
-        EXPECT_EQ(messages.back(), c.text);
+        EXPECT_EQ(Popups().back(), c.text);
         EXPECT_TRUE(view->gameObject()->activeSelf());
     }
     EXPECT_TRUE(shown.empty());

@@ -4,7 +4,6 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/screens/settings/csScreenRequest.h"
 
 void csLanguageSelectView::InitLanguageSelectView(int firstChoice) {
     m_bFirstchoice = firstChoice != 0;
@@ -30,7 +29,7 @@ void csLanguageSelectView::Choose(int32_t value, const char* event) {
 
 eng::Task csLanguageSelectView::CoQuit() {
     co_await eng::NextFrame();
-    csScreenRequest::QuitApplication();
+    eng::Device::Quit();  // the run ends after this frame
 }
 
 void csLanguageSelectView::OnClickedExit() { eng::Destroy(gameObject()); }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csPrefabEng.h"
 
 namespace eng {
 class GameObject;
@@ -13,11 +13,9 @@ class GameObject;
 
 // Chooses the game language ("LANGUAGE": 1 Arabic, 2 English). A change made
 // from the settings screen quits so the next start runs in the new language.
-class csLanguageSelectView : public eng::Component {
+class csLanguageSelectView : public csPrefabEng {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/LanguageSelectView";
-
-    static void RegisterTemplate();
 
     eng::Ref<eng::GameObject> m_btnExit;
     std::vector<eng::Ref<eng::GameObject>> m_objContents;

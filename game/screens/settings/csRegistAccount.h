@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csPrefabEng.h"
 
 namespace eng {
 class GameObject;
@@ -12,11 +12,9 @@ class Toggle;
 // The terms-agreement popup: two required agreements and the optional push
 // consent on a first start; opened again from the settings screen it shows
 // every box ticked and only closes.
-class csRegistAccount : public eng::Component {
+class csRegistAccount : public csPrefabEng {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/RegistAccount";
-
-    static void RegisterTemplate();
 
     eng::Ref<eng::Toggle> m_tgAgree0, m_tgAgree1, m_tgAgree2, m_tgAgree3;
     eng::Ref<eng::GameObject> m_PrivacyConfirm, m_PrivacyConfirm_arab, m_btnEnglish, m_btnArabi, m_objLanguagebtns;

@@ -13,7 +13,8 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsUserinfo.h"
-#include "game/screens/settings/csScreenRequest.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void csRegistCommander::Start() {
             rt->SetSizeDelta(size);
         }
     }
+    csUIView::Start();
 }
 
 void csRegistCommander::SetAutoNickname(const std::string& name) { StartCoroutine(CoAutoNickname(name), "CoAutoNickname"); }
@@ -111,10 +113,10 @@ void csRegistCommander::OnClickedConfirm() {
     if (name.empty() && m_txtIntroname) name = TrimZeroWidth(m_txtIntroname->text());
     switch (CheckNickname(name)) {
         case NameCheck::Length:
-            csScreenRequest::Message(kLengthText);
+            csMessagePopup::ShowPopup(kLengthText);
             return;
         case NameCheck::Special:
-            csScreenRequest::Message(kSpecialText);
+            csMessagePopup::ShowPopup(kSpecialText);
             return;
         case NameCheck::Ok:
             break;
@@ -124,15 +126,16 @@ void csRegistCommander::OnClickedConfirm() {
 
 eng::Task csRegistCommander::CoChangeNickname(std::string name) {
     bool close = false;
-    eng::Task request = csScreenRequest::Run(
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [name](csNetworkManager& n) { return n.SendChangeNickname(name); },
-        [&](const PacketEntry& r) {
+        [&](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
             if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_CHANGE_NICKNAME_SUCC_U)) {
                 ZGS_CHANGE_NICKNAME_SUCC_U rec;
                 csUserManager* um = csUserManager::INSTANCE.get();
                 if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_NICKNAME_SUCC_U(payload, rec) || !um) {
-                    csScreenRequest::Message(csScreenRequest::kGenericFail);
+                    csMessagePopup::ShowPopup(csRequestTask::kFailText);
                     return;
                 }
                 um->ApplyChangeNicknameSucc(rec);  // the one name change is used up
@@ -141,11 +144,12 @@ eng::Task csRegistCommander::CoChangeNickname(std::string name) {
                 ZGS_CHANGE_NICKNAME_FAIL_U rec;
                 const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_NICKNAME_FAIL_U(payload, rec);
                 const int32_t code = ok ? rec.m_iResult : -1;
-                csScreenRequest::Message(code == 4   ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
-                                         : code == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
-                                                     : csScreenRequest::kGenericFail);
+                csMessagePopup::ShowPopup(code == 4   ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
+                                          : code == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
+                                                      : csRequestTask::kFailText);
             }
-        });
+        },
+        {.overlayFrame = true, .firstOnly = true});
     co_await request;
     if (!close) co_return;
     // The lobby shows the new name from the user state on its next refresh.

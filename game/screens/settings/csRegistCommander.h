@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csUIView.h"
 
 namespace eng {
 class GameObject;
@@ -15,13 +15,11 @@ class Text;
 }  // namespace eng
 
 // The commander-name change screen: local name rules, then the change request.
-class csRegistCommander : public eng::Component {
+class csRegistCommander : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/RegistCommander";
     static constexpr const char* kLengthText = "함장이름을 한글로 2글자 이상 8자 이하여야 합니다.";
     static constexpr const char* kSpecialText = "함장이름에 특수문자를 빼주세요.";
-
-    static void RegisterTemplate();
 
     enum class NameCheck { Ok, Length, Special };
 
@@ -37,6 +35,7 @@ public:
     eng::Ref<eng::Text> m_txtIntroname;  // placeholder: the current or suggested name
     eng::Ref<eng::GameObject> m_objOpener;
 
+    // First-show hook: the screen's shape follows the screen's, then the base hook.
     void Start() override;
 
     void SetParent(eng::GameObject* parent) { m_objOpener = parent; }

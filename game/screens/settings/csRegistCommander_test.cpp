@@ -5,11 +5,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsUserinfo.h"
-#include "game/screens/settings/SettingsTestSupport.h"
+#include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/ScreenTest.h"
 
 namespace {
 
 using Check = csRegistCommander::NameCheck;
+using testkit::Reply;
 
 TEST(NicknameRules, LengthAndCharacterClasses) {
     struct Case { const char* name; Check want; };
@@ -39,10 +43,11 @@ TEST(NicknameRules, TrailingZeroWidthSpacesAreDropped) {
     EXPECT_EQ(csRegistCommander::TrimZeroWidth("\xE2\x80\x8B" "a"), "\xE2\x80\x8B" "a");
 }
 
-class RegistCommander : public settingstest::ScreenTest {
+class RegistCommander : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        RegisterSettingsTemplates();
         um->m_bChangename = false;
         opener = eng::GameObject::Create("opener");
         auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csRegistCommander::kTemplatePath);
@@ -64,7 +69,7 @@ TEST_F(RegistCommander, LocalRefusalSendsNothing) {
     view->m_txtNickname->SetText("ab-cd");
     view->OnClickedConfirm();
     stepper.Step(3);
-    EXPECT_EQ(messages, (std::vector<std::string>{csRegistCommander::kLengthText, csRegistCommander::kSpecialText}));
+    EXPECT_EQ(Popups(), (std::vector<std::string>{csRegistCommander::kLengthText, csRegistCommander::kSpecialText}));
     EXPECT_EQ(server.Requests().size(), 0u);
 }
 
@@ -88,7 +93,7 @@ TEST_F(RegistCommander, RefusalCodesPickTheirText) {
     const Case cases[] = {
         {4, "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."},
         {1, "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."},
-        {7, csScreenRequest::kGenericFail},
+        {7, csRequestTask::kFailText},
     };
     size_t n = 0;
     view->m_txtNickname->SetText("pilot");
@@ -99,7 +104,7 @@ TEST_F(RegistCommander, RefusalCodesPickTheirText) {
         Script(ZGSProtocol::ZGS_CHANGE_NICKNAME, {Reply(ZGSProtocol::ZGS_CHANGE_NICKNAME_FAIL_U, fail)});
         view->OnClickedConfirm();
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_NICKNAME, ++n));
-        EXPECT_EQ(messages.back(), c.text);
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));  // line feeds shown as <BR>
         EXPECT_TRUE(view->gameObject()->activeSelf());
         EXPECT_FALSE(um->m_bChangename);
     }

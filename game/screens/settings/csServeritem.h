@@ -35,8 +35,6 @@ class csServeritem : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Serveritem";
 
-    static void RegisterTemplate();
-
     // The user manager's server choice; the application points it at SelectServer.
     static inline std::function<void(int32_t serverindex)> OnSelectServer;
 

@@ -5,15 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
-
-namespace {
-// The screens' class-wide back-key stamp; the screen base shares the same value once wired.
-float g_EscapeTime = 0.f;
-}  // namespace
+#include "game/ui/csUIView.h"
 
 bool csSelectionBackKey() {
-    if (eng::Time::time - g_EscapeTime > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        g_EscapeTime = eng::Time::time;
+    // The stamp is the screen base's, so a key another screen just took is not taken again.
+    if (eng::Time::time - csUIView::ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        csUIView::ESCAPETIME = eng::Time::time;
         return true;
     }
     return false;

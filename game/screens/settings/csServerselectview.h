@@ -13,16 +13,14 @@ class GameObject;
 class ObjectTemplate;
 }  // namespace eng
 
-// Closes a title-scene selection screen on the back key, sharing the screens'
-// time stamp (0.9 s apart).
+// Closes a title-scene selection screen on the back key, sharing the screen
+// base's time stamp (csUIView::ESCAPETIME), 0.9 s apart.
 bool csSelectionBackKey();
 
 // The game-server list of the title screen.
 class csServerselectview : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Serverselectview";
-
-    static void RegisterTemplate();
 
     // The user manager's region door; the application points it at OnClickedRegionselect.
     static inline std::function<void()> OnRegionselect;
@@ -44,8 +42,6 @@ public:
 class csRegionselectview : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Regionselectview";
-
-    static void RegisterTemplate();
 
     void FixedUpdate() override;
     void OnClickedRegionbutton(const std::string& region);

@@ -1,20 +1,26 @@
 // Server rows, their state looks and account blocks; the language choice and its restart.
 #include "game/screens/settings/csServerselectview.h"
 
+#include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/settings/csLanguageSelectView.h"
-#include "game/screens/settings/SettingsTestSupport.h"
+#include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/ScreenTest.h"
 
 namespace {
 
-class Serverlist : public settingstest::ScreenTest {
+class Serverlist : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        RegisterSettingsTemplates();
         auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csServerselectview::kTemplatePath);
         view = eng::Instantiate(tmpl, nullptr)->GetComponent<csServerselectview>();
     }
@@ -60,6 +66,23 @@ TEST(ServeritemLook, StatesAndIcons) {
     EXPECT_EQ(csServeritem::IconPath(7, 3), "Images/UI/Operator/Icon/icon-img-operator-007");  // no skin table
 }
 
+// The selection screens share the screen base's back-key stamp: a key a screen took just now is
+// not taken again for 0.9 s.
+TEST_F(Serverlist, BackKeyWaitsForTheSharedStamp) {
+    UseQuarterSteps();
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csRegionselectview::kTemplatePath);
+    eng::GameObject* region = eng::Instantiate(tmpl, nullptr);
+    csUIView::ESCAPETIME = 2.f;  // another screen took the key at 2 s
+    HoldBack(true);
+    stepper.RunUntil([] { return eng::Time::time >= 2.75f; });
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(region->activeSelf());
+    stepper.Step();  // 3.0 s: more than 0.9 s later, one of them closes
+    EXPECT_NE(view->gameObject()->activeSelf(), region->activeSelf());
+    EXPECT_FLOAT_EQ(csUIView::ESCAPETIME, 3.f);
+    HoldBack(false);
+}
+
 TEST_F(Serverlist, PickingARowHandsItsIndexOn) {
     int32_t picked = 0;
     csServeritem::OnSelectServer = [&](int32_t i) { picked = i; };
@@ -69,8 +92,12 @@ TEST_F(Serverlist, PickingARowHandsItsIndexOn) {
     EXPECT_EQ(picked, 4);
 }
 
-class LanguageSelect : public settingstest::ScreenTest {
+class LanguageSelect : public testkit::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterSettingsTemplates();
+    }
     csLanguageSelectView* Open(int first) {
         auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csLanguageSelectView::kTemplatePath);
         auto* v = eng::Instantiate(tmpl, nullptr)->GetComponent<csLanguageSelectView>();
@@ -85,7 +112,7 @@ TEST_F(LanguageSelect, SameLanguageOnlyCloses) {
     v->OnClickedEnglish();
     stepper.Step(2);
     EXPECT_FALSE(v);
-    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(eng::Device::QuitRequested());
     EXPECT_TRUE(devices.Analytics().Events().empty());
 }
 
@@ -94,9 +121,8 @@ TEST_F(LanguageSelect, ArabicFromSettingsStoresAndQuitsNextFrame) {
     EXPECT_TRUE(v->m_btnExit->activeSelf());
     v->OnClickedArabi();
     EXPECT_EQ(eng::PlayerPrefs::GetInt("LANGUAGE", 0), 1);
-    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(eng::Device::QuitRequested());
     stepper.Step(2);
-    EXPECT_EQ(ended, 1);
     EXPECT_TRUE(eng::Device::QuitRequested());
 }
 
@@ -107,7 +133,7 @@ TEST_F(LanguageSelect, FirstChoiceLogsAndCloses) {
     stepper.Step(2);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("LANGUAGE", 0), 2);
     EXPECT_FALSE(v);
-    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(eng::Device::QuitRequested());
     ASSERT_EQ(devices.Analytics().Events().size(), 1u);
 }
 

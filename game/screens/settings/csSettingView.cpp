@@ -30,7 +30,8 @@
 #include "game/screens/settings/csLanguageSelectView.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csRegistCommander.h"
-#include "game/screens/settings/csScreenRequest.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ const std::string& PopupText(std::string_view key) {
 }
 
 bool AllNotices(const std::array<int32_t, 4>& p) { return p[1] == 1 && p[2] == 1 && p[3] == 1; }
+
+// The screen's request pattern: a frame, the overlay, a frame, then the sends; the handlers read
+// only the first reply.
+constexpr csRequestTask::Options kOptions{.leadFrame = true, .overlayFrame = true, .firstOnly = true};
 
 }  // namespace
 
@@ -97,6 +102,7 @@ void csSettingView::Start() {
     for (auto* o : {m_btnGooglelogin.get(), m_btnApplelogin.get(), m_objArabpan.get(), m_btnLanguage.get()}) {
         if (o) o->SetActive(false);
     }
+    csUIView::Start();
 }
 
 void csSettingView::InitSettingView() {
@@ -218,9 +224,16 @@ void csSettingView::OnClickedSetpush(int index) {
 eng::Task csSettingView::CoPushsetting(std::array<int32_t, 4> pushsetting, bool night, int32_t prev,
                                        PushChange change, bool registrationBefore) {
     bool accepted = false;
-    eng::Task request = csScreenRequest::Run(
+    // Refused or given up: the switches, the topic and the option go back.
+    auto revert = [&] {
+        RedrawPushes();
+        ApplyTopic(-change.topic);
+        SetTokenRegistration(registrationBefore);
+    };
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [pushsetting](csNetworkManager& n) { return n.SendChangePushsetting(pushsetting); },
-        [&](const PacketEntry& r) {
+        [&](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             csUserManager* um = csUserManager::INSTANCE.get();
             if (um && Is(r, ZGSProtocol::ZGS_CHANGE_PUSHSETTING_SUCC_U)) {
                 accepted = true;
@@ -228,14 +241,12 @@ eng::Task csSettingView::CoPushsetting(std::array<int32_t, 4> pushsetting, bool 
                 if (prev != pushsetting[1]) ShowPushToast(pushsetting[1] == 1);
                 return;
             }
-            // Refused (or no answer): the switches, the topic and the option go back.
-            RedrawPushes();
-            ApplyTopic(-change.topic);
-            SetTokenRegistration(registrationBefore);
-            csScreenRequest::Message(csScreenRequest::kGenericFail);
+            revert();
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
         },
-        {.leadFrame = true});
-    co_await request;
+        kOptions);
+    const bool answered = co_await request;
+    if (!answered) revert();
     csUserManager* um = csUserManager::INSTANCE.get();
     if (accepted && night && um) StartCoroutine(CoYaganpush(!um->m_bYaganpush), "CoYaganpush");
 }
@@ -268,9 +279,10 @@ void csSettingView::OnClickedSetYaganpush() {
 }
 
 eng::Task csSettingView::CoYaganpush(bool ispush) {
-    eng::Task request = csScreenRequest::Run(
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [ispush](csNetworkManager& n) { return n.SendChangeYaganpush(ispush ? 1 : 0); },
-        [this](const PacketEntry& r) {
+        [this](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             csUserManager* um = csUserManager::INSTANCE.get();
             if (um && Is(r, ZGSProtocol::ZGS_CHANGE_YAGANPUSH_SUCC_U)) {
                 ZGS_CHANGE_YAGANPUSH_SUCC_U rec;
@@ -281,10 +293,11 @@ eng::Task csSettingView::CoYaganpush(bool ispush) {
                 }
             }
             RedrawPushes();
-            csScreenRequest::Message(csScreenRequest::kGenericFail);
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
         },
-        {.leadFrame = true});
-    co_await request;
+        kOptions);
+    const bool answered = co_await request;
+    if (!answered) RedrawPushes();
 }
 
 // ---- profile switches ----
@@ -300,21 +313,24 @@ void csSettingView::OnClickedStatsetting(int index) {
 }
 
 eng::Task csSettingView::CoStatsetting(std::array<uint8_t, 4> stat) {
-    eng::Task request = csScreenRequest::Run(
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [stat](csNetworkManager& n) { return n.SendMyinfoOpen(stat); },
-        [this](const PacketEntry& r) {
+        [](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             csUserManager* um = csUserManager::INSTANCE.get();
             if (!um) return;
             if (Is(r, ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U)) {
                 ZGS_MYINFO_OPEN_SUCC_U rec;
                 if (csREAD_ZGSProtocol::csREAD_ZGS_MYINFO_OPEN_SUCC_U(PayloadOf(r), rec)) um->ApplyMyinfoOpenSucc(rec);
             } else {
-                csScreenRequest::Message(csScreenRequest::kGenericFail);
+                csMessagePopup::ShowPopup(csRequestTask::kFailText);
             }
-            for (int i = 0; i < 4; ++i) DrawSwitch(m_btnStatinfos[i].get(), um->m_arrStatsettings[i] == 1);
         },
-        {.leadFrame = true});
+        kOptions);
     co_await request;
+    // Answered or not, the switches show what the user state holds.
+    if (csUserManager* um = csUserManager::INSTANCE.get())
+        for (int i = 0; i < 4; ++i) DrawSwitch(m_btnStatinfos[i].get(), um->m_arrStatsettings[i] == 1);
 }
 
 // ---- other screens ----
@@ -385,7 +401,7 @@ void csSettingView::OnNicknameChanged() {
 
 void csSettingView::OnClickedGooglelogin() {
     eng::Ref<csSettingView> self(this);
-    csScreenRequest::Question("현재의 게스트계정을 구글계정으로 연동합니다.\n정말로 진행하시겠습니까?", [self] {
+    csMessagePopup::ShowQuestion("현재의 게스트계정을 구글계정으로 연동합니다.\n정말로 진행하시겠습니까?", [self] {
         if (csSettingView* v = self.get()) v->StartGoogleLink();
     });
 }
@@ -416,42 +432,46 @@ void csSettingView::OnGamesSignedIn(bool success) {
 }
 
 eng::Task csSettingView::CoGoogleLink(int32_t prevType, std::string prevId, std::string prevGuest) {
-    eng::Task request = csScreenRequest::Run(
+    // Refused or given up: the guest account stays as it was.
+    auto restore = [&] {
+        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", prevType);
+        if (csUserManager* um = csUserManager::INSTANCE.get()) {
+            um->m_strID = prevId;
+            um->m_strGuestId = prevGuest;
+        }
+        if (m_btnGooglelogin) m_btnGooglelogin->SetActive(true);
+    };
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [](csNetworkManager& n) {
             csUserManager* um = csUserManager::INSTANCE.get();
             return n.SendLogin(um ? um->m_strID : std::string(), um ? um->m_strGuestId : std::string(),
                                csAccessList::AppVersionNumber(build_settings::kAppVersion), kAccountGames,
                                eng::PlayerPrefs::GetString("FIREBASETOKEN", ""));
         },
-        [&, prevType](const PacketEntry& r) {
-            csUserManager* um = csUserManager::INSTANCE.get();
+        [&](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             if (Is(r, ZGSProtocol::ZGS_LOGIN_SUCC_U)) {
                 ZGS_LOGIN_SUCC_U rec;
                 (void)csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(PayloadOf(r), rec);  // values not used here
-                csScreenRequest::Message(PopupText("csSettingView1-1"));
-                csScreenRequest::Question(
+                csMessagePopup::ShowPopup(PopupText("csSettingView1-1"));
+                csMessagePopup::ShowPopup(
                     "The app will be exit for stability.\nAutomatically logged in with your Google account after "
                     "restarting.",
-                    [] { csScreenRequest::QuitApplication(); });
+                    [] { QuitApplication(); });
                 return;
             }
-            // Refused: the guest account stays as it was.
-            eng::PlayerPrefs::SetInt("ACCOUNTTYPE", prevType);
-            if (um) {
-                um->m_strID = prevId;
-                um->m_strGuestId = prevGuest;
-            }
-            if (csNetworkManager* n = csScreenRequest::Client()) n->ClearReplies();
-            if (m_btnGooglelogin) m_btnGooglelogin->SetActive(true);
-            csScreenRequest::Message(csScreenRequest::kSupportFail);
+            restore();
+            if (csNetworkManager* n = csRequestTask::Network()) n->ClearReplies();
+            csMessagePopup::ShowPopup(kSupportFailText);
         },
-        {.leadFrame = false, .clearReplies = false});
-    co_await request;
+        {.overlayFrame = true, .firstOnly = true, .clearReplies = false});
+    const bool answered = co_await request;
+    if (!answered) restore();
 }
 
 void csSettingView::OnClickedLogout() {
     eng::Ref<csSettingView> self(this);
-    csScreenRequest::Question("정말로 이 계정을 로그아웃하시겠습니까?<BR>다시 로그인 가능합니다.", [self] {
+    csMessagePopup::ShowQuestion("정말로 이 계정을 로그아웃하시겠습니까?<BR>다시 로그인 가능합니다.", [self] {
         eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 0);
         if (csSettingView* v = self.get()) v->StartCoroutine(v->CoQuit(), "CoQuit");
     });
@@ -459,7 +479,7 @@ void csSettingView::OnClickedLogout() {
 
 void csSettingView::OnClickedWidthdrawal() {
     eng::Ref<csSettingView> self(this);
-    csScreenRequest::Question(
+    csMessagePopup::ShowQuestion(
         "탈퇴 요청 후 7일이 지난 뒤 계정이 완전히 삭제됩니다.\n7일 이내에 재접속하면 탈퇴가 철회됩니다.\n탈퇴하시겠습니까?",
         [self] {
             if (csSettingView* v = self.get()) v->StartCoroutine(v->CoWithdrawal(), "CoWithdrawal");
@@ -468,9 +488,10 @@ void csSettingView::OnClickedWidthdrawal() {
 
 eng::Task csSettingView::CoWithdrawal() {
     bool quit = false;
-    eng::Task request = csScreenRequest::Run(
+    eng::TaskOf<bool> request = csRequestTask::Request(
         [](csNetworkManager& n) { return n.SendAccountWidthdrawal(); },
-        [&](const PacketEntry& r) {
+        [&](std::vector<PacketEntry>& replies) {
+            const PacketEntry& r = replies.front();
             if (Is(r, ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U)) {
                 quit = true;
                 return;
@@ -478,21 +499,25 @@ eng::Task csSettingView::CoWithdrawal() {
             ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U rec;
             const bool decoded = Is(r, ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U) &&
                                  csREAD_ZGSProtocol::csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U(PayloadOf(r), rec);
-            csScreenRequest::Message(decoded && rec.m_iResult == 2 ? csScreenRequest::kSupportFail
-                                                                   : csScreenRequest::kGenericFail);
+            csMessagePopup::ShowPopup(decoded && rec.m_iResult == 2 ? kSupportFailText : csRequestTask::kFailText);
         },
-        {.leadFrame = true});
+        kOptions);
     co_await request;
     if (quit) StartCoroutine(CoQuit(), "CoQuit");
 }
 
 void csSettingView::OnClickedQuit() {
-    csScreenRequest::Question("정말로 종료하시겠습니까?", [] { csScreenRequest::QuitApplication(); });
+    csMessagePopup::ShowQuestion("정말로 종료하시겠습니까?", [] { QuitApplication(); });
+}
+
+void csSettingView::QuitApplication() {
+    // The run ends once the frame is over; the preference store is flushed on the way out.
+    eng::Device::Quit();
 }
 
 eng::Task csSettingView::CoQuit() {
     co_await eng::NextFrame();
-    csScreenRequest::QuitApplication();
+    QuitApplication();
 }
 
 void csSettingView::OnClickExit() {
@@ -503,6 +528,6 @@ void csSettingView::OnClickExit() {
 }
 
 void csSettingView::OnClickedExit() {
-    gameObject()->SetActive(false);
+    csUIView::OnClickedExit();
     eng::Destroy(gameObject());
 }

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/ui/csUIView.h"
 
 namespace eng {
 class GameObject;
@@ -20,7 +20,7 @@ class csCouponview;
 // The lobby's options screen: volumes, lobby view switches, push and profile
 // switches sent to the game server, the account link, and the doors to the
 // language, nickname, coupon, registration, inquiry and money-history screens.
-class csSettingView : public eng::Component {
+class csSettingView : public csUIView {
     ENG_MESSAGES(csSettingView, ENG_MSG(OnNicknameChanged))
 
 public:
@@ -28,9 +28,8 @@ public:
     static constexpr const char* kPushToastPath = "Prefabs/UI/Teagongji2";
     static constexpr const char* kEventTopic = "EVENTALIM";
     static constexpr float kDesignHeight = 3556.f;
-
-    // Builds the screen tree with its switches, sliders and coupon view.
-    static void RegisterTemplate();
+    static constexpr const char* kSupportFailText =
+        "시스템 오류입니다. 고객문의를 통해 문의주시면 빠르게 해결하겠습니다.";
 
     // What one push-switch click changes, judged from the state before it.
     struct PushChange {
@@ -57,6 +56,7 @@ public:
     eng::Ref<eng::GameObject> m_btnGooglelogin, m_btnApplelogin, m_btnLanguage, m_objArabpan;
     eng::Ref<eng::GameObject> m_objPushtoast;
 
+    // First-show hook: fits the screen, hides the sign-in and language doors, then the base hook.
     void Start() override;
 
     void InitSettingView();
@@ -82,7 +82,8 @@ public:
     void OnClickedWidthdrawal();
     void OnClickedQuit();
     void OnClickExit();
-    void OnClickedExit();
+    // The close action (also the back key): deactivates and destroys the screen.
+    void OnClickedExit() override;
 
     // Raised by the nickname screen once the server accepted a new name.
     void OnNicknameChanged();
@@ -99,6 +100,8 @@ private:
     void RedrawPushes();
     void ApplyTopic(int topic);
     static void SetTokenRegistration(bool on);
+    // Asks the engine to quit; the run ends after this frame.
+    static void QuitApplication();
     void ShowPushToast(bool eventOn);
 
     eng::Task CoPushsetting(std::array<int32_t, 4> pushsetting, bool night, int32_t prev, PushChange change,

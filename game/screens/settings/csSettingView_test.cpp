@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioMixer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Slider.h"
@@ -12,18 +14,23 @@
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsUserinfo.h"
-#include "game/screens/settings/SettingsTestSupport.h"
+#include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/ScreenTest.h"
 
 namespace {
 
 using PushArr = std::array<int32_t, 4>;
+using testkit::Reply;
 
 bool IsOn(const eng::Ref<eng::GameObject>& b) { return b->FindChild("On")->activeSelf() && !b->FindChild("Off")->activeSelf(); }
 
-class SettingView : public settingstest::ScreenTest {
+class SettingView : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        RegisterSettingsTemplates();
         sound = csSoundManager::CreateSoundObject();
         auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csSettingView::kTemplatePath);
         ASSERT_NE(tmpl, nullptr);
@@ -143,7 +150,7 @@ TEST_F(SettingView, AcceptedPushIsWrittenThenNightPushFollows) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(proto::ReadI32(sent[0].m_arrPayload, 8), 1);
     EXPECT_EQ(devices.Push().Topics(), std::vector<std::string>{"EVENTALIM"});
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(SettingView, RefusedPushRevertsSwitchesTopicAndOption) {
@@ -162,8 +169,25 @@ TEST_F(SettingView, RefusedPushRevertsSwitchesTopicAndOption) {
     EXPECT_EQ(Drawn(), (std::array<bool, 5>{false, false, true, false, false}));
     EXPECT_TRUE(devices.Push().Topics().empty());
     EXPECT_TRUE(devices.Push().TokenRegistrationOnInitEnabled());
-    EXPECT_EQ(messages, std::vector<std::string>{csScreenRequest::kGenericFail});
+    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_CHANGE_YAGANPUSH).empty());
+}
+
+TEST_F(SettingView, PushBatchCutBeforeAnyReplyIsAFailureAndReverts) {
+    um->m_arrPushsettings = {0, 0, 1, 0};
+    um->m_bYaganpush = false;
+    view->InitSettingView();
+    testkit::FakeServer::Batch cut;
+    cut.end = false;
+    cut.closeAfter = true;
+    server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_CHANGE_PUSHSETTING), cut);
+
+    view->OnClickedSetpush(1);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PUSHSETTING));
+    EXPECT_EQ(um->m_arrPushsettings, (PushArr{0, 0, 1, 0}));
+    EXPECT_EQ(Drawn(), (std::array<bool, 5>{false, false, true, false, false}));
+    EXPECT_TRUE(devices.Push().Topics().empty());
+    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
 }
 
 TEST_F(SettingView, NightPushReplyOrRefusal) {
@@ -172,7 +196,7 @@ TEST_F(SettingView, NightPushReplyOrRefusal) {
         um->m_arrPushsettings = {1, 1, 1, 1};
         um->m_bYaganpush = true;
         view->InitSettingView();
-        messages.clear();
+        ClearPopups();
         if (accept) {
             Script(ZGSProtocol::ZGS_CHANGE_YAGANPUSH,
                    {Reply(ZGSProtocol::ZGS_CHANGE_YAGANPUSH_SUCC_U, ZGS_CHANGE_YAGANPUSH_SUCC_U{})});
@@ -186,7 +210,7 @@ TEST_F(SettingView, NightPushReplyOrRefusal) {
         EXPECT_EQ(um->m_bYaganpush, !accept);
         EXPECT_EQ(IsOn(view->m_btnPushes[4]), !accept);
         EXPECT_EQ(IsOn(view->m_btnPushes[0]), !accept);  // night off takes switch 0 with it
-        EXPECT_EQ(messages.size(), accept ? 0u : 1u);
+        EXPECT_EQ(Popups().size(), accept ? 0u : 1u);
     }
 }
 
@@ -211,7 +235,7 @@ TEST_F(SettingView, ProfileSwitchKeepsServerAnswerOrReverts) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_MYINFO_OPEN, 2));
     EXPECT_EQ(um->m_arrStatsettings, (std::array<uint8_t, 4>{1, 1, 0, 0}));
     EXPECT_TRUE(IsOn(view->m_btnStatinfos[0]));
-    EXPECT_EQ(messages, std::vector<std::string>{csScreenRequest::kGenericFail});
+    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
 }
 
 TEST_F(SettingView, GamesLinkKeepsTypeOnlyWhenAccepted) {
@@ -230,16 +254,21 @@ TEST_F(SettingView, GamesLinkKeepsTypeOnlyWhenAccepted) {
             Script(ZGSProtocol::ZGS_LOGIN, {Reply(ZGSProtocol::ZGS_LOGIN_FAIL_U, fail)});
         }
         const size_t before = Sent(ZGSProtocol::ZGS_LOGIN).size();
-        ended = 0;
+        eng::Device::ClearQuit();
         view->OnClickedGooglelogin();
+        ASSERT_TRUE(Answer(true));  // the link question
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, before + 1));
         EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", -1), accept ? 2 : 1);
         EXPECT_EQ(um->m_strID, accept ? "games-9" : "guest-7");
-        EXPECT_EQ(ended, accept ? 1 : 0);
         EXPECT_EQ(view->m_btnGooglelogin->activeSelf(), !accept);
-        if (!accept) {
+        if (accept) {
+            EXPECT_FALSE(eng::Device::QuitRequested());
+            ASSERT_TRUE(Answer(true));  // the restart notice's OK
+            EXPECT_TRUE(eng::Device::QuitRequested());
+        } else {
+            EXPECT_FALSE(eng::Device::QuitRequested());
             EXPECT_TRUE(um->m_NetworkManager->GetReplies().empty());
-            EXPECT_EQ(messages.back(), csScreenRequest::kSupportFail);
+            EXPECT_EQ(Popups().back(), csSettingView::kSupportFailText);
         }
     }
 }
@@ -247,24 +276,27 @@ TEST_F(SettingView, GamesLinkKeepsTypeOnlyWhenAccepted) {
 TEST_F(SettingView, LogoutStoresGuestTypeAndQuitsNextFrame) {
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 2);
     view->OnClickedLogout();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", -1), 2) << "not before the answer";
+    ASSERT_TRUE(Answer(true));
     EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", -1), 0);
-    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(eng::Device::QuitRequested());
     stepper.Step(2);
-    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(eng::Device::QuitRequested());
 }
 
 TEST_F(SettingView, WithdrawalRefusalTextByCode) {
     struct Case { int32_t code; const char* text; };
     size_t n = 0;
-    for (const Case c : {Case{2, csScreenRequest::kSupportFail}, Case{5, csScreenRequest::kGenericFail}}) {
+    for (const Case c : {Case{2, csSettingView::kSupportFailText}, Case{5, csRequestTask::kFailText}}) {
         ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U fail{};
         fail.m_iResult = c.code;
         Script(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL, {Reply(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, fail)});
         view->OnClickedWidthdrawal();
+        ASSERT_TRUE(Answer(true));
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL, ++n));
-        EXPECT_EQ(messages.back(), c.text);
+        EXPECT_EQ(Popups().back(), c.text);
     }
-    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(eng::Device::QuitRequested());
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "game/screens/settings/csSettingsTemplates.h"
 
-#include "engine/core/Application.h"
-#include "game/ui/csLoadingManager.h"
-#include "game/ui/csMessagePopup.h"
-#include "game/screens/settings/csScreenRequest.h"
-
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,234 +14,146 @@
 #include "game/screens/settings/csLanguageSelectView.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csRegistCommander.h"
-#include "game/screens/settings/csServerselectview.h"
 #include "game/screens/settings/csServeritem.h"
+#include "game/screens/settings/csServerselectview.h"
 #include "game/screens/settings/csSettingView.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
 
-template <class F>
-GameObject* Button(const std::string& name, GameObject* parent, F&& onClick) {
-    GameObject* g = GameObject::CreateUI(name, parent);
-    g->AddComponent<eng::Button>()->onClick.AddListener(std::forward<F>(onClick));
-    return g;
-}
-
-template <class F>
-GameObject* Switch(const std::string& name, GameObject* parent, F&& onClick) {
-    GameObject* g = Button(name, parent, std::forward<F>(onClick));
-    GameObject::CreateUI("On", g);
-    GameObject::CreateUI("Off", g);
-    return g;
-}
-
-eng::Text* Label(const std::string& name, GameObject* parent) {
-    return GameObject::CreateUI(name, parent)->AddComponent<eng::Text>();
-}
-
-// A toggle whose tick mark is the first child of the first child of its first child.
-eng::Toggle* TickToggle(const std::string& name, GameObject* parent) {
-    GameObject* g = GameObject::CreateUI(name, parent);
-    GameObject* bg = GameObject::CreateUI("Background", g);
-    GameObject* frame = GameObject::CreateUI("Frame", bg);
-    GameObject::CreateUI("Checkmark", frame);
-    return g->AddComponent<eng::Toggle>();
-}
-
 GameObject* BuildCoupon(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("Couponview", parent);
-    auto* view = root->AddComponent<csCouponview>();
-    GameObject* input = GameObject::CreateUI("InputField", root);
-    auto* field = input->AddComponent<eng::InputField>();
-    eng::Text* shown = Label("Text", input);
-    field->SetTextComponent(shown);
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Couponview");
+    auto* view = b.Target<csCouponview>();
+    eng::InputField* field = b.Input("InputField");
     view->m_ifCouponnumber = field;
-    view->m_strCouponnumber = shown;
-    eng::Ref<csCouponview> v(view);
-    Button("Send", root, [v] { if (v) v->OnClickedSendcoupon(); });
-    Button("Exit", root, [v] { if (v) v->OnClickedExit(); });
-    root->SetActive(false);
-    return root;
+    view->m_strCouponnumber = field->textComponent();
+    b.Button("Send", &csCouponview::OnClickedSendcoupon);
+    b.Button("Exit", &csCouponview::OnClickedExit);
+    b->SetActive(false);
+    return b;
 }
 
 GameObject* BuildSetting(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("SettingView", parent);
-    auto* view = root->AddComponent<csSettingView>();
-    eng::Ref<csSettingView> v(view);
-    for (int i = 0; i < 5; ++i) {
-        view->m_btnPushes[i] = Switch("Push" + std::to_string(i), root, [v, i] {
-            if (!v) return;
-            if (i < 4) v->OnClickedSetpush(i);
-            else v->OnClickedSetYaganpush();
-        });
-    }
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SettingView");
+    auto* view = b.Target<csSettingView>();
     for (int i = 0; i < 4; ++i)
-        view->m_btnStatinfos[i] = Switch("Stat" + std::to_string(i), root, [v, i] { if (v) v->OnClickedStatsetting(i); });
-    view->m_btnViewOperator = Switch("ViewOperator", root, [v] { if (v) v->OnClickedViewOperator(); });
-    view->m_btnViewUI = Switch("ViewUI", root, [v] { if (v) v->OnClickedViewUI(); });
+        view->m_btnPushes[i] = b.Switch("Push" + std::to_string(i), &csSettingView::OnClickedSetpush, i)->gameObject();
+    view->m_btnPushes[4] = b.Switch("Push4", &csSettingView::OnClickedSetYaganpush)->gameObject();
+    for (int i = 0; i < 4; ++i)
+        view->m_btnStatinfos[i] =
+            b.Switch("Stat" + std::to_string(i), &csSettingView::OnClickedStatsetting, i)->gameObject();
+    view->m_btnViewOperator = b.Switch("ViewOperator", &csSettingView::OnClickedViewOperator)->gameObject();
+    view->m_btnViewUI = b.Switch("ViewUI", &csSettingView::OnClickedViewUI)->gameObject();
 
-    auto slider = [&](const char* name) {
-        auto* s = GameObject::CreateUI(name, root)->AddComponent<eng::Slider>();
-        s->SetMinValue(0.f);
-        s->SetMaxValue(1.f);
-        return s;
-    };
-    view->m_sldBGM = slider("BGMSlider");
-    view->m_sldEffect = slider("EffectSlider");
-    view->m_sldBGM->onValueChanged.AddListener([v](float) { if (v) v->OnChangeBGMSoundslider(); });
-    view->m_sldEffect->onValueChanged.AddListener([v](float) { if (v) v->OnChangeEffectSoundslider(); });
-    view->m_tglBGM = GameObject::CreateUI("BGMMute", root)->AddComponent<eng::Toggle>();
-    view->m_tglEffect = GameObject::CreateUI("EffectMute", root)->AddComponent<eng::Toggle>();
-    view->m_tglBGM->onValueChanged.AddListener([v](bool) { if (v) v->OnClickedBGMMute(); });
-    view->m_tglEffect->onValueChanged.AddListener([v](bool) { if (v) v->OnClickedEffectMute(); });
+    view->m_sldBGM = b.Slider("BGMSlider", &csSettingView::OnChangeBGMSoundslider);
+    view->m_sldEffect = b.Slider("EffectSlider", &csSettingView::OnChangeEffectSoundslider);
+    view->m_tglBGM = b.Toggle("BGMMute", &csSettingView::OnClickedBGMMute);
+    view->m_tglEffect = b.Toggle("EffectMute", &csSettingView::OnClickedEffectMute);
 
-    view->m_btnChangename = Button("Changename", root, [v] { if (v) v->OnClickedChangename(); });
-    GameObject::CreateUI("Disable", view->m_btnChangename.get())->SetActive(false);
-    view->m_btnCoupon = Button("Coupon", root, [v] { if (v) v->OnClickedCoupon(); });
-    view->m_btnGooglelogin = Button("Googlelogin", root, [v] { if (v) v->OnClickedGooglelogin(); });
-    view->m_btnApplelogin = Button("Applelogin", root, [v] { if (v) v->OnClickedApplelogin(); });
-    view->m_btnLanguage = Button("Language", root, [v] { if (v) v->OnClickedChangelanguage(); });
-    view->m_objArabpan = GameObject::CreateUI("Arabpan", root);
-    Button("Registaccount", root, [v] { if (v) v->OnClickedRegistaccount(); });
-    Button("Question", root, [v] { if (v) v->OnClickedQuestion(); });
-    Button("Moneyhistory", root, [v] { if (v) v->OnClickedMoneyhistory(); });
-    Button("Logout", root, [v] { if (v) v->OnClickedLogout(); });
-    Button("Withdrawal", root, [v] { if (v) v->OnClickedWidthdrawal(); });
-    Button("Quit", root, [v] { if (v) v->OnClickedQuit(); });
-    Button("Exit", root, [v] { if (v) v->OnClickExit(); });
+    view->m_btnChangename = b.Button("Changename", &csSettingView::OnClickedChangename)->gameObject();
+    b.At(view->m_btnChangename.get()).Node("Disable")->SetActive(false);
+    view->m_btnCoupon = b.Button("Coupon", &csSettingView::OnClickedCoupon)->gameObject();
+    view->m_btnGooglelogin = b.Button("Googlelogin", &csSettingView::OnClickedGooglelogin)->gameObject();
+    view->m_btnApplelogin = b.Button("Applelogin", &csSettingView::OnClickedApplelogin)->gameObject();
+    view->m_btnLanguage = b.Button("Language", &csSettingView::OnClickedChangelanguage)->gameObject();
+    view->m_objArabpan = b.Node("Arabpan");
+    b.Button("Registaccount", &csSettingView::OnClickedRegistaccount);
+    b.Button("Question", &csSettingView::OnClickedQuestion);
+    b.Button("Moneyhistory", &csSettingView::OnClickedMoneyhistory);
+    b.Button("Logout", &csSettingView::OnClickedLogout);
+    b.Button("Withdrawal", &csSettingView::OnClickedWidthdrawal);
+    b.Button("Quit", &csSettingView::OnClickedQuit);
+    b.Button("Exit", &csSettingView::OnClickExit);
 
-    view->m_Couponview = BuildCoupon(root)->GetComponent<csCouponview>();
+    view->m_Couponview = BuildCoupon(b)->GetComponent<csCouponview>();
     view->m_pfRegistCommander = eng::Resources::Load<eng::ObjectTemplate>(csRegistCommander::kTemplatePath);
     view->m_pfRegistaccount = eng::Resources::Load<eng::ObjectTemplate>(csRegistAccount::kTemplatePath);
-    return root;
+    return b;
 }
 
 GameObject* BuildRegistCommander(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("RegistCommander", parent);
-    auto* view = root->AddComponent<csRegistCommander>();
-    eng::Ref<csRegistCommander> v(view);
-    GameObject* input = GameObject::CreateUI("InputField", root);
-    auto* field = input->AddComponent<eng::InputField>();
-    field->SetTextComponent(Label("Text", input));
-    view->m_txtIntroname = Label("Placeholder", input);
+    csTreeBuilder b = csTreeBuilder::Root(parent, "RegistCommander");
+    auto* view = b.Target<csRegistCommander>();
+    eng::InputField* field = b.Input("InputField", &csRegistCommander::OnCheckNickname);
+    view->m_txtIntroname = b.At(field).Label("Placeholder");
     view->m_txtNickname = field;
-    field->onValueChanged.AddListener([v](const std::string&) { if (v) v->OnCheckNickname(); });
-    Button("Confirm", root, [v] { if (v) v->OnClickedConfirm(); });
-    Button("Cancel", root, [v] { if (v) v->OnClickedCancel(); });
-    return root;
+    b.Button("Confirm", &csRegistCommander::OnClickedConfirm);
+    b.Button("Cancel", &csRegistCommander::OnClickedCancel);
+    return b;
 }
 
 GameObject* BuildRegistAccount(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("RegistAccount", parent);
-    auto* view = root->AddComponent<csRegistAccount>();
-    eng::Ref<csRegistAccount> v(view);
-    GameObject* title = GameObject::CreateUI("Title", root);
-    Label("Titlekor", GameObject::CreateUI("Titlelayount", title));
-    GameObject* confirm = Button("ConfirmButton", GameObject::CreateUI("Bottom", root), [v] { if (v) v->OnClickedConfirm(); });
-    Label("Label", confirm);
-    view->m_tgAgree0 = TickToggle("Agree0", root);
-    view->m_tgAgree1 = TickToggle("Agree1", root);
-    view->m_tgAgree2 = TickToggle("Agree2", root);
-    view->m_tgAgree3 = TickToggle("Agree3", root);
-    view->m_tgAgree0->onValueChanged.AddListener([v](bool) { if (v) v->AgreeToggle0(); });
-    view->m_tgAgree1->onValueChanged.AddListener([v](bool) { if (v) v->AgreeToggle1(); });
-    view->m_tgAgree2->onValueChanged.AddListener([v](bool) { if (v) v->AgreeToggle2(); });
-    view->m_tgAgree3->onValueChanged.AddListener([v](bool) { if (v) v->AgreeToggle3(); });
-    view->m_PrivacyConfirm = GameObject::CreateUI("PrivacyConfirm", root);
-    view->m_PrivacyConfirm_arab = GameObject::CreateUI("PrivacyConfirm_arab", root);
-    view->m_objLanguagebtns = GameObject::CreateUI("Languagebtns", root);
-    view->m_btnEnglish = Button("English", view->m_objLanguagebtns.get(), [v] { if (v) v->OnClickedEnglish(); });
-    view->m_btnArabi = Button("Arabi", view->m_objLanguagebtns.get(), [v] { if (v) v->OnClickedArabi(); });
-    return root;
+    csTreeBuilder b = csTreeBuilder::Root(parent, "RegistAccount");
+    auto* view = b.Target<csRegistAccount>();
+    b.Node("Title").Node("Titlelayount").Label("Titlekor");
+    eng::Button* confirm = b.Node("Bottom").Button("ConfirmButton", &csRegistAccount::OnClickedConfirm);
+    b.At(confirm).Label("Label");
+    view->m_tgAgree0 = b.TickToggle("Agree0", &csRegistAccount::AgreeToggle0);
+    view->m_tgAgree1 = b.TickToggle("Agree1", &csRegistAccount::AgreeToggle1);
+    view->m_tgAgree2 = b.TickToggle("Agree2", &csRegistAccount::AgreeToggle2);
+    view->m_tgAgree3 = b.TickToggle("Agree3", &csRegistAccount::AgreeToggle3);
+    view->m_PrivacyConfirm = b.Node("PrivacyConfirm");
+    view->m_PrivacyConfirm_arab = b.Node("PrivacyConfirm_arab");
+    csTreeBuilder languages = b.Node("Languagebtns");
+    view->m_objLanguagebtns = languages;
+    view->m_btnEnglish = languages.Button("English", &csRegistAccount::OnClickedEnglish)->gameObject();
+    view->m_btnArabi = languages.Button("Arabi", &csRegistAccount::OnClickedArabi)->gameObject();
+    return b;
 }
 
 GameObject* BuildLanguage(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("LanguageSelectView", parent);
-    auto* view = root->AddComponent<csLanguageSelectView>();
-    eng::Ref<csLanguageSelectView> v(view);
-    view->m_btnExit = Button("Exit", root, [v] { if (v) v->OnClickedExit(); });
-    view->m_objContents.push_back(GameObject::CreateUI("Contents", root));
-    Button("Arabi", root, [v] { if (v) v->OnClickedArabi(); });
-    Button("English", root, [v] { if (v) v->OnClickedEnglish(); });
-    return root;
+    csTreeBuilder b = csTreeBuilder::Root(parent, "LanguageSelectView");
+    auto* view = b.Target<csLanguageSelectView>();
+    view->m_btnExit = b.Button("Exit", &csLanguageSelectView::OnClickedExit)->gameObject();
+    view->m_objContents.emplace_back(b.Node("Contents").obj());
+    b.Button("Arabi", &csLanguageSelectView::OnClickedArabi);
+    b.Button("English", &csLanguageSelectView::OnClickedEnglish);
+    return b;
 }
 
 GameObject* BuildServeritem(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("Serveritem", parent);
-    auto* item = root->AddComponent<csServeritem>();
-    eng::Ref<csServeritem> it(item);
-    root->AddComponent<eng::Button>()->onClick.AddListener([it] { if (it) it->OnClickServeritem(); });
-    item->m_strName = Label("Name", root);
-    item->m_objNew = GameObject::CreateUI("New", root);
-    item->m_strServerstate = Label("State", root);
-    item->m_imgServerstate = GameObject::CreateUI("StateImage", root)->AddComponent<eng::Image>();
-    GameObject* account = GameObject::CreateUI("Account", root);
-    item->m_imgOperatoricon = GameObject::CreateUI("Icon", account)->AddComponent<eng::Image>();
-    item->m_strUsername = Label("Username", account);
-    return root;
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Serveritem");
+    auto* item = b.Target<csServeritem>();
+    b.AsButton(&csServeritem::OnClickServeritem);
+    item->m_strName = b.Label("Name");
+    item->m_objNew = b.Node("New");
+    item->m_strServerstate = b.Label("State");
+    item->m_imgServerstate = b.Image("StateImage");
+    csTreeBuilder account = b.Node("Account");
+    item->m_imgOperatoricon = account.Image("Icon");
+    item->m_strUsername = account.Label("Username");
+    return b;
 }
 
 GameObject* BuildServerselect(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("Serverselectview", parent);
-    auto* view = root->AddComponent<csServerselectview>();
-    eng::Ref<csServerselectview> v(view);
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Serverselectview");
+    auto* view = b.Target<csServerselectview>();
     view->m_pfServeritem = eng::Resources::Load<eng::ObjectTemplate>(csServeritem::kTemplatePath);
-    view->m_tfServerlist = GameObject::CreateUI("Serverlist", root);
-    view->m_btnRegion = Button("Region", root, [v] { if (v) v->OnClickedRegion(); });
-    Button("Exit", root, [v] { if (v) v->OnClickedExit(); });
-    return root;
+    view->m_tfServerlist = b.Node("Serverlist");
+    view->m_btnRegion = b.Button("Region", &csServerselectview::OnClickedRegion)->gameObject();
+    b.Button("Exit", &csServerselectview::OnClickedExit);
+    return b;
 }
 
 GameObject* BuildRegionselect(GameObject* parent) {
-    GameObject* root = GameObject::CreateUI("Regionselectview", parent);
-    auto* view = root->AddComponent<csRegionselectview>();
-    eng::Ref<csRegionselectview> v(view);
-    Button("Exit", root, [v] { if (v) v->OnClickedExit(); });
-    return root;
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Regionselectview");
+    b.Target<csRegionselectview>();
+    b.Button("Exit", &csRegionselectview::OnClickedExit);
+    return b;
 }
 
-}  // namespace
-
-void csSettingView::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildSetting); }
-void csRegistCommander::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildRegistCommander); }
-void csRegistAccount::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildRegistAccount); }
-void csLanguageSelectView::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildLanguage); }
-void csServeritem::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildServeritem); }
-void csServerselectview::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildServerselect); }
-void csRegionselectview::RegisterTemplate() { eng::Resources::RegisterTemplate(kTemplatePath, BuildRegionselect); }
-
-namespace {
-// The screens' popups, busy overlay and process end go through the shared framework,
-// unless a caller (a test) has put its own in place.
-void InstallScreenHooks() {
-    if (!csScreenRequest::ShowMessage)
-        csScreenRequest::ShowMessage = [](const std::string& text) { csMessagePopup::ShowPopup(text); };
-    if (!csScreenRequest::ShowQuestion)
-        csScreenRequest::ShowQuestion = [](const std::string& text, std::function<void()> yes) {
-            csMessagePopup::ShowQuestion(text, std::move(yes));
-        };
-    if (!csScreenRequest::ShowBusy)
-        csScreenRequest::ShowBusy = [](bool on) {
-            if (!csLoadingManager::INSTANCE) return;
-            if (on)
-                csLoadingManager::INSTANCE->ShowLoadingView();
-            else
-                csLoadingManager::INSTANCE->HideLoadingView();
-        };
-    if (!csScreenRequest::EndProcess) csScreenRequest::EndProcess = [] { eng::Application::Quit(); };
-}
 }  // namespace
 
 void RegisterSettingsTemplates() {
-    InstallScreenHooks();
     // Rows and child screens first: the screens look their templates up when built.
-    csServeritem::RegisterTemplate();
-    csRegistCommander::RegisterTemplate();
-    csRegistAccount::RegisterTemplate();
-    csLanguageSelectView::RegisterTemplate();
-    csServerselectview::RegisterTemplate();
-    csRegionselectview::RegisterTemplate();
-    csSettingView::RegisterTemplate();
+    csUITemplates::Register(csServeritem::kTemplatePath, BuildServeritem);
+    csUITemplates::Register(csRegistCommander::kTemplatePath, BuildRegistCommander);
+    csUITemplates::Register(csRegistAccount::kTemplatePath, BuildRegistAccount);
+    csUITemplates::Register(csLanguageSelectView::kTemplatePath, BuildLanguage);
+    csUITemplates::Register(csServerselectview::kTemplatePath, BuildServerselect);
+    csUITemplates::Register(csRegionselectview::kTemplatePath, BuildRegionselect);
+    csUITemplates::Register(csSettingView::kTemplatePath, BuildSetting);
 }
