@@ -11,7 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/state/csLoginbatchTestSupport.h"
+#include "testkit/LoginBatch.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testkit/EngineUiTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testkit/EngineUiTest.h"
 
 namespace {
 

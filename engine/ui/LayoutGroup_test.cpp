@@ -4,7 +4,7 @@
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutUtility.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testkit/EngineUiTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiTestFixture.h"
+#include "testkit/EngineUiTest.h"
 
 namespace {
 

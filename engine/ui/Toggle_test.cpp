@@ -7,7 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testkit/EngineUiTest.h"
 
 namespace {
 

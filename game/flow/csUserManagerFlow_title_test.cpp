@@ -19,6 +19,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/data/csJsondatas.h"
+#include "testkit/Frames.h"
 #include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -31,13 +32,7 @@ namespace {
 
 using testkit::FakeServer;
 
-template <class Write>
-PacketEntry Frame(ZGSProtocol op, Write write) {
-    proto::Writer w;
-    write(w);
-    const auto bytes = w.Written();
-    return PacketEntry{proto::Op(op), std::vector<uint8_t>(bytes.begin(), bytes.end())};
-}
+using testkit::Frame;
 
 PacketEntry LoginSucc(int32_t userindex, int32_t playing = 0, int32_t mission = 0, int32_t team = 0,
                       int32_t lastnormal = 0) {

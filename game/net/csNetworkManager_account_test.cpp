@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "testkit/NetPlayer.h"
 #include "testkit/NetTest.h"
-#include "game/protocol/zgsTestSupport.h"
+#include "testkit/ZgsBytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsMissionTestSupport.h"
+#include "testkit/ZgsMissionBytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
-#include "game/protocol/zgsTestSupport.h"
+#include "testkit/ZgsBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/zgsGongji.h"
-#include "game/protocol/zgsTestSupport.h"
+#include "testkit/ZgsBytes.h"
 #include "game/protocol/zgsUserinfo.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsPvpTestSupport.h"
+#include "testkit/ZgsPvpBytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsTestSupport.h"
+#include "testkit/ZgsBytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsMissionTestSupport.h"
+#include "testkit/ZgsMissionBytes.h"
 
 namespace {
 

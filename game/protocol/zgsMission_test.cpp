@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/protocol/zgsMissionTestSupport.h"
+#include "testkit/ZgsMissionBytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/protocol/zgsPvpTestSupport.h"
+#include "testkit/ZgsPvpBytes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsPvp3on3.h"
-#include "game/protocol/zgsPvpTestSupport.h"
+#include "testkit/ZgsPvpBytes.h"
 #include "game/protocol/zgsPvpinfo.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/zgsAbyss.h"
-#include "game/protocol/zgsPvpTestSupport.h"
+#include "testkit/ZgsPvpBytes.h"
 
 namespace {
 

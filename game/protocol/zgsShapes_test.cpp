@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsCollectionTestSupport.h"
+#include "testkit/ZgsCollectionBytes.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsLobbyedit.h"

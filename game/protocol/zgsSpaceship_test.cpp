@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/protocol/zgsCollectionTestSupport.h"
+#include "testkit/ZgsCollectionBytes.h"
 
 namespace {
 

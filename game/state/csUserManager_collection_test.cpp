@@ -13,17 +13,13 @@
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/state/csUserManager.h"
+#include "testkit/Frames.h"
 
 namespace {
 
 using namespace csWRITE_ZGSProtocol;
 
-template <class F>
-PacketEntry Frame(ZGSProtocol op, F&& write) {
-    proto::Writer w;
-    const int64_t n = write(w);
-    return PacketEntry{proto::Op(op), std::vector<uint8_t>(w.Data(), w.Data() + n)};
-}
+using testkit::Frame;
 
 ZGS_MYOPERATOR Op(int32_t uniq, int32_t kind, std::u16string rank, int64_t exp, int32_t equip = 0) {
     ZGS_MYOPERATOR o;

@@ -13,17 +13,13 @@
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
+#include "testkit/Frames.h"
 
 namespace {
 
 using namespace csWRITE_ZGSProtocol;
 
-template <class F>
-PacketEntry Frame(ZGSProtocol op, F&& write) {
-    proto::Writer w;
-    const int64_t n = write(w);
-    return PacketEntry{proto::Op(op), std::vector<uint8_t>(w.Data(), w.Data() + n)};
-}
+using testkit::Frame;
 
 ZGS_MYSTRIKER Striker(int32_t uniq, int32_t level = 1) {
     ZGS_MYSTRIKER s;

@@ -11,7 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
-#include "game/state/csLoginbatchTestSupport.h"
+#include "testkit/LoginBatch.h"
 #include "game/state/csPrefkeys.h"
 #include "game/net/csTeagongji.h"
 #include "game/state/csUserManager.h"

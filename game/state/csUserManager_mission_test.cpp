@@ -7,7 +7,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsMissionTestSupport.h"
+#include "testkit/ZgsMissionBytes.h"
 #include "testkit/TempAppData.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
+#include "testkit/Frames.h"
 
 namespace loginbatch {
 
@@ -44,12 +45,7 @@ inline constexpr int32_t kMissingOperatorequip = 99999;
 inline constexpr int32_t kMissingShipequip = 99998;
 inline constexpr int32_t kHomeRegion = 7;  // its tiles are 0, 1 and 23
 
-template <class F>
-PacketEntry Frame(ZGSProtocol op, F&& write) {
-    proto::Writer w;
-    const int64_t n = write(w);
-    return PacketEntry{proto::Op(op), std::vector<uint8_t>(w.Data(), w.Data() + n)};
-}
+using testkit::Frame;
 
 inline void FillTables(csJsondatas& data, const Sizes& s) {
     for (int32_t i = 0; i < s.items; ++i) data.m_hashIteminfo[1000 + i] = std::make_shared<jsIteminfo>();

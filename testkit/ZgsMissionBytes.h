@@ -12,7 +12,7 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsOwned.h"
-#include "game/protocol/zgsTestSupport.h"
+#include "testkit/ZgsBytes.h"
 
 namespace zgsmtest {
 
