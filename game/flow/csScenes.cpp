@@ -13,6 +13,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUISplash.h"
 #include "game/flow/csUserManagerFlow.h"
@@ -73,17 +74,11 @@ void BuildLoading() {
     loader->m_ProgressBarImage = bar->AddComponent<eng::Slider>();
     bar->SetActive(false);
 
-    eng::GameObject* start = eng::GameObject::CreateUI("btnStart", canvas);
-    eng::Ref<csUserManagerFlow> self(user);
-    start->AddComponent<eng::Button>()->onClick.AddListener([self] {
-        if (csUserManagerFlow* u = self.get()) u->OnClickedGamestart();
-    });
+    csTreeBuilder title(canvas, user);
+    eng::GameObject* start = title.Button("btnStart", &csUserManagerFlow::OnClickedGamestart)->gameObject();
     start->SetActive(false);
     user->m_btnStart = start;
-    eng::GameObject* logout = eng::GameObject::CreateUI("btnLogout", canvas);
-    logout->AddComponent<eng::Button>()->onClick.AddListener([self] {
-        if (csUserManagerFlow* u = self.get()) u->OnClickedLogout();
-    });
+    eng::GameObject* logout = title.Button("btnLogout", &csUserManagerFlow::OnClickedLogout)->gameObject();
     logout->SetActive(false);
     user->m_btnLogout = logout;
 

@@ -4,10 +4,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csTreeBuilder.h"
 
 void csUpdatealimView::OnClickedOK() {
     const csUserManager* user = csUserManager::INSTANCE.get();
@@ -16,17 +15,13 @@ void csUpdatealimView::OnClickedOK() {
 }
 
 void csUpdatealimView::RegisterTemplate() {
-    eng::Resources::RegisterTemplate(kTemplatePath, [](eng::GameObject* parent) {
-        eng::GameObject* root = eng::GameObject::CreateUI("Updatealimview", parent);
-        csUpdatealimView* view = root->AddComponent<csUpdatealimView>();
-        eng::GameObject* frame = eng::GameObject::CreateUI("frame", root);
-        frame->AddComponent<eng::Image>();
-        eng::GameObject::CreateUI("label", frame)->AddComponent<eng::Text>();
-        eng::GameObject* ok = eng::GameObject::CreateUI("btnOK", frame);
-        eng::Ref<csUpdatealimView> self(view);
-        ok->AddComponent<eng::Button>()->onClick.AddListener([self] {
-            if (csUpdatealimView* v = self.get()) v->OnClickedOK();
-        });
-        return root;
+    eng::Resources::RegisterTemplate(kTemplatePath, [](eng::GameObject* parent) -> eng::GameObject* {
+        csTreeBuilder b = csTreeBuilder::Root(parent, "Updatealimview");
+        b.Target<csUpdatealimView>();
+        csTreeBuilder frame = b.Node("frame");
+        frame.Add<eng::Image>();
+        frame.Label("label");
+        frame.Button("btnOK", &csUpdatealimView::OnClickedOK);
+        return b;
     });
 }
