@@ -272,7 +272,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 }
             }
             csStartupLog::Step("update notice");
-            m_eBootHold = BootHold::UpdateNotice;
+            if (alimview) m_eBootHold = BootHold::UpdateNotice;
             while (alimview) co_await eng::NextFrame();
             m_eBootHold = BootHold::None;
         }
