@@ -237,6 +237,7 @@ eng::Task csUserManagerFlow::CoKeepAlive() {
 }
 
 eng::Task csUserManagerFlow::CoLogin() {
+    m_eLoginOutcome = LoginOutcome::None;
     csSceneManager* loader = GetComponent<csSceneManager>();
     if (loader) loader->StartLogin();
     eng::Debug::Log("m_strID: " + eng::Debug::Mask(m_strID));
@@ -418,9 +419,10 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
-            m_eLoginOutcome = LoginOutcome::Registered;
             SetActive(m_objRegistcommander, false);
             StartCoroutine(CoLogin(), "CoLogin");
+            // After the start: the new login begins by clearing the outcome.
+            m_eLoginOutcome = LoginOutcome::Registered;
             return false;
         }
         case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U): {

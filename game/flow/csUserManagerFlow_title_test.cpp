@@ -210,9 +210,14 @@ TEST_F(TitleTest, RegistrationSuccessHidesTheNicknameScreenAndLogsInAgain) {
     um->m_FirebaseToken = "tok";
     server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
     EXPECT_FALSE(um->ProcessLogin({succ}));
+    EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Registered);
     EXPECT_FALSE(commander->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
     EXPECT_TRUE(server.WaitForRequests(1));
+    // The new login's own outcome, with no failure popup for the one it replaced.
+    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != csUserManagerFlow::LoginOutcome::Registered; }));
+    EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Suspended);
+    EXPECT_EQ(popups.size(), 1u);
 }
 
 // ---- the battle-resume snapshot ----
