@@ -104,9 +104,11 @@ class HeadlessDriver {
     if (user == nullptr) return true;
     using Hold = csUserManagerFlow::BootHold;
     switch (user->m_eBootHold) {
-      case Hold::UpdateNotice: return Fail(kExitUpdateRequired, "update required: the access list names a newer version");
+      case Hold::UpdateNotice:
+        return Fail(kExitUpdateRequired, "update required: the access list names a newer version");
       case Hold::Maintenance: {
-        const std::string text = user->ServerArray && user->ServerArray->INSPECTION ? user->ServerArray->INSPECTION->MESSAGE : "";
+        const auto& list = user->ServerArray;
+        const std::string text = list && list->INSPECTION ? list->INSPECTION->MESSAGE : "";
         return Fail(kExitMaintenance, "maintenance: " + (text.empty() ? std::string("the servers are closed") : text));
       }
       case Hold::AccessList: return Fail(kExitAccessListFailed, "access list failed: no list could be read");
@@ -137,15 +139,19 @@ class HeadlessDriver {
       case Outcome::None:
       case Outcome::Registered: return true;
       case Outcome::Ok: Once(m_ok, true, "login ok"); return true;
-      case Outcome::NewUser: Once(m_ok, true, "login refused: no account for this id, going on as a new user"); return true;
+      case Outcome::NewUser:
+        Once(m_ok, true, "login refused: no account for this id, going on as a new user");
+        return true;
       case Outcome::Suspended: return Fail(kExitLoginRefused, "login refused: the account is suspended");
       case Outcome::Refused: return Fail(kExitLoginRefused, "login refused: the account could not be registered");
-      case Outcome::UpdateRequired: return Fail(kExitUpdateRequired, "update required: the game server refused this version");
+      case Outcome::UpdateRequired:
+        return Fail(kExitUpdateRequired, "update required: the game server refused this version");
       case Outcome::Undecodable: return Fail(kExitLoginUndecodable, "login reply undecodable");
       case Outcome::Unexpected: return Fail(kExitLoginUndecodable, "login reply unexpected: no sign-in reply first");
       case Outcome::NoServer: return Fail(kExitNoGameServer, "no game server: the access server sent no server list");
       case Outcome::Unreachable: return Fail(kExitConnectionLost, "connection lost: the game server cannot be reached");
-      case Outcome::ConnectionLost: return Fail(kExitConnectionLost, "connection lost: the game server closed the connection");
+      case Outcome::ConnectionLost:
+        return Fail(kExitConnectionLost, "connection lost: the game server closed the connection");
       case Outcome::NoReply: return Fail(kExitConnectionLost, "connection lost: no whole login reply in time");
     }
     return true;

@@ -110,7 +110,8 @@ TEST_F(InvasionLoop, PushesBehindTheEnterBatchAreDrainedFirst) {
     ASSERT_TRUE(loop->Start());
     std::vector<int32_t> got;
     ASSERT_TRUE(DrainUntil(got, [&] { return got.size() >= 2; }));
-    EXPECT_EQ(got, (std::vector<int32_t>{Op(ZGSProtocol::ZGS_LEAVE_INVASION_M), Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U)}));
+    EXPECT_EQ(got, (std::vector<int32_t>{Op(ZGSProtocol::ZGS_LEAVE_INVASION_M),
+                                         Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U)}));
 }
 
 struct LeaveCase {

@@ -550,7 +550,8 @@ TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnAStallingServer) {
         stalling.SetTrickleInterval(std::chrono::milliseconds(20));
         c.setup(stalling);
         bool answered = true;
-        EXPECT_TRUE(csNetworkManager::QueryAccessServer(stalling.Host(), stalling.Port(), "id", "", 2, &answered).empty());
+        EXPECT_TRUE(
+            csNetworkManager::QueryAccessServer(stalling.Host(), stalling.Port(), "id", "", 2, &answered).empty());
         EXPECT_FALSE(answered);
         EXPECT_EQ(stalling.Accepted(), 3);
     }

@@ -153,11 +153,13 @@ int32_t BundleSetVersion(const fs::path& dir) {
 // The list the client reads at start: the server it names is where the device check goes.
 std::string PackedList(int checkPort, int appVersion) {
     using nlohmann::json;
-    json list = {{"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", checkPort}}})}};
+    json list = {
+        {"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", checkPort}}})}};
     return list.dump(2);
 }
 
-std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bundleVersion, const std::string& maintenance) {
+std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bundleVersion,
+                       const std::string& maintenance) {
     using nlohmann::json;
     auto info = [&](const char* asset) { return json{{"ASSET", asset}, {"DATA", ""}, {"VERSION", bundleVersion}}; };
     json resources = {{"VERSION", appVersion},
@@ -169,7 +171,8 @@ std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bun
                       {"WAVE", info("wave")},
                       {"SCRIPTS", info("scripts")},
                       {"ITEMS", info("items")}};
-    json list = {{"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", accessPort}}})},
+    json list = {{"ACCESSSERVERS_NEW",
+                  json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", accessPort}}})},
                  {"VERSION", appVersion},
                  {"GAMEVERSION", "DEV "},
                  {"INSPECTION", {{"ISINSPECT", maintenance.empty() ? 0 : 1}, {"MESSAGE", maintenance}}},
