@@ -212,8 +212,10 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
     Batch batch;
     bool scripted = false;
     int32_t session;
+    int32_t noticeFlag;
     Delivery delivery;
     size_t splitAt;
+    std::chrono::milliseconds pause{0};
     {
         std::unique_lock<std::mutex> lock(m_Lock);
         auto q = m_Scripts.find(r.m_iOpcode);
@@ -236,10 +238,15 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             scripted = true;
         }
         session = m_iSession;
+        noticeFlag = m_iNoticeFlag;
+        // Only batches that take the server's own value use one up.
+        if (ServerOf(r.m_iOpcode) == 2 && r.m_iOpcode != kGetTeagongji && batch.end && !batch.session)
+            m_iSession += m_iSessionStep;
         m_Changed.wait(lock, [this] { return !m_bHold || m_bStopping; });
         if (m_bStopping) return false;
         delivery = m_Delivery;
         splitAt = m_SplitAt;
+        if (delivery == Delivery::Trickle) pause = m_Trickle;
     }
     const int server = ServerOf(r.m_iOpcode);
     if (!scripted && server != 1 && server != 2) return true;  // chat and device check: silence
@@ -254,7 +261,8 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
         if (!batch.frames.empty()) add(batch.frames.front().m_iOpcode, batch.frames.front().m_arrPayload);
     } else {
         for (const auto& f : batch.frames) add(f.m_iOpcode, f.m_arrPayload);
-        if (batch.end && server == 2) add(kPacketEnd, PacketEndPayload(batch.session.value_or(session), batch.teagongji));
+        if (batch.end && server == 2)
+            add(kPacketEnd, PacketEndPayload(batch.session.value_or(session), batch.teagongji.value_or(noticeFlag)));
         if (batch.end && server == 1) add(kAccessEnd, {});
     }
     if (!batch.raw.empty()) {
@@ -271,19 +279,24 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             writes.push_back(bytes.size());
             break;
         case Delivery::ByteByByte:
+        case Delivery::Trickle:
             for (size_t i = 1; i <= bytes.size(); ++i) writes.push_back(i);
             break;
     }
-    if (!SendBytes(c, bytes, writes, batch.cutAt)) return false;
+    if (!SendBytes(c, bytes, writes, batch.cutAt, pause)) return false;
     if (batch.closeAfter || batch.cutAt < bytes.size()) return false;
     return true;
 }
 
 bool FakeServer::SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& writeEnds,
-                           size_t cutAt) {
+                           size_t cutAt, std::chrono::milliseconds pause) {
     size_t at = 0;
     const size_t limit = std::min(cutAt, bytes.size());
     for (size_t end : writeEnds) {
+        if (pause.count() > 0 && at > 0) {
+            std::unique_lock<std::mutex> lock(m_Lock);
+            if (m_Changed.wait_for(lock, pause, [this] { return m_bStopping; })) return false;
+        }
         end = std::min(end, limit);
         if (end > at) {
             if (c.socket->SendAll(bytes.data() + at, end - at) < 0) return false;
@@ -313,6 +326,21 @@ void FakeServer::ScriptAlways(int32_t requestOpcode, Batch batch) {
 void FakeServer::SetSession(int32_t session) {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_iSession = session;
+}
+
+void FakeServer::SetSessionStep(int32_t step) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_iSessionStep = step;
+}
+
+void FakeServer::SetNoticeFlag(int32_t teagongji) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_iNoticeFlag = teagongji;
+}
+
+void FakeServer::SetTrickleInterval(std::chrono::milliseconds interval) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Trickle = interval;
 }
 
 void FakeServer::SetNoticeText(std::u16string text) {

@@ -51,6 +51,7 @@ public:
         Split,       // the batch's bytes in two writes, cut at SetSplitAt's offset
         ByteByByte,  // one write per byte
         Coalesced,   // the whole batch in one write
+        Trickle,     // one write per byte, SetTrickleInterval apart (a slow link)
     };
 
     // What happens to a connection.
@@ -66,7 +67,7 @@ public:
         std::vector<uint8_t> raw;               // sent as they are, after the frames
         bool end = true;                        // add the server's closing message
         std::optional<int32_t> session;         // end-of-batch session value (else the server's)
-        int32_t teagongji = 0;                  // end-of-batch notice flag
+        std::optional<int32_t> teagongji;       // end-of-batch notice flag (else the server's)
         size_t cutAt = std::numeric_limits<size_t>::max();  // send this many bytes, then close
         bool closeAfter = false;                // close the connection after the batch
     };
@@ -96,10 +97,15 @@ public:
 
     // Session value and notice flag of end-of-batch messages without their own.
     void SetSession(int32_t session);
+    // Each such end of batch moves the session value on by step (0: it stays).
+    void SetSessionStep(int32_t step);
+    void SetNoticeFlag(int32_t teagongji);
     // Text of the banner-notice success reply when no batch is scripted for it.
     void SetNoticeText(std::u16string text);
 
     void SetDelivery(Delivery delivery, size_t splitAt = 0);
+    // Pause between the bytes of Delivery::Trickle (real time, ended early when the server stops).
+    void SetTrickleInterval(std::chrono::milliseconds interval);
     void SetBehaviour(Behaviour behaviour);
 
     // Stops listening: new connects are refused until Listen is called
@@ -137,7 +143,8 @@ private:
     void AcceptLoop();
     void Serve(std::shared_ptr<Connection> c);
     bool Answer(Connection& c, const Request& r);
-    bool SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& frameEnds, size_t cutAt);
+    bool SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& frameEnds, size_t cutAt,
+                   std::chrono::milliseconds pause);
     bool OpenListener(std::string* error);
     void CloseListener();
 
@@ -155,6 +162,9 @@ private:
     size_t m_SplitAt = 0;
     Behaviour m_Behaviour = Behaviour::Answer;
     int32_t m_iSession = 0;
+    int32_t m_iSessionStep = 0;
+    int32_t m_iNoticeFlag = 0;
+    std::chrono::milliseconds m_Trickle{10};
     std::u16string m_strNotice;
     std::map<int32_t, std::deque<Batch>> m_Scripts;
     std::map<int32_t, Batch> m_Always;

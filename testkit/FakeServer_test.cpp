@@ -120,4 +120,45 @@ TEST(FakeServerTest, CutBatchClosesMidFrame) {
     EXPECT_EQ(c.reader.Buffered(), 12u);
 }
 
+// Values a real game server changes per batch, and its notice flag.
+TEST(FakeServerTest, SessionStepsPerBatchAndTheNoticeFlagIsTheServers) {
+    FakeServer server;
+    server.SetSession(100);
+    server.SetSessionStep(7);
+    server.SetNoticeFlag(1);
+    FakeServer::Batch own;
+    own.session = 5;  // a batch with its own value leaves the sequence alone
+    own.teagongji = 0;
+    server.ScriptBatch(0x20000002, {});
+    server.ScriptBatch(0x20000002, own);
+    RawClient c(server);
+    for (int i = 0; i < 3; ++i) c.Send(0x20000002, {});
+    const auto got = c.Read(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].m_arrPayload, FakeServer::PacketEndPayload(100, 1));
+    EXPECT_EQ(got[1].m_arrPayload, FakeServer::PacketEndPayload(5, 0));
+    EXPECT_EQ(got[2].m_arrPayload, FakeServer::PacketEndPayload(107, 1));
+}
+
+// A trickled reply arrives whole, one byte at a time, and a stopping server
+// does not wait out its pauses.
+TEST(FakeServerTest, TrickleSendsEveryByteAlone) {
+    auto server = std::make_unique<FakeServer>();
+    server->SetDelivery(FakeServer::Delivery::Trickle);
+    server->SetTrickleInterval(std::chrono::milliseconds(1));
+    RawClient c(*server);
+    c.Send(0x20000002, {});
+    const auto got = c.Read(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, FakeServer::kPacketEnd);
+
+    FakeServer::Batch slow;
+    slow.raw = std::vector<uint8_t>(100000, 1);
+    server->SetTrickleInterval(std::chrono::hours(1));
+    server->ScriptBatch(0x20000002, slow);
+    c.Send(0x20000002, {});
+    ASSERT_TRUE(server->WaitForRequests(2));
+    server.reset();  // returns although the trickle has hours to go
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 // setting), printing one line per start-up step. Headless there is nobody to
 // tap: a first start signs in as a guest and the start button is pressed as
 // soon as it shows. --exit-at-lobby ends the run once the lobby is entered.
+// Where nobody can tap past a failure, the run ends with one line saying why
+// and an exit status of its own (README: "What the client does today").
 
 #include <atomic>
 #include <chrono>
@@ -31,6 +33,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ui/csSceneManager.h"
+#include "game/data/jsAccessserverArray.h"
+#include "game/flow/csPhoneche.h"
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
@@ -45,53 +49,127 @@ std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop.store(true); }
 
+// Exit statuses of a run; 0 also when --frames ran out or a signal stopped it.
+enum ExitStatus : int {
+  kExitOk = 0,
+  kExitUsage = 2,
+  kExitDeviceCheckStopped = 3,
+  kExitMaintenance = 4,
+  kExitUpdateRequired = 5,
+  kExitAccessListFailed = 6,
+  kExitTablesFailed = 7,
+  kExitNoGameServer = 8,
+  kExitLoginRefused = 9,
+  kExitLoginUndecodable = 10,
+  kExitConnectionLost = 11,
+};
+
 struct Options {
   bool headless = true;
   long frames = -1;  // -1: until quit
   std::string accessUrl = build_settings::kStorageBase;
+  std::string packedList;  // empty: the direct list under accessUrl
   bool splash = false;
   bool exitAtLobby = false;
 };
 
-// The list packed into the application: the one at the storage address when it
-// can be read at start, else one naming the built-in hosts.
-void RegisterPackedAccessList(const std::string& storageBase) {
-  std::string base = storageBase;
+std::string WithSlash(std::string base) {
   if (!base.empty() && base.back() != '/') base += '/';
-  const eng::DownloadResult r = eng::Download::Get(base + "real/access_g.json");
+  return base;
+}
+
+// The list packed into the application: the one at `url` when it can be read
+// at start, else one naming the built-in hosts.
+void RegisterPackedAccessList(const std::string& url) {
+  const eng::DownloadResult r = eng::Download::Get(url);
   if (r.ok) {
     eng::Resources::RegisterText("json/access", r.body);
     return;
   }
-  std::fprintf(stderr, "access list at %s not read (%s): using the built-in hosts\n", base.c_str(), r.error.c_str());
+  std::fprintf(stderr, "access list at %s not read (%s): using the built-in hosts\n", url.c_str(), r.error.c_str());
   eng::Resources::RegisterText(
       "json/access", std::string("{\"ACCESSSERVERS_NEW\":[{\"VERSION\":0,\"IP\":\"") + build_settings::kAccessHost +
                          "\",\"PORT\":" + std::to_string(build_settings::kAccessPort) + "}]}");
 }
 
-// What a player would do on the title when nobody is there, and the step lines
-// of what only shows on screen.
+// What a player would do on the title when nobody is there, the step lines of
+// what only shows on screen, and the end of the run where nobody could go on.
 class HeadlessDriver {
  public:
   explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
-  // False once the run should end.
+  // False once the run should end; Status() then says how.
   bool AfterFrame() {
+    if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
+      return Fail(kExitDeviceCheckStopped, "device check stopped: " + check->m_strMessage);
     csUserManagerFlow* user = csUserManagerFlow::Get();
     if (user == nullptr) return true;
+    using Hold = csUserManagerFlow::BootHold;
+    switch (user->m_eBootHold) {
+      case Hold::UpdateNotice:
+        return Fail(kExitUpdateRequired, "update required: the access list names a newer version");
+      case Hold::Maintenance: {
+        const auto& list = user->ServerArray;
+        const std::string text = list && list->INSPECTION ? list->INSPECTION->MESSAGE : "";
+        return Fail(kExitMaintenance, "maintenance: " + (text.empty() ? std::string("the servers are closed") : text));
+      }
+      case Hold::AccessList: return Fail(kExitAccessListFailed, "access list failed: no list could be read");
+      case Hold::Tables: return Fail(kExitTablesFailed, "tables failed: the data tables could not be loaded");
+      case Hold::None: break;
+    }
     if (eng::GameObject* start = user->m_btnStart.get(); start && start->activeInHierarchy() && !m_pressed) {
       m_pressed = true;
       csStartupLog::Step("start pressed");
       user->OnClickedGamestart();
     }
     Once(m_sent, user->m_bLoginSent, "login sent");
-    Once(m_ok, user->m_bLoginOk, "login ok");
+    if (!LoginGoesOn(user->m_eLoginOutcome)) return false;
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
     const bool entered = csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
     Once(m_lobby, entered, "lobby entered");
     return !(m_exitAtLobby && m_lobby);
   }
 
+  int Status() const { return m_status; }
+
  private:
+  using Outcome = csUserManagerFlow::LoginOutcome;
+
+  // The login's step line; false once it failed for good.
+  bool LoginGoesOn(Outcome outcome) {
+    switch (outcome) {
+      case Outcome::None:
+      case Outcome::Registered: return true;
+      case Outcome::Ok: Once(m_ok, true, "login ok"); return true;
+      case Outcome::NewUser:
+        Once(m_ok, true, "login refused: no account for this id, going on as a new user");
+        return true;
+      case Outcome::Suspended: return Fail(kExitLoginRefused, "login refused: the account is suspended");
+      case Outcome::Refused: return Fail(kExitLoginRefused, "login refused: the account could not be registered");
+      case Outcome::UpdateRequired:
+        return Fail(kExitUpdateRequired, "update required: the game server refused this version");
+      case Outcome::Undecodable: return Fail(kExitLoginUndecodable, "login reply undecodable");
+      case Outcome::Unexpected: return Fail(kExitLoginUndecodable, "login reply unexpected: no sign-in reply first");
+      case Outcome::NoServer: return Fail(kExitNoGameServer, "no game server: the access server sent no server list");
+      case Outcome::Unreachable: return Fail(kExitConnectionLost, "connection lost: the game server cannot be reached");
+      case Outcome::ConnectionLost:
+        return Fail(kExitConnectionLost, "connection lost: the game server closed the connection");
+      case Outcome::NoReply: return Fail(kExitConnectionLost, "connection lost: no whole login reply in time");
+    }
+    return true;
+  }
+
+  static const csPhoneche* DeviceCheck() {
+    eng::GameObject* root = eng::GameObject::Find("Phonecheck");
+    return root != nullptr ? root->GetComponent<csPhoneche>() : nullptr;
+  }
+
+  bool Fail(int status, const std::string& line) {
+    m_status = status;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return false;
+  }
+
   static void Once(bool& done, bool now, const char* step) {
     if (done || !now) return;
     done = true;
@@ -99,6 +177,7 @@ class HeadlessDriver {
   }
   bool m_exitAtLobby;
   bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
+  int m_status = kExitOk;
 };
 
 bool ParseArgs(int argc, char** argv, Options& opt) {
@@ -124,12 +203,20 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         return false;
       }
       opt.accessUrl = argv[++i];
+    } else if (a == "--packed-list") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "--packed-list needs an address\n");
+        return false;
+      }
+      opt.packedList = argv[++i];
     } else if (a == "--splash") {
       opt.splash = true;
     } else if (a == "--exit-at-lobby") {
       opt.exitAtLobby = true;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: client [--headless] [--frames N] [--access-url URL] [--splash] [--exit-at-lobby]\n");
+      std::printf(
+          "usage: client [--headless] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
+          "[--exit-at-lobby]\n");
       std::exit(0);
     } else {
       std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -143,7 +230,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!ParseArgs(argc, argv, opt)) return 2;
+  if (!ParseArgs(argc, argv, opt)) return kExitUsage;
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -156,7 +243,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   csUserManagerFlow::m_strStoragebase = opt.accessUrl;
-  RegisterPackedAccessList(opt.accessUrl);
+  RegisterPackedAccessList(opt.packedList.empty() ? WithSlash(opt.accessUrl) + "real/access_g.json" : opt.packedList);
   RegisterUiTemplates();
   RegisterSettingsTemplates();
   RegisterLobbyTemplates();
@@ -190,5 +277,5 @@ int main(int argc, char** argv) {
   eng::Application::NotifyQuit();
   eng::World::Reset();
   eng::PlayerPrefs::Close();
-  return 0;
+  return driver.Status();
 }

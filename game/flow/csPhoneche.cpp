@@ -13,12 +13,63 @@
 #include "game/data/csAccessList.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
+#include "game/net/csSideExchange.h"
 #include "game/net/csSocket.h"
-#include "game/net/csWexnet.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chkProtocol.h"
 
-int32_t csPhoneche::m_iReadTimeoutMs = 5000;
+// Written by the exchange's thread; read on the main thread once it is done.
+struct csPhoneche::Exchange {
+    std::shared_ptr<csSocket> socket;
+    bool replied = false;
+    PacketEntry reply;  // the first CHK_PHONEINFO2_SUCC_U
+    csSideExchange run;  // last: joined before the rest goes
+
+    Exchange(const std::string& host, int32_t port, const std::string& model, const std::string& system,
+             int32_t timeoutMs)
+        : run([this, host, port, model, system, timeoutMs](csSideExchange& x) {
+              Talk(x, host, port, model, system, timeoutMs);
+          }) {}
+
+    void Talk(csSideExchange& x, const std::string& host, int32_t port, const std::string& model,
+              const std::string& system, int32_t timeoutMs) {
+        std::string error;
+        const auto deadline = csFrameIO::DeadlineIn(timeoutMs);
+        socket = x.Connect(host, port, &error);
+        if (!socket) {
+            eng::Debug::Log("ConnectToServer error - " + error);
+            return;
+        }
+        // The model and system texts are cut to 255 units so their one-byte
+        // counts stay true.
+        proto::Writer stream(proto::kDefaultStreamCapacity);
+        const int64_t n =
+            csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2(stream, eng::Utf8ToUtf16(model), eng::Utf8ToUtf16(system));
+        if (!csFrameIO::SendFrame(*socket, proto::Op(CHKProtocol::CHK_PHONEINFO2), stream.Data(),
+                                  static_cast<size_t>(n), &error)) {
+            eng::Debug::Log("socket exception: " + error);
+            return;
+        }
+        csFrameReader reader;
+        std::vector<uint8_t> chunk;
+        PacketEntry e;
+        for (;;) {
+            const auto status = csFrameIO::ReadFrame(*socket, reader, e, chunk, &error, deadline);
+            if (status == csFrameIO::Status::TimedOut) {
+                eng::Debug::LogWarning("device check: no whole reply within {} ms", timeoutMs);
+                return;
+            }
+            if (status != csFrameIO::Status::Frame) {
+                if (status != csFrameIO::Status::Closed) eng::Debug::Log("socket exception: " + error);
+                return;
+            }
+            if (e.m_iOpcode != proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U)) continue;
+            reply = std::move(e);
+            replied = true;
+            return;
+        }
+    }
+};
 
 namespace {
 
@@ -34,12 +85,15 @@ csPhoneche::SceneHook& Scene() {
 
 }  // namespace
 
+csPhoneche::csPhoneche() = default;
+csPhoneche::~csPhoneche() = default;
+
 void csPhoneche::SetPopupHook(PopupHook hook) { Popup() = std::move(hook); }
 
 void csPhoneche::SetSceneHook(SceneHook hook) { Scene() = std::move(hook); }
 
 void csPhoneche::GoOn() {
-    if (csWexnet* c = m_Connection.get()) c->Disconnect();
+    if (m_Exchange && m_Exchange->socket) m_Exchange->socket->Shutdown();
     m_eResult = Result::Continued;
     if (Scene()) {
         Scene()("Main", "Loading");
@@ -71,41 +125,20 @@ void csPhoneche::Start() {
         return;
     }
     eng::Debug::Log("Ip = {}, port = {}", entry->IP, entry->PORT);
+    m_eResult = Result::Checking;
+    m_Exchange = std::make_unique<Exchange>(entry->IP, entry->PORT, model, system, m_iCheckTimeoutMs);
+}
 
-    m_Connection = gameObject()->AddComponent<csWexnet>();
-    std::shared_ptr<csSocket> socket = m_Connection->ConnectToServerBlocking(entry->IP, entry->PORT);
-    if (!socket) {
-        GoOn();
-        return;
-    }
-    socket->SetReceiveTimeout(m_iReadTimeoutMs);
+void csPhoneche::Update() {
+    if (m_eResult == Result::Checking && m_Exchange->run.IsDone()) Finish();
+}
 
-    // The model and system texts are cut to 255 units so their one-byte
-    // counts stay true.
-    proto::Writer stream(proto::kDefaultStreamCapacity);
-    const int64_t n =
-        csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2(stream, eng::Utf8ToUtf16(model), eng::Utf8ToUtf16(system));
-    if (m_Connection->SendPacket(proto::Op(CHKProtocol::CHK_PHONEINFO2), stream.Data(), static_cast<int32_t>(n)) < 0) {
-        GoOn();
-        return;
-    }
-
-    csFrameReader reader;
-    std::vector<uint8_t> chunk;
-    PacketEntry e;
-    for (;;) {
-        const auto status = csFrameIO::ReadFrame(*socket, reader, e, chunk, &error);
-        if (status != csFrameIO::Status::Frame) {
-            if (status != csFrameIO::Status::Closed) eng::Debug::Log("socket exception: " + error);
-            break;
-        }
-        if (e.m_iOpcode != proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U)) continue;
+void csPhoneche::Finish() {
+    if (m_Exchange->replied) {
         CHK_PHONEINFO2_SUCC_U reply;
-        if (!csREAD_CHKProtocol::csREAD_CHK_PHONEINFO2_SUCC_U(e.m_arrPayload, reply)) {
+        if (!csREAD_CHKProtocol::csREAD_CHK_PHONEINFO2_SUCC_U(m_Exchange->reply.m_arrPayload, reply)) {
             eng::Debug::LogError("device-check reply refused (message length {})", reply.m_iMessagelength);
-            break;
-        }
-        if (reply.m_iMessagelength >= 1) {
+        } else if (reply.m_iMessagelength >= 1) {
             // Stop here: the message stays up, the connection open, no scene change.
             m_strMessage = eng::Utf16ToUtf8(reply.m_strMessage);
             m_eResult = Result::Stopped;
@@ -116,7 +149,6 @@ void csPhoneche::Start() {
             }
             return;
         }
-        break;
     }
     GoOn();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/resources/Resources.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "testkit/NetTest.h"
@@ -57,11 +59,18 @@ protected:
                                          std::to_string(port) + "}]}");
     }
 
-    csPhoneche* RunCheck() {
+    csPhoneche* StartCheck() {
         canvas = eng::GameObject::Create("Canvas");
         auto* check = eng::GameObject::Create("phonecheck")->AddComponent<csPhoneche>();
         check->m_objCanvas = canvas;
         eng::Loop::Tick(0.02f);  // Start runs in the first frame
+        return check;
+    }
+
+    // The exchange runs beside the frames: run them until it has an outcome.
+    csPhoneche* RunCheck(std::chrono::milliseconds budget = std::chrono::seconds(5)) {
+        csPhoneche* check = StartCheck();
+        EXPECT_TRUE(RunFramesUntil([&] { return check->m_eResult != csPhoneche::Result::Checking; }, budget));
         return check;
     }
 
@@ -177,28 +186,76 @@ TEST_F(csPhonecheTest, NoServerBrokenListOrRefusedReplyGoesOn) {
              b.raw = nettest::I32s({2, 0});
              s.ScriptBatch(proto::Op(CHKProtocol::CHK_PHONEINFO2), b);
          }},
+        // A byte now and then keeps any per-read limit happy: only a deadline for the whole
+        // reply ends these. At 20 ms a byte they would take seconds, the deadline is 300 ms.
+        {"reply trickled",
+         [](FakeServer& s) {
+             s.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
+                      {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(std::u16string(200, u'x'))}});
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
+        {"huge frame header, then a trickle",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.raw = nettest::I32s({csFrameReader::kMaxFrameLength, proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U)});
+             b.raw.resize(b.raw.size() + 400, 1);
+             s.ScriptBatch(proto::Op(CHKProtocol::CHK_PHONEINFO2), b);
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
     };
-    csPhoneche::m_iReadTimeoutMs = 50;
+    csPhoneche::m_iCheckTimeoutMs = 300;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeServer server;
+        server.SetTrickleInterval(std::chrono::milliseconds(20));
         RegisterAccessList(server.Port());
         c.setup(server);
         scenes.clear();
-        csPhoneche* check = RunCheck();
+        // Generous: only a check that waits for ever (or for the whole trickle) fails this.
+        csPhoneche* check = RunCheck(std::chrono::seconds(20));
         EXPECT_EQ(check->m_eResult, csPhoneche::Result::Continued);
         EXPECT_EQ(scenes.size(), 1u);
         EXPECT_TRUE(popups.empty());
+        EXPECT_TRUE(server.WaitForOpenConnections(0));  // given up means disconnected
     }
-    csPhoneche::m_iReadTimeoutMs = 5000;
+    csPhoneche::m_iCheckTimeoutMs = 5000;
 
     for (const char* list : {"", "{broken", R"({"ACCESSSERVERS_NEW": []})"}) {
         eng::Resources::Reset();
         if (*list != '\0') eng::Resources::RegisterText("json/access", list);
         scenes.clear();
-        EXPECT_EQ(RunCheck()->m_eResult, csPhoneche::Result::Continued) << list;
+        EXPECT_EQ(StartCheck()->m_eResult, csPhoneche::Result::Continued) << list;  // no exchange at all
         EXPECT_EQ(scenes.size(), 1u);
     }
+}
+
+// The frames go on while the server takes its time; the answer is used once it came.
+TEST_F(csPhonecheTest, FramesRunWhileTheServerIsSlow) {
+    FakeServer server;
+    RegisterAccessList(server.Port());
+    server.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
+                  {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(u"점검 중입니다")}});
+    server.Hold();
+    csPhoneche::m_iCheckTimeoutMs = 600000;  // the hold, not the deadline, decides here
+    csPhoneche* check = StartCheck();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    for (int i = 0; i < 10; ++i) eng::Loop::Tick(0.02f);
+    EXPECT_EQ(check->m_eResult, csPhoneche::Result::Checking);
+    EXPECT_TRUE(scenes.empty());
+    server.Release();
+    ASSERT_TRUE(RunFramesUntil([&] { return check->m_eResult != csPhoneche::Result::Checking; }));
+    EXPECT_EQ(check->m_eResult, csPhoneche::Result::Stopped);
+    EXPECT_EQ(popups, (std::vector<std::string>{"점검 중입니다"}));
+
+    // A check still waiting ends with its object, at once.
+    FakeServer silent;
+    silent.SetBehaviour(FakeServer::Behaviour::Silent);
+    RegisterAccessList(silent.Port());
+    csPhoneche* waiting = StartCheck();
+    ASSERT_TRUE(silent.WaitForRequests(1));
+    eng::DestroyImmediate(waiting->gameObject());
+    EXPECT_TRUE(silent.WaitForOpenConnections(0));
+    csPhoneche::m_iCheckTimeoutMs = 5000;
 }
 
 // The model and system texts travel with one-byte counts: longer texts are

@@ -19,6 +19,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
 #include "testkit/TempAppData.h"
 
@@ -52,6 +53,13 @@ TEST_F(csScenesTest, BothFirstScenesHandOverToTheTitleWithMainNext) {
         csSceneManager::m_strNextScene.clear();
         ASSERT_TRUE(eng::SceneManager::LoadScene(FirstSceneName(deviceCheck)));
         stepper.Step(2);
+        // The device check's refused connect ends on its own thread: frames run until it has.
+        ASSERT_TRUE(testkit::WaitUntil([&] {
+            if (eng::SceneManager::GetSceneByName("Loading").isLoaded) return true;
+            stepper.Step();
+            return false;
+        }));
+        stepper.Step(1);
         EXPECT_TRUE(eng::SceneManager::GetSceneByName("Loading").isLoaded);
         EXPECT_FALSE(eng::SceneManager::GetSceneByName(FirstSceneName(deviceCheck)).isLoaded);
         EXPECT_EQ(csSceneManager::m_strNextScene, "Main");

@@ -69,8 +69,17 @@ public:
     // broken table load (the generic failure popup is up).
     bool m_bBootDone = false;
     bool m_bBootFailed = false;
+    // What holds the boot where it stands, for a caller that cannot tap the screen (the headless
+    // client): a notice or popup it waits behind, or the failure it stopped at.
+    enum class BootHold { None, UpdateNotice, Maintenance, AccessList, Tables };
+    BootHold m_eBootHold = BootHold::None;
+    // The last access query got a whole answer from one of its attempts.
+    bool m_bAccessAnswered = false;
 
     eng::Task CoStartLogin();
+    // The access query against the list's access entry, off the main thread, and the handling of
+    // its frames; false when no attempt got a whole answer.
+    eng::TaskOf<bool> CoAccessQuery();
     // Server choice after the account rows arrived: "MYSERVERINDEX", default 2.
     void ChooseServer();
     // Handles the access server's frames (steps of the boot after the tables).
@@ -125,6 +134,27 @@ public:
     bool m_bLoginSent = false;
     bool m_bLoginOk = false;
     bool m_bTutorialStarted = false;
+    // How the last login went. Ok and NewUser go on to the lobby; Registered has started a new
+    // login; every other outcome has ended the task with its message on the title.
+    enum class LoginOutcome {
+        None,
+        Ok,
+        NewUser,         // no account for these ids: on as a new player
+        Registered,      // the account was made: the login runs again
+        Suspended,
+        UpdateRequired,
+        Refused,         // the registration was refused
+        Undecodable,     // the first reply does not decode
+        Unexpected,      // no reply, or one of another kind first
+        NoServer,        // the access server named no game server to log in to
+        Unreachable,     // the game server cannot be reached
+        ConnectionLost,  // the connection closed before the batch ended
+        NoReply,         // the batch did not end within its deadline
+    };
+    LoginOutcome m_eLoginOutcome = LoginOutcome::None;
+    // Ends a login that cannot go on: the generic failure popup where no message of its own was
+    // shown, and the title usable again.
+    void LoginFailed(LoginOutcome outcome);
 
     // Banner-notice overlay: follows the live scene root; gone while the notice is off.
     eng::Ref<eng::GameObject> m_objTeagongji;

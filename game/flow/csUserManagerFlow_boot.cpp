@@ -26,7 +26,7 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/csNetworkManager.h"
+#include "game/net/csAccessQuery.h"
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
 
@@ -172,6 +172,23 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
     }
 }
 
+eng::TaskOf<bool> csUserManagerFlow::CoAccessQuery() {
+    const int32_t appNumber = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
+    const jsServer* access = ServerArray ? csAccessList::Choose(ServerArray->ACCESSSERVERS_NEW, appNumber) : nullptr;
+    if (access == nullptr) {
+        eng::Debug::LogError("access list names no access server");
+        m_bAccessAnswered = false;
+        co_return false;
+    }
+    // Off the main thread: a slow access server must not hold the frames.
+    csAccessQuery query(access->IP, access->PORT, m_strID, m_strGuestId, 2);
+    while (!query.IsDone()) co_await eng::NextFrame();
+    m_bAccessAnswered = query.Answered();
+    if (!m_bAccessAnswered) eng::Debug::LogWarning("access server {}:{}: no whole answer", access->IP, access->PORT);
+    HandleAccessFrames(query.Frames());
+    co_return m_bAccessAnswered;
+}
+
 eng::Task csUserManagerFlow::CoStartLogin() {
     Event("LOADINGSCENE_1_1");
     eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
@@ -230,6 +247,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 // Nowhere to read the list from: say so and stay on the title.
                 eng::Debug::LogError("access list unreadable: " + (req->result().ok ? error : req->result().error));
                 m_bBootFailed = true;
+                m_eBootHold = BootHold::AccessList;
                 ShowProgress(*this, false, m_fProgressBar);
                 ShowPopup(kFailText, m_uiCanvas.get());
                 csStartupLog::Step("access list failed");
@@ -254,14 +272,18 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 }
             }
             csStartupLog::Step("update notice");
+            if (alimview) m_eBootHold = BootHold::UpdateNotice;
             while (alimview) co_await eng::NextFrame();
+            m_eBootHold = BootHold::None;
         }
 
         if (list.INSPECTION && list.INSPECTION->ISINSPECT == 1) {
             csStartupLog::Step("maintenance");
             alimview = csMessagePopup::ShowPopup(list.INSPECTION->MESSAGE, m_uiCanvas.get() ? m_uiCanvas->transform() : nullptr, false);
+            m_eBootHold = BootHold::Maintenance;
             while (alimview) co_await eng::NextFrame();
             co_await eng::WaitSeconds(3.f);
+            m_eBootHold = BootHold::None;
             continue;
         }
         break;
@@ -308,6 +330,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         // The tables cannot be used: tell the player rather than wait for ever.
         eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " + store->m_strLoadError);
         m_bBootFailed = true;
+        m_eBootHold = BootHold::Tables;
         ShowProgress(*this, false, m_fProgressBar);
         ShowPopup(kFailText, m_uiCanvas.get());
         csStartupLog::Step("tables failed");
@@ -315,15 +338,9 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     }
     csStartupLog::Step("tables loaded");
 
-    const jsServer* access = csAccessList::Choose(ServerArray->ACCESSSERVERS_NEW, appNumber);
     Event("LOADINGSCENE_1_3");
-    std::vector<PacketEntry> frames;
-    if (access != nullptr)
-        frames = csNetworkManager::QueryAccessServer(access->IP, access->PORT, m_strID, m_strGuestId, 2);
-    else
-        eng::Debug::LogError("access list names no access server");
-    HandleAccessFrames(frames);
-    frames.clear();
+    // Without an answer the title still comes up: the start button asks again.
+    co_await CoAccessQuery();
 
     ShowProgress(*this, false, m_fProgressBar);
     if (eng::GameObject* logout = m_btnLogout.get()) logout->SetActive(true);

@@ -24,6 +24,7 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/Codec.h"
+#include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/ui/csMessagePopup.h"
@@ -359,6 +360,7 @@ TEST_F(csUserManagerBootTest, NoReadableListAnywhereShowsTheFailurePopup) {
     storage.Release();
     EXPECT_FALSE(StartShown());
     EXPECT_NE(eng::GameObject::Find("Messagepopup(Clone)"), nullptr);
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::AccessList);
 }
 
 TEST_F(csUserManagerBootTest, ANewerVersionHoldsTheBootWhileTheNoticeExists) {
@@ -371,9 +373,11 @@ TEST_F(csUserManagerBootTest, ANewerVersionHoldsTheBootWhileTheNoticeExists) {
     EXPECT_TRUE(storage.BundleRequests().empty());
     EXPECT_FALSE(StartShown());
     EXPECT_EQ(user->alimview->transform()->localScale().x, 2.f);
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::UpdateNotice);
 
     eng::DestroyImmediate(user->alimview.get());
     ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::None);
 }
 
 TEST_F(csUserManagerBootTest, SameOrOlderVersionShowsNoNotice) {
@@ -391,11 +395,34 @@ TEST_F(csUserManagerBootTest, MaintenanceWaitsAndFetchesTheListAgain) {
     OpenTitle();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(user->alimview); }));
     EXPECT_EQ(storage.accessHits.load(), 1);
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Maintenance);
     // Maintenance over: the next fetch lets the boot through.
     storage.SetAccessBundle(AccessBundle(List(100, 0), appData.Path()));
     eng::DestroyImmediate(user->alimview.get());
     ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
     EXPECT_EQ(storage.accessHits.load(), 2);
+}
+
+// The access query runs beside the frames: a server that keeps silent holds neither them nor,
+// once its attempts have failed, the title (which comes up without a server list; the start
+// button asks again).
+TEST_F(csUserManagerBootTest, AnAccessServerThatNeverAnswersHoldsNeitherFramesNorTitle) {
+    const int32_t saved = csNetworkManager::m_iAccessTimeoutMs;
+    csNetworkManager::m_iAccessTimeoutMs = 600000;  // here the server, not the deadline, ends attempts
+    access.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return access.WaitForRequests(1, std::chrono::milliseconds(0)); }));
+    stepper.Step(10);  // would not return while a read blocked the frame
+    EXPECT_FALSE(StartShown());
+    access.SetBehaviour(testkit::FakeServer::Behaviour::DropOnAccept);
+    access.DropAll();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_TRUE(StartShown());
+    EXPECT_FALSE(user->m_bAccessAnswered);
+    EXPECT_EQ(access.Accepted(), 3);
+    EXPECT_TRUE(user->m_hashServers.empty());
+    csNetworkManager::m_iAccessTimeoutMs = saved;
 }
 
 TEST_F(csUserManagerBootTest, NoMatchingVersionUsesTheFirstEntries) {
@@ -413,6 +440,7 @@ TEST_F(csUserManagerBootTest, ABrokenTableLoadShowsTheFailurePopupInsteadOfWaiti
     OpenTitle();
     ASSERT_TRUE(RunUntil([&] { return user->m_bBootFailed || StartShown(); }));
     EXPECT_TRUE(user->m_bBootFailed);
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Tables);
     EXPECT_FALSE(StartShown());
     EXPECT_TRUE(csJsondatas::INSTANCE->m_bLoadFailed);
     eng::GameObject* popup = eng::GameObject::Find("Messagepopup(Clone)");

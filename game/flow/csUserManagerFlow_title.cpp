@@ -20,6 +20,7 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/flow/csMainManager.h"
@@ -41,6 +42,7 @@
 
 namespace {
 
+constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
 constexpr int32_t kDefaultServer = 2;
 constexpr int32_t kFallbackServer = 1;
 constexpr int32_t kFirstTutorial = 10001;
@@ -227,6 +229,7 @@ eng::Task csUserManagerFlow::CoKeepAlive() {
 }
 
 eng::Task csUserManagerFlow::CoLogin() {
+    m_eLoginOutcome = LoginOutcome::None;
     csSceneManager* loader = GetComponent<csSceneManager>();
     if (loader) loader->StartLogin();
     eng::Debug::Log("m_strID: " + eng::Debug::Mask(m_strID));
@@ -245,7 +248,17 @@ eng::Task csUserManagerFlow::CoLogin() {
 
     while (!INSTANCE) co_await eng::NextFrame();
 
-    const ServerEntry server = GetMyServer();
+    ServerEntry server = GetMyServer();
+    if (server.gamehost.empty()) {
+        // The boot got no server list (the access server failed three times): ask once more.
+        co_await CoAccessQuery();
+        server = GetMyServer();
+        if (server.gamehost.empty()) {
+            eng::Debug::LogWarning("login: no game server to log in to");
+            LoginFailed(LoginOutcome::NoServer);
+            co_return;
+        }
+    }
     csNetworkManager::m_strGamehost = server.gamehost;
     csNetworkManager::m_iGameport = server.gameport;
     csNetworkManager::m_strChathost = server.chathost;
@@ -257,13 +270,26 @@ eng::Task csUserManagerFlow::CoLogin() {
     if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId, csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion()), 2,
                                      m_FirebaseToken)) {
         eng::Debug::LogWarning("login: the game server cannot be reached");
+        LoginFailed(LoginOutcome::Unreachable);
         co_return;
     }
     m_bLoginSent = true;
     while (m_NetworkManager->IsReceiving()) co_await eng::NextFrame();
 
     std::vector<PacketEntry> frames = m_NetworkManager->TakeReplies();
-    if (!ProcessLogin(frames)) co_return;
+    // A cut-off batch is no login: the player's data would be partial. Replies that refuse the
+    // login need nothing behind them and are handled as they are.
+    if (!m_NetworkManager->IsBatchComplete() &&
+        (frames.empty() || frames.front().m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U))) {
+        const bool timedOut = m_NetworkManager->LastBatchTimedOut();
+        eng::Debug::LogWarning(timedOut ? "login: no whole reply in time" : "login: the connection closed");
+        LoginFailed(timedOut ? LoginOutcome::NoReply : LoginOutcome::ConnectionLost);
+        co_return;
+    }
+    if (!ProcessLogin(frames)) {
+        if (m_eLoginOutcome != LoginOutcome::Registered) LoginFailed(m_eLoginOutcome);
+        co_return;
+    }
     m_bLoginOk = true;
     if (m_iUserindex > 0) GetMydatas(frames);
 
@@ -284,7 +310,28 @@ eng::Task csUserManagerFlow::CoLogin() {
     m_bTutorialStarted = true;
 }
 
+void csUserManagerFlow::LoginFailed(LoginOutcome outcome) {
+    m_eLoginOutcome = outcome;
+    switch (outcome) {
+        case LoginOutcome::Suspended:
+        case LoginOutcome::Refused:
+        case LoginOutcome::UpdateRequired:
+            break;  // ProcessLogin showed their own message
+        default:
+            ShowLoginPopup(kFailText, nullptr);
+            break;
+    }
+    if (csSceneManager* loader = GetComponent<csSceneManager>())
+        if (eng::Slider* bar = loader->m_ProgressBarImage.get()) bar->gameObject()->SetActive(false);
+    // The update notice leads to the store only; every other failure may be tried again.
+    if (outcome != LoginOutcome::UpdateRequired) {
+        SetActive(m_btnStart, true);
+        SetActive(m_btnLogout, true);
+    }
+}
+
 bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
+    m_eLoginOutcome = LoginOutcome::Unexpected;
     if (frames.empty()) return false;
     const PacketEntry& first = frames.front();
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
@@ -297,8 +344,10 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             ZGS_LOGIN_SUCC_U rec;
             if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(payload, rec)) {
                 eng::Debug::LogWarning("login: the sign-in reply does not decode");
+                m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
+            m_eLoginOutcome = LoginOutcome::Ok;
             ProcessLoginSucc(rec);
 
             const std::string missionKey = std::to_string(m_iUserindex) + ".GAMING.MISSIONINDEX";
@@ -332,13 +381,16 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             ZGS_LOGIN_FAIL_U rec;
             if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_FAIL_U(payload, rec)) {
                 eng::Debug::LogWarning("login: the sign-in failure does not decode");
+                m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
             if (rec.m_iResult == 3) {
+                m_eLoginOutcome = LoginOutcome::Suspended;
                 ShowLoginPopup(suspended, m_uiCanvas.get());
                 return false;
             }
             if (rec.m_iResult == 2) {
+                m_eLoginOutcome = LoginOutcome::UpdateRequired;
                 if (eng::GameObject* canvas = m_uiCanvas.get(); canvas && m_pfUpdatealimview) {
                     if (eng::GameObject* notice = eng::Instantiate(m_pfUpdatealimview, canvas)) {
                         notice->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
@@ -348,22 +400,33 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 }
                 return false;
             }
+            eng::Debug::Log("login: no account for these ids (result {}): on as a new player", rec.m_iResult);
+            m_eLoginOutcome = LoginOutcome::NewUser;
             ApplyLoginFail(rec);
             return true;
         }
         case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_SUCC_U): {
             ZGS_REGIST_ACCOUNT_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_SUCC_U(payload, rec)) return false;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_SUCC_U(payload, rec)) {
+                m_eLoginOutcome = LoginOutcome::Undecodable;
+                return false;
+            }
             SetActive(m_objRegistcommander, false);
             StartCoroutine(CoLogin(), "CoLogin");
+            // After the start: the new login begins by clearing the outcome.
+            m_eLoginOutcome = LoginOutcome::Registered;
             return false;
         }
         case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U): {
             ZGS_REGIST_ACCOUNT_FAIL_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_FAIL_U(payload, rec)) return false;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_FAIL_U(payload, rec)) {
+                m_eLoginOutcome = LoginOutcome::Undecodable;
+                return false;
+            }
+            m_eLoginOutcome = rec.m_iResult == 3 ? LoginOutcome::Suspended : LoginOutcome::Refused;
             if (rec.m_iResult == 3) ShowLoginPopup(suspended, m_uiCanvas.get());
             else if (rec.m_iResult == 1) ShowLoginPopup("이미 존재하는 이름입니다. 다른 이름을 사용해주세요.", nullptr);
-            else ShowLoginPopup("시스템 오류입니다. 잠시 후 다시 시도하세요.", nullptr);
+            else ShowLoginPopup(kFailText, nullptr);
             return false;
         }
         default:

@@ -22,7 +22,9 @@
 #include "testkit/Frames.h"
 #include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
+#include "game/data/jsAccessserverArray.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/acsProtocol.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -135,27 +137,33 @@ TEST_F(TitleTest, FirstReplyDecidesTheLogin) {
         um->m_strSupportmail + ".";
     PacketEntry truncated = LoginSucc(7);
     truncated.m_arrPayload.resize(10);
+    using Outcome = csUserManagerFlow::LoginOutcome;
     struct Case {
         const char* name;
         std::vector<PacketEntry> frames;
         bool ok;
-        std::string popup;  // empty: none
+        std::string popup;  // empty: none (the login task adds the generic one where needed)
+        Outcome outcome;
     } cases[] = {
-        {"success", {LoginSucc(7)}, true, ""},
-        {"suspended", {LoginFail(3)}, false, suspended},
-        {"update required", {LoginFail(2)}, false, ""},
-        {"no account", {LoginFail(1)}, true, ""},
-        {"name taken", {RegistFail(1)}, false, "이미 존재하는 이름입니다. 다른 이름을 사용해주세요."},
-        {"registration suspended", {RegistFail(3)}, false, suspended},
-        {"registration error", {RegistFail(9)}, false, "시스템 오류입니다. 잠시 후 다시 시도하세요."},
-        {"other opcode first", {PacketEntry{proto::Op(ZGSProtocol::ZGS_PING), {}}, LoginSucc(7)}, false, ""},
-        {"truncated success", {truncated}, false, ""},
-        {"empty batch", {}, false, ""},
+        {"success", {LoginSucc(7)}, true, "", Outcome::Ok},
+        {"suspended", {LoginFail(3)}, false, suspended, Outcome::Suspended},
+        {"update required", {LoginFail(2)}, false, "", Outcome::UpdateRequired},
+        {"no account", {LoginFail(1)}, true, "", Outcome::NewUser},
+        {"name taken", {RegistFail(1)}, false, "이미 존재하는 이름입니다. 다른 이름을 사용해주세요.",
+         Outcome::Refused},
+        {"registration suspended", {RegistFail(3)}, false, suspended, Outcome::Suspended},
+        {"registration error", {RegistFail(9)}, false, "시스템 오류입니다. 잠시 후 다시 시도하세요.",
+         Outcome::Refused},
+        {"other opcode first", {PacketEntry{proto::Op(ZGSProtocol::ZGS_PING), {}}, LoginSucc(7)}, false, "",
+         Outcome::Unexpected},
+        {"truncated success", {truncated}, false, "", Outcome::Undecodable},
+        {"empty batch", {}, false, "", Outcome::Unexpected},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         popups.clear();
         EXPECT_EQ(um->ProcessLogin(c.frames), c.ok);
+        EXPECT_EQ(um->m_eLoginOutcome, c.outcome);
         if (c.popup.empty()) {
             EXPECT_TRUE(popups.empty());
         } else {
@@ -201,9 +209,14 @@ TEST_F(TitleTest, RegistrationSuccessHidesTheNicknameScreenAndLogsInAgain) {
     um->m_FirebaseToken = "tok";
     server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
     EXPECT_FALSE(um->ProcessLogin({succ}));
+    EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Registered);
     EXPECT_FALSE(commander->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
     EXPECT_TRUE(server.WaitForRequests(1));
+    // The new login's own outcome, with no failure popup for the one it replaced.
+    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != csUserManagerFlow::LoginOutcome::Registered; }));
+    EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Suspended);
+    EXPECT_EQ(popups.size(), 1u);
 }
 
 // ---- the battle-resume snapshot ----
@@ -359,6 +372,135 @@ TEST_F(TitleTest, LoginWaitsTwoSecondsForThePushTokenThenUsesTheStoredOne) {
         EXPECT_EQ(line.find("account-secret-1"), std::string::npos) << line;
         EXPECT_EQ(line.find("stored-token"), std::string::npos) << line;
     }
+}
+
+// Every way a login can fail ends the task with a message and the start button back, so the
+// player can try again; the update notice alone leaves only the way to the store.
+TEST_F(TitleTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
+    using Outcome = csUserManagerFlow::LoginOutcome;
+    const std::string fail = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
+    PacketEntry truncated = LoginSucc(7);
+    truncated.m_arrPayload.resize(10);
+    struct Case {
+        const char* name;
+        std::function<void(FakeServer&)> setup;
+        Outcome outcome;
+        bool genericPopup;
+        bool startAgain;
+    } cases[] = {
+        {"silent server", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); }, Outcome::NoReply,
+         true, true},
+        {"trickled reply",
+         [](FakeServer& s) {
+             s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginSucc(7)});
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+             s.SetTrickleInterval(std::chrono::milliseconds(20));
+         },
+         Outcome::NoReply, true, true},
+        {"closed before answering", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::DropOnRequest); },
+         Outcome::ConnectionLost, true, true},
+        {"closed inside the reply",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.frames = {LoginSucc(7)};
+             b.cutAt = 20;
+             s.ScriptBatch(proto::Op(ZGSProtocol::ZGS_LOGIN), b);
+         },
+         Outcome::ConnectionLost, true, true},
+        {"unreachable", [](FakeServer& s) { s.Refuse(); }, Outcome::Unreachable, true, true},
+        {"empty batch", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {}); }, Outcome::Unexpected,
+         true, true},
+        {"other message first",
+         [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {{proto::Op(ZGSProtocol::ZGS_PING), {}}}); },
+         Outcome::Unexpected, true, true},
+        {"undecodable reply", [&](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {truncated}); },
+         Outcome::Undecodable, true, true},
+        {"suspended", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)}); },
+         Outcome::Suspended, false, true},
+        {"update required", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(2)}); },
+         Outcome::UpdateRequired, false, false},
+    };
+    const int32_t saved = csNetworkManager::m_iBatchTimeoutMs;
+    csNetworkManager::m_iBatchTimeoutMs = 300;
+    um->m_strID = "acc";
+    um->m_FirebaseToken = "tok";
+    auto* logout = eng::GameObject::Create("logout");
+    um->m_btnLogout = logout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer game;
+        c.setup(game);
+        um->m_hashServers.clear();
+        um->m_hashServers[2] = ServerEntry{2, "live", game.Host(), game.Port(), "127.0.0.1", 1};
+        popups.clear();
+        um->m_eLoginOutcome = csUserManagerFlow::LoginOutcome::None;
+        start->SetActive(true);
+        um->OnClickedGamestart();
+        EXPECT_FALSE(logout->activeSelf());
+        // Generous: only a login that hangs fails this.
+        ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != Outcome::None; }));
+        EXPECT_EQ(um->m_eLoginOutcome, c.outcome);
+        EXPECT_FALSE(um->m_bLoginOk);
+        EXPECT_EQ(!popups.empty() && popups.back() == fail, c.genericPopup);
+        if (!c.genericPopup && c.outcome != Outcome::UpdateRequired) {
+            EXPECT_EQ(popups.size(), 1u);  // its own message only
+        }
+        EXPECT_EQ(start->activeSelf(), c.startAgain);
+        EXPECT_EQ(logout->activeSelf(), c.startAgain);
+    }
+    csNetworkManager::m_iBatchTimeoutMs = saved;
+
+    // After the silent server, the same title logs in once the server answers.
+    server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(1)});
+    um->m_hashServers[2] = ServerEntry{2, "live", server.Host(), server.Port(), "127.0.0.1", 1};
+    um->m_eLoginOutcome = Outcome::None;
+    start->SetActive(true);
+    um->OnClickedGamestart();
+    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != Outcome::None; }));
+    EXPECT_EQ(um->m_eLoginOutcome, Outcome::NewUser);
+    EXPECT_TRUE(um->m_bLoginOk);
+}
+
+// The boot's access query got no answer: pressing start asks the access server again, and only
+// when that fails too says so, with the start button back.
+TEST_F(TitleTest, StartWithoutAServerListAsksTheAccessServerAgain) {
+    using Outcome = csUserManagerFlow::LoginOutcome;
+    um->m_strID = "acc";
+    um->m_FirebaseToken = "tok";
+    FakeServer access;
+    access.SetBehaviour(FakeServer::Behaviour::DropOnRequest);
+    auto list = std::make_shared<jsAccessserverArray>();
+    ASSERT_TRUE(jsAccessserverArray::Parse(R"({"ACCESSSERVERS_NEW":[{"VERSION":0,"IP":"127.0.0.1","PORT":)" +
+                                               std::to_string(access.Port()) + "}]}",
+                                           *list, nullptr));
+    um->ServerArray = list;
+
+    start->SetActive(true);
+    um->OnClickedGamestart();
+    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != Outcome::None; }));
+    EXPECT_EQ(um->m_eLoginOutcome, Outcome::NoServer);
+    EXPECT_EQ(access.Accepted(), 3);
+    EXPECT_EQ(popups, std::vector<std::string>{"시스템 오류입니다. 잠시 후 다시 시도하세요."});
+    EXPECT_TRUE(start->activeSelf());
+    EXPECT_TRUE(server.Requests().empty());
+
+    // The access server is back: the same button gets the list and logs in.
+    access.SetBehaviour(FakeServer::Behaviour::Answer);
+    std::vector<ACS_SERVER> servers(1);
+    servers[0].m_iServerindex = 2;
+    servers[0].m_strGamehost = u"127.0.0.1";
+    servers[0].m_iGameport = server.Port();
+    proto::Writer w;
+    const int64_t n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 1, servers);
+    access.Script(proto::Op(ACSProtocol::ACS_SERVERINFO),
+                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), std::vector<uint8_t>(w.Data(), w.Data() + n)}});
+    server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(1)});
+    um->m_eLoginOutcome = Outcome::None;
+    um->OnClickedGamestart();
+    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != Outcome::None; }));
+    EXPECT_EQ(um->m_eLoginOutcome, Outcome::NewUser);
+    EXPECT_TRUE(um->m_bAccessAnswered);
+    EXPECT_EQ(server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN)).size(), 1u);
 }
 
 // The login task through to the lobby, and the tutorial-start condition.

@@ -10,8 +10,12 @@ bool csFrameIO::SendFrame(csSocket& socket, int32_t opcode, const uint8_t* paylo
     return socket.SendAll(frame.data(), frame.size(), error) >= 0;
 }
 
+csFrameIO::Clock::time_point csFrameIO::DeadlineIn(int32_t milliseconds) {
+    return Clock::now() + std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0);
+}
+
 csFrameIO::Status csFrameIO::ReadFrame(csSocket& socket, csFrameReader& reader, PacketEntry& out,
-                                       std::vector<uint8_t>& chunk, std::string* error) {
+                                       std::vector<uint8_t>& chunk, std::string* error, Clock::time_point deadline) {
     if (chunk.size() < csFrameReader::kChunkSize) chunk.resize(csFrameReader::kChunkSize);
     for (;;) {
         switch (reader.Next(out)) {
@@ -20,6 +24,14 @@ csFrameIO::Status csFrameIO::ReadFrame(csSocket& socket, csFrameReader& reader, 
                 if (error != nullptr) *error = "bad frame length " + std::to_string(reader.BadLength());
                 return Status::Malformed;
             case csFrameReader::Result::NeedMore: break;
+        }
+        if (deadline != kNoDeadline) {
+            const int ready = socket.WaitReadable(deadline, error);
+            if (ready < 0) return Status::Error;
+            if (ready == 0) {
+                if (error != nullptr) *error = "no whole reply before the deadline";
+                return Status::TimedOut;
+            }
         }
         const int64_t n = socket.Receive(chunk.data(), chunk.size(), error);
         if (n < 0) return Status::Error;

@@ -23,6 +23,8 @@ bool csInvasionNetwork::Start() {
         if (!m_bEnded.load(std::memory_order_acquire)) return false;
         m_Thread.join();
     }
+    // Pushes that came behind the enter batch's end are the screen's first news.
+    if (std::vector<PacketEntry> pushes = m_Net.TakePushes(); !pushes.empty()) Post(std::move(pushes));
     m_bEnded.store(false, std::memory_order_release);
     m_iEnd.store(static_cast<int>(LeaveState::Idle), std::memory_order_release);
     m_bRunning.store(true, std::memory_order_release);

@@ -41,7 +41,8 @@ public:
     csInvasionNetwork(const csInvasionNetwork&) = delete;
     csInvasionNetwork& operator=(const csInvasionNetwork&) = delete;
 
-    // False when a loop is already running.
+    // False when a loop is already running. Pushes the manager kept from behind the last batch
+    // end are queued first.
     bool Start();
     // Shuts the manager's socket down, which wakes the blocked read, and joins the thread.
     void Stop();

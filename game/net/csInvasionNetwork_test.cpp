@@ -94,6 +94,25 @@ TEST_F(InvasionLoop, RepliesAndPushesReachTheMainThreadInOrder) {
     EXPECT_EQ(got, (std::vector<int32_t>{Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U)}));
 }
 
+// Pushes that came in the same read as the enter batch's end reach the screen first.
+TEST_F(InvasionLoop, PushesBehindTheEnterBatchAreDrainedFirst) {
+    FakeServer::Batch enter;
+    enter.raw = FakeServer::Frame(Op(ZGSProtocol::ZGS_LEAVE_INVASION_M), LeavePush(4));
+    const auto alert = FakeServer::Frame(Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U), std::vector<uint8_t>(8));
+    enter.raw.insert(enter.raw.end(), alert.begin(), alert.end());
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    server.ScriptBatch(Op(ZGSProtocol::ZGS_ENTER_INVASION), enter);
+    ASSERT_TRUE(net->SendEnterInvasion());
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+    EXPECT_TRUE(net->GetReplies().empty());
+    loop = std::make_unique<csInvasionNetwork>(*net);
+    ASSERT_TRUE(loop->Start());
+    std::vector<int32_t> got;
+    ASSERT_TRUE(DrainUntil(got, [&] { return got.size() >= 2; }));
+    EXPECT_EQ(got, (std::vector<int32_t>{Op(ZGSProtocol::ZGS_LEAVE_INVASION_M),
+                                         Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U)}));
+}
+
 struct LeaveCase {
     const char* name;
     ZGSProtocol reply;

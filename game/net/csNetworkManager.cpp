@@ -11,6 +11,7 @@
 #include "game/net/csTeagongji.h"
 #include "game/net/csNetContext.h"
 #include "game/net/csFrameIO.h"
+#include "game/net/csSideExchange.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
@@ -22,7 +23,6 @@ std::string csNetworkManager::m_strGamehost;
 int32_t csNetworkManager::m_iGameport = 0;
 std::string csNetworkManager::m_strChathost;
 int32_t csNetworkManager::m_iChatport = 0;
-int32_t csNetworkManager::m_iReadTimeoutMs = 5000;
 
 namespace {
 
@@ -31,6 +31,15 @@ constexpr int kConnectWaitMicros = 50000;
 constexpr int kAccessAttempts = 3;
 
 bool Fits(int64_t n) { return n >= 0 && n <= csFrameReader::kMaxFrameLength - csFrameReader::kHeaderSize; }
+
+csFrameIO::Clock::time_point DeadlineOf(int32_t milliseconds) {
+    return milliseconds > 0 ? csFrameIO::DeadlineIn(milliseconds) : csFrameIO::kNoDeadline;
+}
+
+void LogReadEnd(csFrameIO::Status status, const std::string& error) {
+    if (status == csFrameIO::Status::Error) eng::Debug::Log("socket exception: " + error);
+    if (status == csFrameIO::Status::Malformed) eng::Debug::LogError(error + ": connection closed");
+}
 
 }  // namespace
 
@@ -85,6 +94,7 @@ eng::Ref<csWexnet> csNetworkManager::ConnectOrReuse(eng::Ref<csWexnet> current) 
     }
     m_Socket = std::move(socket);
     m_Reader.Clear();  // leftovers of the old stream mean nothing on this one
+    m_bLeftoverFrame = false;
     m_iConnectcount.fetch_add(1);
     return eng::Ref<csWexnet>(conn);
 }
@@ -123,6 +133,14 @@ void csNetworkManager::StartReplyThread(bool keepOpen) {
     JoinReplyThread();
     const csNetContext* ctx = csNetContext::CURRENT;
     m_ThreadNotice = ctx != nullptr ? ctx->NetNotice() : nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_ReplyLock);
+        for (const PacketEntry& e : m_arrPushes)
+            eng::Debug::LogWarning("pushed frame 0x{:08X} not taken before the next request: dropped",
+                                   static_cast<uint32_t>(e.m_iOpcode));
+        m_arrPushes.clear();
+    }
+    m_bBatchTimedOut.store(false, std::memory_order_release);
     m_eBatch.store(BatchState::Receiving, std::memory_order_release);
     m_bReceiving.store(true, std::memory_order_release);
     m_Thread = std::thread([this, keepOpen] { ReceiveReplies(keepOpen); });
@@ -134,18 +152,32 @@ void csNetworkManager::ReceiveReplies(bool keepOpen) {
         m_arrReplies.clear();
     }
     eng::Debug::Log("Network Thread Start...");
+    const auto deadline = DeadlineOf(m_iBatchTimeoutMs);
     std::shared_ptr<csSocket> socket = m_Socket;
     BatchState result = BatchState::Incomplete;
+    bool timedOut = false;
     if (socket) {
         PacketEntry e;
         std::string error;
         for (;;) {
-            const auto status = csFrameIO::ReadFrame(*socket, m_Reader, e, m_Chunk, &error);
+            const auto status = csFrameIO::ReadFrame(*socket, m_Reader, e, m_Chunk, &error, deadline);
             if (status != csFrameIO::Status::Frame) {
-                if (status == csFrameIO::Status::Error) eng::Debug::Log("socket exception: " + error);
-                if (status == csFrameIO::Status::Malformed) eng::Debug::LogError(error + ": connection closed");
+                LogReadEnd(status, error);
+                if (status == csFrameIO::Status::TimedOut) {
+                    // The stream is out of step now: the next request starts on a new connection.
+                    eng::Debug::LogWarning("reply batch: no end of batch within {} ms: connection closed",
+                                           m_iBatchTimeoutMs);
+                    timedOut = true;
+                }
                 socket->Shutdown();
                 break;
+            }
+            if (m_bLeftoverFrame) {
+                // Begun behind the last batch's end: not a reply of this request.
+                m_bLeftoverFrame = false;
+                RouteLeftover(std::move(e));
+                e = PacketEntry{};
+                continue;
             }
             if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PACKET_END_U)) {
                 ZGS_PACKET_END_U end;
@@ -157,7 +189,11 @@ void csNetworkManager::ReceiveReplies(bool keepOpen) {
                 SessionValue.store(end.m_iSessionvalue);
                 m_iConnectcount.store(1);
                 result = BatchState::Complete;
-                if (m_ThreadNotice && m_ThreadNotice->SwitchTo(end.m_iTeagongji == 1)) FetchNotice(*socket, *m_ThreadNotice);
+                RouteLeftovers();
+                if (m_ThreadNotice && m_ThreadNotice->SwitchTo(end.m_iTeagongji == 1)) {
+                    FetchNotice(*socket, *m_ThreadNotice, deadline);
+                    RouteLeftovers();
+                }
                 break;
             }
             std::lock_guard<std::mutex> lock(m_ReplyLock);
@@ -167,11 +203,44 @@ void csNetworkManager::ReceiveReplies(bool keepOpen) {
         if (!keepOpen) socket->Shutdown();
     }
     m_ThreadNotice.reset();
+    m_bBatchTimedOut.store(timedOut, std::memory_order_release);
     m_eBatch.store(result, std::memory_order_release);
     m_bReceiving.store(false, std::memory_order_release);
 }
 
-void csNetworkManager::FetchNotice(csSocket& socket, csTeagongji& notice) {
+bool csNetworkManager::HasPushHandler(int32_t opcode) {
+    // The server's unasked invasion messages; the invasion screen hears them.
+    return opcode == proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_M) ||
+           opcode == proto::Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U);
+}
+
+std::vector<PacketEntry> csNetworkManager::TakePushes() {
+    std::lock_guard<std::mutex> lock(m_ReplyLock);
+    std::vector<PacketEntry> out;
+    out.swap(m_arrPushes);
+    return out;
+}
+
+void csNetworkManager::RouteLeftover(PacketEntry&& entry) {
+    if (HasPushHandler(entry.m_iOpcode)) {
+        std::lock_guard<std::mutex> lock(m_ReplyLock);
+        m_arrPushes.push_back(std::move(entry));
+        return;
+    }
+    eng::Debug::LogWarning("frame 0x{:08X} behind an end of batch dropped", static_cast<uint32_t>(entry.m_iOpcode));
+}
+
+void csNetworkManager::RouteLeftovers() {
+    PacketEntry e;
+    while (m_Reader.Next(e) == csFrameReader::Result::Frame) {
+        RouteLeftover(std::move(e));
+        e = PacketEntry{};
+    }
+    // A malformed rest stays malformed: the next read closes the connection.
+    m_bLeftoverFrame = m_Reader.Buffered() > 0 && !m_Reader.IsMalformed();
+}
+
+void csNetworkManager::FetchNotice(csSocket& socket, csTeagongji& notice, csFrameIO::Clock::time_point deadline) {
     proto::Writer stream;
     const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI(stream);
     std::string error;
@@ -181,12 +250,20 @@ void csNetworkManager::FetchNotice(csSocket& socket, csTeagongji& notice) {
         return;
     }
     PacketEntry e;
-    const auto status = csFrameIO::ReadFrame(socket, m_Reader, e, m_Chunk, &error);
-    if (status != csFrameIO::Status::Frame) {
-        if (status == csFrameIO::Status::Error) eng::Debug::Log("socket exception: " + error);
-        if (status == csFrameIO::Status::Malformed) eng::Debug::LogError(error + ": connection closed");
-        socket.Shutdown();
-        return;
+    for (;;) {
+        const auto status = csFrameIO::ReadFrame(socket, m_Reader, e, m_Chunk, &error, deadline);
+        if (status != csFrameIO::Status::Frame) {
+            LogReadEnd(status, error);
+            if (status == csFrameIO::Status::TimedOut)
+                eng::Debug::LogWarning("notice: no reply within the batch deadline: connection closed");
+            socket.Shutdown();
+            return;
+        }
+        if (!m_bLeftoverFrame) break;
+        // The rest of a frame begun behind the batch end comes before the notice.
+        m_bLeftoverFrame = false;
+        RouteLeftover(std::move(e));
+        e = PacketEntry{};
     }
     if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_TEAGONGJI_SUCC_U)) {
         ZGS_GET_TEAGONGJI_SUCC_U rec;
@@ -206,6 +283,7 @@ std::vector<PacketEntry> csNetworkManager::ReceiveFrames() {
     for (;;) {
         csFrameReader::Result res;
         while ((res = m_Reader.Next(e)) == csFrameReader::Result::Frame) {
+            m_bLeftoverFrame = false;  // the invasion loop tells its frames apart by opcode
             list.push_back(std::move(e));
             e = PacketEntry{};
         }
@@ -253,20 +331,25 @@ void csNetworkManager::ClearReplies() {
 
 std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& host, int32_t port,
                                                              const std::string& id, const std::string& guestId,
-                                                             int32_t accountType) {
+                                                             int32_t accountType, bool* answered,
+                                                             csSideExchange* exchange) {
     const std::u16string id16 = eng::Utf8ToUtf16(id);
     const std::u16string guest16 = eng::Utf8ToUtf16(guestId);
     std::vector<PacketEntry> list;
     std::vector<uint8_t> chunk(csFrameReader::kChunkSize);
+    if (answered != nullptr) *answered = false;
     for (int attempt = 1; attempt <= kAccessAttempts; ++attempt) {
+        if (exchange != nullptr && exchange->IsCancelled()) break;
         list.clear();
         std::string error;
-        std::shared_ptr<csSocket> socket = csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+        std::shared_ptr<csSocket> socket = exchange != nullptr
+                                               ? exchange->Connect(host, port, &error)
+                                               : csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
         if (!socket) {
             eng::Debug::Log("ConnectToServer error - " + error);
             continue;
         }
-        socket->SetReceiveTimeout(m_iReadTimeoutMs);
+        const auto deadline = DeadlineOf(m_iAccessTimeoutMs);
         proto::Writer stream(proto::kDefaultStreamCapacity);
         const int64_t n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO(
             stream, static_cast<int32_t>(id16.size()), id16, static_cast<int32_t>(guest16.size()), guest16,
@@ -277,9 +360,12 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
             csFrameReader reader;
             PacketEntry e;
             for (;;) {
-                const auto status = csFrameIO::ReadFrame(*socket, reader, e, chunk, &error);
+                const auto status = csFrameIO::ReadFrame(*socket, reader, e, chunk, &error, deadline);
                 if (status != csFrameIO::Status::Frame) {
-                    if (status != csFrameIO::Status::Closed) eng::Debug::Log("socket exception: " + error);
+                    if (status == csFrameIO::Status::TimedOut)
+                        eng::Debug::LogWarning("access server: no whole answer within {} ms", m_iAccessTimeoutMs);
+                    else if (status != csFrameIO::Status::Closed)
+                        eng::Debug::Log("socket exception: " + error);
                     break;
                 }
                 if (e.m_iOpcode == proto::Op(ACSProtocol::ACSProtocol_END)) {
@@ -293,7 +379,10 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
             eng::Debug::Log("socket exception: " + error);
         }
         socket->Shutdown();
-        if (ok) return list;
+        if (ok) {
+            if (answered != nullptr) *answered = true;
+            return list;
+        }
     }
     return list;
 }

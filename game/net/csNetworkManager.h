@@ -12,10 +12,12 @@
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"  // records the senders take
 #include "game/net/PacketEntry.h"
+#include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csWexnet.h"
 #include "game/protocol/Codec.h"
 
+class csSideExchange;
 class csSocket;
 class csTeagongji;
 
@@ -48,8 +50,9 @@ public:
     // is not 0.
     enum class SendForm { R, S, N, C };
 
-    // How the last batch ended: Incomplete when the connection closed, failed
-    // or sent a malformed frame before the end-of-batch message.
+    // How the last batch ended: Incomplete when the connection closed, failed,
+    // sent a malformed frame or stayed silent past the batch deadline before
+    // the end-of-batch message.
     enum class BatchState { None, Receiving, Complete, Incomplete };
 
     using Encoder = std::function<int64_t(proto::Writer& stream, int32_t sessionvalue, int32_t userindex)>;
@@ -63,9 +66,13 @@ public:
     static std::string m_strChathost;
     static int32_t m_iChatport;
 
-    // How long the blocking reads of the access query wait for data before
-    // an attempt counts as failed (a silent server must not freeze the boot).
-    static int32_t m_iReadTimeoutMs;
+    // Milliseconds a reply batch may take from its request to its end of
+    // batch, notice included; past it the batch is incomplete and the
+    // connection is dropped (0: no limit). One bound for the whole batch, so
+    // a server that trickles its bytes cannot hold a screen for ever.
+    inline static int32_t m_iBatchTimeoutMs = 15000;
+    // The same for each attempt of the access query.
+    inline static int32_t m_iAccessTimeoutMs = 5000;
 
     csNetworkManager();
     ~csNetworkManager();
@@ -84,6 +91,8 @@ public:
     bool IsReceiving() const { return m_bReceiving.load(std::memory_order_acquire); }
     BatchState LastBatchState() const { return m_eBatch.load(std::memory_order_acquire); }
     bool IsBatchComplete() const { return LastBatchState() == BatchState::Complete; }
+    // The last batch ended incomplete because its deadline passed.
+    bool LastBatchTimedOut() const { return m_bBatchTimedOut.load(std::memory_order_acquire); }
 
     // One read on the game connection while no batch is pending: every whole
     // frame up to a read that ends on a frame boundary.
@@ -98,6 +107,14 @@ public:
     std::vector<PacketEntry> TakeReplies();
     void ClearReplies();
 
+    // Frames the server sent behind an end of batch never count as replies
+    // of the next request: a message that has a handler of its own (the
+    // invasion screen's pushes) waits here for that handler, anything else
+    // is dropped with a log line. What no one takes before the next request
+    // with a reply thread is dropped then.
+    static bool HasPushHandler(int32_t opcode);
+    std::vector<PacketEntry> TakePushes();
+
     int32_t ConnectCount() const { return m_iConnectcount.load(); }
     // A new login starts afresh after a bad spell of dropped connections.
     void ResetConnectcount() { m_iConnectcount.store(0); }
@@ -107,10 +124,14 @@ public:
     void Abort();
 
     // The access-server query: up to three attempts, each on a new
-    // connection, until one sees the closing message. Returns that attempt's
-    // frames without the closing message (the last attempt's on failure).
+    // connection and each with m_iAccessTimeoutMs for its whole answer, until
+    // one sees the closing message. Returns that attempt's frames without the
+    // closing message (the last attempt's on failure); *answered says whether
+    // one did. It blocks its caller: the boot runs it through csAccessQuery,
+    // off the main thread, whose Cancel ends it at once.
     static std::vector<PacketEntry> QueryAccessServer(const std::string& host, int32_t port, const std::string& id,
-                                                      const std::string& guestId, int32_t accountType);
+                                                      const std::string& guestId, int32_t accountType,
+                                                      bool* answered = nullptr, csSideExchange* exchange = nullptr);
 
     eng::Ref<csWexnet> m_Connection;
 
@@ -126,7 +147,12 @@ private:
     void JoinReplyThread();
     void StartReplyThread(bool keepOpen);
     void DropConnection();
-    void FetchNotice(csSocket& socket, csTeagongji& notice);
+    void FetchNotice(csSocket& socket, csTeagongji& notice, csFrameIO::Clock::time_point deadline);
+    // Hands every whole frame still buffered after an end of batch to its
+    // push handler or drops it; a frame begun there is marked, so whoever
+    // reads it next does the same with it.
+    void RouteLeftovers();
+    void RouteLeftover(PacketEntry&& entry);
 
     std::thread m_Thread;
     std::shared_ptr<csSocket> m_Socket;
@@ -136,8 +162,12 @@ private:
     std::atomic<int32_t> m_iConnectcount{0};
     std::atomic<bool> m_bReceiving{false};
     std::atomic<BatchState> m_eBatch{BatchState::None};
-    // Bytes of the game connection not yet taken as frames; kept across
-    // batches, since a server may send more behind an end of batch.
+    std::atomic<bool> m_bBatchTimedOut{false};
+    std::vector<PacketEntry> m_arrPushes;  // guarded by m_ReplyLock
+    // Bytes of the game connection not yet taken as frames. A frame whose
+    // first bytes came behind an end of batch stays here, marked, until it
+    // is whole (only one thread uses the reader at a time).
     csFrameReader m_Reader;
+    bool m_bLeftoverFrame = false;
     std::vector<uint8_t> m_Chunk;
 };

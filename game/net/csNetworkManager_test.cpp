@@ -7,11 +7,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/csTeagongji.h"
 #include "testkit/NetPlayer.h"
+#include "game/net/csAccessQuery.h"
 #include "testkit/Frames.h"
 #include "testkit/NetTest.h"
 #include "game/net/csSocket.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
+#include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsPacket.h"
 
 namespace {
@@ -149,19 +151,146 @@ TEST_F(csNetworkManagerTest, NoticeTextOfMoreThan256UnitsIsRefused) {
     EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_TEAGONGJI_SUCC_U(TeagongjiText(std::u16string(256, u'a')), rec));
 }
 
-// Frames the server sends behind a batch end stay for the next read.
-TEST_F(csNetworkManagerTest, BytesAfterTheBatchEndAreKept) {
+// Whatever the server sends behind a batch end never comes first in the next
+// request's replies: a push with a handler waits for it, anything else is
+// dropped with a log line, also when only its first bytes came with the end.
+TEST_F(csNetworkManagerTest, FramesBehindABatchEndAreNeverTheNextRepliesFirst) {
+    const int32_t push = proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_M);
+    const auto pushFrame = FakeServer::Frame(push, Bytes(12, 4));
+    const auto strayFrame = FakeServer::Frame(kReplyB, {2});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> behind;     // sent in the same write as the batch end
+        std::vector<uint8_t> laterRest;  // sent unasked before the next request
+        std::vector<int32_t> pushes;     // what TakePushes gives
+        bool dropLogged;
+    } cases[] = {
+        {"stray frame", strayFrame, {}, {}, true},
+        {"push", pushFrame, {}, {push}, false},
+        {"push then stray", [&] {
+             auto b = pushFrame;
+             b.insert(b.end(), strayFrame.begin(), strayFrame.end());
+             return b;
+         }(), {}, {push}, true},
+        {"stray cut after its header", {strayFrame.begin(), strayFrame.begin() + 8},
+         {strayFrame.begin() + 8, strayFrame.end()}, {}, true},
+        {"push cut inside its header", {pushFrame.begin(), pushFrame.begin() + 3},
+         {pushFrame.begin() + 3, pushFrame.end()}, {push}, false},
+    };
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        FakeServer::Batch first;
+        first.frames = {{kReplyA, {1}}};
+        first.raw = c.behind;
+        server.ScriptBatch(kRequest, first);
+        ASSERT_TRUE(Request());
+        ASSERT_EQ(net->GetReplies().size(), 1u);
+        if (!c.laterRest.empty()) {
+            server.PushRaw(c.laterRest);
+        }
+        FakeServer::Batch second;
+        second.frames = {{kReplyC, {3}}};
+        server.ScriptBatch(kRequest, second);
+        // A push is taken before the next request, as the invasion screen does.
+        std::vector<int32_t> pushes;
+        if (c.laterRest.empty()) {
+            for (const auto& e : net->TakePushes()) pushes.push_back(e.m_iOpcode);
+        }
+        ASSERT_TRUE(Request());
+        const auto replies = net->GetReplies();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].m_iOpcode, kReplyC);
+        EXPECT_TRUE(net->IsBatchComplete());
+        if (!c.laterRest.empty()) {
+            for (const auto& e : net->TakePushes()) pushes.push_back(e.m_iOpcode);
+        }
+        EXPECT_EQ(pushes, c.pushes);
+        EXPECT_EQ(Logged("behind an end of batch dropped"), c.dropLogged);
+    }
+    EXPECT_EQ(server.Accepted(), 1);  // the stream stayed in step throughout
+}
+
+// A push nobody took before the next request is dropped then, with a line.
+TEST_F(csNetworkManagerTest, UntakenPushIsDroppedAtTheNextRequest) {
     FakeServer::Batch b;
-    b.frames = {{kReplyA, {1}}};
-    b.raw = FakeServer::Frame(kReplyB, {2});
+    b.raw = FakeServer::Frame(proto::Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U), Bytes(8, 1));
     server.SetDelivery(FakeServer::Delivery::Coalesced);
     server.ScriptBatch(kRequest, b);
     ASSERT_TRUE(Request());
-    ASSERT_EQ(net->GetReplies().size(), 1u);
-    const auto later = net->ReceiveFrames();
-    ASSERT_EQ(later.size(), 1u);
-    EXPECT_EQ(later[0].m_iOpcode, kReplyB);
-    EXPECT_EQ(later[0].m_arrPayload, std::vector<uint8_t>{2});
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->TakePushes().empty());
+    EXPECT_TRUE(Logged("not taken before the next request"));
+}
+
+// A push behind a batch end that turns the notice on does not stand in for
+// the notice's reply.
+TEST_F(csNetworkManagerTest, PushBehindTheBatchEndComesBeforeTheNotice) {
+    server.SetNoticeText(u"공지");
+    FakeServer::Batch b;
+    b.teagongji = 1;
+    b.raw = FakeServer::Frame(proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_M), Bytes(12, 1));
+    server.SetDelivery(FakeServer::Delivery::Coalesced);
+    server.ScriptBatch(kRequest, b);
+    ASSERT_TRUE(Request());
+    EXPECT_EQ(um->Teagongji()->Text(), "공지");
+    EXPECT_EQ(net->TakePushes().size(), 1u);
+}
+
+// The batch has one deadline for all of it: a silent server, one that
+// trickles its reply and one that sends a huge frame header and then trickles
+// all give up in time, and the next request starts on a new connection.
+TEST_F(csNetworkManagerTest, BatchGivesUpAtItsDeadlineHoweverTheServerStalls) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeServer&)> setup;
+    } cases[] = {
+        {"silent", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); }},
+        {"trickled reply",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.frames = {{kReplyA, Bytes(4000, 1)}};
+             s.ScriptBatch(kRequest, b);
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
+        {"huge header, then a trickle",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.end = false;
+             b.raw = I32s({csFrameReader::kMaxFrameLength, kReplyA});
+             const auto more = Bytes(4000, 2);
+             b.raw.insert(b.raw.end(), more.begin(), more.end());
+             s.ScriptBatch(kRequest, b);
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
+    };
+    const int32_t saved = csNetworkManager::m_iBatchTimeoutMs;
+    csNetworkManager::m_iBatchTimeoutMs = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer stalling;
+        stalling.SetTrickleInterval(std::chrono::milliseconds(20));  // 4000 bytes: far past 300 ms
+        c.setup(stalling);
+        csNetworkManager::m_iGameport = stalling.Port();
+        net->ResetConnectcount();
+        ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(1)));
+        // Generous: only a reply thread that waits for ever fails this.
+        ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }, std::chrono::seconds(20)));
+        EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+        EXPECT_TRUE(net->LastBatchTimedOut());
+        EXPECT_TRUE(Logged("no end of batch within 300 ms"));
+        EXPECT_TRUE(stalling.WaitForOpenConnections(0));  // the client dropped it
+
+        stalling.SetBehaviour(FakeServer::Behaviour::Answer);
+        stalling.SetDelivery(FakeServer::Delivery::Whole);
+        ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(2)));
+        ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+        EXPECT_TRUE(net->IsBatchComplete());
+        EXPECT_FALSE(net->LastBatchTimedOut());
+        EXPECT_EQ(stalling.Accepted(), 2);
+    }
+    csNetworkManager::m_iBatchTimeoutMs = saved;
 }
 
 TEST_F(csNetworkManagerTest, BatchCutOffByAClosedSocketIsIncomplete) {
@@ -387,13 +516,70 @@ TEST_F(csNetworkManagerTest, AccessQueryTriesThreeTimesThenReturnsTheLastAttempt
     EXPECT_TRUE(csNetworkManager::QueryAccessServer(refused.Host(), refused.Port(), "id", "", 2).empty());
 }
 
-TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnASilentServer) {
-    const int32_t saved = csNetworkManager::m_iReadTimeoutMs;
-    csNetworkManager::m_iReadTimeoutMs = 50;
+// Each attempt has one deadline for its whole answer, however the server stalls.
+TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnAStallingServer) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeServer&)> setup;
+    } cases[] = {
+        {"silent", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); }},
+        {"trickled answer",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.frames = {{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Bytes(4000, 1)}};
+             s.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO), b);
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
+        {"huge header, then a trickle",
+         [](FakeServer& s) {
+             FakeServer::Batch b;
+             b.end = false;
+             b.raw = I32s({csFrameReader::kMaxFrameLength, proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1)});
+             const auto more = Bytes(4000, 2);
+             b.raw.insert(b.raw.end(), more.begin(), more.end());
+             s.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO), b);
+             s.SetDelivery(FakeServer::Delivery::Trickle);
+         }},
+    };
+    const int32_t saved = csNetworkManager::m_iAccessTimeoutMs;
+    csNetworkManager::m_iAccessTimeoutMs = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer stalling;
+        stalling.SetTrickleInterval(std::chrono::milliseconds(20));
+        c.setup(stalling);
+        bool answered = true;
+        EXPECT_TRUE(
+            csNetworkManager::QueryAccessServer(stalling.Host(), stalling.Port(), "id", "", 2, &answered).empty());
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(stalling.Accepted(), 3);
+    }
+    csNetworkManager::m_iAccessTimeoutMs = saved;
+}
+
+// Off the main thread: polling never blocks, the answer arrives whole, and
+// dropping a pending query ends it at once whatever its deadline.
+TEST_F(csNetworkManagerTest, AccessQueryRunsBesideTheCallerAndEndsWhenDropped) {
+    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), I32s({4})}});
+    server.Hold();
+    auto query = std::make_unique<csAccessQuery>(server.Host(), server.Port(), "id", "g", 2);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_FALSE(query->IsDone());  // the server holds its answer; the caller goes on
+    server.Release();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return query->IsDone(); }));
+    EXPECT_TRUE(query->Answered());
+    ASSERT_EQ(query->Frames().size(), 1u);
+    EXPECT_EQ(query->Frames()[0].m_iOpcode, proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U));
+
+    const int32_t saved = csNetworkManager::m_iAccessTimeoutMs;
+    csNetworkManager::m_iAccessTimeoutMs = 600000;
     server.SetBehaviour(FakeServer::Behaviour::Silent);
-    EXPECT_TRUE(csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "id", "", 2).empty());
-    EXPECT_EQ(server.Accepted(), 3);
-    csNetworkManager::m_iReadTimeoutMs = saved;
+    query = std::make_unique<csAccessQuery>(server.Host(), server.Port(), "id", "g", 2);
+    ASSERT_TRUE(server.WaitForRequests(2));
+    query.reset();  // returns at once, not after ten minutes
+    EXPECT_TRUE(server.WaitForOpenConnections(0));
+    EXPECT_EQ(server.Accepted(), 2);  // no further attempt after the cancel
+    csNetworkManager::m_iAccessTimeoutMs = saved;
 }
 
 }  // namespace

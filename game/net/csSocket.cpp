@@ -1,5 +1,6 @@
 #include "game/net/csSocket.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -152,6 +153,24 @@ void csSocket::SetReceiveTimeout(int milliseconds) {
         tv.tv_usec = (milliseconds % 1000) * 1000;
     }
     ::setsockopt(m_Fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
+int csSocket::WaitReadable(std::chrono::steady_clock::time_point deadline, std::string* error) const {
+    for (;;) {
+        if (!m_bOpen.load()) return 1;  // a receive now returns 0 at once
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+        // Whole milliseconds, rounded up so the wait never ends just short of the deadline.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        pollfd p{m_Fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, static_cast<int>(std::min<long long>(ms, 60'000)));
+        if (rc > 0) return 1;  // readable, closed or failed: the receive says which
+        if (rc < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, ErrnoText(errno));
+            return -1;
+        }
+    }
 }
 
 void csSocket::Shutdown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,11 @@ public:
 
     // Receives give up with an error after this long without data (0: never).
     void SetReceiveTimeout(int milliseconds);
+
+    // Waits until a receive would not block (data, the peer's close, or this
+    // side's Shutdown) or until the deadline. 1: ready, 0: the deadline
+    // passed first, -1: a socket error (reason in *error).
+    int WaitReadable(std::chrono::steady_clock::time_point deadline, std::string* error = nullptr) const;
 
     // Shuts both directions down; later receives return 0 and sends fail.
     void Shutdown();

@@ -1,14 +1,31 @@
 // Development server for running the client on one machine, loopback only. It is no game
-// server: it serves the access list and the packed data bundles over HTTP, and answers the
+// server: it serves the access lists and the packed data bundles over HTTP, and answers the
 // device check, the access query, the game server's login (from the saved player in
-// fixtures/player/player.json), chat login and pings with fixed replies.
+// fixtures/player/player.json), chat login and pings with fixed replies. Where the client
+// depends on it, it behaves like the real servers: the device-check, access, game and chat
+// servers each listen on a port of their own, every batch end carries a new session value, and
+// with --notice the batch ends raise the notice flag and the notice request gets the text.
 //
-//   devserver --http-port P --tcp-port Q --fixtures DIR [--player FILE] [--app-version N]
+//   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
+//             --fixtures DIR [--player FILE] [--app-version N] [--notice TEXT]
 //
-// Port 0 picks a free one. Once listening it prints "HTTP <port>" and "TCP <port>" on stdout.
+// To see how the client meets a refusal or a failing server: --check-message TEXT (the device
+// check answers with it), --maintenance TEXT (the list says the servers are closed),
+// --login-result N (the login is refused with that result code), --login-undecodable (a login
+// reply that does not decode), --drop access|game (that server closes each connection on its
+// first request).
+//
+// Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
+// "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
+// (its device check reads it) is at /packed/access.json and names the device-check server; the
+// access bundle and the direct list name the access server. On SIGINT or SIGTERM it prints what
+// each server was asked: "served check=N access=N game=N chat=N".
 
 #include <httplib.h>
+#include <unistd.h>
+#include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,6 +46,7 @@
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/chkProtocol.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "testkit/FakeServer.h"
 
@@ -42,10 +61,20 @@ const char* const kBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"
 
 struct Options {
     int httpPort = 0;
-    int tcpPort = 0;
+    int checkPort = 0;
+    int accessPort = 0;
+    int gamePort = 0;
+    int chatPort = 0;
     fs::path fixtures;
     fs::path player;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
+    std::string notice;   // empty: no notice
+    std::string checkMessage;
+    std::string maintenance;  // empty: open
+    int loginResult = -1;     // -1: the login succeeds
+    bool loginUndecodable = false;
+    bool dropAccess = false;
+    bool dropGame = false;
 };
 
 bool ParsePort(const char* text, int& out) {
@@ -62,8 +91,29 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         const bool hasValue = i + 1 < argc;
         if (a == "--http-port" && hasValue) {
             if (!ParsePort(argv[++i], opt.httpPort)) return false;
-        } else if (a == "--tcp-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.tcpPort)) return false;
+        } else if (a == "--check-port" && hasValue) {
+            if (!ParsePort(argv[++i], opt.checkPort)) return false;
+        } else if (a == "--access-port" && hasValue) {
+            if (!ParsePort(argv[++i], opt.accessPort)) return false;
+        } else if (a == "--game-port" && hasValue) {
+            if (!ParsePort(argv[++i], opt.gamePort)) return false;
+        } else if (a == "--chat-port" && hasValue) {
+            if (!ParsePort(argv[++i], opt.chatPort)) return false;
+        } else if (a == "--notice" && hasValue) {
+            opt.notice = argv[++i];
+        } else if (a == "--check-message" && hasValue) {
+            opt.checkMessage = argv[++i];
+        } else if (a == "--maintenance" && hasValue) {
+            opt.maintenance = argv[++i];
+        } else if (a == "--login-result" && hasValue) {
+            opt.loginResult = std::atoi(argv[++i]);
+        } else if (a == "--login-undecodable") {
+            opt.loginUndecodable = true;
+        } else if (a == "--drop" && hasValue) {
+            const std::string which = argv[++i];
+            if (which == "access") opt.dropAccess = true;
+            else if (which == "game") opt.dropGame = true;
+            else return false;
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
         } else if (a == "--player" && hasValue) {
@@ -101,7 +151,16 @@ int32_t BundleSetVersion(const fs::path& dir) {
     return static_cast<int32_t>(h % 2000000000ull) + 1;
 }
 
-std::string AccessList(int httpPort, int tcpPort, int appVersion, int32_t bundleVersion) {
+// The list the client reads at start: the server it names is where the device check goes.
+std::string PackedList(int checkPort, int appVersion) {
+    using nlohmann::json;
+    json list = {
+        {"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", checkPort}}})}};
+    return list.dump(2);
+}
+
+std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bundleVersion,
+                       const std::string& maintenance) {
     using nlohmann::json;
     auto info = [&](const char* asset) { return json{{"ASSET", asset}, {"DATA", ""}, {"VERSION", bundleVersion}}; };
     json resources = {{"VERSION", appVersion},
@@ -113,10 +172,11 @@ std::string AccessList(int httpPort, int tcpPort, int appVersion, int32_t bundle
                       {"WAVE", info("wave")},
                       {"SCRIPTS", info("scripts")},
                       {"ITEMS", info("items")}};
-    json list = {{"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", tcpPort}}})},
+    json list = {{"ACCESSSERVERS_NEW",
+                  json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", accessPort}}})},
                  {"VERSION", appVersion},
                  {"GAMEVERSION", "DEV "},
-                 {"INSPECTION", {{"ISINSPECT", 0}, {"MESSAGE", ""}}},
+                 {"INSPECTION", {{"ISINSPECT", maintenance.empty() ? 0 : 1}, {"MESSAGE", maintenance}}},
                  {"ASSETS", json::array({{{"MARKETURL", {{"GOOGLEPLAY", "http://127.0.0.1/store"}}}}})},
                  {"RESOURCES", json::array({resources})}};
     return list.dump(2);
@@ -148,6 +208,37 @@ bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, int32_t& accountSer
     }
 }
 
+// The access bundle: a zip holding the list as the text asset "access".
+bool AccessBundle(const std::string& list, std::string& bytes, std::string& error) {
+    char dirTemplate[] = "/tmp/wex-devserver-XXXXXX";
+    if (::mkdtemp(dirTemplate) == nullptr) {
+        error = "no temporary folder";
+        return false;
+    }
+    const fs::path dir = dirTemplate;
+    const fs::path file = dir / "access.zip";
+    int code = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    bool ok = z != nullptr;
+    if (ok) {
+        zip_source_t* src = zip_source_buffer(z, list.data(), list.size(), 0);
+        ok = src != nullptr && zip_file_add(z, "access", src, ZIP_FL_ENC_UTF_8) >= 0;
+        if (!ok && src != nullptr) zip_source_free(src);
+        ok = zip_close(z) == 0 && ok;
+        if (!ok) zip_discard(z);
+    }
+    if (ok) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        bytes = ss.str();
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (!ok) error = "cannot write the access bundle";
+    return ok;
+}
+
 testkit::FakeServer::Batch Frames(std::vector<PacketEntry> frames) {
     testkit::FakeServer::Batch b;
     b.frames = std::move(frames);
@@ -159,7 +250,11 @@ testkit::FakeServer::Batch Frames(std::vector<PacketEntry> frames) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: devserver --http-port P --tcp-port Q --fixtures DIR [--player FILE] [--app-version N]\n");
+        std::fprintf(stderr,
+                     "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
+                     "[--game-port G] [--chat-port H] [--player FILE] [--app-version N] [--notice TEXT]\n"
+                     "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
+                     "       [--drop access|game]\n");
         return 2;
     }
     if (opt.player.empty()) opt.player = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json";
@@ -177,39 +272,43 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<testkit::FakeServer> tcp;
+    std::unique_ptr<testkit::FakeServer> check, access, game, chat;
     try {
-        tcp = std::make_unique<testkit::FakeServer>(opt.tcpPort);
+        check = std::make_unique<testkit::FakeServer>(opt.checkPort);
+        access = std::make_unique<testkit::FakeServer>(opt.accessPort);
+        game = std::make_unique<testkit::FakeServer>(opt.gamePort);
+        chat = std::make_unique<testkit::FakeServer>(opt.chatPort);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "devserver: %s\n", ex.what());
         return 1;
     }
-    const int tcpPort = tcp->Port();
     const auto u16 = [](const std::string& s) { return eng::Utf8ToUtf16(s); };
 
     // Device check: an empty message lets the client go on.
-    tcp->ScriptAlways(proto::Op(CHKProtocol::CHK_PHONEINFO2),
-                      Frames({{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U),
-                               Encode([](proto::Writer& w) {
-                                   return csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2_SUCC_U(w, 0, u"");
-                               })}}));
-    // Access query: two game servers on this port, one account.
+    const std::u16string checkMessage = u16(opt.checkMessage);
+    check->ScriptAlways(proto::Op(CHKProtocol::CHK_PHONEINFO2),
+                        Frames({{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U),
+                                 Encode([&](proto::Writer& w) {
+                                     return csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2_SUCC_U(
+                                         w, static_cast<int32_t>(checkMessage.size()), checkMessage);
+                                 })}}));
+    // Access query: two game servers on the game port, one account.
     std::vector<ACS_SERVER> servers;
     for (int32_t index : {1, 2}) {
         ACS_SERVER s;
         s.m_iServerindex = index;
         s.m_strName = u16("Dev " + std::to_string(index));
         s.m_strGamehost = u"127.0.0.1";
-        s.m_iGameport = tcpPort;
+        s.m_iGameport = game->Port();
         s.m_strChathost = u"127.0.0.1";
-        s.m_iChatport = tcpPort;
+        s.m_iChatport = chat->Port();
         servers.push_back(s);
     }
     ACS_ACCOUNT account;
     account.m_iServerindex = accountServer;
     account.m_strNickname = player.m_strNickname;
     account.m_lExp = player.m_lExp;
-    tcp->ScriptAlways(
+    access->ScriptAlways(
         proto::Op(ACSProtocol::ACS_SERVERINFO),
         Frames({{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1),
                  Encode([&](proto::Writer& w) {
@@ -218,31 +317,58 @@ int main(int argc, char** argv) {
                 {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
                      return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, {account});
                  })}}));
-    // Game-server login.
-    tcp->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN),
-                      Frames({{proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U), Encode([&](proto::Writer& w) {
-                                   return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, player);
-                               })}}));
+    // Game-server login. Each batch end carries a new session value, as a real server's does.
+    std::random_device seed;
+    game->SetSession(static_cast<int32_t>(seed() % 1000000) + 1);
+    game->SetSessionStep(7919);
+    PacketEntry login{proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U), Encode([&](proto::Writer& w) {
+                          return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, player);
+                      })};
+    if (opt.loginResult >= 0) {
+        login = {proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U), Encode([&](proto::Writer& w) {
+                     return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, opt.loginResult, player.m_strNickname);
+                 })};
+    }
+    if (opt.loginUndecodable) login.m_arrPayload.resize(std::min<size_t>(login.m_arrPayload.size(), 10));
+    game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames({login}));
+    if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
+    if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
+    game->SetNoticeText(u16(opt.notice));
+    game->SetNoticeFlag(opt.notice.empty() ? 0 : 1);
     // Chat: login and pings.
-    tcp->ScriptAlways(proto::Op(CHSProtocol::CHS_LOGIN),
-                      Frames({{proto::Op(CHSProtocol::CHS_LOGIN_SUCC_U), Encode([](proto::Writer& w) {
-                                   return csWRITE_CHSProtocol::WRITE_CHS_LOGIN_SUCC_U(w, 1, 0);
-                               })}}));
-    tcp->ScriptAlways(proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
-                      Frames({{proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), Encode([](proto::Writer& w) {
-                                   return csWRITE_CHSProtocol::WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 0, {});
-                               })}}));
-    tcp->ScriptAlways(proto::Op(CHSProtocol::CHS_PING),
-                      Frames({{proto::Op(CHSProtocol::CHS_PING_SUCC_U), Encode([](proto::Writer& w) {
-                                   return csWRITE_CHSProtocol::WRITE_CHS_PING_SUCC_U(w, 1);
-                               })}}));
-    tcp->SetNoticeText(u"");
+    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_LOGIN),
+                       Frames({{proto::Op(CHSProtocol::CHS_LOGIN_SUCC_U), Encode([](proto::Writer& w) {
+                                    return csWRITE_CHSProtocol::WRITE_CHS_LOGIN_SUCC_U(w, 1, 0);
+                                })}}));
+    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
+                       Frames({{proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), Encode([](proto::Writer& w) {
+                                    return csWRITE_CHSProtocol::WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 0, {});
+                                })}}));
+    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_PING),
+                       Frames({{proto::Op(CHSProtocol::CHS_PING_SUCC_U), Encode([](proto::Writer& w) {
+                                    return csWRITE_CHSProtocol::WRITE_CHS_PING_SUCC_U(w, 1);
+                                })}}));
 
     httplib::Server http;
     std::atomic<int> httpPort{0};
     const int32_t bundleVersion = BundleSetVersion(opt.fixtures);
+    http.Get("/packed/access.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(PackedList(check->Port(), opt.appVersion), "application/json");
+    });
     http.Get("/real/access_g.json", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(AccessList(httpPort.load(), tcpPort, opt.appVersion, bundleVersion), "application/json");
+        res.set_content(AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
+                        "application/json");
+    });
+    // The access bundle of any application version: the list the boot reads first.
+    http.Get(R"(/AndroidEng/real/access_([^/]+))", [&](const httplib::Request&, httplib::Response& res) {
+        std::string bytes, error;
+        if (!AccessBundle(AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
+                          bytes, error)) {
+            std::fprintf(stderr, "devserver: %s\n", error.c_str());
+            res.status = 500;
+            return;
+        }
+        res.set_content(bytes, "application/octet-stream");
     });
     // Only the five bundles, by exact name: nothing else of the folder is reachable.
     http.Get(R"(/AndroidEng/real/([^/]+)/([^/]+))", [&](const httplib::Request& req, httplib::Response& res) {
@@ -269,13 +395,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::thread httpThread([&] { http.listen_after_bind(); });
-    std::printf("HTTP %d\nTCP %d\n", httpPort.load(), tcpPort);
-    std::fflush(stdout);
-
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::printf("HTTP %d\nCHECK %d\nACCESS %d\nGAME %d\nCHAT %d\n", httpPort.load(), check->Port(), access->Port(),
+                game->Port(), chat->Port());
+    std::fflush(stdout);
+
     while (!g_stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     http.stop();
     httpThread.join();
+    std::printf("served check=%zu access=%zu game=%zu chat=%zu\n", check->Requests().size(), access->Requests().size(),
+                game->Requests().size(), chat->Requests().size());
+    std::fflush(stdout);
     return 0;
 }

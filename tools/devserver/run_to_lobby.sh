@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts the development server on loopback with free ports, runs the client headless against
-# it until the client says the lobby was entered (or 60 s pass), then stops both.
+# Starts the development server on loopback with free ports (device-check, access, game and chat
+# servers each on their own), runs the client headless against it until the client says the lobby
+# was entered (or 60 s pass), then stops both.
 #   run_to_lobby.sh DEVSERVER CLIENT FIXTURES_DIR [extra client options...]
-# Exit 0 once the lobby was reached. The client's data folder is a fresh temporary one unless
-# WEX_KEEP_DATA names one.
+# Exit 0 once the lobby was reached and each of the device-check, access and game servers was
+# asked at its own port. The client's data folder is a fresh temporary one unless WEX_KEEP_DATA
+# names one.
 set -uo pipefail
 devserver=$1 client=$2 fixtures=$3
 shift 3
@@ -12,22 +14,29 @@ work=$(mktemp -d)
 data=${WEX_KEEP_DATA:-$work/data}
 mkdir -p "$data"
 server_pid=""
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+  fi
+}
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_server
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-"$devserver" --http-port 0 --tcp-port 0 --fixtures "$fixtures" >"$work/ports" 2>"$work/devserver.log" &
+"$devserver" --fixtures "$fixtures" >"$work/ports" 2>"$work/devserver.log" &
 server_pid=$!
-http_port=""
+port() { awk -v k="$1" '$1 == k {print $2}' "$work/ports" 2>/dev/null; }
 for _ in $(seq 1 100); do
-  http_port=$(awk '$1 == "HTTP" {print $2}' "$work/ports" 2>/dev/null)
-  [ -n "$http_port" ] && grep -q '^TCP ' "$work/ports" && break
+  [ -n "$(port CHAT)" ] && break  # the last line once every server listens
   kill -0 "$server_pid" 2>/dev/null || break
   sleep 0.1
 done
-if [ -z "$http_port" ]; then
+http_port=$(port HTTP)
+if [ -z "$(port CHAT)" ] || [ -z "$http_port" ]; then
   echo "development server did not start:" >&2
   cat "$work/devserver.log" >&2
   exit 1
@@ -36,10 +45,23 @@ echo "development server: $(tr '\n' ' ' <"$work/ports")"
 
 # The client's own log goes to stderr; its steps, one per line, to stdout.
 XDG_DATA_HOME="$data" timeout 60 "$client" --headless --access-url "http://127.0.0.1:$http_port/" \
+  --packed-list "http://127.0.0.1:$http_port/packed/access.json" \
   --exit-at-lobby "$@" 2>"$work/client.log" | tee "$work/steps"
-if grep -qx 'lobby entered' "$work/steps"; then
-  exit 0
+client_status=${PIPESTATUS[0]}
+if ! grep -qx 'lobby entered' "$work/steps"; then
+  echo "the client did not reach the lobby (exit status $client_status); its last log lines:" >&2
+  tail -n 20 "$work/client.log" >&2
+  exit 1
 fi
-echo "the client did not reach the lobby; its last log lines:" >&2
-tail -n 20 "$work/client.log" >&2
-exit 1
+
+# Each server was asked on its own port: the client read every address from where it belongs.
+stop_server
+served=$(grep '^served ' "$work/ports")
+echo "development server $served"
+for server in check access game; do
+  if ! grep -Eq "(^| )$server=[1-9]" <<<"$served"; then
+    echo "the $server server was never asked" >&2
+    exit 1
+  fi
+done
+exit "$client_status"
