@@ -12,6 +12,7 @@ table=(
   "device_check_stopped|--check-message Unsupported device|3|device check stopped: Unsupported device"
   "maintenance|--maintenance Back soon|4|maintenance: Back soon"
   "update_required|--login-result 2|5|update required: the game server refused this version"
+  "newer_version|--app-version 101|5|update required: the access list names a newer version"
   "tables_failed|BROKEN_TABLES|7|tables failed: the data tables could not be loaded"
   "no_game_server|--drop access|8|no game server: the access server sent no server list"
   "login_refused|--login-result 3|9|login refused: the account is suspended"
