@@ -79,7 +79,6 @@ public:
     // ---- title ----
     // Game servers by index, filled by the boot from the access server's list.
     std::unordered_map<int32_t, ServerEntry> m_hashServers;
-    std::string m_FirebaseToken;  // push token; never logged in the clear
 
     // Title widgets (set by the title scene's builder; any may be none).
     eng::Ref<eng::GameObject> m_btnStart;

@@ -11,7 +11,6 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/device/GamesSignIn.h"
-#include "engine/device/Push.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/flow/csMainManager.h"
+#include "game/state/csPushNotification.h"
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csTouchEffect.h"
 #include "game/ui/csResourceManager.h"
@@ -208,11 +208,7 @@ void csUserManagerFlow::SelectServer(int32_t index) {
 }
 
 void csUserManagerFlow::StartKeepAlive(int32_t /*accountcount*/) {
-    // The push service hands the token over when it has one.
-    eng::Ref<csUserManagerFlow> self(this);
-    eng::Device::Push().SetTokenListener([self](const std::string& token) {
-        if (csUserManagerFlow* u = self.get()) u->m_FirebaseToken = token;
-    });
+    m_PushNotification = std::make_unique<csPushNotification>(this);
     StopCoroutine("CoKeepAlive");
     StartCoroutine(CoKeepAlive(), "CoKeepAlive");
 }

@@ -333,6 +333,41 @@ TEST_F(TitleTest, StartButtonAppearsOnceSignedInAndOnlyItStartsTheLogin) {
     EXPECT_TRUE(start->activeSelf());
 }
 
+TEST_F(TitleTest, KeepAliveMakesThePushHandlerWhoseTokenTheLoginSends) {
+    struct Case {
+        const char* name;
+        bool atStart;
+        const char* sent;
+    } cases[] = {{"token from the service", true, "service-token-77"}, {"no registration at start", false, "DENY"}};
+    size_t logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListServers({2});
+        um->m_FirebaseToken.clear();
+        um->m_bLoginSent = false;
+        eng::PlayerPrefs::SetString("FIREBASETOKEN", "stale");
+        devices.Push().SetRegisterAtStart(c.atStart);
+        devices.Push().SetTokenResult({true, "service-token-77", {}});
+        um->m_strID = "acc";
+        server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
+        um->StartKeepAlive(0);
+        ASSERT_NE(um->m_PushNotification, nullptr);
+        stepper.Step(3);  // the service's answers arrive with the frames
+        ASSERT_TRUE(start->activeSelf());
+        um->OnClickedGamestart();
+        stepper.Step(3);
+        EXPECT_TRUE(um->m_bLoginSent);  // a token is there: no two-second wait
+        ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
+        const auto reqs = server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN));
+        ASSERT_EQ(reqs.size(), ++logins);
+        ZGS_LOGIN sent;
+        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOGIN(reqs.back().m_arrPayload, sent));
+        EXPECT_EQ(sent.m_strToken, eng::Utf8ToUtf16(c.sent));
+        EXPECT_EQ(eng::PlayerPrefs::GetString("FIREBASETOKEN"), c.atStart ? c.sent : "stale");
+    }
+    for (const auto& line : log) EXPECT_EQ(line.find("service-token-77"), std::string::npos) << line;
+}
+
 TEST_F(TitleTest, LoginWaitsTwoSecondsForThePushTokenThenUsesTheStoredOne) {
     ListServers({2}, {1});
     eng::PlayerPrefs::SetString("FIREBASETOKEN", "stored-token");

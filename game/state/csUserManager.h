@@ -42,6 +42,7 @@ class ObjectTemplate;
 }  // namespace eng
 
 class csNetworkManager;
+class csPushNotification;
 class csStreamingNetwork;
 class csTeagongji;
 class csJsondatas;
@@ -87,6 +88,8 @@ public:
     std::string m_strEventtype;  // "ABYSS" or "QUEST"
 
     std::unique_ptr<csNetworkManager> m_NetworkManager;
+    // Made by the title's keep-alive start; none before.
+    std::unique_ptr<csPushNotification> m_PushNotification;
     eng::Ref<csStreamingNetwork> m_ChatNetwork;
     int32_t m_iLastchatindex = 0;
 
