@@ -35,6 +35,9 @@ struct jsAccessserverArray;
 // and its first reply, the keep-alive ping, the banner-notice overlay, the
 // rewarded advert and the lobby touch effect). INSTANCE of the state reaches it.
 class csUserManagerFlow : public csUserManager {
+    // The registration popup reports its closing by name.
+    ENG_MESSAGES(csUserManagerFlow, ENG_MSG(CloseRegistAccount))
+
 public:
     static csUserManagerFlow* Get();  // INSTANCE when it is one, else none
 

@@ -35,6 +35,7 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csRegistAccount.h"
 
 #include <climits>
 #include <string>
@@ -165,9 +166,11 @@ void csUserManagerFlow::OnClickedRegistaccount() {
     if (popup == nullptr) return;
     popup->transform()->SetLocalScale(eng::Vector3(1.f, 1.f, 1.f));
     popup->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+    if (eng::RectTransform* rt = popup->rectTransform())
+        if (eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
     m_objRegistaccount = popup;
-    // The registration screen takes its opener by name.
-    popup->SendMessage("SetParent", eng::MessageArg(static_cast<eng::Object*>(gameObject())));
+    // Its closing comes back here by name (CloseRegistAccount).
+    if (auto* regist = popup->GetComponent<csRegistAccount>()) regist->SetParent(gameObject(), true);
 }
 
 void csUserManagerFlow::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }

@@ -26,6 +26,8 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csRegistAccount.h"
+#include "game/screens/settings/csSettingsTemplates.h"
 #include "testkit/EngineTest.h"
 
 namespace {
@@ -282,6 +284,28 @@ TEST_F(TitleTest, NoAccountYetOffersTheChoice) {
     um->CloseRegistAccount();
     um->Accountlogin(0);
     EXPECT_FALSE(regist->gameObject()->activeSelf());  // not the first start any more
+}
+
+TEST_F(TitleTest, RegistrationPopupFitsTheCanvasAndReportsItsCloseByName) {
+    RegisterSettingsTemplates();
+    um->m_pfRegistaccount = eng::Resources::Load<eng::ObjectTemplate>(csRegistAccount::kTemplatePath);
+    ASSERT_NE(um->m_pfRegistaccount, nullptr);
+    canvas->rectTransform()->SetSizeDelta(eng::Vector2(1280.f, 720.f));
+    um->OnClickedRegistaccount();
+    eng::GameObject* popup = um->m_objRegistaccount.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->transform()->parent(), canvas->transform());
+    EXPECT_EQ(popup->transform()->localScale(), eng::Vector3(1.f, 1.f, 1.f));
+    EXPECT_EQ(popup->transform()->localPosition(), eng::Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(popup->rectTransform()->sizeDelta(), eng::Vector2(1280.f, 720.f));
+    auto* regist = popup->GetComponent<csRegistAccount>();
+    ASSERT_NE(regist, nullptr);
+    EXPECT_EQ(regist->m_objOpener.get(), obj);
+    for (const auto* box : {&regist->m_tgAgree0, &regist->m_tgAgree1, &regist->m_tgAgree2, &regist->m_tgAgree3})
+        EXPECT_TRUE((*box)->isOn());  // opened with every box ticked
+    ASSERT_TRUE(eng::PlayerPrefs::GetBool("ISFIRSTAPP", true));
+    regist->OnClickedConfirm();
+    EXPECT_FALSE(eng::PlayerPrefs::GetBool("ISFIRSTAPP", true));  // CloseRegistAccount heard by name
 }
 
 TEST_F(TitleTest, GoogleSignInCarriesTheFormerGuestId) {
