@@ -243,8 +243,10 @@ public:
     void ApplyUseFleetenergyitemSucc(const ZGS_USE_FLEETENERGYITEM_SUCC_U& rec) {
         csUserHearts::ApplyUseFleetenergyitemSucc(rec, *this);
     }
-    void HeartRechargeStep() { csUserHearts::HeartRechargeStep(m_bPremiummonthly); }
-    void HeartRechargeCatchUp() { csUserHearts::HeartRechargeCatchUp(m_bPremiummonthly); }
+    // One second of the heart clock; raises onHeartsRecharged when it added hearts.
+    void HeartRechargeStep() {
+        if (csUserHearts::HeartRechargeStep(m_bPremiummonthly)) onHeartsRecharged.Invoke();
+    }
     void ApplyGetMyteamsSucc(const ZGS_GET_MYTEAMS_SUCC_U& rec) {
         csUserFleet::ApplyGetMyteamsSucc(rec, *this);
     }
