@@ -12,6 +12,7 @@
 #include "game/ui/csSoundManager.h"
 #include "game/state/csUserManager.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsOwned.h"
 
 void csMainLobby::Awake() {
     INSTANCE = this;
@@ -22,10 +23,18 @@ void csMainLobby::Awake() {
     m_GoldChanged = eng::Subscription(csUserManager::onGoldChanged, [this](int64_t gold) {
         if (eng::Text* label = m_strGold.get()) label->SetText(csUserManager::GoldText(gold));
     });
+    m_OperatorRefreshed = eng::Subscription(csUserManager::onOperatorRefreshed,
+                                            [this](const ZGS_MYOPERATOR& rec) { RefreshLevelupOperator(rec); });
+    m_SpaceshipRefreshed = eng::Subscription(csUserManager::onSpaceshipRefreshed,
+                                             [this](const ZGS_MYSPACESHIP& rec) { RefreshLevelupSpaceship(rec); });
+    m_HeartsRecharged = eng::Subscription(csUserManager::onHeartsRecharged, [this] { RefreshFleetenergy(); });
 }
 
 void csMainLobby::OnDestroy() {
     m_GoldChanged.Reset();
+    m_OperatorRefreshed.Reset();
+    m_SpaceshipRefreshed.Reset();
+    m_HeartsRecharged.Reset();
     if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
 }
 
@@ -64,6 +73,18 @@ void csMainLobby::InitSpeech(const std::string& line, int32_t /*page*/, int32_t 
 void csMainLobby::OnClickedBottommenu(int32_t tab) { m_iBottommenu = tab; }
 
 void csMainLobby::RefreshInvasion() { ++m_iInvasionRefreshes; }
+
+void csMainLobby::RefreshLevelupOperator(const ZGS_MYOPERATOR& rec) {
+    ++m_iLevelupOperatorRefreshes;
+    m_iLastLevelupOperator = rec.m_iUniqindex;
+}
+
+void csMainLobby::RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec) {
+    ++m_iLevelupSpaceshipRefreshes;
+    m_iLastLevelupSpaceship = rec.m_iUniqindex;
+}
+
+void csMainLobby::RefreshFleetenergy() { ++m_iFleetenergyRefreshes; }
 
 void csMainLobby::OnChatM(const CHS_CHAT_M& rec) { m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size()); }
 
