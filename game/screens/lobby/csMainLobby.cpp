@@ -45,7 +45,11 @@ void csMainLobby::OnEnable() {
     if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->LoadViews(1);
 }
 
-void csMainLobby::Start() { StartCoroutine(CoPrepare(), "CoPrepare"); }
+void csMainLobby::Start() {
+    // The chat session starts with the lobby (the user manager does nothing before login).
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->ChatServerLogin();
+    StartCoroutine(CoPrepare(), "CoPrepare");
+}
 
 eng::Task csMainLobby::CoPrepare() {
     while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();

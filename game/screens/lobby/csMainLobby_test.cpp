@@ -12,9 +12,14 @@
 #include "game/ui/csSceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/net/csStreamingNetwork.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
 
 namespace {
@@ -112,6 +117,34 @@ TEST_F(LobbyHubTest, RedrawsFollowTheStatesRefreshesWhileTheLobbyLives) {
     um->RefreshSpaceship(ship);
     EXPECT_EQ(csUserManager::onOperatorRefreshed.listenerCount(), 0u);
     EXPECT_EQ(csUserManager::onHeartsRecharged.listenerCount(), 0u);
+}
+
+TEST_F(LobbyHubTest, StartingTheLobbyLogsIntoTheChatOnceSignedIn) {
+    struct Case {
+        const char* name;
+        int32_t userindex;
+        bool connects;
+    } cases[] = {{"before login", 0, false}, {"signed in", 7, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        testkit::FakeServer chat;
+        chat.Script(proto::Op(CHSProtocol::CHS_LOGIN), {});
+        csNetworkManager::m_strChathost = chat.Host();
+        csNetworkManager::m_iChatport = chat.Port();
+        auto* um = eng::GameObject::Create("user")->AddComponent<csUserManager>();
+        um->m_iUserindex = c.userindex;
+        eng::GameObject::Create("hub")->AddComponent<csMainLobby>();
+        stepper.Step(1);  // the lobby's start connects at once
+        EXPECT_EQ(um->m_ChatNetwork->IsConnected(), c.connects);
+        if (c.connects) {
+            ASSERT_TRUE(chat.WaitForRequests(1));
+            EXPECT_EQ(chat.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN)).size(), 1u);
+        }
+        testkit::ResetEngine();  // the chat client goes before its server
+    }
+    csNetworkManager::m_strChathost.clear();
+    csNetworkManager::m_iChatport = 0;
 }
 
 }  // namespace
