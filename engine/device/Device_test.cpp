@@ -85,6 +85,25 @@ TEST_F(DeviceTest, PushTokenAndRefreshesAreNeverLoggedInTheClear) {
     EXPECT_EQ(failure.error, "no service");
 }
 
+TEST_F(DeviceTest, PushDependencyCheckAnswersOnPumpWithTheScriptedStatus) {
+    const eng::PushDependencyStatus statuses[] = {
+        eng::PushDependencyStatus::Available, eng::PushDependencyStatus::Missing,
+        eng::PushDependencyStatus::Disabled, eng::PushDependencyStatus::UpdateRequired,
+        eng::PushDependencyStatus::Other};
+    std::set<std::string> names;
+    for (const auto status : statuses) {
+        dev.Push().SetDependencyStatus(status);
+        std::vector<eng::PushDependencyStatus> heard;
+        Device::Push().CheckDependencies([&](eng::PushDependencyStatus s) { heard.push_back(s); });
+        EXPECT_TRUE(heard.empty());  // never inside the call
+        dev.Pump();
+        EXPECT_EQ(heard, std::vector<eng::PushDependencyStatus>{status});
+        names.insert(eng::PushDependencyStatusName(status));
+    }
+    EXPECT_EQ(names.size(), std::size(statuses));  // each outcome has its own name for the log
+    EXPECT_EQ(dev.Push().DependencyChecks(), 5);
+}
+
 TEST_F(DeviceTest, PushTopicsAndMessages) {
     Device::Push().Subscribe("EVENTALIM");
     Device::Push().Subscribe("EVENTALIM");

@@ -6,6 +6,24 @@
 
 namespace eng {
 
+const char* PushDependencyStatusName(PushDependencyStatus status) {
+    switch (status) {
+        case PushDependencyStatus::Available: return "Available";
+        case PushDependencyStatus::Missing: return "Missing";
+        case PushDependencyStatus::Disabled: return "Disabled";
+        case PushDependencyStatus::UpdateRequired: return "UpdateRequired";
+        case PushDependencyStatus::Other: break;
+    }
+    return "Other";
+}
+
+void LocalPush::CheckDependencies(std::function<void(PushDependencyStatus)> done) {
+    ++m_checks;
+    PostIfAlive([done = std::move(done), status = m_dependencies] {
+        if (done) done(status);
+    });
+}
+
 void LocalPush::RequestToken(std::function<void(const PushTokenResult&)> done) {
     ++m_requests;
     PushTokenResult result = m_result;

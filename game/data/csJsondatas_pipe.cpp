@@ -103,17 +103,16 @@ struct csPipeCells {
 
 csRow Share(csTablerow&& row) { return std::make_shared<const csTablerow>(std::move(row)); }
 
-// Rank costs: slot k - 1 from "DATA" + k and "DATA" + k + "1". A slot with no
-// item stays {0, 0}: the record keeps a fixed-length list, and item 0 is none.
+// Rank costs: slot k - 1 from "DATA" + k and "DATA" + k + "1". The record keeps a fixed-length
+// list; a slot whose DATA cell is empty stays absent.
 const std::string kData[] = {"DATA1", "DATA2", "DATA3", "DATA4", "DATA5", "DATA6", "DATA7"};
 const std::string kDataCount[] = {"DATA11", "DATA21", "DATA31", "DATA41", "DATA51", "DATA61", "DATA71"};
 
-std::vector<jsNeeditem> OperatorRankNeeds(const csPipeCells& c, const csTablerow& r) {
-    std::vector<jsNeeditem> need(6);
+jsNeedslots OperatorRankNeeds(const csPipeCells& c, const csTablerow& r) {
+    jsNeedslots need(6);
     for (size_t k = 0; k < 6; ++k) {
         if (!c.Filled(r, kData[k])) continue;
-        need[k].ITEMINDEX = c.Num(r, kData[k]);
-        need[k].COUNT = c.Num(r, kDataCount[k]);
+        need[k] = jsNeeditem{c.Num(r, kData[k]), c.Num(r, kDataCount[k])};
     }
     return need;
 }
@@ -291,11 +290,12 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
                                                    &jsSpaceshiprank::PARTSSLOT3, &jsSpaceshiprank::PARTSSLOT4};
         for (size_t k = 0; k < 4; ++k)
             if (c.Filled(r, kSlots[k])) rank.*slots[k] = c.Num(r, kSlots[k]);
-        std::vector<jsNeeditem> need(7);
+        jsNeedslots need(7);
         for (size_t k = 0; k < 7; ++k) {
             if (!c.Filled(r, kData[k])) continue;
-            need[k].ITEMINDEX = c.Num(r, kData[k]);
-            if (c.Filled(r, kDataCount[k])) need[k].COUNT = c.Num(r, kDataCount[k]);
+            jsNeeditem& slot = need[k].emplace();
+            slot.ITEMINDEX = c.Num(r, kData[k]);
+            if (c.Filled(r, kDataCount[k])) slot.COUNT = c.Num(r, kDataCount[k]);
         }
         rank.NEEDITEM = std::move(need);
         if (c.HasFilled(r, "STRIKERSHOWTIME")) rank.STRIKERSHOWTIME = c.Num(r, "STRIKERSHOWTIME");

@@ -61,6 +61,18 @@ std::vector<csTablerow> Rows(std::string_view text) { return csTablereader::Read
 
 const std::string& At(const csRow& row, const std::string& column) { return row->at(column); }
 
+// A rank's cost slots as (item, count), absent where the row names no item.
+using Need = std::pair<int32_t, int32_t>;
+using Slots = std::vector<std::optional<Need>>;
+Slots SlotsOf(const std::optional<jsNeedslots>& needs) {
+    Slots out;
+    if (!needs) return out;
+    for (const std::optional<jsNeeditem>& n : *needs) {
+        out.push_back(n ? std::optional<Need>(Need{n->ITEMINDEX, n->COUNT}) : std::nullopt);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Golden values over the packed sample set.
 
@@ -93,14 +105,9 @@ TEST_F(csJsondatasPipeTest, RankRowsMakeOneOperatorPerRunOfRows) {
     ASSERT_EQ(aria.RANK.size(), 2u);
     EXPECT_EQ(aria.RANK[0].RANKING, "C");
     EXPECT_EQ(aria.RANK[1].RANKING, "B");
-    // Six cost slots; DATA1 filled and DATA2 empty leaves slot 1 without an item.
-    ASSERT_TRUE(aria.RANK[0].NEEDITEM);
-    ASSERT_EQ(aria.RANK[0].NEEDITEM->size(), 6u);
-    EXPECT_EQ((*aria.RANK[0].NEEDITEM)[0].ITEMINDEX, 1001);
-    EXPECT_EQ((*aria.RANK[0].NEEDITEM)[0].COUNT, 3);
-    EXPECT_EQ((*aria.RANK[0].NEEDITEM)[1].ITEMINDEX, 0);
-    EXPECT_EQ((*aria.RANK[1].NEEDITEM)[1].ITEMINDEX, 1002);
-    EXPECT_EQ((*aria.RANK[1].NEEDITEM)[1].COUNT, 1);
+    // Six cost slots; DATA1 filled and DATA2 empty leaves slot 1 absent.
+    EXPECT_EQ(SlotsOf(aria.RANK[0].NEEDITEM), (Slots{Need{1001, 3}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(SlotsOf(aria.RANK[1].NEEDITEM), (Slots{Need{1001, 6}, Need{1002, 1}, {}, {}, {}, {}}));
     EXPECT_EQ(store->m_hashOperators.at(7)->RANK.size(), 1u);
 }
 
@@ -150,10 +157,9 @@ TEST_F(csJsondatasPipeTest, ShipsTheirRanksAndStatTables) {
     EXPECT_EQ(b.PARTSSLOT3, 2);
     EXPECT_EQ(b.STRIKERSHOWTIME, 12);
     EXPECT_EQ(b.STRIKERCOOLTIME, 30);
-    ASSERT_EQ(b.NEEDITEM->size(), 7u);
-    EXPECT_EQ((*b.NEEDITEM)[0].COUNT, 2000);
-    EXPECT_EQ((*b.NEEDITEM)[1].ITEMINDEX, 1001);
-    EXPECT_EQ((*b.NEEDITEM)[1].COUNT, 0);  // no count given
+    // Seven cost slots; DATA2 without its count costs 0 of item 1001.
+    EXPECT_EQ(SlotsOf(b.NEEDITEM), (Slots{Need{7, 2000}, Need{1001, 0}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(SlotsOf(store->m_hashSpaceships.at(2)->RANK->at(0).NEEDITEM), Slots(7));  // no items at all
     EXPECT_FALSE((*v.RANK)[2].RANKING);    // slots past the ship's ranks stay empty
 
     const jsSpaceship& w = *store->m_hashSpaceships.at(2);
@@ -476,6 +482,42 @@ TEST_F(csPipeLoaderTest, ARankRowPastTheNinthSlotFails) {
         EXPECT_EQ(store->m_iLoadingRow, 9);
     }
     EXPECT_EQ((*store->m_hashSpaceships.at(3)->RANK)[8].RANKING, "C");
+}
+
+TEST_F(csPipeLoaderTest, RankCostSlotsAreAbsentWhereTheRowNamesNoItem) {
+    const std::string operators =
+        "UNIQINDEX|ELEMENT|NAME|ICON|PREFAB|RANKS|DATA1|DATA11|DATA2|DATA21|DATA3|DATA31|"
+        "DATA4|DATA41|DATA5|DATA51|DATA6|DATA61\n";
+    struct Case {
+        const char* name;
+        const char* cells;  // DATA1 to DATA61
+        Slots slots;
+    } cases[] = {
+        {"none", "|||||||||||", Slots(6)},
+        {"only the third", "||||300001|2||||||", Slots{{}, {}, Need{300001, 2}, {}, {}, {}}},
+        {"first and last", "7|500|||||||||300002|1", Slots{Need{7, 500}, {}, {}, {}, {}, Need{300002, 1}}},
+        {"an item of count 0 is there", "9|0||||||||||", Slots{Need{9, 0}, {}, {}, {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        store = eng::GameObject::Create("Jsondatas")->AddComponent<csPipeProbe>();
+        store->LoadOperatorrankup(Rows(operators + "5|1|n|i|p|C|" + c.cells + "\n"));
+        EXPECT_EQ(SlotsOf(store->m_hashOperators.at(5)->RANK.at(0).NEEDITEM), c.slots);
+    }
+
+    // Ships: seven slots; a count only where its cell is filled.
+    store->m_pSpaceshipsTable = std::make_shared<jsSpaceshipArray>();
+    auto tiers = FlatTiers();
+    store->m_pSpaceshipsTable->TIERINFO = std::vector<jsTierinfo>(tiers.begin(), tiers.end());
+    store->LoadSpaceshiprankup(Rows(
+        "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR|CRASHARMOR|HP|DAMAGEREDUCE|SPEED|"
+        "DASHCOOLTIME|CRITICALRATE|PRICE|MONEYTYPE|UIDESC_ENG|AP|RANK|ICON|PARTSSLOT1|PARTSSLOT2|PARTSSLOT3|"
+        "PARTSSLOT4|DATA1|DATA11|DATA2|DATA21|DATA3|DATA31|DATA4|DATA41|DATA5|DATA51|DATA6|DATA61|DATA7|"
+        "DATA71\n"
+        "3|n|t|p|d|1|1|1|1|1|1|1|1|||u|1|C|i|||||||1001||||||||||7|9\n"));
+    EXPECT_EQ(SlotsOf(store->m_hashSpaceships.at(3)->RANK->at(0).NEEDITEM),
+              (Slots{{}, Need{1001, 0}, {}, {}, {}, {}, Need{7, 9}}));
 }
 
 TEST_F(csPipeLoaderTest, StatTablesNeedWeaponsAndNineTiers) {

@@ -11,7 +11,7 @@ struct jsSpaceshiprank {
     std::optional<std::string> RANKING;
     int32_t PARTSSLOT1 = 0, PARTSSLOT2 = 0, PARTSSLOT3 = 0, PARTSSLOT4 = 0;
     std::optional<std::string> ICON;
-    std::optional<std::vector<jsNeeditem>> NEEDITEM;
+    std::optional<jsNeedslots> NEEDITEM;
     int32_t STRIKERSHOWTIME = 0, STRIKERCOOLTIME = 0;
 };
 

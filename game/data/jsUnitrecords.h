@@ -14,6 +14,11 @@ struct jsNeeditem {
     int32_t ITEMINDEX = 0, COUNT = 0;
 };
 
+// The fixed item slots of a rank row (operators and strikers 6, spaceships 7): the loader fills
+// a slot only where the row names an item, so an empty slot is absent, not item 0. From a JSON
+// text every listed entry is a slot that is there.
+using jsNeedslots = std::vector<std::optional<jsNeeditem>>;
+
 struct jsSpaceshipLevelupinfo {
     std::optional<std::string> RANKING;
     std::optional<std::vector<jsNeeditem>> NEEDITEM;
@@ -169,7 +174,7 @@ struct jsOperatorrankneeditem {
 struct jsOperatorrank {
     std::optional<std::string> RANKING;
     std::optional<std::vector<jsOperatorrankneeditem>> RANKINGS;
-    std::optional<std::vector<jsNeeditem>> NEEDITEM;
+    std::optional<jsNeedslots> NEEDITEM;
 };
 
 struct jsOperatordata {

@@ -83,10 +83,10 @@ TEST(jsUnitrecords, OperatorTableReadsEveryKeyAndNestedRecord) {
     ASSERT_TRUE((*rk.RANKINGS)[0].NEEDITEM);
     EXPECT_EQ((*(*rk.RANKINGS)[0].NEEDITEM)[0].COUNT, 500);
     ASSERT_TRUE(rk.NEEDITEM && rk.NEEDITEM->size() == 2);
-    EXPECT_EQ((*rk.NEEDITEM)[0].ITEMINDEX, 100001);
-    EXPECT_EQ((*rk.NEEDITEM)[0].COUNT, 3);
-    EXPECT_EQ((*rk.NEEDITEM)[1].ITEMINDEX, 7);
-    EXPECT_EQ((*rk.NEEDITEM)[1].COUNT, 1000);
+    EXPECT_EQ((*rk.NEEDITEM)[0].value().ITEMINDEX, 100001);
+    EXPECT_EQ((*rk.NEEDITEM)[0].value().COUNT, 3);
+    EXPECT_EQ((*rk.NEEDITEM)[1].value().ITEMINDEX, 7);
+    EXPECT_EQ((*rk.NEEDITEM)[1].value().COUNT, 1000);
     // The loader owns these two; keys of the same name in the text are not read.
     EXPECT_TRUE(op.RANK.empty());
     EXPECT_TRUE(op.AWAKENDATA.empty());
@@ -247,7 +247,7 @@ TEST(jsUnitrecords, DerivedRecordsReadBaseAndOwnKeysFromOneObject) {
     // The no-key derived records still read all of their base's keys.
     const auto sr = Parse<jsStrikerrank>(R"({"RANKING": "A", "NEEDITEM": [{"COUNT": 2}]})");
     EXPECT_EQ(sr.RANKING, "A");
-    EXPECT_EQ((*sr.NEEDITEM)[0].COUNT, 2);
+    EXPECT_EQ((*sr.NEEDITEM)[0].value().COUNT, 2);
     const auto sn = Parse<jsStrikerrankneeditem>(R"({"RANK": "S", "NEEDITEM": []})");
     EXPECT_EQ(sn.RANK, "S");
     EXPECT_TRUE(sn.NEEDITEM->empty());

@@ -36,6 +36,9 @@ protected:
     void SetUp() override {
         testkit::ResetEngine();
         NetTest::SetUp();
+        // No chat server unless a test starts one: the lobby's chat login then fails at once.
+        csNetworkManager::m_strChathost.clear();
+        csNetworkManager::m_iChatport = 0;
         um = eng::GameObject::Create("usermanager")->AddComponent<csUserManagerFlow>();
         um->m_iUserindex = 31;
         auto* main = eng::GameObject::Create("Main");
@@ -250,11 +253,14 @@ protected:
         csNetworkManager::m_iChatport = chat.Port();
         chatnet = um->m_ChatNetwork.get();
         ASSERT_NE(chatnet, nullptr);
-        ASSERT_TRUE(chatnet->ConnectToServer(chat.Host(), chat.Port()));
+        stepper.Step();  // the lobby's start connects the chat and logs in
+        ASSERT_TRUE(chatnet->IsConnected());
         ASSERT_TRUE(chat.WaitForAccepted(1));
+        ASSERT_TRUE(chat.WaitForRequests(1));  // that login is in before anything is counted
     }
     size_t Pings() const { return chat.RequestsOf(proto::Op(CHSProtocol::CHS_PING)).size(); }
-    size_t Logins() const { return chat.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN)).size(); }
+    // Logins after the lobby's own.
+    size_t Logins() const { return chat.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN)).size() - 1; }
 
     testkit::FakeServer chat;
     csStreamingNetwork* chatnet = nullptr;
@@ -273,7 +279,7 @@ TEST_F(ChatWatchdog, AnAnswerWithinASecondKeepsTheChat) {
     chat.Script(proto::Op(CHSProtocol::CHS_PING), {PacketEntry{proto::Op(CHSProtocol::CHS_PING_SUCC_U), std::vector<uint8_t>(4, 0)}});
     mm->OnApplicationFocus(true);
     EXPECT_TRUE(mm->m_bPingwaiting);
-    ASSERT_TRUE(chat.WaitForRequests(1));
+    ASSERT_TRUE(chat.WaitForRequests(2));  // the lobby's login, then the ping
     // Wait in real time for the answer to be queued before any simulated time passes:
     // stepping meanwhile could run the watchdog's second out on a loaded machine.
     ASSERT_TRUE(WaitReal([&] { return chatnet->QueuedCount() > 0; }));
@@ -287,7 +293,7 @@ TEST_F(ChatWatchdog, NoAnswerWithinASecondReconnects) {
     mm->OnApplicationFocus(false);  // losing focus does nothing
     EXPECT_FALSE(mm->m_bPingwaiting);
     mm->OnApplicationFocus(true);
-    ASSERT_TRUE(chat.WaitForRequests(1));
+    ASSERT_TRUE(chat.WaitForRequests(2));  // the lobby's login, then the ping
     EXPECT_EQ(Pings(), 1u);
     stepper.RunFor(0.9f);
     EXPECT_EQ(chatview->m_iClears, 0);

@@ -35,6 +35,9 @@ struct jsAccessserverArray;
 // and its first reply, the keep-alive ping, the banner-notice overlay, the
 // rewarded advert and the lobby touch effect). INSTANCE of the state reaches it.
 class csUserManagerFlow : public csUserManager {
+    // The registration popup reports its closing by name.
+    ENG_MESSAGES(csUserManagerFlow, ENG_MSG(CloseRegistAccount))
+
 public:
     static csUserManagerFlow* Get();  // INSTANCE when it is one, else none
 
@@ -88,7 +91,6 @@ public:
     // ---- title ----
     // Game servers by index, filled by the boot from the access server's list.
     std::unordered_map<int32_t, ServerEntry> m_hashServers;
-    std::string m_FirebaseToken;  // push token; never logged in the clear
 
     // Title widgets (set by the title scene's builder; any may be none).
     eng::Ref<eng::GameObject> m_btnStart;

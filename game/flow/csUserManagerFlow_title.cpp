@@ -11,7 +11,6 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/device/GamesSignIn.h"
-#include "engine/device/Push.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/flow/csMainManager.h"
+#include "game/state/csPushNotification.h"
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csTouchEffect.h"
 #include "game/ui/csResourceManager.h"
@@ -36,6 +36,7 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csRegistAccount.h"
 
 #include <climits>
 #include <string>
@@ -167,9 +168,11 @@ void csUserManagerFlow::OnClickedRegistaccount() {
     if (popup == nullptr) return;
     popup->transform()->SetLocalScale(eng::Vector3(1.f, 1.f, 1.f));
     popup->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+    if (eng::RectTransform* rt = popup->rectTransform())
+        if (eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
     m_objRegistaccount = popup;
-    // The registration screen takes its opener by name.
-    popup->SendMessage("SetParent", eng::MessageArg(static_cast<eng::Object*>(gameObject())));
+    // Its closing comes back here by name (CloseRegistAccount).
+    if (auto* regist = popup->GetComponent<csRegistAccount>()) regist->SetParent(gameObject(), true);
 }
 
 void csUserManagerFlow::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }
@@ -210,11 +213,7 @@ void csUserManagerFlow::SelectServer(int32_t index) {
 }
 
 void csUserManagerFlow::StartKeepAlive(int32_t /*accountcount*/) {
-    // The push service hands the token over when it has one.
-    eng::Ref<csUserManagerFlow> self(this);
-    eng::Device::Push().SetTokenListener([self](const std::string& token) {
-        if (csUserManagerFlow* u = self.get()) u->m_FirebaseToken = token;
-    });
+    m_PushNotification = std::make_unique<csPushNotification>(this);
     StopCoroutine("CoKeepAlive");
     StartCoroutine(CoKeepAlive(), "CoKeepAlive");
 }

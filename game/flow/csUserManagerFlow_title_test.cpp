@@ -28,6 +28,8 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csRegistAccount.h"
+#include "game/screens/settings/csSettingsTemplates.h"
 #include "testkit/EngineTest.h"
 
 namespace {
@@ -297,6 +299,28 @@ TEST_F(TitleTest, NoAccountYetOffersTheChoice) {
     EXPECT_FALSE(regist->gameObject()->activeSelf());  // not the first start any more
 }
 
+TEST_F(TitleTest, RegistrationPopupFitsTheCanvasAndReportsItsCloseByName) {
+    RegisterSettingsTemplates();
+    um->m_pfRegistaccount = eng::Resources::Load<eng::ObjectTemplate>(csRegistAccount::kTemplatePath);
+    ASSERT_NE(um->m_pfRegistaccount, nullptr);
+    canvas->rectTransform()->SetSizeDelta(eng::Vector2(1280.f, 720.f));
+    um->OnClickedRegistaccount();
+    eng::GameObject* popup = um->m_objRegistaccount.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->transform()->parent(), canvas->transform());
+    EXPECT_EQ(popup->transform()->localScale(), eng::Vector3(1.f, 1.f, 1.f));
+    EXPECT_EQ(popup->transform()->localPosition(), eng::Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(popup->rectTransform()->sizeDelta(), eng::Vector2(1280.f, 720.f));
+    auto* regist = popup->GetComponent<csRegistAccount>();
+    ASSERT_NE(regist, nullptr);
+    EXPECT_EQ(regist->m_objOpener.get(), obj);
+    for (const auto* box : {&regist->m_tgAgree0, &regist->m_tgAgree1, &regist->m_tgAgree2, &regist->m_tgAgree3})
+        EXPECT_TRUE((*box)->isOn());  // opened with every box ticked
+    ASSERT_TRUE(eng::PlayerPrefs::GetBool("ISFIRSTAPP", true));
+    regist->OnClickedConfirm();
+    EXPECT_FALSE(eng::PlayerPrefs::GetBool("ISFIRSTAPP", true));  // CloseRegistAccount heard by name
+}
+
 TEST_F(TitleTest, GoogleSignInCarriesTheFormerGuestId) {
     eng::PlayerPrefs::SetString("USERID", "guest-guid");
     devices.GamesSignIn().SetResult(eng::SignInResult{true, "games-user-9", "t", {}});
@@ -344,6 +368,41 @@ TEST_F(TitleTest, StartButtonAppearsOnceSignedInAndOnlyItStartsTheLogin) {
     um->m_strID = "acc";
     stepper.Step(2);
     EXPECT_TRUE(start->activeSelf());
+}
+
+TEST_F(TitleTest, KeepAliveMakesThePushHandlerWhoseTokenTheLoginSends) {
+    struct Case {
+        const char* name;
+        bool atStart;
+        const char* sent;
+    } cases[] = {{"token from the service", true, "service-token-77"}, {"no registration at start", false, "DENY"}};
+    size_t logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListServers({2});
+        um->m_FirebaseToken.clear();
+        um->m_bLoginSent = false;
+        eng::PlayerPrefs::SetString("FIREBASETOKEN", "stale");
+        devices.Push().SetRegisterAtStart(c.atStart);
+        devices.Push().SetTokenResult({true, "service-token-77", {}});
+        um->m_strID = "acc";
+        server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
+        um->StartKeepAlive(0);
+        ASSERT_NE(um->m_PushNotification, nullptr);
+        stepper.Step(3);  // the service's answers arrive with the frames
+        ASSERT_TRUE(start->activeSelf());
+        um->OnClickedGamestart();
+        stepper.Step(3);
+        EXPECT_TRUE(um->m_bLoginSent);  // a token is there: no two-second wait
+        ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
+        const auto reqs = server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN));
+        ASSERT_EQ(reqs.size(), ++logins);
+        ZGS_LOGIN sent;
+        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOGIN(reqs.back().m_arrPayload, sent));
+        EXPECT_EQ(sent.m_strToken, eng::Utf8ToUtf16(c.sent));
+        EXPECT_EQ(eng::PlayerPrefs::GetString("FIREBASETOKEN"), c.atStart ? c.sent : "stale");
+    }
+    for (const auto& line : log) EXPECT_EQ(line.find("service-token-77"), std::string::npos) << line;
 }
 
 TEST_F(TitleTest, LoginWaitsTwoSecondsForThePushTokenThenUsesTheStoredOne) {

@@ -65,6 +65,14 @@ csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const 
     }
 }
 
+csTeamloadout::csTeamloadout(int32_t /*teamindex*/, std::span<const ZGS_MYTEAM> /*teams*/,
+                             std::span<const ZGS_MYSPACESHIP> spaceships,
+                             std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips,
+                             std::span<const ZGS_MYOPERATOR> operators,
+                             std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
+                             std::span<const ZGS_MYSTRIKER> strikers)
+    : csTeamloadout(spaceships, std::u16string(), 0, spaceshipequips, operators, operatorequips, parts, strikers) {}
+
 ZGS_MYTEAM csTeamloadout::Team() const {
     ZGS_MYTEAM team;
     team.m_iBattleship = m_iSpaceshipid;

@@ -32,6 +32,12 @@ public:
                   std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips, std::span<const ZGS_MYOPERATOR> operators,
                   std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
                   std::span<const ZGS_MYSTRIKER> strikers);
+    // The same from another player's team reply (team number, team records, then the unit
+    // lists): the number and the team records are not read, so the skin stays empty.
+    csTeamloadout(int32_t teamindex, std::span<const ZGS_MYTEAM> teams, std::span<const ZGS_MYSPACESHIP> spaceships,
+                  std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips, std::span<const ZGS_MYOPERATOR> operators,
+                  std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
+                  std::span<const ZGS_MYSTRIKER> strikers);
 
     int32_t m_iSpaceshipid = 0;
     std::u16string m_strSkinrank;

@@ -22,6 +22,9 @@ struct csUserAccount {
     std::string m_strID;       // account id (never logged in the clear)
     std::string m_strGuestId;
     std::string m_strNickname;
+    // Push token for the login; "DENY" where the service registers none at start. Never logged
+    // in the clear.
+    std::string m_FirebaseToken;
     int64_t m_lExp = 0;
     bool m_bTestserver = false;
 

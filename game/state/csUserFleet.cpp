@@ -96,6 +96,7 @@ void csUserFleet::RefreshOperator(const ZGS_MYOPERATOR& rec) {
             break;  // the first slot only
         }
     });
+    onOperatorRefreshed.Invoke(rec);
 }
 
 void csUserFleet::RefreshSpaceship(const ZGS_MYSPACESHIP& rec) {
@@ -107,6 +108,7 @@ void csUserFleet::RefreshSpaceship(const ZGS_MYSPACESHIP& rec) {
         team.m_Spaceshipdata =
             data != nullptr ? FindRow<jsSpaceship>(data->m_hashSpaceships, rec.m_iSpaceshipindex) : nullptr;
     });
+    onSpaceshipRefreshed.Invoke(rec);
 }
 
 void csUserFleet::RefreshParts(const ZGS_MYPART& rec) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ui/Signal.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csTeamloadout.h"
 
@@ -49,10 +50,15 @@ struct csUserFleet {
 
     // ---- refresh after a server answer (the owned tables are updated by the callers) ----
     // In each of the seven teams (mission 0..2, solo arena, three-on-three 0..2), the first slot
-    // holding the record's id takes the record and its table row again.
+    // holding the record's id takes the record and its table row again; then onOperatorRefreshed.
     void RefreshOperator(const ZGS_MYOPERATOR& rec);
-    // Each team flying that spaceship takes the record and its table row again.
+    // Each team flying that spaceship takes the record and its table row again; then
+    // onSpaceshipRefreshed.
     void RefreshSpaceship(const ZGS_MYSPACESHIP& rec);
+    // The refreshed record once the teams hold it (the lobby redraws its views of it). A record
+    // with id 0 names no unit: nothing changes and nothing is raised.
+    inline static eng::Signal<const ZGS_MYOPERATOR&> onOperatorRefreshed;
+    inline static eng::Signal<const ZGS_MYSPACESHIP&> onSpaceshipRefreshed;
     void RefreshParts(const ZGS_MYPART& rec);
     void RefreshStriker(const ZGS_MYSTRIKER& rec);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMission.h"
@@ -14,9 +13,6 @@
 namespace {
 
 constexpr int32_t kHeartSeconds = 3600;
-// Seconds of catch-up applied at most in one frame: after a long suspension the heart count is
-// full long before this, and the clock cannot be made to spin on a wild jump.
-constexpr int64_t kHeartCatchupCap = 7 * 24 * 3600;
 
 }  // namespace
 
@@ -25,28 +21,17 @@ void csUserHearts::ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     m_iHeartremaintime = rec.m_iHeartremaintime;
 }
 
-void csUserHearts::HeartRechargeStep(bool premium) {
+bool csUserHearts::HeartRechargeStep(bool premium) {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (data == nullptr || !data->m_Services) return;
+    if (data == nullptr || !data->m_Services) return false;
     const int32_t max = data->m_Services->HEARTMAXCOUNT;
-    if (m_iHeartcount >= max) return;
+    if (m_iHeartcount >= max) return false;
     m_iHeartremaintime -= 1;
-    if (m_iHeartremaintime > 0) return;
+    if (m_iHeartremaintime > 0) return false;
     m_iHeartremaintime = kHeartSeconds;
     const int64_t more = int64_t{m_iHeartcount} + (premium ? 2 : 1);
     m_iHeartcount = static_cast<int32_t>(std::min<int64_t>(max, more));
-}
-
-void csUserHearts::HeartRechargeCatchUp(bool premium) {
-    const int64_t now = eng::Clock::UtcNow().Ticks();
-    if (m_lHeartclockTicks == 0 || now < m_lHeartclockTicks) {  // first look, or the clock went back
-        m_lHeartclockTicks = now;
-        return;
-    }
-    const int64_t seconds = (now - m_lHeartclockTicks) / eng::DateTime::kTicksPerSecond;
-    if (seconds <= 0) return;
-    m_lHeartclockTicks += seconds * eng::DateTime::kTicksPerSecond;
-    for (int64_t s = 0; s < std::min(seconds, kHeartCatchupCap); ++s) HeartRechargeStep(premium);
+    return true;
 }
 
 void csUserHearts::ApplyMissionStartSucc(const ZGS_MISSION_START_SUCC_U& rec, csUserWallet& wallet,

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/ui/Signal.h"
+
 struct ZGS_LOGIN_SUCC_U;
 struct ZGS_MISSION_START_SUCC_U;
 struct ZGS_USE_FLEETENERGYITEM_SUCC_U;
@@ -18,18 +20,13 @@ struct csUserHearts {
 
     // One second of the recharge clock: below the maximum, counts the remaining time down and
     // adds a heart (two with the monthly premium, never above the maximum) when it runs out.
-    void HeartRechargeStep(bool premium);
-    // Applies every whole second the UTC clock moved since the last call (the injectable clock,
-    // so a paused or scaled game time does not stop hearts).
-    void HeartRechargeCatchUp(bool premium);
-    // The next catch-up only sets the mark.
-    void ResetHeartclock() { m_lHeartclockTicks = 0; }
+    // True when it added hearts.
+    bool HeartRechargeStep(bool premium);
+    // Raised when the recharge clock added hearts (the lobby redraws its fleet energy and hearts).
+    inline static eng::Signal<> onHeartsRecharged;
 
     // A started mission: the heart totals, the new-quest counts and the items it names.
     void ApplyMissionStartSucc(const ZGS_MISSION_START_SUCC_U& rec, csUserWallet& wallet,
                                csUserCollection& collection);
     void ApplyUseFleetenergyitemSucc(const ZGS_USE_FLEETENERGYITEM_SUCC_U& rec, csUserCollection& collection);
-
-private:
-    int64_t m_lHeartclockTicks = 0;  // UTC ticks of the last whole second the heart clock counted
 };

@@ -5,6 +5,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
+#include "game/state/csPushNotification.h"
 #include "game/protocol/zgsOwned.h"
 
 #include <stdexcept>

@@ -42,6 +42,7 @@ class ObjectTemplate;
 }  // namespace eng
 
 class csNetworkManager;
+class csPushNotification;
 class csStreamingNetwork;
 class csTeagongji;
 class csJsondatas;
@@ -87,6 +88,8 @@ public:
     std::string m_strEventtype;  // "ABYSS" or "QUEST"
 
     std::unique_ptr<csNetworkManager> m_NetworkManager;
+    // Made by the title's keep-alive start; none before.
+    std::unique_ptr<csPushNotification> m_PushNotification;
     eng::Ref<csStreamingNetwork> m_ChatNetwork;
     int32_t m_iLastchatindex = 0;
 
@@ -240,8 +243,10 @@ public:
     void ApplyUseFleetenergyitemSucc(const ZGS_USE_FLEETENERGYITEM_SUCC_U& rec) {
         csUserHearts::ApplyUseFleetenergyitemSucc(rec, *this);
     }
-    void HeartRechargeStep() { csUserHearts::HeartRechargeStep(m_bPremiummonthly); }
-    void HeartRechargeCatchUp() { csUserHearts::HeartRechargeCatchUp(m_bPremiummonthly); }
+    // One second of the heart clock; raises onHeartsRecharged when it added hearts.
+    void HeartRechargeStep() {
+        if (csUserHearts::HeartRechargeStep(m_bPremiummonthly)) onHeartsRecharged.Invoke();
+    }
     void ApplyGetMyteamsSucc(const ZGS_GET_MYTEAMS_SUCC_U& rec) {
         csUserFleet::ApplyGetMyteamsSucc(rec, *this);
     }

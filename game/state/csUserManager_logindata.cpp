@@ -79,12 +79,11 @@ void csUserManager::GetMydatas(std::vector<PacketEntry>& frames) {
     FinishFleetLogin();       // likewise the spaceships' slots 0..2; the teams are resolved again
 }
 
+// Steps on the game clock: while the game is paused or suspended the hearts wait too.
 eng::Task csUserManager::CoHeartRecharge() {
-    ResetHeartclock();
-    HeartRechargeCatchUp();  // sets the mark
     for (;;) {
-        co_await eng::NextFrame();
-        HeartRechargeCatchUp();
+        co_await eng::WaitSeconds(1.f);
+        HeartRechargeStep();
     }
 }
 

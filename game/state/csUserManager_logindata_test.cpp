@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -276,38 +277,52 @@ TEST_F(csUserManagerLoginTest, GoldText) {
     EXPECT_EQ(heard, (std::vector<int64_t>{42, -3}));
 }
 
-// ---- the heart clock on the injected UTC clock ----
+// ---- the heart clock, once per second of game time ----
 
-TEST_F(csUserManagerLoginTest, HeartClockRunsOnTheInjectedClock) {
+TEST_F(csUserManagerLoginTest, HeartClockStepsOncePerGameSecond) {
     loginbatch::FillTables(*data, loginbatch::kRealistic);  // at most 10 hearts
     struct Step {
-        double advance;  // seconds the clock moves before the frame
+        float seconds;  // game seconds run before the check
+        bool paused;    // run them with the time scale at 0
         int32_t hearts, remain;
     };
     struct Case {
+        const char* name;
         int32_t hearts, remain;
         bool premium;
         std::vector<Step> steps;
+        int recharges;  // times the lobby is told
     };
     const Case cases[] = {
-        {3, 2, false, {{0.5, 3, 2}, {0.5, 3, 1}, {1, 4, 3600}, {3599, 4, 1}, {1, 5, 3600}}},
-        {9, 1, true, {{1, 10, 3600}, {5000, 10, 3600}}},  // premium adds two, never past the maximum
-        {10, 50, false, {{100, 10, 50}}},                 // at the maximum the clock does not run
-        {2, 10, false, {{-30, 2, 10}, {1, 2, 9}}},        // a clock set back only moves the mark
-        {1, 3600, false, {{7200, 3, 3600}}},              // a long pause catches up
+        {"counts down and adds one",
+         3,
+         2,
+         false,
+         {{0.5f, false, 3, 2}, {0.5f, false, 3, 1}, {1, false, 4, 3600}, {3599, false, 4, 1}, {1, false, 5, 3600}},
+         2},
+        {"premium adds two, never past the maximum", 9, 1, true, {{1, false, 10, 3600}, {5000, false, 10, 3600}}, 1},
+        {"at the maximum the clock does not run", 10, 50, false, {{100, false, 10, 50}}, 0},
+        {"a long session adds a heart an hour", 1, 3600, false, {{7200, false, 3, 3600}}, 2},
+        {"a paused game stops the clock", 2, 10, false, {{30, true, 2, 10}, {1, false, 2, 9}}, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ZGS_LOGIN_SUCC_U rec = loginbatch::LoginRecord(loginbatch::kRealistic);
         rec.m_iHeartcount = c.hearts;
         rec.m_iHeartremaintime = c.remain;
         rec.m_iPremiummonthly = c.premium ? 1 : 0;
+        int recharges = 0;
+        eng::Subscription heard(csUserManager::onHeartsRecharged, [&] { ++recharges; });
         Fresh()->ProcessLoginSucc(rec);
-        for (const Step& s : c.steps) {
-            eng::Clock::Advance(s.advance);
-            stepper.Step(1);
-            EXPECT_EQ(um->m_iHeartcount, s.hearts) << c.hearts << " after " << s.advance;
-            EXPECT_EQ(um->m_iHeartremaintime, s.remain) << c.hearts << " after " << s.advance;
+        testkit::Stepper halves(0.5f);  // exact in binary: whole seconds land on frames
+        for (const Step& st : c.steps) {
+            eng::Time::timeScale = st.paused ? 0.f : 1.f;
+            halves.Step(static_cast<int>(st.seconds * 2));
+            EXPECT_EQ(um->m_iHeartcount, st.hearts) << "after " << st.seconds;
+            EXPECT_EQ(um->m_iHeartremaintime, st.remain) << "after " << st.seconds;
         }
+        eng::Time::timeScale = 1.f;
+        EXPECT_EQ(recharges, c.recharges);
     }
 }
 
@@ -316,12 +331,12 @@ TEST_F(csUserManagerLoginTest, HeartClockRestartsAtLogin) {
     ZGS_LOGIN_SUCC_U rec = loginbatch::LoginRecord(loginbatch::kRealistic);
     rec.m_iHeartcount = 1;
     rec.m_iHeartremaintime = 5;
+    testkit::Stepper halves(0.5f);
     um->ProcessLoginSucc(rec);
-    eng::Clock::Advance(2);
-    stepper.Step(1);
+    halves.Step(4);
+    EXPECT_EQ(um->m_iHeartremaintime, 3);
     um->ProcessLoginSucc(rec);  // a second login starts one clock, not two
-    eng::Clock::Advance(1);
-    stepper.Step(1);
+    halves.Step(2);
     EXPECT_EQ(um->m_iHeartremaintime, 4);
 }
 

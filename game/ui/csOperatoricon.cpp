@@ -42,13 +42,24 @@ eng::Text* LabelAt(eng::GameObject* obj, int index) {
     return child == nullptr ? nullptr : child->GetComponent<eng::Text>();
 }
 
+bool NeedMet(const jsNeeditem& need, bool goldForSeven) {
+    if (need.ITEMINDEX == 0) return true;
+    const int64_t held = goldForSeven ? csIcon::Held(need.ITEMINDEX) : csIcon::Owned(need.ITEMINDEX);
+    return held >= need.COUNT;
+}
+
 bool NeedsMet(const std::optional<std::vector<jsNeeditem>>& needs, bool goldForSeven) {
     if (!needs) return true;
-    for (const jsNeeditem& need : *needs) {
-        if (need.ITEMINDEX == 0) continue;
-        const int64_t held = goldForSeven ? csIcon::Held(need.ITEMINDEX) : csIcon::Owned(need.ITEMINDEX);
-        if (held < need.COUNT) return false;
-    }
+    for (const jsNeeditem& need : *needs)
+        if (!NeedMet(need, goldForSeven)) return false;
+    return true;
+}
+
+// A rank row's slots: an absent slot needs nothing.
+bool NeedsMet(const std::optional<jsNeedslots>& needs, bool goldForSeven) {
+    if (!needs) return true;
+    for (const std::optional<jsNeeditem>& need : *needs)
+        if (need && !NeedMet(*need, goldForSeven)) return false;
     return true;
 }
 

@@ -33,7 +33,9 @@ protected:
         data->ELEMENT = 2;
         jsOperatorrank b;
         b.RANKING = "B";
-        b.NEEDITEM = std::vector<jsNeeditem>{{7, 50000}, {200, 1}, {0, 99}};
+        // Pipe-filled slots: absent ones need nothing.
+        b.NEEDITEM = jsNeedslots{jsNeeditem{7, 50000}, std::nullopt, jsNeeditem{200, 1}, jsNeeditem{0, 99},
+                                 std::nullopt};
         data->RANK.push_back(b);
         db->m_hashOperators.emplace(12, data);
 

@@ -197,12 +197,14 @@ TEST_F(csRequestTaskTest, LeadAndOverlayFramesComeBeforeTheFirstSend) {
         SCOPED_TRACE(testing::Message() << "lead " << c.lead << " overlay " << c.overlay);
         int calls = 0;
         server.Script(kRequest, {{kSucc, I32(1)}});
+        server.Hold();  // a reply that came at once would end the request inside its first frame
         csRequestTask::Start(owner, Send(&calls), Handle(), {.leadFrame = c.lead, .overlayFrame = c.overlay});
         for (int frame = 0; frame <= c.sendAt; ++frame) {
             EXPECT_EQ(loading->showCount(), frame >= c.overlayAt ? 1 : 0) << frame;
             EXPECT_EQ(calls, frame >= c.sendAt ? 1 : 0) << frame;
             if (frame < c.sendAt) stepper.Step();
         }
+        server.Release();
         FinishReceiving();
         stepper.Step();
         EXPECT_EQ(loading->showCount(), 0);

@@ -190,9 +190,10 @@ bool csSpaceshipicon::GrowthAlert(const ZGS_MYSPACESHIP& record, const jsSpacesh
                                  [&](const jsSpaceshiprank& r) { return r.RANKING == next; });
     if (it == data.RANK->end()) return true;
     if (it->NEEDITEM) {
-        for (const jsNeeditem& n : *it->NEEDITEM) {
-            if (InItemRange(n.ITEMINDEX) && Owned(n.ITEMINDEX) < n.COUNT) return false;
-            if (n.ITEMINDEX == 7 && Gold() < n.COUNT) return false;
+        for (const std::optional<jsNeeditem>& n : *it->NEEDITEM) {
+            if (!n) continue;  // an empty slot needs nothing
+            if (InItemRange(n->ITEMINDEX) && Owned(n->ITEMINDEX) < n->COUNT) return false;
+            if (n->ITEMINDEX == 7 && Gold() < n->COUNT) return false;
         }
     }
     return true;

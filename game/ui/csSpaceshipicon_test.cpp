@@ -6,7 +6,7 @@
 
 namespace {
 
-jsSpaceshiprank RankRow(const char* rank, int s1, int s2, int s3, int s4, std::vector<jsNeeditem> needs = {}) {
+jsSpaceshiprank RankRow(const char* rank, int s1, int s2, int s3, int s4, jsNeedslots needs = {}) {
     jsSpaceshiprank r;
     r.RANKING = rank;
     r.PARTSSLOT1 = s1;
@@ -34,8 +34,9 @@ protected:
         data = std::make_shared<jsSpaceship>();
         data->UNIQINDEX = 3;
         data->PRICE = 12345;
-        data->RANK = std::vector<jsSpaceshiprank>{RankRow("A", 1, 2, 0, -1, {{7, 8000}, {200002, 1}, {9, 99}}),
-                                                  RankRow("S", 1, 1, 1, 1)};
+        data->RANK = std::vector<jsSpaceshiprank>{
+            RankRow("A", 1, 2, 0, -1, {jsNeeditem{7, 8000}, jsNeeditem{200002, 1}, jsNeeditem{9, 99}}),
+            RankRow("S", 1, 1, 1, 1)};
         db->m_hashSpaceships.emplace(3, data);
         record.m_iUniqindex = 70;
         record.m_iSpaceshipindex = 3;
@@ -69,7 +70,8 @@ TEST_F(csSpaceshipiconTest, GrowthAlertTable) {
         {"SS never alerts", u"SS", 99, 1'000'000, {}, false},
     };
     // Ranking up from A to S costs gold (item 7) and a ship item.
-    (*data->RANK)[1].NEEDITEM = std::vector<jsNeeditem>{{7, 8000}, {200002, 1}};
+    (*data->RANK)[1].NEEDITEM =
+        jsNeedslots{std::nullopt, jsNeeditem{7, 8000}, std::nullopt, jsNeeditem{200002, 1}};
     for (const Case& c : cases) {
         user->m_hashMyitems.clear();
         for (auto [item, count] : c.items) Own(item, count);

@@ -166,8 +166,8 @@ bool csStrikericon::GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata
                 if (it != data.RANK.end()) {
                     alert = true;
                     if (it->NEEDITEM) {
-                        for (const jsNeeditem& n : *it->NEEDITEM) {
-                            if (n.ITEMINDEX != 0 && Held(n.ITEMINDEX) < n.COUNT) alert = false;
+                        for (const std::optional<jsNeeditem>& n : *it->NEEDITEM) {
+                            if (n && n->ITEMINDEX != 0 && Held(n->ITEMINDEX) < n->COUNT) alert = false;
                         }
                     }
                 }

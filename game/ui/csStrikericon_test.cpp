@@ -27,7 +27,8 @@ protected:
         data->ICON = "st004";
         jsOperatorrank b;
         b.RANKING = "B";
-        b.NEEDITEM = std::vector<jsNeeditem>{{7, 3000}, {150, 1}};
+        b.NEEDITEM = jsNeedslots{jsNeeditem{7, 3000}, std::nullopt, jsNeeditem{150, 1},
+                                 std::nullopt};  // absent: nothing
         data->RANK.push_back(b);
         db->m_hashStrikers.emplace(4, data);
         record.m_iUniqindex = 90;

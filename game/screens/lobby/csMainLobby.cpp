@@ -12,6 +12,7 @@
 #include "game/ui/csSoundManager.h"
 #include "game/state/csUserManager.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsOwned.h"
 
 void csMainLobby::Awake() {
     INSTANCE = this;
@@ -22,10 +23,18 @@ void csMainLobby::Awake() {
     m_GoldChanged = eng::Subscription(csUserManager::onGoldChanged, [this](int64_t gold) {
         if (eng::Text* label = m_strGold.get()) label->SetText(csUserManager::GoldText(gold));
     });
+    m_OperatorRefreshed = eng::Subscription(csUserManager::onOperatorRefreshed,
+                                            [this](const ZGS_MYOPERATOR& rec) { RefreshLevelupOperator(rec); });
+    m_SpaceshipRefreshed = eng::Subscription(csUserManager::onSpaceshipRefreshed,
+                                             [this](const ZGS_MYSPACESHIP& rec) { RefreshLevelupSpaceship(rec); });
+    m_HeartsRecharged = eng::Subscription(csUserManager::onHeartsRecharged, [this] { RefreshFleetenergy(); });
 }
 
 void csMainLobby::OnDestroy() {
     m_GoldChanged.Reset();
+    m_OperatorRefreshed.Reset();
+    m_SpaceshipRefreshed.Reset();
+    m_HeartsRecharged.Reset();
     if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
 }
 
@@ -36,7 +45,11 @@ void csMainLobby::OnEnable() {
     if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->LoadViews(1);
 }
 
-void csMainLobby::Start() { StartCoroutine(CoPrepare(), "CoPrepare"); }
+void csMainLobby::Start() {
+    // The chat session starts with the lobby (the user manager does nothing before login).
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->ChatServerLogin();
+    StartCoroutine(CoPrepare(), "CoPrepare");
+}
 
 eng::Task csMainLobby::CoPrepare() {
     while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();
@@ -64,6 +77,18 @@ void csMainLobby::InitSpeech(const std::string& line, int32_t /*page*/, int32_t 
 void csMainLobby::OnClickedBottommenu(int32_t tab) { m_iBottommenu = tab; }
 
 void csMainLobby::RefreshInvasion() { ++m_iInvasionRefreshes; }
+
+void csMainLobby::RefreshLevelupOperator(const ZGS_MYOPERATOR& rec) {
+    ++m_iLevelupOperatorRefreshes;
+    m_iLastLevelupOperator = rec.m_iUniqindex;
+}
+
+void csMainLobby::RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec) {
+    ++m_iLevelupSpaceshipRefreshes;
+    m_iLastLevelupSpaceship = rec.m_iUniqindex;
+}
+
+void csMainLobby::RefreshFleetenergy() { ++m_iFleetenergyRefreshes; }
 
 void csMainLobby::OnChatM(const CHS_CHAT_M& rec) { m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size()); }
 

@@ -15,6 +15,8 @@ class Text;
 struct CHS_CHAT_M;
 struct CHS_CHAT_FAIL_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
+struct ZGS_MYOPERATOR;
+struct ZGS_MYSPACESHIP;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
@@ -31,6 +33,9 @@ public:
     void OnDestroy() override;
 
     eng::Subscription m_GoldChanged;
+    eng::Subscription m_OperatorRefreshed;
+    eng::Subscription m_SpaceshipRefreshed;
+    eng::Subscription m_HeartsRecharged;
     bool m_bResourceload = false;  // the lobby's resources are prepared
     eng::Ref<eng::GameObject> m_uiChatView;     // carries the csChatView
     eng::Ref<eng::GameObject> m_InvasionView;   // the invasion screen's object
@@ -45,6 +50,16 @@ public:
     void InitSpeech(const std::string& line, int32_t page, int32_t operatorindex);
     void OnClickedBottommenu(int32_t tab);
     void RefreshInvasion();
+    // Redraws after the user state changed a unit or the hearts (the state's news). The lobby
+    // has no unit or gauge views yet: the redraws are counted and the unit remembered.
+    void RefreshLevelupOperator(const ZGS_MYOPERATOR& rec);
+    void RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec);
+    void RefreshFleetenergy();
+    int32_t m_iLevelupOperatorRefreshes = 0;
+    int32_t m_iLevelupSpaceshipRefreshes = 0;
+    int32_t m_iFleetenergyRefreshes = 0;
+    int32_t m_iLastLevelupOperator = 0;   // id of the operator last redrawn
+    int32_t m_iLastLevelupSpaceship = 0;  // id of the spaceship last redrawn
     // Battleship setting and fleet energy screens (opened by their screens' owners).
     void OnClickedUnits() { ++m_iUnitsopened; }
     void OnClickedFleetenergy() { ++m_iFleetenergyopened; }

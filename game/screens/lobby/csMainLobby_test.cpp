@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/net/csStreamingNetwork.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
 
 namespace {
@@ -62,6 +72,79 @@ TEST_F(LobbyHubTest, TheGoldLabelFollowsTheStateWhileTheLobbyLives) {
     eng::DestroyImmediate(lobbyObj);
     um->MYGOLD(5);  // no lobby: only the state changes
     EXPECT_EQ(um->m_lGold, 5);
+}
+
+TEST_F(LobbyHubTest, RedrawsFollowTheStatesRefreshesWhileTheLobbyLives) {
+    auto* tables = eng::GameObject::Create("tables")->AddComponent<csJsondatas>();
+    auto services = std::make_shared<jsServiceArray>();
+    services->HEARTMAXCOUNT = 10;
+    tables->m_Services = services;
+    auto* um = eng::GameObject::Create("user")->AddComponent<csUserManager>();
+    auto* lobbyObj = eng::GameObject::Create("lobby");
+    auto* lobby = lobbyObj->AddComponent<csMainLobby>();
+
+    ZGS_MYOPERATOR op;
+    op.m_iUniqindex = 41;
+    ZGS_MYSPACESHIP ship;
+    ship.m_iUniqindex = 700;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int32_t operators, spaceships, fleetenergy;
+    } steps[] = {
+        {"operator refreshed", [&] { um->RefreshOperator(op); }, 1, 0, 0},
+        {"spaceship refreshed", [&] { um->RefreshSpaceship(ship); }, 1, 1, 0},
+        {"parts and strikers have no lobby view", [&] { um->RefreshParts(ZGS_MYPART{}); }, 1, 1, 0},
+        {"an empty record names no unit", [&] { um->RefreshOperator(ZGS_MYOPERATOR{}); }, 1, 1, 0},
+        {"a second without a new heart", [&] { um->HeartRechargeStep(); }, 1, 1, 0},
+        {"a heart recharged", [&] { um->HeartRechargeStep(); }, 1, 1, 1},
+    };
+    um->m_iHeartcount = 3;
+    um->m_iHeartremaintime = 2;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.act();
+        EXPECT_EQ(lobby->m_iLevelupOperatorRefreshes, st.operators);
+        EXPECT_EQ(lobby->m_iLevelupSpaceshipRefreshes, st.spaceships);
+        EXPECT_EQ(lobby->m_iFleetenergyRefreshes, st.fleetenergy);
+    }
+    EXPECT_EQ(lobby->m_iLastLevelupOperator, 41);
+    EXPECT_EQ(lobby->m_iLastLevelupSpaceship, 700);
+    EXPECT_EQ(um->m_iHeartcount, 4);
+
+    eng::DestroyImmediate(lobbyObj);
+    um->RefreshOperator(op);  // no lobby: only the teams change
+    um->RefreshSpaceship(ship);
+    EXPECT_EQ(csUserManager::onOperatorRefreshed.listenerCount(), 0u);
+    EXPECT_EQ(csUserManager::onHeartsRecharged.listenerCount(), 0u);
+}
+
+TEST_F(LobbyHubTest, StartingTheLobbyLogsIntoTheChatOnceSignedIn) {
+    struct Case {
+        const char* name;
+        int32_t userindex;
+        bool connects;
+    } cases[] = {{"before login", 0, false}, {"signed in", 7, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        testkit::FakeServer chat;
+        chat.Script(proto::Op(CHSProtocol::CHS_LOGIN), {});
+        csNetworkManager::m_strChathost = chat.Host();
+        csNetworkManager::m_iChatport = chat.Port();
+        auto* um = eng::GameObject::Create("user")->AddComponent<csUserManager>();
+        um->m_iUserindex = c.userindex;
+        eng::GameObject::Create("hub")->AddComponent<csMainLobby>();
+        stepper.Step(1);  // the lobby's start connects at once
+        EXPECT_EQ(um->m_ChatNetwork->IsConnected(), c.connects);
+        if (c.connects) {
+            ASSERT_TRUE(chat.WaitForRequests(1));
+            EXPECT_EQ(chat.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN)).size(), 1u);
+        }
+        testkit::ResetEngine();  // the chat client goes before its server
+    }
+    csNetworkManager::m_strChathost.clear();
+    csNetworkManager::m_iChatport = 0;
 }
 
 }  // namespace
