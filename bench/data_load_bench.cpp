@@ -11,6 +11,10 @@
 //                     without it).
 // After the runs a summary prints the phases, bytes per second, peak memory
 // and the ratio of the load to the floor.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +24,6 @@
 #include "game/data/csJsondatas.h"
 #include "testkit/EngineTest.h"
 #include "tools/csJsoncrypt/csJsoncrypt.h"
-
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #if WEX_HAVE_SIMDJSON
 #include <simdjson.h>
 #endif
@@ -84,8 +85,10 @@ struct Pipe {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty()) continue;
-            if (first) header = Split(line);
-            else rows.push_back(Split(line));
+            if (first)
+                header = Split(line);
+            else
+                rows.push_back(Split(line));
             first = false;
         }
     }
@@ -187,7 +190,8 @@ Files GrowSampleSet(const fs::path& src) {
     };
 
     // Operators: 2 -> 300, in every table that names them.
-    pipe("systemjsons", "operatorrankup.txt", [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX"}, 1000); });
+    pipe("systemjsons", "operatorrankup.txt",
+         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX"}, 1000); });
     js("systemjsons", "operators.json", [](json& j) {
         GrowArray(j["SKINDATA"], kOperatorCopies, {"OPERATORINDEX"}, 1000);
         for (json& s : j["STARINFO"]) {
@@ -201,20 +205,24 @@ Files GrowSampleSet(const fs::path& src) {
     });
     pipe("scripts", "operatorskilluitext_eng.txt",
          [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX"}, 1000); });
-    pipe("systemjsons", "milestoneskin.txt",
-         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"UNIQINDEX", "OPERATORINDEX"}, 1000); });
-    pipe("scripts", "relationships.txt",
-         [](Pipe& t) { GrowBlocks(t, kOperatorCopies, {"OPERATORINDEX", "TARGETINDEX"}, 1000); });
+    pipe("systemjsons", "milestoneskin.txt", [](Pipe& t) {
+        GrowBlocks(t, kOperatorCopies, {"UNIQINDEX", "OPERATORINDEX"}, 1000);
+    });
+    pipe("scripts", "relationships.txt", [](Pipe& t) {
+        GrowBlocks(t, kOperatorCopies, {"OPERATORINDEX", "TARGETINDEX"}, 1000);
+    });
 
     // Strikers and ships.
-    pipe("systemjsons", "strikerrankup.txt", [](Pipe& t) { GrowBlocks(t, kStrikerCopies, {"UNIQINDEX"}, 100); });
+    pipe("systemjsons", "strikerrankup.txt",
+         [](Pipe& t) { GrowBlocks(t, kStrikerCopies, {"UNIQINDEX"}, 100); });
     js("systemjsons", "Striker_weapons.json",
        [](json& j) { GrowArray(j["WEAPONS"], kStrikerCopies, {"UNIQINDEX"}, 100); });
     js("systemjsons", "StrikerAwaken.json", [](json& j) {
         GrowArray(j["MOVEDATA"], kStrikerCopies, {"STRIKERINDEX"}, 100);
         for (json& step : j["AWAKEN"]) GrowArray(step["SKILLDATA"], kStrikerCopies, {"STRIKERINDEX"}, 100);
     });
-    pipe("systemjsons", "spaceshiprankup.txt", [](Pipe& t) { GrowBlocks(t, kShipCopies, {"UNIQINDEX"}, 100); });
+    pipe("systemjsons", "spaceshiprankup.txt",
+         [](Pipe& t) { GrowBlocks(t, kShipCopies, {"UNIQINDEX"}, 100); });
 
     // Monsters: 4 -> 500, each with a script of its own.
     std::vector<std::string> scripts;
@@ -232,8 +240,9 @@ Files GrowSampleSet(const fs::path& src) {
 
     // Items and missions.
     pipe("items", "itemscsv.txt", [](Pipe& t) { GrowBlocks(t, kItemCopies, {"INDEX"}, 10000); });
-    pipe("systemjsons", "missions_mode.txt",
-         [](Pipe& t) { GrowBlocks(t, kMissionCopies, {"INDEX", "BOSSINDEX"}, 10000); });
+    pipe("systemjsons", "missions_mode.txt", [](Pipe& t) {
+        GrowBlocks(t, kMissionCopies, {"INDEX", "BOSSINDEX"}, 10000);
+    });
 
     // The rest in proportion.
     js("systemjsons", "missiles.json", [](json& j) {
@@ -243,7 +252,8 @@ Files GrowSampleSet(const fs::path& src) {
     js("systemjsons", "mails.json", [](json& j) { GrowArray(j["MAILS"], kOther, {"UNIQINDEX"}, 100); });
     js("systemjsons", "chapters_mode.json",
        [](json& j) { GrowArray(j["CHAPTERS"], kOther, {"UNIQINDEX"}, 100); });
-    js("systemjsons", "explore_re.json", [](json& j) { GrowArray(j["EXPLORE"], kOther, {"UNIQINDEX"}, 100); });
+    js("systemjsons", "explore_re.json",
+       [](json& j) { GrowArray(j["EXPLORE"], kOther, {"UNIQINDEX"}, 100); });
     js("systemjsons", "parts.json", [](json& j) { GrowArray(j["PARTS"], kOther, {"UNIQINDEX"}, 100); });
     js("systemjsons", "op_artifact.json", [](json& j) {
         GrowArray(j["OPERATORARTIFACT"], kOther, {"UNIQINDEX"}, 100);
@@ -266,7 +276,8 @@ Files GrowSampleSet(const fs::path& src) {
     pipe("items", "pvpstore.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"UNIQINDEX"}, 100); });
     pipe("items", "marketplanetcsvs.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"INDEX"}, 100); });
     pipe("scripts", "tutorialtext_eng.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"UNIQINDEX"}, 100); });
-    pipe("systemjsons", "paidmissionquestcsv.txt", [](Pipe& p) { GrowInPlace(p, kOther, "UNIQINDEX", 1000); });
+    pipe("systemjsons", "paidmissionquestcsv.txt",
+         [](Pipe& p) { GrowInPlace(p, kOther, "UNIQINDEX", 1000); });
     pipe("systemjsons", "invasion.txt", [](Pipe& p) { GrowInPlace(p, kOther, "UNIQINDEX", 100); });
     pipe("scripts", "awakenreward.txt", [](Pipe& p) { GrowBlocks(p, kOther, {"STEP"}, 100); });
     pipe("scripts", "popupcodes.txt", [](Pipe& p) { GrowTexts(p, kOther, {"UNIQCODE"}); });
@@ -299,7 +310,8 @@ const Dataset& GetDataset() {
             fs::create_directories(plain / bundle);
             for (const auto& [file, text] : files) {
                 std::ofstream(plain / bundle / file, std::ios::binary) << text;
-                ds.assets.push_back({bundle, fs::path(file).stem().string(), fs::path(file).extension() == ".json"});
+                ds.assets.push_back(
+                    {bundle, fs::path(file).stem().string(), fs::path(file).extension() == ".json"});
             }
         }
         std::string error;
@@ -376,8 +388,9 @@ LoadRun RunLoad(const Dataset& d) {
         r.heapPeak = g_heapPeak.load() - heapBefore;
         if (peak && before >= 0) r.peakKb = StatusKb("VmHWM") - before;
         if (!ok)
-            throw std::runtime_error("the grown set did not load: table " + store->m_strLoadFailedTable + " row " +
-                                     std::to_string(store->m_iLoadFailedRow) + ": " + store->m_strLoadError);
+            throw std::runtime_error("the grown set did not load: table " + store->m_strLoadFailedTable +
+                                     " row " + std::to_string(store->m_iLoadFailedRow) + ": " +
+                                     store->m_strLoadError);
         r.operators = store->m_hashOperators.size();
         r.items = store->m_hashIteminfo.size();
         r.missions = store->m_hashMissionCsvs.size();
@@ -481,7 +494,8 @@ void PrintSummary() {
     for (int i = 0; i < kRuns; ++i) {
         LoadRun r = RunLoad(d);
         if (i == 0 || r.total < best.total) {
-            const long long peak = std::max(best.peakKb, r.peakKb), heap = std::max(best.heapPeak, r.heapPeak);
+            const long long peak = std::max(best.peakKb, r.peakKb),
+                            heap = std::max(best.heapPeak, r.heapPeak);
             best = r;
             best.peakKb = peak;
             best.heapPeak = heap;
@@ -490,33 +504,39 @@ void PrintSummary() {
         if (i == 0 || f.total < floor.total) floor = f;
     }
     const double mb = static_cast<double>(d.packedBytes) / 1e6;
-    std::printf("\nData set: %zu assets, %.2f MB packed, %.2f MB deciphered; %zu operators, %zu items, "
-                "%zu missions (%zu rows), %zu monsters, %zu AI scripts\n",
-                d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, best.operators, best.items,
-                best.missions, best.missionRows, best.monsters, best.scripts);
+    std::printf(
+        "\nData set: %zu assets, %.2f MB packed, %.2f MB deciphered; %zu operators, %zu items, "
+        "%zu missions (%zu rows), %zu monsters, %zu AI scripts\n",
+        d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, best.operators, best.items,
+        best.missions, best.missionRows, best.monsters, best.scripts);
     std::printf("Load (best of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, best.total * 1e3,
                 mb / best.total);
-    std::printf("  Base64 + decipher %.1f ms, JSON %.1f ms, pipe tables %.1f ms, derived %.1f ms, "
-                "asset reads and the rest %.1f ms\n",
-                best.phases.m_dDecipher * 1e3, best.phases.m_dJson * 1e3, best.phases.m_dPipe * 1e3,
-                best.phases.m_dDerived * 1e3,
-                (best.total - best.phases.m_dDecipher - best.phases.m_dJson - best.phases.m_dPipe -
-                 best.phases.m_dDerived) *
-                    1e3);
+    std::printf(
+        "  Base64 + decipher %.1f ms, JSON %.1f ms, pipe tables %.1f ms, derived %.1f ms, "
+        "asset reads and the rest %.1f ms\n",
+        best.phases.m_dDecipher * 1e3, best.phases.m_dJson * 1e3, best.phases.m_dPipe * 1e3,
+        best.phases.m_dDerived * 1e3,
+        (best.total - best.phases.m_dDecipher - best.phases.m_dJson - best.phases.m_dPipe -
+         best.phases.m_dDerived) *
+            1e3);
     // The resident set says little once the allocator has pages to reuse, so
     // it is shown only where the heap is not counted.
     if (g_heapPeak.load() > 0)
-        std::printf("  peak heap during the load: %.1f MB above the start\n", static_cast<double>(best.heapPeak) / 1e6);
+        std::printf("  peak heap during the load: %.1f MB above the start\n",
+                    static_cast<double>(best.heapPeak) / 1e6);
     else if (best.peakKb >= 0)
-        std::printf("  peak heap not counted in this build; resident set grew by %.1f MB\n", best.peakKb / 1024.0);
+        std::printf("  peak heap not counted in this build; resident set grew by %.1f MB\n",
+                    best.peakKb / 1024.0);
     else
         std::printf("  peak memory not measurable in this build\n");
 #if WEX_HAVE_SIMDJSON
-    std::printf("Floor (best of %d): %.1f ms = asset reads + Base64 + decipher %.1f ms + simdjson DOM %.1f ms\n", kRuns,
-                floor.total * 1e3, floor.decipher * 1e3, floor.parse * 1e3);
+    std::printf(
+        "Floor (best of %d): %.1f ms = asset reads + Base64 + decipher %.1f ms + simdjson DOM %.1f ms\n",
+        kRuns, floor.total * 1e3, floor.decipher * 1e3, floor.parse * 1e3);
 #else
-    std::printf("Floor (best of %d): %.1f ms = asset reads + Base64 + decipher (simdjson not found at build time)\n", kRuns,
-                floor.total * 1e3);
+    std::printf(
+        "Floor (best of %d): %.1f ms = asset reads + Base64 + decipher (simdjson not found at build time)\n",
+        kRuns, floor.total * 1e3);
 #endif
     std::printf("Ratio load / floor: %.2f\n", best.total / floor.total);
     std::error_code ec;

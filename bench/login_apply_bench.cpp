@@ -11,9 +11,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "testkit/LoginBatch.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/LoginBatch.h"
 
 // The replacements below pair malloc with free themselves; GCC cannot see that once it inlines
 // them into new and delete expressions.

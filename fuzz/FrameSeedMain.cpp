@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     int n = 0;
     for (const std::vector<size_t>& sizes :
-         {std::vector<size_t>{0, 4, 64}, std::vector<size_t>{12, 9000, 30000, 3}, std::vector<size_t>{40000}}) {
+         {std::vector<size_t>{0, 4, 64}, std::vector<size_t>{12, 9000, 30000, 3},
+          std::vector<size_t>{40000}}) {
         std::vector<uint8_t> stream(1, 37);  // the chunk-size byte
         int32_t opcode = 0x20000003;
         for (size_t size : sizes) {

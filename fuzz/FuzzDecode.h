@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
 #include <functional>
 
 #include "game/protocol/Codec.h"
@@ -50,4 +49,4 @@ inline unsigned& FuzzPickCount() {
     FuzzPickCount() = (count);                 \
     if ((size) < 1) return 0;                  \
     const unsigned pick = (data)[0] % (count); \
-    const proto::Payload payload((data) + 1, (size) - 1)
+    const proto::Payload payload((data) + 1, (size)-1)

@@ -1,11 +1,11 @@
 // Shop, item-use, money-history, mail, quest and attendance decoders.
 #include "FuzzDecode.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsItemuse.h"
-#include "game/protocol/zgsMoneyhistory.h"
 #include "game/protocol/zgsMail.h"
+#include "game/protocol/zgsMoneyhistory.h"
 #include "game/protocol/zgsQuest.h"
-#include "game/protocol/zgsAttendance.h"
 
 namespace {
 using Decoder = void (*)(proto::Payload);

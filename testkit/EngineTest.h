@@ -13,11 +13,11 @@ namespace testkit {
 void ResetEngine();
 
 class EngineTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngine(); }
-  void TearDown() override { ResetEngine(); }
+protected:
+    void SetUp() override { ResetEngine(); }
+    void TearDown() override { ResetEngine(); }
 
-  Stepper stepper{1.f / 60.f};
+    Stepper stepper{1.f / 60.f};
 };
 
 }  // namespace testkit

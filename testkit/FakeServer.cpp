@@ -1,8 +1,6 @@
 #include "testkit/FakeServer.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "game/net/csFrameReader.h"
@@ -262,7 +262,8 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
     } else {
         for (const auto& f : batch.frames) add(f.m_iOpcode, f.m_arrPayload);
         if (batch.end && server == 2)
-            add(kPacketEnd, PacketEndPayload(batch.session.value_or(session), batch.teagongji.value_or(noticeFlag)));
+            add(kPacketEnd,
+                PacketEndPayload(batch.session.value_or(session), batch.teagongji.value_or(noticeFlag)));
         if (batch.end && server == 1) add(kAccessEnd, {});
     }
     if (!batch.raw.empty()) {
@@ -272,8 +273,12 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
 
     std::vector<size_t> writes;
     switch (delivery) {
-        case Delivery::Whole: writes = ends; break;
-        case Delivery::Coalesced: writes = {bytes.size()}; break;
+        case Delivery::Whole:
+            writes = ends;
+            break;
+        case Delivery::Coalesced:
+            writes = {bytes.size()};
+            break;
         case Delivery::Split:
             if (splitAt > 0 && splitAt < bytes.size()) writes.push_back(splitAt);
             writes.push_back(bytes.size());
@@ -288,8 +293,9 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
     return true;
 }
 
-bool FakeServer::SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& writeEnds,
-                           size_t cutAt, std::chrono::milliseconds pause) {
+bool FakeServer::SendBytes(Connection& c, const std::vector<uint8_t>& bytes,
+                           const std::vector<size_t>& writeEnds, size_t cutAt,
+                           std::chrono::milliseconds pause) {
     size_t at = 0;
     const size_t limit = std::min(cutAt, bytes.size());
     for (size_t end : writeEnds) {
@@ -374,7 +380,8 @@ void FakeServer::Release() {
 
 void FakeServer::Push(const std::vector<PacketEntry>& frames) {
     std::vector<uint8_t> bytes;
-    for (const auto& f : frames) csFrameReader::AppendFrame(bytes, f.m_iOpcode, f.m_arrPayload.data(), f.m_arrPayload.size());
+    for (const auto& f : frames)
+        csFrameReader::AppendFrame(bytes, f.m_iOpcode, f.m_arrPayload.data(), f.m_arrPayload.size());
     PushRaw(bytes);
 }
 
@@ -419,7 +426,8 @@ int FakeServer::Accepted() const {
 
 int FakeServer::OpenConnections() const {
     std::lock_guard<std::mutex> lock(m_Lock);
-    return static_cast<int>(std::count_if(m_Connections.begin(), m_Connections.end(), [](const auto& c) { return c->open; }));
+    return static_cast<int>(
+        std::count_if(m_Connections.begin(), m_Connections.end(), [](const auto& c) { return c->open; }));
 }
 
 bool FakeServer::WaitForRequests(size_t count, std::chrono::milliseconds budget) const {
@@ -435,7 +443,8 @@ bool FakeServer::WaitForAccepted(int count, std::chrono::milliseconds budget) co
 bool FakeServer::WaitForOpenConnections(int count, std::chrono::milliseconds budget) const {
     std::unique_lock<std::mutex> lock(m_Lock);
     return m_Changed.wait_for(lock, budget, [&] {
-        return std::count_if(m_Connections.begin(), m_Connections.end(), [](const auto& c) { return c->open; }) == count;
+        return std::count_if(m_Connections.begin(), m_Connections.end(),
+                             [](const auto& c) { return c->open; }) == count;
     });
 }
 

@@ -39,8 +39,8 @@ namespace testkit {
 // a game-server ping is never answered.
 class FakeServer {
 public:
-    static constexpr int32_t kPacketEnd = 0x20000001;       // end of a game-server batch
-    static constexpr int32_t kGetTeagongji = 0x20000131;    // banner-notice request
+    static constexpr int32_t kPacketEnd = 0x20000001;     // end of a game-server batch
+    static constexpr int32_t kGetTeagongji = 0x20000131;  // banner-notice request
     static constexpr int32_t kGetTeagongjiSucc = 0x20000132;
     static constexpr int32_t kGamePing = 0x2000013A;
     static constexpr int32_t kAccessEnd = 0x10000005;
@@ -56,20 +56,20 @@ public:
 
     // What happens to a connection.
     enum class Behaviour {
-        Answer,           // read requests and answer them
-        DropOnAccept,     // accept, then close at once
-        DropOnRequest,    // read the first request, record it, close without answering
-        Silent,           // read and record, never answer
+        Answer,         // read requests and answer them
+        DropOnAccept,   // accept, then close at once
+        DropOnRequest,  // read the first request, record it, close without answering
+        Silent,         // read and record, never answer
     };
 
     struct Batch {
         std::vector<PacketEntry> frames;
-        std::vector<uint8_t> raw;               // sent as they are, after the frames
-        bool end = true;                        // add the server's closing message
-        std::optional<int32_t> session;         // end-of-batch session value (else the server's)
-        std::optional<int32_t> teagongji;       // end-of-batch notice flag (else the server's)
+        std::vector<uint8_t> raw;                           // sent as they are, after the frames
+        bool end = true;                                    // add the server's closing message
+        std::optional<int32_t> session;                     // end-of-batch session value (else the server's)
+        std::optional<int32_t> teagongji;                   // end-of-batch notice flag (else the server's)
         size_t cutAt = std::numeric_limits<size_t>::max();  // send this many bytes, then close
-        bool closeAfter = false;                // close the connection after the batch
+        bool closeAfter = false;                            // close the connection after the batch
     };
 
     struct Request {
@@ -143,8 +143,8 @@ private:
     void AcceptLoop();
     void Serve(std::shared_ptr<Connection> c);
     bool Answer(Connection& c, const Request& r);
-    bool SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& frameEnds, size_t cutAt,
-                   std::chrono::milliseconds pause);
+    bool SendBytes(Connection& c, const std::vector<uint8_t>& bytes, const std::vector<size_t>& frameEnds,
+                   size_t cutAt, std::chrono::milliseconds pause);
     bool OpenListener(std::string* error);
     void CloseListener();
 

@@ -62,7 +62,7 @@ TEST(FakeServerTest, RecordsDecipheredRequestsAndEndsGameBatches) {
 
 TEST(FakeServerTest, ClosingMessageDependsOnTheServerOfTheOpcode) {
     FakeServer server;
-    server.Script(0x10000001, {{0x10000002, {1}}});  // access: closing message added
+    server.Script(0x10000001, {{0x10000002, {1}}});           // access: closing message added
     server.Script(0x50000002, {{0x50000003, {0, 0, 0, 0}}});  // device check: nothing added
     server.SetNoticeText(u"hi");
     RawClient c(server);

@@ -23,8 +23,7 @@
 namespace testkit {
 
 template <class F>
-    requires std::invocable<F&, proto::Writer&>
-std::vector<uint8_t> Payload(F&& write) {
+requires std::invocable<F&, proto::Writer&> std::vector<uint8_t> Payload(F&& write) {
     proto::Writer w;
     using R = std::invoke_result_t<F&, proto::Writer&>;
     if constexpr (std::is_void_v<R>) {
@@ -32,7 +31,8 @@ std::vector<uint8_t> Payload(F&& write) {
         const proto::Payload bytes = w.Written();
         return std::vector<uint8_t>(bytes.begin(), bytes.end());
     } else {
-        const int64_t reported = static_cast<int64_t>(write(w));  // before Size(): the writer grows the stream
+        const int64_t reported =
+            static_cast<int64_t>(write(w));  // before Size(): the writer grows the stream
         const int64_t n = std::clamp<int64_t>(reported, 0, w.Size());
         return std::vector<uint8_t>(w.Data(), w.Data() + n);
     }
@@ -40,8 +40,7 @@ std::vector<uint8_t> Payload(F&& write) {
 
 // One reply frame of any server's opcode enumeration.
 template <class Op, class F>
-    requires std::invocable<F&, proto::Writer&>
-PacketEntry Frame(Op op, F&& write) {
+requires std::invocable<F&, proto::Writer&> PacketEntry Frame(Op op, F&& write) {
     return PacketEntry{proto::Op(op), Payload(std::forward<F>(write))};
 }
 

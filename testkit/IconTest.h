@@ -13,15 +13,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csIconTemplates.h"
 #include "testkit/EngineTest.h"
 
 // Records the by-name messages a parent object receives.
 class csMessageSink : public eng::Component {
-    ENG_MESSAGES(csMessageSink, ENG_MSG(OnClickedIcon), ENG_MSG(OnClickedBlankicon), ENG_MSG(OnClickedTeamicon),
-                 ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd), ENG_MSG(OnClickedStrikertype))
+    ENG_MESSAGES(csMessageSink, ENG_MSG(OnClickedIcon), ENG_MSG(OnClickedBlankicon),
+                 ENG_MSG(OnClickedTeamicon), ENG_MSG(OnClickedTeamselectStart),
+                 ENG_MSG(OnClickedTeamselectEnd), ENG_MSG(OnClickedStrikertype))
 
 public:
     std::vector<std::string> log;

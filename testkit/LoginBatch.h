@@ -158,7 +158,8 @@ inline std::vector<PacketEntry> Frames(const Sizes& s) {
     using namespace csWRITE_ZGSProtocol;
     std::vector<PacketEntry> frames;
     const ZGS_LOGIN_SUCC_U login = LoginRecord(s);
-    frames.push_back(Frame(ZGSProtocol::ZGS_LOGIN_SUCC_U, [&](auto& w) { return WRITE_ZGS_LOGIN_SUCC_U(w, login); }));
+    frames.push_back(
+        Frame(ZGSProtocol::ZGS_LOGIN_SUCC_U, [&](auto& w) { return WRITE_ZGS_LOGIN_SUCC_U(w, login); }));
 
     std::vector<uint8_t> stars(static_cast<size_t>(s.stars), 0);
     for (size_t i = 0; i < stars.size(); i += 3) stars[i] = static_cast<uint8_t>(1 + (i / 3) % 3);
@@ -179,7 +180,8 @@ inline std::vector<PacketEntry> Frames(const Sizes& s) {
 
     std::vector<ZGS_MYSPACESHIP> ships;
     for (int32_t i = 0; i < s.spaceships; ++i) {
-        ships.push_back(ZGS_MYSPACESHIP{700 + i, 10 + i % 5, u"B", 3, {i < s.shipequips ? 8000 + i : 0, 0, kMissingShipequip}});
+        ships.push_back(ZGS_MYSPACESHIP{
+            700 + i, 10 + i % 5, u"B", 3, {i < s.shipequips ? 8000 + i : 0, 0, kMissingShipequip}});
     }
     frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U, [&](auto& w) {
         return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, s.spaceships, ships);
@@ -199,22 +201,24 @@ inline std::vector<PacketEntry> Frames(const Sizes& s) {
     }));
 
     const std::array<ZGS_MYTEAM, 4> fleet{Team(700, {1, 2, 3, 4}, {2000, 2001, 0, 0}, {1, 0}),
-                                          Team(701, {5, 0, 0, 0}, {2002, 0, 0, 0}, {2, 0}), Team(0, {}, {}, {}),
-                                          Team(702, {}, {}, {})};
-    const std::array<ZGS_MYTEAM, 4> arena{Team(701, {6, 0, 0, 0}, {}, {3000, 3001}), Team(700, {1, 0, 0, 0}, {}, {}),
+                                          Team(701, {5, 0, 0, 0}, {2002, 0, 0, 0}, {2, 0}),
                                           Team(0, {}, {}, {}), Team(702, {}, {}, {})};
-    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U, [&](auto& w) {
-        return WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet, arena);
-    }));
+    const std::array<ZGS_MYTEAM, 4> arena{Team(701, {6, 0, 0, 0}, {}, {3000, 3001}),
+                                          Team(700, {1, 0, 0, 0}, {}, {}), Team(0, {}, {}, {}),
+                                          Team(702, {}, {}, {})};
+    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U,
+                           [&](auto& w) { return WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet, arena); }));
 
     std::vector<ExploreRecord> explores;
-    for (int32_t i = 0; i < s.explores; ++i) explores.push_back(ExploreRecord{i + 1, {1, 2, 0}, 20240102000000LL, 0, 0, 0});
+    for (int32_t i = 0; i < s.explores; ++i)
+        explores.push_back(ExploreRecord{i + 1, {1, 2, 0}, 20240102000000LL, 0, 0, 0});
     frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYEXPLORE_SUCC_U, [&](auto& w) {
         return WRITE_ZGS_GET_MYEXPLORE_SUCC_U(w, s.explores, explores, 3);
     }));
 
     std::vector<ZGS_MYOPERATOREQUIP> opequips;
-    for (int32_t i = 0; i < s.opequips; ++i) opequips.push_back(ZGS_MYOPERATOREQUIP{5000 + i, 1, 2, 0, u"C", 0, 0});
+    for (int32_t i = 0; i < s.opequips; ++i)
+        opequips.push_back(ZGS_MYOPERATOREQUIP{5000 + i, 1, 2, 0, u"C", 0, 0});
     frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U, [&](auto& w) {
         return WRITE_ZGS_GET_MYOPERATOREQUIP_U(w, s.opequips, opequips);
     }));
@@ -229,14 +233,14 @@ inline std::vector<PacketEntry> Frames(const Sizes& s) {
 
     ZGS_GET_MOSUNG_MAP_SUCC_U map;
     for (int32_t t = 0; t < ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles; ++t) {
-        map.m_arrTiles[static_cast<size_t>(t)] = MosungTileRecord{t + 1, t < 20 ? t % 5 : MosungTileRecord::kBackground};
+        map.m_arrTiles[static_cast<size_t>(t)] =
+            MosungTileRecord{t + 1, t < 20 ? t % 5 : MosungTileRecord::kBackground};
     }
     map.m_arrUsedslots = {kHomeRegion};
     map.m_iUsedslotcount = 1;
     map.m_arrPlaceddecoy[0].m_iPlacementid = 9;
-    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U, [&](auto& w) {
-        return WRITE_ZGS_GET_MOSUNG_MAP_SUCC_U(w, map);
-    }));
+    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U,
+                           [&](auto& w) { return WRITE_ZGS_GET_MOSUNG_MAP_SUCC_U(w, map); }));
 
     frames.push_back(Frame(ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U, [&](auto& w) {
         return WRITE_ZGS_GET_PVPINFOS_SUCC_U(w, 1200, 20240131, 900, 20240131, 3, -2, 0, 0, 10, 4);
@@ -265,14 +269,14 @@ inline std::vector<PacketEntry> Frames(const Sizes& s) {
     }));
 
     std::vector<ZGS_MYSTRIKER> strikers;
-    for (int32_t i = 0; i < s.strikers; ++i) strikers.push_back(ZGS_MYSTRIKER{3000 + i, 1, u"C", 0, 1, 0, 0, 0});
-    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [&](auto& w) {
-        return WRITE_ZGS_GET_MYSTRIKERS_U(w, s.strikers, strikers);
-    }));
+    for (int32_t i = 0; i < s.strikers; ++i)
+        strikers.push_back(ZGS_MYSTRIKER{3000 + i, 1, u"C", 0, 1, 0, 0, 0});
+    frames.push_back(Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U,
+                           [&](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, s.strikers, strikers); }));
 
     frames.push_back(Frame(ZGSProtocol::ZGS_GET_ABYSSDATA_SUCC_U, [&](auto& w) {
-        return WRITE_ZGS_GET_ABYSSDATA_SUCC_U(w, 5000, 4000, 3, 120, 12.5, 100, 140, {RankingRowBlock{}}, 0, 20240131,
-                                              30, {ZGS_MYITEM{13, 2}});
+        return WRITE_ZGS_GET_ABYSSDATA_SUCC_U(w, 5000, 4000, 3, 120, 12.5, 100, 140, {RankingRowBlock{}}, 0,
+                                              20240131, 30, {ZGS_MYITEM{13, 2}});
     }));
 
     std::vector<int32_t> relations;

@@ -4,13 +4,13 @@
 // (user number, account id, nickname, level, notice state, owner of the
 // connection objects) and a request client of its own, on a component so the
 // connections have a parent. It is the current context while it lives.
+#include <memory>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "game/net/csNetContext.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csTeagongji.h"
-
-#include <memory>
-#include <string>
 
 namespace testkit {
 

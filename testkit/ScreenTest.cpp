@@ -52,7 +52,9 @@ bool ScreenTest::Press(const eng::GameObject* root, std::string_view path) {
     return button && button->Click();
 }
 
-bool ScreenTest::Press(const eng::Component* root, std::string_view path) { return Press(ObjectOf(root), path); }
+bool ScreenTest::Press(const eng::Component* root, std::string_view path) {
+    return Press(ObjectOf(root), path);
+}
 
 std::string ScreenTest::Label(const eng::GameObject* root, std::string_view path) {
     eng::GameObject* obj = At(root, path);
@@ -60,7 +62,9 @@ std::string ScreenTest::Label(const eng::GameObject* root, std::string_view path
     return text ? text->text() : std::string();
 }
 
-std::string ScreenTest::Label(const eng::Component* root, std::string_view path) { return Label(ObjectOf(root), path); }
+std::string ScreenTest::Label(const eng::Component* root, std::string_view path) {
+    return Label(ObjectOf(root), path);
+}
 
 bool ScreenTest::Type(const eng::Component* root, std::string_view path, std::string_view text) {
     eng::GameObject* obj = At(ObjectOf(root), path);

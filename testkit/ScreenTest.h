@@ -6,9 +6,8 @@
 //
 //   class Coupon : public testkit::ScreenTest {};
 //   TEST_F(Coupon, RefusalShowsItsText) {
-//       Script(ZGSProtocol::ZGS_USE_COUPONITEM, {testkit::Reply(ZGSProtocol::ZGS_USE_COUPONITEM_FAIL_U, fail)});
-//       ASSERT_TRUE(Type(view, "InputField", "CODE1234"));
-//       ASSERT_TRUE(Press(view, "Send"));
+//       Script(ZGSProtocol::ZGS_USE_COUPONITEM, {testkit::Reply(ZGSProtocol::ZGS_USE_COUPONITEM_FAIL_U,
+//       fail)}); ASSERT_TRUE(Type(view, "InputField", "CODE1234")); ASSERT_TRUE(Press(view, "Send"));
 //       ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_COUPONITEM));
 //       EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage("이미 사용된 쿠폰입니다."));
 //   }

@@ -7,24 +7,24 @@
 namespace testkit {
 
 void Stepper::Step(int n) {
-  for (int i = 0; i < n; ++i) {
-    eng::Loop::Tick(m_dt);
-    ++m_frames;
-  }
+    for (int i = 0; i < n; ++i) {
+        eng::Loop::Tick(m_dt);
+        ++m_frames;
+    }
 }
 
 bool Stepper::RunUntil(const std::function<bool()>& pred, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (pred()) return true;
-    Step(1);
-  }
-  return pred();
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Step(1);
+    }
+    return pred();
 }
 
 void Stepper::RunFor(float seconds) {
-  if (m_dt <= 0.f) return;
-  const int n = static_cast<int>(std::ceil(seconds / m_dt - 1e-4f));
-  Step(n);
+    if (m_dt <= 0.f) return;
+    const int n = static_cast<int>(std::ceil(seconds / m_dt - 1e-4f));
+    Step(n);
 }
 
 }  // namespace testkit

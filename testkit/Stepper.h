@@ -6,23 +6,23 @@
 namespace testkit {
 
 class Stepper {
- public:
-  explicit Stepper(float dt = 1.f / 60.f) : m_dt(dt) {}
+public:
+    explicit Stepper(float dt = 1.f / 60.f) : m_dt(dt) {}
 
-  // Runs n frames.
-  void Step(int n = 1);
-  // Runs frames until pred holds (checked before each frame and after the
-  // last) or maxFrames have run. Returns whether pred held.
-  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600);
-  // Runs frames covering at least `seconds` of unscaled time.
-  void RunFor(float seconds);
+    // Runs n frames.
+    void Step(int n = 1);
+    // Runs frames until pred holds (checked before each frame and after the
+    // last) or maxFrames have run. Returns whether pred held.
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600);
+    // Runs frames covering at least `seconds` of unscaled time.
+    void RunFor(float seconds);
 
-  float dt() const noexcept { return m_dt; }
-  int framesRun() const noexcept { return m_frames; }
+    float dt() const noexcept { return m_dt; }
+    int framesRun() const noexcept { return m_frames; }
 
- private:
-  float m_dt;
-  int m_frames = 0;
+private:
+    float m_dt;
+    int m_frames = 0;
 };
 
 }  // namespace testkit

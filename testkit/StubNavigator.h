@@ -2,12 +2,12 @@
 
 // A navigator for tests below the flow: holds the two roots, records the
 // calls and is the current navigator while it lives.
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/ui/csNavigator.h"
-
-#include <string>
-#include <vector>
 
 namespace testkit {
 
@@ -21,7 +21,9 @@ public:
     eng::GameObject* LobbyRoot() const override { return lobby.get(); }
     eng::GameObject* IngameRoot() const override { return ingame.get(); }
 
-    void BattleStart(int32_t, int32_t, const std::array<int32_t, 4>&, bool, bool) override { calls.push_back("BattleStart"); }
+    void BattleStart(int32_t, int32_t, const std::array<int32_t, 4>&, bool, bool) override {
+        calls.push_back("BattleStart");
+    }
     void BattleStart(bool) override { calls.push_back("BattleStart"); }
     void BattleRestart() override { calls.push_back("BattleRestart"); }
     void Decoystart(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("Decoystart"); }

@@ -13,17 +13,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "testkit/StubNavigator.h"
-#include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatorrecvPopup.h"
+#include "game/ui/csSoundManager.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 #include "testkit/EngineTest.h"
 #include "testkit/ScriptedDevices.h"
+#include "testkit/StubNavigator.h"
 #include "testkit/TempAppData.h"
 
 namespace uitest {
@@ -84,8 +84,10 @@ protected:
 
     static void HoldBack(bool held) { eng::Input::SetKey(eng::KeyCode::Escape, held); }
     static void Touch(bool down) {
-        if (down) eng::Input::BeginTouch(0, {10.f, 10.f});
-        else eng::Input::ClearTouches();
+        if (down)
+            eng::Input::BeginTouch(0, {10.f, 10.f});
+        else
+            eng::Input::ClearTouches();
     }
 
     testkit::TempAppData appData;

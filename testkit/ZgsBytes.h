@@ -2,13 +2,13 @@
 // Shared by the game-server message tests: golden payloads are spelled out field by field with
 // this builder, independently of the codec core.
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "game/protocol/Codec.h"
 
@@ -22,9 +22,7 @@ public:
         m_Bytes.push_back(v);
         return *this;
     }
-    Golden& F32(float v) {
-        return LE(std::bit_cast<uint32_t>(v), 4);
-    }
+    Golden& F32(float v) { return LE(std::bit_cast<uint32_t>(v), 4); }
     // UTF-16LE code units, then zero bytes up to widthBytes (no padding when widthBytes is 0).
     Golden& Units(std::u16string_view s, size_t widthBytes = 0) {
         for (char16_t c : s) LE(static_cast<uint16_t>(c), 2);

@@ -18,7 +18,6 @@ namespace zgsmtest {
 
 using namespace zgstest;
 
-
 // A count field of an encoded payload and the maximum its decoder allows.
 struct CountAt {
     size_t offset;
@@ -26,7 +25,8 @@ struct CountAt {
 };
 
 inline void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 // Encodes rec, checks the length, decodes it back to the same bytes, refuses every cut, and

@@ -50,7 +50,9 @@ private:
     }
 };
 
-inline std::vector<uint8_t> Written(const proto::Writer& w) { return {w.Written().begin(), w.Written().end()}; }
+inline std::vector<uint8_t> Written(const proto::Writer& w) {
+    return {w.Written().begin(), w.Written().end()};
+}
 
 // A team whose every value is derived from the seed, so that two teams never share bytes.
 inline PvpTeamBlock SampleTeam(int32_t seed) {
@@ -60,11 +62,13 @@ inline PvpTeamBlock SampleTeam(int32_t seed) {
     t.SKINRANK = std::u16string(u"SS");
     t.SKININDEX = s + 7;
     for (int32_t i = 0; i < 3; ++i) {
-        t.SPACESHIPEQUIPS[i] = {s + 10 + i, s + 20 + i, {1, 2, 3, 4 + i}, s + 30 + i, u"A", s + 40 + i, i & 1};
+        t.SPACESHIPEQUIPS[i] = {s + 10 + i, s + 20 + i, {1, 2, 3, 4 + i}, s + 30 + i, u"A",
+                                s + 40 + i, i & 1};
         t.STRIKERS[i] = {s + 300 + i, s + 310 + i, u"B+", int64_t{s} * 100000 + i, s + 320 + i, 50 + i, i, 1};
     }
     for (int32_t i = 0; i < 4; ++i) {
-        t.OPERATORS[i] = {s + 100 + i, s + 110 + i, u"C", 3000000000LL + s + i, 10 + i, 20 + i, 19 + i, s + 130 + i, i};
+        t.OPERATORS[i] = {s + 100 + i, s + 110 + i, u"C", 3000000000LL + s + i, 10 + i, 20 + i,
+                          19 + i,      s + 130 + i, i};
         t.OPERATOREQUIPS[i] = {s + 140 + i, s + 150 + i, s + 160 + i, s + 170 + i, u"SS", s + 100 + i, 1};
         ZGS_MYPART p;
         p.m_iUniqindex = s + 200 + i;

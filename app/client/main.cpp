@@ -17,10 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
-
-#include <string>
 
 #include "BuildSettings.h"
 #include "engine/core/Application.h"
@@ -32,7 +31,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ui/csSceneManager.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csScenes.h"
@@ -41,6 +39,7 @@
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
@@ -51,231 +50,252 @@ void OnSignal(int) { g_stop.store(true); }
 
 // Exit statuses of a run; 0 also when --frames ran out or a signal stopped it.
 enum ExitStatus : int {
-  kExitOk = 0,
-  kExitUsage = 2,
-  kExitDeviceCheckStopped = 3,
-  kExitMaintenance = 4,
-  kExitUpdateRequired = 5,
-  kExitAccessListFailed = 6,
-  kExitTablesFailed = 7,
-  kExitNoGameServer = 8,
-  kExitLoginRefused = 9,
-  kExitLoginUndecodable = 10,
-  kExitConnectionLost = 11,
+    kExitOk = 0,
+    kExitUsage = 2,
+    kExitDeviceCheckStopped = 3,
+    kExitMaintenance = 4,
+    kExitUpdateRequired = 5,
+    kExitAccessListFailed = 6,
+    kExitTablesFailed = 7,
+    kExitNoGameServer = 8,
+    kExitLoginRefused = 9,
+    kExitLoginUndecodable = 10,
+    kExitConnectionLost = 11,
 };
 
 struct Options {
-  bool headless = true;
-  long frames = -1;  // -1: until quit
-  std::string accessUrl = build_settings::kStorageBase;
-  std::string packedList;  // empty: the direct list under accessUrl
-  bool splash = false;
-  bool exitAtLobby = false;
+    bool headless = true;
+    long frames = -1;  // -1: until quit
+    std::string accessUrl = build_settings::kStorageBase;
+    std::string packedList;  // empty: the direct list under accessUrl
+    bool splash = false;
+    bool exitAtLobby = false;
 };
 
 std::string WithSlash(std::string base) {
-  if (!base.empty() && base.back() != '/') base += '/';
-  return base;
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base;
 }
 
 // The list packed into the application: the one at `url` when it can be read
 // at start, else one naming the built-in hosts.
 void RegisterPackedAccessList(const std::string& url) {
-  const eng::DownloadResult r = eng::Download::Get(url);
-  if (r.ok) {
-    eng::Resources::RegisterText("json/access", r.body);
-    return;
-  }
-  std::fprintf(stderr, "access list at %s not read (%s): using the built-in hosts\n", url.c_str(), r.error.c_str());
-  eng::Resources::RegisterText(
-      "json/access", std::string("{\"ACCESSSERVERS_NEW\":[{\"VERSION\":0,\"IP\":\"") + build_settings::kAccessHost +
-                         "\",\"PORT\":" + std::to_string(build_settings::kAccessPort) + "}]}");
+    const eng::DownloadResult r = eng::Download::Get(url);
+    if (r.ok) {
+        eng::Resources::RegisterText("json/access", r.body);
+        return;
+    }
+    std::fprintf(stderr, "access list at %s not read (%s): using the built-in hosts\n", url.c_str(),
+                 r.error.c_str());
+    eng::Resources::RegisterText("json/access",
+                                 std::string("{\"ACCESSSERVERS_NEW\":[{\"VERSION\":0,\"IP\":\"") +
+                                     build_settings::kAccessHost +
+                                     "\",\"PORT\":" + std::to_string(build_settings::kAccessPort) + "}]}");
 }
 
 // What a player would do on the title when nobody is there, the step lines of
 // what only shows on screen, and the end of the run where nobody could go on.
 class HeadlessDriver {
- public:
-  explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
-  // False once the run should end; Status() then says how.
-  bool AfterFrame() {
-    if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
-      return Fail(kExitDeviceCheckStopped, "device check stopped: " + check->m_strMessage);
-    csUserManagerFlow* user = csUserManagerFlow::Get();
-    if (user == nullptr) return true;
-    using Hold = csUserManagerFlow::BootHold;
-    switch (user->m_eBootHold) {
-      case Hold::UpdateNotice:
-        return Fail(kExitUpdateRequired, "update required: the access list names a newer version");
-      case Hold::Maintenance: {
-        const auto& list = user->ServerArray;
-        const std::string text = list && list->INSPECTION ? list->INSPECTION->MESSAGE : "";
-        return Fail(kExitMaintenance, "maintenance: " + (text.empty() ? std::string("the servers are closed") : text));
-      }
-      case Hold::AccessList: return Fail(kExitAccessListFailed, "access list failed: no list could be read");
-      case Hold::Tables: return Fail(kExitTablesFailed, "tables failed: the data tables could not be loaded");
-      case Hold::None: break;
+public:
+    explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
+    // False once the run should end; Status() then says how.
+    bool AfterFrame() {
+        if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
+            return Fail(kExitDeviceCheckStopped, "device check stopped: " + check->m_strMessage);
+        csUserManagerFlow* user = csUserManagerFlow::Get();
+        if (user == nullptr) return true;
+        using Hold = csUserManagerFlow::BootHold;
+        switch (user->m_eBootHold) {
+            case Hold::UpdateNotice:
+                return Fail(kExitUpdateRequired, "update required: the access list names a newer version");
+            case Hold::Maintenance: {
+                const auto& list = user->ServerArray;
+                const std::string text = list && list->INSPECTION ? list->INSPECTION->MESSAGE : "";
+                return Fail(kExitMaintenance,
+                            "maintenance: " + (text.empty() ? std::string("the servers are closed") : text));
+            }
+            case Hold::AccessList:
+                return Fail(kExitAccessListFailed, "access list failed: no list could be read");
+            case Hold::Tables:
+                return Fail(kExitTablesFailed, "tables failed: the data tables could not be loaded");
+            case Hold::None:
+                break;
+        }
+        if (eng::GameObject* start = user->m_btnStart.get();
+            start && start->activeInHierarchy() && !m_pressed) {
+            m_pressed = true;
+            csStartupLog::Step("start pressed");
+            user->OnClickedGamestart();
+        }
+        Once(m_sent, user->m_bLoginSent, "login sent");
+        if (!LoginGoesOn(user->m_eLoginOutcome)) return false;
+        const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+        const bool entered =
+            csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
+        Once(m_lobby, entered, "lobby entered");
+        return !(m_exitAtLobby && m_lobby);
     }
-    if (eng::GameObject* start = user->m_btnStart.get(); start && start->activeInHierarchy() && !m_pressed) {
-      m_pressed = true;
-      csStartupLog::Step("start pressed");
-      user->OnClickedGamestart();
-    }
-    Once(m_sent, user->m_bLoginSent, "login sent");
-    if (!LoginGoesOn(user->m_eLoginOutcome)) return false;
-    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    const bool entered = csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
-    Once(m_lobby, entered, "lobby entered");
-    return !(m_exitAtLobby && m_lobby);
-  }
 
-  int Status() const { return m_status; }
+    int Status() const { return m_status; }
 
- private:
-  using Outcome = csUserManagerFlow::LoginOutcome;
+private:
+    using Outcome = csUserManagerFlow::LoginOutcome;
 
-  // The login's step line; false once it failed for good.
-  bool LoginGoesOn(Outcome outcome) {
-    switch (outcome) {
-      case Outcome::None:
-      case Outcome::Registered: return true;
-      case Outcome::Ok: Once(m_ok, true, "login ok"); return true;
-      case Outcome::NewUser:
-        Once(m_ok, true, "login refused: no account for this id, going on as a new user");
+    // The login's step line; false once it failed for good.
+    bool LoginGoesOn(Outcome outcome) {
+        switch (outcome) {
+            case Outcome::None:
+            case Outcome::Registered:
+                return true;
+            case Outcome::Ok:
+                Once(m_ok, true, "login ok");
+                return true;
+            case Outcome::NewUser:
+                Once(m_ok, true, "login refused: no account for this id, going on as a new user");
+                return true;
+            case Outcome::Suspended:
+                return Fail(kExitLoginRefused, "login refused: the account is suspended");
+            case Outcome::Refused:
+                return Fail(kExitLoginRefused, "login refused: the account could not be registered");
+            case Outcome::UpdateRequired:
+                return Fail(kExitUpdateRequired, "update required: the game server refused this version");
+            case Outcome::Undecodable:
+                return Fail(kExitLoginUndecodable, "login reply undecodable");
+            case Outcome::Unexpected:
+                return Fail(kExitLoginUndecodable, "login reply unexpected: no sign-in reply first");
+            case Outcome::NoServer:
+                return Fail(kExitNoGameServer, "no game server: the access server sent no server list");
+            case Outcome::Unreachable:
+                return Fail(kExitConnectionLost, "connection lost: the game server cannot be reached");
+            case Outcome::ConnectionLost:
+                return Fail(kExitConnectionLost, "connection lost: the game server closed the connection");
+            case Outcome::NoReply:
+                return Fail(kExitConnectionLost, "connection lost: no whole login reply in time");
+        }
         return true;
-      case Outcome::Suspended: return Fail(kExitLoginRefused, "login refused: the account is suspended");
-      case Outcome::Refused: return Fail(kExitLoginRefused, "login refused: the account could not be registered");
-      case Outcome::UpdateRequired:
-        return Fail(kExitUpdateRequired, "update required: the game server refused this version");
-      case Outcome::Undecodable: return Fail(kExitLoginUndecodable, "login reply undecodable");
-      case Outcome::Unexpected: return Fail(kExitLoginUndecodable, "login reply unexpected: no sign-in reply first");
-      case Outcome::NoServer: return Fail(kExitNoGameServer, "no game server: the access server sent no server list");
-      case Outcome::Unreachable: return Fail(kExitConnectionLost, "connection lost: the game server cannot be reached");
-      case Outcome::ConnectionLost:
-        return Fail(kExitConnectionLost, "connection lost: the game server closed the connection");
-      case Outcome::NoReply: return Fail(kExitConnectionLost, "connection lost: no whole login reply in time");
     }
-    return true;
-  }
 
-  static const csPhoneche* DeviceCheck() {
-    eng::GameObject* root = eng::GameObject::Find("Phonecheck");
-    return root != nullptr ? root->GetComponent<csPhoneche>() : nullptr;
-  }
+    static const csPhoneche* DeviceCheck() {
+        eng::GameObject* root = eng::GameObject::Find("Phonecheck");
+        return root != nullptr ? root->GetComponent<csPhoneche>() : nullptr;
+    }
 
-  bool Fail(int status, const std::string& line) {
-    m_status = status;
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-    return false;
-  }
+    bool Fail(int status, const std::string& line) {
+        m_status = status;
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        return false;
+    }
 
-  static void Once(bool& done, bool now, const char* step) {
-    if (done || !now) return;
-    done = true;
-    csStartupLog::Step(step);
-  }
-  bool m_exitAtLobby;
-  bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
-  int m_status = kExitOk;
+    static void Once(bool& done, bool now, const char* step) {
+        if (done || !now) return;
+        done = true;
+        csStartupLog::Step(step);
+    }
+    bool m_exitAtLobby;
+    bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
+    int m_status = kExitOk;
 };
 
 bool ParseArgs(int argc, char** argv, Options& opt) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--headless") {
-      opt.headless = true;
-    } else if (a == "--frames") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "--frames needs a number\n");
-        return false;
-      }
-      char* end = nullptr;
-      const long n = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || n < 0) {
-        std::fprintf(stderr, "--frames needs a number of 0 or more, got '%s'\n", argv[i]);
-        return false;
-      }
-      opt.frames = n;
-    } else if (a == "--access-url") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "--access-url needs an address\n");
-        return false;
-      }
-      opt.accessUrl = argv[++i];
-    } else if (a == "--packed-list") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "--packed-list needs an address\n");
-        return false;
-      }
-      opt.packedList = argv[++i];
-    } else if (a == "--splash") {
-      opt.splash = true;
-    } else if (a == "--exit-at-lobby") {
-      opt.exitAtLobby = true;
-    } else if (a == "--help" || a == "-h") {
-      std::printf(
-          "usage: client [--headless] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
-          "[--exit-at-lobby]\n");
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
-      return false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--headless") {
+            opt.headless = true;
+        } else if (a == "--frames") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "--frames needs a number\n");
+                return false;
+            }
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || n < 0) {
+                std::fprintf(stderr, "--frames needs a number of 0 or more, got '%s'\n", argv[i]);
+                return false;
+            }
+            opt.frames = n;
+        } else if (a == "--access-url") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "--access-url needs an address\n");
+                return false;
+            }
+            opt.accessUrl = argv[++i];
+        } else if (a == "--packed-list") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "--packed-list needs an address\n");
+                return false;
+            }
+            opt.packedList = argv[++i];
+        } else if (a == "--splash") {
+            opt.splash = true;
+        } else if (a == "--exit-at-lobby") {
+            opt.exitAtLobby = true;
+        } else if (a == "--help" || a == "-h") {
+            std::printf(
+                "usage: client [--headless] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
+                "[--exit-at-lobby]\n");
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
+            return false;
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options opt;
-  if (!ParseArgs(argc, argv, opt)) return kExitUsage;
+    Options opt;
+    if (!ParseArgs(argc, argv, opt)) return kExitUsage;
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
 
-  // A store that cannot be read is set aside and the run goes on with an empty one.
-  eng::PlayerPrefs::Open(eng::AppData::Dir());
+    // A store that cannot be read is set aside and the run goes on with an empty one.
+    eng::PlayerPrefs::Open(eng::AppData::Dir());
 
-  csStartupLog::SetSink([](std::string_view step) {
-    std::printf("%.*s\n", static_cast<int>(step.size()), step.data());
-    std::fflush(stdout);
-  });
-  csUserManagerFlow::m_strStoragebase = opt.accessUrl;
-  RegisterPackedAccessList(opt.packedList.empty() ? WithSlash(opt.accessUrl) + "real/access_g.json" : opt.packedList);
-  RegisterUiTemplates();
-  RegisterSettingsTemplates();
-  RegisterLobbyTemplates();
-  RegisterGameScenes();
-  if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
-  HeadlessDriver driver(opt.exitAtLobby);
-  eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
+    csStartupLog::SetSink([](std::string_view step) {
+        std::printf("%.*s\n", static_cast<int>(step.size()), step.data());
+        std::fflush(stdout);
+    });
+    csUserManagerFlow::m_strStoragebase = opt.accessUrl;
+    RegisterPackedAccessList(opt.packedList.empty() ? WithSlash(opt.accessUrl) + "real/access_g.json"
+                                                    : opt.packedList);
+    RegisterUiTemplates();
+    RegisterSettingsTemplates();
+    RegisterLobbyTemplates();
+    RegisterGameScenes();
+    if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+    HeadlessDriver driver(opt.exitAtLobby);
+    eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
-  constexpr float kFrame = 1.f / 60.f;
-  bool running = true;
-  if (opt.frames >= 0) {
-    for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load(); ++i) {
-      eng::Loop::Tick(kFrame);
-      running = driver.AfterFrame();
+    constexpr float kFrame = 1.f / 60.f;
+    bool running = true;
+    if (opt.frames >= 0) {
+        for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load();
+             ++i) {
+            eng::Loop::Tick(kFrame);
+            running = driver.AfterFrame();
+        }
+    } else {
+        using Clock = std::chrono::steady_clock;
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+        auto next = Clock::now();
+        while (running && !eng::Application::quitRequested() && !g_stop.load()) {
+            eng::Loop::Tick(kFrame);
+            running = driver.AfterFrame();
+            next += period;
+            const auto now = Clock::now();
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;  // fell behind: do not try to catch up in a burst
+        }
     }
-  } else {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-    auto next = Clock::now();
-    while (running && !eng::Application::quitRequested() && !g_stop.load()) {
-      eng::Loop::Tick(kFrame);
-      running = driver.AfterFrame();
-      next += period;
-      const auto now = Clock::now();
-      if (next > now)
-        std::this_thread::sleep_until(next);
-      else
-        next = now;  // fell behind: do not try to catch up in a burst
-    }
-  }
-  eng::Application::NotifyQuit();
-  eng::World::Reset();
-  eng::PlayerPrefs::Close();
-  return driver.Status();
+    eng::Application::NotifyQuit();
+    eng::World::Reset();
+    eng::PlayerPrefs::Close();
+    return driver.Status();
 }

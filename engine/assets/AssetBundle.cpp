@@ -43,8 +43,8 @@ AssetBundleLoad AssetBundle::LoadFromFile(const std::string& path) {
     zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!z) {
         result.error = BundleLabel(name) + ": " +
-                       (code == ZIP_ER_NOZIP ? std::string("not a zip archive") : ZipErrorText(code)) + " (" + path +
-                       ")";
+                       (code == ZIP_ER_NOZIP ? std::string("not a zip archive") : ZipErrorText(code)) + " (" +
+                       path + ")";
         return result;
     }
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(name));

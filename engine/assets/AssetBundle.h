@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Ref.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +7,9 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 

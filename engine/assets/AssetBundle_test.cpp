@@ -1,9 +1,8 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
-
 #include <unistd.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +19,8 @@ class AssetBundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / ("wex-assetbundle-" + std::to_string(::getpid()) + "-" + info->name());
+        m_dir = fs::temp_directory_path() /
+                ("wex-assetbundle-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -28,7 +28,8 @@ protected:
 
     // Writes a zip; a name ending in '/' becomes a folder entry. Stored
     // uncompressed so a test can find and damage an entry's bytes.
-    std::string WriteZip(const std::string& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string WriteZip(const std::string& file,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
         const std::string path = (m_dir / file).string();
         int err = 0;
         zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -76,7 +77,9 @@ TEST_F(AssetBundleTest, LoadsNamedTextAssetsAndListsThem) {
     const struct {
         const char* name;
         const char* text;
-    } cases[] = {{"missiles", "TWlzc2lsZXM="}, {"json/access", "{\"A\":1}"}, {"empty", ""},
+    } cases[] = {{"missiles", "TWlzc2lsZXM="},
+                 {"json/access", "{\"A\":1}"},
+                 {"empty", ""},
                  {"korean", "\xED\x95\x9C\xEA\xB8\x80"}};
     for (const auto& c : cases) {
         std::string error;
@@ -112,7 +115,7 @@ TEST_F(AssetBundleTest, FilesThatAreNotBundlesAreErrorsNamingTheBundle) {
     } cases[] = {
         {"items", "this is plain text, not an archive", "not a zip"},
         {"wave", "", ""},
-        {"scripts", zip.substr(0, zip.size() / 2), ""},            // cut short
+        {"scripts", zip.substr(0, zip.size() / 2), ""},              // cut short
         {"systemjsons", "PK\x03\x04garbage-after-a-zip-magic", ""},  // looks like one, is not
     };
     for (const auto& c : cases) {
@@ -120,7 +123,8 @@ TEST_F(AssetBundleTest, FilesThatAreNotBundlesAreErrorsNamingTheBundle) {
         auto load = eng::AssetBundle::LoadFromFile(path);
         EXPECT_FALSE(load) << c.file;
         EXPECT_EQ(load.bundle, nullptr);
-        EXPECT_NE(load.error.find(std::string("asset bundle '") + c.file + "'"), std::string::npos) << load.error;
+        EXPECT_NE(load.error.find(std::string("asset bundle '") + c.file + "'"), std::string::npos)
+            << load.error;
         EXPECT_NE(load.error.find(c.reason), std::string::npos) << load.error;
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <string>
 #include <utility>
+
+#include "engine/core/Ref.h"
 
 namespace eng {
 

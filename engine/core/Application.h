@@ -8,29 +8,29 @@
 namespace eng {
 
 class Application {
- public:
-  static void SetFocus(bool hasFocus);
-  static void SetPause(bool paused);
-  // Sends OnApplicationQuit and runs the quit hooks (the app does this once on exit).
-  static void NotifyQuit();
+public:
+    static void SetFocus(bool hasFocus);
+    static void SetPause(bool paused);
+    // Sends OnApplicationQuit and runs the quit hooks (the app does this once on exit).
+    static void NotifyQuit();
 
-  // Asks the app loop to stop; it reads quitRequested() after each frame.
-  static void Quit();
-  static bool quitRequested() noexcept;
+    // Asks the app loop to stop; it reads quitRequested() after each frame.
+    static void Quit();
+    static bool quitRequested() noexcept;
 
-  static bool isFocused() noexcept;
-  static bool isPaused() noexcept;
+    static bool isFocused() noexcept;
+    static bool isPaused() noexcept;
 
-  // Setting the game writes; the windowed app paces to it (<= 0: 60).
-  static inline int targetFrameRate = 60;
+    // Setting the game writes; the windowed app paces to it (<= 0: 60).
+    static inline int targetFrameRate = 60;
 
-  static int AddFocusHook(std::function<void(bool)> fn);
-  static int AddPauseHook(std::function<void(bool)> fn);
-  static int AddQuitHook(std::function<void()> fn);
-  static void RemoveHook(int id);
+    static int AddFocusHook(std::function<void(bool)> fn);
+    static int AddPauseHook(std::function<void(bool)> fn);
+    static int AddQuitHook(std::function<void()> fn);
+    static void RemoveHook(int id);
 
-  // Clears the flags and hooks (tests).
-  static void Reset();
+    // Clears the flags and hooks (tests).
+    static void Reset();
 };
 
 }  // namespace eng

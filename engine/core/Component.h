@@ -33,90 +33,90 @@ struct CoreAccess;
 }
 
 class Component : public Object {
- public:
-  // Root of the by-name message tables (see Messages.h).
-  using eng_MsgSelf = Component;
-  static const detail::MessageTable* eng_MsgTable() { return nullptr; }
-  virtual const detail::MessageTable* eng_messages() const { return nullptr; }
+public:
+    // Root of the by-name message tables (see Messages.h).
+    using eng_MsgSelf = Component;
+    static const detail::MessageTable* eng_MsgTable() { return nullptr; }
+    virtual const detail::MessageTable* eng_messages() const { return nullptr; }
 
-  Component() = default;
+    Component() = default;
 
-  // ---- hooks ----
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationQuit() {}
-  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // ---- hooks ----
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
-  // ---- state ----
-  GameObject* gameObject() const noexcept { return m_gameObject; }
-  Transform* transform() const noexcept;
-  const std::string& name() const noexcept;
-  const std::string& tag() const noexcept;
-  bool CompareTag(std::string_view tag) const noexcept;
+    // ---- state ----
+    GameObject* gameObject() const noexcept { return m_gameObject; }
+    Transform* transform() const noexcept;
+    const std::string& name() const noexcept;
+    const std::string& tag() const noexcept;
+    bool CompareTag(std::string_view tag) const noexcept;
 
-  bool enabled() const noexcept { return m_enabled; }
-  // Calls OnEnable/OnDisable when the enabled-and-active state changes.
-  void SetEnabled(bool value);
-  bool isActiveAndEnabled() const noexcept;
+    bool enabled() const noexcept { return m_enabled; }
+    // Calls OnEnable/OnDisable when the enabled-and-active state changes.
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const noexcept;
 
-  // ---- components of the same object ----
-  template <class T>
-  T* GetComponent() const;
-  template <class T>
-  std::vector<T*> GetComponents() const;
-  template <class T>
-  T* GetComponentInParent(bool includeInactive = true) const;
-  template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T, class... Args>
-  T* AddComponent(Args&&... args);
+    // ---- components of the same object ----
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = true) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
 
-  // ---- messages ----
-  void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
-  void BroadcastMessage(std::string_view name, const MessageArg& arg = {}) const;
+    // ---- messages ----
+    void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
+    void BroadcastMessage(std::string_view name, const MessageArg& arg = {}) const;
 
-  // ---- tasks ----
-  // Runs the task at once up to its first wait and keeps it running on this
-  // component. Refused (empty handle, task freed) while the object is inactive
-  // in the hierarchy or the component is being destroyed.
-  Coroutine StartCoroutine(Task task, std::string_view name = {});
-  void StopCoroutine(const Coroutine& handle);
-  // Stops every task of this component started under `name`.
-  void StopCoroutine(std::string_view name);
-  void StopAllCoroutines();
+    // ---- tasks ----
+    // Runs the task at once up to its first wait and keeps it running on this
+    // component. Refused (empty handle, task freed) while the object is inactive
+    // in the hierarchy or the component is being destroyed.
+    Coroutine StartCoroutine(Task task, std::string_view name = {});
+    void StopCoroutine(const Coroutine& handle);
+    // Stops every task of this component started under `name`.
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
 
-  ~Component() override;
+    ~Component() override;
 
- private:
-  friend class GameObject;
-  friend struct detail::CoreAccess;
-  friend void Destroy(GameObject*, float);
-  friend void Destroy(Component*, float);
-  friend void DestroyImmediate(GameObject*);
-  friend void DestroyImmediate(Component*);
+private:
+    friend class GameObject;
+    friend struct detail::CoreAccess;
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*, float);
+    friend void DestroyImmediate(GameObject*);
+    friend void DestroyImmediate(Component*);
 
-  GameObject* m_gameObject = nullptr;
-  std::size_t m_slot = 0;       // index in the world's update list
-  std::uint32_t m_taskCount = 0;  // running tasks started on this component
-  bool m_enabled = true;
-  bool m_live = false;      // OnEnable called and not yet matched by OnDisable
-  bool m_awoken = false;
-  bool m_started = false;
-  bool m_startQueued = false;
-  bool m_destroyQueued = false;
-  bool m_destroying = false;
-  bool m_updatable = true;  // false for transforms, which take no hooks
+    GameObject* m_gameObject = nullptr;
+    std::size_t m_slot = 0;         // index in the world's update list
+    std::uint32_t m_taskCount = 0;  // running tasks started on this component
+    bool m_enabled = true;
+    bool m_live = false;  // OnEnable called and not yet matched by OnDisable
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_destroyQueued = false;
+    bool m_destroying = false;
+    bool m_updatable = true;  // false for transforms, which take no hooks
 };
 
 }  // namespace eng

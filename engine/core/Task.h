@@ -38,133 +38,137 @@ namespace detail {
 enum class WaitKind : std::uint8_t { None, Frame, Scaled, Realtime, Predicate, Fixed, Child };
 
 struct PromiseBase {
-  PromiseBase* root = this;      // outermost task of the chain (the one the scheduler holds)
-  PromiseBase* parent = nullptr;  // task awaiting this one, if any
-  std::coroutine_handle<> self;
-  std::exception_ptr error;
+    PromiseBase* root = this;       // outermost task of the chain (the one the scheduler holds)
+    PromiseBase* parent = nullptr;  // task awaiting this one, if any
+    std::coroutine_handle<> self;
+    std::exception_ptr error;
 
-  // What this task waits for while suspended.
-  WaitKind wait = WaitKind::None;
-  bool fixedSeen = false;
-  std::int64_t frame = 0;
-  double until = 0.0;
-  bool (*pred)(void*) = nullptr;
-  void* predCtx = nullptr;
+    // What this task waits for while suspended.
+    WaitKind wait = WaitKind::None;
+    bool fixedSeen = false;
+    std::int64_t frame = 0;
+    double until = 0.0;
+    bool (*pred)(void*) = nullptr;
+    void* predCtx = nullptr;
 
-  // Root only.
-  PromiseBase* leaf = this;  // innermost task currently suspended
-  Component* owner = nullptr;
-  std::uint64_t id = 0;
-  std::size_t slot = 0;
-  bool running = false;
-  bool killed = false;
-  std::string name;
+    // Root only.
+    PromiseBase* leaf = this;  // innermost task currently suspended
+    Component* owner = nullptr;
+    std::uint64_t id = 0;
+    std::size_t slot = 0;
+    bool running = false;
+    bool killed = false;
+    std::string name;
 
-  // Record the wait of the calling (suspending) task.
-  void SuspendOn(WaitKind k);
+    // Record the wait of the calling (suspending) task.
+    void SuspendOn(WaitKind k);
 };
 
 // Promise type check used by the awaiters.
 template <class P>
 PromiseBase& BaseOf(std::coroutine_handle<P> h) {
-  static_assert(std::is_base_of_v<PromiseBase, P>, "eng waits can only be awaited inside an eng::Task");
-  return h.promise();
+    static_assert(std::is_base_of_v<PromiseBase, P>, "eng waits can only be awaited inside an eng::Task");
+    return h.promise();
 }
 
 struct FinalAwaiter {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
-    PromiseBase& p = h.promise();
-    if (p.parent) {
-      PromiseBase* up = p.parent;
-      p.root->leaf = up;
-      up->wait = WaitKind::None;
-      return up->self;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        PromiseBase& p = h.promise();
+        if (p.parent) {
+            PromiseBase* up = p.parent;
+            p.root->leaf = up;
+            up->wait = WaitKind::None;
+            return up->self;
+        }
+        return std::noop_coroutine();
     }
-    return std::noop_coroutine();
-  }
-  void await_resume() const noexcept {}
+    void await_resume() const noexcept {}
 };
 
 template <class T>
 struct ResultHolder {
-  std::optional<T> value;
-  template <class U>
-  void return_value(U&& v) {
-    value.emplace(std::forward<U>(v));
-  }
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
 };
 template <>
 struct ResultHolder<void> {
-  void return_void() noexcept {}
+    void return_void() noexcept {}
 };
 
 }  // namespace detail
 
 template <class T>
 class TaskOf {
- public:
-  struct promise_type : detail::PromiseBase, detail::ResultHolder<T> {
-    promise_type() { self = std::coroutine_handle<promise_type>::from_promise(*this); }
-    TaskOf get_return_object() { return TaskOf(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    detail::FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() noexcept { error = std::current_exception(); }
-  };
-  using Handle = std::coroutine_handle<promise_type>;
+public:
+    struct promise_type : detail::PromiseBase, detail::ResultHolder<T> {
+        promise_type() { self = std::coroutine_handle<promise_type>::from_promise(*this); }
+        TaskOf get_return_object() {
+            return TaskOf(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
 
-  TaskOf() noexcept = default;
-  TaskOf(TaskOf&& o) noexcept : m_h(std::exchange(o.m_h, {})) {}
-  TaskOf& operator=(TaskOf&& o) noexcept {
-    if (this != &o) {
-      if (m_h) m_h.destroy();
-      m_h = std::exchange(o.m_h, {});
+    TaskOf() noexcept = default;
+    TaskOf(TaskOf&& o) noexcept : m_h(std::exchange(o.m_h, {})) {}
+    TaskOf& operator=(TaskOf&& o) noexcept {
+        if (this != &o) {
+            if (m_h) m_h.destroy();
+            m_h = std::exchange(o.m_h, {});
+        }
+        return *this;
     }
-    return *this;
-  }
-  TaskOf(const TaskOf&) = delete;
-  TaskOf& operator=(const TaskOf&) = delete;
-  ~TaskOf() {
-    if (m_h) m_h.destroy();
-  }
-
-  explicit operator bool() const noexcept { return static_cast<bool>(m_h); }
-  bool done() const noexcept { return !m_h || m_h.done(); }
-
-  // Awaiting a task runs it inside the awaiting one; the awaiting task resumes
-  // (with the inner result, if any) as soon as the inner one ends.
-  struct Awaiter {
-    Handle h;
-    bool await_ready() const noexcept { return !h || h.done(); }
-    template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> outer) {
-      detail::PromiseBase& o = detail::BaseOf(outer);
-      promise_type& in = h.promise();
-      in.parent = &o;
-      in.root = o.root;
-      o.wait = detail::WaitKind::Child;
-      o.root->leaf = &in;
-      return h;
+    TaskOf(const TaskOf&) = delete;
+    TaskOf& operator=(const TaskOf&) = delete;
+    ~TaskOf() {
+        if (m_h) m_h.destroy();
     }
-    T await_resume() {
-      if (!h) {
-        if constexpr (std::is_void_v<T>) return;
-        else return T{};
-      }
-      if (h.promise().error) std::rethrow_exception(h.promise().error);
-      if constexpr (!std::is_void_v<T>) return std::move(*h.promise().value);
-    }
-  };
-  Awaiter operator co_await() && noexcept { return Awaiter{m_h}; }
-  Awaiter operator co_await() & noexcept { return Awaiter{m_h}; }
 
-  // Hands the frame over (to the scheduler).
-  Handle release() noexcept { return std::exchange(m_h, {}); }
+    explicit operator bool() const noexcept { return static_cast<bool>(m_h); }
+    bool done() const noexcept { return !m_h || m_h.done(); }
 
- private:
-  explicit TaskOf(Handle h) noexcept : m_h(h) {}
-  Handle m_h{};
+    // Awaiting a task runs it inside the awaiting one; the awaiting task resumes
+    // (with the inner result, if any) as soon as the inner one ends.
+    struct Awaiter {
+        Handle h;
+        bool await_ready() const noexcept { return !h || h.done(); }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> outer) {
+            detail::PromiseBase& o = detail::BaseOf(outer);
+            promise_type& in = h.promise();
+            in.parent = &o;
+            in.root = o.root;
+            o.wait = detail::WaitKind::Child;
+            o.root->leaf = &in;
+            return h;
+        }
+        T await_resume() {
+            if (!h) {
+                if constexpr (std::is_void_v<T>)
+                    return;
+                else
+                    return T{};
+            }
+            if (h.promise().error) std::rethrow_exception(h.promise().error);
+            if constexpr (!std::is_void_v<T>) return std::move(*h.promise().value);
+        }
+    };
+    Awaiter operator co_await() && noexcept { return Awaiter{m_h}; }
+    Awaiter operator co_await() & noexcept { return Awaiter{m_h}; }
+
+    // Hands the frame over (to the scheduler).
+    Handle release() noexcept { return std::exchange(m_h, {}); }
+
+private:
+    explicit TaskOf(Handle h) noexcept : m_h(h) {}
+    Handle m_h{};
 };
 
 using Task = TaskOf<void>;
@@ -172,104 +176,106 @@ using Task = TaskOf<void>;
 // A running task started with StartCoroutine; empty if it could not start.
 // Reads as not running once it has ended or was stopped.
 class Coroutine {
- public:
-  Coroutine() = default;
-  explicit Coroutine(std::uint64_t id) : m_id(id) {}
-  std::uint64_t id() const noexcept { return m_id; }
-  explicit operator bool() const noexcept { return m_id != 0; }
-  bool running() const;  // linear look-up over the running tasks
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::uint64_t id) : m_id(id) {}
+    std::uint64_t id() const noexcept { return m_id; }
+    explicit operator bool() const noexcept { return m_id != 0; }
+    bool running() const;  // linear look-up over the running tasks
 
-  // Awaiting a handle waits until that task has ended.
-  struct Awaiter {
-    std::uint64_t id;
-    bool await_ready() const;
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-      detail::PromiseBase& p = detail::BaseOf(h);
-      p.pred = &Check;
-      p.predCtx = this;
-      p.SuspendOn(detail::WaitKind::Predicate);
-    }
-    void await_resume() const noexcept {}
-    static bool Check(void* self);
-  };
-  Awaiter operator co_await() const noexcept { return Awaiter{m_id}; }
+    // Awaiting a handle waits until that task has ended.
+    struct Awaiter {
+        std::uint64_t id;
+        bool await_ready() const;
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) {
+            detail::PromiseBase& p = detail::BaseOf(h);
+            p.pred = &Check;
+            p.predCtx = this;
+            p.SuspendOn(detail::WaitKind::Predicate);
+        }
+        void await_resume() const noexcept {}
+        static bool Check(void* self);
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter{m_id}; }
 
- private:
-  std::uint64_t m_id = 0;
+private:
+    std::uint64_t m_id = 0;
 };
 
 // ---- waits ----
 
 struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::BaseOf(h).SuspendOn(detail::WaitKind::Frame);
-  }
-  void await_resume() const noexcept {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        detail::BaseOf(h).SuspendOn(detail::WaitKind::Frame);
+    }
+    void await_resume() const noexcept {}
 };
 
 // Scaled seconds (Time::time).
 struct WaitSeconds {
-  explicit WaitSeconds(float s) : seconds(s) {}
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Arm(detail::BaseOf(h));
-  }
-  void await_resume() const noexcept {}
-  void Arm(detail::PromiseBase& p) const;
+    explicit WaitSeconds(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        Arm(detail::BaseOf(h));
+    }
+    void await_resume() const noexcept {}
+    void Arm(detail::PromiseBase& p) const;
 };
 
 // Unscaled seconds (Time::unscaledTime).
 struct WaitRealtime {
-  explicit WaitRealtime(float s) : seconds(s) {}
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Arm(detail::BaseOf(h));
-  }
-  void await_resume() const noexcept {}
-  void Arm(detail::PromiseBase& p) const;
+    explicit WaitRealtime(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        Arm(detail::BaseOf(h));
+    }
+    void await_resume() const noexcept {}
+    void Arm(detail::PromiseBase& p) const;
 };
 
 // Resumes after the next fixed step.
 struct WaitForFixedUpdate {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::BaseOf(h).SuspendOn(detail::WaitKind::Fixed);
-  }
-  void await_resume() const noexcept {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        detail::BaseOf(h).SuspendOn(detail::WaitKind::Fixed);
+    }
+    void await_resume() const noexcept {}
 };
 
 // Checked once a frame in the task pass; the callable lives in the waiting
 // frame, so waiting allocates nothing.
 template <class F, bool Expect>
 struct WaitPredicate {
-  F fn;
-  bool await_ready() { return static_cast<bool>(fn()) == Expect; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::PromiseBase& p = detail::BaseOf(h);
-    p.pred = &Check;
-    p.predCtx = this;
-    p.SuspendOn(detail::WaitKind::Predicate);
-  }
-  void await_resume() const noexcept {}
-  static bool Check(void* self) { return static_cast<bool>(static_cast<WaitPredicate*>(self)->fn()) == Expect; }
+    F fn;
+    bool await_ready() { return static_cast<bool>(fn()) == Expect; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        detail::PromiseBase& p = detail::BaseOf(h);
+        p.pred = &Check;
+        p.predCtx = this;
+        p.SuspendOn(detail::WaitKind::Predicate);
+    }
+    void await_resume() const noexcept {}
+    static bool Check(void* self) {
+        return static_cast<bool>(static_cast<WaitPredicate*>(self)->fn()) == Expect;
+    }
 };
 
 template <class F>
 WaitPredicate<std::decay_t<F>, true> WaitUntil(F&& fn) {
-  return {std::forward<F>(fn)};
+    return {std::forward<F>(fn)};
 }
 template <class F>
 WaitPredicate<std::decay_t<F>, false> WaitWhile(F&& fn) {
-  return {std::forward<F>(fn)};
+    return {std::forward<F>(fn)};
 }
 
 }  // namespace eng

@@ -10,18 +10,18 @@ namespace eng {
 class GameObject;
 
 class World {
- public:
-  // Destroys every object at once (OnDisable/OnDestroy run), stops every task,
-  // drops pending destructions and starts. Tests and teardown.
-  static void Reset();
+public:
+    // Destroys every object at once (OnDisable/OnDestroy run), stops every task,
+    // drops pending destructions and starts. Tests and teardown.
+    static void Reset();
 
-  // Roots in creation order (a snapshot).
-  static std::vector<GameObject*> Roots();
-  static std::size_t objectCount() noexcept;
+    // Roots in creation order (a snapshot).
+    static std::vector<GameObject*> Roots();
+    static std::size_t objectCount() noexcept;
 
-  // Scene handle that new roots are placed in (the scene manager sets it).
-  static int activeSceneHandle() noexcept;
-  static void SetActiveSceneHandle(int handle) noexcept;
+    // Scene handle that new roots are placed in (the scene manager sets it).
+    static int activeSceneHandle() noexcept;
+    static void SetActiveSceneHandle(int handle) noexcept;
 };
 
 }  // namespace eng

@@ -8,11 +8,16 @@ namespace eng {
 
 const char* PushDependencyStatusName(PushDependencyStatus status) {
     switch (status) {
-        case PushDependencyStatus::Available: return "Available";
-        case PushDependencyStatus::Missing: return "Missing";
-        case PushDependencyStatus::Disabled: return "Disabled";
-        case PushDependencyStatus::UpdateRequired: return "UpdateRequired";
-        case PushDependencyStatus::Other: break;
+        case PushDependencyStatus::Available:
+            return "Available";
+        case PushDependencyStatus::Missing:
+            return "Missing";
+        case PushDependencyStatus::Disabled:
+            return "Disabled";
+        case PushDependencyStatus::UpdateRequired:
+            return "UpdateRequired";
+        case PushDependencyStatus::Other:
+            break;
     }
     return "Other";
 }

@@ -32,14 +32,14 @@ void LocalWebView::Open(std::string_view url, WebViewCallbacks callbacks) {
     m_callbacks = std::move(callbacks);
     m_opened.push_back(m_url);
     Debug::Log("Web view open {}", url);
-    PostIfAlive([url = m_url, error = m_loadError, onLoaded = m_callbacks.onLoaded,
-                 onError = m_callbacks.onError] {
-        if (!error.empty()) {
-            if (onError) onError(error);
-        } else if (onLoaded) {
-            onLoaded(url);
-        }
-    });
+    PostIfAlive(
+        [url = m_url, error = m_loadError, onLoaded = m_callbacks.onLoaded, onError = m_callbacks.onError] {
+            if (!error.empty()) {
+                if (onError) onError(error);
+            } else if (onLoaded) {
+                onLoaded(url);
+            }
+        });
 }
 
 void LocalWebView::Close() {

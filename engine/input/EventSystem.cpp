@@ -15,218 +15,221 @@ namespace eng {
 namespace {
 
 struct Hit {
-  GameObject* object;
-  int sortingOrder;
-  int sequence;  // tree order: later draws on top
+    GameObject* object;
+    int sortingOrder;
+    int sequence;  // tree order: later draws on top
 };
 
 struct Walk {
-  Vector2 point;
-  std::vector<Hit>* all;  // nullptr: only the best is kept
-  Hit best{nullptr, 0, -1};
-  int sequence = 0;
+    Vector2 point;
+    std::vector<Hit>* all;  // nullptr: only the best is kept
+    Hit best{nullptr, 0, -1};
+    int sequence = 0;
 };
 
 bool Above(const Hit& a, const Hit& b) {
-  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return a.sequence > b.sequence;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.sequence > b.sequence;
 }
 
 void Visit(GameObject* g, Walk& w, const Canvas* canvas, int order, bool blocks) {
-  if (!g->activeInHierarchy()) return;
-  const int n = g->componentCount();
-  // Canvas and canvas group of this object apply to it and its subtree.
-  for (int i = 0; i < n; ++i) {
-    Component* c = g->GetComponentAt(i);
-    if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->enabled()) {
-      if (!canvas || cv->overrideSorting()) order = cv->sortingOrder();
-      canvas = cv;
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c); cg && cg->enabled()) {
-      blocks = (cg->ignoreParentGroups() ? true : blocks) && cg->blocksRaycasts();
-    }
-  }
-  if (canvas && blocks) {
+    if (!g->activeInHierarchy()) return;
+    const int n = g->componentCount();
+    // Canvas and canvas group of this object apply to it and its subtree.
     for (int i = 0; i < n; ++i) {
-      auto* gr = dynamic_cast<Graphic*>(g->GetComponentAt(i));
-      if (!gr || !gr->enabled() || !gr->raycastTarget()) continue;
-      if (!gr->Raycast(w.point)) continue;
-      const Hit h{g, order, w.sequence};
-      if (w.all) w.all->push_back(h);
-      else if (!w.best.object || !Above(w.best, h)) w.best = h;
-      break;  // one hit per object
+        Component* c = g->GetComponentAt(i);
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->enabled()) {
+            if (!canvas || cv->overrideSorting()) order = cv->sortingOrder();
+            canvas = cv;
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c); cg && cg->enabled()) {
+            blocks = (cg->ignoreParentGroups() ? true : blocks) && cg->blocksRaycasts();
+        }
     }
-  }
-  ++w.sequence;
-  for (int i = 0; i < g->childCount(); ++i) Visit(g->GetChild(i), w, canvas, order, blocks);
+    if (canvas && blocks) {
+        for (int i = 0; i < n; ++i) {
+            auto* gr = dynamic_cast<Graphic*>(g->GetComponentAt(i));
+            if (!gr || !gr->enabled() || !gr->raycastTarget()) continue;
+            if (!gr->Raycast(w.point)) continue;
+            const Hit h{g, order, w.sequence};
+            if (w.all)
+                w.all->push_back(h);
+            else if (!w.best.object || !Above(w.best, h))
+                w.best = h;
+            break;  // one hit per object
+        }
+    }
+    ++w.sequence;
+    for (int i = 0; i < g->childCount(); ++i) Visit(g->GetChild(i), w, canvas, order, blocks);
 }
 
 void RunWalk(Walk& w) {
-  // The world's own root list: no snapshot, so a ray cast allocates nothing.
-  auto& roots = detail::WorldData().roots;
-  for (std::size_t i = 0; i < roots.size(); ++i) {
-    if (GameObject* r = roots[i].get()) Visit(r, w, nullptr, 0, true);
-  }
+    // The world's own root list: no snapshot, so a ray cast allocates nothing.
+    auto& roots = detail::WorldData().roots;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (GameObject* r = roots[i].get()) Visit(r, w, nullptr, 0, true);
+    }
 }
 
 struct Press {
-  int pointerId = 0;
-  bool active = false;
-  Ref<GameObject> press;  // took the down (or its click handler)
-  Ref<GameObject> click;  // click handler of the press
-  Ref<GameObject> drag;   // drag handler of the press
-  Vector2 pressPosition{};
-  Vector2 last{};
-  bool dragging = false;
-  bool eligibleForClick = false;
+    int pointerId = 0;
+    bool active = false;
+    Ref<GameObject> press;  // took the down (or its click handler)
+    Ref<GameObject> click;  // click handler of the press
+    Ref<GameObject> drag;   // drag handler of the press
+    Vector2 pressPosition{};
+    Vector2 last{};
+    bool dragging = false;
+    bool eligibleForClick = false;
 };
 
 struct State {
-  std::deque<Press> presses;  // stable references while handlers run
-  Ref<GameObject> selected;
+    std::deque<Press> presses;  // stable references while handlers run
+    Ref<GameObject> selected;
 };
 
 State& S() {
-  static State s;
-  return s;
+    static State s;
+    return s;
 }
 
 Press& PressFor(int id) {
-  for (Press& p : S().presses)
-    if (p.pointerId == id) return p;
-  S().presses.push_back(Press{});
-  S().presses.back().pointerId = id;
-  return S().presses.back();
+    for (Press& p : S().presses)
+        if (p.pointerId == id) return p;
+    S().presses.push_back(Press{});
+    S().presses.back().pointerId = id;
+    return S().presses.back();
 }
 
 template <class H>
 bool HasHandler(const GameObject* g) {
-  const int n = g->componentCount();
-  for (int i = 0; i < n; ++i) {
-    Component* c = g->GetComponentAt(i);
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c)) return true;
-  }
-  return false;
+    const int n = g->componentCount();
+    for (int i = 0; i < n; ++i) {
+        Component* c = g->GetComponentAt(i);
+        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c)) return true;
+    }
+    return false;
 }
 
 // The hit object or its nearest ancestor with a handler of kind H.
 template <class H>
 GameObject* HandlerUp(GameObject* g) {
-  for (; g; g = g->parent())
-    if (HasHandler<H>(g)) return g;
-  return nullptr;
+    for (; g; g = g->parent())
+        if (HasHandler<H>(g)) return g;
+    return nullptr;
 }
 
 template <class H, class F>
 void SendTo(GameObject* g, F&& call) {
-  if (!g) return;
-  Ref<GameObject> keep(g);
-  const int n = g->componentCount();
-  for (int i = 0; i < n && keep; ++i) {
-    Component* c = g->GetComponentAt(i);
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c)) call(*h);
-  }
+    if (!g) return;
+    Ref<GameObject> keep(g);
+    const int n = g->componentCount();
+    for (int i = 0; i < n && keep; ++i) {
+        Component* c = g->GetComponentAt(i);
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(c)) call(*h);
+    }
 }
 
 PointerEventData MakeData(const Press& p, Vector2 at, GameObject* hit) {
-  PointerEventData e;
-  e.pointerId = p.pointerId;
-  e.position = at;
-  e.pressPosition = p.pressPosition;
-  e.delta = at - p.last;
-  e.pointerCurrentRaycast = hit;
-  e.pointerPress = p.press.get();
-  e.pointerDrag = p.drag.get();
-  e.dragging = p.dragging;
-  return e;
+    PointerEventData e;
+    e.pointerId = p.pointerId;
+    e.position = at;
+    e.pressPosition = p.pressPosition;
+    e.delta = at - p.last;
+    e.pointerCurrentRaycast = hit;
+    e.pointerPress = p.press.get();
+    e.pointerDrag = p.drag.get();
+    e.dragging = p.dragging;
+    return e;
 }
 
 }  // namespace
 
 GameObject* EventSystem::RaycastAt(Vector2 screenPoint) {
-  Walk w{screenPoint, nullptr};
-  RunWalk(w);
-  return w.best.object;
+    Walk w{screenPoint, nullptr};
+    RunWalk(w);
+    return w.best.object;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& out) {
-  out.clear();
-  static std::vector<Hit> hits;
-  hits.clear();
-  Walk w{screenPoint, &hits};
-  RunWalk(w);
-  std::stable_sort(hits.begin(), hits.end(), Above);
-  for (const Hit& h : hits) out.push_back(h.object);
+    out.clear();
+    static std::vector<Hit> hits;
+    hits.clear();
+    Walk w{screenPoint, &hits};
+    RunWalk(w);
+    std::stable_sort(hits.begin(), hits.end(), Above);
+    for (const Hit& h : hits) out.push_back(h.object);
 }
 
 void EventSystem::PointerDown(Vector2 at, int pointerId) {
-  GameObject* hit = RaycastAt(at);
-  Press& p = PressFor(pointerId);
-  p.active = true;
-  p.pressPosition = at;
-  p.last = at;
-  p.dragging = false;
-  p.eligibleForClick = true;
-  GameObject* down = hit ? HandlerUp<IPointerDownHandler>(hit) : nullptr;
-  p.click = hit ? HandlerUp<IPointerClickHandler>(hit) : nullptr;
-  p.drag = hit ? HandlerUp<IDragHandler>(hit) : nullptr;
-  p.press = down ? down : p.click.get();
-  if (down) {
-    const PointerEventData e = MakeData(p, at, hit);
-    SendTo<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-  }
+    GameObject* hit = RaycastAt(at);
+    Press& p = PressFor(pointerId);
+    p.active = true;
+    p.pressPosition = at;
+    p.last = at;
+    p.dragging = false;
+    p.eligibleForClick = true;
+    GameObject* down = hit ? HandlerUp<IPointerDownHandler>(hit) : nullptr;
+    p.click = hit ? HandlerUp<IPointerClickHandler>(hit) : nullptr;
+    p.drag = hit ? HandlerUp<IDragHandler>(hit) : nullptr;
+    p.press = down ? down : p.click.get();
+    if (down) {
+        const PointerEventData e = MakeData(p, at, hit);
+        SendTo<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    }
 }
 
 void EventSystem::PointerDrag(Vector2 at, int pointerId) {
-  Press& p = PressFor(pointerId);
-  if (!p.active) return;
-  GameObject* drag = p.drag.get();
-  if (drag) {
-    GameObject* hit = RaycastAt(at);
-    if (!p.dragging) {
-      p.dragging = true;
-      p.eligibleForClick = false;
-      const PointerEventData e = MakeData(p, at, hit);
-      SendTo<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+    Press& p = PressFor(pointerId);
+    if (!p.active) return;
+    GameObject* drag = p.drag.get();
+    if (drag) {
+        GameObject* hit = RaycastAt(at);
+        if (!p.dragging) {
+            p.dragging = true;
+            p.eligibleForClick = false;
+            const PointerEventData e = MakeData(p, at, hit);
+            SendTo<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        }
+        const PointerEventData e = MakeData(p, at, hit);
+        if ((drag = p.drag.get())) SendTo<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
     }
-    const PointerEventData e = MakeData(p, at, hit);
-    if ((drag = p.drag.get())) SendTo<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
-  }
-  p.last = at;
+    p.last = at;
 }
 
 void EventSystem::PointerUp(Vector2 at, int pointerId) {
-  Press& p = PressFor(pointerId);
-  if (!p.active) return;
-  GameObject* hit = RaycastAt(at);
-  const PointerEventData e = MakeData(p, at, hit);
-  if (GameObject* press = p.press.get())
-    SendTo<IPointerUpHandler>(HandlerUp<IPointerUpHandler>(press), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-  GameObject* click = p.click.get();
-  if (click && p.eligibleForClick && hit && HandlerUp<IPointerClickHandler>(hit) == click)
-    SendTo<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-  if (p.dragging) {
-    if (GameObject* drag = p.drag.get())
-      SendTo<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
-  }
-  // The press may have been dropped by Reset inside a handler.
-  Press& after = PressFor(pointerId);
-  after = Press{};
-  after.pointerId = pointerId;
+    Press& p = PressFor(pointerId);
+    if (!p.active) return;
+    GameObject* hit = RaycastAt(at);
+    const PointerEventData e = MakeData(p, at, hit);
+    if (GameObject* press = p.press.get())
+        SendTo<IPointerUpHandler>(HandlerUp<IPointerUpHandler>(press),
+                                  [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    GameObject* click = p.click.get();
+    if (click && p.eligibleForClick && hit && HandlerUp<IPointerClickHandler>(hit) == click)
+        SendTo<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (p.dragging) {
+        if (GameObject* drag = p.drag.get())
+            SendTo<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    }
+    // The press may have been dropped by Reset inside a handler.
+    Press& after = PressFor(pointerId);
+    after = Press{};
+    after.pointerId = pointerId;
 }
 
 void EventSystem::Tap(Vector2 at, int pointerId) {
-  PointerDown(at, pointerId);
-  PointerUp(at, pointerId);
+    PointerDown(at, pointerId);
+    PointerUp(at, pointerId);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
-  if (pointerId < 0) return RaycastAt(Input::mousePosition()) != nullptr;
-  for (int i = 0; i < Input::touchCount(); ++i) {
-    const Touch t = Input::GetTouch(i);
-    if (t.fingerId == pointerId) return RaycastAt(t.position) != nullptr;
-  }
-  return false;
+    if (pointerId < 0) return RaycastAt(Input::mousePosition()) != nullptr;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.fingerId == pointerId) return RaycastAt(t.position) != nullptr;
+    }
+    return false;
 }
 
 GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }

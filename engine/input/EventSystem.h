@@ -27,25 +27,25 @@ namespace eng {
 class GameObject;
 
 class EventSystem {
- public:
-  static GameObject* RaycastAt(Vector2 screenPoint);
-  // Every hit, top-most first (cleared first).
-  static void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& out);
+public:
+    static GameObject* RaycastAt(Vector2 screenPoint);
+    // Every hit, top-most first (cleared first).
+    static void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& out);
 
-  static void PointerDown(Vector2 screenPoint, int pointerId = 0);
-  static void PointerDrag(Vector2 screenPoint, int pointerId = 0);
-  static void PointerUp(Vector2 screenPoint, int pointerId = 0);
-  static void Tap(Vector2 screenPoint, int pointerId = 0);
+    static void PointerDown(Vector2 screenPoint, int pointerId = 0);
+    static void PointerDrag(Vector2 screenPoint, int pointerId = 0);
+    static void PointerUp(Vector2 screenPoint, int pointerId = 0);
+    static void Tap(Vector2 screenPoint, int pointerId = 0);
 
-  // True when the pointer (a held finger of that id, or the mouse for -1) is
-  // over a UI object; the game uses it to keep UI touches out of the world.
-  static bool IsPointerOverGameObject(int pointerId = -1);
+    // True when the pointer (a held finger of that id, or the mouse for -1) is
+    // over a UI object; the game uses it to keep UI touches out of the world.
+    static bool IsPointerOverGameObject(int pointerId = -1);
 
-  static GameObject* currentSelectedGameObject();
-  static void SetSelectedGameObject(GameObject* obj);
+    static GameObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(GameObject* obj);
 
-  // Forgets presses and the selection (tests).
-  static void Reset();
+    // Forgets presses and the selection (tests).
+    static void Reset();
 };
 
 }  // namespace eng

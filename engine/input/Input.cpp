@@ -10,30 +10,30 @@ namespace eng {
 namespace {
 
 struct Edge {
-  bool held = false;
-  int changedFrame = -1;  // the frame the last change counts for
+    bool held = false;
+    int changedFrame = -1;  // the frame the last change counts for
 };
 
 struct InputState {
-  std::array<Touch, Input::kMaxTouches> touches{};
-  std::size_t touchCount = 0;
-  std::array<Edge, static_cast<std::size_t>(KeyCode::Count)> keys{};
-  std::array<Edge, 3> mouse{};
-  Vector2 mousePosition{};
+    std::array<Touch, Input::kMaxTouches> touches{};
+    std::size_t touchCount = 0;
+    std::array<Edge, static_cast<std::size_t>(KeyCode::Count)> keys{};
+    std::array<Edge, 3> mouse{};
+    Vector2 mousePosition{};
 };
 
 InputState& S() noexcept {
-  static InputState s;
-  return s;
+    static InputState s;
+    return s;
 }
 
 // A change between frames shows in the next frame; inside one, in the same.
 int FrameOfChange() noexcept { return detail::CoreAccess::inTick ? Time::frameCount : Time::frameCount + 1; }
 
 void SetEdge(Edge& e, bool held) noexcept {
-  if (e.held == held) return;
-  e.held = held;
-  e.changedFrame = FrameOfChange();
+    if (e.held == held) return;
+    e.held = held;
+    e.changedFrame = FrameOfChange();
 }
 
 bool Down(const Edge& e) noexcept { return e.held && e.changedFrame == Time::frameCount; }
@@ -41,15 +41,15 @@ bool Up(const Edge& e) noexcept { return !e.held && e.changedFrame == Time::fram
 
 // 0 (the None slot, never set) for anything outside the key range.
 std::size_t KeyIndex(KeyCode k) noexcept {
-  const auto i = static_cast<std::size_t>(k);
-  return i < static_cast<std::size_t>(KeyCode::Count) ? i : 0;
+    const auto i = static_cast<std::size_t>(k);
+    return i < static_cast<std::size_t>(KeyCode::Count) ? i : 0;
 }
 
 Touch* FindTouch(int fingerId) noexcept {
-  InputState& s = S();
-  for (std::size_t i = 0; i < s.touchCount; ++i)
-    if (s.touches[i].fingerId == fingerId) return &s.touches[i];
-  return nullptr;
+    InputState& s = S();
+    for (std::size_t i = 0; i < s.touchCount; ++i)
+        if (s.touches[i].fingerId == fingerId) return &s.touches[i];
+    return nullptr;
 }
 
 }  // namespace
@@ -57,89 +57,95 @@ Touch* FindTouch(int fingerId) noexcept {
 int Input::touchCount() noexcept { return static_cast<int>(S().touchCount); }
 
 Touch Input::GetTouch(int index) noexcept {
-  const InputState& s = S();
-  if (index < 0 || static_cast<std::size_t>(index) >= s.touchCount) return Touch{};
-  return s.touches[static_cast<std::size_t>(index)];
+    const InputState& s = S();
+    if (index < 0 || static_cast<std::size_t>(index) >= s.touchCount) return Touch{};
+    return s.touches[static_cast<std::size_t>(index)];
 }
 
 bool Input::GetKey(KeyCode key) noexcept { return S().keys[KeyIndex(key)].held; }
 bool Input::GetKeyDown(KeyCode key) noexcept { return Down(S().keys[KeyIndex(key)]); }
 bool Input::GetKeyUp(KeyCode key) noexcept { return Up(S().keys[KeyIndex(key)]); }
 
-bool Input::GetMouseButton(int b) noexcept { return b >= 0 && b < 3 && S().mouse[static_cast<std::size_t>(b)].held; }
-bool Input::GetMouseButtonDown(int b) noexcept { return b >= 0 && b < 3 && Down(S().mouse[static_cast<std::size_t>(b)]); }
-bool Input::GetMouseButtonUp(int b) noexcept { return b >= 0 && b < 3 && Up(S().mouse[static_cast<std::size_t>(b)]); }
+bool Input::GetMouseButton(int b) noexcept {
+    return b >= 0 && b < 3 && S().mouse[static_cast<std::size_t>(b)].held;
+}
+bool Input::GetMouseButtonDown(int b) noexcept {
+    return b >= 0 && b < 3 && Down(S().mouse[static_cast<std::size_t>(b)]);
+}
+bool Input::GetMouseButtonUp(int b) noexcept {
+    return b >= 0 && b < 3 && Up(S().mouse[static_cast<std::size_t>(b)]);
+}
 Vector2 Input::mousePosition() noexcept { return S().mousePosition; }
 
 bool Input::anyPointerHeld() noexcept {
-  const InputState& s = S();
-  for (std::size_t i = 0; i < s.touchCount; ++i) {
-    const TouchPhase p = s.touches[i].phase;
-    if (p != TouchPhase::Ended && p != TouchPhase::Canceled) return true;
-  }
-  for (const Edge& e : s.mouse)
-    if (e.held) return true;
-  return false;
+    const InputState& s = S();
+    for (std::size_t i = 0; i < s.touchCount; ++i) {
+        const TouchPhase p = s.touches[i].phase;
+        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) return true;
+    }
+    for (const Edge& e : s.mouse)
+        if (e.held) return true;
+    return false;
 }
 
 void Input::SetTouches(const Touch* touches, std::size_t count) noexcept {
-  InputState& s = S();
-  if (!touches) count = 0;
-  s.touchCount = count < kMaxTouches ? count : kMaxTouches;
-  for (std::size_t i = 0; i < s.touchCount; ++i) s.touches[i] = touches[i];
+    InputState& s = S();
+    if (!touches) count = 0;
+    s.touchCount = count < kMaxTouches ? count : kMaxTouches;
+    for (std::size_t i = 0; i < s.touchCount; ++i) s.touches[i] = touches[i];
 }
 
 void Input::SetTouch(const Touch& t) noexcept {
-  InputState& s = S();
-  if (Touch* existing = FindTouch(t.fingerId)) {
-    *existing = t;
-    return;
-  }
-  if (s.touchCount < kMaxTouches) s.touches[s.touchCount++] = t;
+    InputState& s = S();
+    if (Touch* existing = FindTouch(t.fingerId)) {
+        *existing = t;
+        return;
+    }
+    if (s.touchCount < kMaxTouches) s.touches[s.touchCount++] = t;
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position) noexcept {
-  SetTouch(Touch{fingerId, position, {}, TouchPhase::Began, 1});
+    SetTouch(Touch{fingerId, position, {}, TouchPhase::Began, 1});
 }
 
 void Input::MoveTouch(int fingerId, Vector2 position) noexcept {
-  if (Touch* t = FindTouch(fingerId)) {
-    t->deltaPosition = position - t->position;
-    t->position = position;
-    t->phase = TouchPhase::Moved;
-  } else {
-    BeginTouch(fingerId, position);
-  }
+    if (Touch* t = FindTouch(fingerId)) {
+        t->deltaPosition = position - t->position;
+        t->position = position;
+        t->phase = TouchPhase::Moved;
+    } else {
+        BeginTouch(fingerId, position);
+    }
 }
 
 void Input::EndTouch(int fingerId) noexcept {
-  if (Touch* t = FindTouch(fingerId)) {
-    t->deltaPosition = {};
-    t->phase = TouchPhase::Ended;
-  }
+    if (Touch* t = FindTouch(fingerId)) {
+        t->deltaPosition = {};
+        t->phase = TouchPhase::Ended;
+    }
 }
 
 void Input::RemoveEndedTouches() noexcept {
-  InputState& s = S();
-  std::size_t w = 0;
-  for (std::size_t i = 0; i < s.touchCount; ++i) {
-    const TouchPhase p = s.touches[i].phase;
-    if (p != TouchPhase::Ended && p != TouchPhase::Canceled) s.touches[w++] = s.touches[i];
-  }
-  s.touchCount = w;
+    InputState& s = S();
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < s.touchCount; ++i) {
+        const TouchPhase p = s.touches[i].phase;
+        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) s.touches[w++] = s.touches[i];
+    }
+    s.touchCount = w;
 }
 
 void Input::ClearTouches() noexcept { S().touchCount = 0; }
 
 void Input::SetKey(KeyCode key, bool held) noexcept {
-  const std::size_t i = KeyIndex(key);
-  if (i == 0) return;
-  SetEdge(S().keys[i], held);
+    const std::size_t i = KeyIndex(key);
+    if (i == 0) return;
+    SetEdge(S().keys[i], held);
 }
 
 void Input::SetMouseButton(int b, bool held) noexcept {
-  if (b < 0 || b >= 3) return;
-  SetEdge(S().mouse[static_cast<std::size_t>(b)], held);
+    if (b < 0 || b >= 3) return;
+    SetEdge(S().mouse[static_cast<std::size_t>(b)], held);
 }
 
 void Input::SetMousePosition(Vector2 p) noexcept { S().mousePosition = p; }

@@ -15,65 +15,70 @@ namespace eng {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-  int fingerId = 0;
-  Vector2 position{};       // screen pixels, (0, 0) at the lower left
-  Vector2 deltaPosition{};
-  TouchPhase phase = TouchPhase::Began;
-  int tapCount = 1;
+    int fingerId = 0;
+    Vector2 position{};  // screen pixels, (0, 0) at the lower left
+    Vector2 deltaPosition{};
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
 };
 
 enum class KeyCode {
-  None,
-  Escape,  // the device back key
-  Return,
-  Space,
-  Backspace,
-  Tab,
-  UpArrow, DownArrow, LeftArrow, RightArrow,
-  Mouse0, Mouse1, Mouse2,
-  Count
+    None,
+    Escape,  // the device back key
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Mouse0,
+    Mouse1,
+    Mouse2,
+    Count
 };
 
 class Input {
- public:
-  // ---- what the game reads ----
-  static int touchCount() noexcept;
-  // The touch at index i of the current list; a default touch when out of range.
-  static Touch GetTouch(int index) noexcept;
+public:
+    // ---- what the game reads ----
+    static int touchCount() noexcept;
+    // The touch at index i of the current list; a default touch when out of range.
+    static Touch GetTouch(int index) noexcept;
 
-  static bool GetKey(KeyCode key) noexcept;      // held
-  static bool GetKeyDown(KeyCode key) noexcept;  // became held (see above)
-  static bool GetKeyUp(KeyCode key) noexcept;    // was released
+    static bool GetKey(KeyCode key) noexcept;      // held
+    static bool GetKeyDown(KeyCode key) noexcept;  // became held (see above)
+    static bool GetKeyUp(KeyCode key) noexcept;    // was released
 
-  // 0 left, 1 right, 2 middle; same edges as keys.
-  static bool GetMouseButton(int button) noexcept;
-  static bool GetMouseButtonDown(int button) noexcept;
-  static bool GetMouseButtonUp(int button) noexcept;
-  static Vector2 mousePosition() noexcept;
+    // 0 left, 1 right, 2 middle; same edges as keys.
+    static bool GetMouseButton(int button) noexcept;
+    static bool GetMouseButtonDown(int button) noexcept;
+    static bool GetMouseButtonUp(int button) noexcept;
+    static Vector2 mousePosition() noexcept;
 
-  // True when any finger or the mouse is held.
-  static bool anyPointerHeld() noexcept;
+    // True when any finger or the mouse is held.
+    static bool anyPointerHeld() noexcept;
 
-  // ---- injection (tests, backends) ----
-  static constexpr std::size_t kMaxTouches = 10;
-  // Replaces the list (at most kMaxTouches; the rest is dropped).
-  static void SetTouches(const Touch* touches, std::size_t count) noexcept;
-  // Adds or replaces (by finger id) one touch.
-  static void SetTouch(const Touch& t) noexcept;
-  // Finger helpers: Began at a point, Moved to a point, Ended (kept in the
-  // list with phase Ended until RemoveEndedTouches or the next SetTouches).
-  static void BeginTouch(int fingerId, Vector2 position) noexcept;
-  static void MoveTouch(int fingerId, Vector2 position) noexcept;
-  static void EndTouch(int fingerId) noexcept;
-  static void RemoveEndedTouches() noexcept;
-  static void ClearTouches() noexcept;
+    // ---- injection (tests, backends) ----
+    static constexpr std::size_t kMaxTouches = 10;
+    // Replaces the list (at most kMaxTouches; the rest is dropped).
+    static void SetTouches(const Touch* touches, std::size_t count) noexcept;
+    // Adds or replaces (by finger id) one touch.
+    static void SetTouch(const Touch& t) noexcept;
+    // Finger helpers: Began at a point, Moved to a point, Ended (kept in the
+    // list with phase Ended until RemoveEndedTouches or the next SetTouches).
+    static void BeginTouch(int fingerId, Vector2 position) noexcept;
+    static void MoveTouch(int fingerId, Vector2 position) noexcept;
+    static void EndTouch(int fingerId) noexcept;
+    static void RemoveEndedTouches() noexcept;
+    static void ClearTouches() noexcept;
 
-  static void SetKey(KeyCode key, bool held) noexcept;
-  static void SetMouseButton(int button, bool held) noexcept;
-  static void SetMousePosition(Vector2 p) noexcept;
+    static void SetKey(KeyCode key, bool held) noexcept;
+    static void SetMouseButton(int button, bool held) noexcept;
+    static void SetMousePosition(Vector2 p) noexcept;
 
-  // Everything released, no touches (tests).
-  static void Reset() noexcept;
+    // Everything released, no touches (tests).
+    static void Reset() noexcept;
 };
 
 }  // namespace eng

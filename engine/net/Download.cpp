@@ -1,13 +1,12 @@
 #include "engine/net/Download.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <system_error>
 #include <thread>
-
-#include <unistd.h>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/debug/Debug.h"
@@ -86,10 +85,14 @@ DownloadResult Perform(const std::string& url, Sink& sink, const Download::Progr
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.httpStatus);
     curl_easy_cleanup(curl);
     if (code != CURLE_OK) {
-        if (sink.tooLong) r.error = "reply too long";
-        else if (sink.writeFailed) r.error = "cannot write the file";
-        else if (code == CURLE_ABORTED_BY_CALLBACK) r.error = "aborted";
-        else r.error = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(code));
+        if (sink.tooLong)
+            r.error = "reply too long";
+        else if (sink.writeFailed)
+            r.error = "cannot write the file";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+            r.error = "aborted";
+        else
+            r.error = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(code));
         return r;
     }
     if (r.httpStatus < 200 || r.httpStatus >= 300) {
@@ -111,7 +114,8 @@ DownloadResult Download::Get(const std::string& url, const Progress& progress) {
     return r;
 }
 
-DownloadResult Download::ToFile(const std::string& url, const std::filesystem::path& dest, const Progress& progress) {
+DownloadResult Download::ToFile(const std::string& url, const std::filesystem::path& dest,
+                                const Progress& progress) {
     namespace fs = std::filesystem;
     DownloadResult r;
     std::error_code ec;
@@ -218,7 +222,8 @@ std::shared_ptr<DownloadRequest> DownloadRequest::StartFile(std::string url, std
     return req;
 }
 
-std::shared_ptr<DownloadRequest> DownloadRequest::StartBundle(std::string url, std::string name, int32_t version) {
+std::shared_ptr<DownloadRequest> DownloadRequest::StartBundle(std::string url, std::string name,
+                                                              int32_t version) {
     std::shared_ptr<DownloadRequest> req(new DownloadRequest());
     req->Run([url = std::move(url), name = std::move(name), version](const Download::Progress& p) {
         return Download::Bundle(url, name, version, p);
@@ -231,8 +236,9 @@ void DownloadRequest::Run(std::function<DownloadResult(const Download::Progress&
     std::thread([state = m_State, job = std::move(job)] {
         const Download::Progress progress = [&state](uint64_t now, uint64_t total) {
             if (total > 0)
-                state->progress.store(static_cast<float>(static_cast<double>(now) / static_cast<double>(total)),
-                                      std::memory_order_relaxed);
+                state->progress.store(
+                    static_cast<float>(static_cast<double>(now) / static_cast<double>(total)),
+                    std::memory_order_relaxed);
             return !state->abort.load(std::memory_order_relaxed);
         };
         state->result = job(progress);

@@ -20,9 +20,9 @@ namespace eng {
 
 struct DownloadResult {
     bool ok = false;
-    long httpStatus = 0;      // 0 when no reply came
-    std::string error;        // empty when ok
-    std::string body;         // Get only
+    long httpStatus = 0;         // 0 when no reply came
+    std::string error;           // empty when ok
+    std::string body;            // Get only
     std::filesystem::path path;  // ToFile / Bundle: where the file is
     bool fromCache = false;
 };

@@ -1,13 +1,13 @@
 #include "engine/net/Download.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <zip.h>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -28,7 +28,8 @@ std::string ReadAll(const fs::path& p) {
 
 // The bytes of a zip archive with one stored entry, as a bundle download serves them.
 std::string ZipOf(const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / ("download-test-" + std::to_string(::getpid()) + ".zip");
+    const fs::path path =
+        fs::temp_directory_path() / ("download-test-" + std::to_string(::getpid()) + ".zip");
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
@@ -90,7 +91,9 @@ public:
         m_Server.stop();
         m_Thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_iPort) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_iPort) + path;
+    }
 
     void ReleaseSlow() {
         {
@@ -128,10 +131,9 @@ TEST_F(DownloadTest, GetKeepsTheBodyAndReportsFailuresAsValues) {
         std::string url;
         long status;
     } cases[] = {
-        {web.Url("/missing"), 404},
-        {web.Url("/error"), 500},
-        {"http://127.0.0.1:1/none", 0},        // nobody listens
-        {"file:///etc/hostname", 0},             // only the web is fetched
+        {web.Url("/missing"), 404},     {web.Url("/error"), 500},
+        {"http://127.0.0.1:1/none", 0},  // nobody listens
+        {"file:///etc/hostname", 0},     // only the web is fetched
         {"ftp://127.0.0.1/x", 0},
     };
     for (const auto& c : cases) {
@@ -236,7 +238,8 @@ TEST_F(DownloadTest, BundleNamesThatLeaveTheCacheAreRefusedUnfetched) {
         EXPECT_FALSE(r.ok) << name;
     }
     EXPECT_EQ(web.hits.load(), 0);
-    for (const char* name : {"items", "access_100", "wave.v2"}) EXPECT_TRUE(Download::ValidName(name)) << name;
+    for (const char* name : {"items", "access_100", "wave.v2"})
+        EXPECT_TRUE(Download::ValidName(name)) << name;
 }
 
 TEST_F(DownloadTest, BackgroundRequestEndsWithItsResult) {

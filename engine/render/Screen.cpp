@@ -4,16 +4,16 @@ namespace eng {
 
 namespace {
 struct ScreenState {
-  int width = 1280;
-  int height = 720;
-  float dpi = 320.f;
-  bool customSafeArea = false;
-  Rect safeArea{};
-  unsigned generation = 1;
+    int width = 1280;
+    int height = 720;
+    float dpi = 320.f;
+    bool customSafeArea = false;
+    Rect safeArea{};
+    unsigned generation = 1;
 };
 ScreenState& S() noexcept {
-  static ScreenState s;
-  return s;
+    static ScreenState s;
+    return s;
 }
 }  // namespace
 
@@ -22,36 +22,36 @@ int Screen::height() noexcept { return S().height; }
 float Screen::dpi() noexcept { return S().dpi; }
 
 void Screen::SetResolution(int w, int h) {
-  if (w < 1 || h < 1) return;
-  ScreenState& s = S();
-  if (s.width == w && s.height == h) return;
-  s.width = w;
-  s.height = h;
-  ++s.generation;
+    if (w < 1 || h < 1) return;
+    ScreenState& s = S();
+    if (s.width == w && s.height == h) return;
+    s.width = w;
+    s.height = h;
+    ++s.generation;
 }
 
 void Screen::SetDpi(float d) noexcept {
-  if (d > 0.f) S().dpi = d;
+    if (d > 0.f) S().dpi = d;
 }
 
 Rect Screen::safeArea() noexcept {
-  const ScreenState& s = S();
-  if (s.customSafeArea) return s.safeArea;
-  return {0.f, 0.f, static_cast<float>(s.width), static_cast<float>(s.height)};
+    const ScreenState& s = S();
+    if (s.customSafeArea) return s.safeArea;
+    return {0.f, 0.f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void Screen::SetSafeArea(Rect r) noexcept {
-  S().safeArea = r;
-  S().customSafeArea = true;
+    S().safeArea = r;
+    S().customSafeArea = true;
 }
 
 unsigned Screen::generation() noexcept { return S().generation; }
 
 void Screen::Reset() noexcept {
-  const unsigned gen = S().generation;
-  S() = ScreenState{};
-  S().generation = gen + 1;
-  sleepTimeout = -2;
+    const unsigned gen = S().generation;
+    S() = ScreenState{};
+    S().generation = gen + 1;
+    sleepTimeout = -2;
 }
 
 }  // namespace eng

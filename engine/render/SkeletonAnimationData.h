@@ -14,29 +14,29 @@
 namespace eng {
 
 struct SkeletonEventData {
-  float time = 0.f;
-  std::string name;
-  int intValue = 0;
-  float floatValue = 0.f;
-  std::string stringValue;
+    float time = 0.f;
+    std::string name;
+    int intValue = 0;
+    float floatValue = 0.f;
+    std::string stringValue;
 };
 
 struct SkeletonClip {
-  std::string name;
-  float duration = 0.f;
-  std::vector<SkeletonEventData> events;
+    std::string name;
+    float duration = 0.f;
+    std::vector<SkeletonEventData> events;
 };
 
 struct SkeletonAnimationData : SkeletonData {
-  SkeletonAnimationData() = default;
-  explicit SkeletonAnimationData(std::string n) : SkeletonData(std::move(n)) {}
+    SkeletonAnimationData() = default;
+    explicit SkeletonAnimationData(std::string n) : SkeletonData(std::move(n)) {}
 
-  std::vector<SkeletonClip> animations;
-  std::vector<std::string> skins;  // empty: any skin name is accepted
-  Vector2 boundsSize{};            // size of the figure's bounds, in pixels
+    std::vector<SkeletonClip> animations;
+    std::vector<std::string> skins;  // empty: any skin name is accepted
+    Vector2 boundsSize{};            // size of the figure's bounds, in pixels
 
-  const SkeletonClip* FindAnimation(std::string_view animName) const;
-  bool HasSkin(std::string_view skin) const;
+    const SkeletonClip* FindAnimation(std::string_view animName) const;
+    bool HasSkin(std::string_view skin) const;
 };
 
 }  // namespace eng

@@ -7,11 +7,11 @@
 namespace eng {
 
 class SkeletonGraphic : public SkeletonAnimation {
- public:
-  // The object's rect takes the data's bounds size; false without a
-  // RectTransform or without bounds.
-  bool MatchRectTransformWithBounds();
-  bool raycastTarget = false;
+public:
+    // The object's rect takes the data's bounds size; false without a
+    // RectTransform or without bounds.
+    bool MatchRectTransformWithBounds();
+    bool raycastTarget = false;
 };
 
 }  // namespace eng

@@ -30,71 +30,73 @@ class GameObject;
 using TemplateFactory = std::function<GameObject*(GameObject* parent)>;
 
 class ObjectTemplate : public Object {
- public:
-  ObjectTemplate(std::string path, TemplateFactory factory) : m_path(std::move(path)), m_factory(std::move(factory)) {}
-  const std::string& path() const noexcept { return m_path; }
-  GameObject* Build(GameObject* parent) const { return m_factory ? m_factory(parent) : nullptr; }
+public:
+    ObjectTemplate(std::string path, TemplateFactory factory)
+        : m_path(std::move(path)), m_factory(std::move(factory)) {}
+    const std::string& path() const noexcept { return m_path; }
+    GameObject* Build(GameObject* parent) const { return m_factory ? m_factory(parent) : nullptr; }
 
- private:
-  std::string m_path;
-  TemplateFactory m_factory;
+private:
+    std::string m_path;
+    TemplateFactory m_factory;
 };
 
 struct Sprite : Object {
-  Sprite() = default;
-  Sprite(std::string n, Vector2 sz = {}, Vector2 pv = {0.5f, 0.5f}) : name(std::move(n)), size(sz), pivot(pv) {}
-  std::string name;
-  Vector2 size{};               // in pixels
-  Vector2 pivot{0.5f, 0.5f};    // fraction of the size
-  float pixelsPerUnit = 100.f;
+    Sprite() = default;
+    Sprite(std::string n, Vector2 sz = {}, Vector2 pv = {0.5f, 0.5f})
+        : name(std::move(n)), size(sz), pivot(pv) {}
+    std::string name;
+    Vector2 size{};             // in pixels
+    Vector2 pivot{0.5f, 0.5f};  // fraction of the size
+    float pixelsPerUnit = 100.f;
 };
 
 struct AudioClip : Object {
-  AudioClip() = default;
-  AudioClip(std::string n, float len) : name(std::move(n)), length(len) {}
-  std::string name;
-  float length = 0.f;  // seconds
+    AudioClip() = default;
+    AudioClip(std::string n, float len) : name(std::move(n)), length(len) {}
+    std::string name;
+    float length = 0.f;  // seconds
 };
 
 struct SkeletonData : Object {
-  SkeletonData() = default;
-  explicit SkeletonData(std::string n) : name(std::move(n)) {}
-  std::string name;
+    SkeletonData() = default;
+    explicit SkeletonData(std::string n) : name(std::move(n)) {}
+    std::string name;
 };
 
 struct Material : Object {
-  Material() = default;
-  Material(std::string n, std::string sh = {}) : name(std::move(n)), shader(std::move(sh)) {}
-  std::string name;
-  std::string shader;
+    Material() = default;
+    Material(std::string n, std::string sh = {}) : name(std::move(n)), shader(std::move(sh)) {}
+    std::string name;
+    std::string shader;
 };
 
 class Resources {
- public:
-  static void RegisterTemplate(std::string path, TemplateFactory factory);
-  // Registers any descriptor (Sprite, AudioClip, SkeletonData, Material, TextAsset, ...).
-  // A refused path is logged and ignored; a registered path is replaced.
-  static void Register(std::string path, std::shared_ptr<Object> resource);
-  static void RegisterText(std::string path, std::string text);
+public:
+    static void RegisterTemplate(std::string path, TemplateFactory factory);
+    // Registers any descriptor (Sprite, AudioClip, SkeletonData, Material, TextAsset, ...).
+    // A refused path is logged and ignored; a registered path is replaced.
+    static void Register(std::string path, std::shared_ptr<Object> resource);
+    static void RegisterText(std::string path, std::string text);
 
-  template <class T>
-  static T* Load(std::string_view path) {
-    static_assert(std::is_base_of_v<Object, T>);
-    return dynamic_cast<T*>(LoadObject(path, std::is_same_v<T, TextAsset> || std::is_same_v<T, Object>));
-  }
-  static bool Exists(std::string_view path);
+    template <class T>
+    static T* Load(std::string_view path) {
+        static_assert(std::is_base_of_v<Object, T>);
+        return dynamic_cast<T*>(LoadObject(path, std::is_same_v<T, TextAsset> || std::is_same_v<T, Object>));
+    }
+    static bool Exists(std::string_view path);
 
-  // True when `path` is a key the registry accepts.
-  static bool IsSafePath(std::string_view path) noexcept;
+    // True when `path` is a key the registry accepts.
+    static bool IsSafePath(std::string_view path) noexcept;
 
-  // Folder text assets may resolve from; empty disables it.
-  static void SetRoot(const std::filesystem::path& dir);
+    // Folder text assets may resolve from; empty disables it.
+    static void SetRoot(const std::filesystem::path& dir);
 
-  // Forgets everything registered (tests).
-  static void Reset();
+    // Forgets everything registered (tests).
+    static void Reset();
 
- private:
-  static Object* LoadObject(std::string_view path, bool textFallback);
+private:
+    static Object* LoadObject(std::string_view path, bool textFallback);
 };
 
 // ---- instantiation ----

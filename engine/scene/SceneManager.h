@@ -24,55 +24,55 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 struct Scene {
-  int handle = -2;  // -2: none
-  std::string name;
-  bool isLoaded = false;
+    int handle = -2;  // -2: none
+    std::string name;
+    bool isLoaded = false;
 
-  bool IsValid() const noexcept { return handle != -2; }
-  std::vector<GameObject*> GetRootGameObjects() const;
-  bool operator==(const Scene& o) const noexcept { return handle == o.handle; }
+    bool IsValid() const noexcept { return handle != -2; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+    bool operator==(const Scene& o) const noexcept { return handle == o.handle; }
 };
 
 class AsyncOperation {
- public:
-  float progress = 0.f;
-  bool isDone = false;
-  bool allowSceneActivation = true;
-  // Called once when done.
-  std::function<void(AsyncOperation&)> completed;
+public:
+    float progress = 0.f;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    // Called once when done.
+    std::function<void(AsyncOperation&)> completed;
 };
 
 class SceneManager {
- public:
-  using Builder = std::function<void()>;
-  using LoadedHook = std::function<void(const Scene&, LoadSceneMode)>;
+public:
+    using Builder = std::function<void()>;
+    using LoadedHook = std::function<void(const Scene&, LoadSceneMode)>;
 
-  static void Register(std::string name, Builder builder);
-  static bool IsRegistered(std::string_view name);
+    static void Register(std::string name, Builder builder);
+    static bool IsRegistered(std::string_view name);
 
-  // False (and an error log) for a name with no builder.
-  static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // nullptr (and an error log) for a name with no builder.
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, bool additive = false);
-  // Destroys the objects of the first loaded scene of that name. False if none.
-  static bool UnloadScene(std::string_view name);
-  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // False (and an error log) for a name with no builder.
+    static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // nullptr (and an error log) for a name with no builder.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, bool additive = false);
+    // Destroys the objects of the first loaded scene of that name. False if none.
+    static bool UnloadScene(std::string_view name);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
-  static Scene GetActiveScene();
-  static bool SetActiveScene(const Scene& scene);
-  static Scene GetSceneByName(std::string_view name);
-  static int sceneCount();
-  static Scene GetSceneAt(int index);
-  static Scene SceneOf(const GameObject* obj);
+    static Scene GetActiveScene();
+    static bool SetActiveScene(const Scene& scene);
+    static Scene GetSceneByName(std::string_view name);
+    static int sceneCount();
+    static Scene GetSceneAt(int index);
+    static Scene SceneOf(const GameObject* obj);
 
-  // Moves the object's root into the kept scene ("DontDestroyOnLoad").
-  static void DontDestroyOnLoad(GameObject* obj);
+    // Moves the object's root into the kept scene ("DontDestroyOnLoad").
+    static void DontDestroyOnLoad(GameObject* obj);
 
-  static int AddSceneLoadedHook(LoadedHook fn);
-  static void RemoveSceneLoadedHook(int id);
+    static int AddSceneLoadedHook(LoadedHook fn);
+    static void RemoveSceneLoadedHook(int id);
 
-  // Forgets builders, scenes, pending loads and hooks (tests). Call after World::Reset.
-  static void Reset();
+    // Forgets builders, scenes, pending loads and hooks (tests). Call after World::Reset.
+    static void Reset();
 };
 
 inline void DontDestroyOnLoad(GameObject* obj) { SceneManager::DontDestroyOnLoad(obj); }

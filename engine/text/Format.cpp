@@ -366,8 +366,7 @@ void AppendCustom(std::string& out, Number n, std::string_view f) {
                     (i + 1 < f.size() && (f[i] == '+' || f[i] == '-') && f[i + 1] == '0');
                 if (scientific && exponentHere) {
                     bool positiveSign = false;
-                    if (i < f.size() && f[i] == '+')
-                        positiveSign = true;
+                    if (i < f.size() && f[i] == '+') positiveSign = true;
                     if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
                     int zeros = 0;
                     while (i < f.size() && f[i] == '0') {
@@ -419,9 +418,9 @@ bool ParseStandard(std::string_view f, char& letter, int& precision) {
 bool AppendInteger(std::string& out, const FormatArg& v, std::string_view f) {
     const bool isSigned = v.kind() == FormatArg::Kind::Signed;
     const bool negative = isSigned && v.asSigned() < 0;
-    const std::uint64_t mag = isSigned ? (negative ? std::uint64_t(0) - std::uint64_t(v.asSigned())
-                                                   : std::uint64_t(v.asSigned()))
-                                       : v.asUnsigned();
+    const std::uint64_t mag =
+        isSigned ? (negative ? std::uint64_t(0) - std::uint64_t(v.asSigned()) : std::uint64_t(v.asSigned()))
+                 : v.asUnsigned();
     char letter;
     int precision;
     if (!ParseStandard(f, letter, precision)) {

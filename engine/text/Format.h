@@ -31,10 +31,9 @@ public:
     enum class Kind : std::uint8_t { Signed, Unsigned, Float, Double, Bool, Char, String };
 
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                 !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-                 !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>)
-    FormatArg(T v) {  // NOLINT(google-explicit-constructor)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> &&
+             !std::is_same_v<T, wchar_t>) FormatArg(T v) {  // NOLINT(google-explicit-constructor)
         if constexpr (std::is_signed_v<T>) {
             kind_ = Kind::Signed;
             i_ = static_cast<std::int64_t>(v);
@@ -49,7 +48,7 @@ public:
     FormatArg(char c) : kind_(Kind::Char), c_(c) {}                  // NOLINT
     FormatArg(std::string_view s) : kind_(Kind::String), s_(s) {}    // NOLINT
     FormatArg(const std::string& s) : kind_(Kind::String), s_(s) {}  // NOLINT
-    FormatArg(const char* s)                                          // NOLINT
+    FormatArg(const char* s)                                         // NOLINT
         : kind_(Kind::String), s_(s ? std::string_view(s) : std::string_view()) {}
 
     Kind kind() const { return kind_; }

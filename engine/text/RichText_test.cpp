@@ -18,8 +18,8 @@ TEST(RichText, EscapeMakesTagsInert) {
         {"plain", "plain"},
         {"", ""},
         {"<color=red>hi</color>", "<" + Z + "color=red>hi<" + Z + "/color>"},
-        {"<b><i><size=90><material=1><quad>", "<" + Z + "b><" + Z + "i><" + Z + "size=90><" + Z + "material=1><" + Z +
-                                                  "quad>"},
+        {"<b><i><size=90><material=1><quad>",
+         "<" + Z + "b><" + Z + "i><" + Z + "size=90><" + Z + "material=1><" + Z + "quad>"},
         {"a < b > c", "a <" + Z + " b > c"},
         {"end<", "end<" + Z},
         {"\xED\x95\x9C<b>", "\xED\x95\x9C<" + Z + "b>"},

@@ -46,8 +46,8 @@ void ForEachCodePoint16(std::u16string_view text, Fn&& fn) {
         const char16_t c = text[i];
         if (IsHighSurrogate(c)) {
             if (i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-                const std::uint32_t cp = 0x10000u + ((std::uint32_t(c) - 0xD800u) << 10) +
-                                         (std::uint32_t(text[i + 1]) - 0xDC00u);
+                const std::uint32_t cp =
+                    0x10000u + ((std::uint32_t(c) - 0xD800u) << 10) + (std::uint32_t(text[i + 1]) - 0xDC00u);
                 fn(cp);
                 ++i;
             } else {

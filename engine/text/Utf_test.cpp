@@ -13,7 +13,11 @@ const std::u16string kEmoji16 = u"\xD83D\xDE00";
 
 TEST(Utf, RoundTripsValidText) {
     const std::vector<std::string> texts = {
-        "", "plain ascii", "\xED\x95\x9C\xEA\xB8\x80 mixed", kEmoji8 + "x" + kEmoji8, std::string("nul\0in", 6),
+        "",
+        "plain ascii",
+        "\xED\x95\x9C\xEA\xB8\x80 mixed",
+        kEmoji8 + "x" + kEmoji8,
+        std::string("nul\0in", 6),
     };
     for (const auto& t : texts) {
         const std::u16string u = eng::Utf8ToUtf16(t);
@@ -30,13 +34,19 @@ TEST(Utf, InvalidInputBecomesReplacementCharacters) {
         std::u16string out;
     };
     const std::vector<Case> cases = {
-        {"a\xFF" "b", u"a\xFFFD" "b"},            // invalid lead byte
-        {"a\xC3", u"a\xFFFD"},                    // truncated at the end
-        {"\xE2\x82" "z", u"\xFFFD" "z"},          // incomplete sequence mid-text
-        {"\xC0\xAF", u"\xFFFD"},                  // overlong '/'
-        {"\xED\xA0\x80", u"\xFFFD"},              // encoded surrogate
-        {"\x80\x80", u"\xFFFD\xFFFD"},            // stray trail bytes
-        {"\xF4\x90\x80\x80", u"\xFFFD"},          // above U+10FFFF
+        {"a\xFF"
+         "b",
+         u"a\xFFFD"
+         "b"},                  // invalid lead byte
+        {"a\xC3", u"a\xFFFD"},  // truncated at the end
+        {"\xE2\x82"
+         "z",
+         u"\xFFFD"
+         "z"},                            // incomplete sequence mid-text
+        {"\xC0\xAF", u"\xFFFD"},          // overlong '/'
+        {"\xED\xA0\x80", u"\xFFFD"},      // encoded surrogate
+        {"\x80\x80", u"\xFFFD\xFFFD"},    // stray trail bytes
+        {"\xF4\x90\x80\x80", u"\xFFFD"},  // above U+10FFFF
     };
     for (const auto& c : cases) {
         const std::u16string u = eng::Utf8ToUtf16(c.in);
@@ -88,10 +98,14 @@ TEST(Utf, TruncationKeepsSurrogatePairsWhole) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(eng::TruncateUtf16(text, c.max), c.out) << c.max;
-        EXPECT_EQ(eng::TruncateUtf8ToUtf16Units(eng::Utf16ToUtf8(text), c.max), eng::Utf16ToUtf8(c.out)) << c.max;
+        EXPECT_EQ(eng::TruncateUtf8ToUtf16Units(eng::Utf16ToUtf8(text), c.max), eng::Utf16ToUtf8(c.out))
+            << c.max;
     }
     // A lone high surrogate at the cut is not part of a pair and is kept.
-    EXPECT_EQ(eng::TruncateUtf16(u"a\xD83D" "b", 2), u"a\xD83D");
+    EXPECT_EQ(eng::TruncateUtf16(u"a\xD83D"
+                                 "b",
+                                 2),
+              u"a\xD83D");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 namespace eng {
 
 bool Button::Click() {
-  if (!IsInteractable()) return false;
-  onClick.Invoke();
-  return true;
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
 }
 
 void Button::OnPointerClick(const PointerEventData&) { Click(); }

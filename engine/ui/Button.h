@@ -10,13 +10,13 @@
 namespace eng {
 
 class Button : public Selectable, public IPointerClickHandler {
- public:
-  Signal<> onClick;
+public:
+    Signal<> onClick;
 
-  // Returns whether the listeners ran.
-  bool Click();
+    // Returns whether the listeners ran.
+    bool Click();
 
-  void OnPointerClick(const PointerEventData& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
 };
 
 }  // namespace eng

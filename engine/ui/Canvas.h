@@ -16,54 +16,54 @@ class Camera;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
- public:
-  void Awake() override;
-  void OnEnable() override;
-  void LateUpdate() override;
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
 
-  RenderMode renderMode() const noexcept { return m_renderMode; }
-  void SetRenderMode(RenderMode m);
+    RenderMode renderMode() const noexcept { return m_renderMode; }
+    void SetRenderMode(RenderMode m);
 
-  // Draw order between canvases: higher is on top.
-  int sortingOrder() const noexcept { return m_sortingOrder; }
-  void SetSortingOrder(int v) noexcept { m_sortingOrder = v; }
-  bool overrideSorting() const noexcept { return m_overrideSorting; }
-  void SetOverrideSorting(bool v) noexcept { m_overrideSorting = v; }
+    // Draw order between canvases: higher is on top.
+    int sortingOrder() const noexcept { return m_sortingOrder; }
+    void SetSortingOrder(int v) noexcept { m_sortingOrder = v; }
+    bool overrideSorting() const noexcept { return m_overrideSorting; }
+    void SetOverrideSorting(bool v) noexcept { m_overrideSorting = v; }
 
-  float scaleFactor() const noexcept { return m_scaleFactor; }
-  // Values <= 0 are refused (kept as they were).
-  void SetScaleFactor(float f);
+    float scaleFactor() const noexcept { return m_scaleFactor; }
+    // Values <= 0 are refused (kept as they were).
+    void SetScaleFactor(float f);
 
-  Camera* worldCamera() const noexcept;
-  void SetWorldCamera(Camera* c);
-  float planeDistance() const noexcept { return m_planeDistance; }
-  void SetPlaneDistance(float d) noexcept { m_planeDistance = d; }
+    Camera* worldCamera() const noexcept;
+    void SetWorldCamera(Camera* c);
+    float planeDistance() const noexcept { return m_planeDistance; }
+    void SetPlaneDistance(float d) noexcept { m_planeDistance = d; }
 
-  bool isRootCanvas() const;
-  Canvas* rootCanvas() const;
-  // Size of the canvas rect in canvas units.
-  Vector2 size() const;
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // Size of the canvas rect in canvas units.
+    Vector2 size() const;
 
-  // Screen pixel of a world point on this canvas's tree, and back.
-  Vector2 WorldToScreen(Vector3 world) const;
-  Vector3 ScreenToWorld(Vector2 screen) const;
+    // Screen pixel of a world point on this canvas's tree, and back.
+    Vector2 WorldToScreen(Vector3 world) const;
+    Vector3 ScreenToWorld(Vector2 screen) const;
 
-  // Refits a root overlay/camera canvas to the screen at once.
-  void Refit();
+    // Refits a root overlay/camera canvas to the screen at once.
+    void Refit();
 
- private:
-  Camera* EffectiveCamera() const;
+private:
+    Camera* EffectiveCamera() const;
 
-  RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
-  int m_sortingOrder = 0;
-  bool m_overrideSorting = false;
-  float m_scaleFactor = 1.f;
-  float m_planeDistance = 100.f;
-  Ref<Camera> m_worldCamera;
-  // What the last refit used, so the per-frame check is a few compares.
-  int m_fitWidth = -1, m_fitHeight = -1;
-  float m_fitScale = -1.f;
-  RenderMode m_fitMode = RenderMode::WorldSpace;
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+    float m_scaleFactor = 1.f;
+    float m_planeDistance = 100.f;
+    Ref<Camera> m_worldCamera;
+    // What the last refit used, so the per-frame check is a few compares.
+    int m_fitWidth = -1, m_fitHeight = -1;
+    float m_fitScale = -1.f;
+    RenderMode m_fitMode = RenderMode::WorldSpace;
 };
 
 }  // namespace eng

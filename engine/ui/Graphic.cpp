@@ -14,28 +14,28 @@ RectTransform* Graphic::rectTransform() const noexcept { return gameObject()->re
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 bool Graphic::Raycast(Vector2 p) const {
-  const RectTransform* rt = rectTransform();
-  const Canvas* c = canvas();
-  if (!rt || !c) return false;
-  const Rect r = rt->rect();
-  const Vector3 corners[4] = {{r.x, r.y, 0.f},
-                              {r.x + r.width, r.y, 0.f},
-                              {r.x, r.y + r.height, 0.f},
-                              {r.x + r.width, r.y + r.height, 0.f}};
-  float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 s = c->WorldToScreen(rt->TransformPoint(corners[i]));
-    if (i == 0) {
-      minX = maxX = s.x;
-      minY = maxY = s.y;
-    } else {
-      minX = std::min(minX, s.x);
-      maxX = std::max(maxX, s.x);
-      minY = std::min(minY, s.y);
-      maxY = std::max(maxY, s.y);
+    const RectTransform* rt = rectTransform();
+    const Canvas* c = canvas();
+    if (!rt || !c) return false;
+    const Rect r = rt->rect();
+    const Vector3 corners[4] = {{r.x, r.y, 0.f},
+                                {r.x + r.width, r.y, 0.f},
+                                {r.x, r.y + r.height, 0.f},
+                                {r.x + r.width, r.y + r.height, 0.f}};
+    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 s = c->WorldToScreen(rt->TransformPoint(corners[i]));
+        if (i == 0) {
+            minX = maxX = s.x;
+            minY = maxY = s.y;
+        } else {
+            minX = std::min(minX, s.x);
+            maxX = std::max(maxX, s.x);
+            minY = std::min(minY, s.y);
+            maxY = std::max(maxY, s.y);
+        }
     }
-  }
-  return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY;
+    return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY;
 }
 
 }  // namespace eng

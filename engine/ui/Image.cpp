@@ -11,25 +11,25 @@ void Image::SetOverrideSprite(Sprite* s) noexcept { m_override = s; }
 void Image::SetFillAmount(float v) noexcept { m_fillAmount = v != v ? 0.f : Mathf::Clamp01(v); }
 
 void Image::SetNativeSize() {
-  const Sprite* s = overrideSprite();
-  RectTransform* rt = rectTransform();
-  if (!s || !rt) return;
-  rt->SetSizeDelta(s->size);
+    const Sprite* s = overrideSprite();
+    RectTransform* rt = rectTransform();
+    if (!s || !rt) return;
+    rt->SetSizeDelta(s->size);
 }
 
 float Image::preferredWidth() const {
-  const Sprite* s = overrideSprite();
-  return s ? s->size.x : 0.f;
+    const Sprite* s = overrideSprite();
+    return s ? s->size.x : 0.f;
 }
 
 float Image::preferredHeight() const {
-  const Sprite* s = overrideSprite();
-  return s ? s->size.y : 0.f;
+    const Sprite* s = overrideSprite();
+    return s ? s->size.y : 0.f;
 }
 
 bool Image::Raycast(Vector2 p) const {
-  if (m_alphaThreshold > 0.f && color().a < m_alphaThreshold) return false;
-  return Graphic::Raycast(p);
+    if (m_alphaThreshold > 0.f && color().a < m_alphaThreshold) return false;
+    return Graphic::Raycast(p);
 }
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 namespace eng {
 
 bool Selectable::IsInteractable() const {
-  return m_interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+    return m_interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) noexcept { m_target = g; }

@@ -9,19 +9,19 @@ namespace eng {
 class Graphic;
 
 class Selectable : public Component {
- public:
-  bool interactable() const noexcept { return m_interactable; }
-  void SetInteractable(bool v) noexcept { m_interactable = v; }
-  // Interactable, enabled, active in the hierarchy, and allowed by every
-  // canvas group above it.
-  bool IsInteractable() const;
+public:
+    bool interactable() const noexcept { return m_interactable; }
+    void SetInteractable(bool v) noexcept { m_interactable = v; }
+    // Interactable, enabled, active in the hierarchy, and allowed by every
+    // canvas group above it.
+    bool IsInteractable() const;
 
-  Graphic* targetGraphic() const noexcept { return m_target.get(); }
-  void SetTargetGraphic(Graphic* g) noexcept;
+    Graphic* targetGraphic() const noexcept { return m_target.get(); }
+    void SetTargetGraphic(Graphic* g) noexcept;
 
- private:
-  Ref<Graphic> m_target;
-  bool m_interactable = true;
+private:
+    Ref<Graphic> m_target;
+    bool m_interactable = true;
 };
 
 }  // namespace eng

@@ -13,36 +13,36 @@ namespace eng {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
- public:
-  Signal<bool> onValueChanged;
+public:
+    Signal<bool> onValueChanged;
 
-  bool isOn() const noexcept { return m_isOn; }
-  void SetIsOn(bool v);
-  void SetIsOnWithoutNotify(bool v);
+    bool isOn() const noexcept { return m_isOn; }
+    void SetIsOn(bool v);
+    void SetIsOnWithoutNotify(bool v);
 
-  ToggleGroup* group() const noexcept { return m_group.get(); }
-  // Leaves the old group, joins the new one (nullptr: none).
-  void SetGroup(ToggleGroup* g);
+    ToggleGroup* group() const noexcept { return m_group.get(); }
+    // Leaves the old group, joins the new one (nullptr: none).
+    void SetGroup(ToggleGroup* g);
 
-  // Shown while on (its object's activity is not touched; its alpha reads 1 on, 0 off).
-  Graphic* graphic() const noexcept { return m_graphic.get(); }
-  void SetGraphic(Graphic* g);
+    // Shown while on (its object's activity is not touched; its alpha reads 1 on, 0 off).
+    Graphic* graphic() const noexcept { return m_graphic.get(); }
+    void SetGraphic(Graphic* g);
 
-  // A user click: flips the value (see the group rule above) when
-  // IsInteractable(). Returns whether the value changed.
-  bool Click();
-  void OnPointerClick(const PointerEventData& e) override;
+    // A user click: flips the value (see the group rule above) when
+    // IsInteractable(). Returns whether the value changed.
+    bool Click();
+    void OnPointerClick(const PointerEventData& e) override;
 
-  void OnDestroy() override;
+    void OnDestroy() override;
 
- private:
-  friend class ToggleGroup;
-  void Set(bool v, bool notify);
-  void ShowGraphic();
+private:
+    friend class ToggleGroup;
+    void Set(bool v, bool notify);
+    void ShowGraphic();
 
-  Ref<ToggleGroup> m_group;
-  Ref<Graphic> m_graphic;
-  bool m_isOn = false;
+    Ref<ToggleGroup> m_group;
+    Ref<Graphic> m_graphic;
+    bool m_isOn = false;
 };
 
 }  // namespace eng

@@ -158,12 +158,18 @@ DateTime AddScaled(const DateTime& t, double value, double ticksPerUnit) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double ms) const { return AddScaled(*this, ms, double(kTicksPerMillisecond)); }
-DateTime DateTime::AddSeconds(double seconds) const { return AddScaled(*this, seconds, double(kTicksPerSecond)); }
+DateTime DateTime::AddMilliseconds(double ms) const {
+    return AddScaled(*this, ms, double(kTicksPerMillisecond));
+}
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddScaled(*this, seconds, double(kTicksPerSecond));
+}
 DateTime DateTime::AddMinutes(double minutes) const {
     return AddScaled(*this, minutes, double(kTicksPerSecond) * 60.0);
 }
-DateTime DateTime::AddHours(double hours) const { return AddScaled(*this, hours, double(kTicksPerSecond) * 3600.0); }
+DateTime DateTime::AddHours(double hours) const {
+    return AddScaled(*this, hours, double(kTicksPerSecond) * 3600.0);
+}
 DateTime DateTime::AddDays(double days) const { return AddScaled(*this, days, double(kTicksPerDay)); }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -197,13 +203,27 @@ std::string DateTime::ToString(std::string_view format) const {
         }
         int value = 0;
         switch (letter) {
-            case 'y': value = y; break;
-            case 'M': value = mo; break;
-            case 'd': value = d; break;
-            case 'H': value = Hour(); break;
-            case 'm': value = Minute(); break;
-            case 's': value = Second(); break;
-            default: value = Millisecond(); break;
+            case 'y':
+                value = y;
+                break;
+            case 'M':
+                value = mo;
+                break;
+            case 'd':
+                value = d;
+                break;
+            case 'H':
+                value = Hour();
+                break;
+            case 'm':
+                value = Minute();
+                break;
+            case 's':
+                value = Second();
+                break;
+            default:
+                value = Millisecond();
+                break;
         }
         AppendPadded(out, value, width);
         i += std::size_t(width);
@@ -227,13 +247,27 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         int value = 0;
         if (!ReadDigits(text, pos, width, value)) return std::nullopt;
         switch (letter) {
-            case 'y': y = value; break;
-            case 'M': mo = value; break;
-            case 'd': d = value; break;
-            case 'H': h = value; break;
-            case 'm': mi = value; break;
-            case 's': s = value; break;
-            default: ms = value; break;
+            case 'y':
+                y = value;
+                break;
+            case 'M':
+                mo = value;
+                break;
+            case 'd':
+                d = value;
+                break;
+            case 'H':
+                h = value;
+                break;
+            case 'm':
+                mi = value;
+                break;
+            case 's':
+                s = value;
+                break;
+            default:
+                ms = value;
+                break;
         }
         i += std::size_t(width);
     }

@@ -9,7 +9,9 @@ namespace {
 
 using eng::DateTime;
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *DateTime::FromParts(y, mo, d, h, mi, s); }
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return *DateTime::FromParts(y, mo, d, h, mi, s);
+}
 
 TEST(Clock, ParseExact) {
     struct Case {
@@ -33,8 +35,8 @@ TEST(Clock, ParseExact) {
         {"20241231240000", "yyyyMMddHHmmss", std::nullopt},
         {"20241231236000", "yyyyMMddHHmmss", std::nullopt},
         {"20241231235960", "yyyyMMddHHmmss", std::nullopt},
-        {"2024123123595", "yyyyMMddHHmmss", std::nullopt},   // short
-        {"202412312359590", "yyyyMMddHHmmss", std::nullopt}, // long
+        {"2024123123595", "yyyyMMddHHmmss", std::nullopt},    // short
+        {"202412312359590", "yyyyMMddHHmmss", std::nullopt},  // long
         {"", "yyyyMMdd", std::nullopt},
         {"2024-1-01", "yyyyMMdd", std::nullopt},
         {"2024 101", "yyyyMMdd", std::nullopt},

@@ -49,9 +49,7 @@ int RandomSource::Range(int a, int b) {
     return int(std::int64_t(a) + std::int64_t(offset));
 }
 
-float RandomSource::value() {
-    return float(double(NextUInt()) / 4294967295.0);
-}
+float RandomSource::value() { return float(double(NextUInt()) / 4294967295.0); }
 
 float RandomSource::Range(float a, float b) {
     const float t = value();
@@ -61,9 +59,8 @@ float RandomSource::Range(float a, float b) {
 }
 
 RandomSource& Random::Default() {
-    static RandomSource source(std::uint32_t(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static RandomSource source(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                             std::chrono::system_clock::now().time_since_epoch().count()));
     return source;
 }
 

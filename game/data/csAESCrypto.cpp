@@ -1,14 +1,14 @@
 #include "game/data/csAESCrypto.h"
 
-#include "BuildSettings.h"
-#include "game/data/csTableError.h"
-
 #include <openssl/evp.h>
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+
+#include "BuildSettings.h"
+#include "game/data/csTableError.h"
 
 namespace {
 
@@ -71,7 +71,9 @@ struct CtxFree {
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
-const unsigned char* KeyBytes() { return reinterpret_cast<const unsigned char*>(csAESCrypto::m_strKey().data()); }
+const unsigned char* KeyBytes() {
+    return reinterpret_cast<const unsigned char*>(csAESCrypto::m_strKey().data());
+}
 
 std::string Label(std::string_view name) {
     return name.empty() ? std::string("table text") : "table '" + std::string(name) + "'";
@@ -125,7 +127,7 @@ bool csAESCrypto::DecodeBase64(std::string_view text, std::string& bytes) {
     bytes.reserve(text.size() / 4 * 3);
     int group[4] = {};
     int filled = 0;
-    int padding = 0;    // '=' seen in the current group
+    int padding = 0;     // '=' seen in the current group
     bool ended = false;  // a padded group closed the text
     bool bad = false;
     for (const char ch : text) {
@@ -152,9 +154,9 @@ bool csAESCrypto::DecodeBase64(std::string_view text, std::string& bytes) {
             group[filled++] = v;
         }
         if (filled == 4) {
-            const std::uint32_t v = (static_cast<std::uint32_t>(group[0]) << 18) |
-                                    (static_cast<std::uint32_t>(group[1]) << 12) |
-                                    (static_cast<std::uint32_t>(group[2]) << 6) | static_cast<std::uint32_t>(group[3]);
+            const std::uint32_t v =
+                (static_cast<std::uint32_t>(group[0]) << 18) | (static_cast<std::uint32_t>(group[1]) << 12) |
+                (static_cast<std::uint32_t>(group[2]) << 6) | static_cast<std::uint32_t>(group[3]);
             bytes += static_cast<char>((v >> 16) & 0xFF);
             if (padding < 2) bytes += static_cast<char>((v >> 8) & 0xFF);
             if (padding < 1) bytes += static_cast<char>(v & 0xFF);
@@ -197,8 +199,9 @@ bool csAESCrypto::TryAESDecrypt128(std::string_view text, std::string& plain, st
     if (cipher.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - kBlock))
         return Fail(error, name, "cipher text too long");
     if (cipher.size() % kBlock != 0)
-        return Fail(error, name,
-                    "cipher text of " + std::to_string(cipher.size()) + " bytes is not a whole number of blocks");
+        return Fail(
+            error, name,
+            "cipher text of " + std::to_string(cipher.size()) + " bytes is not a whole number of blocks");
 
     Ctx ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, KeyBytes(), KeyBytes()) != 1)

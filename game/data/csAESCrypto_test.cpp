@@ -1,12 +1,12 @@
 #include "game/data/csAESCrypto.h"
 
-#include "BuildSettings.h"
-#include "game/data/csTableError.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <string>
+
+#include "BuildSettings.h"
+#include "game/data/csTableError.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST(csAESCryptoTest, KeyIsTheFirstSixteenCharactersOfTheBuildSetting) {
 
 TEST(csAESCryptoTest, CipherIsCbcWithKeyAsIvAndPkcs7) {
     // PKCS#7 by hand: n bytes of value n, a whole block of 16 when aligned
-    for (const std::string& plain : {std::string(), std::string("A|B|C"), std::string(16, 'x'), std::string(33, 'y')}) {
+    for (const std::string& plain :
+         {std::string(), std::string("A|B|C"), std::string(16, 'x'), std::string(33, 'y')}) {
         const std::size_t n = 16 - plain.size() % 16;
         const std::string padded = plain + std::string(n, static_cast<char>(n));
         EXPECT_EQ(csAESCrypto::AESEncrypt128(plain), csAESCrypto::EncodeBase64(RawCbc(kKey16, padded, false)))
@@ -69,8 +70,14 @@ TEST(csAESCryptoTest, Base64MatchesTheStandardVectors) {
     const struct {
         const char* bytes;
         const char* text;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x3e", "//4+"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"\xff\xfe\x3e", "//4+"}};
     for (const auto& c : cases) {
         EXPECT_EQ(csAESCrypto::EncodeBase64(c.bytes), c.text);
         std::string back;
@@ -120,7 +127,8 @@ TEST(csAESCryptoTest, UndecipherableTextIsAnErrorNamingTheTable) {
         {"empty", "", "no cipher text"},
         {"not whole blocks", csAESCrypto::EncodeBase64(std::string(17, 'x')), "whole number of blocks"},
         {"wrong key", csAESCrypto::EncodeBase64(RawCbc(otherKey, "A|B|C\n1|2|3\n", true)), "wrong key"},
-        {"bad padding", csAESCrypto::EncodeBase64(RawCbc(kKey16, std::string(15, 'a') + '\0', false)), "padding"},
+        {"bad padding", csAESCrypto::EncodeBase64(RawCbc(kKey16, std::string(15, 'a') + '\0', false)),
+         "padding"},
         {"padding over a block", csAESCrypto::EncodeBase64(RawCbc(kKey16, std::string(16, '\x11'), false)),
          "padding"},
         {"not UTF-8", csAESCrypto::EncodeBase64(RawCbc(kKey16, "\xff\xfe\xc0\x80", true)), "not UTF-8"},

@@ -22,8 +22,13 @@ TEST(csAccessListTest, ParsesEntriesAndMissingKeysKeepDefaults) {
 
 TEST(csAccessListTest, BrokenListsAreRefusedNotThrown) {
     const char* broken[] = {
-        "", "not json", "[1, 2]", R"({"ACCESSSERVERS_NEW": 5})", R"({"ACCESSSERVERS_NEW": [3]})",
-        R"({"ACCESSSERVERS_NEW": [{"PORT": "high"}]})", R"({"ACCESSSERVERS_NEW": [{"PORT": 99999999999}]})",
+        "",
+        "not json",
+        "[1, 2]",
+        R"({"ACCESSSERVERS_NEW": 5})",
+        R"({"ACCESSSERVERS_NEW": [3]})",
+        R"({"ACCESSSERVERS_NEW": [{"PORT": "high"}]})",
+        R"({"ACCESSSERVERS_NEW": [{"PORT": 99999999999}]})",
     };
     for (const char* text : broken) {
         std::vector<jsServer> s;

@@ -16,7 +16,8 @@ eng::AssetBundle* csAssetBundleManager::GetBundle(std::string_view bundleName, s
     return it->second.m_Bundle.get();
 }
 
-eng::Ref<eng::TextAsset> csAssetBundleManager::LoadTextAsset(std::string_view bundleName, std::string_view assetName,
+eng::Ref<eng::TextAsset> csAssetBundleManager::LoadTextAsset(std::string_view bundleName,
+                                                             std::string_view assetName,
                                                              std::string* error) const {
     eng::AssetBundle* bundle = GetBundle(bundleName, error);
     if (!bundle) {
@@ -26,7 +27,8 @@ eng::Ref<eng::TextAsset> csAssetBundleManager::LoadTextAsset(std::string_view bu
     return bundle->LoadTextAsset(assetName, error);
 }
 
-eng::TextAsset& csAssetBundleManager::LoadTableAsset(std::string_view bundleName, std::string_view assetName) const {
+eng::TextAsset& csAssetBundleManager::LoadTableAsset(std::string_view bundleName,
+                                                     std::string_view assetName) const {
     std::string error;
     eng::Ref<eng::TextAsset> asset = LoadTextAsset(bundleName, assetName, &error);
     if (!asset) throw csTableError(error);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "game/data/csBundleentry.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/csBundleentry.h"
 
 namespace eng {
 class AssetBundle;

@@ -1,17 +1,16 @@
-#include "game/data/csJsondatas.h"
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/data/csTablereader.h"
 #include "testkit/EngineTest.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-#include <string_view>
 
 namespace eng {
 struct Sprite;

@@ -1,10 +1,10 @@
 #include "game/data/csBundleManager.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "testkit/EngineTest.h"
-
-#include <memory>
 
 namespace {
 
@@ -13,7 +13,8 @@ class csBundleManagerTest : public testkit::EngineTest {};
 TEST_F(csBundleManagerTest, ResourceloadFindsPackedSpritesAndNothingElse) {
     auto* manager = eng::GameObject::Create("BundleManager")->AddComponent<csBundleManager>();
     ASSERT_EQ(csBundleManager::INSTANCE.get(), manager);
-    eng::Resources::Register("Images/UI/GameItem/icon-item-001", std::make_shared<eng::Sprite>("icon-item-001"));
+    eng::Resources::Register("Images/UI/GameItem/icon-item-001",
+                             std::make_shared<eng::Sprite>("icon-item-001"));
     eng::Resources::RegisterText("Images/UI/notasprite", "text");
 
     eng::Sprite* sprite = csBundleManager::INSTANCE->Resourceload("Images/UI/GameItem/icon-item-001");

@@ -1,9 +1,9 @@
 #include "game/data/csBundleentry.h"
 
+#include <charconv>
+
 #include "engine/assets/AssetBundle.h"
 #include "game/data/csTableError.h"
-
-#include <charconv>
 
 namespace {
 
@@ -23,7 +23,8 @@ bool ParseInt32(std::string_view s, int32_t& out) {
 
 }  // namespace
 
-csBundleentry::csBundleentry(std::string key, std::string_view versionText) : m_strBundlename(std::move(key)) {
+csBundleentry::csBundleentry(std::string key, std::string_view versionText)
+    : m_strBundlename(std::move(key)) {
     if (!ParseInt32(versionText, m_iVersion))
         throw csTableError("asset bundle '" + m_strBundlename + "': version '" + std::string(versionText) +
                            "' is not a decimal integer");

@@ -1,5 +1,11 @@
 #include "game/data/csJsondatas.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <limits>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/debug/Debug.h"
@@ -8,19 +14,11 @@
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <exception>
-#include <limits>
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point t0) {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 // Float results of the level curves become 64-bit totals; a value that is
 // not finite or does not fit is broken data, not a number to convert.
@@ -78,8 +76,8 @@ bool csJsondatas::LoadAllTables() {
         m_iLoadFailedRow = m_iLoadingRow;
         m_strLoadError = e.what();
         if (m_iLoadFailedRow >= 0)
-            eng::Debug::LogError("Loading the data tables stopped at table '{}', row {}: {}", m_strLoadFailedTable,
-                                 m_iLoadFailedRow, m_strLoadError);
+            eng::Debug::LogError("Loading the data tables stopped at table '{}', row {}: {}",
+                                 m_strLoadFailedTable, m_iLoadFailedRow, m_strLoadError);
         else
             eng::Debug::LogError("Loading the data tables stopped at table '{}': {}", m_strLoadFailedTable,
                                  m_strLoadError);
@@ -95,7 +93,9 @@ void csJsondatas::RunLoadSequence() {
         m_iLoadingRow = -1;
         eng::Debug::Log(name);
     };
-    const auto pipe = [this](std::string_view bundle, std::string_view asset) { return ReadPipeTable(bundle, asset); };
+    const auto pipe = [this](std::string_view bundle, std::string_view asset) {
+        return ReadPipeTable(bundle, asset);
+    };
     // Times the filing of rows already read (reading is timed inside).
     const auto filed = [this](auto&& fn) {
         const auto t0 = Clock::now();
@@ -106,13 +106,22 @@ void csJsondatas::RunLoadSequence() {
     at("missiles");
     LoadMissiles();
     at("menunames_eng");
-    { auto rows = pipe(SCRIPTS, "menunames_eng"); filed([&] { LoadMenunames(std::move(rows)); }); }
+    {
+        auto rows = pipe(SCRIPTS, "menunames_eng");
+        filed([&] { LoadMenunames(std::move(rows)); });
+    }
     at("popupmessage_eng");
-    { auto rows = pipe(SYSTEMJSON, "popupmessage_eng"); filed([&] { LoadPopupmessages(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "popupmessage_eng");
+        filed([&] { LoadPopupmessages(std::move(rows)); });
+    }
     at("operators");
     LoadOperators();
     at("operatorrankup");
-    { auto rows = pipe(SYSTEMJSON, "operatorrankup"); filed([&] { LoadOperatorrankup(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "operatorrankup");
+        filed([&] { LoadOperatorrankup(std::move(rows)); });
+    }
     at("operators");
     LoadOperatorsAfterRanks();
     at("Striker_weapons");
@@ -120,7 +129,10 @@ void csJsondatas::RunLoadSequence() {
     at("StrikerAwaken");
     LoadStrikerAwaken();
     at("strikerrankup");
-    { auto rows = pipe(SYSTEMJSON, "strikerrankup"); filed([&] { LoadStrikerrankup(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "strikerrankup");
+        filed([&] { LoadStrikerrankup(std::move(rows)); });
+    }
     at("services");
     LoadServices();
     at("operatorsAwaken");
@@ -130,7 +142,10 @@ void csJsondatas::RunLoadSequence() {
     at("spaceships");
     LoadSpaceships();
     at("spaceshiprankup");
-    { auto rows = pipe(SYSTEMJSON, "spaceshiprankup"); filed([&] { LoadSpaceshiprankup(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "spaceshiprankup");
+        filed([&] { LoadSpaceshiprankup(std::move(rows)); });
+    }
     at("parts");
     LoadParts();
     at("monsters_mode");
@@ -140,39 +155,78 @@ void csJsondatas::RunLoadSequence() {
     at("mails");
     LoadMails();
     at("missions_mode");
-    { auto rows = pipe(SYSTEMJSON, "missions_mode"); filed([&] { LoadMissions(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "missions_mode");
+        filed([&] { LoadMissions(std::move(rows)); });
+    }
     at("researches");
-    { auto rows = pipe(SYSTEMJSON, "researches"); filed([&] { LoadResearches(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "researches");
+        filed([&] { LoadResearches(std::move(rows)); });
+    }
     at("milestoneskin");
-    { auto rows = pipe(SYSTEMJSON, "milestoneskin"); filed([&] { LoadMilestoneskin(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "milestoneskin");
+        filed([&] { LoadMilestoneskin(std::move(rows)); });
+    }
     at("moiwars");
-    { auto rows = pipe(SYSTEMJSON, "moiwars"); filed([&] { LoadMoiwars(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "moiwars");
+        filed([&] { LoadMoiwars(std::move(rows)); });
+    }
     at("decoycsv");
-    { auto rows = pipe(SYSTEMJSON, "decoycsv"); filed([&] { LoadDecoycsv(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "decoycsv");
+        filed([&] { LoadDecoycsv(std::move(rows)); });
+    }
     at("pvpreward");
-    { auto rows = pipe(SYSTEMJSON, "pvpreward"); filed([&] { LoadPvpreward(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "pvpreward");
+        filed([&] { LoadPvpreward(std::move(rows)); });
+    }
     at("pvpstore");
-    { auto rows = pipe(ITEMS, "pvpstore"); filed([&] { LoadPvpstore(std::move(rows)); }); }
+    {
+        auto rows = pipe(ITEMS, "pvpstore");
+        filed([&] { LoadPvpstore(std::move(rows)); });
+    }
     at("operatorskilluitext_eng");
-    { auto rows = pipe(SCRIPTS, "operatorskilluitext_eng"); filed([&] { LoadOperatorskilltexts(std::move(rows)); }); }
+    {
+        auto rows = pipe(SCRIPTS, "operatorskilluitext_eng");
+        filed([&] { LoadOperatorskilltexts(std::move(rows)); });
+    }
     at("tutorialtext_eng");
-    { auto rows = pipe(SCRIPTS, "tutorialtext_eng"); filed([&] { LoadTutorialtexts(std::move(rows)); }); }
+    {
+        auto rows = pipe(SCRIPTS, "tutorialtext_eng");
+        filed([&] { LoadTutorialtexts(std::move(rows)); });
+    }
     at("chapters_mode");
     LoadChapters();
     at("users");
     LoadUsers();
     at("itemscsv");
-    { auto rows = pipe(ITEMS, "itemscsv"); filed([&] { LoadItemscsv(std::move(rows)); }); }
+    {
+        auto rows = pipe(ITEMS, "itemscsv");
+        filed([&] { LoadItemscsv(std::move(rows)); });
+    }
     at("speeches2");
-    { auto rows = pipe(SCRIPTS, "speeches2"); filed([&] { LoadSpeeches(std::move(rows)); }); }
+    {
+        auto rows = pipe(SCRIPTS, "speeches2");
+        filed([&] { LoadSpeeches(std::move(rows)); });
+    }
     at("explore_re");
     LoadExplore();
     at("extrastore");
     LoadExtrastore();
     at("extrastorecsv");
-    { auto rows = pipe(SYSTEMJSON, "extrastorecsv"); filed([&] { LoadExtrastorecsv(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "extrastorecsv");
+        filed([&] { LoadExtrastorecsv(std::move(rows)); });
+    }
     at("marketplanetcsvs");
-    { auto rows = pipe(ITEMS, "marketplanetcsvs"); filed([&] { LoadMarketplanetcsvs(std::move(rows)); }); }
+    {
+        auto rows = pipe(ITEMS, "marketplanetcsvs");
+        filed([&] { LoadMarketplanetcsvs(std::move(rows)); });
+    }
     at("op_artifact");
     LoadOpArtifact();
     at("sp_artifact");
@@ -182,25 +236,52 @@ void csJsondatas::RunLoadSequence() {
     at("decoy");
     LoadDecoy();
     at("questcsv");
-    { auto rows = pipe(SYSTEMJSON, "questcsv"); filed([&] { LoadQuestcsv(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "questcsv");
+        filed([&] { LoadQuestcsv(std::move(rows)); });
+    }
     at("pvpcsv");
-    { auto rows = pipe(SYSTEMJSON, "pvpcsv"); filed([&] { LoadPvpcsv(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "pvpcsv");
+        filed([&] { LoadPvpcsv(std::move(rows)); });
+    }
     at("attendance");
     LoadAttendance();
     at("uiupgradesound");
-    { auto rows = pipe(SYSTEMJSON, "uiupgradesound"); filed([&] { LoadUiupgradesound(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "uiupgradesound");
+        filed([&] { LoadUiupgradesound(std::move(rows)); });
+    }
     at("events");
-    { auto rows = pipe(SYSTEMJSON, "events"); filed([&] { LoadEvents(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "events");
+        filed([&] { LoadEvents(std::move(rows)); });
+    }
     at("eventquest");
-    { auto rows = pipe(SYSTEMJSON, "eventquest"); filed([&] { LoadEventquest(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "eventquest");
+        filed([&] { LoadEventquest(std::move(rows)); });
+    }
     at("tavik_except");
-    { auto rows = pipe(SYSTEMJSON, "tavik_except"); filed([&] { LoadTavikExcept(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "tavik_except");
+        filed([&] { LoadTavikExcept(std::move(rows)); });
+    }
     at("abyssrank");
-    { auto rows = pipe(SYSTEMJSON, "abyssrank"); filed([&] { LoadAbyssrank(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "abyssrank");
+        filed([&] { LoadAbyssrank(std::move(rows)); });
+    }
     at("paidmissionquestcsv");
-    { auto rows = pipe(SYSTEMJSON, "paidmissionquestcsv"); filed([&] { LoadPaidmissions(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "paidmissionquestcsv");
+        filed([&] { LoadPaidmissions(std::move(rows)); });
+    }
     at("popupcodes");
-    { auto rows = pipe(SCRIPTS, "popupcodes"); filed([&] { LoadPopupcodes(std::move(rows)); }); }
+    {
+        auto rows = pipe(SCRIPTS, "popupcodes");
+        filed([&] { LoadPopupcodes(std::move(rows)); });
+    }
     at("buffupgrade");
     LoadBuffupgrade();
     at("relationships");
@@ -212,9 +293,15 @@ void csJsondatas::RunLoadSequence() {
         filed([&] { LoadRelationships(std::move(relationships), std::move(awakenreward)); });
     }
     at("invasion");
-    { auto rows = pipe(SYSTEMJSON, "invasion"); filed([&] { LoadInvasion(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "invasion");
+        filed([&] { LoadInvasion(std::move(rows)); });
+    }
     at("tooltip");
-    { auto rows = pipe(SYSTEMJSON, "tooltip"); filed([&] { LoadTooltips(std::move(rows)); }); }
+    {
+        auto rows = pipe(SYSTEMJSON, "tooltip");
+        filed([&] { LoadTooltips(std::move(rows)); });
+    }
 
     m_strLoadingTable = "mosung tiles";
     FillMosungTileindexes();
@@ -247,9 +334,10 @@ std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std:
 }
 
 void csJsondatas::FillMosungTileindexes() {
-    static constexpr int32_t kTiles[15][3] = {{0, 1, 6},    {1, 2, 7},    {2, 3, 8},    {3, 4, 9},    {4, 5, 10},
-                                              {6, 7, 13},   {7, 8, 14},   {8, 9, 15},   {9, 10, 16},  {10, 11, 17},
-                                              {12, 13, 18}, {13, 14, 19}, {14, 15, 20}, {15, 16, 21}, {16, 17, 22}};
+    static constexpr int32_t kTiles[15][3] = {{0, 1, 6},    {1, 2, 7},    {2, 3, 8},    {3, 4, 9},
+                                              {4, 5, 10},   {6, 7, 13},   {7, 8, 14},   {8, 9, 15},
+                                              {9, 10, 16},  {10, 11, 17}, {12, 13, 18}, {13, 14, 19},
+                                              {14, 15, 20}, {15, 16, 21}, {16, 17, 22}};
     m_hashMosungTileindexes.clear();
     for (int32_t k = 0; k < 15; ++k)
         m_hashMosungTileindexes.emplace(k, std::vector<int32_t>(std::begin(kTiles[k]), std::end(kTiles[k])));
@@ -260,10 +348,10 @@ void csJsondatas::SetAiActiontypes(jsAidataArray& ai) {
         std::string_view name;
         int32_t index;
     };
-    static constexpr Code kCodes[] = {{"BASICMOVE", 0}, {"ACCELMOVE", 1},   {"BACKMOVE", 2}, {"ROTTIMER", 3},
-                                      {"UTURN", 4},     {"STOPTIMER", 5},   {"ACCELTIMER", 6}, {"NOMOVE", 7},
-                                      {"TIMERMOVE", 8}, {"CALLMONSTER", 9}, {"MISSILE", 10}, {"HEADBUTT", 11},
-                                      {"KAMIKAZE", 12}};
+    static constexpr Code kCodes[] = {
+        {"BASICMOVE", 0}, {"ACCELMOVE", 1},  {"BACKMOVE", 2}, {"ROTTIMER", 3},  {"UTURN", 4},
+        {"STOPTIMER", 5}, {"ACCELTIMER", 6}, {"NOMOVE", 7},   {"TIMERMOVE", 8}, {"CALLMONSTER", 9},
+        {"MISSILE", 10},  {"HEADBUTT", 11},  {"KAMIKAZE", 12}};
     const auto code = [](const std::optional<std::string>& type) -> int32_t {
         if (!type) return -1;
         for (const Code& c : kCodes)
@@ -293,7 +381,8 @@ void csJsondatas::SetAiActiontypes(jsAidataArray& ai) {
 }
 
 template <class Info>
-csIntTable<int64_t> csJsondatas::BuildLevelTable(const std::vector<csShared<Info>>& bands, std::string_view table) {
+csIntTable<int64_t> csJsondatas::BuildLevelTable(const std::vector<csShared<Info>>& bands,
+                                                 std::string_view table) {
     csIntTable<int64_t> levels;
     levels.emplace(1, 0);
     int32_t L = 1;
@@ -308,7 +397,8 @@ csIntTable<int64_t> csJsondatas::BuildLevelTable(const std::vector<csShared<Info
             G = E.GIJUNLEVEL;
         }
         if (ranking == "SS" && E.FUNCDATA1 == 1.0f)
-            throw csTableError("table '" + std::string(table) + "': level band " + std::to_string(E.UNIQINDEX) +
+            throw csTableError("table '" + std::string(table) + "': level band " +
+                               std::to_string(E.UNIQINDEX) +
                                " is \"SS\" with FUNCDATA1 1 (a logarithm to base 1)");
         while (L < E.MAXLEVEL) {
             const float x = static_cast<float>(L - G + 1);
@@ -317,8 +407,8 @@ csIntTable<int64_t> csJsondatas::BuildLevelTable(const std::vector<csShared<Info
                 const float lg = static_cast<float>(std::log(static_cast<double>(x) + 1.0) /
                                                     std::log(static_cast<double>(E.FUNCDATA1)));
                 D = ToInt64(std::floor(b + E.FUNCDATA2 * lg), table, L + 1);
-            } else if (ranking == "B" || ranking == "B+" || ranking == "A" || ranking == "A+" || ranking == "S" ||
-                       ranking == "S+") {
+            } else if (ranking == "B" || ranking == "B+" || ranking == "A" || ranking == "A+" ||
+                       ranking == "S" || ranking == "S+") {
                 D = ToInt64(std::floor(b + std::pow(x, E.FUNCDATA2) * E.FUNCDATA1), table, L + 1);
             } else if (ranking == "C" || ranking == "C+") {
                 D = ToInt64(E.FUNCDATA2 * static_cast<float>(L + 1), table, L + 1);

@@ -1,5 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
@@ -11,17 +22,6 @@
 #include "game/data/jsGamesettings.h"
 #include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
-
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 struct ZGS_MYITEM;
 struct ZGS_MYPART;
@@ -124,15 +124,18 @@ public:
     // order (operators sorted by UNIQINDEX, strikers in file order). Throws
     // csTableError for an "SS" band whose FUNCDATA1 is 1 (ln 1 = 0).
     template <class Info>
-    static csIntTable<int64_t> BuildLevelTable(const std::vector<csShared<Info>>& bands, std::string_view table);
+    static csIntTable<int64_t> BuildLevelTable(const std::vector<csShared<Info>>& bands,
+                                               std::string_view table);
 
     // Tiered growth of base values over tier rows (weapon attack, ship and
     // striker stats): each level's array holds one value per base.
-    static csStattable BuildTieredStats(const std::vector<float>& bases, const std::vector<const jsTierinfo*>& tiers);
+    static csStattable BuildTieredStats(const std::vector<float>& bases,
+                                        const std::vector<const jsTierinfo*>& tiers);
 
     // Sort orders used while loading.
     static bool CompareContentLength(const csRow& a, const csRow& b);
-    static bool CompareLevelupinfo(const csShared<jsOperatorlevelupinfo>& a, const csShared<jsOperatorlevelupinfo>& b);
+    static bool CompareLevelupinfo(const csShared<jsOperatorlevelupinfo>& a,
+                                   const csShared<jsOperatorlevelupinfo>& b);
 
     // Bundle names, empty until the store wakes.
     std::string SYSTEMJSON;
@@ -186,13 +189,13 @@ public:
     csTextTable<csShared<jsSkillname>> m_hashSkillinfos;                     // CODE
     csIntTable<csShared<jsOperatordata>> m_hashOperators;
     csIntTable<csShared<std::vector<jsSkinResources>>> m_hashOperatorSkindatas;  // null: no SKINRESOURCES
-    csIntTable<int64_t> m_hashOperatorexpinfo;  // level -> total experience
-    csIntTable<csShared<jsOperatorawaken>> m_hashOperatorAwakens;  // STEP
-    csTextTable<csShared<jsTierinfo>> m_hashWeapontierinfo;        // RANKING
+    csIntTable<int64_t> m_hashOperatorexpinfo;                                   // level -> total experience
+    csIntTable<csShared<jsOperatorawaken>> m_hashOperatorAwakens;                // STEP
+    csTextTable<csShared<jsTierinfo>> m_hashWeapontierinfo;                      // RANKING
     csIntTable<csShared<jsWeapondata>> m_hashWeapons;
-    csIntTable<csStattable> m_hashWeaponstats;  // STAR -> level -> {attack}
-    csTextTable<csShared<jsTierinfo>> m_hashSpaceshiptierinfo;               // RANKING
-    csTextTable<csShared<jsSpaceshipLevelupinfo>> m_hashSpaceshiplevelup;    // RANKING
+    csIntTable<csStattable> m_hashWeaponstats;                             // STAR -> level -> {attack}
+    csTextTable<csShared<jsTierinfo>> m_hashSpaceshiptierinfo;             // RANKING
+    csTextTable<csShared<jsSpaceshipLevelupinfo>> m_hashSpaceshiplevelup;  // RANKING
     csIntTable<csShared<jsSpaceship>> m_hashSpaceships;
     csIntTable<csStattable> m_hashSpaceshipstats;  // level -> {long, crash, hp, reduce}
     csIntTable<csShared<jsPartsTierinfo>> m_hashPartsTierinfos;
@@ -229,24 +232,24 @@ public:
     csIntTable<csRow> m_hashTutorialtextCsvs;
     csIntTable<csRow> m_hashHeartstoreScvs;  // not filled by the loader
     csIntTable<csRow> m_hashEvents;
-    csIntTable<csRow> m_hashArchives;  // not filled by the loader
+    csIntTable<csRow> m_hashArchives;            // not filled by the loader
     csIntTable<csRowlist> m_hashEventquestcsvs;  // QUESTTYPE -> its rows
     csIntTable<csRow> m_hashEventquestcsvsindexes;
     csIntTable<csShared<jsStrikerWeapondata>> m_hashStrikerWeapons;
-    csTextTable<csShared<jsStrikerTierinfo>> m_hashStrikerWeapontierinfo;   // RANKING
-    csTextTable<csShared<jsStrikerlevelupinfo>> m_hashStrikerlevelupinfo;   // RANKING
-    csIntTable<int64_t> m_hashStrikerexpinfo;  // level -> total experience
-    csIntTable<csShared<jsStrikerAwaken>> m_hashStrikerAwakens;  // STEP
-    csIntTable<csShared<jsStrikermovedata>> m_hashStrikermovedata;  // STRIKERINDEX
-    csTextTable<csShared<jsStrikerWeird>> m_hashStrikerweirddata;   // TYPE
+    csTextTable<csShared<jsStrikerTierinfo>> m_hashStrikerWeapontierinfo;  // RANKING
+    csTextTable<csShared<jsStrikerlevelupinfo>> m_hashStrikerlevelupinfo;  // RANKING
+    csIntTable<int64_t> m_hashStrikerexpinfo;                              // level -> total experience
+    csIntTable<csShared<jsStrikerAwaken>> m_hashStrikerAwakens;            // STEP
+    csIntTable<csShared<jsStrikermovedata>> m_hashStrikermovedata;         // STRIKERINDEX
+    csTextTable<csShared<jsStrikerWeird>> m_hashStrikerweirddata;          // TYPE
     csIntTable<csShared<jsStrikerdata>> m_hashStrikers;
-    csIntTable<csStattable> m_hashStrikerstats;  // level -> {long, crash, hp, reduce, attack, afterphs}
+    csIntTable<csStattable> m_hashStrikerstats;    // level -> {long, crash, hp, reduce, attack, afterphs}
     csTextTable<std::string> m_hashPopupmessages;  // not filled by the loader
     csTextTable<std::string> m_hashEngmenus;       // LOCATE -> ENG
     csTextTable<csRowlist> m_hashEngprefabs;       // TYPE -> rows
     csTextTable<std::string> m_hashEngpopups;      // CONTENT -> ENG
     csIntTable<csShared<jsBuffupgrades>> m_hashBuffupgrades;  // STEP
-    csIntTable<csRow> m_hashAybssmissionCsvs;  // not filled by the loader
+    csIntTable<csRow> m_hashAybssmissionCsvs;                 // not filled by the loader
     csIntTable<csRow> m_hashAybssrankCsvs;
 
     // ---- fixed arrays of tables (a slot is empty until the loader fills it) ----
@@ -255,11 +258,13 @@ public:
     std::array<std::optional<csIntTable<std::vector<std::string>>>, 31> m_hashOperatorspeecheskin;
     std::array<std::optional<csTextTable<std::vector<std::string>>>, 31> m_hashOperatorsounds;
     std::array<std::optional<csIntTable<csRow>>, 7> m_hashMarketplanetcsvs;  // TYPE -> INDEX -> row
-    std::array<std::optional<csTextTable<csIntTable<float>>>, 8> m_hashSpaceshipequipdatas;  // kind -> RANK -> level -> value
+    std::array<std::optional<csTextTable<csIntTable<float>>>, 8>
+        m_hashSpaceshipequipdatas;  // kind -> RANK -> level -> value
     std::array<std::optional<csIntTable<csRow>>, 4> m_hashQuestCsvs;
     std::array<std::optional<csIntTable<csRow>>, 3> m_hashPvpCsvs;
     std::array<std::optional<csTextTable<csRow>>, 6> m_hashUpgradeSoundCsvs;  // path -> row
-    std::array<std::optional<csTextTable<csTextTable<csRow>>>, 6> m_hashUpgradeSoundPrefabCsvs;  // TYPE -> key -> row
+    std::array<std::optional<csTextTable<csTextTable<csRow>>>, 6>
+        m_hashUpgradeSoundPrefabCsvs;  // TYPE -> key -> row
 
     // ---- lists ----
     std::vector<csShared<jsOperatorlevelupinfo>> m_arrOperatorlevelupinfo;  // sorted by UNIQINDEX
@@ -274,7 +279,7 @@ public:
     csIntTable<csRowlist> m_dicOperatorskilltexts;
     csIntTable<csRow> m_dicPaidmissions;
     csIntTable<csRowlist> m_dicPaidmissions_chapter;
-    std::array<csRowlist, 2> m_lstRelationships;  // "relationships", "awakenreward"
+    std::array<csRowlist, 2> m_lstRelationships;                          // "relationships", "awakenreward"
     std::array<std::optional<csIntTable<csRow>>, 100> m_dicInvasioncsvs;  // GROUPINDEX -> UNIQINDEX -> row
 
     csPopupcodes m_Popupcodes;
@@ -327,12 +332,13 @@ public:
 
     // Status index (0 gunnery, 1 speed, 2 judgement, 3 temper) -> coefficient
     // of the skill for the code.
-    void GetCoefficient(const jsOperatorskill& skill, std::string_view code, csIntTable<float>& coefficients) const;
+    void GetCoefficient(const jsOperatorskill& skill, std::string_view code,
+                        csIntTable<float>& coefficients) const;
     // The skill's value for a formula code; `changes` may be null, `statuses`
     // holds the four status values.
-    float GetTotalcoeffnparts(const std::vector<jsOperatorequipSkillAct>* changes, const jsOperatorskill& skill,
-                              std::span<const float> statuses, std::string_view code, int32_t level,
-                              float factor) const;
+    float GetTotalcoeffnparts(const std::vector<jsOperatorequipSkillAct>* changes,
+                              const jsOperatorskill& skill, std::span<const float> statuses,
+                              std::string_view code, int32_t level, float factor) const;
     // Weapon attack at the operator's star and level, raised by its
     // awakening steps. The skill and both lists do not enter the result.
     float GetOperatorBasicPower(const jsOperatorskill* skill, const std::vector<ZGS_MYPART>* parts,
@@ -373,7 +379,8 @@ protected:
                          std::optional<std::span<const ZGS_MYSPACESHIPEQUIP>> equips,
                          const std::vector<const ZGS_MYOPERATOR*>& roster, int32_t bonus) const;
     // Base weapon attack and awakening sum shared by the power and its text.
-    void OperatorPowerTerms(const jsOperatordata& data, const ZGS_MYOPERATOR& my, float& base, float& sum) const;
+    void OperatorPowerTerms(const jsOperatordata& data, const ZGS_MYOPERATOR& my, float& base,
+                            float& sum) const;
     // ---- end of lookups and formulas ----
 
 protected:  // tests reach these through a subclass
@@ -387,8 +394,8 @@ protected:  // tests reach these through a subclass
 
     // The JSON tables and their derived tables, in loading order.
     void LoadMissiles();
-    void LoadOperators();           // before "operatorrankup"
-    void LoadOperatorsAfterRanks(); // LEVELUPINFO, SKILLNAMES, the level table
+    void LoadOperators();            // before "operatorrankup"
+    void LoadOperatorsAfterRanks();  // LEVELUPINFO, SKILLNAMES, the level table
     void LoadStrikerWeapons();
     void LoadStrikerAwaken();
     void LoadServices();
@@ -412,9 +419,9 @@ protected:  // tests reach these through a subclass
     void FillMosungTileindexes();
     void RunLoadSequence();
 
-    csShared<jsOperatordataArray> m_pOperatorsTable;   // kept for STARINFO (after "weapons")
-    csShared<jsSpaceshipArray> m_pSpaceshipsTable;     // its TIERINFO grows the ship stats
-    std::string m_strLoadingTable;  // what is being read, for the failure report
+    csShared<jsOperatordataArray> m_pOperatorsTable;  // kept for STARINFO (after "weapons")
+    csShared<jsSpaceshipArray> m_pSpaceshipsTable;    // its TIERINFO grows the ship stats
+    std::string m_strLoadingTable;                    // what is being read, for the failure report
 
     // ---- pipe-table loaders ----
     // Each files the rows of one table (or group) into the fields above; a
@@ -450,7 +457,7 @@ protected:  // tests reach these through a subclass
     void LoadPopupcodes(std::vector<csTablerow> rows);          // "popupcodes"
     void LoadRelationships(std::vector<csTablerow> relationships,
                            std::vector<csTablerow> awakenreward);  // "relationships", "awakenreward"
-    void LoadInvasion(std::vector<csTablerow> rows);            // "invasion"
-    void LoadTooltips(std::vector<csTablerow> rows);            // "tooltip"
+    void LoadInvasion(std::vector<csTablerow> rows);               // "invasion"
+    void LoadTooltips(std::vector<csTablerow> rows);               // "tooltip"
     // ---- end of pipe-table loaders ----
 };

@@ -1,16 +1,16 @@
 // Power formulas: a skill's value for a formula code, an operator's basic
 // power and its text, and a fleet team's power. All arithmetic is 32-bit
 // float, as the numbers the screens and battles compare were made that way.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
-
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -24,7 +24,8 @@ float ApplyChanges(float value, const std::vector<jsOperatorequipSkillAct>* chan
     if (changes == nullptr) return value;
     for (const jsOperatorequipSkillAct& act : *changes) {
         if (!act.OBJECT) continue;
-        if (std::find(objects.begin(), objects.end(), std::string_view(*act.OBJECT)) == objects.end()) continue;
+        if (std::find(objects.begin(), objects.end(), std::string_view(*act.OBJECT)) == objects.end())
+            continue;
         value = csJsondatas::GetEquipsk8illAppltydata(act, value, 1.0f);
     }
     return value;
@@ -32,7 +33,8 @@ float ApplyChanges(float value, const std::vector<jsOperatorequipSkillAct>* chan
 
 const jsAttackMissile& FirstMissile(const jsOperatorskill& skill) {
     if (!skill.MISSILETYPE || skill.MISSILETYPE->empty())
-        throw csTableError("skill of operator " + std::to_string(skill.OPERATORINDEX) + " has no MISSILETYPE");
+        throw csTableError("skill of operator " + std::to_string(skill.OPERATORINDEX) +
+                           " has no MISSILETYPE");
     return skill.MISSILETYPE->front();
 }
 
@@ -51,8 +53,8 @@ void csJsondatas::GetCoefficient(const jsOperatorskill& skill, std::string_view 
     coefficients.clear();
     if (!skill.STATUSCOEFFICIENT_META) return;
     const jsStatuscoeffMeta& meta = *skill.STATUSCOEFFICIENT_META;
-    const std::optional<std::vector<std::string>>* statuses[4] = {&meta.PT_GUNNERY, &meta.PT_SPEED, &meta.PT_JUDGE,
-                                                                  &meta.PT_TEMPER};
+    const std::optional<std::vector<std::string>>* statuses[4] = {&meta.PT_GUNNERY, &meta.PT_SPEED,
+                                                                  &meta.PT_JUDGE, &meta.PT_TEMPER};
     // Statuses whose pair names the code, and the coefficient name they share.
     int32_t named[4];
     int32_t count = 0;
@@ -136,8 +138,9 @@ void csJsondatas::OperatorPowerTerms(const jsOperatordata& data, const ZGS_MYOPE
     }
 }
 
-float csJsondatas::GetOperatorBasicPower(const jsOperatorskill* /*skill*/, const std::vector<ZGS_MYPART>* /*parts*/,
-                                         const jsOperatordata& data, const ZGS_MYOPERATOR& my,
+float csJsondatas::GetOperatorBasicPower(const jsOperatorskill* /*skill*/,
+                                         const std::vector<ZGS_MYPART>* /*parts*/, const jsOperatordata& data,
+                                         const ZGS_MYOPERATOR& my,
                                          const std::vector<ZGS_MYPART>* /*extra*/) const {
     float base = 0, sum = 0;
     OperatorPowerTerms(data, my, base, sum);
@@ -159,8 +162,8 @@ std::string csJsondatas::GetOperatorBasicPowerText(const jsOperatorskill* /*skil
 
 float csJsondatas::GetTeamBasicPower(int32_t rosterflag, std::optional<std::span<const ZGS_MYPART>> parts,
                                      std::span<const ZGS_MYOPERATOR> team,
-                                     std::optional<std::span<const ZGS_MYSPACESHIPEQUIP>> equips, std::nullptr_t,
-                                     int32_t bonus) const {
+                                     std::optional<std::span<const ZGS_MYSPACESHIPEQUIP>> equips,
+                                     std::nullptr_t, int32_t bonus) const {
     return TeamBasicPower(rosterflag, parts, team, equips, {}, bonus);
 }
 
@@ -188,9 +191,11 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
         const jsOperatordata& data = kind(slot.m_iOperatorindex);
         const auto step = data.AWAKENDATA.find(slot.m_iAwaken);
         if (step == data.AWAKENDATA.end())
-            Missing("the awakening skills of operator " + std::to_string(slot.m_iOperatorindex), slot.m_iAwaken);
+            Missing("the awakening skills of operator " + std::to_string(slot.m_iOperatorindex),
+                    slot.m_iAwaken);
         for (const auto& [type, skills] : step->second) {
-            if (skills.empty() || !skills.front().SKILLTYPE || *skills.front().SKILLTYPE != kRoles[i]) continue;
+            if (skills.empty() || !skills.front().SKILLTYPE || *skills.front().SKILLTYPE != kRoles[i])
+                continue;
             M += GetOperatorBasicPower(&skills.front(), nullptr, data, slot);
             break;
         }
@@ -198,12 +203,14 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
 
     if (rosterflag == 0) {
         for (const ZGS_MYOPERATOR* owned : roster) {
-            if (std::find(teamkinds, teamkinds + nkinds, owned->m_iOperatorindex) != teamkinds + nkinds) continue;
+            if (std::find(teamkinds, teamkinds + nkinds, owned->m_iOperatorindex) != teamkinds + nkinds)
+                continue;
             const jsOperatordata& data = kind(owned->m_iOperatorindex);
             // Its weapon skill is what screens pass along; a roster operator without one is broken data.
             const jsOperatorskill* weapon = nullptr;
             if (const auto step = data.AWAKENDATA.find(owned->m_iAwaken); step != data.AWAKENDATA.end())
-                if (const auto list = step->second.find("WEAPON"); list != step->second.end() && !list->second.empty())
+                if (const auto list = step->second.find("WEAPON");
+                    list != step->second.end() && !list->second.empty())
                     weapon = &list->second.front();
             if (weapon == nullptr)
                 Missing("the weapon skills of operator " + std::to_string(owned->m_iOperatorindex),
@@ -252,8 +259,10 @@ float csJsondatas::PartsAddpower(std::span<const ZGS_MYPART> parts, float& extra
         const ZGS_MYPART& part = parts[i];
         if (part.m_iUniqindex == 0) continue;
         for (size_t k = 0; k < part.m_arrOptionkinds.size(); ++k) {
-            if (part.m_arrOptionkinds[k] == kRateOption) rate += part.m_arrOptionvalues[k] * 0.01f;
-            else if (part.m_arrOptionkinds[k] == kFlatOption) extra += part.m_arrOptionvalues[k];
+            if (part.m_arrOptionkinds[k] == kRateOption)
+                rate += part.m_arrOptionvalues[k] * 0.01f;
+            else if (part.m_arrOptionkinds[k] == kFlatOption)
+                extra += part.m_arrOptionvalues[k];
         }
     }
     return rate;

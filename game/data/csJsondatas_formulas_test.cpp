@@ -1,10 +1,4 @@
 // Skill values, operator powers and team powers over tables filled by hand.
-#include "engine/core/GameObject.h"
-#include "game/data/csJsondatas.h"
-#include "game/data/csTableError.h"
-#include "game/protocol/zgsOwned.h"
-#include "testkit/EngineTest.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +6,12 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
+#include "game/protocol/zgsOwned.h"
+#include "testkit/EngineTest.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(csJsondatasFormulasTest, TwoCoefficientNamesForOneCodeAreAnError) {
 
 TEST_F(csJsondatasFormulasTest, SkillValueByBaseAndForm) {
     const std::vector<jsOperatorequipSkillAct> changes = {
-        Act("ONGOINGTIME1.CHANGE", 1, 2),       // applied first: (4 + 2) x 1.5
+        Act("ONGOINGTIME1.CHANGE", 1, 2),  // applied first: (4 + 2) x 1.5
         Act("HP2.CHANGE", 5, 3),
         Act("ONGOINGTIME1.CHANGE", 5, 1.5f),
         Act("MISSILETYPE[0].SPEED", 2, 3),
@@ -120,7 +120,7 @@ TEST_F(csJsondatasFormulasTest, SkillValueByBaseAndForm) {
     const Case cases[] = {
         // X form: b = 1, the two statuses each add b x (status + 0.15) - b / 2.
         {"SF_POWER", nullptr, 0, 1, 0.7f},
-        {"SF_POWERPERCENT", nullptr, 0, 1, 1.f},  // no status names it: b
+        {"SF_POWERPERCENT", nullptr, 0, 1, 1.f},      // no status names it: b
         {"SF_SKILL_DURATION", nullptr, 0, 1, 4.5f},   // 4 + (0.3 + 0.2)
         {"SF_SKILL_DURATION", &changes, 0, 1, 9.5f},  // 9 + (0.3 + 0.2)
         {"SF_SKILL_DURATION", &changes, 0, 7, 9.5f},  // the factor does not scale ATTACKDATA1
@@ -134,7 +134,8 @@ TEST_F(csJsondatasFormulasTest, SkillValueByBaseAndForm) {
         {"SF_OTHER", &changes, 9, 3, 0.f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(store->GetTotalcoeffnparts(c.changes, skill, statuses, c.code, c.level, c.factor), c.value)
+        EXPECT_FLOAT_EQ(store->GetTotalcoeffnparts(c.changes, skill, statuses, c.code, c.level, c.factor),
+                        c.value)
             << c.code;
 }
 
@@ -216,9 +217,9 @@ TEST_F(csJsondatasPowerTest, BasicPowerAddsTheAwakeningSumAtTheElement) {
         const char* text;
     };
     const Case cases[] = {
-        {2, 0, 110.f, "110"},                       // step 0: the base alone, no colour part
-        {2, 1, 137.5f, "110<color=#24E700>+27"},    // bonus 27.5 cut toward zero, tag left open
-        {2, 2, 148.5f, "110<color=#24E700>+38"},    // 0.25 + 0.1
+        {2, 0, 110.f, "110"},                     // step 0: the base alone, no colour part
+        {2, 1, 137.5f, "110<color=#24E700>+27"},  // bonus 27.5 cut toward zero, tag left open
+        {2, 2, 148.5f, "110<color=#24E700>+38"},  // 0.25 + 0.1
         {1, 1, 125.f, "100<color=#24E700>+25"},
     };
     for (const Case& c : cases) {
@@ -265,14 +266,15 @@ TEST_F(csJsondatasPowerTest, TeamWithAnEmptyFirstSlotHasNoPower) {
 
 TEST_F(csJsondatasPowerTest, RosterAddsEveryOperatorOutsideTheTeamOnlyWithFlagZero) {
     std::unordered_map<int32_t, ZGS_MYOPERATOR> roster = {
-        {1, Owned(1, 11, 1)},     // in the team (by kind): skipped
-        {9, Owned(9, 11, 4)},     // another copy of a team kind: skipped too
-        {20, Owned(20, 13, 4)},   // 400 (while 14 is in the team)
+        {1, Owned(1, 11, 1)},       // in the team (by kind): skipped
+        {9, Owned(9, 11, 4)},       // another copy of a team kind: skipped too
+        {20, Owned(20, 13, 4)},     // 400 (while 14 is in the team)
         {21, Owned(21, 14, 1, 1)},  // 100 x 1.25
     };
     EXPECT_FLOAT_EQ(store->GetTeamBasicPower(0, std::nullopt, team, std::nullopt, &roster, 0), 510.f + 400);
     team[3] = Owned(0, 0, 0);
-    EXPECT_FLOAT_EQ(store->GetTeamBasicPower(0, std::nullopt, team, std::nullopt, &roster, 0), 210.f + 400 + 125);
+    EXPECT_FLOAT_EQ(store->GetTeamBasicPower(0, std::nullopt, team, std::nullopt, &roster, 0),
+                    210.f + 400 + 125);
     EXPECT_FLOAT_EQ(store->GetTeamBasicPower(1, std::nullopt, team, std::nullopt, &roster, 0), 210.f);
 
     std::map<int32_t, ZGS_MYOPERATOR> passive = {{30, Owned(30, 15, 1)}};  // no weapon skill to pass
@@ -303,8 +305,8 @@ TEST(csJsondatasPartsBonus, RateFromKind14AndFlatFromKind17OfFilledParts) {
 }
 
 TEST_F(csJsondatasPowerTest, PartsAndAttackOptionsRaiseTheOperatorsPower) {
-    const std::array<ZGS_MYPART, 4> parts = {Part(1, {14, 17, 0, 14, 3}, {10, 50, 99, 5, 99}), Part(0, {}, {}),
-                                             Part(0, {}, {}), Part(0, {}, {})};
+    const std::array<ZGS_MYPART, 4> parts = {Part(1, {14, 17, 0, 14, 3}, {10, 50, 99, 5, 99}),
+                                             Part(0, {}, {}), Part(0, {}, {}), Part(0, {}, {})};
     // 510 + (50 + 510 x 0.15)
     EXPECT_FLOAT_EQ(store->GetTeamBasicPower(1, parts, team, std::nullopt, nullptr, 0), 636.5f);
 
@@ -313,7 +315,7 @@ TEST_F(csJsondatasPowerTest, PartsAndAttackOptionsRaiseTheOperatorsPower) {
     store->m_hashSpaceshipequipdatas[2] = csTextTable<csIntTable<float>>{{"A", {{1, 5.f}, {2, 10.f}}}};
     ZGS_MYSPACESHIPEQUIP equip;
     equip.m_strRank = u"A";
-    equip.m_iExp = 150;               // level 2
+    equip.m_iExp = 150;                  // level 2
     equip.m_arrOptions = {1, 2, 0, -1};  // only the attack option counts
     const std::vector<ZGS_MYSPACESHIPEQUIP> equips = {equip, equip};
     // Each attack option adds 10 % of the operators' power (510), not of the raised total.
@@ -326,15 +328,18 @@ TEST_F(csJsondatasPowerTest, PartsAndAttackOptionsRaiseTheOperatorsPower) {
     store->m_hashSpaceshipequipdatas[1] = csTextTable<csIntTable<float>>{};
     EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, equips, nullptr, 0), csTableError);
     equip.m_arrOptions = {8, 0, 0, 0};  // no such option kind
-    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, std::vector{equip}, nullptr, 0), csTableError);
+    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, std::vector{equip}, nullptr, 0),
+                 csTableError);
     equip.m_arrOptions = {2, 0, 0, 0};
     equip.m_strRank = u"B";  // no level list for the rank
-    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, std::vector{equip}, nullptr, 0), csTableError);
+    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, std::vector{equip}, nullptr, 0),
+                 csTableError);
 }
 
 TEST_F(csJsondatasPowerTest, TeamPowerFailsOnMissingData) {
     const std::array<ZGS_MYOPERATOR, 3> three = {team[0], team[1], team[2]};
-    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, three, std::nullopt, nullptr, 0), std::invalid_argument);
+    EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, three, std::nullopt, nullptr, 0),
+                 std::invalid_argument);
     team[1] = Owned(2, 99, 1);  // unknown operator kind
     EXPECT_THROW(store->GetTeamBasicPower(1, std::nullopt, team, std::nullopt, nullptr, 0), csTableError);
     team[1] = Owned(2, 12, 2, 5);  // no skills for that awakening step

@@ -1,19 +1,17 @@
 // The JSON tables of the loading sequence and the tables derived from them.
-#include "game/data/csJsondatas.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/debug/Debug.h"
 #include "engine/util/Clock.h"
 #include "game/data/csAESCrypto.h"
+#include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsRead.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -37,7 +35,8 @@ void AddUnique(Map& map, const Key& key, Value&& value, std::string_view table) 
 }
 
 // A text key that the table must give.
-const std::string& KeyText(const std::optional<std::string>& v, std::string_view table, std::string_view field) {
+const std::string& KeyText(const std::optional<std::string>& v, std::string_view table,
+                           std::string_view field) {
     if (!v) Fail(table, "an entry has no " + std::string(field));
     return *v;
 }
@@ -77,9 +76,9 @@ struct DerivedTimer {
 
 void csJsondatas::LoadMissiles() {
     auto w = ReadJsonTable<jsMissiledataArray>(SYSTEMJSON, "missiles");
-    std::optional<std::vector<jsMissiledata>>* arrays[] = {&w->GENERAL,       &w->LASER,        &w->USERLASER,
-                                                           &w->STRIKEAREA,    &w->SPEEDDOWNAREA, &w->CIRCLEKNIFE,
-                                                           &w->LANDMINE,      &w->BEAMPANNEL,   &w->DANCEMISSILE};
+    std::optional<std::vector<jsMissiledata>>* arrays[] = {
+        &w->GENERAL,     &w->LASER,    &w->USERLASER,  &w->STRIKEAREA,  &w->SPEEDDOWNAREA,
+        &w->CIRCLEKNIFE, &w->LANDMINE, &w->BEAMPANNEL, &w->DANCEMISSILE};
     for (int32_t k = 0; k < 9; ++k) {
         if (!*arrays[k]) continue;
         for (jsMissiledata& m : **arrays[k]) {
@@ -105,7 +104,8 @@ void csJsondatas::LoadOperators() {
     }
     if (w->LEVELUP)
         for (jsSpaceshipLevelupinfo& l : *w->LEVELUP)
-            AddUnique(m_hashOperatortierinfo, KeyText(l.RANKING, "operators", "RANKING"), Share(w, l), "operators");
+            AddUnique(m_hashOperatortierinfo, KeyText(l.RANKING, "operators", "RANKING"), Share(w, l),
+                      "operators");
 }
 
 void csJsondatas::LoadOperatorsAfterRanks() {
@@ -141,7 +141,8 @@ void csJsondatas::LoadStrikerWeapons() {
         }
     }
     if (w->WEAPONS)
-        for (jsStrikerWeapondata& d : *w->WEAPONS) AddUnique(m_hashStrikerWeapons, d.UNIQINDEX, Share(w, d), "Striker_weapons");
+        for (jsStrikerWeapondata& d : *w->WEAPONS)
+            AddUnique(m_hashStrikerWeapons, d.UNIQINDEX, Share(w, d), "Striker_weapons");
     if (!w->TIERINFO || w->TIERINFO->size() < 9) Fail("Striker_weapons", "TIERINFO has fewer than 9 entries");
     for (size_t i = 0; i < 9; ++i) {
         jsStrikerTierinfo& t = (*w->TIERINFO)[i];
@@ -158,7 +159,8 @@ namespace {
 // matching status tags); everything else comes from step 0.
 void ApplyStrikerStep(const jsStrikerskill& O, jsStrikerskill& P, int32_t step, int32_t striker) {
     const auto fail = [&](const std::string& what) {
-        Fail("StrikerAwaken", "step " + std::to_string(step) + ", striker " + std::to_string(striker) + ": " + what);
+        Fail("StrikerAwaken",
+             "step " + std::to_string(step) + ", striker " + std::to_string(striker) + ": " + what);
     };
     if (O.ATTACKDATA1 > 0) P.ATTACKDATA1 = O.ATTACKDATA1;
     if (O.ATTACKDATA2 > 0) P.ATTACKDATA2 = O.ATTACKDATA2;
@@ -189,7 +191,8 @@ void ApplyStrikerStep(const jsStrikerskill& O, jsStrikerskill& P, int32_t step, 
 void csJsondatas::LoadStrikerAwaken() {
     auto w = ReadJsonTable<jsStrikerAwakenArray>(SYSTEMJSON, "StrikerAwaken");
     if (w->AWAKEN)
-        for (jsStrikerAwaken& a : *w->AWAKEN) AddUnique(m_hashStrikerAwakens, a.STEP, Share(w, a), "StrikerAwaken");
+        for (jsStrikerAwaken& a : *w->AWAKEN)
+            AddUnique(m_hashStrikerAwakens, a.STEP, Share(w, a), "StrikerAwaken");
     {
         DerivedTimer timer{m_pPhaseTimes};
         const auto s0 = m_hashStrikerAwakens.find(0);
@@ -197,7 +200,8 @@ void csJsondatas::LoadStrikerAwaken() {
         const int32_t count = static_cast<int32_t>(m_hashStrikerAwakens.size());
         for (int32_t s = 1; s < count; ++s) {
             const auto it = m_hashStrikerAwakens.find(s);
-            if (it == m_hashStrikerAwakens.end()) Fail("StrikerAwaken", "step " + std::to_string(s) + " is missing");
+            if (it == m_hashStrikerAwakens.end())
+                Fail("StrikerAwaken", "step " + std::to_string(s) + " is missing");
             jsStrikerAwaken& Es = *it->second;
             std::optional<std::vector<jsStrikerskilldata>> C = s0->second->SKILLDATA;  // deep copy
             if (Es.SKILLDATA && !Es.SKILLDATA->empty() && !C)
@@ -209,15 +213,17 @@ void csJsondatas::LoadStrikerAwaken() {
                     });
                     if (q == C->end()) continue;
                     std::optional<jsStrikerskill> jsStrikerskilldata::*const slots[] = {
-                        &jsStrikerskilldata::PASSIVE1, &jsStrikerskilldata::PASSIVE2, &jsStrikerskilldata::PASSIVE3,
-                        &jsStrikerskilldata::PASSIVE4, &jsStrikerskilldata::ACTIVE};
+                        &jsStrikerskilldata::PASSIVE1, &jsStrikerskilldata::PASSIVE2,
+                        &jsStrikerskilldata::PASSIVE3, &jsStrikerskilldata::PASSIVE4,
+                        &jsStrikerskilldata::ACTIVE};
                     for (const auto slot : slots) {
                         const std::optional<jsStrikerskill>& O = R.*slot;
                         if (!O) continue;
                         std::optional<jsStrikerskill>& P = (*q).*slot;
                         if (!P)
                             Fail("StrikerAwaken", "step " + std::to_string(s) + ", striker " +
-                                                      std::to_string(R.STRIKERINDEX) + ": a skill step 0 lacks");
+                                                      std::to_string(R.STRIKERINDEX) +
+                                                      ": a skill step 0 lacks");
                         ApplyStrikerStep(*O, *P, s, R.STRIKERINDEX);
                     }
                 }
@@ -253,8 +259,8 @@ void csJsondatas::LoadServices() {
     const eng::DateTime now = eng::Clock::UtcNow();
     const int32_t today = now.Year() * 10000 + now.Month() * 100 + now.Day();
     if (w->ABYSSEVENT && w->ABYSSEVENT->STARTDATE <= today && today <= w->ABYSSEVENT->REWARDDATE) {
-        onEventFound.Invoke(
-            csEventNews{w->ABYSSEVENT->REWARDDATE, w->ABYSSEVENT->EVENTNAME.value_or(std::string{}), "ABYSS"});
+        onEventFound.Invoke(csEventNews{w->ABYSSEVENT->REWARDDATE,
+                                        w->ABYSSEVENT->EVENTNAME.value_or(std::string{}), "ABYSS"});
     } else if (w->QUESTEVENT && w->QUESTEVENT->STARTDATE <= today && today <= w->QUESTEVENT->ENDDATE) {
         onEventFound.Invoke(
             csEventNews{w->QUESTEVENT->ENDDATE, w->QUESTEVENT->EVENTNAME.value_or(std::string{}), "QUEST"});
@@ -271,7 +277,8 @@ void csJsondatas::LoadOperatorsAwaken() {
             for (const jsOperatorskill& k : *a.SKILLDATA) {
                 const auto op = m_hashOperators.find(k.OPERATORINDEX);
                 if (op == m_hashOperators.end()) continue;
-                op->second->AWAKENDATA[a.STEP][KeyText(k.SKILLTYPE, "operatorsAwaken", "SKILLTYPE")].push_back(k);
+                op->second->AWAKENDATA[a.STEP][KeyText(k.SKILLTYPE, "operatorsAwaken", "SKILLTYPE")]
+                    .push_back(k);
             }
         }
     }
@@ -299,8 +306,9 @@ void csJsondatas::LoadOperatorsAwaken() {
                     continue;
                 }
                 if (carried == carry.end())
-                    Fail("operatorsAwaken", "operator " + std::to_string(index) + ", step " + std::to_string(j) +
-                                                ": " + t + " skills with nothing to inherit from");
+                    Fail("operatorsAwaken", "operator " + std::to_string(index) + ", step " +
+                                                std::to_string(j) + ": " + t +
+                                                " skills with nothing to inherit from");
                 Skills& list = own->second;
                 for (const jsOperatorskill& c : carried->second) {
                     const bool present = std::any_of(list.begin(), list.end(), [&](const jsOperatorskill& x) {
@@ -333,7 +341,8 @@ void csJsondatas::LoadWeapons() {
             for (int32_t index : *s.OPERATORS) {
                 const auto op = m_hashOperators.find(index);
                 if (op == m_hashOperators.end())
-                    Fail("operators", "STARINFO names operator " + std::to_string(index) + ", which does not exist");
+                    Fail("operators",
+                         "STARINFO names operator " + std::to_string(index) + ", which does not exist");
                 op->second->STAR = s.STAR;
             }
         }
@@ -345,10 +354,12 @@ void csJsondatas::LoadSpaceships() {
     auto w = ReadJsonTable<jsSpaceshipArray>(SYSTEMJSON, "spaceships");
     if (w->TIERINFO)
         for (jsTierinfo& t : *w->TIERINFO)
-            AddUnique(m_hashSpaceshiptierinfo, KeyText(t.RANKING, "spaceships", "RANKING"), Share(w, t), "spaceships");
+            AddUnique(m_hashSpaceshiptierinfo, KeyText(t.RANKING, "spaceships", "RANKING"), Share(w, t),
+                      "spaceships");
     if (w->LEVELUP)
         for (jsSpaceshipLevelupinfo& l : *w->LEVELUP)
-            AddUnique(m_hashSpaceshiplevelup, KeyText(l.RANKING, "spaceships", "RANKING"), Share(w, l), "spaceships");
+            AddUnique(m_hashSpaceshiplevelup, KeyText(l.RANKING, "spaceships", "RANKING"), Share(w, l),
+                      "spaceships");
     m_pSpaceshipsTable = w;
 }
 
@@ -359,11 +370,14 @@ void csJsondatas::LoadParts() {
     if (w->PARTS)
         for (jsParts& p : *w->PARTS) AddUnique(m_hashPartses, p.UNIQINDEX, Share(w, p), "parts");
     if (w->TIERINFO)
-        for (jsPartsTierinfo& t : *w->TIERINFO) AddUnique(m_hashPartsTierinfos, t.UNIQINDEX, Share(w, t), "parts");
+        for (jsPartsTierinfo& t : *w->TIERINFO)
+            AddUnique(m_hashPartsTierinfos, t.UNIQINDEX, Share(w, t), "parts");
     if (w->UIINFO) {
         for (jsPartsUIinfo& u : *w->UIINFO) {
-            if (u.TYPE == "SHAPE") AddUnique(m_hashPartsdescripts1, u.INDEX, Share(w, u), "parts");
-            else if (u.TYPE == "RANK") AddUnique(m_hashPartsdescripts2, u.INDEX, Share(w, u), "parts");
+            if (u.TYPE == "SHAPE")
+                AddUnique(m_hashPartsdescripts1, u.INDEX, Share(w, u), "parts");
+            else if (u.TYPE == "RANK")
+                AddUnique(m_hashPartsdescripts2, u.INDEX, Share(w, u), "parts");
         }
     }
 }
@@ -375,8 +389,9 @@ void csJsondatas::LoadMonsters() {
     if (!w->MONSTERS) return;
     for (jsMonsterdata& m : *w->MONSTERS) {
         // An absent mode reads as a record of zeros rather than nothing.
-        m.BASEDATAS = std::vector<jsMonsterBase>{m.NORMAL.value_or(jsMonsterBase{}), m.ACE.value_or(jsMonsterBase{}),
-                                                 m.LEGEND.value_or(jsMonsterBase{})};
+        m.BASEDATAS =
+            std::vector<jsMonsterBase>{m.NORMAL.value_or(jsMonsterBase{}), m.ACE.value_or(jsMonsterBase{}),
+                                       m.LEGEND.value_or(jsMonsterBase{})};
         AddUnique(m_hashMonsters, m.UNIQINDEX, Share(w, m), "monsters_mode");
     }
 }
@@ -413,7 +428,8 @@ void csJsondatas::LoadChapters() {
     auto w = ReadJsonTable<jsChapterdataArray>(SYSTEMJSON, "chapters_mode");
     m_Chapters = w;
     if (w->CHAPTERS)
-        for (jsChapter& c : *w->CHAPTERS) AddUnique(m_hashChapters, c.UNIQINDEX, Share(w, c), "chapters_mode");
+        for (jsChapter& c : *w->CHAPTERS)
+            AddUnique(m_hashChapters, c.UNIQINDEX, Share(w, c), "chapters_mode");
 }
 
 void csJsondatas::LoadUsers() { m_Userinfos = ReadJsonTable<jsUsersArray>(SYSTEMJSON, "users"); }
@@ -421,7 +437,8 @@ void csJsondatas::LoadUsers() { m_Userinfos = ReadJsonTable<jsUsersArray>(SYSTEM
 void csJsondatas::LoadExplore() {
     auto w = ReadJsonTable<jsExploreArray>(SYSTEMJSON, "explore_re");
     if (w->EXPLORE)
-        for (jsExploretable& e : *w->EXPLORE) AddUnique(m_hashExploretables, e.UNIQINDEX, Share(w, e), "explore_re");
+        for (jsExploretable& e : *w->EXPLORE)
+            AddUnique(m_hashExploretables, e.UNIQINDEX, Share(w, e), "explore_re");
     m_iExploreworkcount = w->WORKMAXCOUNT;
 }
 
@@ -450,7 +467,8 @@ void csJsondatas::LoadOpArtifact() {
             AddUnique(m_hashOperatorequips, a.UNIQINDEX, Share(w, a), "op_artifact");
     if (w->NEEDEXP)
         for (jsOperatorequipNeedexp& n : *w->NEEDEXP)
-            AddUnique(m_hashOperatorequipNeedexp, KeyText(n.RANK, "op_artifact", "RANK"), Share(w, n), "op_artifact");
+            AddUnique(m_hashOperatorequipNeedexp, KeyText(n.RANK, "op_artifact", "RANK"), Share(w, n),
+                      "op_artifact");
     if (w->SKILLS)
         for (jsOperatorequipSkill& s : *w->SKILLS)
             AddUnique(m_hashOperatorequipSkillinfo, s.SKILLINDEX, Share(w, s), "op_artifact");
@@ -492,12 +510,14 @@ void csJsondatas::LoadSpArtifact() {
             const int64_t d = static_cast<int64_t>(std::nearbyint(product)) - exp;  // halves to even
             csIntTable<int32_t> levels;
             int64_t value = exp;
-            if (value < INT32_MIN || value > INT32_MAX) Fail("sp_artifact", "rank " + *e.RANK + ": experience out of range");
+            if (value < INT32_MIN || value > INT32_MAX)
+                Fail("sp_artifact", "rank " + *e.RANK + ": experience out of range");
             levels.emplace(1, static_cast<int32_t>(value));
             for (int32_t n = 2; n <= e.LEVELMAXCOUNT; ++n) {
                 value += exp + static_cast<int64_t>(n - 1) * d;
                 if (value < INT32_MIN || value > INT32_MAX)
-                    Fail("sp_artifact", "rank " + *e.RANK + ", level " + std::to_string(n) + ": experience out of range");
+                    Fail("sp_artifact",
+                         "rank " + *e.RANK + ", level " + std::to_string(n) + ": experience out of range");
                 levels.emplace(n, static_cast<int32_t>(value));
             }
             AddUnique(m_hashSpaceshipequipLevelexps, *e.RANK, std::move(levels), "sp_artifact");
@@ -517,7 +537,8 @@ void csJsondatas::LoadBuff() {
         AddUnique(m_hashBuffs, b.UNIQINDEX, Share(w, b), "buff");
         if (b.SHOWRATE < 0) Fail("buff", "buff " + std::to_string(b.UNIQINDEX) + " has a negative SHOWRATE");
         if (b.SHOWRATE > INT32_MAX - m_iTotalbuffR) Fail("buff", "the SHOWRATE total is out of range");
-        for (int32_t i = 0; i < b.SHOWRATE; ++i) AddUnique(m_dicBuffrates, m_iTotalbuffR + i, b.UNIQINDEX, "buff");
+        for (int32_t i = 0; i < b.SHOWRATE; ++i)
+            AddUnique(m_dicBuffrates, m_iTotalbuffR + i, b.UNIQINDEX, "buff");
         m_iTotalbuffR += b.SHOWRATE;
     }
 }
@@ -531,10 +552,13 @@ void csJsondatas::LoadDecoy() {
             for (int32_t item : *u.INDEX) AddUnique(m_hashDecoyfuels, item, u.VALUE, "decoy");
 }
 
-void csJsondatas::LoadAttendance() { m_Attendances = ReadJsonTable<jsAttendanceArray>(SYSTEMJSON, "attendance"); }
+void csJsondatas::LoadAttendance() {
+    m_Attendances = ReadJsonTable<jsAttendanceArray>(SYSTEMJSON, "attendance");
+}
 
 void csJsondatas::LoadBuffupgrade() {
     auto w = ReadJsonTable<jsBuffupgradesArray>(SYSTEMJSON, "buffupgrade");
     if (w->UPGRADE)
-        for (jsBuffupgrades& u : *w->UPGRADE) AddUnique(m_hashBuffupgrades, u.STEP, Share(w, u), "buffupgrade");
+        for (jsBuffupgrades& u : *w->UPGRADE)
+            AddUnique(m_hashBuffupgrades, u.STEP, Share(w, u), "buffupgrade");
 }

@@ -1,19 +1,18 @@
 // Golden values of the JSON tables and the tables derived from them, over the
 // packed sample set, plus the derivations on hand-made input.
-#include "game/data/csJsondatas.h"
-
-#include "BuildSettings.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/core/GameObject.h"
-#include "game/data/csBundleentry.h"
-#include "game/data/csTableError.h"
-#include "testkit/EngineTest.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
+#include "testkit/EngineTest.h"
 
 namespace {
 
@@ -47,7 +46,8 @@ protected:
 };
 
 TEST_F(csJsondatasJsonTest, MissilesTakeThePositionOfTheirArrayAsType) {
-    const std::map<int32_t, int32_t> expected = {{1, 0}, {2, 0}, {101, 1}, {801, 8}};  // 101 says 7 in the file
+    const std::map<int32_t, int32_t> expected = {
+        {1, 0}, {2, 0}, {101, 1}, {801, 8}};  // 101 says 7 in the file
     for (const auto& [index, type] : expected) {
         ASSERT_TRUE(store->m_hashMissiles.count(index)) << index;
         EXPECT_EQ(store->m_hashMissiles.at(index)->TYPE, type) << index;
@@ -81,8 +81,8 @@ TEST_F(csJsondatasJsonTest, WeaponAttackGrowsTierByTier) {
         attack[level] = values[0];
     }
     // Tier B adds no level but its TIERGROW stays in; 10 x 0.25 rounds away to 3.
-    const std::map<int32_t, float> expected = {{1, 10},  {2, 11},  {3, 12},  {4, 19},  {5, 21},  {6, 34},
-                                               {7, 37},  {8, 42},  {9, 47},  {10, 54}, {11, 61}, {12, 70}};
+    const std::map<int32_t, float> expected = {{1, 10}, {2, 11}, {3, 12}, {4, 19},  {5, 21},  {6, 34},
+                                               {7, 37}, {8, 42}, {9, 47}, {10, 54}, {11, 61}, {12, 70}};
     EXPECT_EQ(attack, expected);
 }
 
@@ -115,8 +115,8 @@ TEST_F(csJsondatasJsonTest, AwakeningStepsInheritUnchangedSkills) {
         {5, 1, "PASSIVE", {"HPUP", "ARMORUP"}},  // own HPUP, ARMORUP completed
         {5, 2, "PASSIVE", {"HPUP", "ARMORUP"}},
         {5, 2, "ACTIVE", {"NOVA", "BLINK"}},
-        {5, 3, "ACTIVE", {"NOVA", "BLINK"}},     // a step the table lacks
-        {7, 1, "PASSIVE", {"<none>"}},           // nothing to carry
+        {5, 3, "ACTIVE", {"NOVA", "BLINK"}},  // a step the table lacks
+        {7, 1, "PASSIVE", {"<none>"}},        // nothing to carry
         {7, 3, "WEAPON", {"GUN02"}},
     };
     for (const Case& c : cases) {
@@ -124,8 +124,8 @@ TEST_F(csJsondatasJsonTest, AwakeningStepsInheritUnchangedSkills) {
         EXPECT_EQ(Attacktypes(*store->m_hashOperators.at(c.op), c.step, c.type), c.skills);
     }
     const auto& op5 = *store->m_hashOperators.at(5);
-    EXPECT_EQ(op5.AWAKENDATA.at(1).at("PASSIVE")[0].ATTACKDATA1, 8.f);   // the step's own value
-    EXPECT_EQ(op5.AWAKENDATA.at(3).at("PASSIVE")[0].ATTACKDATA1, 8.f);   // carried on from step 1
+    EXPECT_EQ(op5.AWAKENDATA.at(1).at("PASSIVE")[0].ATTACKDATA1, 8.f);  // the step's own value
+    EXPECT_EQ(op5.AWAKENDATA.at(3).at("PASSIVE")[0].ATTACKDATA1, 8.f);  // carried on from step 1
     EXPECT_EQ(store->m_hashOperators.at(7)->AWAKENDATA.at(3).at("WEAPON")[0].AP, 12);
     EXPECT_EQ(store->m_iAwakenskinindexes, (std::vector<int32_t>{3, 7}));
 }
@@ -147,7 +147,7 @@ TEST_F(csJsondatasJsonTest, StrikerAwakeningStepsStartFromStepZero) {
     EXPECT_EQ(m1.TIME, 2.f);
     EXPECT_EQ(m1.DIST, 5.f);
     EXPECT_FLOAT_EQ(m1.WEIRD->at(0).CALCUL, 0.3f);
-    EXPECT_FLOAT_EQ(m1.WEIRD->at(1).CALCUL, 0.2f);  // IFWEIRD differs: no match
+    EXPECT_FLOAT_EQ(m1.WEIRD->at(1).CALCUL, 0.2f);                        // IFWEIRD differs: no match
     EXPECT_EQ(store->m_hashStrikerAwakens.at(1)->SKILLDATA->size(), 2u);  // striker 9 of the file is not kept
     // Status kinds by name; unknown names keep the file's index.
     EXPECT_EQ(store->m_hashStrikerweirddata.at("FIRE")->TYPEINDEX, 1);
@@ -173,8 +173,10 @@ TEST_F(csJsondatasJsonTest, SmallerDerivedTables) {
               (std::map<int32_t, int64_t>{{1, 0}, {2, 5}, {3, 12}, {4, 22}, {5, 34}}));
     // Buff draw slots: SHOWRATE 2, 0, 3.
     EXPECT_EQ(store->m_iTotalbuffR, 5);
-    EXPECT_EQ(AsMap(store->m_dicBuffrates), (std::map<int32_t, int32_t>{{0, 11}, {1, 11}, {2, 13}, {3, 13}, {4, 13}}));
-    EXPECT_EQ(AsMap(store->m_hashDecoyfuels), (std::map<int32_t, int32_t>{{3001, 10}, {3002, 10}, {3003, 50}}));
+    EXPECT_EQ(AsMap(store->m_dicBuffrates),
+              (std::map<int32_t, int32_t>{{0, 11}, {1, 11}, {2, 13}, {3, 13}, {4, 13}}));
+    EXPECT_EQ(AsMap(store->m_hashDecoyfuels),
+              (std::map<int32_t, int32_t>{{3001, 10}, {3002, 10}, {3003, 50}}));
     EXPECT_EQ(store->m_Elementcolors[1], "#4080FF");
     EXPECT_EQ(store->m_Elementcolors[4], "#C0C0C0");
     EXPECT_FALSE(store->m_Elementcolors[0].has_value());
@@ -206,8 +208,8 @@ TEST_F(csJsondatasJsonTest, MonstersAndTheirScripts) {
 
 // ---- derivations on hand-made input ----
 
-csShared<jsOperatorlevelupinfo> Band(int32_t index, const char* ranking, int32_t maxlevel, int32_t gijun, float f1,
-                                     float f2) {
+csShared<jsOperatorlevelupinfo> Band(int32_t index, const char* ranking, int32_t maxlevel, int32_t gijun,
+                                     float f1, float f2) {
     auto b = std::make_shared<jsOperatorlevelupinfo>();
     b->UNIQINDEX = index;
     b->RANKING = ranking;
@@ -227,7 +229,9 @@ TEST(csJsondatasLevelTable, CasesByRanking) {
         {"C", {Band(1, "C", 3, 0, 0, 10)}, {{1, 0}, {2, 20}, {3, 50}}},
         {"no bands", {}, {{1, 0}}},
         // Unknown ranking keeps the last increment.
-        {"unknown keeps D", {Band(1, "C", 2, 0, 0, 10), Band(2, "Z", 4, 0, 0, 0)}, {{1, 0}, {2, 20}, {3, 40}, {4, 60}}},
+        {"unknown keeps D",
+         {Band(1, "C", 2, 0, 0, 10), Band(2, "Z", 4, 0, 0, 0)},
+         {{1, 0}, {2, 20}, {3, 40}, {4, 60}}},
         // A: base from the last increment when GIJUNLEVEL changes; x counts from it.
         {"A", {Band(1, "C", 2, 0, 0, 5), Band(2, "A", 4, 2, 1, 2)}, {{1, 0}, {2, 10}, {3, 21}, {4, 35}}},
         // SS: log base FUNCDATA1 of x + 1.
@@ -242,8 +246,10 @@ TEST(csJsondatasLevelTable, CasesByRanking) {
 
 TEST(csJsondatasLevelTable, BrokenCurvesAreLoadErrors) {
     // ln 1 = 0 would divide by zero; a negative base gives no number at all.
-    EXPECT_THROW(csJsondatas::BuildLevelTable<jsOperatorlevelupinfo>({Band(1, "SS", 3, 1, 1, 30)}, "t"), csTableError);
-    EXPECT_THROW(csJsondatas::BuildLevelTable<jsOperatorlevelupinfo>({Band(1, "SS", 3, 1, -2, 30)}, "t"), csTableError);
+    EXPECT_THROW(csJsondatas::BuildLevelTable<jsOperatorlevelupinfo>({Band(1, "SS", 3, 1, 1, 30)}, "t"),
+                 csTableError);
+    EXPECT_THROW(csJsondatas::BuildLevelTable<jsOperatorlevelupinfo>({Band(1, "SS", 3, 1, -2, 30)}, "t"),
+                 csTableError);
     EXPECT_THROW(csJsondatas::BuildLevelTable<jsOperatorlevelupinfo>({Band(1, "A", 3, 1, 1e30f, 30)}, "t"),
                  csTableError);
 }
@@ -251,7 +257,7 @@ TEST(csJsondatasLevelTable, BrokenCurvesAreLoadErrors) {
 TEST(csJsondatasTieredStats, SeveralBasesAndATierWithoutLevels) {
     jsTierinfo a, b, c;
     a.MAXLEVEL = 2, a.GROWTHRATE = 0.5f, a.TIERGROW = 0.f;
-    b.MAXLEVEL = 2, b.GROWTHRATE = 1.f, b.TIERGROW = 1.f;   // no level of its own
+    b.MAXLEVEL = 2, b.GROWTHRATE = 1.f, b.TIERGROW = 1.f;  // no level of its own
     c.MAXLEVEL = 3, c.GROWTHRATE = 0.25f, c.TIERGROW = 0.5f;
     const auto t = csJsondatas::BuildTieredStats({4.f, 10.f}, {&a, &b, &c});
     // base 4: 4, 6 | +4 | +2 +1 -> 13.  base 10: 10, 15 | +10 | +5 +3 -> 33.
@@ -269,7 +275,8 @@ TEST(csJsondatasAi, ActionTypesAndSpeeds) {
     d.ACTION3 = std::vector<jsAction3>(1);
     (*d.ACTION3)[0].ACTIONTYPE = "BASICMOVE", (*d.ACTION3)[0].SPEED = 8;
     d.DEADCALLMONSTER.emplace();
-    d.DEADCALLMONSTER->ACTIONTYPE = "BASICMOVE", d.DEADCALLMONSTER->SPEED = 2, d.DEADCALLMONSTER->ACTIONTYPEINDEX = 9;
+    d.DEADCALLMONSTER->ACTIONTYPE = "BASICMOVE", d.DEADCALLMONSTER->SPEED = 2,
+    d.DEADCALLMONSTER->ACTIONTYPEINDEX = 9;
     csJsondatas::SetAiActiontypes(ai);
     EXPECT_EQ((*d.ACTION1)[0].ACTIONTYPEINDEX, 3);
     EXPECT_EQ((*d.ACTION1)[0].SPEED, 2.f);

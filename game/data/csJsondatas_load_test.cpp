@@ -1,5 +1,10 @@
 // The loading task over the packed sample set and its broken variants.
-#include "game/data/csJsondatas.h"
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "engine/assets/AssetBundle.h"
@@ -8,15 +13,9 @@
 #include "engine/device/Device.h"
 #include "engine/util/Clock.h"
 #include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
 #include "testkit/EngineTest.h"
 #include "tools/csJsoncrypt/csJsoncrypt.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -84,11 +83,14 @@ protected:
             for (const char* b : kBundles) {
                 auto assets = ReadBundle(FixtureDir() / b);
                 for (auto& [name, text] : ReadBundle(broken / b)) {
-                    if (text.empty()) assets.erase(name);
-                    else assets[name] = text;
+                    if (text.empty())
+                        assets.erase(name);
+                    else
+                        assets[name] = text;
                 }
                 std::string error;
-                ASSERT_TRUE(csJsoncrypt::WriteBundle((scratch / b).string(), {assets.begin(), assets.end()}, &error))
+                ASSERT_TRUE(
+                    csJsoncrypt::WriteBundle((scratch / b).string(), {assets.begin(), assets.end()}, &error))
                     << error;
             }
             dir = scratch;
@@ -113,7 +115,8 @@ protected:
 
 TEST_F(csJsondatasLoadTest, TheTaskLoadsInTwoAdvances) {
     FileBundles();
-    const eng::Coroutine task = store->StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
+    const eng::Coroutine task =
+        store->StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
 
     // First advance: the start event and the status text, then a pause.
     EXPECT_TRUE(task.running());
@@ -146,7 +149,8 @@ TEST_F(csJsondatasLoadTest, TheMosungTilesAreTheFixedFifteenLists) {
         {0, {0, 1, 6}},     {1, {1, 2, 7}},     {2, {2, 3, 8}},     {3, {3, 4, 9}},     {4, {4, 5, 10}},
         {5, {6, 7, 13}},    {6, {7, 8, 14}},    {7, {8, 9, 15}},    {8, {9, 10, 16}},   {9, {10, 11, 17}},
         {10, {12, 13, 18}}, {11, {13, 14, 19}}, {12, {14, 15, 20}}, {13, {15, 16, 21}}, {14, {16, 17, 22}}};
-    EXPECT_EQ(store->m_hashMosungTileindexes, (csIntTable<std::vector<int32_t>>(expected.begin(), expected.end())));
+    EXPECT_EQ(store->m_hashMosungTileindexes,
+              (csIntTable<std::vector<int32_t>>(expected.begin(), expected.end())));
 }
 
 TEST_F(csJsondatasLoadTest, LoadingTwiceFillsNothingTwice) {
@@ -164,10 +168,10 @@ TEST_F(csJsondatasLoadTest, TheRunningEventFollowsTheDate) {
         const char* name;
         const char* type;
     } cases[] = {
-        {2030, 1, 6, 20300112, "Deep Abyss", "ABYSS"},    // both running: the abyss wins
-        {2030, 1, 12, 20300112, "Deep Abyss", "ABYSS"},   // reward day still counts
-        {2030, 1, 15, 20300120, "Star Hunt", "QUEST"},    // after the abyss, inside the quest
-        {2030, 1, 21, 0, "", ""},                         // neither: left as it was
+        {2030, 1, 6, 20300112, "Deep Abyss", "ABYSS"},   // both running: the abyss wins
+        {2030, 1, 12, 20300112, "Deep Abyss", "ABYSS"},  // reward day still counts
+        {2030, 1, 15, 20300120, "Star Hunt", "QUEST"},   // after the abyss, inside the quest
+        {2030, 1, 21, 0, "", ""},                        // neither: left as it was
         {2029, 12, 31, 0, "", ""},
     };
     for (const Case& c : cases) {

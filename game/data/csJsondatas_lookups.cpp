@@ -1,15 +1,15 @@
 // Lookups over the loaded tables: levels from experience, equipment skill
 // changes, monster hit points, colours, leagues, elapsed time, and the two
 // checks against the player's state.
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
 #include "engine/text/Utf.h"
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
-
-#include <charconv>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -78,7 +78,8 @@ std::vector<std::string_view> SplitComma(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t at = text.find(',', start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -91,16 +92,19 @@ int32_t csJsondatas::GetUserLevel(int64_t exp, int32_t start) const {
     int32_t i = start;
     if (!m_Userinfos || !m_Userinfos->EXPS) return i;
     const std::vector<int32_t>& exps = *m_Userinfos->EXPS;
-    while (static_cast<size_t>(i) < exps.size() && exp >= static_cast<int64_t>(exps[static_cast<size_t>(i)])) ++i;
+    while (static_cast<size_t>(i) < exps.size() && exp >= static_cast<int64_t>(exps[static_cast<size_t>(i)]))
+        ++i;
     return i;
 }
 
 int32_t csJsondatas::GetOperatorLevel(int32_t /*operatorindex*/, std::string_view rank, int64_t exp) const {
-    return LevelFromExp(m_hashOperatorlevelupinfo, m_hashOperatorexpinfo, rank, exp, "the operator level limits");
+    return LevelFromExp(m_hashOperatorlevelupinfo, m_hashOperatorexpinfo, rank, exp,
+                        "the operator level limits");
 }
 
 int32_t csJsondatas::GetStrikerLevel(int32_t /*strikerindex*/, std::string_view rank, int64_t exp) const {
-    return LevelFromExp(m_hashStrikerlevelupinfo, m_hashStrikerexpinfo, rank, exp, "the striker level limits");
+    return LevelFromExp(m_hashStrikerlevelupinfo, m_hashStrikerexpinfo, rank, exp,
+                        "the striker level limits");
 }
 
 int32_t csJsondatas::GetSpaceshipequipLevelinfo(std::string_view rank, int32_t exp) const {
@@ -118,7 +122,8 @@ int32_t csJsondatas::GetSpaceshipequipLevelinfo(const ZGS_MYSPACESHIPEQUIP& equi
     return GetSpaceshipequipLevelinfo(eng::Utf16ToUtf8(equip.m_strRank), equip.m_iExp);
 }
 
-const jsOperatorequipLevelinfo* csJsondatas::GetOperatorequipLevelinfo(const ZGS_MYOPERATOREQUIP& equip) const {
+const jsOperatorequipLevelinfo* csJsondatas::GetOperatorequipLevelinfo(
+    const ZGS_MYOPERATOREQUIP& equip) const {
     const std::string rank = eng::Utf16ToUtf8(equip.m_strRank);
     const auto it = m_hashOperatorequipNeedexp.find(rank);
     if (it == m_hashOperatorequipNeedexp.end()) Missing("the operator equipment levels", rank);
@@ -134,12 +139,18 @@ const jsOperatorequipLevelinfo* csJsondatas::GetOperatorequipLevelinfo(const ZGS
 float csJsondatas::GetEquipsk8illAppltydata(const jsOperatorequipSkillAct& act, float value, float factor) {
     const float amount = act.ATTACKDATA1 * factor;
     switch (act.APPLYTYPE) {
-        case 1: return value + amount;
-        case 2: return value - amount;
-        case 3: return amount;
-        case 4: return value / amount;  // a zero amount gives infinity, as float division does
-        case 5: return amount * value;
-        default: return value;
+        case 1:
+            return value + amount;
+        case 2:
+            return value - amount;
+        case 3:
+            return amount;
+        case 4:
+            return value / amount;  // a zero amount gives infinity, as float division does
+        case 5:
+            return amount * value;
+        default:
+            return value;
     }
 }
 
@@ -152,7 +163,8 @@ double csJsondatas::GetMonsterHp(const jsMonsterdata& monster, int32_t level, in
     return static_cast<double>(h) + static_cast<double>(h) * static_cast<double>(extrarate);
 }
 
-double csJsondatas::GetMonsterHp(int32_t monsterindex, int32_t level, int32_t basedata, float extrarate) const {
+double csJsondatas::GetMonsterHp(int32_t monsterindex, int32_t level, int32_t basedata,
+                                 float extrarate) const {
     const auto it = m_hashMonsters.find(monsterindex);
     if (it == m_hashMonsters.end()) Missing("the monster table", monsterindex);
     return GetMonsterHp(*it->second, level, basedata, extrarate);
@@ -169,7 +181,8 @@ std::string csJsondatas::GetStrikerMentalColor(float percent) const {
 }
 
 csRow csJsondatas::GetPvpLeagueLevel(int32_t table, int32_t points) const {
-    if (table < 0 || static_cast<size_t>(table) >= m_hashPvpCsvs.size() || !m_hashPvpCsvs[static_cast<size_t>(table)])
+    if (table < 0 || static_cast<size_t>(table) >= m_hashPvpCsvs.size() ||
+        !m_hashPvpCsvs[static_cast<size_t>(table)])
         Missing("the arena tables", table);
     const csIntTable<csRow>& rows = *m_hashPvpCsvs[static_cast<size_t>(table)];
     csRow result;

@@ -1,15 +1,5 @@
 // The store's lookups over tables filled by hand, so each case shows the
 // bound or default it pins.
-#include "BuildSettings.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/core/GameObject.h"
-#include "engine/util/Clock.h"
-#include "game/data/csBundleentry.h"
-#include "game/data/csJsondatas.h"
-#include "game/data/csTableError.h"
-#include "game/protocol/zgsOwned.h"
-#include "testkit/EngineTest.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +10,16 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/util/Clock.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
+#include "game/protocol/zgsOwned.h"
+#include "testkit/EngineTest.h"
 
 namespace {
 
@@ -87,13 +87,17 @@ TEST_F(csJsondatasLookupsTest, UserLevelCountsTheBoundsReachedFromTheStartIndex)
         int32_t start, level;
     };
     const Case cases[] = {
-        {150, 0, 2}, {300, 0, 3}, {99, 0, 1}, {-1, 0, 0},
-        {0, 2, 2},                     // below the bound at the start index: the start index
-        {1000, 1, 3},                  // at or above every bound: the number of bounds
-        {5, 5, 5},                     // a start past the end is returned as it is
-        {int64_t{1} << 40, 0, 3},      // compared as 64-bit numbers
+        {150, 0, 2},
+        {300, 0, 3},
+        {99, 0, 1},
+        {-1, 0, 0},
+        {0, 2, 2},                 // below the bound at the start index: the start index
+        {1000, 1, 3},              // at or above every bound: the number of bounds
+        {5, 5, 5},                 // a start past the end is returned as it is
+        {int64_t{1} << 40, 0, 3},  // compared as 64-bit numbers
     };
-    for (const Case& c : cases) EXPECT_EQ(store->GetUserLevel(c.exp, c.start), c.level) << c.exp << " " << c.start;
+    for (const Case& c : cases)
+        EXPECT_EQ(store->GetUserLevel(c.exp, c.start), c.level) << c.exp << " " << c.start;
     EXPECT_THROW(store->GetUserLevel(10, -1), std::out_of_range);
 }
 
@@ -117,14 +121,22 @@ TEST_F(csJsondatasLookupsTest, OperatorAndStrikerLevelsStopAtTheBoundTheCapOrThe
         int32_t level;
     };
     const Case operators[] = {
-        {"B", 0, 1},  {"B", 19, 1}, {"B", 20, 2}, {"B", 49, 2}, {"B", 50, 3}, {"B", 119, 4},
+        {"B", 0, 1},
+        {"B", 19, 1},
+        {"B", 20, 2},
+        {"B", 49, 2},
+        {"B", 50, 3},
+        {"B", 119, 4},
         {"B", int64_t{1} << 40, 5},  // cap 10 above the table's 5 levels: the table's size
         {"C", int64_t{1} << 40, 3},  // cap below the table's size: the cap
-        {"C", 50, 3},  {"C", 82, 3},
+        {"C", 50, 3},
+        {"C", 82, 3},
     };
-    for (const Case& c : operators) EXPECT_EQ(store->GetOperatorLevel(99, c.rank, c.exp), c.level) << c.rank << c.exp;
+    for (const Case& c : operators)
+        EXPECT_EQ(store->GetOperatorLevel(99, c.rank, c.exp), c.level) << c.rank << c.exp;
     const Case strikers[] = {{"S", 4, 1}, {"S", 5, 2}, {"S", 7, 3}, {"S", 1000, 3}, {"C", 1000, 2}};
-    for (const Case& c : strikers) EXPECT_EQ(store->GetStrikerLevel(1, c.rank, c.exp), c.level) << c.rank << c.exp;
+    for (const Case& c : strikers)
+        EXPECT_EQ(store->GetStrikerLevel(1, c.rank, c.exp), c.level) << c.rank << c.exp;
 
     EXPECT_THROW(store->GetOperatorLevel(1, "SS", 0), csTableError);
     EXPECT_THROW(store->GetStrikerLevel(1, "B", 0), csTableError);  // "B" is an operator rank only
@@ -143,7 +155,8 @@ TEST_F(csJsondatasLookupsTest, SpaceshipEquipmentLevelIsTheFirstWhoseBoundExceed
     struct Case {
         int32_t exp, level;
     };
-    const Case cases[] = {{0, 1}, {99, 1}, {100, 2} /* the bound is exclusive */, {449, 3}, {450, 3}, {10000, 3}};
+    const Case cases[] = {{0, 1},   {99, 1},  {100, 2} /* the bound is exclusive */,
+                          {449, 3}, {450, 3}, {10000, 3}};
     for (const Case& c : cases) EXPECT_EQ(store->GetSpaceshipequipLevelinfo("A", c.exp), c.level) << c.exp;
     EXPECT_EQ(store->GetSpaceshipequipLevelinfo("E", 50), 0);
     EXPECT_THROW(store->GetSpaceshipequipLevelinfo("S", 0), csTableError);
@@ -193,7 +206,7 @@ TEST(csJsondatasSkillChange, EachApplyTypeChangesTheValueItsWay) {
         float a, factor, value, result;
     };
     const Case cases[] = {
-        {1, 2, 3, 10, 16}, {2, 2, 3, 10, 4}, {3, 2, 3, 10, 6},  {4, 2, 3, 12, 2},
+        {1, 2, 3, 10, 16}, {2, 2, 3, 10, 4},  {3, 2, 3, 10, 6},  {4, 2, 3, 12, 2},
         {5, 2, 3, 10, 60}, {0, 2, 3, 10, 10}, {6, 2, 3, 10, 10}, {-1, 2, 3, 10, 10},
     };
     for (const Case& c : cases) {
@@ -247,7 +260,8 @@ TEST_F(csJsondatasLookupsTest, MentalColourIsTheLastBandAtOrBelowTheValue) {
     store->m_Services->HEALING->MENTALCOLOR =
         std::vector<jsMentalcolor>{Band("FF0000", 0), Band("FFFF00", 30), Band("00FF00", 70)};
     store->m_StrikerWeapondata = std::make_shared<jsStrikerdataArray>();
-    store->m_StrikerWeapondata->MENTALCOLOR = std::vector<jsMentalcolor>{Band("111111", 10), Band("222222", 50)};
+    store->m_StrikerWeapondata->MENTALCOLOR =
+        std::vector<jsMentalcolor>{Band("111111", 10), Band("222222", 50)};
 
     struct Case {
         float value;
@@ -285,8 +299,8 @@ TEST_F(csJsondatasLookupsTest, LeagueIsTheLastRowWhosePointsAreReached) {
     };
     const Case cases[] = {
         {0, 5, "bronze"},  // below every bound: the row under key 1
-        {0, 10, "bronze"}, {0, 99, "bronze"}, {0, 100, "silver"}, {0, 299, "silver"}, {0, 5000, "gold"},
-        {1, 5, nullptr},   // no row under key 1
+        {0, 10, "bronze"},  {0, 99, "bronze"}, {0, 100, "silver"},
+        {0, 299, "silver"}, {0, 5000, "gold"}, {1, 5, nullptr},  // no row under key 1
         {1, 100, "silver"}, {2, 100, nullptr},
     };
     for (const Case& c : cases) {
@@ -347,9 +361,9 @@ protected:
         store->m_hashResearchCsvs[1] = {
             {1, Row({{"NEEDITEM", "7,300001"}, {"NEEDCOUNT", "500,2"}})},
             {2, Row({{"NEEDITEM", "9"}, {"NEEDCOUNT", "1000"}})},
-            {3, Row({{"NEEDITEM", "300001,300002"}, {"NEEDCOUNT", "1"}})},      // more items than counts
-            {4, Row({{"NEEDITEM", "300001"}, {"NEEDCOUNT", "x"}})},             // not a number
-            {5, Row({{"NEEDITEM", "300001"}, {"NEEDCOUNT", "0,7"}})},           // spare counts are unused
+            {3, Row({{"NEEDITEM", "300001,300002"}, {"NEEDCOUNT", "1"}})},  // more items than counts
+            {4, Row({{"NEEDITEM", "300001"}, {"NEEDCOUNT", "x"}})},         // not a number
+            {5, Row({{"NEEDITEM", "300001"}, {"NEEDCOUNT", "0,7"}})},       // spare counts are unused
         };
     }
     // The owned items; asking for gold's numbers is a fault.
@@ -371,11 +385,11 @@ TEST_F(csJsondatasResearchTest, NextLevelNeedsEveryItemAndTheGold) {
         bool ok;
     };
     const Case cases[] = {
-        {0, 500, 2, true},   {0, 499, 2, false}, {0, 500, 1, false}, {0, 500, -1, false}, {0, 10000, 5, true},
-        {1, 1000, -1, true}, {1, 999, 5, false},  // item 9 is gold too
-        {4, 1 << 20, 9, true},                     // NEEDITEM shorter than NEEDCOUNT
-        {4, 1 << 20, -1, false},                   // a count of 0 still needs the item held
-        {5, 1 << 20, 9, false},                    // no level 6: false
+        {0, 500, 2, true},       {0, 499, 2, false},  {0, 500, 1, false}, {0, 500, -1, false},
+        {0, 10000, 5, true},     {1, 1000, -1, true}, {1, 999, 5, false},  // item 9 is gold too
+        {4, 1 << 20, 9, true},                                             // NEEDITEM shorter than NEEDCOUNT
+        {4, 1 << 20, -1, false},  // a count of 0 still needs the item held
+        {5, 1 << 20, 9, false},   // no level 6: false
         {9, 1 << 20, 9, false},
     };
     for (const Case& c : cases) {
@@ -421,11 +435,12 @@ TEST_F(csJsondatasLookupsTest, TutorialStepWaitsForAMissionAboveTwoNotYetCleared
         bool waits;
     };
     const Case cases[] = {
-        {1, 4, true}, {1, 5, false}, {1, 0, true}, {2, 0, false}, {3, 0, false},
+        {1, 4, true},  {1, 5, false}, {1, 0, true}, {2, 0, false}, {3, 0, false},
         {4, 0, false}, {5, 0, false}, {6, 2, true}, {6, 3, false}, {99, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(store->IsTutorialMissionResult(c.index, c.lastmission), c.waits) << c.index << " " << c.lastmission;
+        EXPECT_EQ(store->IsTutorialMissionResult(c.index, c.lastmission), c.waits)
+            << c.index << " " << c.lastmission;
 
     store->m_hashTutorialtextCsvs[7] = Row({{"ISMISSIONRESULT", "five"}});
     EXPECT_THROW(store->IsTutorialMissionResult(7, 0), csTableError);
@@ -504,7 +519,7 @@ TEST_F(csJsondatasSampleLookupsTest, MonstersColoursLeaguesAndChecks) {
         return it == items.end() ? nullptr : &it->second;
     };
     EXPECT_TRUE(store->CheckResearchLevelup(1, 0, 1000, owned));
-    EXPECT_FALSE(store->CheckResearchLevelup(1, 1, 2000, owned));  // level 2 needs four
+    EXPECT_FALSE(store->CheckResearchLevelup(1, 1, 2000, owned));     // level 2 needs four
     EXPECT_FALSE(store->CheckResearchLevelup(1, 2, 1 << 20, owned));  // no level 3
     EXPECT_TRUE(store->IsTutorialMissionResult(2, 2));
     EXPECT_FALSE(store->IsTutorialMissionResult(5, 0));

@@ -1,10 +1,6 @@
 // The '|'-separated tables of the loading sequence: each loader files the
 // rows of one table into the store, building records where the game keeps
 // records and sharing the rows everywhere else.
-#include "game/data/csJsondatas.h"
-
-#include "game/data/csTableError.h"
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -12,6 +8,9 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
 
 namespace {
 
@@ -87,13 +86,15 @@ struct csPipeCells {
     // An index into a fixed array of tables.
     int32_t Slot(int32_t v, int32_t lo, int32_t hi, const std::string& what) const {
         if (v < lo || v > hi)
-            Fail(what + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+            Fail(what + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
         return v;
     }
 
     template <class Map, class Value>
     void Add(Map& map, int32_t key, Value&& value) const {
-        if (!map.emplace(key, std::forward<Value>(value)).second) Fail("key " + std::to_string(key) + " occurs twice");
+        if (!map.emplace(key, std::forward<Value>(value)).second)
+            Fail("key " + std::to_string(key) + " occurs twice");
     }
     template <class Map, class Value>
     void Add(Map& map, const std::string& key, Value&& value) const {
@@ -159,7 +160,8 @@ struct csDerivedPhase {
 template <class Tier>
 std::vector<const jsTierinfo*> NineTiers(const std::optional<std::vector<Tier>>& tiers, const csPipeCells& c,
                                          std::string_view owner) {
-    if (!tiers || tiers->size() < 9) c.Fail("TIERINFO of " + std::string(owner) + " has fewer than 9 entries");
+    if (!tiers || tiers->size() < 9)
+        c.Fail("TIERINFO of " + std::string(owner) + " has fewer than 9 entries");
     std::vector<const jsTierinfo*> out;
     for (size_t i = 0; i < 9; ++i) out.push_back(&(*tiers)[i]);
     return out;
@@ -174,7 +176,8 @@ void csJsondatas::LoadMenunames(std::vector<csTablerow> rows) {
         const csTablerow& r = rows[i];
         const std::string type = c.Cell(r, "TYPE");
         if (type == "SCENE") {
-            if (c.Has(r, "LOCATE") && c.Has(r, "ENG")) m_hashEngmenus.try_emplace(r.at("LOCATE"), r.at("ENG"));
+            if (c.Has(r, "LOCATE") && c.Has(r, "ENG"))
+                m_hashEngmenus.try_emplace(r.at("LOCATE"), r.at("ENG"));
         } else {
             m_hashEngprefabs[type].push_back(Share(std::move(rows[i])));
         }
@@ -234,14 +237,18 @@ void csJsondatas::LoadStrikerrankup(std::vector<csTablerow> rows) {
 
     csDerivedPhase phase{m_pPhaseTimes};
     if (!m_StrikerWeapondata) c.Fail("\"Striker_weapons\" is not loaded");
-    const std::vector<const jsTierinfo*> tiers = NineTiers(m_StrikerWeapondata->TIERINFO, c, "Striker_weapons");
+    const std::vector<const jsTierinfo*> tiers =
+        NineTiers(m_StrikerWeapondata->TIERINFO, c, "Striker_weapons");
     for (const auto& [index, d] : m_hashStrikers) {
         const auto w = m_hashStrikerWeapons.find(d->UNIQINDEX);
         if (w == m_hashStrikerWeapons.end())
             c.Fail("striker " + std::to_string(d->UNIQINDEX) + " has no weapon in \"Striker_weapons\"");
-        const std::vector<float> bases = {static_cast<float>(d->LONGARMOR),    static_cast<float>(d->CRASHARMOR),
-                                          static_cast<float>(d->HP),           static_cast<float>(d->DAMAGEREDUCE),
-                                          w->second->ATTACK,                    w->second->AFTERPHS};
+        const std::vector<float> bases = {static_cast<float>(d->LONGARMOR),
+                                          static_cast<float>(d->CRASHARMOR),
+                                          static_cast<float>(d->HP),
+                                          static_cast<float>(d->DAMAGEREDUCE),
+                                          w->second->ATTACK,
+                                          w->second->AFTERPHS};
         c.Add(m_hashStrikerstats, d->UNIQINDEX, BuildTieredStats(bases, tiers));
     }
 }
@@ -281,13 +288,15 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
         }
         if (!ship) c.Fail("UNIQINDEX 0 before any other");
         if (filled >= ship->RANK->size())
-            c.Fail("ship " + std::to_string(id) + " has more than " + std::to_string(ship->RANK->size()) + " ranks");
+            c.Fail("ship " + std::to_string(id) + " has more than " + std::to_string(ship->RANK->size()) +
+                   " ranks");
         jsSpaceshiprank& rank = (*ship->RANK)[filled++];
         rank.RANKING = c.Cell(r, "RANK");
         rank.ICON = c.Cell(r, "ICON");
         static const std::string kSlots[] = {"PARTSSLOT1", "PARTSSLOT2", "PARTSSLOT3", "PARTSSLOT4"};
         int32_t jsSpaceshiprank::*const slots[] = {&jsSpaceshiprank::PARTSSLOT1, &jsSpaceshiprank::PARTSSLOT2,
-                                                   &jsSpaceshiprank::PARTSSLOT3, &jsSpaceshiprank::PARTSSLOT4};
+                                                   &jsSpaceshiprank::PARTSSLOT3,
+                                                   &jsSpaceshiprank::PARTSSLOT4};
         for (size_t k = 0; k < 4; ++k)
             if (c.Filled(r, kSlots[k])) rank.*slots[k] = c.Num(r, kSlots[k]);
         jsNeedslots need(7);
@@ -332,8 +341,8 @@ void csJsondatas::LoadMissions(std::vector<csTablerow> rows) {
         if (cut >= 4) cut += 3;
         if (cut < 0) cut = 0;
         if (cut > lastSlot)
-            c.Fail("CUTTYPE " + c.Cell(*r, "CUTTYPE") + " gives boss slot " + std::to_string(cut) + ", outside 0.." +
-                   std::to_string(lastSlot));
+            c.Fail("CUTTYPE " + c.Cell(*r, "CUTTYPE") + " gives boss slot " + std::to_string(cut) +
+                   ", outside 0.." + std::to_string(lastSlot));
         m_hashMissionBossses[static_cast<size_t>(cut)]->try_emplace(boss, idx);
     }
     m_iLoadingRow = -1;
@@ -354,8 +363,8 @@ void csJsondatas::LoadResearches(std::vector<csTablerow> rows) {
 namespace {
 
 // Tables that map one column to the row.
-void FileByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex, const std::string& column,
-               csIntTable<csRow>& out) {
+void FileByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex,
+               const std::string& column, csIntTable<csRow>& out) {
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const int32_t key = c.Num(rows[i], column);
@@ -412,7 +421,8 @@ void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> rows) {
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        rows[i].emplace("NEXTINDEX", i + 1 < rows.size() ? std::to_string(keys[i + 1]) : std::string("1000000"));
+        rows[i].emplace("NEXTINDEX",
+                        i + 1 < rows.size() ? std::to_string(keys[i + 1]) : std::string("1000000"));
         c.Add(m_hashTutorialtextCsvs, keys[i], Share(std::move(rows[i])));
     }
     m_iLoadingRow = -1;
@@ -531,9 +541,12 @@ void csJsondatas::LoadQuestcsv(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const int32_t type = c.Num(rows[i], "QUESTTYPE");
         int32_t slot = type;
-        if (type == 1 || type == 11) slot = 1;
-        else if (type == 21) slot = 2;
-        else if (type == 3 || type == 31) slot = 3;
+        if (type == 1 || type == 11)
+            slot = 1;
+        else if (type == 21)
+            slot = 2;
+        else if (type == 3 || type == 31)
+            slot = 3;
         c.Slot(slot, 0, lastSlot, "QUESTTYPE");
         const int32_t key = c.Num(rows[i], "UNIQINDEX");
         c.Add(*m_hashQuestCsvs[static_cast<size_t>(slot)], key, Share(std::move(rows[i])));
@@ -636,7 +649,8 @@ void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
         c.Add(m_dicPaidmissions_chapter, chapter, std::move(current));
         // A chapter met again would replace its first rows.
         if (m_dicPaidmissions_chapter.count(type))
-            c.Fail("chapter " + std::to_string(type) + " occurs again (rows of a chapter must be consecutive)");
+            c.Fail("chapter " + std::to_string(type) +
+                   " occurs again (rows of a chapter must be consecutive)");
         current = csRowlist{order[i]};
         chapter = type;
     }
@@ -660,7 +674,8 @@ void csJsondatas::LoadPopupcodes(std::vector<csTablerow> rows) {
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadRelationships(std::vector<csTablerow> relationships, std::vector<csTablerow> awakenreward) {
+void csJsondatas::LoadRelationships(std::vector<csTablerow> relationships,
+                                    std::vector<csTablerow> awakenreward) {
     std::vector<csTablerow>* tables[] = {&relationships, &awakenreward};
     for (size_t k = 0; k < 2; ++k) {
         csRowlist list;

@@ -1,16 +1,6 @@
 // The '|' tables: golden values of the grouped tables over the packed sample
 // set, each loader's faults on small hand-written tables, and the broken
 // sample variants through the whole load.
-#include "game/data/csJsondatas.h"
-
-#include "BuildSettings.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/core/GameObject.h"
-#include "game/data/csBundleentry.h"
-#include "game/data/csTableError.h"
-#include "testkit/EngineTest.h"
-#include "tools/csJsoncrypt/csJsoncrypt.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +8,15 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
+#include "testkit/EngineTest.h"
+#include "tools/csJsoncrypt/csJsoncrypt.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ fs::path FixtureDir() {
 // The loaders are protected: tests call them on hand-made rows.
 class csPipeProbe : public csJsondatas {
 public:
-    using csJsondatas::m_iLoadingRow;
-    using csJsondatas::m_pSpaceshipsTable;
+    using csJsondatas::LoadEvents;
+    using csJsondatas::LoadExtrastorecsv;
     using csJsondatas::LoadInvasion;
     using csJsondatas::LoadItemscsv;
     using csJsondatas::LoadMarketplanetcsvs;
@@ -51,10 +50,10 @@ public:
     using csJsondatas::LoadSpeeches;
     using csJsondatas::LoadStrikerrankup;
     using csJsondatas::LoadTavikExcept;
-    using csJsondatas::LoadEvents;
-    using csJsondatas::LoadExtrastorecsv;
     using csJsondatas::LoadTutorialtexts;
     using csJsondatas::LoadUiupgradesound;
+    using csJsondatas::m_iLoadingRow;
+    using csJsondatas::m_pSpaceshipsTable;
 };
 
 std::vector<csTablerow> Rows(std::string_view text) { return csTablereader::ReadPlainTable(text); }
@@ -88,8 +87,8 @@ protected:
             entry.m_Bundle = load.bundle;
             store->m_assetDic.insert_or_assign(b, std::move(entry));
         }
-        ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadFailedTable << " row " << store->m_iLoadFailedRow
-                                            << ": " << store->m_strLoadError;
+        ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadFailedTable << " row "
+                                            << store->m_iLoadFailedRow << ": " << store->m_strLoadError;
     }
     csJsondatas* store = nullptr;
 };
@@ -126,9 +125,9 @@ TEST_F(csJsondatasPipeTest, StrikersAndTheirStatTables) {
     const csStattable& st = store->m_hashStrikerstats.at(1);
     EXPECT_EQ(st.size(), 90u);
     const std::map<int32_t, std::vector<float>> expected = {
-        {1, {12, 24, 100, 4, 20, 1.5f}},         {2, {13, 26, 110, 4, 22, 1.5f}},
-        {10, {21, 42, 190, 4, 38, 1.5f}},        {11, {24, 49, 220, 5, 44, 1.5f}},
-        {20, {33, 67, 310, 5, 62, 1.5f}},        {90, {195, 430, 1760, 66, 344, 5.5f}}};
+        {1, {12, 24, 100, 4, 20, 1.5f}},  {2, {13, 26, 110, 4, 22, 1.5f}},
+        {10, {21, 42, 190, 4, 38, 1.5f}}, {11, {24, 49, 220, 5, 44, 1.5f}},
+        {20, {33, 67, 310, 5, 62, 1.5f}}, {90, {195, 430, 1760, 66, 344, 5.5f}}};
     for (const auto& [level, values] : expected) EXPECT_EQ(st.at(level), values) << "level " << level;
 }
 
@@ -160,7 +159,7 @@ TEST_F(csJsondatasPipeTest, ShipsTheirRanksAndStatTables) {
     // Seven cost slots; DATA2 without its count costs 0 of item 1001.
     EXPECT_EQ(SlotsOf(b.NEEDITEM), (Slots{Need{7, 2000}, Need{1001, 0}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(SlotsOf(store->m_hashSpaceships.at(2)->RANK->at(0).NEEDITEM), Slots(7));  // no items at all
-    EXPECT_FALSE((*v.RANK)[2].RANKING);    // slots past the ship's ranks stay empty
+    EXPECT_FALSE((*v.RANK)[2].RANKING);  // slots past the ship's ranks stay empty
 
     const jsSpaceship& w = *store->m_hashSpaceships.at(2);
     EXPECT_EQ(w.PRICE, 0);  // empty PRICE and MONEYTYPE
@@ -217,8 +216,8 @@ TEST_F(csJsondatasPipeTest, KeyedAndListedRowTables) {
     ASSERT_EQ(store->m_lstRelationships[0].size(), 2u);
     ASSERT_EQ(store->m_lstRelationships[1].size(), 3u);
     EXPECT_EQ(At(store->m_lstRelationships[1][2], "ITEMINDEX"), "2001");
-    EXPECT_EQ(store->m_arrTooltips,
-              (std::vector<std::string>{"Tap a ship to see its parts.", "Strikers launch from the hero ship."}));
+    EXPECT_EQ(store->m_arrTooltips, (std::vector<std::string>{"Tap a ship to see its parts.",
+                                                              "Strikers launch from the hero ship."}));
     EXPECT_EQ(store->m_Popupcodes.GetText("csServeritem1-1"), "원활");
     EXPECT_EQ(store->m_Popupcodes.GetText("csCheckTutorial1-1"), "{0} steps left");
 }
@@ -243,7 +242,8 @@ TEST_F(csJsondatasPipeTest, MenuAndPopupTexts) {
 TEST_F(csJsondatasPipeTest, TutorialRowsPointToTheNextRow) {
     const std::map<int32_t, std::string> expected = {{1, "2"}, {2, "5"}, {5, "1000000"}};
     ASSERT_EQ(store->m_hashTutorialtextCsvs.size(), 3u);
-    for (const auto& [key, next] : expected) EXPECT_EQ(At(store->m_hashTutorialtextCsvs.at(key), "NEXTINDEX"), next);
+    for (const auto& [key, next] : expected)
+        EXPECT_EQ(At(store->m_hashTutorialtextCsvs.at(key), "NEXTINDEX"), next);
 }
 
 TEST_F(csJsondatasPipeTest, ItemsAndStoreRecords) {
@@ -284,7 +284,8 @@ TEST_F(csJsondatasPipeTest, SlottedTables) {
 
     // Quest types fold into four slots.
     const std::map<int32_t, size_t> questSlot = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}};
-    for (const auto& [quest, slot] : questSlot) EXPECT_TRUE(store->m_hashQuestCsvs[slot]->count(quest)) << quest;
+    for (const auto& [quest, slot] : questSlot)
+        EXPECT_TRUE(store->m_hashQuestCsvs[slot]->count(quest)) << quest;
     size_t total = 0;
     for (const auto& slot : store->m_hashQuestCsvs) total += slot->size();
     EXPECT_EQ(total, questSlot.size());
@@ -372,8 +373,10 @@ TEST_F(csPipeLoaderTest, BadRowsFailNamingTableAndRow) {
          "INDEX|MODE|BOSSINDEX|CUTTYPE\n1|0|5|14\n2|0|6|15\n", 1, "boss slot 18"},
         {"market type 7", &csPipeProbe::LoadMarketplanetcsvs, "TYPE|INDEX\n6|1\n7|1\n", 1, "TYPE 7"},
         {"market type -1", &csPipeProbe::LoadMarketplanetcsvs, "TYPE|INDEX\n-1|1\n", 0, "TYPE -1"},
-        {"speech operator 31", &csPipeProbe::LoadSpeeches, "OPERATORINDEX|SPEECH_ENG\n31|x\n", 0, "OPERATORINDEX 31"},
-        {"speech operator -1", &csPipeProbe::LoadSpeeches, "OPERATORINDEX|SPEECH_ENG\n-1|x\n", 0, "OPERATORINDEX -1"},
+        {"speech operator 31", &csPipeProbe::LoadSpeeches, "OPERATORINDEX|SPEECH_ENG\n31|x\n", 0,
+         "OPERATORINDEX 31"},
+        {"speech operator -1", &csPipeProbe::LoadSpeeches, "OPERATORINDEX|SPEECH_ENG\n-1|x\n", 0,
+         "OPERATORINDEX -1"},
         {"quest type 4", &csPipeProbe::LoadQuestcsv, "UNIQINDEX|QUESTTYPE\n1|31\n2|4\n", 1, "QUESTTYPE 4"},
         {"quest type -1", &csPipeProbe::LoadQuestcsv, "UNIQINDEX|QUESTTYPE\n1|-1\n", 0, "QUESTTYPE -1"},
         {"arena mode 3", &csPipeProbe::LoadPvpcsv, "MODE|UNIQINDEX\n2|1\n3|1\n", 1, "MODE 3"},
@@ -384,19 +387,20 @@ TEST_F(csPipeLoaderTest, BadRowsFailNamingTableAndRow) {
         {"group 100", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n99|1\n100|1\n", 1, "GROUPINDEX 100"},
         {"group -1", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n-1|1\n", 0, "GROUPINDEX -1"},
         // a group or chapter met again would replace what was filed for it
-        {"invasion group again", &csPipeProbe::LoadInvasion,
-         "GROUPINDEX|UNIQINDEX\n1|1\n2|1\n1|2\n", 2, "group 1 occurs again"},
-        {"group 0 after group 1", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n1|1\n0|2\n", 1, "group 0"},
-        {"chapter again", &csPipeProbe::LoadPaidmissions,
-         "UNIQINDEX|QUESTTYPE\n1|1\n2|2\n3|1\n", 2, "chapter 1 occurs again"},
-        {"last chapter again", &csPipeProbe::LoadPaidmissions,
-         "UNIQINDEX|QUESTTYPE\n1|2\n2|1\n", 1, "chapter 1 occurs again"},
+        {"invasion group again", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n1|1\n2|1\n1|2\n", 2,
+         "group 1 occurs again"},
+        {"group 0 after group 1", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n1|1\n0|2\n", 1,
+         "group 0"},
+        {"chapter again", &csPipeProbe::LoadPaidmissions, "UNIQINDEX|QUESTTYPE\n1|1\n2|2\n3|1\n", 2,
+         "chapter 1 occurs again"},
+        {"last chapter again", &csPipeProbe::LoadPaidmissions, "UNIQINDEX|QUESTTYPE\n1|2\n2|1\n", 1,
+         "chapter 1 occurs again"},
         // keys inserted twice
-        {"invasion key twice in a group", &csPipeProbe::LoadInvasion,
-         "GROUPINDEX|UNIQINDEX\n2|1\n2|1\n", 1, "key 1 occurs twice"},
+        {"invasion key twice in a group", &csPipeProbe::LoadInvasion, "GROUPINDEX|UNIQINDEX\n2|1\n2|1\n", 1,
+         "key 1 occurs twice"},
         {"event key twice", &csPipeProbe::LoadEvents, "UNIQINDEX\n4\n4\n", 1, "key 4 occurs twice"},
-        {"research level twice", &csPipeProbe::LoadResearches,
-         "ABILITYINDEX|LEVEL\n1|1\n1|2\n1|1\n", 2, "key 1 occurs twice"},
+        {"research level twice", &csPipeProbe::LoadResearches, "ABILITYINDEX|LEVEL\n1|1\n1|2\n1|1\n", 2,
+         "key 1 occurs twice"},
         {"operator rows apart", &csPipeProbe::LoadOperatorrankup,
          "UNIQINDEX|ELEMENT|NAME|ICON|PREFAB|RANKS|DATA1|DATA2|DATA3|DATA4|DATA5|DATA6\n"
          "5|1|a|i|p|C||||||\n7|1|b|i|p|C||||||\n5|1|a|i|p|B||||||\n",
@@ -405,20 +409,24 @@ TEST_F(csPipeLoaderTest, BadRowsFailNamingTableAndRow) {
         {"upgrade sound path twice", &csPipeProbe::LoadUiupgradesound,
          "SCENECHECK|ACTIVECHECK|TYPE|POPUPNAME\n3|2||a\n3|2||a\n", 1, "\"a\" occurs twice"},
         // cells that are not decimal integers
-        {"letters after digits", &csPipeProbe::LoadResearches, "ABILITYINDEX|LEVEL\n1|1\n1|2a\n", 1, "LEVEL \"2a\""},
+        {"letters after digits", &csPipeProbe::LoadResearches, "ABILITYINDEX|LEVEL\n1|1\n1|2a\n", 1,
+         "LEVEL \"2a\""},
         {"a fraction", &csPipeProbe::LoadEvents, "UNIQINDEX\n1.5\n", 0, "UNIQINDEX \"1.5\""},
         {"past 32 bits", &csPipeProbe::LoadEvents, "UNIQINDEX\n2147483648\n", 0, "2147483648"},
         {"empty number", &csPipeProbe::LoadQuestcsv, "UNIQINDEX|QUESTTYPE\n1|\n", 0, "QUESTTYPE \"\""},
         {"scene check", &csPipeProbe::LoadUiupgradesound,
          "SCENECHECK|ACTIVECHECK|TYPE|POPUPNAME\n3|2||a\nthree|2||b\n", 1, "SCENECHECK \"three\""},
         {"ship float", &csPipeProbe::LoadSpaceshiprankup,
-         "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR\n1|n|t|p|d|1|1,5\n", 0, "LONGARMOR \"1,5\""},
+         "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR\n1|n|t|p|d|1|1,5\n", 0,
+         "LONGARMOR \"1,5\""},
         // columns that are read and missing
-        {"no CUTTYPE", &csPipeProbe::LoadMissions, "INDEX|MODE|BOSSINDEX\n1|0|\n2|0|5\n", 1, "no column CUTTYPE"},
+        {"no CUTTYPE", &csPipeProbe::LoadMissions, "INDEX|MODE|BOSSINDEX\n1|0|\n2|0|5\n", 1,
+         "no column CUTTYPE"},
         {"no SCENECHECK", &csPipeProbe::LoadUiupgradesound, "ACTIVECHECK|TYPE|POPUPNAME\n1||a\n", 0,
          "no column SCENECHECK"},
         {"no DATA3", &csPipeProbe::LoadOperatorrankup,
-         "UNIQINDEX|ELEMENT|NAME|ICON|PREFAB|RANKS|DATA1|DATA11|DATA2\n5|1|a|i|p|C|1|1|\n", 0, "no column DATA3"},
+         "UNIQINDEX|ELEMENT|NAME|ICON|PREFAB|RANKS|DATA1|DATA11|DATA2\n5|1|a|i|p|C|1|1|\n", 0,
+         "no column DATA3"},
         {"short row", &csPipeProbe::LoadItemscsv, "INDEX|NAME_ENG|INFO_ENG|ICON|PACKAGE\n1|a|b\n", 0,
          "no column ICON"},
         {"tutorial already has NEXTINDEX", &csPipeProbe::LoadTutorialtexts, "UNIQINDEX|NEXTINDEX\n1|2\n", 0,
@@ -450,7 +458,12 @@ TEST_F(csPipeLoaderTest, DecimalCellsTakeSignsAndBlanks) {
     struct Case {
         const char* cell;
         int32_t key;
-    } cases[] = {{"7", 7}, {"-3", -3}, {"+12", 12}, {" 42 ", 42}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}};
+    } cases[] = {{"7", 7},
+                 {"-3", -3},
+                 {"+12", 12},
+                 {" 42 ", 42},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", INT32_MIN}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         testkit::ResetEngine();
@@ -470,9 +483,10 @@ TEST_F(csPipeLoaderTest, ExceptedOperatorsLeaveTheTable) {
 }
 
 TEST_F(csPipeLoaderTest, ARankRowPastTheNinthSlotFails) {
-    std::string text = "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR|CRASHARMOR|HP|DAMAGEREDUCE|SPEED|"
-                       "DASHCOOLTIME|CRITICALRATE|PRICE|MONEYTYPE|UIDESC_ENG|AP|RANK|ICON|PARTSSLOT1|PARTSSLOT2|"
-                       "PARTSSLOT3|PARTSSLOT4|DATA1|DATA2|DATA3|DATA4|DATA5|DATA6|DATA7\n";
+    std::string text =
+        "UNIQINDEX|NAME|TAGIMG|PREFAB|DIEEXPLSION|ELEMENTAL|LONGARMOR|CRASHARMOR|HP|DAMAGEREDUCE|SPEED|"
+        "DASHCOOLTIME|CRITICALRATE|PRICE|MONEYTYPE|UIDESC_ENG|AP|RANK|ICON|PARTSSLOT1|PARTSSLOT2|"
+        "PARTSSLOT3|PARTSSLOT4|DATA1|DATA2|DATA3|DATA4|DATA5|DATA6|DATA7\n";
     for (int i = 0; i < 10; ++i) text += "3|n|t|p|d|1|1|1|1|1|1|1|1|||u|1|C|i|||||||||||\n";
     try {
         store->LoadSpaceshiprankup(Rows(text));
@@ -522,7 +536,8 @@ TEST_F(csPipeLoaderTest, RankCostSlotsAreAbsentWhereTheRowNamesNoItem) {
 
 TEST_F(csPipeLoaderTest, StatTablesNeedWeaponsAndNineTiers) {
     const char* striker =
-        "UNIQINDEX|ELEMENT|NAME_ENG|ICON|PREFAB|STAR|LONGARMOR|CRASHARMOR|HP|DAMAGEREDUCE|RANKS|DATA1|DATA2|DATA3|DATA4|"
+        "UNIQINDEX|ELEMENT|NAME_ENG|ICON|PREFAB|STAR|LONGARMOR|CRASHARMOR|HP|DAMAGEREDUCE|RANKS|DATA1|DATA2|"
+        "DATA3|DATA4|"
         "DATA5|DATA6\n4|1|n|i|p|3|1|2|3|4|C||||||\n";
     // The striker's stats come from its weapon; a striker without one is broken data.
     store->m_StrikerWeapondata = std::make_shared<jsStrikerdataArray>();
@@ -601,17 +616,20 @@ protected:
     void FileVariant(csJsondatas* store, const std::string& variant) {
         const fs::path broken = FixtureDir() / "broken" / variant;
         ASSERT_TRUE(fs::is_directory(broken)) << broken;
-        scratch = fs::temp_directory_path() /
-                  ("jsondatas-pipe-" + variant + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        scratch = fs::temp_directory_path() / ("jsondatas-pipe-" + variant + "-" +
+                                               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(scratch);
         for (const char* b : kBundles) {
             auto assets = ReadBundle(FixtureDir() / b);
             for (auto& [name, text] : ReadBundle(broken / b)) {
-                if (text.empty()) assets.erase(name);
-                else assets[name] = text;
+                if (text.empty())
+                    assets.erase(name);
+                else
+                    assets[name] = text;
             }
             std::string error;
-            ASSERT_TRUE(csJsoncrypt::WriteBundle((scratch / b).string(), {assets.begin(), assets.end()}, &error))
+            ASSERT_TRUE(
+                csJsoncrypt::WriteBundle((scratch / b).string(), {assets.begin(), assets.end()}, &error))
                 << error;
             auto load = eng::AssetBundle::LoadFromFile((scratch / b).string());
             ASSERT_TRUE(load) << load.error;

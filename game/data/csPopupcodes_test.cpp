@@ -1,8 +1,8 @@
 #include "game/data/csPopupcodes.h"
 
-#include "game/data/csTableError.h"
-
 #include <gtest/gtest.h>
+
+#include "game/data/csTableError.h"
 
 namespace {
 

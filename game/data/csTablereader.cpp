@@ -1,10 +1,10 @@
 #include "game/data/csTablereader.h"
 
+#include <algorithm>
+
 #include "engine/assets/TextAsset.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -26,8 +26,8 @@ public:
     static std::vector<csTablerow> ReadCryptTable(std::string_view name, const eng::TextAsset* asset);
 
     // The same without throwing: false with *error set when given.
-    static bool TryReadCryptTable(std::string_view name, const eng::TextAsset* asset, std::vector<csTablerow>& rows,
-                                  std::string* error = nullptr);
+    static bool TryReadCryptTable(std::string_view name, const eng::TextAsset* asset,
+                                  std::vector<csTablerow>& rows, std::string* error = nullptr);
 
     // Reads already deciphered table text.
     static std::vector<csTablerow> ReadPlainTable(std::string_view plain);

@@ -1,14 +1,14 @@
 #include "game/data/csTablereader.h"
 
-#include "engine/assets/TextAsset.h"
-#include "game/data/csAESCrypto.h"
-#include "game/data/csTableError.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/assets/TextAsset.h"
+#include "game/data/csAESCrypto.h"
+#include "game/data/csTableError.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ TEST(csTablereaderTest, SplitsLinesLikeTheLineBreakPattern) {
         {"a\n\rb", {"a", "b"}},
         {"a\nb", {"a", "b"}},
         {"a\rb", {"a", "b"}},
-        {"a\r\n\nb", {"a", "", "b"}},    // CR LF then LF: one empty line
-        {"a\n\n\rb", {"a", "", "b"}},    // LF, then LF CR
+        {"a\r\n\nb", {"a", "", "b"}},  // CR LF then LF: one empty line
+        {"a\n\n\rb", {"a", "", "b"}},  // LF, then LF CR
         {"a\r\rb", {"a", "", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\n\r\n\rb", {"a", "", "b"}},  // LF CR twice
@@ -44,7 +44,8 @@ TEST(csTablereaderTest, SplitsLinesLikeTheLineBreakPattern) {
         {"a\r\n", {"a", ""}},
         {"a\n\r", {"a", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(csTablereader::SplitLines(c.text), c.lines) << ::testing::PrintToString(c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(csTablereader::SplitLines(c.text), c.lines) << ::testing::PrintToString(c.text);
 }
 
 TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
@@ -65,7 +66,10 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
         {"empty line between rows", "A|B\r\n\n1|2", {{{"A", "1"}, {"B", "2"}}}},
         {"every line end",
          "A|B\r\n1|2\n3|4\r5|6\n\r7|8",
-         {{{"A", "1"}, {"B", "2"}}, {{"A", "3"}, {"B", "4"}}, {{"A", "5"}, {"B", "6"}}, {{"A", "7"}, {"B", "8"}}}},
+         {{{"A", "1"}, {"B", "2"}},
+          {{"A", "3"}, {"B", "4"}},
+          {{"A", "5"}, {"B", "6"}},
+          {{"A", "7"}, {"B", "8"}}}},
         {"two quotes each side", "A\n\"\"x\"\"", {{{"A", "x"}}}},
         {"quote inside stays", "A\na\"b", {{{"A", "a\"b"}}}},
         {"only quotes", "A\n\"\"\"\"", {{{"A", ""}}}},

@@ -5,13 +5,12 @@
 // the wrong kind throws nlohmann::json::type_error, which ends table loading.
 #pragma once
 
-#include "game/data/jsRecord.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <type_traits>
+
+#include "game/data/jsRecord.h"
 
 // An integer field takes a JSON integer, or a fraction truncated toward zero,
 // only when the value fits the field; anything else throws rather than wrap

@@ -2,10 +2,9 @@
 // Record headers include only this; the JSON library itself stays in .cpp files.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +27,10 @@ public:
 
     bool has_value() const { return p_ != nullptr; }
     explicit operator bool() const { return has_value(); }
-    T& emplace() { p_ = std::make_unique<T>(); return *p_; }
+    T& emplace() {
+        p_ = std::make_unique<T>();
+        return *p_;
+    }
     void reset() { p_.reset(); }
     T& operator*() { return *p_; }
     const T& operator*() const { return *p_; }

@@ -1,9 +1,9 @@
 #include "game/data/jsShiprecords.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -211,8 +211,9 @@ TEST(jsShiprecords, SpaceshipEquipmentTableKeepsOptionOrder) {
     EXPECT_EQ(d.NAME, "s");
     EXPECT_EQ(d.LEVELMAXCOUNT, 15);
     EXPECT_EQ(d.EXPDATA, 120);
-    const float options[] = {d.HPDATA, d.ATTACKDATA, d.LONGARMORDATA, d.SHORTARMORDATA,
-                             d.CRITICALDAMAGEDATA, d.DASHDATA, d.DAMAGEREDUCEDATA};
+    const float options[] = {d.HPDATA,          d.ATTACKDATA,         d.LONGARMORDATA,
+                             d.SHORTARMORDATA,  d.CRITICALDAMAGEDATA, d.DASHDATA,
+                             d.DAMAGEREDUCEDATA};
     for (int type = 1; type <= 7; ++type) EXPECT_FLOAT_EQ(options[type - 1], type) << type;
     EXPECT_FLOAT_EQ(d.GROWUPDATA, 1.25f);
     EXPECT_EQ(*d.MATERIALEXPS, (std::vector<int32_t>{10, 20, 30}));
@@ -234,8 +235,8 @@ TEST(jsShiprecords, UnreferencedRecordsRead) {
     EXPECT_EQ(*pl.PROBABILITY, (std::vector<int32_t>{90, 80}));
     EXPECT_EQ(*pl.GOLD, (std::vector<int32_t>{100}));
 
-    const auto ru = Parse<jsRankupinfo>(
-        R"({"RANKING": "A", "MAXLEVEL": 40, "NEEDPIECE": 12, "NEEDGOLD": 3000})");
+    const auto ru =
+        Parse<jsRankupinfo>(R"({"RANKING": "A", "MAXLEVEL": 40, "NEEDPIECE": 12, "NEEDGOLD": 3000})");
     EXPECT_EQ(ru.RANKING, "A");
     EXPECT_EQ(ru.MAXLEVEL, 40);
     EXPECT_EQ(ru.NEEDPIECE, 12);
@@ -248,7 +249,10 @@ TEST(jsShiprecords, UnreferencedRecordsRead) {
 }
 
 TEST(jsShiprecords, WrongKindThrows) {
-    struct Case { const char* what; std::function<void()> read; };
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+    };
     const Case cases[] = {
         {"string price", [] { Parse<jsSpaceship>(R"({"PRICE": "5000"})"); }},
         {"number name", [] { Parse<jsParts>(R"({"NAME": 1})"); }},

@@ -4,9 +4,9 @@
 // Field names are the tables' JSON keys, letter for letter.
 #pragma once
 
-#include "game/data/jsRecord.h"
-
 #include <map>
+
+#include "game/data/jsRecord.h"
 
 // ---- shared costs, tiers and bands ----
 

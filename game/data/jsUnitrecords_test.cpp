@@ -1,9 +1,9 @@
 #include "game/data/jsUnitrecords.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -130,8 +130,8 @@ TEST(jsUnitrecords, MissingKeysKeepDefaults) {
     const auto empty = Parse<jsOperatordataArray>("{}");
     EXPECT_EQ(empty.ELEMENTUP, 0.0f);
     EXPECT_EQ(empty.PICKOVERESSE, 0);
-    EXPECT_FALSE(empty.LEVELUPINFO || empty.SKILLNAMES || empty.OPERATORS ||
-                 empty.INGAMEBACKCOLORS || empty.SKINDATA || empty.LEVELUP || empty.STARINFO);
+    EXPECT_FALSE(empty.LEVELUPINFO || empty.SKILLNAMES || empty.OPERATORS || empty.INGAMEBACKCOLORS ||
+                 empty.SKINDATA || empty.LEVELUP || empty.STARINFO);
 
     // null reads as missing, an empty array as present and empty
     const auto s = Parse<jsOperatorskill>(R"({"SKILLTYPE": null, "STATUSCOEFFICIENT": []})");
@@ -192,8 +192,7 @@ TEST(jsUnitrecords, OperatorSkillReadsEveryKey) {
     EXPECT_FLOAT_EQ(s.SKILLCOEFFICIENT, 1.1f);
     EXPECT_EQ(*s.STATUSCOEFFICIENT, (std::vector<float>{0.5f, 1.0f, 2.5f}));
     ASSERT_TRUE(s.STATUSCOEFFICIENT_META);
-    EXPECT_EQ(*s.STATUSCOEFFICIENT_META->PT_GUNNERY,
-              (std::vector<std::string>{"SKILLCOEFFICIENT", "C01"}));
+    EXPECT_EQ(*s.STATUSCOEFFICIENT_META->PT_GUNNERY, (std::vector<std::string>{"SKILLCOEFFICIENT", "C01"}));
     EXPECT_TRUE(s.STATUSCOEFFICIENT_META->PT_SPEED->empty());
     EXPECT_EQ(*s.STATUSCOEFFICIENT_META->PT_JUDGE, (std::vector<std::string>{"A"}));
     EXPECT_EQ(*s.STATUSCOEFFICIENT_META->PT_TEMPER, (std::vector<std::string>{"B", "C"}));
@@ -539,19 +538,21 @@ TEST(jsUnitrecords, DeadMissileChainDepthIsCapped) {
     }
     EXPECT_EQ(depth, kDeadMissileMaxDepth);
 
-    EXPECT_THROW(Parse<jsDeadMissile>(DeadChain(kDeadMissileMaxDepth + 1)),
-                 nlohmann::json::exception);
+    EXPECT_THROW(Parse<jsDeadMissile>(DeadChain(kDeadMissileMaxDepth + 1)), nlohmann::json::exception);
     EXPECT_THROW(Parse<jsDeadMissile>(DeadChain(5000)), nlohmann::json::exception);
 }
 
 // ---- numbers and wrong kinds ----
 
 TEST(jsUnitrecords, IntegerFieldsTakeInRangeValuesOnly) {
-    struct Case { const char* text; int32_t count; };
+    struct Case {
+        const char* text;
+        int32_t count;
+    };
     const Case ok[] = {
         {R"({"COUNT": 2147483647})", 2147483647},
         {R"({"COUNT": -2147483648})", -2147483647 - 1},
-        {R"({"COUNT": 3.9})", 3},    // fractions truncate toward zero
+        {R"({"COUNT": 3.9})", 3},  // fractions truncate toward zero
         {R"({"COUNT": -2.5})", -2},
         {R"({"COUNT": 0})", 0},
     };
@@ -562,7 +563,10 @@ TEST(jsUnitrecords, IntegerFieldsTakeInRangeValuesOnly) {
 }
 
 TEST(jsUnitrecords, WrongKindOrOutOfRangeValueThrows) {
-    struct Case { const char* what; std::function<void()> read; };
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+    };
     const Case cases[] = {
         {"string in int", [] { Parse<jsNeeditem>(R"({"COUNT": "3"})"); }},
         {"bool in int", [] { Parse<jsNeeditem>(R"({"COUNT": true})"); }},

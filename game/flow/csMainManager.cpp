@@ -1,19 +1,19 @@
 #include "game/flow/csMainManager.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/state/csUserManager.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csUIView.h"
-
-#include <vector>
 
 eng::Ref<csMainManager> csMainManager::INSTANCE;
 
@@ -51,12 +51,14 @@ void csMainManager::Awake() {
     CURRENT = this;
     // Virtual calls, so a test's controller can stand in for the screens.
     m_ChatNews = {
-        eng::Subscription(csUserManager::onChatLogin, [this](const CHS_LOGIN_SUCC_U& r) { OnChatserverLoginSuccU(r); }),
+        eng::Subscription(csUserManager::onChatLogin,
+                          [this](const CHS_LOGIN_SUCC_U& r) { OnChatserverLoginSuccU(r); }),
         eng::Subscription(csUserManager::onChatHistory,
                           [this](const CHS_GET_CHAT_HISTORY_SUCC_U& r) { OnGetChathistorySuccU(r); }),
         eng::Subscription(csUserManager::onChat, [this](const CHS_CHAT_M& r) { OnChatM(r); }),
         eng::Subscription(csUserManager::onChatFail, [this](const CHS_CHAT_FAIL_U& r) { OnChatFailU(r); }),
-        eng::Subscription(csUserManager::onDeleteChat, [this](const CHS_DELETE_CHAT_M& r) { OnDeleteChatM(r); }),
+        eng::Subscription(csUserManager::onDeleteChat,
+                          [this](const CHS_DELETE_CHAT_M& r) { OnDeleteChatM(r); }),
         eng::Subscription(csStreamingNetwork::onPingAnswered, [this] { OkForNetwork(); }),
     };
 }
@@ -87,8 +89,9 @@ void csMainManager::EnterIngame() {
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshTeaGongji();
 }
 
-void csMainManager::BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& /*usebuffitem*/,
-                                bool isdebris, bool /*iseconomy*/) {
+void csMainManager::BattleStart(int32_t missionindex, int32_t usebuffcount,
+                                const std::array<int32_t, 4>& /*usebuffitem*/, bool isdebris,
+                                bool /*iseconomy*/) {
     if (missionindex == 4 && !isdebris) {
         (void)eng::PlayerPrefs::GetBool("TUTORIALSTART");
         if (INSTANCE) {
@@ -202,10 +205,17 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
     while (!LobbyHubActive()) co_await eng::NextFrame();
     csMainLobby* lobby = csMainLobby::INSTANCE.get();
     switch (action) {
-        case kNavMissionmap: lobby->OnClickedBottommenu(0); break;
-        case kNavInvasion: lobby->RefreshInvasion(); break;
-        case kNavHeartplus: lobby->OnClickedFleetenergy(); break;
-        default: break;
+        case kNavMissionmap:
+            lobby->OnClickedBottommenu(0);
+            break;
+        case kNavInvasion:
+            lobby->RefreshInvasion();
+            break;
+        case kNavHeartplus:
+            lobby->OnClickedFleetenergy();
+            break;
+        default:
+            break;
     }
 }
 

@@ -51,7 +51,8 @@ public:
                      bool isdebris, bool iseconomy) override;
     void BattleStart(bool isdebris) override;
     void BattleRestart() override;
-    void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey) override;
+    void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex,
+                    int32_t mosungkey) override;
     void Abyssstart(int32_t a, int32_t b) override;
     void Pvpstart() override;
     void TutorialStart(int32_t tutorialindex) override;

@@ -17,17 +17,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/ui/csObjectpool.h"
-#include "game/ui/csTouchEffect.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csObjectpool.h"
+#include "game/ui/csTouchEffect.h"
 #include "testkit/EngineTest.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -105,8 +105,16 @@ TEST_F(MainSceneTest, EveryBattleEntrySwapsTheRootsAndBattleEndSwapsBack) {
         std::function<void(csMainManager&)> enter;
         int32_t type;
     } cases[] = {
-        {"mission", [](csMainManager& m) { m.BattleStart(12, 1, {0, 0, 0, 0}, false, false); }, 1},
-        {"debris war", [](csMainManager& m) { m.BattleStart(12, 0, {0, 0, 0, 0}, true, false); }, 8},
+        {"mission",
+         [](csMainManager& m) {
+             m.BattleStart(12, 1, {0, 0, 0, 0}, false, false);
+         },
+         1},
+        {"debris war",
+         [](csMainManager& m) {
+             m.BattleStart(12, 0, {0, 0, 0, 0}, true, false);
+         },
+         8},
         {"restart", [](csMainManager& m) { m.BattleRestart(); }, 1},
         {"decoy", [](csMainManager& m) { m.Decoystart(1, 2, 3, 4); }, 3},
         {"abyss", [](csMainManager& m) { m.Abyssstart(1, 2); }, 7},
@@ -185,7 +193,8 @@ TEST_F(MainSceneTest, NavigationClearsTheRepeatKeysAndWaitsForTheHub) {
     for (const char* k : {"31_ISAUTOMODE", "31_ISLOOPPLAY", "31_ISSPEEDUP"}) eng::PlayerPrefs::SetInt(k, 1);
     hub->gameObject()->SetActive(false);
     mm->GotoMissionmap();
-    for (const char* k : {"31_ISAUTOMODE", "31_ISLOOPPLAY", "31_ISSPEEDUP"}) EXPECT_EQ(eng::PlayerPrefs::GetInt(k), 0);
+    for (const char* k : {"31_ISAUTOMODE", "31_ISLOOPPLAY", "31_ISSPEEDUP"})
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(k), 0);
     stepper.Step(5);
     EXPECT_EQ(hub->m_iBottommenu, -1);
     hub->gameObject()->SetActive(true);
@@ -276,7 +285,8 @@ TEST_F(ChatWatchdog, FocusInBattleDoesNothing) {
 }
 
 TEST_F(ChatWatchdog, AnAnswerWithinASecondKeepsTheChat) {
-    chat.Script(proto::Op(CHSProtocol::CHS_PING), {PacketEntry{proto::Op(CHSProtocol::CHS_PING_SUCC_U), std::vector<uint8_t>(4, 0)}});
+    chat.Script(proto::Op(CHSProtocol::CHS_PING),
+                {PacketEntry{proto::Op(CHSProtocol::CHS_PING_SUCC_U), std::vector<uint8_t>(4, 0)}});
     mm->OnApplicationFocus(true);
     EXPECT_TRUE(mm->m_bPingwaiting);
     ASSERT_TRUE(chat.WaitForRequests(2));  // the lobby's login, then the ping
@@ -309,7 +319,6 @@ TEST_F(ChatWatchdog, ADeadConnectionIsRebuiltAtOnce) {
     ASSERT_TRUE(StepUntil([&] { return Logins() == 1; }));
     EXPECT_EQ(Pings(), 0u);
 }
-
 
 // ---- services on the user manager that follow the live root ----
 
@@ -384,14 +393,17 @@ TEST_F(MainSceneTest, TouchEffectOnlyWhereATouchBeginsInTheLobby) {
         return mark;
     });
     auto* holder = eng::GameObject::Create("pool");
-    um->m_TouchPool = std::make_shared<csObjectpool>("Touch", eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Effect/Touch"), holder);
+    um->m_TouchPool = std::make_shared<csObjectpool>(
+        "Touch", eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Effect/Touch"), holder);
 
     struct Case {
         const char* name;
         bool inLobby;
         bool began;
         bool shown;
-    } cases[] = {{"lobby, began", true, true, true}, {"lobby, held", true, false, false}, {"battle", false, true, false}};
+    } cases[] = {{"lobby, began", true, true, true},
+                 {"lobby, held", true, false, false},
+                 {"battle", false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.inLobby) mm->Pvpstart();

@@ -22,7 +22,7 @@
 struct csPhoneche::Exchange {
     std::shared_ptr<csSocket> socket;
     bool replied = false;
-    PacketEntry reply;  // the first CHK_PHONEINFO2_SUCC_U
+    PacketEntry reply;   // the first CHK_PHONEINFO2_SUCC_U
     csSideExchange run;  // last: joined before the rest goes
 
     Exchange(const std::string& host, int32_t port, const std::string& model, const std::string& system,
@@ -43,8 +43,8 @@ struct csPhoneche::Exchange {
         // The model and system texts are cut to 255 units so their one-byte
         // counts stay true.
         proto::Writer stream(proto::kDefaultStreamCapacity);
-        const int64_t n =
-            csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2(stream, eng::Utf8ToUtf16(model), eng::Utf8ToUtf16(system));
+        const int64_t n = csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2(stream, eng::Utf8ToUtf16(model),
+                                                                    eng::Utf8ToUtf16(system));
         if (!csFrameIO::SendFrame(*socket, proto::Op(CHKProtocol::CHK_PHONEINFO2), stream.Data(),
                                   static_cast<size_t>(n), &error)) {
             eng::Debug::Log("socket exception: " + error);
@@ -114,7 +114,8 @@ void csPhoneche::Start() {
     std::vector<jsServer> servers;
     std::string error;
     if (list == nullptr || !csAccessList::Parse(list->text(), servers, &error)) {
-        eng::Debug::LogError("built-in access list unreadable: " + (list == nullptr ? std::string("missing") : error));
+        eng::Debug::LogError("built-in access list unreadable: " +
+                             (list == nullptr ? std::string("missing") : error));
         GoOn();
         return;
     }

@@ -6,10 +6,10 @@
 
 #include "engine/resources/Resources.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "testkit/NetTest.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/chkProtocol.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ std::vector<uint8_t> Encode(F f) {
 
 std::vector<uint8_t> CheckReply(const std::u16string& message) {
     return Encode([&](proto::Writer& w) {
-        return csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2_SUCC_U(w, static_cast<int32_t>(message.size()), message);
+        return csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2_SUCC_U(w, static_cast<int32_t>(message.size()),
+                                                                message);
     });
 }
 
@@ -102,10 +103,10 @@ TEST_F(csPhonecheTest, WholePreLoginSequence) {
     accounts[0].m_iOperatorindex = 1012;
     accounts[0].m_lExp = 5000000000;
     server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO),
-                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1),
-                    Encode([&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, list); })},
-                   {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2),
-                    Encode([&](proto::Writer& w) {
+                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
+                        return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, list);
+                    })},
+                   {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
                         return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts);
                     })}});
 
@@ -122,7 +123,7 @@ TEST_F(csPhonecheTest, WholePreLoginSequence) {
     EXPECT_EQ(info.m_strPhonemodel, u"Pixel-8");
     EXPECT_EQ(info.m_strOperatorsystem, u"Android OS 14 / API-34");
     ASSERT_EQ(sent[0].m_arrPayload.size(), 1u + 14 + 1 + 44);
-    EXPECT_EQ(sent[0].m_arrPayload[15], 22);  // the system length byte behind the model
+    EXPECT_EQ(sent[0].m_arrPayload[15], 22);        // the system length byte behind the model
     EXPECT_TRUE(server.WaitForOpenConnections(0));  // disconnected after an empty message
 
     // The login routine's access query, on the same port.
@@ -154,8 +155,8 @@ TEST_F(csPhonecheTest, WholePreLoginSequence) {
 TEST_F(csPhonecheTest, NonEmptyMessageStopsTheStartWithTheConnectionOpen) {
     FakeServer server;
     RegisterAccessList(server.Port());
-    server.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
-                  {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(u"지원하지 않는 기기입니다.")}});
+    server.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2), {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U),
+                                                            CheckReply(u"지원하지 않는 기기입니다.")}});
     csPhoneche* check = RunCheck();
     EXPECT_EQ(check->m_eResult, csPhoneche::Result::Stopped);
     EXPECT_EQ(popups, (std::vector<std::string>{"지원하지 않는 기기입니다."}));
@@ -172,13 +173,15 @@ TEST_F(csPhonecheTest, NoServerBrokenListOrRefusedReplyGoesOn) {
     };
     const Case cases[] = {
         {"refused", [](FakeServer& s) { s.Refuse(); }},
-        {"closed before answering", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::DropOnRequest); }},
+        {"closed before answering",
+         [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::DropOnRequest); }},
         {"silent", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); }},
         {"message too long",
          [](FakeServer& s) {
              std::vector<uint8_t> p = nettest::I32s({513});
              p.resize(4 + 513 * 2, 'a');
-             s.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2), {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), p}});
+             s.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
+                      {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), p}});
          }},
         {"malformed frame",
          [](FakeServer& s) {
@@ -190,14 +193,15 @@ TEST_F(csPhonecheTest, NoServerBrokenListOrRefusedReplyGoesOn) {
         // reply ends these. At 20 ms a byte they would take seconds, the deadline is 300 ms.
         {"reply trickled",
          [](FakeServer& s) {
-             s.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
-                      {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(std::u16string(200, u'x'))}});
+             s.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2), {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U),
+                                                                CheckReply(std::u16string(200, u'x'))}});
              s.SetDelivery(FakeServer::Delivery::Trickle);
          }},
         {"huge frame header, then a trickle",
          [](FakeServer& s) {
              FakeServer::Batch b;
-             b.raw = nettest::I32s({csFrameReader::kMaxFrameLength, proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U)});
+             b.raw = nettest::I32s(
+                 {csFrameReader::kMaxFrameLength, proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U)});
              b.raw.resize(b.raw.size() + 400, 1);
              s.ScriptBatch(proto::Op(CHKProtocol::CHK_PHONEINFO2), b);
              s.SetDelivery(FakeServer::Delivery::Trickle);
@@ -263,7 +267,8 @@ TEST_F(csPhonecheTest, FramesRunWhileTheServerIsSlow) {
 TEST_F(csPhonecheTest, LongDeviceTextsAreCutTo255Units) {
     FakeServer server;
     RegisterAccessList(server.Port());
-    server.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2), {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(u"")}});
+    server.Script(proto::Op(CHKProtocol::CHK_PHONEINFO2),
+                  {{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), CheckReply(u"")}});
     devices.SystemInfo().SetDeviceModel("m");
     devices.SystemInfo().SetOperatingSystem(std::string(300, 's'));
     RunCheck();

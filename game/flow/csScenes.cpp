@@ -4,23 +4,23 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
+#include "game/flow/csStartupLog.h"
+#include "game/flow/csUISplash.h"
+#include "game/flow/csUserManagerFlow.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/lobby/csUpdatealimView.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csTreeBuilder.h"
-#include "game/flow/csStartupLog.h"
-#include "game/flow/csUISplash.h"
-#include "game/flow/csUserManagerFlow.h"
-#include "game/data/csJsondatas.h"
-#include "game/screens/lobby/csMainLobby.h"
-#include "game/screens/lobby/csUpdatealimView.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include "engine/device/Analytics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
-#include "game/ui/csSceneManager.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "engine/ui/Button.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
+#include "game/ui/csSceneManager.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
@@ -33,7 +33,8 @@ protected:
         RegisterGameScenes();
         csStartupLog::SetSink([this](std::string_view s) { steps.emplace_back(s); });
         // Nobody listens on port 1: the device check goes on without an answer.
-        eng::Resources::RegisterText("json/access", R"({"ACCESSSERVERS_NEW":[{"VERSION":0,"IP":"127.0.0.1","PORT":1}]})");
+        eng::Resources::RegisterText("json/access",
+                                     R"({"ACCESSSERVERS_NEW":[{"VERSION":0,"IP":"127.0.0.1","PORT":1}]})");
     }
     void TearDown() override {
         csStartupLog::SetSink(nullptr);

@@ -4,10 +4,10 @@
 
 #include "game/flow/csMainManager.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "testkit/Frames.h"
-#include "testkit/NetTest.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -83,17 +83,21 @@ protected:
 
 TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
     using namespace csWRITE_CHSProtocol;
-    server.Script(Op(CHSProtocol::CHS_LOGIN),
-                  {{Op(CHSProtocol::CHS_LOGIN_SUCC_U), Payload([](auto& w) { return WRITE_CHS_LOGIN_SUCC_U(w, 77, 500); })}});
+    server.Script(Op(CHSProtocol::CHS_LOGIN), {{Op(CHSProtocol::CHS_LOGIN_SUCC_U), Payload([](auto& w) {
+                                                    return WRITE_CHS_LOGIN_SUCC_U(w, 77, 500);
+                                                })}});
     const std::vector<CHS_CHATLINE> lines = {Line(498, u"hello"), Line(499, std::u16string(64, u'x'))};
     server.Script(Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
                   {{Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U),
                     Payload([&](auto& w) { return WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 2, lines); })}});
-    server.Script(Op(CHSProtocol::CHS_CHAT),
-                  {{Op(CHSProtocol::CHS_CHAT_SUCC_U), Payload([](auto& w) { return WRITE_CHS_CHAT_SUCC_U(w, 78); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(501, u"안녕")); })}});
-    server.Script(Op(CHSProtocol::CHS_PING),
-                  {{Op(CHSProtocol::CHS_PING_SUCC_U), Payload([](auto& w) { return WRITE_CHS_PING_SUCC_U(w, 79); })}});
+    server.Script(
+        Op(CHSProtocol::CHS_CHAT),
+        {{Op(CHSProtocol::CHS_CHAT_SUCC_U), Payload([](auto& w) { return WRITE_CHS_CHAT_SUCC_U(w, 78); })},
+         {Op(CHSProtocol::CHS_CHAT_M),
+          Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(501, u"안녕")); })}});
+    server.Script(
+        Op(CHSProtocol::CHS_PING),
+        {{Op(CHSProtocol::CHS_PING_SUCC_U), Payload([](auto& w) { return WRITE_CHS_PING_SUCC_U(w, 79); })}});
 
     um->ChatServerLogin();
     ASSERT_TRUE(RunFramesUntil([&] { return !mm->calls.empty(); }));
@@ -118,7 +122,8 @@ TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
     EXPECT_EQ(chat->m_iChatsession, 78);
     EXPECT_EQ(mm->lineIndexes.back(), 501);
     CHS_CHAT chatSent;
-    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_CHAT(server.RequestsOf(Op(CHSProtocol::CHS_CHAT))[0].m_arrPayload, chatSent));
+    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_CHAT(
+        server.RequestsOf(Op(CHSProtocol::CHS_CHAT))[0].m_arrPayload, chatSent));
     EXPECT_EQ(chatSent.m_iChatsession, 77);
     EXPECT_EQ(chatSent.m_strChat, u"hi there");
     EXPECT_EQ(chatSent.m_iOperatorindex, 12);
@@ -129,8 +134,9 @@ TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
     EXPECT_EQ(server.RequestsOf(Op(CHSProtocol::CHS_PING))[0].m_arrPayload, I32s({78}));
     EXPECT_TRUE(mm->m_bOkForNetwork);
 
-    server.Push({{Op(CHSProtocol::CHS_DELETE_CHAT_M),
-                  Payload([](auto& w) { return WRITE_CHS_DELETE_CHAT_M(w, 2, std::vector<int32_t>{498, 501}); })}});
+    server.Push({{Op(CHSProtocol::CHS_DELETE_CHAT_M), Payload([](auto& w) {
+                      return WRITE_CHS_DELETE_CHAT_M(w, 2, std::vector<int32_t>{498, 501});
+                  })}});
     ASSERT_TRUE(RunFramesUntil([&] { return mm->calls.size() >= 4; }));
     EXPECT_EQ(mm->calls, (std::vector<std::string>{"login", "history", "chat", "delete"}));
     EXPECT_EQ(mm->deleted, (std::vector<int32_t>{498, 501}));
@@ -139,12 +145,13 @@ TEST_F(csStreamingNetworkTest, LoginHistoryChatPingAndPushedDelete) {
 TEST_F(csStreamingNetworkTest, FailReplyUpdatesTheSessionBeforeItsNotificationAndPingFailChangesNothing) {
     using namespace csWRITE_CHSProtocol;
     server.SetDelivery(FakeServer::Delivery::Coalesced);
-    server.Script(Op(CHSProtocol::CHS_CHAT),
-                  {{Op(CHSProtocol::CHS_CHAT_FAIL_U), Payload([](auto& w) { return WRITE_CHS_CHAT_FAIL_U(w, 31, 5); })},
-                   {Op(CHSProtocol::CHS_PING_FAIL_U), Payload([](auto& w) { return WRITE_CHS_PING_FAIL_U(w, 99, 1); })},
-                   {Op(CHSProtocol::CHS_LOGIN_FAIL_U), Payload([](auto& w) { return WRITE_CHS_LOGIN_FAIL_U(w, 2); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(1, u"a")); })},
-                   {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(2, u"b")); })}});
+    server.Script(
+        Op(CHSProtocol::CHS_CHAT),
+        {{Op(CHSProtocol::CHS_CHAT_FAIL_U), Payload([](auto& w) { return WRITE_CHS_CHAT_FAIL_U(w, 31, 5); })},
+         {Op(CHSProtocol::CHS_PING_FAIL_U), Payload([](auto& w) { return WRITE_CHS_PING_FAIL_U(w, 99, 1); })},
+         {Op(CHSProtocol::CHS_LOGIN_FAIL_U), Payload([](auto& w) { return WRITE_CHS_LOGIN_FAIL_U(w, 2); })},
+         {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(1, u"a")); })},
+         {Op(CHSProtocol::CHS_CHAT_M), Payload([](auto& w) { return WRITE_CHS_CHAT_M(w, Line(2, u"b")); })}});
     ASSERT_TRUE(chat->ConnectToServer(server.Host(), server.Port()));
     ASSERT_TRUE(chat->Chat("bad word", 1, 0, 0));
     ASSERT_TRUE(RunFramesUntil([&] { return mm->calls.size() >= 3; }));
@@ -160,7 +167,8 @@ TEST_F(csStreamingNetworkTest, FailReplyUpdatesTheSessionBeforeItsNotificationAn
 TEST_F(csStreamingNetworkTest, RefusedHistoryStillNotifiesWithAnEmptyList) {
     std::vector<uint8_t> tooMany = I32s({11});
     tooMany.resize(4 + 11 * 196);
-    server.Script(Op(CHSProtocol::CHS_GET_CHAT_HISTORY), {{Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), tooMany}});
+    server.Script(Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
+                  {{Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), tooMany}});
     ASSERT_TRUE(chat->ConnectToServer(server.Host(), server.Port()));
     ASSERT_TRUE(chat->GetChathistory(5));
     ASSERT_TRUE(RunFramesUntil([&] { return !mm->calls.empty(); }));

@@ -141,8 +141,8 @@ public:
     enum class LoginOutcome {
         None,
         Ok,
-        NewUser,         // no account for these ids: on as a new player
-        Registered,      // the account was made: the login runs again
+        NewUser,     // no account for these ids: on as a new player
+        Registered,  // the account was made: the login runs again
         Suspended,
         UpdateRequired,
         Refused,         // the registration was refused
@@ -163,11 +163,10 @@ public:
     const eng::ObjectTemplate* m_pfTeagongji = nullptr;
     void RefreshTeaGongji() override;
 
-
     // Rewarded advert shared by every screen that offers one: load at start, show on request, load
     // again after the reward or a failed show.
     std::string m_strRewardedAdUnitId = "rewarded-local";  // a deployment setting
-    bool m_RewardedAd = false;                               // an advert is held
+    bool m_RewardedAd = false;                             // an advert is held
     eng::Ref<eng::GameObject> m_objRewardTarget;
     bool ISREWARDAD() const;
     void LoadRewardedAd();

@@ -18,17 +18,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
-#include "game/data/csAccessList.h"
 #include "engine/ui/Slider.h"
-#include "game/ui/csSceneManager.h"
-#include "game/ui/csSoundManager.h"
+#include "game/data/csAccessList.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsAccessserverArray.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/data/jsAccessserverArray.h"
-#include "game/data/csJsondatas.h"
 #include "game/net/csAccessQuery.h"
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ void ShowProgress(csUserManagerFlow& user, bool shown, float value) {
 }
 
 bool IsDataBundleName(std::string_view name) {
-    static constexpr std::array<std::string_view, 5> kNames = {"systemjsons", "mai", "wave", "scripts", "items"};
+    static constexpr std::array<std::string_view, 5> kNames = {"systemjsons", "mai", "wave", "scripts",
+                                                               "items"};
     for (std::string_view n : kNames)
         if (n == name) return true;
     return false;
@@ -97,7 +98,8 @@ bool IsDataBundleName(std::string_view name) {
 }  // namespace
 
 std::string csUserManagerFlow::Storagebase() {
-    std::string base = m_strStoragebase.empty() ? std::string(build_settings::kStorageBase) : m_strStoragebase;
+    std::string base =
+        m_strStoragebase.empty() ? std::string(build_settings::kStorageBase) : m_strStoragebase;
     if (!base.empty() && base.back() != '/') base += '/';
     return base;
 }
@@ -174,7 +176,8 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
 
 eng::TaskOf<bool> csUserManagerFlow::CoAccessQuery() {
     const int32_t appNumber = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
-    const jsServer* access = ServerArray ? csAccessList::Choose(ServerArray->ACCESSSERVERS_NEW, appNumber) : nullptr;
+    const jsServer* access =
+        ServerArray ? csAccessList::Choose(ServerArray->ACCESSSERVERS_NEW, appNumber) : nullptr;
     if (access == nullptr) {
         eng::Debug::LogError("access list names no access server");
         m_bAccessAnswered = false;
@@ -184,7 +187,8 @@ eng::TaskOf<bool> csUserManagerFlow::CoAccessQuery() {
     csAccessQuery query(access->IP, access->PORT, m_strID, m_strGuestId, 2);
     while (!query.IsDone()) co_await eng::NextFrame();
     m_bAccessAnswered = query.Answered();
-    if (!m_bAccessAnswered) eng::Debug::LogWarning("access server {}:{}: no whole answer", access->IP, access->PORT);
+    if (!m_bAccessAnswered)
+        eng::Debug::LogWarning("access server {}:{}: no whole answer", access->IP, access->PORT);
     HandleAccessFrames(query.Frames());
     co_return m_bAccessAnswered;
 }
@@ -210,8 +214,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         // Access list: the access bundle, else the packed list; the direct list when neither came.
         {
             std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartFile(
-                asseturi + "access_" + appVersion,
-                eng::Download::CachePath(0, "access_" + appVersion));
+                asseturi + "access_" + appVersion, eng::Download::CachePath(0, "access_" + appVersion));
             timer = 0.f;
             while (!req->isDone() && timer < m_fAccessbundleTimeout) {
                 co_await eng::NextFrame();
@@ -236,16 +239,19 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         }
         if (!ServerArray) {
             Count = 0;
-            std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartGet(Storagebase() + "real/access_g.json");
+            std::shared_ptr<eng::DownloadRequest> req =
+                eng::DownloadRequest::StartGet(Storagebase() + "real/access_g.json");
             while (!req->isDone()) co_await eng::NextFrame();
-            eng::Debug::Log("access list {} {} {}", Count++, req->isDone(), req->result().ok ? "ok" : req->result().error);
+            eng::Debug::Log("access list {} {} {}", Count++, req->isDone(),
+                            req->result().ok ? "ok" : req->result().error);
             auto list = std::make_shared<jsAccessserverArray>();
             std::string error;
             if (req->result().ok && jsAccessserverArray::Parse(req->result().body, *list, &error)) {
                 ServerArray = std::move(list);
             } else {
                 // Nowhere to read the list from: say so and stay on the title.
-                eng::Debug::LogError("access list unreadable: " + (req->result().ok ? error : req->result().error));
+                eng::Debug::LogError("access list unreadable: " +
+                                     (req->result().ok ? error : req->result().error));
                 m_bBootFailed = true;
                 m_eBootHold = BootHold::AccessList;
                 ShowProgress(*this, false, m_fProgressBar);
@@ -279,7 +285,8 @@ eng::Task csUserManagerFlow::CoStartLogin() {
 
         if (list.INSPECTION && list.INSPECTION->ISINSPECT == 1) {
             csStartupLog::Step("maintenance");
-            alimview = csMessagePopup::ShowPopup(list.INSPECTION->MESSAGE, m_uiCanvas.get() ? m_uiCanvas->transform() : nullptr, false);
+            alimview = csMessagePopup::ShowPopup(list.INSPECTION->MESSAGE,
+                                                 m_uiCanvas.get() ? m_uiCanvas->transform() : nullptr, false);
             m_eBootHold = BootHold::Maintenance;
             while (alimview) co_await eng::NextFrame();
             co_await eng::WaitSeconds(3.f);
@@ -296,9 +303,9 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     store->m_assetDic.clear();
     if (set != nullptr) store->m_strGongjiurl = set->EVENT.DATA;
 
-    const std::array<const jsAssetinfo*, 5> entries = {set ? &set->SYSTEMJSON : nullptr, set ? &set->MAI : nullptr,
-                                                       set ? &set->WAVE : nullptr, set ? &set->SCRIPTS : nullptr,
-                                                       set ? &set->ITEMS : nullptr};
+    const std::array<const jsAssetinfo*, 5> entries = {
+        set ? &set->SYSTEMJSON : nullptr, set ? &set->MAI : nullptr, set ? &set->WAVE : nullptr,
+        set ? &set->SCRIPTS : nullptr, set ? &set->ITEMS : nullptr};
     static constexpr std::array<float, 5> kProgress = {0.3f, 0.5f, 0.7f, 0.85f, 1.f};
     for (size_t i = 0; i < entries.size(); ++i) {
         const jsAssetinfo* info = entries[i];
@@ -306,8 +313,8 @@ eng::Task csUserManagerFlow::CoStartLogin() {
             // Only the five data bundles are filed; any other name is refused unfetched.
             eng::Debug::LogError("bundle {} refused: '{}'", i + 1, info ? info->ASSET : std::string());
         } else {
-            std::shared_ptr<eng::DownloadRequest> req =
-                eng::DownloadRequest::StartBundle(asseturi + appVersion + "/" + info->ASSET, info->ASSET, info->VERSION);
+            std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartBundle(
+                asseturi + appVersion + "/" + info->ASSET, info->ASSET, info->VERSION);
             while (!req->isDone()) co_await eng::NextFrame();
             const eng::DownloadResult& r = req->result();
             if (!r.ok) {
@@ -328,7 +335,8 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     while (!store->m_bLoadComplete && !store->m_bLoadFailed) co_await eng::NextFrame();
     if (!store->m_bLoadComplete) {
         // The tables cannot be used: tell the player rather than wait for ever.
-        eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " + store->m_strLoadError);
+        eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " +
+                             store->m_strLoadError);
         m_bBootFailed = true;
         m_eBootHold = BootHold::Tables;
         ShowProgress(*this, false, m_fProgressBar);

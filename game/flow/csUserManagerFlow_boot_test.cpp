@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <zip.h>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -18,16 +18,16 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "game/ui/csSceneManager.h"
+#include "game/data/csJsondatas.h"
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/data/csJsondatas.h"
-#include "game/protocol/Codec.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
@@ -90,32 +90,37 @@ ACS_ACCOUNT Account(int32_t server) {
 
 PacketEntry ServersFrame(const std::vector<ACS_SERVER>& servers) {
     return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
-                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, static_cast<int32_t>(servers.size()), servers);
+                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(
+                    w, static_cast<int32_t>(servers.size()), servers);
             })};
 }
 
 PacketEntry AccountsFrame(const std::vector<ACS_ACCOUNT>& accounts) {
     return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
-                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, static_cast<int32_t>(accounts.size()), accounts);
+                return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(
+                    w, static_cast<int32_t>(accounts.size()), accounts);
             })};
 }
 
-eng::GameObject* NoticeFactory(eng::GameObject* parent) { return eng::GameObject::Create("Updatealimview", parent); }
+eng::GameObject* NoticeFactory(eng::GameObject* parent) {
+    return eng::GameObject::Create("Updatealimview", parent);
+}
 
 // The storage server: access bundle, direct list and data bundles, each replaceable.
 class Storage {
 public:
     Storage() {
-        m_Server.Get(R"(/AndroidEng/real/access_([^/]+))", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock<std::mutex> lock(m_Lock);
-            ++accessHits;
-            m_Cv.wait(lock, [this] { return !m_bHold; });
-            if (accessBundle.empty()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(accessBundle, "application/octet-stream");
-        });
+        m_Server.Get(R"(/AndroidEng/real/access_([^/]+))",
+                     [this](const httplib::Request&, httplib::Response& res) {
+                         std::unique_lock<std::mutex> lock(m_Lock);
+                         ++accessHits;
+                         m_Cv.wait(lock, [this] { return !m_bHold; });
+                         if (accessBundle.empty()) {
+                             res.status = 404;
+                             return;
+                         }
+                         res.set_content(accessBundle, "application/octet-stream");
+                     });
         m_Server.Get("/real/access_g.json", [this](const httplib::Request&, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(m_Lock);
             ++directHits;
@@ -125,23 +130,24 @@ public:
             }
             res.set_content(directList, "application/json");
         });
-        m_Server.Get(R"(/AndroidEng/real/([^/]+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(m_Lock);
-            const std::string name = req.matches[2];
-            bundleRequests.push_back(req.matches[1].str() + "/" + name);
-            fs::path file = FixtureDir() / name;
-            if (name == missingBundle) {
-                res.status = 404;
-                return;
-            }
-            if (!brokenSet.empty() && fs::exists(FixtureDir() / "broken" / brokenSet / name))
-                file = FixtureDir() / "broken" / brokenSet / name;
-            if (name.find('/') != std::string::npos || !fs::is_regular_file(file)) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(ReadAll(file), "application/octet-stream");
-        });
+        m_Server.Get(R"(/AndroidEng/real/([^/]+)/(.+))",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         std::lock_guard<std::mutex> lock(m_Lock);
+                         const std::string name = req.matches[2];
+                         bundleRequests.push_back(req.matches[1].str() + "/" + name);
+                         fs::path file = FixtureDir() / name;
+                         if (name == missingBundle) {
+                             res.status = 404;
+                             return;
+                         }
+                         if (!brokenSet.empty() && fs::exists(FixtureDir() / "broken" / brokenSet / name))
+                             file = FixtureDir() / "broken" / brokenSet / name;
+                         if (name.find('/') != std::string::npos || !fs::is_regular_file(file)) {
+                             res.status = 404;
+                             return;
+                         }
+                         res.set_content(ReadAll(file), "application/octet-stream");
+                     });
         m_iPort = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) std::this_thread::yield();
@@ -197,7 +203,7 @@ protected:
         devices.SystemInfo().SetAppVersion("100");
         csUserManagerFlow::m_strStoragebase = storage.Base();
         csUserManagerFlow::m_fAccessbundleTimeout = 1e9f;  // tests never time out on wall-clock speed
-        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);   // a returning guest: no sign-in choice
+        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);        // a returning guest: no sign-in choice
         access.ScriptAlways(proto::Op(ACSProtocol::ACS_SERVERINFO),
                             Batch({ServersFrame({Server(1, access.Port()), Server(2, access.Port())}),
                                    AccountsFrame({Account(2)})}));
@@ -234,7 +240,8 @@ protected:
                                 ",\"ITEMS\":" + info("items", 3) + "}";
         return "{\"ACCESSSERVERS_NEW\":[{\"VERSION\":" + std::to_string(serverVersion) +
                ",\"IP\":\"127.0.0.1\",\"PORT\":" + std::to_string(access.Port()) +
-               "},{\"VERSION\":7,\"IP\":\"127.0.0.1\",\"PORT\":1}]," + "\"VERSION\":" + std::to_string(newest) +
+               "},{\"VERSION\":7,\"IP\":\"127.0.0.1\",\"PORT\":1}]," +
+               "\"VERSION\":" + std::to_string(newest) +
                ",\"GAMEVERSION\":\"G\",\"INSPECTION\":{\"ISINSPECT\":" + std::to_string(inspect) +
                ",\"MESSAGE\":\"점검 중\"},\"ASSETS\":[{\"MARKETURL\":{\"GOOGLEPLAY\":\"market://x\"}}]," +
                "\"RESOURCES\":[" + set + "]}";
@@ -281,8 +288,8 @@ TEST_F(csUserManagerBootTest, BootsFromThePackedListToTheStartButton) {
     EXPECT_EQ(store->m_strVersion, "VERSION: G100");
     EXPECT_EQ(user->m_strMarketurl, "market://x");
     // Bundles of the application version, in the fixed order.
-    EXPECT_EQ(storage.BundleRequests(),
-              (std::vector<std::string>{"100/systemjsons", "100/mai", "100/wave", "100/scripts", "100/items"}));
+    EXPECT_EQ(storage.BundleRequests(), (std::vector<std::string>{"100/systemjsons", "100/mai", "100/wave",
+                                                                  "100/scripts", "100/items"}));
 
     // The access bundle failed (404): the packed list, no direct fetch.
     EXPECT_TRUE(devices.Analytics().Logged("PATCHFAIL"));
@@ -299,8 +306,9 @@ TEST_F(csUserManagerBootTest, BootsFromThePackedListToTheStartButton) {
     EXPECT_TRUE(user->m_TestText.empty());
     EXPECT_FALSE(user->m_bProgressBarShown);
 
-    const std::vector<std::string> wantSteps = {"access list", "bundles 1/5", "bundles 2/5", "bundles 3/5",
-                                                "bundles 4/5", "bundles 5/5", "tables loaded", "server chosen 2"};
+    const std::vector<std::string> wantSteps = {"access list",   "bundles 1/5",    "bundles 2/5",
+                                                "bundles 3/5",   "bundles 4/5",    "bundles 5/5",
+                                                "tables loaded", "server chosen 2"};
     EXPECT_EQ(steps, wantSteps);
     ASSERT_TRUE(RunUntil([&] { return user->m_bBootDone; }));
     EXPECT_TRUE(devices.Analytics().Logged("LOADINGSCENE_1_5"));
@@ -509,8 +517,9 @@ TEST_F(csUserManagerServerChoiceTest, BrokenOrFailedRepliesChangeNothingStoredAn
     eng::PlayerPrefs::SetInt("MYSERVERINDEX", 3);
     PacketEntry truncated = AccountsFrame({Account(1)});
     truncated.m_arrPayload.resize(10);
-    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U),
-                     Encode([](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_FAIL_U(w, 5); })};
+    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Encode([](proto::Writer& w) {
+                         return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_FAIL_U(w, 5);
+                     })};
     user->HandleAccessFrames({truncated});
     EXPECT_EQ(eng::PlayerPrefs::GetInt("MYSERVERINDEX", -1), 3);
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("TUTORIALSTART"));

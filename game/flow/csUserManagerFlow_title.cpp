@@ -1,6 +1,5 @@
-#include "game/flow/csUserManagerFlow.h"
-#include "game/data/csAccessList.h"
-#include "engine/device/SystemInfo.h"
+#include <climits>
+#include <string>
 
 #include "BuildSettings.h"
 #include "engine/core/GameObject.h"
@@ -11,35 +10,35 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/device/GamesSignIn.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/csMainManager.h"
-#include "game/state/csPushNotification.h"
-#include "game/ui/csObjectpool.h"
-#include "game/ui/csTouchEffect.h"
-#include "game/ui/csResourceManager.h"
-#include "game/ui/csSceneManager.h"
-#include "game/ui/csSoundManager.h"
-#include "game/net/csTeagongji.h"
+#include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
+#include "game/flow/csMainManager.h"
+#include "game/flow/csUserManagerFlow.h"
 #include "game/net/csNetworkManager.h"
+#include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csRegistAccount.h"
-
-#include <climits>
-#include <string>
+#include "game/state/csPushNotification.h"
+#include "game/ui/csObjectpool.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
+#include "game/ui/csTouchEffect.h"
 
 namespace {
 
@@ -76,10 +75,13 @@ std::string StoredOrNewGuestId() {
 
 }  // namespace
 
-void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk) {
+void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent,
+                                       std::function<void()> onOk) {
     LoginPopup popup{std::move(text), parent, std::move(onOk)};
-    if (m_fnShowPopup) m_fnShowPopup(popup);
-    else eng::Debug::Log("popup: " + popup.text);
+    if (m_fnShowPopup)
+        m_fnShowPopup(popup);
+    else
+        eng::Debug::Log("popup: " + popup.text);
 }
 
 void csUserManagerFlow::Accountlogin(int32_t accounttype) {
@@ -119,8 +121,10 @@ void csUserManagerFlow::Accountlogin(int32_t accounttype) {
 void csUserManagerFlow::Guestlogin() {
     eng::Ref<csUserManagerFlow> self(this);
     ShowLoginPopup(
-        "Are you sure you log in as a guest? <BR> If the game app is deleted or your phone is changed,<BR>you cannot be "
-        "played with the previous account. You can keep your data safe when you log in with Google account.<BR>",
+        "Are you sure you log in as a guest? <BR> If the game app is deleted or your phone is "
+        "changed,<BR>you cannot be "
+        "played with the previous account. You can keep your data safe when you log in with Google "
+        "account.<BR>",
         m_uiCanvas.get(), [self] {
             if (csUserManagerFlow* u = self.get()) u->ConfirmGuestlogin();
         });
@@ -181,9 +185,10 @@ void csUserManagerFlow::OnClickedSetting() { SetActive(m_objCustomerQuestion, tr
 
 void csUserManagerFlow::OnClickedLogout() {
     eng::Ref<csUserManagerFlow> self(this);
-    ShowLoginPopup("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(), [self] {
-        if (csUserManagerFlow* u = self.get()) u->ConfirmLogout();
-    });
+    ShowLoginPopup("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(),
+                   [self] {
+                       if (csUserManagerFlow* u = self.get()) u->ConfirmLogout();
+                   });
 }
 
 void csUserManagerFlow::ConfirmLogout() {
@@ -266,8 +271,9 @@ eng::Task csUserManagerFlow::CoLogin() {
     if (!m_NetworkManager) co_return;
     m_NetworkManager->ResetConnectcount();
     m_NetworkManager->ClearReplies();
-    if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId, csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion()), 2,
-                                     m_FirebaseToken)) {
+    if (!m_NetworkManager->SendLogin(m_strID, m_strGuestId,
+                                     csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion()),
+                                     2, m_FirebaseToken)) {
         eng::Debug::LogWarning("login: the game server cannot be reached");
         LoginFailed(LoginOutcome::Unreachable);
         co_return;
@@ -294,7 +300,8 @@ eng::Task csUserManagerFlow::CoLogin() {
 
     if (loader) loader->StartLoading();
     while (!csSceneManager::m_bCompleteLoad) co_await eng::NextFrame();
-    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();
+    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload))
+        co_await eng::NextFrame();
 
     const std::string tutorialKey = std::to_string(m_iUserindex) + "_TUTORIALINDEX";
     const bool tutorial = m_iUserindex >= 1 &&
@@ -334,9 +341,10 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
     if (frames.empty()) return false;
     const PacketEntry& first = frames.front();
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
-    const std::string suspended = "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send "
-                                  "your inquiry to " +
-                                  m_strSupportmail + ".";
+    const std::string suspended =
+        "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send "
+        "your inquiry to " +
+        m_strSupportmail + ".";
 
     switch (first.m_iOpcode) {
         case proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U): {
@@ -367,7 +375,8 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
                 eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
                 for (int n = 0; n < 2; ++n)
-                    for (const char* key : kRewardKeys) eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
+                    for (const char* key : kRewardKeys)
+                        eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
             }
             eng::Device::Analytics().LogEvent("login", {{"item_id", std::to_string(m_iUserindex)},
                                                         {"item_name", m_strNickname},
@@ -423,9 +432,12 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 return false;
             }
             m_eLoginOutcome = rec.m_iResult == 3 ? LoginOutcome::Suspended : LoginOutcome::Refused;
-            if (rec.m_iResult == 3) ShowLoginPopup(suspended, m_uiCanvas.get());
-            else if (rec.m_iResult == 1) ShowLoginPopup("이미 존재하는 이름입니다. 다른 이름을 사용해주세요.", nullptr);
-            else ShowLoginPopup(kFailText, nullptr);
+            if (rec.m_iResult == 3)
+                ShowLoginPopup(suspended, m_uiCanvas.get());
+            else if (rec.m_iResult == 1)
+                ShowLoginPopup("이미 존재하는 이름입니다. 다른 이름을 사용해주세요.", nullptr);
+            else
+                ShowLoginPopup(kFailText, nullptr);
             return false;
         }
         default:
@@ -496,7 +508,8 @@ void csUserManagerFlow::OnRewardedAdRewarded(const std::string& type, double amo
     RegisterRewardedAdHandlers();
     if (eng::GameObject* target = m_objRewardTarget.get()) {
         target->SendMessage("OnAdRewarded", eng::MessageArg(true));
-        if (eng::GameObject* still = m_objRewardTarget.get()) still->SendMessage("OnAdRewarded", eng::MessageArg(false));
+        if (eng::GameObject* still = m_objRewardTarget.get())
+            still->SendMessage("OnAdRewarded", eng::MessageArg(false));
     }
 }
 
@@ -512,8 +525,10 @@ void csUserManagerFlow::OnRewardedAdOpenFailed(const std::string& error) {
 }
 
 void csUserManagerFlow::OnSocialInitComplete(bool initialised) {
-    if (initialised) eng::Device::Analytics().LogEvent("fb_mobile_activate_app");
-    else eng::Debug::LogWarning("Failed to Initialize the social SDK");
+    if (initialised)
+        eng::Device::Analytics().LogEvent("fb_mobile_activate_app");
+    else
+        eng::Debug::LogWarning("Failed to Initialize the social SDK");
 }
 
 void csUserManagerFlow::OnHideApp(bool shown) { eng::Time::timeScale = shown ? 1.f : 0.f; }
@@ -531,7 +546,8 @@ void csUserManagerFlow::FixedUpdate() {
     eng::RectTransform* rect = canvasObj->rectTransform();
     eng::Camera* camera = canvas ? canvas->worldCamera() : nullptr;
     if (camera == nullptr || rect == nullptr) return;
-    const eng::Vector3 vp = camera->ScreenToViewportPoint(eng::Vector3(touch.position.x, touch.position.y, 0.f));
+    const eng::Vector3 vp =
+        camera->ScreenToViewportPoint(eng::Vector3(touch.position.x, touch.position.y, 0.f));
     float anchor = 0.f;
     if (csMainLobby* hub = csMainLobby::INSTANCE.get())
         if (eng::GameObject* cam = hub->m_Camerapos.get()) anchor = cam->transform()->localPosition().x;

@@ -1,28 +1,22 @@
 // The title flow: sign-in choices, the start button, the login task against a
 // loopback game server and the handling of the login's first reply.
-#include "game/flow/csUserManagerFlow.h"
-
 #include <gtest/gtest.h>
-
-#include "BuildSettings.h"
 
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/csMainManager.h"
-#include "game/ui/csResourceManager.h"
-#include "game/ui/csSceneManager.h"
 #include "game/data/csJsondatas.h"
-#include "testkit/Frames.h"
-#include "testkit/NetTest.h"
-#include "game/net/csNetworkManager.h"
 #include "game/data/jsAccessserverArray.h"
+#include "game/flow/csMainManager.h"
+#include "game/flow/csUserManagerFlow.h"
+#include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/zgsAccount.h"
@@ -30,7 +24,11 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/Frames.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -53,8 +51,9 @@ PacketEntry LoginSucc(int32_t userindex, int32_t playing = 0, int32_t mission = 
 }
 
 PacketEntry LoginFail(int32_t result) {
-    return Frame(ZGSProtocol::ZGS_LOGIN_FAIL_U,
-                 [&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, result, u"newcomer"); });
+    return Frame(ZGSProtocol::ZGS_LOGIN_FAIL_U, [&](proto::Writer& w) {
+        csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, result, u"newcomer");
+    });
 }
 
 PacketEntry RegistFail(int32_t result) {
@@ -68,7 +67,9 @@ protected:
         testkit::ResetEngine();
         NetTest::SetUp();
         csSceneManager::m_bCompleteLoad = false;
-        csUserManagerFlow::m_fnShowPopup = [this](const csUserManagerFlow::LoginPopup& p) { popups.push_back(p.text); };
+        csUserManagerFlow::m_fnShowPopup = [this](const csUserManagerFlow::LoginPopup& p) {
+            popups.push_back(p.text);
+        };
         obj = eng::GameObject::Create("usermanager");
         um = obj->AddComponent<csUserManagerFlow>();
         canvas = eng::GameObject::CreateUI("Canvas");
@@ -95,7 +96,8 @@ protected:
 
     // The game server at `index`, the others pointing nowhere.
     void ListServers(std::initializer_list<int32_t> live, std::initializer_list<int32_t> dead = {}) {
-        for (int32_t i : live) um->m_hashServers[i] = ServerEntry{i, "live", server.Host(), server.Port(), "127.0.0.1", 1};
+        for (int32_t i : live)
+            um->m_hashServers[i] = ServerEntry{i, "live", server.Host(), server.Port(), "127.0.0.1", 1};
         for (int32_t i : dead) um->m_hashServers[i] = ServerEntry{i, "dead", "127.0.0.1", 1, "127.0.0.1", 1};
     }
 
@@ -135,7 +137,8 @@ protected:
 
 TEST_F(TitleTest, FirstReplyDecidesTheLogin) {
     const std::string suspended =
-        "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send your inquiry to " +
+        "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send your inquiry "
+        "to " +
         um->m_strSupportmail + ".";
     PacketEntry truncated = LoginSucc(7);
     truncated.m_arrPayload.resize(10);
@@ -151,12 +154,21 @@ TEST_F(TitleTest, FirstReplyDecidesTheLogin) {
         {"suspended", {LoginFail(3)}, false, suspended, Outcome::Suspended},
         {"update required", {LoginFail(2)}, false, "", Outcome::UpdateRequired},
         {"no account", {LoginFail(1)}, true, "", Outcome::NewUser},
-        {"name taken", {RegistFail(1)}, false, "이미 존재하는 이름입니다. 다른 이름을 사용해주세요.",
+        {"name taken",
+         {RegistFail(1)},
+         false,
+         "이미 존재하는 이름입니다. 다른 이름을 사용해주세요.",
          Outcome::Refused},
         {"registration suspended", {RegistFail(3)}, false, suspended, Outcome::Suspended},
-        {"registration error", {RegistFail(9)}, false, "시스템 오류입니다. 잠시 후 다시 시도하세요.",
+        {"registration error",
+         {RegistFail(9)},
+         false,
+         "시스템 오류입니다. 잠시 후 다시 시도하세요.",
          Outcome::Refused},
-        {"other opcode first", {PacketEntry{proto::Op(ZGSProtocol::ZGS_PING), {}}, LoginSucc(7)}, false, "",
+        {"other opcode first",
+         {PacketEntry{proto::Op(ZGSProtocol::ZGS_PING), {}}, LoginSucc(7)},
+         false,
+         "",
          Outcome::Unexpected},
         {"truncated success", {truncated}, false, "", Outcome::Undecodable},
         {"empty batch", {}, false, "", Outcome::Unexpected},
@@ -189,8 +201,9 @@ TEST_F(TitleTest, NoAccountStartsOverAsANewPlayer) {
 }
 
 TEST_F(TitleTest, UpdateRequiredShowsTheNoticeDoubleSized) {
-    eng::Resources::RegisterTemplate("Prefabs/UI/Updatealimview",
-                                     [](eng::GameObject* parent) { return eng::GameObject::Create("Updatealimview", parent); });
+    eng::Resources::RegisterTemplate("Prefabs/UI/Updatealimview", [](eng::GameObject* parent) {
+        return eng::GameObject::Create("Updatealimview", parent);
+    });
     um->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Updatealimview");
     ASSERT_NE(um->m_pfUpdatealimview, nullptr);
     EXPECT_FALSE(um->ProcessLogin({LoginFail(2)}));
@@ -216,7 +229,8 @@ TEST_F(TitleTest, RegistrationSuccessHidesTheNicknameScreenAndLogsInAgain) {
     ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
     EXPECT_TRUE(server.WaitForRequests(1));
     // The new login's own outcome, with no failure popup for the one it replaced.
-    ASSERT_TRUE(StepUntil([&] { return um->m_eLoginOutcome != csUserManagerFlow::LoginOutcome::Registered; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return um->m_eLoginOutcome != csUserManagerFlow::LoginOutcome::Registered; }));
     EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Suspended);
     EXPECT_EQ(popups.size(), 1u);
 }
@@ -314,7 +328,8 @@ TEST_F(TitleTest, RegistrationPopupFitsTheCanvasAndReportsItsCloseByName) {
     auto* regist = popup->GetComponent<csRegistAccount>();
     ASSERT_NE(regist, nullptr);
     EXPECT_EQ(regist->m_objOpener.get(), obj);
-    for (const auto* box : {&regist->m_tgAgree0, &regist->m_tgAgree1, &regist->m_tgAgree2, &regist->m_tgAgree3})
+    for (const auto* box :
+         {&regist->m_tgAgree0, &regist->m_tgAgree1, &regist->m_tgAgree2, &regist->m_tgAgree3})
         EXPECT_TRUE((*box)->isOn());  // opened with every box ticked
     ASSERT_TRUE(eng::PlayerPrefs::GetBool("ISFIRSTAPP", true));
     regist->OnClickedConfirm();
@@ -375,7 +390,8 @@ TEST_F(TitleTest, KeepAliveMakesThePushHandlerWhoseTokenTheLoginSends) {
         const char* name;
         bool atStart;
         const char* sent;
-    } cases[] = {{"token from the service", true, "service-token-77"}, {"no registration at start", false, "DENY"}};
+    } cases[] = {{"token from the service", true, "service-token-77"},
+                 {"no registration at start", false, "DENY"}};
     size_t logins = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -447,8 +463,8 @@ TEST_F(TitleTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
         bool genericPopup;
         bool startAgain;
     } cases[] = {
-        {"silent server", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); }, Outcome::NoReply,
-         true, true},
+        {"silent server", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::Silent); },
+         Outcome::NoReply, true, true},
         {"trickled reply",
          [](FakeServer& s) {
              s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginSucc(7)});
@@ -456,8 +472,9 @@ TEST_F(TitleTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
              s.SetTrickleInterval(std::chrono::milliseconds(20));
          },
          Outcome::NoReply, true, true},
-        {"closed before answering", [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::DropOnRequest); },
-         Outcome::ConnectionLost, true, true},
+        {"closed before answering",
+         [](FakeServer& s) { s.SetBehaviour(FakeServer::Behaviour::DropOnRequest); }, Outcome::ConnectionLost,
+         true, true},
         {"closed inside the reply",
          [](FakeServer& s) {
              FakeServer::Batch b;
@@ -467,16 +484,20 @@ TEST_F(TitleTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
          },
          Outcome::ConnectionLost, true, true},
         {"unreachable", [](FakeServer& s) { s.Refuse(); }, Outcome::Unreachable, true, true},
-        {"empty batch", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {}); }, Outcome::Unexpected,
-         true, true},
-        {"other message first",
-         [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {{proto::Op(ZGSProtocol::ZGS_PING), {}}}); },
+        {"empty batch", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {}); },
          Outcome::Unexpected, true, true},
-        {"undecodable reply", [&](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {truncated}); },
+        {"other message first",
+         [](FakeServer& s) {
+             s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {{proto::Op(ZGSProtocol::ZGS_PING), {}}});
+         },
+         Outcome::Unexpected, true, true},
+        {"undecodable reply",
+         [&](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {truncated}); },
          Outcome::Undecodable, true, true},
         {"suspended", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)}); },
          Outcome::Suspended, false, true},
-        {"update required", [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(2)}); },
+        {"update required",
+         [](FakeServer& s) { s.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(2)}); },
          Outcome::UpdateRequired, false, false},
     };
     const int32_t saved = csNetworkManager::m_iBatchTimeoutMs;
@@ -551,8 +572,8 @@ TEST_F(TitleTest, StartWithoutAServerListAsksTheAccessServerAgain) {
     servers[0].m_iGameport = server.Port();
     proto::Writer w;
     const int64_t n = csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 1, servers);
-    access.Script(proto::Op(ACSProtocol::ACS_SERVERINFO),
-                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), std::vector<uint8_t>(w.Data(), w.Data() + n)}});
+    access.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1),
+                                                            std::vector<uint8_t>(w.Data(), w.Data() + n)}});
     server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(1)});
     um->m_eLoginOutcome = Outcome::None;
     um->OnClickedGamestart();

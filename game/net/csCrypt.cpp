@@ -38,10 +38,6 @@ bool csCrypt::Decrypt(const uint8_t* src, uint8_t* dst, int64_t n, uint16_t star
     return true;
 }
 
-bool csCrypt::Encrypt(const uint8_t* src, uint8_t* dst, int64_t n) {
-    return Encrypt(src, dst, n, kStartKey);
-}
+bool csCrypt::Encrypt(const uint8_t* src, uint8_t* dst, int64_t n) { return Encrypt(src, dst, n, kStartKey); }
 
-bool csCrypt::Decrypt(const uint8_t* src, uint8_t* dst, int64_t n) {
-    return Decrypt(src, dst, n, kStartKey);
-}
+bool csCrypt::Decrypt(const uint8_t* src, uint8_t* dst, int64_t n) { return Decrypt(src, dst, n, kStartKey); }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include "BuildSettings.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
 
-bool csFrameIO::SendFrame(csSocket& socket, int32_t opcode, const uint8_t* payload, size_t n, std::string* error) {
+bool csFrameIO::SendFrame(csSocket& socket, int32_t opcode, const uint8_t* payload, size_t n,
+                          std::string* error) {
     std::vector<uint8_t> frame;
     frame.reserve(n + csFrameReader::kHeaderSize);
     csFrameReader::AppendFrame(frame, opcode, payload, n);
@@ -15,15 +16,18 @@ csFrameIO::Clock::time_point csFrameIO::DeadlineIn(int32_t milliseconds) {
 }
 
 csFrameIO::Status csFrameIO::ReadFrame(csSocket& socket, csFrameReader& reader, PacketEntry& out,
-                                       std::vector<uint8_t>& chunk, std::string* error, Clock::time_point deadline) {
+                                       std::vector<uint8_t>& chunk, std::string* error,
+                                       Clock::time_point deadline) {
     if (chunk.size() < csFrameReader::kChunkSize) chunk.resize(csFrameReader::kChunkSize);
     for (;;) {
         switch (reader.Next(out)) {
-            case csFrameReader::Result::Frame: return Status::Frame;
+            case csFrameReader::Result::Frame:
+                return Status::Frame;
             case csFrameReader::Result::Malformed:
                 if (error != nullptr) *error = "bad frame length " + std::to_string(reader.BadLength());
                 return Status::Malformed;
-            case csFrameReader::Result::NeedMore: break;
+            case csFrameReader::Result::NeedMore:
+                break;
         }
         if (deadline != kNoDeadline) {
             const int ready = socket.WaitReadable(deadline, error);

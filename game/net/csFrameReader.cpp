@@ -8,7 +8,8 @@
 csFrameReader::csFrameReader() : m_Buf(kInitialCapacity) {}
 
 int32_t csFrameReader::ReadInt32(const uint8_t* p) {
-    const uint32_t v = uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+    const uint32_t v =
+        uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
     return static_cast<int32_t>(v);
 }
 

@@ -54,7 +54,8 @@ TEST(csFrameReaderTest, ReassemblesFramesSplitAnywhere) {
     std::vector<uint8_t> stream;
     const std::vector<std::vector<uint8_t>> payloads = {Payload(3, 1), Payload(0), Payload(20, 9)};
     for (size_t i = 0; i < payloads.size(); ++i) {
-        csFrameReader::AppendFrame(stream, static_cast<int32_t>(100 + i), payloads[i].data(), payloads[i].size());
+        csFrameReader::AppendFrame(stream, static_cast<int32_t>(100 + i), payloads[i].data(),
+                                   payloads[i].size());
     }
     for (size_t a = 0; a <= stream.size(); ++a) {
         for (size_t b = a; b <= stream.size(); ++b) {
@@ -102,8 +103,14 @@ TEST(csFrameReaderTest, ImpossibleLengthsAreMalformedUntilCleared) {
         bool malformed;
     };
     const Case cases[] = {
-        {-1, true}, {0, true}, {7, true}, {8, false}, {csFrameReader::kMaxFrameLength, false},
-        {csFrameReader::kMaxFrameLength + 1, true}, {INT32_MIN, true}, {INT32_MAX, true},
+        {-1, true},
+        {0, true},
+        {7, true},
+        {8, false},
+        {csFrameReader::kMaxFrameLength, false},
+        {csFrameReader::kMaxFrameLength + 1, true},
+        {INT32_MIN, true},
+        {INT32_MAX, true},
     };
     for (const auto& c : cases) {
         csFrameReader r;

@@ -105,8 +105,10 @@ size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& h
         }
         for (const PacketEntry& e : batch) {
             if (m_eLeave == LeaveState::Waiting) {
-                if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_SUCC_U)) m_eLeave = LeaveState::Left;
-                if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_FAIL_U)) m_eLeave = LeaveState::Failed;
+                if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_SUCC_U))
+                    m_eLeave = LeaveState::Left;
+                if (e.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_FAIL_U))
+                    m_eLeave = LeaveState::Failed;
             }
             if (handler) handler(e);
         }

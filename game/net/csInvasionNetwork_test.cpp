@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/NetPlayer.h"
-#include "testkit/Frames.h"
-#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsInvasion.h"
+#include "testkit/Frames.h"
+#include "testkit/NetPlayer.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ protected:
 
 TEST_F(InvasionLoop, RepliesAndPushesReachTheMainThreadInOrder) {
     Enter();
-    ScriptLoopReply(ZGSProtocol::ZGS_SET_INVASION, {{Op(ZGSProtocol::ZGS_SET_INVASION_SUCC_U), std::vector<uint8_t>(68)}});
+    ScriptLoopReply(ZGSProtocol::ZGS_SET_INVASION,
+                    {{Op(ZGSProtocol::ZGS_SET_INVASION_SUCC_U), std::vector<uint8_t>(68)}});
     server.SetSession(32);
     ASSERT_TRUE(net->SendSetInvasion(2, 5));
     EXPECT_FALSE(net->IsReceiving());
@@ -140,10 +141,11 @@ TEST_P(InvasionLeave, ReplyEndsTheLoopAndTheWait) {
     EXPECT_TRUE(net->IsBatchComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, InvasionLeave,
-                         ::testing::Values(LeaveCase{"succ", ZGSProtocol::ZGS_LEAVE_INVASION_SUCC_U, Leave::Left},
-                                           LeaveCase{"fail", ZGSProtocol::ZGS_LEAVE_INVASION_FAIL_U, Leave::Failed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, InvasionLeave,
+    ::testing::Values(LeaveCase{"succ", ZGSProtocol::ZGS_LEAVE_INVASION_SUCC_U, Leave::Left},
+                      LeaveCase{"fail", ZGSProtocol::ZGS_LEAVE_INVASION_FAIL_U, Leave::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InvasionLoop, MissingLeaveReplyTimesOut) {
     Enter();
@@ -186,7 +188,8 @@ TEST_F(InvasionLoop, StopShutsTheSocketAndJoins) {
 
 TEST_F(InvasionLoop, WarStartHandsOverAndEnds) {
     Enter();
-    ScriptLoopReply(ZGSProtocol::ZGS_WAR_INVASION, {{Op(ZGSProtocol::ZGS_WAR_INVASION_SUCC_U), std::vector<uint8_t>(24)}});
+    ScriptLoopReply(ZGSProtocol::ZGS_WAR_INVASION,
+                    {{Op(ZGSProtocol::ZGS_WAR_INVASION_SUCC_U), std::vector<uint8_t>(24)}});
     ASSERT_TRUE(net->SendWarInvasion(2, 6, 1));
     std::vector<int32_t> got;
     ASSERT_TRUE(DrainUntil(got, [&] { return !loop->IsRunning(); }));

@@ -15,12 +15,12 @@ class csTeagongji;
 class csNetContext {
 public:
     virtual ~csNetContext() = default;
-    virtual int32_t NetUserindex() const = 0;         // 0 before login
+    virtual int32_t NetUserindex() const = 0;  // 0 before login
     virtual const std::string& NetAccountId() const = 0;
     virtual const std::string& NetNickname() const = 0;
     virtual int32_t NetUserLevel() const = 0;
     virtual std::shared_ptr<csTeagongji> NetNotice() const = 0;  // shared with reply threads
-    virtual eng::GameObject* NetOwner() = 0;           // parent of the connection objects
+    virtual eng::GameObject* NetOwner() = 0;                     // parent of the connection objects
 
     inline static csNetContext* CURRENT = nullptr;
 };

@@ -8,11 +8,11 @@
 #include "engine/device/GamesSignIn.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
-#include "game/net/csTeagongji.h"
-#include "game/net/csNetContext.h"
 #include "game/net/csFrameIO.h"
+#include "game/net/csNetContext.h"
 #include "game/net/csSideExchange.h"
 #include "game/net/csSocket.h"
+#include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/zgsPacket.h"
@@ -115,7 +115,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
         const int32_t user = ctx != nullptr ? ctx->NetUserindex() : 0;
         const int64_t n = encode(stream, session, user);
         if (!Fits(n)) {
-            eng::Debug::LogError("request 0x{:08X} too long to send ({} bytes)", static_cast<uint32_t>(opcode), n);
+            eng::Debug::LogError("request 0x{:08X} too long to send ({} bytes)",
+                                 static_cast<uint32_t>(opcode), n);
             return nullptr;
         }
         if (m_Connection->SendPacket(opcode, stream.Data(), static_cast<int32_t>(n)) < 0) {
@@ -227,7 +228,8 @@ void csNetworkManager::RouteLeftover(PacketEntry&& entry) {
         m_arrPushes.push_back(std::move(entry));
         return;
     }
-    eng::Debug::LogWarning("frame 0x{:08X} behind an end of batch dropped", static_cast<uint32_t>(entry.m_iOpcode));
+    eng::Debug::LogWarning("frame 0x{:08X} behind an end of batch dropped",
+                           static_cast<uint32_t>(entry.m_iOpcode));
 }
 
 void csNetworkManager::RouteLeftovers() {
@@ -240,7 +242,8 @@ void csNetworkManager::RouteLeftovers() {
     m_bLeftoverFrame = m_Reader.Buffered() > 0 && !m_Reader.IsMalformed();
 }
 
-void csNetworkManager::FetchNotice(csSocket& socket, csTeagongji& notice, csFrameIO::Clock::time_point deadline) {
+void csNetworkManager::FetchNotice(csSocket& socket, csTeagongji& notice,
+                                   csFrameIO::Clock::time_point deadline) {
     proto::Writer stream;
     const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI(stream);
     std::string error;
@@ -330,9 +333,9 @@ void csNetworkManager::ClearReplies() {
 }
 
 std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& host, int32_t port,
-                                                             const std::string& id, const std::string& guestId,
-                                                             int32_t accountType, bool* answered,
-                                                             csSideExchange* exchange) {
+                                                             const std::string& id,
+                                                             const std::string& guestId, int32_t accountType,
+                                                             bool* answered, csSideExchange* exchange) {
     const std::u16string id16 = eng::Utf8ToUtf16(id);
     const std::u16string guest16 = eng::Utf8ToUtf16(guestId);
     std::vector<PacketEntry> list;
@@ -342,9 +345,9 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
         if (exchange != nullptr && exchange->IsCancelled()) break;
         list.clear();
         std::string error;
-        std::shared_ptr<csSocket> socket = exchange != nullptr
-                                               ? exchange->Connect(host, port, &error)
-                                               : csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+        std::shared_ptr<csSocket> socket =
+            exchange != nullptr ? exchange->Connect(host, port, &error)
+                                : csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
         if (!socket) {
             eng::Debug::Log("ConnectToServer error - " + error);
             continue;
@@ -363,7 +366,8 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
                 const auto status = csFrameIO::ReadFrame(*socket, reader, e, chunk, &error, deadline);
                 if (status != csFrameIO::Status::Frame) {
                     if (status == csFrameIO::Status::TimedOut)
-                        eng::Debug::LogWarning("access server: no whole answer within {} ms", m_iAccessTimeoutMs);
+                        eng::Debug::LogWarning("access server: no whole answer within {} ms",
+                                               m_iAccessTimeoutMs);
                     else if (status != csFrameIO::Status::Closed)
                         eng::Debug::Log("socket exception: " + error);
                     break;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/protocol/zgsOwned.h"  // records the senders take
 #include "game/net/PacketEntry.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csWexnet.h"
 #include "game/protocol/Codec.h"
+#include "game/protocol/zgsOwned.h"  // records the senders take
 
 class csSideExchange;
 class csSocket;
@@ -129,19 +129,20 @@ public:
     // closing message (the last attempt's on failure); *answered says whether
     // one did. It blocks its caller: the boot runs it through csAccessQuery,
     // off the main thread, whose Cancel ends it at once.
-    static std::vector<PacketEntry> QueryAccessServer(const std::string& host, int32_t port, const std::string& id,
-                                                      const std::string& guestId, int32_t accountType,
-                                                      bool* answered = nullptr, csSideExchange* exchange = nullptr);
+    static std::vector<PacketEntry> QueryAccessServer(const std::string& host, int32_t port,
+                                                      const std::string& id, const std::string& guestId,
+                                                      int32_t accountType, bool* answered = nullptr,
+                                                      csSideExchange* exchange = nullptr);
 
     eng::Ref<csWexnet> m_Connection;
 
     // Senders of the message groups.
 #include "game/net/csNetworkManager_account.inc"
-#include "game/net/csNetworkManager_shop.inc"
-#include "game/net/csNetworkManager_mission.inc"
 #include "game/net/csNetworkManager_collection.inc"
 #include "game/net/csNetworkManager_fleet.inc"
+#include "game/net/csNetworkManager_mission.inc"
 #include "game/net/csNetworkManager_pvp.inc"
+#include "game/net/csNetworkManager_shop.inc"
 
 private:
     void JoinReplyThread();

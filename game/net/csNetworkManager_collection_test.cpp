@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOwned.h"
 #include "testkit/NetPlayer.h"
 #include "testkit/NetTest.h"
-#include "game/net/csNetworkManager.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ protected:
     }
 
     // Sends, waits for the batch, and returns the payload the server recorded for the opcode.
-    std::vector<uint8_t> Sent(const std::function<eng::Ref<csWexnet>(csNetworkManager&)>& send, int32_t opcode) {
+    std::vector<uint8_t> Sent(const std::function<eng::Ref<csWexnet>(csNetworkManager&)>& send,
+                              int32_t opcode) {
         const size_t before = server.RequestsOf(opcode).size();
         if (!send(*net)) return {};
         if (!testkit::WaitUntil([&] { return !net->IsReceiving(); })) return {};
@@ -73,8 +74,8 @@ TEST_F(csNetworkManagerCollectionTest, EverySenderWritesItsFieldsInWireOrder) {
     placed.m_iSpareA = 9;
     placed.m_fScale = -1.5f;
     const std::array<ZGS_LOBBYOPERATOR, 4> slots{placed, {}, {}, {}};
-    const auto slotBytes = Cat(Cat(I32s({501, 3, 9, 0, 0, 0}), F32s({0.0f, 0.0f, -1.5f, 0.0f})),
-                               std::vector<uint8_t>(120, 0));
+    const auto slotBytes =
+        Cat(Cat(I32s({501, 3, 9, 0, 0, 0}), F32s({0.0f, 0.0f, -1.5f, 0.0f})), std::vector<uint8_t>(120, 0));
     const std::vector<ZGS_MYITEM> items{{104001, 5}, {104002, 1}};
     const auto itemBytes = I32s({104001, 5, 104002, 1});
 
@@ -88,39 +89,45 @@ TEST_F(csNetworkManagerCollectionTest, EverySenderWritesItsFieldsInWireOrder) {
         {"BUY_OPERATOR", Z::ZGS_BUY_OPERATOR, [](auto& n) { return n.SendBuyOperator(23); }, I32s({23})},
         {"REFUND_OPERATOR", Z::ZGS_REFUND_OPERATOR, [](auto& n) { return n.SendRefundOperator(501); },
          I32s({501})},
-        {"USE_OPERATOR_ITEM", Z::ZGS_USE_OPERATOR_ITEM, [&](auto& n) { return n.SendUseOperatorItem(501, 2, items); },
-         Cat(I32s({501, 2}), itemBytes)},
+        {"USE_OPERATOR_ITEM", Z::ZGS_USE_OPERATOR_ITEM,
+         [&](auto& n) { return n.SendUseOperatorItem(501, 2, items); }, Cat(I32s({501, 2}), itemBytes)},
         {"SET_SENIOR_OPERATOR", Z::ZGS_SET_SENIOR_OPERATOR,
          [](auto& n) { return n.SendSetSeniorOperator(501, 1, 19002, 1); }, I32s({501, 1, 19002})},
         {"EXCHANGE_PUBLICESSENCE", Z::ZGS_EXCHANGE_PUBLICESSENCE,
          [](auto& n) { return n.SendExchangePublicessence(3, 300023); }, I32s({3, 300023})},
         {"CHANGE_ESSENCECHIP", Z::ZGS_CHANGE_ESSENCECHIP,
-         [&](auto& n) { return n.SendChangeEssencechip(300023, 2, items); }, Cat(I32s({300023, 2}), itemBytes)},
+         [&](auto& n) { return n.SendChangeEssencechip(300023, 2, items); },
+         Cat(I32s({300023, 2}), itemBytes)},
         {"CHANGE_ESSENCECHIP_PUBLIC", Z::ZGS_CHANGE_ESSENCECHIP_PUBLIC,
          [&](auto& n) { return n.SendChangeEssencechipPublic(2, items); }, Cat(I32s({2}), itemBytes)},
         {"RESEARCH_LEVELUP", Z::ZGS_RESEARCH_LEVELUP, [](auto& n) { return n.SendResearchLevelup(); }, {}},
         {"RESEARCH_LEVELUP_TARGET", Z::ZGS_RESEARCH_LEVELUP_TARGET,
          [](auto& n) { return n.SendResearchLevelupTarget(4, 2); }, I32s({4, 2})},
-        {"EQUIP_OPERATOREQUIP", Z::ZGS_EQUIP_OPERATOREQUIP, [](auto& n) { return n.SendEquipOperatorequip(5, 9); },
-         I32s({9, 5})},
+        {"EQUIP_OPERATOREQUIP", Z::ZGS_EQUIP_OPERATOREQUIP,
+         [](auto& n) { return n.SendEquipOperatorequip(5, 9); }, I32s({9, 5})},
         {"EQUIP_OPERATOREQUIP take off", Z::ZGS_EQUIP_OPERATOREQUIP,
          [](auto& n) { return n.SendEquipOperatorequip(0, 9); }, I32s({9, 0})},
         {"LEVELUP_OPERATOREQUIP", Z::ZGS_LEVELUP_OPERATOREQUIP,
-         [&](auto& n) { return n.SendLevelupOperatorequip(77, 2, {80, 81}, 1, items); },
+         [&](auto& n) {
+             return n.SendLevelupOperatorequip(77, 2, {80, 81}, 1, items);
+         },
          Cat(I32s({77, 2, 80, 81, 1}), I32s({104001, 5}))},  // only the first chip stack counted
-        {"LOCK_OPERATOREQUIP", Z::ZGS_LOCK_OPERATOREQUIP, [](auto& n) { return n.SendLockOperatorequip(77, 1); },
-         I32s({77, 1})},
+        {"LOCK_OPERATOREQUIP", Z::ZGS_LOCK_OPERATOREQUIP,
+         [](auto& n) { return n.SendLockOperatorequip(77, 1); }, I32s({77, 1})},
         {"DROP_OPERATOREQUIPS", Z::ZGS_DROP_OPERATOREQUIPS,
          [](auto& n) { return n.SendDropOperatorequips(1, {77}); }, I32s({1, 77})},
         {"ENTER_HEALINGROOM", Z::ZGS_ENTER_HEALINGROOM, [](auto& n) { return n.SendEnterHealingroom(); }, {}},
         {"HEALING_SET_OPERATORS", Z::ZGS_HEALING_SET_OPERATORS,
-         [](auto& n) { return n.SendHealingSetOperators(2, {501, 502}); }, I32s({2, 501, 502})},
-        {"HEALING_OUT_OPERATOR", Z::ZGS_HEALING_OUT_OPERATOR, [](auto& n) { return n.SendHealingOutOperator(2, 9); },
-         I32s({9, 2})},
-        {"HEALING_UNLOCKINDEX", Z::ZGS_HEALING_UNLOCKINDEX, [](auto& n) { return n.SendHealingUnlockindex(4); },
-         I32s({4})},
-        {"GET_MYRELATIONSHIPS", Z::ZGS_GET_MYRELATIONSHIPS, [](auto& n) { return n.SendGetMyrelationships(1); },
-         I32s({1})},
+         [](auto& n) {
+             return n.SendHealingSetOperators(2, {501, 502});
+         },
+         I32s({2, 501, 502})},
+        {"HEALING_OUT_OPERATOR", Z::ZGS_HEALING_OUT_OPERATOR,
+         [](auto& n) { return n.SendHealingOutOperator(2, 9); }, I32s({9, 2})},
+        {"HEALING_UNLOCKINDEX", Z::ZGS_HEALING_UNLOCKINDEX,
+         [](auto& n) { return n.SendHealingUnlockindex(4); }, I32s({4})},
+        {"GET_MYRELATIONSHIPS", Z::ZGS_GET_MYRELATIONSHIPS,
+         [](auto& n) { return n.SendGetMyrelationships(1); }, I32s({1})},
         {"RELATIONSHIP_COMPLETE", Z::ZGS_RELATIONSHIP_COMPLETE,
          [](auto& n) { return n.SendRelationshipComplete(3007, 0); }, I32s({3007, 0})},
         {"CHANGE_LOBBYOPERATOREDIT", Z::ZGS_CHANGE_LOBBYOPERATOREDIT,
@@ -146,8 +153,9 @@ TEST_F(csNetworkManagerCollectionTest, LongEquipmentLevelupIsSentWhole) {
     std::vector<int32_t> materials(4000);
     for (int32_t i = 0; i < 4000; ++i) materials[static_cast<size_t>(i)] = 200000 + i;
     const std::vector<ZGS_MYITEM> chips(10, ZGS_MYITEM{103006, 2});
-    const auto payload = Sent([&](auto& n) { return n.SendLevelupOperatorequip(77, 4000, materials, 10, chips); },
-                              proto::Op(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP));
+    const auto payload =
+        Sent([&](auto& n) { return n.SendLevelupOperatorequip(77, 4000, materials, 10, chips); },
+             proto::Op(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP));
     ASSERT_EQ(payload.size(), 20u + 4u * 4000u + 80u);
     EXPECT_EQ(proto::ReadI32(payload, 12), 4000);
     EXPECT_EQ(proto::ReadI32(payload, 16 + 4 * 3999), 203999);

@@ -26,22 +26,25 @@ eng::Ref<csWexnet> csNetworkManager::SendMissionStart(int32_t missionindex, int3
         Form::S);
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendCompleteWave(int32_t missionindex, const std::u16string& wavefilename,
-                                                      int32_t wavescleared, int32_t battleserial, float herodamage,
-                                                      int32_t oneshot, int32_t activecount, int32_t bossdamagecount,
-                                                      int32_t reserved, int32_t balloongold, int32_t stargrade) {
+eng::Ref<csWexnet> csNetworkManager::SendCompleteWave(int32_t missionindex,
+                                                      const std::u16string& wavefilename,
+                                                      int32_t wavescleared, int32_t battleserial,
+                                                      float herodamage, int32_t oneshot, int32_t activecount,
+                                                      int32_t bossdamagecount, int32_t reserved,
+                                                      int32_t balloongold, int32_t stargrade) {
     const int32_t damage = proto::FloatToInt32(herodamage);
     return SendRequest(
         Op(ZGSProtocol::ZGS_COMPLETE_WAVE),
         [&](proto::Writer& s, int32_t session, int32_t user) {
-            return WRITE_ZGS_COMPLETE_WAVE(s, session, user, missionindex, wavefilename, wavescleared, battleserial,
-                                           damage, oneshot, activecount, bossdamagecount, reserved, balloongold,
-                                           stargrade);
+            return WRITE_ZGS_COMPLETE_WAVE(s, session, user, missionindex, wavefilename, wavescleared,
+                                           battleserial, damage, oneshot, activecount, bossdamagecount,
+                                           reserved, balloongold, stargrade);
         },
         Form::S);
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendWaveRestart(int32_t missionindex, const std::u16string& wavefilename) {
+eng::Ref<csWexnet> csNetworkManager::SendWaveRestart(int32_t missionindex,
+                                                     const std::u16string& wavefilename) {
     return SendRequest(
         Op(ZGSProtocol::ZGS_WAVE_RESTART),
         [&](proto::Writer& s, int32_t session, int32_t user) {
@@ -51,15 +54,17 @@ eng::Ref<csWexnet> csNetworkManager::SendWaveRestart(int32_t missionindex, const
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendSweepMission(int32_t missionindex, int32_t runcount) {
-    return SendRequest(Op(ZGSProtocol::ZGS_SWEEP_MISSION), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_SWEEP_MISSION(s, session, user, missionindex, runcount);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_SWEEP_MISSION),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_SWEEP_MISSION(s, session, user, missionindex, runcount);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendGetMypaidmissions() {
-    return SendRequest(Op(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS), [](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_GET_MYPAIDMISSIONS(s, session, user);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS),
+                       [](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_GET_MYPAIDMISSIONS(s, session, user);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendMypaidmissionsComplete(int32_t paidindex) {
@@ -69,11 +74,13 @@ eng::Ref<csWexnet> csNetworkManager::SendMypaidmissionsComplete(int32_t paidinde
                        });
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendUseFleetenergyitem(int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+eng::Ref<csWexnet> csNetworkManager::SendUseFleetenergyitem(int32_t itemcount,
+                                                            const std::vector<ZGS_MYITEM>& items,
                                                             int32_t adver) {
-    return SendRequest(Op(ZGSProtocol::ZGS_USE_FLEETENERGYITEM), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_USE_FLEETENERGYITEM(s, session, user, itemcount, items, adver);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_USE_FLEETENERGYITEM),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_USE_FLEETENERGYITEM(s, session, user, itemcount, items, adver);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendMissionContinue(int32_t missionindex, int32_t adver) {
@@ -95,28 +102,32 @@ eng::Ref<csWexnet> csNetworkManager::SendAdverMissionreward(int32_t rewardnumber
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendMoiwarStart(int32_t stageindex) {
-    return SendRequest(Op(ZGSProtocol::ZGS_MOIWAR_START), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_MOIWAR_START(s, session, user, stageindex);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_MOIWAR_START),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_MOIWAR_START(s, session, user, stageindex);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendCompleteMoiwar(int32_t stageindex, int32_t battleserial) {
-    return SendRequest(Op(ZGSProtocol::ZGS_COMPLETE_MOIWAR), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_COMPLETE_MOIWAR(s, session, user, stageindex, battleserial);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_COMPLETE_MOIWAR),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_COMPLETE_MOIWAR(s, session, user, stageindex, battleserial);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendDebriwarStart(int32_t missionindex) {
     (void)missionindex;  // the server knows the debris war's mission itself
-    return SendRequest(Op(ZGSProtocol::ZGS_DEBRIWAR_START), [](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_DEBRIWAR_START(s, session, user);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_DEBRIWAR_START),
+                       [](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_DEBRIWAR_START(s, session, user);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendGetMosungMap() {
-    return SendRequest(Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP), [](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_GET_MOSUNG_MAP(s, session, user);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP),
+                       [](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_GET_MOSUNG_MAP(s, session, user);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendGetMosungRemainreward() {
@@ -126,37 +137,44 @@ eng::Ref<csWexnet> csNetworkManager::SendGetMosungRemainreward() {
                        });
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendUnlockMosungMap(int32_t tileindex, int32_t mapnumber, int32_t adver) {
-    return SendRequest(Op(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_UNLOCK_MOSUNG_MAP(s, session, user, tileindex, mapnumber, adver);
-    });
+eng::Ref<csWexnet> csNetworkManager::SendUnlockMosungMap(int32_t tileindex, int32_t mapnumber,
+                                                         int32_t adver) {
+    return SendRequest(Op(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_UNLOCK_MOSUNG_MAP(s, session, user, tileindex, mapnumber, adver);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendGetMyexplore() {
-    return SendRequest(Op(ZGSProtocol::ZGS_GET_MYEXPLORE), [](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_GET_MYEXPLORE(s, session, user);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_GET_MYEXPLORE),
+                       [](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_GET_MYEXPLORE(s, session, user);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendExploreStart(int32_t exploreindex, int32_t operatorcount,
                                                       const std::vector<int32_t>& operators) {
-    return SendRequest(Op(ZGSProtocol::ZGS_EXPLORE_START), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_EXPLORE_START(s, session, user, exploreindex, operatorcount, operators);
-    });
+    return SendRequest(
+        Op(ZGSProtocol::ZGS_EXPLORE_START), [&](proto::Writer& s, int32_t session, int32_t user) {
+            return WRITE_ZGS_EXPLORE_START(s, session, user, exploreindex, operatorcount, operators);
+        });
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendExploreRecv(int32_t explorecount, const std::vector<int32_t>& exploreindexes,
+eng::Ref<csWexnet> csNetworkManager::SendExploreRecv(int32_t explorecount,
+                                                     const std::vector<int32_t>& exploreindexes,
                                                      int32_t recvall) {
-    return SendRequest(Op(ZGSProtocol::ZGS_EXPLORE_RECV), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_EXPLORE_RECV(s, session, user, explorecount, exploreindexes, recvall);
-    });
+    return SendRequest(
+        Op(ZGSProtocol::ZGS_EXPLORE_RECV), [&](proto::Writer& s, int32_t session, int32_t user) {
+            return WRITE_ZGS_EXPLORE_RECV(s, session, user, explorecount, exploreindexes, recvall);
+        });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendExploreReducetime(int32_t exploreindex, int32_t itemcount,
                                                            const std::vector<ZGS_MYITEM>& items) {
-    return SendRequest(Op(ZGSProtocol::ZGS_EXPLORE_REDUCETIME), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_EXPLORE_REDUCETIME(s, session, user, exploreindex, itemcount, items);
-    });
+    return SendRequest(
+        Op(ZGSProtocol::ZGS_EXPLORE_REDUCETIME), [&](proto::Writer& s, int32_t session, int32_t user) {
+            return WRITE_ZGS_EXPLORE_REDUCETIME(s, session, user, exploreindex, itemcount, items);
+        });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendRecvHelp(int32_t helptype) {
@@ -166,15 +184,18 @@ eng::Ref<csWexnet> csNetworkManager::SendRecvHelp(int32_t helptype) {
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendEnterInvasion() {
-    return SendRequest(Op(ZGSProtocol::ZGS_ENTER_INVASION), [](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_ENTER_INVASION(s, session, user);
-    });
+    return SendRequest(Op(ZGSProtocol::ZGS_ENTER_INVASION),
+                       [](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_ENTER_INVASION(s, session, user);
+                       });
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendLeaveInvasion() {
     return SendRequest(
         Op(ZGSProtocol::ZGS_LEAVE_INVASION),
-        [](proto::Writer& s, int32_t session, int32_t user) { return WRITE_ZGS_LEAVE_INVASION(s, session, user); },
+        [](proto::Writer& s, int32_t session, int32_t user) {
+            return WRITE_ZGS_LEAVE_INVASION(s, session, user);
+        },
         Form::N);
 }
 
@@ -196,7 +217,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRecvInvasion(int32_t groupindex, int32_
         Form::N);
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendInvasionUpgrade(int32_t groupindex, int32_t planetindex, int32_t level) {
+eng::Ref<csWexnet> csNetworkManager::SendInvasionUpgrade(int32_t groupindex, int32_t planetindex,
+                                                         int32_t level) {
     return SendRequest(
         Op(ZGSProtocol::ZGS_INVASION_UPGRADE),
         [&](proto::Writer& s, int32_t session, int32_t user) {
@@ -205,7 +227,8 @@ eng::Ref<csWexnet> csNetworkManager::SendInvasionUpgrade(int32_t groupindex, int
         Form::N);
 }
 
-eng::Ref<csWexnet> csNetworkManager::SendWarInvasion(int32_t groupindex, int32_t planetindex, int32_t operatorindex) {
+eng::Ref<csWexnet> csNetworkManager::SendWarInvasion(int32_t groupindex, int32_t planetindex,
+                                                     int32_t operatorindex) {
     return SendRequest(
         Op(ZGSProtocol::ZGS_WAR_INVASION),
         [&](proto::Writer& s, int32_t session, int32_t user) {
@@ -224,10 +247,12 @@ eng::Ref<csWexnet> csNetworkManager::SendWarGetuserinfo(int32_t groupindex, int3
 }
 
 eng::Ref<csWexnet> csNetworkManager::SendWarInvasionResult(int32_t battleserial, int32_t groupindex,
-                                                           int32_t planetindex, int32_t operatorindex, int32_t win,
-                                                           int32_t damage, int32_t oneshot, int32_t reserved) {
-    return SendRequest(Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT), [&](proto::Writer& s, int32_t session, int32_t user) {
-        return WRITE_ZGS_WAR_INVASION_RESULT(s, session, battleserial, user, groupindex, planetindex, operatorindex,
-                                             win, damage, oneshot, reserved);
-    });
+                                                           int32_t planetindex, int32_t operatorindex,
+                                                           int32_t win, int32_t damage, int32_t oneshot,
+                                                           int32_t reserved) {
+    return SendRequest(
+        Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT), [&](proto::Writer& s, int32_t session, int32_t user) {
+            return WRITE_ZGS_WAR_INVASION_RESULT(s, session, battleserial, user, groupindex, planetindex,
+                                                 operatorindex, win, damage, oneshot, reserved);
+        });
 }

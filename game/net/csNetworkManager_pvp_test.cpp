@@ -6,11 +6,11 @@
 #include <functional>
 #include <limits>
 
-#include "testkit/NetPlayer.h"
-#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOwned.h"
+#include "testkit/NetPlayer.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -100,57 +100,99 @@ TEST_F(csNetworkManagerPvpTest, EachSenderWritesItsFrame) {
         {"placement", [](csNetworkManager& n) { return n.SendPlacementDecoy(77, 4, 0, {}, 9999); },
          Z::ZGS_PLACEMENT_DECOY, Prefix().I32(77).I32(4).I32(0).I32(9999).b},
         {"placement with fuels",
-         [](csNetworkManager& n) { return n.SendPlacementDecoy(77, 4, 2, {{700, 3}, {701, 1}}, 9999); },
+         [](csNetworkManager& n) {
+             return n.SendPlacementDecoy(77, 4, 2, {{700, 3}, {701, 1}}, 9999);
+         },
          Z::ZGS_PLACEMENT_DECOY, Prefix().I32(77).I32(4).I32(2).I32(700).I32(3).I32(701).I32(1).I32(9999).b},
         {"withdraw", [](csNetworkManager& n) { return n.SendWithdrawDecoy(22, 44); }, Z::ZGS_WITHDRAW_DECOY,
          Prefix().I32(22).I32(44).b},
         // The decoy key goes last.
-        {"decoy start", [](csNetworkManager& n) { return n.SendDecoyStart(11, 22, 3, 44); }, Z::ZGS_DECOY_START,
-         Prefix().I32(22).I32(3).I32(44).I32(11).b},
+        {"decoy start", [](csNetworkManager& n) { return n.SendDecoyStart(11, 22, 3, 44); },
+         Z::ZGS_DECOY_START, Prefix().I32(22).I32(3).I32(44).I32(11).b},
         // The decoy key goes behind the decoy-hero flag.
-        {"decoy wave end", [](csNetworkManager& n) { return n.SendCompleteDecoywave(11, 5, u"wave10203", 1, 0, 77, 1); },
-         Z::ZGS_COMPLETE_DECOYWAVE, Prefix().I32(5).Text(u"wave10203", 32).I32(1).I32(0).I32(11).I32(77).I32(1).b},
+        {"decoy wave end",
+         [](csNetworkManager& n) { return n.SendCompleteDecoywave(11, 5, u"wave10203", 1, 0, 77, 1); },
+         Z::ZGS_COMPLETE_DECOYWAVE,
+         Prefix().I32(5).Text(u"wave10203", 32).I32(1).I32(0).I32(11).I32(77).I32(1).b},
         {"user teams", [](csNetworkManager& n) { return n.SendGetPvpuserteam(1); }, Z::ZGS_GET_PVPUSERTEAM,
          Prefix().I32(1).b},
-        {"solo team", [&](csNetworkManager& n) { return n.SendChangePvpteam1({t1, t3}); }, Z::ZGS_CHANGE_PVPTEAM1,
-         pvp1.b},
-        {"3on3 teams", [&](csNetworkManager& n) { return n.SendChangePvpteam3(2, {1, 3}, {t1, t3}); },
+        {"solo team",
+         [&](csNetworkManager& n) {
+             return n.SendChangePvpteam1({t1, t3});
+         },
+         Z::ZGS_CHANGE_PVPTEAM1, pvp1.b},
+        {"3on3 teams",
+         [&](csNetworkManager& n) {
+             return n.SendChangePvpteam3(2, {1, 3}, {t1, t3});
+         },
          Z::ZGS_CHANGE_PVPTEAM3, pvp3.b},
         {"infos", [](csNetworkManager& n) { return n.SendGetPvpinfos(); }, Z::ZGS_GET_PVPINFOS, Prefix().b},
-        {"reset enemies", [](csNetworkManager& n) { return n.SendResetPvpenemyies(); }, Z::ZGS_RESET_PVPENEMYIES,
-         Prefix().b},
+        {"reset enemies", [](csNetworkManager& n) { return n.SendResetPvpenemyies(); },
+         Z::ZGS_RESET_PVPENEMYIES, Prefix().b},
         {"solo start", [](csNetworkManager& n) { return n.SendPvpsoloStart(501); }, Z::ZGS_PVPSOLO_START,
          Prefix().I32(501).b},
         {"3on3 start", [](csNetworkManager& n) { return n.SendPvp3on3Start(1); }, Z::ZGS_PVP3ON3_START,
          Prefix().I32(1).b},
         {"3on3 end",
-         [](csNetworkManager& n) { return n.SendPvp3on3End(3000, 8080, -2, {1, 2, 3}, {4, 5, 6}, {7, 8, 9.5f}, 777); },
+         [](csNetworkManager& n) {
+             return n.SendPvp3on3End(3000, 8080, -2, {1, 2, 3}, {4, 5, 6}, {7, 8, 9.5f}, 777);
+         },
          Z::ZGS_PVP3ON3_END,
-         Prefix().I32(3000).I32(8080).I32(-2).F32(1).F32(2).F32(3).F32(4).F32(5).F32(6).F32(7).F32(8).F32(9.5f)
-             .I32(777).b},
-        {"store items", [](csNetworkManager& n) { return n.SendGetPvpstoreitems(); }, Z::ZGS_GET_PVPSTOREITEMS,
-         Prefix().b},
+         Prefix()
+             .I32(3000)
+             .I32(8080)
+             .I32(-2)
+             .F32(1)
+             .F32(2)
+             .F32(3)
+             .F32(4)
+             .F32(5)
+             .F32(6)
+             .F32(7)
+             .F32(8)
+             .F32(9.5f)
+             .I32(777)
+             .b},
+        {"store items", [](csNetworkManager& n) { return n.SendGetPvpstoreitems(); },
+         Z::ZGS_GET_PVPSTOREITEMS, Prefix().b},
         {"store buy", [](csNetworkManager& n) { return n.SendBuyPvpstoreitem(7); }, Z::ZGS_BUY_PVPSTOREITEM,
          Prefix().I32(7).b},
         {"pvp ranking", [](csNetworkManager& n) { return n.SendGetPvpranking(4); }, Z::ZGS_GET_PVPRANKING,
          Prefix().I32(4).I32(0).b},
-        {"abyss data", [](csNetworkManager& n) { return n.SendGetAbyssdata(); }, Z::ZGS_GET_ABYSSDATA, Prefix().b},
-        {"abyss ranking", [](csNetworkManager& n) { return n.SendGetAbyssranking(); }, Z::ZGS_GET_ABYSSRANKING,
+        {"abyss data", [](csNetworkManager& n) { return n.SendGetAbyssdata(); }, Z::ZGS_GET_ABYSSDATA,
          Prefix().b},
-        {"abyss start", [](csNetworkManager& n) { return n.SendAbyssStart(); }, Z::ZGS_ABYSS_START, Prefix().b},
+        {"abyss ranking", [](csNetworkManager& n) { return n.SendGetAbyssranking(); },
+         Z::ZGS_GET_ABYSSRANKING, Prefix().b},
+        {"abyss start", [](csNetworkManager& n) { return n.SendAbyssStart(); }, Z::ZGS_ABYSS_START,
+         Prefix().b},
         // The float damage travels as int32 with its fraction dropped.
         {"abyss wave end",
          [](csNetworkManager& n) {
              return n.SendCompleteAbysswave(1, 55, 7, 123456789012, 99.5f, 1, 3, 2, {{3, 4}, {5, 6}}, 1);
          },
          Z::ZGS_COMPLETE_ABYSSWAVE,
-         Prefix().I32(1).I32(55).I32(7).I64(123456789012).I32(99).I32(1).I32(3).I32(2).I32(3).I32(4).I32(5).I32(6)
-             .I32(1).b},
+         Prefix()
+             .I32(1)
+             .I32(55)
+             .I32(7)
+             .I64(123456789012)
+             .I32(99)
+             .I32(1)
+             .I32(3)
+             .I32(2)
+             .I32(3)
+             .I32(4)
+             .I32(5)
+             .I32(6)
+             .I32(1)
+             .b},
         {"abyss wave end, NaN damage",
          [](csNetworkManager& n) {
-             return n.SendCompleteAbysswave(0, 55, 7, 0, std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, {}, 0);
+             return n.SendCompleteAbysswave(0, 55, 7, 0, std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, {},
+                                            0);
          },
-         Z::ZGS_COMPLETE_ABYSSWAVE, Prefix().I32(0).I32(55).I32(7).I64(0).I32(0).I32(0).I32(0).I32(0).I32(0).b},
+         Z::ZGS_COMPLETE_ABYSSWAVE,
+         Prefix().I32(0).I32(55).I32(7).I64(0).I32(0).I32(0).I32(0).I32(0).I32(0).b},
     };
     size_t sent = 0;
     for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "testkit/NetPlayer.h"
-#include "testkit/NetTest.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "testkit/NetPlayer.h"
+#include "testkit/NetTest.h"
 #include "testkit/ZgsBytes.h"
 
 namespace {
@@ -59,44 +59,80 @@ struct SenderCase {
 
 TEST_F(ShopSenderTest, NumberOnlyRequestsCarryThePrefixAndTheirFields) {
     const SenderCase cases[] = {
-        {"use item", [](csNetworkManager& n) { return n.SendUsePackageItem(600100, 3, 0); },
-         ZGSProtocol::ZGS_USE_PACKAGE_ITEM, {600100, 3, 0}},
-        {"heart store", [](csNetworkManager& n) { return n.SendBuyHeartstoreitem(44); },
-         ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, {44}},
-        {"refund", [](csNetworkManager& n) { return n.SendRefundItem(500, 2); }, ZGSProtocol::ZGS_REFUND_ITEM,
+        {"use item",
+         [](csNetworkManager& n) { return n.SendUsePackageItem(600100, 3, 0); },
+         ZGSProtocol::ZGS_USE_PACKAGE_ITEM,
+         {600100, 3, 0}},
+        {"heart store",
+         [](csNetworkManager& n) { return n.SendBuyHeartstoreitem(44); },
+         ZGSProtocol::ZGS_BUY_HEARTSTOREITEM,
+         {44}},
+        {"refund",
+         [](csNetworkManager& n) { return n.SendRefundItem(500, 2); },
+         ZGSProtocol::ZGS_REFUND_ITEM,
          {500, 2}},
-        {"store list", [](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); },
-         ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS, {}},
-        {"store buy", [](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(7); },
-         ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM, {7}},
-        {"store renew by advert", [](csNetworkManager& n) { return n.SendChangeMyextrastoreItems(1); },
-         ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS, {1}},
-        {"money history", [](csNetworkManager& n) { return n.SendGetMymoneyhistory(1); },
-         ZGSProtocol::ZGS_GET_MYMONEYHISTORY, {1}},
+        {"store list",
+         [](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); },
+         ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS,
+         {}},
+        {"store buy",
+         [](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(7); },
+         ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM,
+         {7}},
+        {"store renew by advert",
+         [](csNetworkManager& n) { return n.SendChangeMyextrastoreItems(1); },
+         ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS,
+         {1}},
+        {"money history",
+         [](csNetworkManager& n) { return n.SendGetMymoneyhistory(1); },
+         ZGSProtocol::ZGS_GET_MYMONEYHISTORY,
+         {1}},
         {"mails", [](csNetworkManager& n) { return n.SendGetMymails(); }, ZGSProtocol::ZGS_GET_MYMAILS, {}},
-        {"mail content", [](csNetworkManager& n) { return n.SendGetMymailContent(9001); },
-         ZGSProtocol::ZGS_GET_MYMAIL_CONTENT, {9001}},
-        {"mail take", [](csNetworkManager& n) { return n.SendGetMymailRecvitem(9002); },
-         ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM, {9002}},
-        {"mail delete", [](csNetworkManager& n) { return n.SendSetMymailDel(9003); },
-         ZGSProtocol::ZGS_SET_MYMAIL_DEL, {9003}},
-        {"mail take all", [](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
-         ZGSProtocol::ZGS_GET_MYMAIL_RECVALL, {}},
-        {"mail delete all", [](csNetworkManager& n) { return n.SendSetMymailDelall(); },
-         ZGSProtocol::ZGS_SET_MYMAIL_DELALL, {}},
+        {"mail content",
+         [](csNetworkManager& n) { return n.SendGetMymailContent(9001); },
+         ZGSProtocol::ZGS_GET_MYMAIL_CONTENT,
+         {9001}},
+        {"mail take",
+         [](csNetworkManager& n) { return n.SendGetMymailRecvitem(9002); },
+         ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM,
+         {9002}},
+        {"mail delete",
+         [](csNetworkManager& n) { return n.SendSetMymailDel(9003); },
+         ZGSProtocol::ZGS_SET_MYMAIL_DEL,
+         {9003}},
+        {"mail take all",
+         [](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
+         ZGSProtocol::ZGS_GET_MYMAIL_RECVALL,
+         {}},
+        {"mail delete all",
+         [](csNetworkManager& n) { return n.SendSetMymailDelall(); },
+         ZGSProtocol::ZGS_SET_MYMAIL_DELALL,
+         {}},
         {"quests", [](csNetworkManager& n) { return n.SendGetMyquest(); }, ZGSProtocol::ZGS_GET_MYQUEST, {}},
-        {"quest claim", [](csNetworkManager& n) { return n.SendRewardMyquest(21, 2105); },
-         ZGSProtocol::ZGS_REWARD_MYQUEST, {21, 2105}},
-        {"quest claim all", [](csNetworkManager& n) { return n.SendRewardMyquestAll(2); },
-         ZGSProtocol::ZGS_REWARD_MYQUEST_ALL, {2}},
-        {"event quests", [](csNetworkManager& n) { return n.SendGetEventquest(); },
-         ZGSProtocol::ZGS_GET_EVENTQUEST, {}},
-        {"event quest claim", [](csNetworkManager& n) { return n.SendCompleteEventquest(7, 77); },
-         ZGSProtocol::ZGS_COMPLETE_EVENTQUEST, {7, 77}},
-        {"story event", [](csNetworkManager& n) { return n.SendEventComplete(4); },
-         ZGSProtocol::ZGS_EVENT_COMPLETE, {4}},
-        {"extra tutorial", [](csNetworkManager& n) { return n.SendTutoexComplete(1400000); },
-         ZGSProtocol::ZGS_TUTOEX_COMPLETE, {1400000}},
+        {"quest claim",
+         [](csNetworkManager& n) { return n.SendRewardMyquest(21, 2105); },
+         ZGSProtocol::ZGS_REWARD_MYQUEST,
+         {21, 2105}},
+        {"quest claim all",
+         [](csNetworkManager& n) { return n.SendRewardMyquestAll(2); },
+         ZGSProtocol::ZGS_REWARD_MYQUEST_ALL,
+         {2}},
+        {"event quests",
+         [](csNetworkManager& n) { return n.SendGetEventquest(); },
+         ZGSProtocol::ZGS_GET_EVENTQUEST,
+         {}},
+        {"event quest claim",
+         [](csNetworkManager& n) { return n.SendCompleteEventquest(7, 77); },
+         ZGSProtocol::ZGS_COMPLETE_EVENTQUEST,
+         {7, 77}},
+        {"story event",
+         [](csNetworkManager& n) { return n.SendEventComplete(4); },
+         ZGSProtocol::ZGS_EVENT_COMPLETE,
+         {4}},
+        {"extra tutorial",
+         [](csNetworkManager& n) { return n.SendTutoexComplete(1400000); },
+         ZGSProtocol::ZGS_TUTOEX_COMPLETE,
+         {1400000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,11 +147,15 @@ TEST_F(ShopSenderTest, NumberOnlyRequestsCarryThePrefixAndTheirFields) {
 
 // Opcodes are wire format: a few spelled out.
 TEST_F(ShopSenderTest, OpcodesAsTheServerKnowsThem) {
-    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); }).m_iOpcode, 0x20000086);
-    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendRefundItem(1, 1); }).m_iOpcode, 0x2000018c);
-    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendCheckAttendance(); }).m_iOpcode, 0x2000014a);
-    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendGameQuestion("", "", "", "", ""); }).m_iOpcode,
-              0x20000026);
+    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); }).m_iOpcode,
+              0x20000086);
+    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendRefundItem(1, 1); }).m_iOpcode,
+              0x2000018c);
+    EXPECT_EQ(SendAndRecord([](csNetworkManager& n) { return n.SendCheckAttendance(); }).m_iOpcode,
+              0x2000014a);
+    EXPECT_EQ(
+        SendAndRecord([](csNetworkManager& n) { return n.SendGameQuestion("", "", "", "", ""); }).m_iOpcode,
+        0x20000026);
 }
 
 TEST_F(ShopSenderTest, AttendanceRequestsReadTheStoredLanguageWhenSent) {
@@ -148,9 +188,13 @@ TEST_F(ShopSenderTest, SendMailHasNoPrefix) {
     const Golden g = Golden()
                          .Units(u"파일럿", 64)
                          .Units(u"Gift", 64)
-                         .I32(10).Units(u"0123456789")
+                         .I32(10)
+                         .Units(u"0123456789")
                          .I32(20240401)
-                         .I32(500).I32(3).I32(12).I32(1)
+                         .I32(500)
+                         .I32(3)
+                         .I32(12)
+                         .I32(1)
                          .Zeros(24);
     EXPECT_EQ(req.m_arrPayload, g.Bytes());
     EXPECT_EQ(req.m_arrPayload.size(), 196u);
@@ -163,12 +207,8 @@ TEST_F(ShopSenderTest, GameQuestionDropsOnlyTheEndMark) {
         const char* text;
         std::u16string sent;
     } cases[] = {
-        {"hello\u200B", u"hello"},
-        {"abc\u200B", u"abc"},
-        {"\u200B", u""},
-        {"", u""},
-        {"no mark", u"no mark"},
-        {"문의\u200B", u"문의"},
+        {"hello\u200B", u"hello"}, {"abc\u200B", u"abc"},   {"\u200B", u""}, {"", u""},
+        {"no mark", u"no mark"},   {"문의\u200B", u"문의"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

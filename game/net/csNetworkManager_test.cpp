@@ -5,16 +5,16 @@
 #include <thread>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/net/csTeagongji.h"
-#include "testkit/NetPlayer.h"
 #include "game/net/csAccessQuery.h"
-#include "testkit/Frames.h"
-#include "testkit/NetTest.h"
 #include "game/net/csSocket.h"
+#include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsPacket.h"
+#include "testkit/Frames.h"
+#include "testkit/NetPlayer.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using nettest::Bytes;
 using nettest::I32s;
 using testkit::FakeServer;
 
-constexpr int32_t kRequest = 0x20000095;   // a game-server request
+constexpr int32_t kRequest = 0x20000095;  // a game-server request
 constexpr int32_t kReplyA = 0x20000096;
 constexpr int32_t kReplyB = 0x20000097;
 constexpr int32_t kReplyC = 0x20000098;
@@ -40,7 +40,8 @@ csNetworkManager::Encoder PrefixedRequest(int32_t field) {
 
 std::vector<uint8_t> TeagongjiText(const std::u16string& text) {
     return testkit::Payload([&](proto::Writer& w) {
-        return csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_SUCC_U(w, static_cast<int32_t>(text.size()), text);
+        return csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_SUCC_U(w, static_cast<int32_t>(text.size()),
+                                                                   text);
     });
 }
 
@@ -128,7 +129,8 @@ TEST_F(csNetworkManagerTest, NoticeFailureReplyOrOtherFrameKeepsTheOldText) {
     FakeServer::Batch b;
     b.teagongji = 1;
     server.ScriptBatch(kRequest, b);
-    server.Script(FakeServer::kGetTeagongji, {testkit::Frame(ZGSProtocol::ZGS_GET_TEAGONGJI_FAIL_U, [](proto::Writer& w) {
+    server.Script(FakeServer::kGetTeagongji,
+                  {testkit::Frame(ZGSProtocol::ZGS_GET_TEAGONGJI_FAIL_U, [](proto::Writer& w) {
                       return csWRITE_ZGSProtocol::WRITE_ZGS_GET_TEAGONGJI_FAIL_U(w, 3);
                   })});
     ASSERT_TRUE(Request());
@@ -148,7 +150,8 @@ TEST_F(csNetworkManagerTest, NoticeTextOfMoreThan256UnitsIsRefused) {
     EXPECT_EQ(um->Teagongji()->Text(), "");
     // 256 units is the most a notice holds, and it decodes.
     ZGS_GET_TEAGONGJI_SUCC_U rec;
-    EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_TEAGONGJI_SUCC_U(TeagongjiText(std::u16string(256, u'a')), rec));
+    EXPECT_TRUE(
+        csREAD_ZGSProtocol::csREAD_ZGS_GET_TEAGONGJI_SUCC_U(TeagongjiText(std::u16string(256, u'a')), rec));
 }
 
 // Whatever the server sends behind a batch end never comes first in the next
@@ -167,15 +170,25 @@ TEST_F(csNetworkManagerTest, FramesBehindABatchEndAreNeverTheNextRepliesFirst) {
     } cases[] = {
         {"stray frame", strayFrame, {}, {}, true},
         {"push", pushFrame, {}, {push}, false},
-        {"push then stray", [&] {
+        {"push then stray",
+         [&] {
              auto b = pushFrame;
              b.insert(b.end(), strayFrame.begin(), strayFrame.end());
              return b;
-         }(), {}, {push}, true},
-        {"stray cut after its header", {strayFrame.begin(), strayFrame.begin() + 8},
-         {strayFrame.begin() + 8, strayFrame.end()}, {}, true},
-        {"push cut inside its header", {pushFrame.begin(), pushFrame.begin() + 3},
-         {pushFrame.begin() + 3, pushFrame.end()}, {push}, false},
+         }(),
+         {},
+         {push},
+         true},
+        {"stray cut after its header",
+         {strayFrame.begin(), strayFrame.begin() + 8},
+         {strayFrame.begin() + 8, strayFrame.end()},
+         {},
+         true},
+        {"push cut inside its header",
+         {pushFrame.begin(), pushFrame.begin() + 3},
+         {pushFrame.begin() + 3, pushFrame.end()},
+         {push},
+         false},
     };
     server.SetDelivery(FakeServer::Delivery::Coalesced);
     for (const Case& c : cases) {
@@ -433,7 +446,8 @@ TEST_F(csNetworkManagerTest, PingNeverInterleavesWithAnotherSend) {
     std::thread pinger([&] {
         for (int i = 0; i < 200; ++i) net->SendPing();
     });
-    for (int i = 0; i < 10; ++i) ASSERT_GT(conn->SendPacket(0x20000005, big.data(), static_cast<int32_t>(big.size())), 0);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_GT(conn->SendPacket(0x20000005, big.data(), static_cast<int32_t>(big.size())), 0);
     pinger.join();
     ASSERT_TRUE(server.WaitForRequests(1 + 200 + 10));
     for (const auto& r : server.RequestsOf(0x20000005)) EXPECT_EQ(r.m_arrPayload, big);
@@ -474,18 +488,20 @@ TEST_F(csNetworkManagerTest, AccessQuerySendsBothIdsAndReturnsTheAnswer) {
     servers[0].m_strGamehost = u"127.0.0.1";
     servers[1].m_iServerindex = 2;
     servers[1].m_strName = u"0123456789abcdef";  // 16 units, no zero bytes
-    const std::vector<uint8_t> list =
-        testkit::Payload([&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers); });
+    const std::vector<uint8_t> list = testkit::Payload(
+        [&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers); });
     std::vector<ACS_ACCOUNT> accounts(1);
     accounts[0].m_iServerindex = 2;
     accounts[0].m_lExp = 123456789012;
     const std::vector<uint8_t> accs = testkit::Payload(
         [&](proto::Writer& w) { return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts); });
     server.SetDelivery(FakeServer::Delivery::Coalesced);
-    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), list},
-                                                         {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), accs}});
+    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO),
+                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), list},
+                   {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), accs}});
 
-    const auto frames = csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "", "abcdefghij", 2);
+    const auto frames =
+        csNetworkManager::QueryAccessServer(server.Host(), server.Port(), "", "abcdefghij", 2);
     ASSERT_EQ(frames.size(), 2u);
     ACS_SERVERINFO_SUCC_U1 got;
     ASSERT_TRUE(csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U1(frames[0].m_arrPayload, got));
@@ -550,7 +566,8 @@ TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnAStallingServer) {
         c.setup(stalling);
         bool answered = true;
         EXPECT_TRUE(
-            csNetworkManager::QueryAccessServer(stalling.Host(), stalling.Port(), "id", "", 2, &answered).empty());
+            csNetworkManager::QueryAccessServer(stalling.Host(), stalling.Port(), "id", "", 2, &answered)
+                .empty());
         EXPECT_FALSE(answered);
         EXPECT_EQ(stalling.Accepted(), 3);
     }
@@ -560,7 +577,8 @@ TEST_F(csNetworkManagerTest, AccessQueryGivesUpOnAStallingServer) {
 // Off the main thread: polling never blocks, the answer arrives whole, and
 // dropping a pending query ends it at once whatever its deadline.
 TEST_F(csNetworkManagerTest, AccessQueryRunsBesideTheCallerAndEndsWhenDropped) {
-    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO), {{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), I32s({4})}});
+    server.Script(proto::Op(ACSProtocol::ACS_SERVERINFO),
+                  {{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), I32s({4})}});
     server.Hold();
     auto query = std::make_unique<csAccessQuery>(server.Host(), server.Port(), "id", "g", 2);
     ASSERT_TRUE(server.WaitForRequests(1));

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/text/Utf.h"
-#include "game/net/csNetContext.h"
 #include "game/net/csMessageRecord.h"
+#include "game/net/csNetContext.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
 
@@ -51,7 +51,8 @@ void csStreamingNetwork::OnReceivePacket(const PacketEntry& entry) {
             Raise<CHS_LOGIN_SUCC_U>("OnChatserverLoginSuccU", entry, csREAD_CHS_LOGIN_SUCC_U, true);
             break;
         case proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U):
-            Raise<CHS_GET_CHAT_HISTORY_SUCC_U>("OnGetChathistorySuccU", entry, csREAD_CHS_GET_CHAT_HISTORY_SUCC_U, false);
+            Raise<CHS_GET_CHAT_HISTORY_SUCC_U>("OnGetChathistorySuccU", entry,
+                                               csREAD_CHS_GET_CHAT_HISTORY_SUCC_U, false);
             break;
         case proto::Op(CHSProtocol::CHS_CHAT_SUCC_U):
             Raise<CHS_CHAT_SUCC_U>(nullptr, entry, csREAD_CHS_CHAT_SUCC_U, true);
@@ -92,7 +93,8 @@ bool csStreamingNetwork::GetChathistory(int32_t chatindex) {
     });
 }
 
-bool csStreamingNetwork::Chat(const std::string& text, int32_t operatorindex, int32_t param1, int32_t param2) {
+bool csStreamingNetwork::Chat(const std::string& text, int32_t operatorindex, int32_t param1,
+                              int32_t param2) {
     // The server takes 64 code units at most; cut without splitting a pair.
     const std::u16string full = eng::Utf8ToUtf16(text);
     const std::u16string chat(proto::CutUnits(full, kMaxChatUnits));
@@ -103,7 +105,6 @@ bool csStreamingNetwork::Chat(const std::string& text, int32_t operatorindex, in
 }
 
 bool csStreamingNetwork::Ping() {
-    return SendChat(*this, proto::Op(CHSProtocol::CHS_PING), [&](proto::Writer& s) {
-        return csWRITE_CHSProtocol::WRITE_CHS_PING(s, m_iChatsession);
-    });
+    return SendChat(*this, proto::Op(CHSProtocol::CHS_PING),
+                    [&](proto::Writer& s) { return csWRITE_CHSProtocol::WRITE_CHS_PING(s, m_iChatsession); });
 }

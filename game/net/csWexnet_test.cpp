@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/NetTest.h"
 #include "game/net/csSocket.h"
+#include "testkit/NetTest.h"
 
 namespace {
 
@@ -50,8 +50,10 @@ struct DeliveryCase {
 // Frames and cipher survive every way the bytes can be cut on the wire,
 // including a frame larger than the 16 KiB starting buffer.
 TEST_F(csWexnetTest, FramesRoundTripUnderEveryDeliveryMode) {
-    const std::vector<PacketEntry> batch = {
-        {0x30000002, {}}, {0x30000005, Bytes(37, 3)}, {0x3000000A, Bytes(20000, 5)}, {0x30000011, Bytes(9, 1)}};
+    const std::vector<PacketEntry> batch = {{0x30000002, {}},
+                                            {0x30000005, Bytes(37, 3)},
+                                            {0x3000000A, Bytes(20000, 5)},
+                                            {0x30000011, Bytes(9, 1)}};
     const DeliveryCase cases[] = {
         {"whole", FakeServer::Delivery::Whole, 0},
         {"coalesced", FakeServer::Delivery::Coalesced, 0},
@@ -86,9 +88,11 @@ TEST_F(csWexnetTest, FramesRoundTripUnderEveryDeliveryMode) {
 // Every split point of a small batch, so a cut at any byte of a header or a
 // payload is covered.
 TEST_F(csWexnetTest, FramesSplitAtEveryByteArriveWholeAndInOrder) {
-    const std::vector<PacketEntry> batch = {{0x30000002, {1, 2}}, {0x30000008, {}}, {0x3000000C, Bytes(5, 4)}};
+    const std::vector<PacketEntry> batch = {
+        {0x30000002, {1, 2}}, {0x30000008, {}}, {0x3000000C, Bytes(5, 4)}};
     std::vector<uint8_t> stream;
-    for (const auto& f : batch) csFrameReader::AppendFrame(stream, f.m_iOpcode, f.m_arrPayload.data(), f.m_arrPayload.size());
+    for (const auto& f : batch)
+        csFrameReader::AppendFrame(stream, f.m_iOpcode, f.m_arrPayload.data(), f.m_arrPayload.size());
     FakeServer server;
     FakeServer::Batch always;
     always.frames = batch;

@@ -224,13 +224,20 @@ public:
     void F32(const float& x) { PutLE(std::bit_cast<uint32_t>(x)); }
     void F64(const double& x) { PutLE(std::bit_cast<uint64_t>(x)); }
     void Bool32(const bool& x) { I32(x ? 1 : 0); }
-    template <class T> void I32(const T&) = delete;
-    template <class T> void I64(const T&) = delete;
-    template <class T> void I16(const T&) = delete;
-    template <class T> void U8(const T&) = delete;
-    template <class T> void F32(const T&) = delete;
-    template <class T> void F64(const T&) = delete;
-    template <class T> void Bool32(const T&) = delete;
+    template <class T>
+    void I32(const T&) = delete;
+    template <class T>
+    void I64(const T&) = delete;
+    template <class T>
+    void I16(const T&) = delete;
+    template <class T>
+    void U8(const T&) = delete;
+    template <class T>
+    void F32(const T&) = delete;
+    template <class T>
+    void F64(const T&) = delete;
+    template <class T>
+    void Bool32(const T&) = delete;
 
     void Text(const std::u16string& s, int32_t widthBytes);
     void CountedText(const int32_t& n, const std::u16string& s, int32_t max) {
@@ -378,7 +385,8 @@ private:
     bool GetLE(T& out) {
         if (!Need(sizeof(U))) return false;
         U v = 0;
-        for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(m_Data[m_Pos + i]) << (8 * i));
+        for (size_t i = 0; i < sizeof(U); ++i)
+            v |= static_cast<U>(static_cast<U>(m_Data[m_Pos + i]) << (8 * i));
         m_Pos += sizeof(U);
         out = static_cast<T>(v);
         return true;
@@ -405,16 +413,25 @@ public:
     void F32(const float&) { m_Size += 4; }
     void F64(const double&) { m_Size += 8; }
     void Bool32(const bool&) { m_Size += 4; }
-    template <class T> void I32(const T&) = delete;
-    template <class T> void I64(const T&) = delete;
-    template <class T> void I16(const T&) = delete;
-    template <class T> void U8(const T&) = delete;
-    template <class T> void F32(const T&) = delete;
-    template <class T> void F64(const T&) = delete;
-    template <class T> void Bool32(const T&) = delete;
+    template <class T>
+    void I32(const T&) = delete;
+    template <class T>
+    void I64(const T&) = delete;
+    template <class T>
+    void I16(const T&) = delete;
+    template <class T>
+    void U8(const T&) = delete;
+    template <class T>
+    void F32(const T&) = delete;
+    template <class T>
+    void F64(const T&) = delete;
+    template <class T>
+    void Bool32(const T&) = delete;
 
     void Text(const std::u16string&, int32_t widthBytes) { m_Size += widthBytes < 0 ? 0 : widthBytes; }
-    void CountedText(const int32_t& n, const std::u16string&, int32_t max) { m_Size += 4 + 2 * Clamp(n, max); }
+    void CountedText(const int32_t& n, const std::u16string&, int32_t max) {
+        m_Size += 4 + 2 * Clamp(n, max);
+    }
     void ByteCountedText(const uint8_t& n, const std::u16string&, int32_t) { m_Size += 1 + 2 * int64_t{n}; }
     int32_t Count(const int32_t& n, int32_t max) {
         m_Size += 4;
@@ -459,30 +476,43 @@ namespace detail {
 template <class V, class T>
 void NumberField(V& v, T& x) {
     using U = std::remove_const_t<T>;
-    if constexpr (std::is_same_v<U, int32_t>) v.I32(x);
-    else if constexpr (std::is_same_v<U, int64_t>) v.I64(x);
-    else if constexpr (std::is_same_v<U, int16_t>) v.I16(x);
-    else if constexpr (std::is_same_v<U, uint8_t>) v.U8(x);
-    else if constexpr (std::is_same_v<U, float>) v.F32(x);
-    else if constexpr (std::is_same_v<U, double>) v.F64(x);
-    else static_assert(sizeof(U) == 0, "no wire kind for this element type");
+    if constexpr (std::is_same_v<U, int32_t>)
+        v.I32(x);
+    else if constexpr (std::is_same_v<U, int64_t>)
+        v.I64(x);
+    else if constexpr (std::is_same_v<U, int16_t>)
+        v.I16(x);
+    else if constexpr (std::is_same_v<U, uint8_t>)
+        v.U8(x);
+    else if constexpr (std::is_same_v<U, float>)
+        v.F32(x);
+    else if constexpr (std::is_same_v<U, double>)
+        v.F64(x);
+    else
+        static_assert(sizeof(U) == 0, "no wire kind for this element type");
 }
 }  // namespace detail
 
 template <class T>
 void Writer::Element(const T& e) {
-    if constexpr (std::is_arithmetic_v<T>) detail::NumberField(*this, e);
-    else T::Layout(*this, e);
+    if constexpr (std::is_arithmetic_v<T>)
+        detail::NumberField(*this, e);
+    else
+        T::Layout(*this, e);
 }
 template <class T>
 void Sizer::Element(const T& e) {
-    if constexpr (std::is_arithmetic_v<T>) detail::NumberField(*this, e);
-    else T::Layout(*this, e);
+    if constexpr (std::is_arithmetic_v<T>)
+        detail::NumberField(*this, e);
+    else
+        T::Layout(*this, e);
 }
 template <class T>
 void Reader::Element(T& e) {
-    if constexpr (std::is_arithmetic_v<T>) detail::NumberField(*this, e);
-    else T::Layout(*this, e);
+    if constexpr (std::is_arithmetic_v<T>)
+        detail::NumberField(*this, e);
+    else
+        T::Layout(*this, e);
 }
 
 // Payload length of a record as Encode would write it.
@@ -507,8 +537,10 @@ void Reader::Array(std::vector<T>& a, int32_t n) {
         return;
     }
     int64_t elem;
-    if constexpr (std::is_arithmetic_v<T>) elem = sizeof(T);
-    else elem = MinSize<T>();
+    if constexpr (std::is_arithmetic_v<T>)
+        elem = sizeof(T);
+    else
+        elem = MinSize<T>();
     // Refuse before allocating when the payload cannot hold the elements.
     if (elem > 0 && Remaining() / elem < n) {
         Fail();
@@ -550,7 +582,7 @@ bool Decode(Payload payload, T& rec) {
 
 // The definition of a game-server decoder that is nothing but proto::Decode of its record, in the
 // group's .cpp (one line per message).
-#define ZGS_DECODER(NAME)                                                         \
+#define ZGS_DECODER(NAME)                                                       \
     bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                       \
+        return proto::Decode(payload, rec);                                     \
     }

@@ -13,7 +13,8 @@ namespace {
 struct ZGS_MYITEM {
     int32_t m_iItemindex = 0;
     int32_t m_iCount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iItemindex);
         v.I32(m.m_iCount);
     }
@@ -26,7 +27,8 @@ struct ZGS_EXAMPLE {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     std::array<int32_t, 3> m_arrFlags{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Text(m.m_strName, 32);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, 100);
@@ -35,8 +37,8 @@ struct ZGS_EXAMPLE {
 };
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_EXAMPLE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, const std::u16string& name,
-                          int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+int64_t WRITE_ZGS_EXAMPLE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                          const std::u16string& name, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                           const std::array<int32_t, 3>& flags) {
     return proto::Encode(stream, ZGS_EXAMPLE{sessionvalue, userindex, name, itemcount, items, flags});
 }

@@ -16,7 +16,8 @@ Bytes Of(const proto::Writer& w) { return Bytes(w.Written().begin(), w.Written()
 struct ELEM {
     int32_t m_iA = 0;
     std::u16string m_strB;  // 8 bytes
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iA);
         v.Text(m.m_strB, 8);
     }
@@ -44,7 +45,8 @@ struct ALLKINDS {
     ELEM m_Nested;
     std::vector<int16_t> m_arrLater;
     int32_t m_iTail = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I64(m.m_lBig);
         v.I16(m.m_sShort);
@@ -148,7 +150,8 @@ struct COUNTED {
     int32_t m_iCount = 0;
     std::vector<int32_t> m_arrValues;  // max 3
     int32_t m_iAfter = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrValues, 3);
         v.I32(m.m_iAfter);
     }
@@ -157,7 +160,8 @@ struct COUNTEDTEXT {
     int32_t m_iLength = 0;
     std::u16string m_strText;  // max 3
     int32_t m_iAfter = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedText(m.m_iLength, m.m_strText, 3);
         v.I32(m.m_iAfter);
     }
@@ -165,7 +169,10 @@ struct COUNTEDTEXT {
 struct BYTECOUNTED {
     uint8_t m_bytLength = 0;
     std::u16string m_strText;  // max 3
-    template <class V, class M> static void Layout(V& v, M& m) { v.ByteCountedText(m.m_bytLength, m.m_strText, 3); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.ByteCountedText(m.m_bytLength, m.m_strText, 3);
+    }
 };
 
 Bytes CountThenUnits(int32_t count, int units) {
@@ -181,8 +188,8 @@ TEST(Codec, CountsBelowZeroOrAboveMaxAreRefused) {
         int32_t count;
         bool ok;
     };
-    const Case cases[] = {{-1, false}, {std::numeric_limits<int32_t>::min(), false}, {0, true},
-                          {3, true},   {4, false},                                 {std::numeric_limits<int32_t>::max(), false}};
+    const Case cases[] = {{-1, false}, {std::numeric_limits<int32_t>::min(), false}, {0, true}, {3, true},
+                          {4, false},  {std::numeric_limits<int32_t>::max(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         Bytes b = CountThenUnits(c.count, 3);
@@ -232,11 +239,9 @@ TEST(Codec, WriterClampsCountsAndWritesExactlyThatManyUnits) {
         std::u16string readBack;
     };
     const Case cases[] = {
-        {3, u"abc", 3, u"abc"},
-        {2, u"abc", 2, u"ab"},    // a count below the text's length cuts it
-        {3, u"a", 3, u"a"},       // a count above it pads zero units, removed again on reading
-        {0, u"abc", 0, u""},
-        {-5, u"abc", 0, u""},     // a negative count writes nothing
+        {3, u"abc", 3, u"abc"},    {2, u"abc", 2, u"ab"},  // a count below the text's length cuts it
+        {3, u"a", 3, u"a"},  // a count above it pads zero units, removed again on reading
+        {0, u"abc", 0, u""},       {-5, u"abc", 0, u""},  // a negative count writes nothing
         {9, u"abcdef", 3, u"abc"},  // capped at the maximum so the own decoder accepts it
     };
     for (const Case& c : cases) {
@@ -261,7 +266,10 @@ TEST(Codec, WriterPadsShortArraysWithDefaultElements) {
 
 struct FIXED32 {
     std::u16string m_strText;
-    template <class V, class M> static void Layout(V& v, M& m) { v.Text(m.m_strText, 32); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Text(m.m_strText, 32);
+    }
 };
 
 TEST(Codec, FixedWidthTextIsCutPaddedAndStripped) {
@@ -273,12 +281,12 @@ TEST(Codec, FixedWidthTextIsCutPaddedAndStripped) {
     const Case cases[] = {
         {u"abc", u"abc"},
         {u"", u""},
-        {sixteen, sixteen},                        // fills the field, no zero behind it
-        {sixteen + u"ghij", sixteen},              // 20 units come back as the first 16
-        {u"a b ", u"a b "},                        // spaces stay
-        {std::u16string(u"ab\0\0", 4), u"ab"},     // trailing U+0000 removed
-        {std::u16string(u"a\0b", 3), std::u16string(u"a\0b", 3)},  // inner U+0000 kept
-        {u"0123456789abcde\U0001F600", u"0123456789abcde"},  // a pair would be split: dropped
+        {sixteen, sixteen},                                          // fills the field, no zero behind it
+        {sixteen + u"ghij", sixteen},                                // 20 units come back as the first 16
+        {u"a b ", u"a b "},                                          // spaces stay
+        {std::u16string(u"ab\0\0", 4), u"ab"},                       // trailing U+0000 removed
+        {std::u16string(u"a\0b", 3), std::u16string(u"a\0b", 3)},    // inner U+0000 kept
+        {u"0123456789abcde\U0001F600", u"0123456789abcde"},          // a pair would be split: dropped
         {u"0123456789abcd\U0001F600", u"0123456789abcd\U0001F600"},  // a pair that fits stays
     };
     for (const Case& c : cases) {
@@ -323,7 +331,8 @@ struct NUMBERS {
     uint8_t m_bytD = 0;
     float m_fE = 0;
     double m_dF = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iA);
         v.I64(m.m_lB);
         v.I16(m.m_sC);
@@ -336,17 +345,20 @@ struct NUMBERS {
 TEST(Codec, NumbersAreLittleEndianWithoutPadding) {
     proto::Writer w;
     ASSERT_EQ(proto::Encode(w, NUMBERS{0x01020304, -2, 0x0506, 0xAB, 1.0f, 2.0}), 27);
-    EXPECT_EQ(Of(w), (Bytes{0x04, 0x03, 0x02, 0x01,                          // int32
-                            0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -2
-                            0x06, 0x05,                                      // int16
-                            0xAB,                                            // byte
-                            0x00, 0x00, 0x80, 0x3F,                          // float 1.0
-                            0, 0, 0, 0, 0, 0, 0x00, 0x40}));                 // double 2.0
+    EXPECT_EQ(Of(w), (Bytes{0x04, 0x03, 0x02, 0x01,                             // int32
+                            0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     // int64 -2
+                            0x06, 0x05,                                         // int16
+                            0xAB,                                               // byte
+                            0x00, 0x00, 0x80, 0x3F,                             // float 1.0
+                            0,    0,    0,    0,    0,    0,    0x00, 0x40}));  // double 2.0
 }
 
 struct FLAG {
     bool m_bFlag = false;
-    template <class V, class M> static void Layout(V& v, M& m) { v.Bool32(m.m_bFlag); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Bool32(m.m_bFlag);
+    }
 };
 
 TEST(Codec, Bool32IsTrueExactlyWhenOne) {
@@ -374,11 +386,17 @@ TEST(Codec, MinSizeIsTheFixedLayoutLength) {
 
 // A field of another width must not compile on any visitor.
 template <class V, class T>
-concept TakesI32 = requires(V v, T& x) { v.I32(x); };
+concept TakesI32 = requires(V v, T& x) {
+    v.I32(x);
+};
 template <class V, class T>
-concept TakesI64 = requires(V v, T& x) { v.I64(x); };
+concept TakesI64 = requires(V v, T& x) {
+    v.I64(x);
+};
 template <class V, class T>
-concept TakesBool32 = requires(V v, T& x) { v.Bool32(x); };
+concept TakesBool32 = requires(V v, T& x) {
+    v.Bool32(x);
+};
 static_assert(TakesI32<proto::Writer, int32_t> && TakesI32<proto::Reader, int32_t>);
 static_assert(!TakesI32<proto::Writer, int64_t>);
 static_assert(!TakesI32<proto::Writer, uint32_t>);
@@ -394,12 +412,9 @@ TEST(Codec, CutUnitsKeepsSurrogatePairsWhole) {
         std::u16string out;
     };
     const Case cases[] = {
-        {u"abc", 5, u"abc"},
-        {u"abc", 2, u"ab"},
-        {u"a\U0001F600", 2, u"a"},
-        {u"a\U0001F600", 3, u"a\U0001F600"},
-        {u"\U0001F600", 1, u""},
-        {u"abc", 0, u""},
+        {u"abc", 5, u"abc"},       {u"abc", 2, u"ab"},
+        {u"a\U0001F600", 2, u"a"}, {u"a\U0001F600", 3, u"a\U0001F600"},
+        {u"\U0001F600", 1, u""},   {u"abc", 0, u""},
     };
     for (const Case& c : cases) EXPECT_EQ(proto::CutUnits(c.in, c.units), c.out);
 }
@@ -412,10 +427,20 @@ TEST(Codec, FloatToInt32) {
         float in;
         int32_t out;
     } cases[] = {
-        {12.9f, 12},          {-3.7f, -3},       {1234.9f, 1234},        {-0.5f, 0},
-        {0.0f, 0},            {-0.0f, 0},        {2147483520.0f, 2147483520},  // largest float below 2^31
-        {2147483648.0f, kMax}, {3e9f, kMax},     {-2147483648.0f, kMin}, {-3e9f, kMin},
-        {inf, kMin},          {-inf, kMin},      {std::nanf(""), 0},
+        {12.9f, 12},
+        {-3.7f, -3},
+        {1234.9f, 1234},
+        {-0.5f, 0},
+        {0.0f, 0},
+        {-0.0f, 0},
+        {2147483520.0f, 2147483520},  // largest float below 2^31
+        {2147483648.0f, kMax},
+        {3e9f, kMax},
+        {-2147483648.0f, kMin},
+        {-3e9f, kMin},
+        {inf, kMin},
+        {-inf, kMin},
+        {std::nanf(""), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(proto::FloatToInt32(c.in), c.out) << c.in;
     static_assert(proto::FloatToInt32(12.9f) == 12);

@@ -31,12 +31,18 @@ static_assert(std::size(kCHKNames) == static_cast<size_t>(kCHKCount));
 
 std::span<const std::string_view> NamesOf(Server s) {
     switch (s) {
-        case Server::Access: return kACSNames;
-        case Server::Game: return kZGSNames;
-        case Server::Chat: return kCHSNames;
-        case Server::PaymentCheck: return kGPSNames;
-        case Server::DeviceCheck: return kCHKNames;
-        case Server::None: break;
+        case Server::Access:
+            return kACSNames;
+        case Server::Game:
+            return kZGSNames;
+        case Server::Chat:
+            return kCHSNames;
+        case Server::PaymentCheck:
+            return kGPSNames;
+        case Server::DeviceCheck:
+            return kCHKNames;
+        case Server::None:
+            break;
     }
     return {};
 }

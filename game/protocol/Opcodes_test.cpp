@@ -53,11 +53,13 @@ const Pinned kPinned[] = {
     {proto::Op(ZGSProtocol::ZGS_GET_GONGJIS), 0x20000195, "ZGS_GET_GONGJIS"},
     {proto::Op(ZGSProtocol::ZGS_GACHYA_NEW_MANAGER), 0x200001A4, "ZGS_GACHYA_NEW_MANAGER"},
     {proto::Op(ZGSProtocol::ZGS_COMPLETE_ABYSSWAVE), 0x200001AE, "ZGS_COMPLETE_ABYSSWAVE"},
-    {proto::Op(ZGSProtocol::ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U), 0x200001B9, "ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U"},
+    {proto::Op(ZGSProtocol::ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U), 0x200001B9,
+     "ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U"},
     {proto::Op(ZGSProtocol::ZGS_SWEEP_MISSION), 0x200001C7, "ZGS_SWEEP_MISSION"},
     {proto::Op(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS), 0x200001DF, "ZGS_GET_MYPAIDMISSIONS"},
     {proto::Op(ZGSProtocol::ZGS_MYPAIDMISSIONS_COMPLETE), 0x200001E2, "ZGS_MYPAIDMISSIONS_COMPLETE"},
-    {proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE), 0x200001E7, "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
+    {proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE), 0x200001E7,
+     "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
     {proto::Op(ZGSProtocol::ZGS_LEAVE_INVASION_M), 0x200001F1, "ZGS_LEAVE_INVASION_M"},
     {proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT), 0x200001FE, "ZGS_WAR_INVASION_RESULT"},
     {proto::Op(ZGSProtocol::ZGS_ENTER_INVASION_ALIM_U), 0x20000204, "ZGS_ENTER_INVASION_ALIM_U"},
@@ -100,11 +102,14 @@ TEST(Opcodes, EveryMemberHasAName) {
         int32_t base;
         int32_t count;
     };
-    const Range ranges[] = {{0x10000000, proto::kACSCount}, {0x20000000, proto::kZGSCount},
-                            {0x30000000, proto::kCHSCount}, {0x40000000, proto::kGPSCount},
+    const Range ranges[] = {{0x10000000, proto::kACSCount},
+                            {0x20000000, proto::kZGSCount},
+                            {0x30000000, proto::kCHSCount},
+                            {0x40000000, proto::kGPSCount},
                             {0x50000000, proto::kCHKCount}};
     for (const Range& r : ranges) {
-        for (int32_t i = 0; i < r.count; ++i) EXPECT_FALSE(proto::OpcodeName(r.base + i).empty()) << std::hex << r.base + i;
+        for (int32_t i = 0; i < r.count; ++i)
+            EXPECT_FALSE(proto::OpcodeName(r.base + i).empty()) << std::hex << r.base + i;
         EXPECT_TRUE(proto::OpcodeName(r.base + r.count).empty()) << std::hex << r.base + r.count;
     }
 }
@@ -139,8 +144,11 @@ TEST(Opcodes, ReceivedInt32ComparesWithMember) {
     EXPECT_TRUE(received == ZGSProtocol::ZGS_PACKET_END_U);
     EXPECT_TRUE(received != ZGSProtocol::ZGS_LOGIN);
     switch (static_cast<ZGSProtocol>(received)) {
-        case ZGSProtocol::ZGS_PACKET_END_U: SUCCEED(); break;
-        default: ADD_FAILURE();
+        case ZGSProtocol::ZGS_PACKET_END_U:
+            SUCCEED();
+            break;
+        default:
+            ADD_FAILURE();
     }
 }
 

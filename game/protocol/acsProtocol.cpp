@@ -1,8 +1,8 @@
 #include "game/protocol/acsProtocol.h"
 
-int64_t csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO(proto::Writer& stream, int32_t idlength, const std::u16string& id,
-                                                  int32_t guestidlength, const std::u16string& guestid,
-                                                  int32_t accounttype) {
+int64_t csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO(proto::Writer& stream, int32_t idlength,
+                                                  const std::u16string& id, int32_t guestidlength,
+                                                  const std::u16string& guestid, int32_t accounttype) {
     return proto::Encode(stream, ACS_SERVERINFO{idlength, id, guestidlength, guestid, accounttype});
 }
 int64_t csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(proto::Writer& stream, int32_t count,

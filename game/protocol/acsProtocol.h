@@ -14,7 +14,8 @@ struct ACS_SERVERINFO {
     int32_t m_iGuestidlength = 0;
     std::u16string m_strGuestId;
     int32_t m_iAccounttype = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdLength);
         v.CountedText(m.m_iGuestidlength, m.m_strGuestId, kMaxIdLength);
         v.I32(m.m_iAccounttype);
@@ -31,7 +32,8 @@ struct ACS_SERVER {
     int32_t m_iChatport = 0;
     int32_t m_iState = 0;  // load state 0..3
     int32_t m_iExtra = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iServerindex);
         v.Text(m.m_strName, 32);
         v.Text(m.m_strGamehost, 32);
@@ -47,7 +49,8 @@ struct ACS_SERVERINFO_SUCC_U1 {
     static constexpr int32_t kMaxServers = 100;
     int32_t m_iCount = 0;
     std::vector<ACS_SERVER> m_arrServers;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrServers, kMaxServers);
     }
 };
@@ -59,7 +62,8 @@ struct ACS_ACCOUNT {
     int32_t m_iOperatorindex = 0;
     int32_t m_iSkinindex = 0;
     int64_t m_lExp = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iServerindex);
         v.Text(m.m_strNickname, 64);
         v.I32(m.m_iOperatorindex);
@@ -72,21 +76,27 @@ struct ACS_SERVERINFO_SUCC_U2 {
     static constexpr int32_t kMaxAccounts = 100;
     int32_t m_iCount = 0;
     std::vector<ACS_ACCOUNT> m_arrAccounts;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrAccounts, kMaxAccounts);
     }
 };
 
 struct ACS_SERVERINFO_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ACSProtocol {
 int64_t WRITE_ACS_SERVERINFO(proto::Writer& stream, int32_t idlength, const std::u16string& id,
                              int32_t guestidlength, const std::u16string& guestid, int32_t accounttype);
-int64_t WRITE_ACS_SERVERINFO_SUCC_U1(proto::Writer& stream, int32_t count, const std::vector<ACS_SERVER>& servers);
-int64_t WRITE_ACS_SERVERINFO_SUCC_U2(proto::Writer& stream, int32_t count, const std::vector<ACS_ACCOUNT>& accounts);
+int64_t WRITE_ACS_SERVERINFO_SUCC_U1(proto::Writer& stream, int32_t count,
+                                     const std::vector<ACS_SERVER>& servers);
+int64_t WRITE_ACS_SERVERINFO_SUCC_U2(proto::Writer& stream, int32_t count,
+                                     const std::vector<ACS_ACCOUNT>& accounts);
 int64_t WRITE_ACS_SERVERINFO_FAIL_U(proto::Writer& stream, int32_t result);
 }  // namespace csWRITE_ACSProtocol
 

@@ -7,9 +7,10 @@
 #include "game/protocol/Codec.h"
 
 struct CHK_PHONEINFO {
-    std::u16string m_strPhonemodel;       // 128 bytes
-    std::u16string m_strOperatorsystem;   // 128 bytes
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::u16string m_strPhonemodel;      // 128 bytes
+    std::u16string m_strOperatorsystem;  // 128 bytes
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strPhonemodel, 128);
         v.Text(m.m_strOperatorsystem, 128);
     }
@@ -23,7 +24,8 @@ struct CHK_PHONEINFO2 {
     std::u16string m_strPhonemodel;
     uint8_t m_bytSystemlength = 0;
     std::u16string m_strOperatorsystem;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.ByteCountedText(m.m_bytModellength, m.m_strPhonemodel, kMaxModel);
         v.ByteCountedText(m.m_bytSystemlength, m.m_strOperatorsystem, kMaxSystem);
     }
@@ -33,7 +35,8 @@ struct CHK_PHONEINFO2_SUCC_U {
     static constexpr int32_t kMaxMessage = 512;
     int32_t m_iMessagelength = 0;
     std::u16string m_strMessage;  // empty: the client goes on
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedText(m.m_iMessagelength, m.m_strMessage, kMaxMessage);
     }
 };
@@ -45,8 +48,10 @@ int64_t WRITE_CHK_PHONEINFO2(proto::Writer& stream, uint8_t modellength, const s
                              uint8_t systemlength, const std::u16string& system);
 // The form senders use: each text is cut to 255 code units (never inside a surrogate pair) so
 // that its one-byte count is its true length.
-int64_t WRITE_CHK_PHONEINFO2(proto::Writer& stream, const std::u16string& model, const std::u16string& system);
-int64_t WRITE_CHK_PHONEINFO2_SUCC_U(proto::Writer& stream, int32_t messagelength, const std::u16string& message);
+int64_t WRITE_CHK_PHONEINFO2(proto::Writer& stream, const std::u16string& model,
+                             const std::u16string& system);
+int64_t WRITE_CHK_PHONEINFO2_SUCC_U(proto::Writer& stream, int32_t messagelength,
+                                    const std::u16string& message);
 }  // namespace csWRITE_CHKProtocol
 
 namespace csREAD_CHKProtocol {

@@ -21,7 +21,8 @@ struct CHS_CHATLINE {
     int32_t m_iChatindex = 0;
     int32_t m_iLevel = 0;
     int32_t m_iArenarank = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUserindex);
         v.Text(m.m_strNickname, 32);
         v.I32(m.m_iExtra1);
@@ -40,7 +41,8 @@ struct CHS_LOGIN {
     int32_t m_iUserindex = 0;
     std::u16string m_strNickname;  // 32 bytes
     int32_t m_iLevel = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUserindex);
         v.Text(m.m_strNickname, 32);
         v.I32(m.m_iLevel);
@@ -50,7 +52,8 @@ struct CHS_LOGIN {
 struct CHS_LOGIN_SUCC_U {
     int32_t m_iChatsession = 0;
     int32_t m_iLastchatindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iChatsession);
         v.I32(m.m_iLastchatindex);
     }
@@ -59,7 +62,10 @@ struct CHS_LOGIN_SUCC_U {
 // Layout of the replies that carry the result alone.
 struct CHS_RESULT_ONLY {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 struct CHS_LOGIN_FAIL_U : CHS_RESULT_ONLY {};
 struct CHS_DELETE_CHAT_FAIL_U : CHS_RESULT_ONLY {};
@@ -69,7 +75,8 @@ struct CHS_PROHIBIT_USER_FAIL_U : CHS_RESULT_ONLY {};
 struct CHS_SESSION_RESULT {
     int32_t m_iChatsession = 0;
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iChatsession);
         v.I32(m.m_iResult);
     }
@@ -81,7 +88,10 @@ struct CHS_PING_FAIL_U : CHS_SESSION_RESULT {};
 // Layout of the messages that carry the chat session value alone.
 struct CHS_SESSION_ONLY {
     int32_t m_iChatsession = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iChatsession); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iChatsession);
+    }
 };
 struct CHS_CHAT_SUCC_U : CHS_SESSION_ONLY {};
 struct CHS_PING : CHS_SESSION_ONLY {};
@@ -90,7 +100,8 @@ struct CHS_PING_SUCC_U : CHS_SESSION_ONLY {};
 struct CHS_GET_CHAT_HISTORY {
     int32_t m_iChatsession = 0;
     int32_t m_iChatindex = 0;  // lines older than this one are wanted
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iChatsession);
         v.I32(m.m_iChatindex);
     }
@@ -100,7 +111,8 @@ struct CHS_GET_CHAT_HISTORY_SUCC_U {
     static constexpr int32_t kMaxLines = 10;
     int32_t m_iCount = 0;
     std::vector<CHS_CHATLINE> m_arrLines;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrLines, kMaxLines);
     }
 };
@@ -113,7 +125,8 @@ struct CHS_CHAT {
     int32_t m_iOperatorindex = 0;
     int32_t m_iParam1 = 0;
     int32_t m_iParam2 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iChatsession);
         v.CountedText(m.m_iChatlength, m.m_strChat, kMaxChat);
         v.I32(m.m_iOperatorindex);
@@ -125,7 +138,10 @@ struct CHS_CHAT {
 // One line with no count on the wire; decoded as a list of exactly one line.
 struct CHS_CHAT_M {
     std::vector<CHS_CHATLINE> m_arrLines;
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrLines, 1); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrLines, 1);
+    }
 };
 
 // Layout of the chat-index lists.
@@ -133,7 +149,8 @@ struct CHS_CHATINDEXES {
     static constexpr int32_t kMaxIndexes = 1000;
     int32_t m_iCount = 0;
     std::vector<int32_t> m_arrChatindexes;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrChatindexes, kMaxIndexes);
     }
 };
@@ -144,7 +161,8 @@ struct CHS_DELETE_CHAT_M : CHS_CHATINDEXES {};
 struct CHS_PROHIBIT_USER_PAIR {
     int32_t m_iUserindex = 0;
     int32_t m_iTarget = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUserindex);
         v.I32(m.m_iTarget);
     }
@@ -153,14 +171,16 @@ struct CHS_PROHIBIT_USER : CHS_PROHIBIT_USER_PAIR {};
 struct CHS_PROHIBIT_USER_SUCC_U : CHS_PROHIBIT_USER_PAIR {};
 
 namespace csWRITE_CHSProtocol {
-int64_t WRITE_CHS_LOGIN(proto::Writer& stream, int32_t userindex, const std::u16string& nickname, int32_t level);
+int64_t WRITE_CHS_LOGIN(proto::Writer& stream, int32_t userindex, const std::u16string& nickname,
+                        int32_t level);
 int64_t WRITE_CHS_LOGIN_SUCC_U(proto::Writer& stream, int32_t chatsession, int32_t lastchatindex);
 int64_t WRITE_CHS_LOGIN_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_CHS_GET_CHAT_HISTORY(proto::Writer& stream, int32_t chatsession, int32_t chatindex);
-int64_t WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(proto::Writer& stream, int32_t count, const std::vector<CHS_CHATLINE>& lines);
+int64_t WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(proto::Writer& stream, int32_t count,
+                                          const std::vector<CHS_CHATLINE>& lines);
 int64_t WRITE_CHS_GET_CHAT_HISTORY_FAIL_U(proto::Writer& stream, int32_t chatsession, int32_t result);
-int64_t WRITE_CHS_CHAT(proto::Writer& stream, int32_t chatsession, int32_t chatlength, const std::u16string& chat,
-                       int32_t operatorindex, int32_t param1, int32_t param2);
+int64_t WRITE_CHS_CHAT(proto::Writer& stream, int32_t chatsession, int32_t chatlength,
+                       const std::u16string& chat, int32_t operatorindex, int32_t param1, int32_t param2);
 int64_t WRITE_CHS_CHAT_SUCC_U(proto::Writer& stream, int32_t chatsession);
 int64_t WRITE_CHS_CHAT_FAIL_U(proto::Writer& stream, int32_t chatsession, int32_t result);
 int64_t WRITE_CHS_CHAT_M(proto::Writer& stream, const CHS_CHATLINE& line);
@@ -168,9 +188,11 @@ int64_t WRITE_CHS_PING(proto::Writer& stream, int32_t chatsession);
 int64_t WRITE_CHS_PING_SUCC_U(proto::Writer& stream, int32_t chatsession);
 int64_t WRITE_CHS_PING_FAIL_U(proto::Writer& stream, int32_t chatsession, int32_t result);
 int64_t WRITE_CHS_DELETE_CHAT(proto::Writer& stream, int32_t count, const std::vector<int32_t>& chatindexes);
-int64_t WRITE_CHS_DELETE_CHAT_SUCC_U(proto::Writer& stream, int32_t count, const std::vector<int32_t>& chatindexes);
+int64_t WRITE_CHS_DELETE_CHAT_SUCC_U(proto::Writer& stream, int32_t count,
+                                     const std::vector<int32_t>& chatindexes);
 int64_t WRITE_CHS_DELETE_CHAT_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_CHS_DELETE_CHAT_M(proto::Writer& stream, int32_t count, const std::vector<int32_t>& chatindexes);
+int64_t WRITE_CHS_DELETE_CHAT_M(proto::Writer& stream, int32_t count,
+                                const std::vector<int32_t>& chatindexes);
 int64_t WRITE_CHS_PROHIBIT_USER(proto::Writer& stream, int32_t userindex, int32_t target);
 int64_t WRITE_CHS_PROHIBIT_USER_SUCC_U(proto::Writer& stream, int32_t userindex, int32_t target);
 int64_t WRITE_CHS_PROHIBIT_USER_FAIL_U(proto::Writer& stream, int32_t result);

@@ -9,14 +9,19 @@
 #include "game/protocol/Codec.h"
 
 struct GPS_LOGIN {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 struct GPS_LOGIN_SUCC_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 struct GPS_LOGIN_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct GPS_CHECK_PAYMENT {
@@ -24,7 +29,8 @@ struct GPS_CHECK_PAYMENT {
     int64_t m_lPaymentindex = 0;
     int32_t m_iLength = 0;
     std::vector<uint8_t> m_arrData;  // passed through byte for byte
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I64(m.m_lPaymentindex);
         v.CountedArray(m.m_iLength, m.m_arrData, kMaxData);
     }
@@ -36,7 +42,8 @@ struct GPS_CHECK_PAYMENT_SUCC_U {
     int32_t m_iLength = 0;
     std::vector<uint8_t> m_arrData;
     std::u16string m_strText;  // 64 bytes
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I64(m.m_lPaymentindex);
         v.CountedArray(m.m_iLength, m.m_arrData, kMaxData);
         v.Text(m.m_strText, 64);
@@ -46,14 +53,16 @@ struct GPS_CHECK_PAYMENT_SUCC_U {
 struct GPS_CHECK_PAYMENT_FAIL_U {
     int64_t m_lPaymentindex = 0;
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I64(m.m_lPaymentindex);
         v.I32(m.m_iResult);
     }
 };
 
 struct GPS_PING {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 namespace csWRITE_GPSProtocol {

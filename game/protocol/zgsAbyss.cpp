@@ -13,9 +13,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_ABYSSDATA_SUCC_U(
     double tierpercentile, int32_t nexttierrank, int32_t prevtierrank,
     const std::array<RankingRowBlock, 1>& firstplace, int32_t isfinish, int32_t enddate, int32_t maxwave,
     const std::array<ZGS_MYITEM, 1>& ticket) {
-    return proto::Encode(stream, ZGS_GET_ABYSSDATA_SUCC_U{highscore, lastscore, tierindex, tierrank, tierpercentile,
-                                                          nexttierrank, prevtierrank, firstplace, isfinish, enddate,
-                                                          maxwave, ticket});
+    return proto::Encode(stream, ZGS_GET_ABYSSDATA_SUCC_U{highscore, lastscore, tierindex, tierrank,
+                                                          tierpercentile, nexttierrank, prevtierrank,
+                                                          firstplace, isfinish, enddate, maxwave, ticket});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ABYSS_START_SUCC_U(proto::Writer& stream, int32_t battlekey,
@@ -30,23 +30,21 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ABYSSWAVE_START(proto::Writer& stream, in
     return proto::Encode(stream, ZGS_ABYSSWAVE_START{sessionvalue, userindex, battlekey, wave, filename});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE(proto::Writer& stream, int32_t sessionvalue,
-                                                          int32_t userindex, int32_t iswavecomplete, int32_t battlekey,
-                                                          int32_t wave, int64_t totalscore, int32_t mydamage,
-                                                          int32_t isoneshot, int32_t activecount, int32_t wavecount,
-                                                          const std::vector<ZGS_MYITEM>& wavedata,
-                                                          int32_t wavevalue) {
-    return proto::Encode(stream, ZGS_COMPLETE_ABYSSWAVE{sessionvalue, userindex, iswavecomplete, battlekey, wave,
-                                                        totalscore, mydamage, isoneshot, activecount, wavecount,
-                                                        wavedata, wavevalue});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE(
+    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t iswavecomplete, int32_t battlekey,
+    int32_t wave, int64_t totalscore, int32_t mydamage, int32_t isoneshot, int32_t activecount,
+    int32_t wavecount, const std::vector<ZGS_MYITEM>& wavedata, int32_t wavevalue) {
+    return proto::Encode(
+        stream, ZGS_COMPLETE_ABYSSWAVE{sessionvalue, userindex, iswavecomplete, battlekey, wave, totalscore,
+                                       mydamage, isoneshot, activecount, wavecount, wavedata, wavevalue});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(proto::Writer& stream, int32_t iswavecomplete,
-                                                                 int64_t score, int32_t ishighscore,
-                                                                 int32_t rewardcount,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(proto::Writer& stream,
+                                                                 int32_t iswavecomplete, int64_t score,
+                                                                 int32_t ishighscore, int32_t rewardcount,
                                                                  const std::vector<ZGS_MYITEM>& rewards) {
-    return proto::Encode(stream, ZGS_COMPLETE_ABYSSWAVE_SUCC_U{iswavecomplete, score, ishighscore, rewardcount,
-                                                               rewards});
+    return proto::Encode(
+        stream, ZGS_COMPLETE_ABYSSWAVE_SUCC_U{iswavecomplete, score, ishighscore, rewardcount, rewards});
 }
 
 WEX_PVP_DEFINE_READ(ZGS_GET_ABYSSDATA_SUCC_U)

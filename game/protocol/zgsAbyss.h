@@ -28,7 +28,8 @@ struct ZGS_GET_ABYSSDATA_SUCC_U {
     int32_t ENDDATE = 0;   // yyyyMMdd, the season's last day (UTC)
     int32_t MAXWAVE = 0;
     std::array<ZGS_MYITEM, 1> TICKET{};  // the tickets owned, a total
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.HIGHSCORE);
         v.I32(m.LASTSCORE);
         v.I32(m.TIERINDEX);
@@ -53,7 +54,8 @@ struct ZGS_ABYSS_START_SUCC_U {
     int32_t STARTWAVE = 0;
     int64_t SCORE = 0;
     std::array<ZGS_MYITEM, 1> TICKET{};  // the tickets owned after paying
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.BATTLEKEY);
         v.I32(m.STARTWAVE);
         v.I64(m.SCORE);
@@ -70,7 +72,8 @@ struct ZGS_ABYSSWAVE_START {
     int32_t BATTLEKEY = 0;
     int32_t WAVE = 0;
     std::u16string FILENAME;  // at most 16 code units
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.BATTLEKEY);
         v.I32(m.WAVE);
@@ -97,7 +100,8 @@ struct ZGS_COMPLETE_ABYSSWAVE {
     int32_t WAVECOUNT = 0;
     std::vector<ZGS_MYITEM> WAVEDATA;  // (wave row, boss hits in it)
     int32_t WAVEVALUE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.ISWAVECOMPLETE);
         v.I32(m.BATTLEKEY);
@@ -119,7 +123,8 @@ struct ZGS_COMPLETE_ABYSSWAVE_SUCC_U {
     int32_t ISHIGHSCORE = 0;
     int32_t REWARDCOUNT = 0;
     std::vector<ZGS_MYITEM> REWARDS;  // amounts to add
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.ISWAVECOMPLETE);
         v.I64(m.SCORE);
         v.I32(m.ISHIGHSCORE);
@@ -139,15 +144,17 @@ int64_t WRITE_ZGS_GET_ABYSSDATA_SUCC_U(proto::Writer& stream, int32_t highscore,
                                        int32_t tierindex, int32_t tierrank, double tierpercentile,
                                        int32_t nexttierrank, int32_t prevtierrank,
                                        const std::array<RankingRowBlock, 1>& firstplace, int32_t isfinish,
-                                       int32_t enddate, int32_t maxwave, const std::array<ZGS_MYITEM, 1>& ticket);
-int64_t WRITE_ZGS_ABYSS_START_SUCC_U(proto::Writer& stream, int32_t battlekey, int32_t startwave, int64_t score,
-                                     const std::array<ZGS_MYITEM, 1>& ticket);
-int64_t WRITE_ZGS_ABYSSWAVE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t battlekey,
-                                  int32_t wave, const std::u16string& filename);
+                                       int32_t enddate, int32_t maxwave,
+                                       const std::array<ZGS_MYITEM, 1>& ticket);
+int64_t WRITE_ZGS_ABYSS_START_SUCC_U(proto::Writer& stream, int32_t battlekey, int32_t startwave,
+                                     int64_t score, const std::array<ZGS_MYITEM, 1>& ticket);
+int64_t WRITE_ZGS_ABYSSWAVE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                  int32_t battlekey, int32_t wave, const std::u16string& filename);
 // The wave count is capped at 20.
 int64_t WRITE_ZGS_COMPLETE_ABYSSWAVE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                     int32_t iswavecomplete, int32_t battlekey, int32_t wave, int64_t totalscore,
-                                     int32_t mydamage, int32_t isoneshot, int32_t activecount, int32_t wavecount,
+                                     int32_t iswavecomplete, int32_t battlekey, int32_t wave,
+                                     int64_t totalscore, int32_t mydamage, int32_t isoneshot,
+                                     int32_t activecount, int32_t wavecount,
                                      const std::vector<ZGS_MYITEM>& wavedata, int32_t wavevalue);
 // The reward count is capped at 10.
 int64_t WRITE_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(proto::Writer& stream, int32_t iswavecomplete, int64_t score,

@@ -1,11 +1,12 @@
 #include "game/protocol/zgsAccount.h"
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(proto::Writer& stream, int32_t idlength, const std::u16string& id,
-                                             int32_t guestidlength, const std::u16string& guestid,
-                                             int32_t appversion, int32_t accounttype, int32_t language,
-                                             int32_t tokenlength, const std::u16string& token) {
-    return proto::Encode(stream, ZGS_LOGIN{idlength, id, guestidlength, guestid, appversion, accounttype, language,
-                                           tokenlength, token});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(proto::Writer& stream, int32_t idlength,
+                                             const std::u16string& id, int32_t guestidlength,
+                                             const std::u16string& guestid, int32_t appversion,
+                                             int32_t accounttype, int32_t language, int32_t tokenlength,
+                                             const std::u16string& token) {
+    return proto::Encode(stream, ZGS_LOGIN{idlength, id, guestidlength, guestid, appversion, accounttype,
+                                           language, tokenlength, token});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(proto::Writer& stream, int32_t result,
                                                     const std::u16string& nickname) {
@@ -17,12 +18,13 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REGIST_ACCOUNT(proto::Writer& stream, con
     return proto::Encode(stream, ZGS_REGIST_ACCOUNT{id, nickname, accounttype, language, eventpush});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REGIST_ACCOUNT_SUCC_U(proto::Writer& stream, const std::u16string& id,
-                                                             const std::u16string& nickname, int32_t userindex) {
+                                                             const std::u16string& nickname,
+                                                             int32_t userindex) {
     return proto::Encode(stream, ZGS_REGIST_ACCOUNT_SUCC_U{id, nickname, userindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ACCOUNT_WIDTHDRAWAL(proto::Writer& stream, int32_t sessionvalue,
-                                                           int32_t userindex, int32_t accounttype, int32_t idlength,
-                                                           const std::u16string& id) {
+                                                           int32_t userindex, int32_t accounttype,
+                                                           int32_t idlength, const std::u16string& id) {
     return proto::Encode(stream, ZGS_ACCOUNT_WIDTHDRAWAL{sessionvalue, userindex, accounttype, idlength, id});
 }
 

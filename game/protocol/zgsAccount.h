@@ -20,7 +20,8 @@ struct ZGS_LOGIN {
     int32_t m_iLanguage = 0;  // the "LANGUAGE" preference, 0 when never chosen
     int32_t m_iTokenlength = 0;
     std::u16string m_strToken;  // push token, empty when the device has none
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdlength);
         v.CountedText(m.m_iGuestidlength, m.m_strGuestId, kMaxIdlength);
         v.I32(m.m_iAppversion);
@@ -34,7 +35,8 @@ struct ZGS_LOGIN {
 struct ZGS_LOGIN_FAIL_U {
     int32_t m_iResult = 0;
     std::u16string m_strNickname;  // adopted when the client starts over as a new player
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iResult);
         v.Text(m.m_strNickname, 64);
     }
@@ -46,7 +48,8 @@ struct ZGS_REGIST_ACCOUNT {
     int32_t m_iAccounttype = 0;
     int32_t m_iLanguage = 0;   // the device's system language, not the preference
     int32_t m_iEventpush = 0;  // 1 when event notices are on
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strID, 256);
         v.Text(m.m_strNickname, 64);
         v.I32(m.m_iAccounttype);
@@ -59,7 +62,8 @@ struct ZGS_REGIST_ACCOUNT_SUCC_U {
     std::u16string m_strID;
     std::u16string m_strNickname;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strID, 256);
         v.Text(m.m_strNickname, 64);
         v.I32(m.m_iUserindex);
@@ -76,7 +80,8 @@ struct ZGS_ACCOUNT_WIDTHDRAWAL {
     int32_t m_iAccounttype = 0;
     int32_t m_iIdlength = 0;
     std::u16string m_strID;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iAccounttype);
         v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdlength);
@@ -88,12 +93,14 @@ WEX_ZGS_EMPTY_MESSAGE(ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U)
 WEX_ZGS_RESULT_REPLY(ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_LOGIN(proto::Writer& stream, int32_t idlength, const std::u16string& id, int32_t guestidlength,
-                        const std::u16string& guestid, int32_t appversion, int32_t accounttype, int32_t language,
-                        int32_t tokenlength, const std::u16string& token);
+int64_t WRITE_ZGS_LOGIN(proto::Writer& stream, int32_t idlength, const std::u16string& id,
+                        int32_t guestidlength, const std::u16string& guestid, int32_t appversion,
+                        int32_t accounttype, int32_t language, int32_t tokenlength,
+                        const std::u16string& token);
 int64_t WRITE_ZGS_LOGIN_FAIL_U(proto::Writer& stream, int32_t result, const std::u16string& nickname);
-int64_t WRITE_ZGS_REGIST_ACCOUNT(proto::Writer& stream, const std::u16string& id, const std::u16string& nickname,
-                                 int32_t accounttype, int32_t language, int32_t eventpush);
+int64_t WRITE_ZGS_REGIST_ACCOUNT(proto::Writer& stream, const std::u16string& id,
+                                 const std::u16string& nickname, int32_t accounttype, int32_t language,
+                                 int32_t eventpush);
 int64_t WRITE_ZGS_REGIST_ACCOUNT_SUCC_U(proto::Writer& stream, const std::u16string& id,
                                         const std::u16string& nickname, int32_t userindex);
 int64_t WRITE_ZGS_ACCOUNT_WIDTHDRAWAL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,

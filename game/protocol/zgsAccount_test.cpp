@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/zgsGongji.h"
-#include "testkit/ZgsBytes.h"
 #include "game/protocol/zgsUserinfo.h"
+#include "testkit/ZgsBytes.h"
 
 namespace {
 
@@ -31,11 +31,8 @@ TEST(ZgsLogin, GoldenBytesWithEmptyGuestIdAndToken) {
 TEST(ZgsLogin, OffsetsFollowTheCountsGiven) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_LOGIN(w, 2, u"abcdef", 1, u"g", 7, 2, 1, 3, u"t"), 24 + 4 + 2 + 6);
-    const Golden g = Golden()
-                         .I32(2).Units(u"ab")
-                         .I32(1).Units(u"g")
-                         .I32(7).I32(2).I32(1)
-                         .I32(3).Units(u"t").Zeros(4);
+    const Golden g =
+        Golden().I32(2).Units(u"ab").I32(1).Units(u"g").I32(7).I32(2).I32(1).I32(3).Units(u"t").Zeros(4);
     EXPECT_EQ(Written(w), g.Bytes());
 }
 
@@ -48,9 +45,9 @@ TEST(ZgsLogin, CountLimits) {
         bool ok;
     };
     const Case cases[] = {
-        {"id at max", 512, 0, 0, true},       {"id max+1", 513, 0, 0, false},
-        {"id -1", -1, 0, 0, false},           {"guest max+1", 0, 513, 0, false},
-        {"token at max", 0, 0, 1024, true},   {"token max+1", 0, 0, 1025, false},
+        {"id at max", 512, 0, 0, true},     {"id max+1", 513, 0, 0, false},
+        {"id -1", -1, 0, 0, false},         {"guest max+1", 0, 513, 0, false},
+        {"token at max", 0, 0, 1024, true}, {"token max+1", 0, 0, 1025, false},
         {"token -1", 0, 0, -1, false},
     };
     for (const Case& c : cases) {
@@ -127,61 +124,87 @@ TEST(ZgsWidthdrawal, LengthAndRefusals) {
 
 TEST(ZgsAccountGroup, ResultReplies) {
     zgstest::ExpectResultReply(WRITE_ZGS_REGIST_ACCOUNT_FAIL_U, csREAD_ZGS_REGIST_ACCOUNT_FAIL_U, "regist");
-    zgstest::ExpectResultReply(WRITE_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, "withdraw");
+    zgstest::ExpectResultReply(WRITE_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U,
+                               "withdraw");
     zgstest::ExpectResultReply(WRITE_ZGS_MYINFO_OPEN_FAIL_U, csREAD_ZGS_MYINFO_OPEN_FAIL_U, "myinfo");
-    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_NICKNAME_FAIL_U, csREAD_ZGS_CHANGE_NICKNAME_FAIL_U, "nickname");
+    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_NICKNAME_FAIL_U, csREAD_ZGS_CHANGE_NICKNAME_FAIL_U,
+                               "nickname");
     zgstest::ExpectResultReply(WRITE_ZGS_GET_GONGJIS_FAIL_U, csREAD_ZGS_GET_GONGJIS_FAIL_U, "gongjis");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_GONGJICONTENT_FAIL_U, csREAD_ZGS_GET_GONGJICONTENT_FAIL_U, "content");
-    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_PUSHSETTING_FAIL_U, csREAD_ZGS_CHANGE_PUSHSETTING_FAIL_U, "push");
-    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_YAGANPUSH_FAIL_U, csREAD_ZGS_CHANGE_YAGANPUSH_FAIL_U, "yagan");
-    zgstest::ExpectResultReply(WRITE_ZGS_OPTION_CHANGEPUSH_FAIL_U, csREAD_ZGS_OPTION_CHANGEPUSH_FAIL_U, "option");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_GONGJICONTENT_FAIL_U, csREAD_ZGS_GET_GONGJICONTENT_FAIL_U,
+                               "content");
+    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_PUSHSETTING_FAIL_U, csREAD_ZGS_CHANGE_PUSHSETTING_FAIL_U,
+                               "push");
+    zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_YAGANPUSH_FAIL_U, csREAD_ZGS_CHANGE_YAGANPUSH_FAIL_U,
+                               "yagan");
+    zgstest::ExpectResultReply(WRITE_ZGS_OPTION_CHANGEPUSH_FAIL_U, csREAD_ZGS_OPTION_CHANGEPUSH_FAIL_U,
+                               "option");
 }
 
 TEST(ZgsAccountGroup, Int32Requests) {
     zgstest::ExpectInt32Requests({
-        {"get userinfo", [](proto::Writer& w) { return WRITE_ZGS_GET_USERINFO(w, 9, 8, 1234); }, {9, 8, 1234},
+        {"get userinfo",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_USERINFO(w, 9, 8, 1234); },
+         {9, 8, 1234},
          [](proto::Payload p) {
              ZGS_GET_USERINFO r;
              return csREAD_ZGS_GET_USERINFO(p, r) && r.m_iViewedindex == 1234;
          }},
-        {"get gongjis", [](proto::Writer& w) { return WRITE_ZGS_GET_GONGJIS(w, 9, 8); }, {9, 8},
+        {"get gongjis",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_GONGJIS(w, 9, 8); },
+         {9, 8},
          [](proto::Payload p) {
              ZGS_GET_GONGJIS r;
              return csREAD_ZGS_GET_GONGJIS(p, r) && r.m_iUserindex == 8;
          }},
-        {"get content", [](proto::Writer& w) { return WRITE_ZGS_GET_GONGJICONTENT(w, 9, 8, 44); }, {9, 8, 44},
+        {"get content",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_GONGJICONTENT(w, 9, 8, 44); },
+         {9, 8, 44},
          [](proto::Payload p) {
              ZGS_GET_GONGJICONTENT r;
              return csREAD_ZGS_GET_GONGJICONTENT(p, r) && r.m_iNoticeindex == 44;
          }},
-        {"push", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_PUSHSETTING(w, 9, 8, {0, 1, 1, 0}); },
+        {"push",
+         [](proto::Writer& w) {
+             return WRITE_ZGS_CHANGE_PUSHSETTING(w, 9, 8, {0, 1, 1, 0});
+         },
          {9, 8, 0, 1, 1, 0},
          [](proto::Payload p) {
              ZGS_CHANGE_PUSHSETTING r;
              return csREAD_ZGS_CHANGE_PUSHSETTING(p, r) && r.m_arrPushsettings == ZgsPushsettings{0, 1, 1, 0};
          }},
-        {"push echo", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_PUSHSETTING_SUCC_U(w, {1, 0, 1, 1}); },
+        {"push echo",
+         [](proto::Writer& w) {
+             return WRITE_ZGS_CHANGE_PUSHSETTING_SUCC_U(w, {1, 0, 1, 1});
+         },
          {1, 0, 1, 1},
          [](proto::Payload p) {
              ZGS_CHANGE_PUSHSETTING_SUCC_U r;
              return csREAD_ZGS_CHANGE_PUSHSETTING_SUCC_U(p, r) && r.m_arrPushsettings[3] == 1;
          }},
-        {"yagan", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_YAGANPUSH(w, 9, 8, 1); }, {9, 8, 1},
+        {"yagan",
+         [](proto::Writer& w) { return WRITE_ZGS_CHANGE_YAGANPUSH(w, 9, 8, 1); },
+         {9, 8, 1},
          [](proto::Payload p) {
              ZGS_CHANGE_YAGANPUSH r;
              return csREAD_ZGS_CHANGE_YAGANPUSH(p, r) && r.m_iYaganpush == 1;
          }},
-        {"yagan echo", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_YAGANPUSH_SUCC_U(w, 1); }, {1},
+        {"yagan echo",
+         [](proto::Writer& w) { return WRITE_ZGS_CHANGE_YAGANPUSH_SUCC_U(w, 1); },
+         {1},
          [](proto::Payload p) {
              ZGS_CHANGE_YAGANPUSH_SUCC_U r;
              return csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U(p, r) && r.m_iYaganpush == 1;
          }},
-        {"option", [](proto::Writer& w) { return WRITE_ZGS_OPTION_CHANGEPUSH(w, 9, 8, 3, 4); }, {9, 8, 3, 4},
+        {"option",
+         [](proto::Writer& w) { return WRITE_ZGS_OPTION_CHANGEPUSH(w, 9, 8, 3, 4); },
+         {9, 8, 3, 4},
          [](proto::Payload p) {
              ZGS_OPTION_CHANGEPUSH r;
              return csREAD_ZGS_OPTION_CHANGEPUSH(p, r) && r.m_iOption2 == 4;
          }},
-        {"option echo", [](proto::Writer& w) { return WRITE_ZGS_OPTION_CHANGEPUSH_SUCC_U(w, 3, 4); }, {3, 4},
+        {"option echo",
+         [](proto::Writer& w) { return WRITE_ZGS_OPTION_CHANGEPUSH_SUCC_U(w, 3, 4); },
+         {3, 4},
          [](proto::Payload p) {
              ZGS_OPTION_CHANGEPUSH_SUCC_U r;
              return csREAD_ZGS_OPTION_CHANGEPUSH_SUCC_U(p, r) && r.m_iOption1 == 3;
@@ -191,17 +214,34 @@ TEST(ZgsAccountGroup, Int32Requests) {
 
 TEST(ZgsUserinfo, ProfileGoldenBytes) {
     proto::Writer w;
-    const int64_t n = WRITE_ZGS_GET_USERINFO_START_U(w, u"viewed", 0x0102030405060708LL, 11, 12, 1, 1, 5, u"0123",
-                                                     20, 21, 100, 200, 3, 4, 5, 6, 7, {1, 0, 1, 1}, 2, 10);
+    const int64_t n =
+        WRITE_ZGS_GET_USERINFO_START_U(w, u"viewed", 0x0102030405060708LL, 11, 12, 1, 1, 5, u"0123", 20, 21,
+                                       100, 200, 3, 4, 5, 6, 7, {1, 0, 1, 1}, 2, 10);
     ASSERT_EQ(n, 140);
     const Golden g = Golden()
                          .Units(u"viewed", 32)
                          .I64(0x0102030405060708LL)
-                         .I32(11).I32(12).I32(1).I32(1).I32(5)
+                         .I32(11)
+                         .I32(12)
+                         .I32(1)
+                         .I32(1)
+                         .I32(5)
                          .Units(u"0123", 32)
-                         .I32(20).I32(21).I32(100).I32(200).I32(3).I32(4).I32(5).I32(6).I32(7)
-                         .U8(1).U8(0).U8(1).U8(1)
-                         .I32(2).I32(10);
+                         .I32(20)
+                         .I32(21)
+                         .I32(100)
+                         .I32(200)
+                         .I32(3)
+                         .I32(4)
+                         .I32(5)
+                         .I32(6)
+                         .I32(7)
+                         .U8(1)
+                         .U8(0)
+                         .U8(1)
+                         .U8(1)
+                         .I32(2)
+                         .I32(10);
     EXPECT_EQ(Written(w), g.Bytes());
     ZGS_GET_USERINFO_START_U r;
     ASSERT_TRUE(csREAD_ZGS_GET_USERINFO_START_U(g, r));
@@ -211,8 +251,8 @@ TEST(ZgsUserinfo, ProfileGoldenBytes) {
     EXPECT_FALSE(csREAD_ZGS_GET_USERINFO_START_U(proto::Payload(g).first(139), r));
 
     // The profile's nickname field holds 16 units: a longer name arrives cut.
-    WRITE_ZGS_GET_USERINFO_START_U(w, std::u16string(20, u'q'), 0, 0, 0, 0, 0, 0, u"", 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   {}, 0, 0);
+    WRITE_ZGS_GET_USERINFO_START_U(w, std::u16string(20, u'q'), 0, 0, 0, 0, 0, 0, u"", 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, {}, 0, 0);
     ASSERT_TRUE(csREAD_ZGS_GET_USERINFO_START_U(w.Written(), r));
     EXPECT_EQ(r.m_strNickname, std::u16string(16, u'q'));
     EXPECT_EQ(r.m_lExp, 0);
@@ -221,8 +261,8 @@ TEST(ZgsUserinfo, ProfileGoldenBytes) {
 }
 
 TEST(ZgsUserinfo, RankingIcons) {
-    const std::pair<int32_t, int32_t> cases[] = {{1, 1}, {3, 3}, {4, 4}, {10, 4}, {11, 5}, {20, 5},
-                                                 {21, 6}, {50, 6}, {51, 0}, {0, 0}, {-2, 0}};
+    const std::pair<int32_t, int32_t> cases[] = {{1, 1},  {3, 3},  {4, 4},  {10, 4}, {11, 5}, {20, 5},
+                                                 {21, 6}, {50, 6}, {51, 0}, {0, 0},  {-2, 0}};
     for (auto [ranking, icon] : cases) EXPECT_EQ(ZgsRankingIcon(ranking), icon) << ranking;
 }
 
@@ -257,11 +297,8 @@ TEST(ZgsGongji, NoticeListOffsetsAndLimits) {
 
     const std::vector<ZGS_GONGJI> two = {{1, u"first", 100}, {2, u"second", -1}};
     ASSERT_EQ(WRITE_ZGS_GET_GONGJIS_SUCC_U(w, 2, two, 2), 160);
-    const Golden g = Golden()
-                         .I32(2)
-                         .I32(1).Units(u"first", 64).I64(100)
-                         .I32(2).Units(u"second", 64).I64(-1)
-                         .I32(2);
+    const Golden g =
+        Golden().I32(2).I32(1).Units(u"first", 64).I64(100).I32(2).Units(u"second", 64).I64(-1).I32(2);
     EXPECT_EQ(Written(w), g.Bytes());
     EXPECT_EQ(proto::ReadI32(w.Written(), 156), 2);  // the open index after two notices
     ZGS_GET_GONGJIS_SUCC_U r;

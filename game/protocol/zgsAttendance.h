@@ -11,7 +11,8 @@ struct ZGS_CHECK_ATTENDANCE {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iLanguage = 0;  // preference "LANGUAGE", 0 when none
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iLanguage);
     }
@@ -24,7 +25,8 @@ struct ZGS_CHECK_ATTENDANCE_SUCC_U {
     std::array<uint8_t, 4> m_arrRecvedcumuls{};  // 1 = received
     int32_t m_iLongtimenosee = 0;                // 1 = back after a long absence
     int32_t m_iNewmailcount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iAttendancedate);
         v.Array(m.m_arrRecveddailys);
         v.Array(m.m_arrRecvedcumuls);
@@ -35,7 +37,10 @@ struct ZGS_CHECK_ATTENDANCE_SUCC_U {
 
 struct ZGS_CHECK_ATTENDANCE_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_RECV_CUMULATTENDANCE {
@@ -43,7 +48,8 @@ struct ZGS_RECV_CUMULATTENDANCE {
     int32_t m_iUserindex = 0;
     int32_t m_iCumulindex = 0;  // 0..3
     int32_t m_iLanguage = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iCumulindex);
         v.I32(m.m_iLanguage);
@@ -52,13 +58,19 @@ struct ZGS_RECV_CUMULATTENDANCE {
 
 struct ZGS_RECV_CUMULATTENDANCE_SUCC_U {
     int32_t m_iCumulindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iCumulindex); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iCumulindex);
+    }
 };
 
 // 1: the period is over; 2: already received.
 struct ZGS_RECV_CUMULATTENDANCE_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GAME_QUESTION {
@@ -71,7 +83,8 @@ struct ZGS_GAME_QUESTION {
     std::u16string m_strTime;     // 64 bytes
     int32_t m_iTextlength = 0;
     std::u16string m_strText;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Text(m.m_strPhoneos, 128);
         v.Text(m.m_strType, 32);
@@ -82,16 +95,21 @@ struct ZGS_GAME_QUESTION {
 };
 
 struct ZGS_GAME_QUESTION_SUCC_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_GAME_QUESTION_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_CHECK_ATTENDANCE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t language);
+int64_t WRITE_ZGS_CHECK_ATTENDANCE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                   int32_t language);
 int64_t WRITE_ZGS_CHECK_ATTENDANCE_SUCC_U(proto::Writer& stream, int32_t attendancedate,
                                           const std::array<uint8_t, 7>& recveddailys,
                                           const std::array<uint8_t, 4>& recvedcumuls, int32_t longtimenosee,

@@ -12,12 +12,9 @@ using zgstest::Golden;
 
 // 23 bytes with the long-absence flag at 15 and the mail count at 19.
 TEST(ZgsCheckAttendanceSuccU, GoldenOddOffsets) {
-    const Golden g = Golden()
-                         .I32(20240305)
-                         .U8(1).U8(1).U8(0).U8(2).U8(0).U8(0).U8(0)
-                         .U8(1).U8(0).U8(0).U8(0)
-                         .I32(1)
-                         .I32(0x01020304);
+    const Golden g =
+        Golden().I32(20240305).U8(1).U8(1).U8(0).U8(2).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).I32(1).I32(
+            0x01020304);
     ASSERT_EQ(g.Size(), 23u);
     ZGS_CHECK_ATTENDANCE_SUCC_U r;
     ASSERT_TRUE(csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U(g, r));
@@ -28,8 +25,8 @@ TEST(ZgsCheckAttendanceSuccU, GoldenOddOffsets) {
     EXPECT_EQ(r.m_iNewmailcount, 0x01020304);
 
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_CHECK_ATTENDANCE_SUCC_U(w, r.m_iAttendancedate, r.m_arrRecveddailys, r.m_arrRecvedcumuls,
-                                                r.m_iLongtimenosee, r.m_iNewmailcount),
+    ASSERT_EQ(WRITE_ZGS_CHECK_ATTENDANCE_SUCC_U(w, r.m_iAttendancedate, r.m_arrRecveddailys,
+                                                r.m_arrRecvedcumuls, r.m_iLongtimenosee, r.m_iNewmailcount),
               23);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     EXPECT_TRUE(zgstest::RefusesEveryCut(csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U, g));
@@ -99,12 +96,14 @@ TEST(ZgsGameQuestion, GoldenLayoutAndLimits) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GAME_QUESTION(w, 1, 77, device, u"버그", u"a@b.c", u"2024 3 5 10", 5, u"hello"), 310);
     const Golden g = Golden()
-                         .I32(1).I32(77)
+                         .I32(1)
+                         .I32(77)
                          .Units(device.substr(0, 64), 128)
                          .Units(u"버그", 32)
                          .Units(u"a@b.c", 64)
                          .Units(u"2024 3 5 10", 64)
-                         .I32(5).Units(u"hello");
+                         .I32(5)
+                         .Units(u"hello");
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     ZGS_GAME_QUESTION r;
     ASSERT_TRUE(csREAD_ZGS_GAME_QUESTION(g, r));
@@ -119,13 +118,19 @@ TEST(ZgsGameQuestion, GoldenLayoutAndLimits) {
     } cases[] = {{512, true}, {513, false}, {-1, false}, {0, true}};
     for (const auto& c : cases) {
         Golden b;
-        b.I32(1).I32(77).Units(u"dev", 128).Zeros(32 + 64 + 64).I32(c.length).Units(std::u16string(513, u'q'));
+        b.I32(1)
+            .I32(77)
+            .Units(u"dev", 128)
+            .Zeros(32 + 64 + 64)
+            .I32(c.length)
+            .Units(std::u16string(513, u'q'));
         EXPECT_EQ(csREAD_ZGS_GAME_QUESTION(b, r), c.ok) << c.length;
         EXPECT_EQ(r.m_strPhoneos, u"dev");  // the texts in front of the count stay decoded
         EXPECT_EQ(r.m_strText.size(), c.ok ? static_cast<size_t>(c.length) : 0u);
     }
     // The encoder caps the length at 512.
-    EXPECT_EQ(WRITE_ZGS_GAME_QUESTION(w, 1, 77, u"", u"", u"", u"", 600, std::u16string(600, u'q')), 300 + 1024);
+    EXPECT_EQ(WRITE_ZGS_GAME_QUESTION(w, 1, 77, u"", u"", u"", u"", 600, std::u16string(600, u'q')),
+              300 + 1024);
 }
 
 }  // namespace

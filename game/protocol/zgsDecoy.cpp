@@ -16,14 +16,16 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_DESCOYLIST_SUCC_U(proto::Writer& stre
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_PLACEMENT_DECOY(proto::Writer& stream, int32_t sessionvalue,
                                                        int32_t userindex, int32_t tilecenterindex,
                                                        int32_t homeworldindex, int32_t fuelcount,
-                                                       const std::vector<ZGS_MYITEM>& fuels, int32_t mosungkey) {
+                                                       const std::vector<ZGS_MYITEM>& fuels,
+                                                       int32_t mosungkey) {
     return proto::Encode(stream, ZGS_PLACEMENT_DECOY{sessionvalue, userindex, tilecenterindex, homeworldindex,
                                                      fuelcount, fuels, mosungkey});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_PLACEMENT_DECOY_SUCC_U(proto::Writer& stream,
                                                               const std::array<DecoyBlock, 1>& decoy,
-                                                              int32_t fuelcount, const std::vector<ZGS_MYITEM>& fuels,
+                                                              int32_t fuelcount,
+                                                              const std::vector<ZGS_MYITEM>& fuels,
                                                               const PvpQuestcounts& newquestcounts) {
     return proto::Encode(stream, ZGS_PLACEMENT_DECOY_SUCC_U{decoy, fuelcount, fuels, newquestcounts});
 }
@@ -39,21 +41,20 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WITHDRAW_DECOY_SUCC_U(proto::Writer& stre
     return proto::Encode(stream, ZGS_WITHDRAW_DECOY_SUCC_U{tilecenterindex, ismailreward, newmailcount});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOY_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                   int32_t tilecenterindex, int32_t myteamindex, int32_t mosungkey,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOY_START(proto::Writer& stream, int32_t sessionvalue,
+                                                   int32_t userindex, int32_t tilecenterindex,
+                                                   int32_t myteamindex, int32_t mosungkey,
                                                    int32_t uniqindex) {
-    return proto::Encode(stream,
-                         ZGS_DECOY_START{sessionvalue, userindex, tilecenterindex, myteamindex, mosungkey, uniqindex});
+    return proto::Encode(
+        stream, ZGS_DECOY_START{sessionvalue, userindex, tilecenterindex, myteamindex, mosungkey, uniqindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOY_START_SUCC_U(proto::Writer& stream, int32_t valuecount,
-                                                          const std::vector<int32_t>& values, int32_t extra,
-                                                          const std::array<ZGS_MYOPERATOR, 4>& operators,
-                                                          const std::array<DecoyBlock, 1>& decoy,
-                                                          const PvpQuestcounts& newquestcounts,
-                                                          const std::array<int32_t, 3>& extras, int32_t battlekey) {
-    return proto::Encode(stream, ZGS_DECOY_START_SUCC_U{valuecount, values, extra, operators, decoy, newquestcounts,
-                                                        extras, battlekey});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOY_START_SUCC_U(
+    proto::Writer& stream, int32_t valuecount, const std::vector<int32_t>& values, int32_t extra,
+    const std::array<ZGS_MYOPERATOR, 4>& operators, const std::array<DecoyBlock, 1>& decoy,
+    const PvpQuestcounts& newquestcounts, const std::array<int32_t, 3>& extras, int32_t battlekey) {
+    return proto::Encode(stream, ZGS_DECOY_START_SUCC_U{valuecount, values, extra, operators, decoy,
+                                                        newquestcounts, extras, battlekey});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOYWAVE_START(proto::Writer& stream, int32_t sessionvalue,
@@ -72,31 +73,31 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DECOYWAVE_START_SUCC_U(proto::Writer& str
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE(proto::Writer& stream, int32_t sessionvalue,
                                                           int32_t userindex, int32_t homeworldindex,
-                                                          const std::u16string& filename, int32_t iswavecomplete,
-                                                          int32_t isdecoyalive, int32_t uniqindex, int32_t battlekey,
+                                                          const std::u16string& filename,
+                                                          int32_t iswavecomplete, int32_t isdecoyalive,
+                                                          int32_t uniqindex, int32_t battlekey,
                                                           int32_t isbosskill) {
-    return proto::Encode(stream, ZGS_COMPLETE_DECOYWAVE{sessionvalue, userindex, homeworldindex, filename,
-                                                        iswavecomplete, isdecoyalive, uniqindex, battlekey,
-                                                        isbosskill});
+    return proto::Encode(
+        stream, ZGS_COMPLETE_DECOYWAVE{sessionvalue, userindex, homeworldindex, filename, iswavecomplete,
+                                       isdecoyalive, uniqindex, battlekey, isbosskill});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOY_U(proto::Writer& stream, int32_t dropcount,
-                                                        const std::vector<ZGS_MYITEM>& drops, int32_t golddropcount,
-                                                        const std::vector<ZGS_MYITEM>& golddrops,
-                                                        int32_t bossdropcount,
-                                                        const std::vector<ZGS_MYITEM>& bossdrops,
-                                                        int32_t survivaldropcount,
-                                                        const std::vector<ZGS_MYITEM>& survivaldrops) {
-    return proto::Encode(stream, ZGS_COMPLETE_DECOY_U{dropcount, drops, golddropcount, golddrops, bossdropcount,
-                                                      bossdrops, survivaldropcount, survivaldrops});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOY_U(
+    proto::Writer& stream, int32_t dropcount, const std::vector<ZGS_MYITEM>& drops, int32_t golddropcount,
+    const std::vector<ZGS_MYITEM>& golddrops, int32_t bossdropcount, const std::vector<ZGS_MYITEM>& bossdrops,
+    int32_t survivaldropcount, const std::vector<ZGS_MYITEM>& survivaldrops) {
+    return proto::Encode(
+        stream, ZGS_COMPLETE_DECOY_U{dropcount, drops, golddropcount, golddrops, bossdropcount, bossdrops,
+                                     survivaldropcount, survivaldrops});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE_SUCC_U(proto::Writer& stream, int32_t isclear,
-                                                                 int32_t newmailcount, int32_t extra1, int32_t extra2,
+                                                                 int32_t newmailcount, int32_t extra1,
+                                                                 int32_t extra2,
                                                                  const PvpQuestcounts& newquestcounts,
                                                                  int32_t isfinish) {
-    return proto::Encode(stream,
-                         ZGS_COMPLETE_DECOYWAVE_SUCC_U{isclear, newmailcount, extra1, extra2, newquestcounts, isfinish});
+    return proto::Encode(stream, ZGS_COMPLETE_DECOYWAVE_SUCC_U{isclear, newmailcount, extra1, extra2,
+                                                               newquestcounts, isfinish});
 }
 
 WEX_PVP_DEFINE_READ(ZGS_GET_DESCOYLIST_SUCC_U)

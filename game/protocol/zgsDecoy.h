@@ -19,7 +19,8 @@ struct DecoyBlock {
     int32_t TILECENTERINDEX = 0;  // from 0
     int32_t LEVEL = 0;            // from 1
     int64_t BATCHTIME = 0;        // yyyyMMddHHmmss, UTC
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.UNIQINDEX);
         v.I32(m.HOMEWORLDINDEX);
         v.I32(m.TRYCOUNT);
@@ -33,7 +34,8 @@ struct DecoyBlock {
 struct DecoyListRow {
     int32_t UNIQINDEX = 0;
     int32_t VALUE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.UNIQINDEX);
         v.I32(m.VALUE);
     }
@@ -45,7 +47,10 @@ struct ZGS_GET_DESCOYLIST_SUCC_U {
     static constexpr int32_t kMaxDecoys = 500;
     int32_t DECOYCOUNT = 0;
     std::vector<DecoyListRow> DECOYS;
-    template <class V, class M> static void Layout(V& v, M& m) { v.CountedArray(m.DECOYCOUNT, m.DECOYS, kMaxDecoys); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.CountedArray(m.DECOYCOUNT, m.DECOYS, kMaxDecoys);
+    }
 };
 
 WEX_PVP_FAIL_REPLY(ZGS_GET_DESCOYLIST_FAIL_U)
@@ -60,7 +65,8 @@ struct ZGS_PLACEMENT_DECOY {
     int32_t FUELCOUNT = 0;
     std::vector<ZGS_MYITEM> FUELS;  // fuel items spent and how many
     int32_t MOSUNGKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.TILECENTERINDEX);
         v.I32(m.HOMEWORLDINDEX);
@@ -76,7 +82,8 @@ struct ZGS_PLACEMENT_DECOY_SUCC_U {
     int32_t FUELCOUNT = 0;
     std::vector<ZGS_MYITEM> FUELS;
     PvpQuestcounts NEWQUESTCOUNTS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.DECOY);
         v.CountedArray(m.FUELCOUNT, m.FUELS, kMaxFuels);
         v.Array(m.NEWQUESTCOUNTS);
@@ -90,7 +97,8 @@ struct ZGS_WITHDRAW_DECOY {
     int32_t USERINDEX = 0;
     int32_t TILECENTERINDEX = 0;
     int32_t MOSUNGKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.TILECENTERINDEX);
         v.I32(m.MOSUNGKEY);
@@ -101,7 +109,8 @@ struct ZGS_WITHDRAW_DECOY_SUCC_U {
     int32_t TILECENTERINDEX = 0;
     int32_t ISMAILREWARD = 0;  // 1: a reward went to the mailbox
     int32_t NEWMAILCOUNT = 0;  // meaningful only with ISMAILREWARD 1
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.TILECENTERINDEX);
         v.I32(m.ISMAILREWARD);
         v.I32(m.NEWMAILCOUNT);
@@ -117,7 +126,8 @@ struct ZGS_DECOY_START {
     int32_t MYTEAMINDEX = 0;  // the client sends 0
     int32_t MOSUNGKEY = 0;
     int32_t UNIQINDEX = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.TILECENTERINDEX);
         v.I32(m.MYTEAMINDEX);
@@ -137,7 +147,8 @@ struct ZGS_DECOY_START_SUCC_U {
     PvpQuestcounts NEWQUESTCOUNTS{};
     std::array<int32_t, 3> EXTRAS{};
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.VALUECOUNT, m.VALUES, kMaxValues);
         v.I32(m.EXTRA);
         v.Array(m.OPERATORS);
@@ -155,7 +166,8 @@ struct ZGS_DECOYWAVE_START {
     int32_t USERINDEX = 0;
     int32_t HOMEWORLDINDEX = 0;
     std::u16string FILENAME;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.HOMEWORLDINDEX);
         v.Text(m.FILENAME, kWaveFilenameBytes);
@@ -168,7 +180,8 @@ struct ZGS_DECOYWAVE_START_SUCC_U {
     PvpQuestcounts NEWQUESTCOUNTS{};
     std::array<int32_t, 3> EXTRAS{};
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.OPERATORS);
         v.Array(m.NEWQUESTCOUNTS);
         v.Array(m.EXTRAS);
@@ -189,7 +202,8 @@ struct ZGS_COMPLETE_DECOYWAVE {
     int32_t UNIQINDEX = 0;
     int32_t BATTLEKEY = 0;
     int32_t ISBOSSKILL = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.HOMEWORLDINDEX);
         v.Text(m.FILENAME, kWaveFilenameBytes);
@@ -214,7 +228,8 @@ struct ZGS_COMPLETE_DECOY_U {
     std::vector<ZGS_MYITEM> BOSSDROPS;
     int32_t SURVIVALDROPCOUNT = 0;
     std::vector<ZGS_MYITEM> SURVIVALDROPS;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.DROPCOUNT, m.DROPS, kMaxDrops);
         v.CountedArray(m.GOLDDROPCOUNT, m.GOLDDROPS, kMaxOtherDrops);
         v.CountedArray(m.BOSSDROPCOUNT, m.BOSSDROPS, kMaxOtherDrops);
@@ -230,7 +245,8 @@ struct ZGS_COMPLETE_DECOYWAVE_SUCC_U {
     int32_t EXTRA2 = 0;
     PvpQuestcounts NEWQUESTCOUNTS{};
     int32_t ISFINISH = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.ISCLEAR);
         v.I32(m.NEWMAILCOUNT);
         v.I32(m.EXTRA1);
@@ -257,26 +273,32 @@ int64_t WRITE_ZGS_WITHDRAW_DECOY(proto::Writer& stream, int32_t sessionvalue, in
 int64_t WRITE_ZGS_WITHDRAW_DECOY_SUCC_U(proto::Writer& stream, int32_t tilecenterindex, int32_t ismailreward,
                                         int32_t newmailcount);
 int64_t WRITE_ZGS_DECOY_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                              int32_t tilecenterindex, int32_t myteamindex, int32_t mosungkey, int32_t uniqindex);
-int64_t WRITE_ZGS_DECOY_START_SUCC_U(proto::Writer& stream, int32_t valuecount, const std::vector<int32_t>& values,
-                                     int32_t extra, const std::array<ZGS_MYOPERATOR, 4>& operators,
-                                     const std::array<DecoyBlock, 1>& decoy, const PvpQuestcounts& newquestcounts,
+                              int32_t tilecenterindex, int32_t myteamindex, int32_t mosungkey,
+                              int32_t uniqindex);
+int64_t WRITE_ZGS_DECOY_START_SUCC_U(proto::Writer& stream, int32_t valuecount,
+                                     const std::vector<int32_t>& values, int32_t extra,
+                                     const std::array<ZGS_MYOPERATOR, 4>& operators,
+                                     const std::array<DecoyBlock, 1>& decoy,
+                                     const PvpQuestcounts& newquestcounts,
                                      const std::array<int32_t, 3>& extras, int32_t battlekey);
 int64_t WRITE_ZGS_DECOYWAVE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                   int32_t homeworldindex, const std::u16string& filename);
-int64_t WRITE_ZGS_DECOYWAVE_START_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYOPERATOR, 4>& operators,
-                                         const PvpQuestcounts& newquestcounts, const std::array<int32_t, 3>& extras,
-                                         int32_t battlekey);
+int64_t WRITE_ZGS_DECOYWAVE_START_SUCC_U(proto::Writer& stream,
+                                         const std::array<ZGS_MYOPERATOR, 4>& operators,
+                                         const PvpQuestcounts& newquestcounts,
+                                         const std::array<int32_t, 3>& extras, int32_t battlekey);
 int64_t WRITE_ZGS_COMPLETE_DECOYWAVE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                     int32_t homeworldindex, const std::u16string& filename, int32_t iswavecomplete,
-                                     int32_t isdecoyalive, int32_t uniqindex, int32_t battlekey, int32_t isbosskill);
-int64_t WRITE_ZGS_COMPLETE_DECOY_U(proto::Writer& stream, int32_t dropcount, const std::vector<ZGS_MYITEM>& drops,
-                                   int32_t golddropcount, const std::vector<ZGS_MYITEM>& golddrops,
-                                   int32_t bossdropcount, const std::vector<ZGS_MYITEM>& bossdrops,
-                                   int32_t survivaldropcount, const std::vector<ZGS_MYITEM>& survivaldrops);
+                                     int32_t homeworldindex, const std::u16string& filename,
+                                     int32_t iswavecomplete, int32_t isdecoyalive, int32_t uniqindex,
+                                     int32_t battlekey, int32_t isbosskill);
+int64_t WRITE_ZGS_COMPLETE_DECOY_U(proto::Writer& stream, int32_t dropcount,
+                                   const std::vector<ZGS_MYITEM>& drops, int32_t golddropcount,
+                                   const std::vector<ZGS_MYITEM>& golddrops, int32_t bossdropcount,
+                                   const std::vector<ZGS_MYITEM>& bossdrops, int32_t survivaldropcount,
+                                   const std::vector<ZGS_MYITEM>& survivaldrops);
 int64_t WRITE_ZGS_COMPLETE_DECOYWAVE_SUCC_U(proto::Writer& stream, int32_t isclear, int32_t newmailcount,
-                                            int32_t extra1, int32_t extra2, const PvpQuestcounts& newquestcounts,
-                                            int32_t isfinish);
+                                            int32_t extra1, int32_t extra2,
+                                            const PvpQuestcounts& newquestcounts, int32_t isfinish);
 }  // namespace csWRITE_ZGSProtocol
 
 namespace csREAD_ZGSProtocol {

@@ -11,7 +11,12 @@ using namespace csWRITE_ZGSProtocol;
 using namespace csREAD_ZGSProtocol;
 
 void DecoyBytes(Bytes& g, const DecoyBlock& d) {
-    g.I32(d.UNIQINDEX).I32(d.HOMEWORLDINDEX).I32(d.TRYCOUNT).I32(d.TILECENTERINDEX).I32(d.LEVEL).I64(d.BATCHTIME);
+    g.I32(d.UNIQINDEX)
+        .I32(d.HOMEWORLDINDEX)
+        .I32(d.TRYCOUNT)
+        .I32(d.TILECENTERINDEX)
+        .I32(d.LEVEL)
+        .I64(d.BATCHTIME);
 }
 
 const DecoyBlock kDecoy{31, 4, 2, 77, 3, 20240131235959};
@@ -38,7 +43,8 @@ TEST(ZgsDecoy, ListAtFiveHundredAndFiveHundredOne) {
 
 TEST(ZgsDecoy, PlacementGoldenBytesAndFuelBounds) {
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_PLACEMENT_DECOY(w, 1, 2, 77, 4, 0, {}, 9999), 24);  // no fuels: the array is not touched
+    ASSERT_EQ(WRITE_ZGS_PLACEMENT_DECOY(w, 1, 2, 77, 4, 0, {}, 9999),
+              24);  // no fuels: the array is not touched
     EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(77).I32(4).I32(0).I32(9999).b);
 
     std::vector<ZGS_MYITEM> fuels;
@@ -130,8 +136,9 @@ TEST(ZgsDecoy, RewardListsAndTheirMaxima) {
         bool ok;
         size_t listsKept;
     };
-    for (const Case& c : {Case{{0, 0, 0, 0}, true, 4}, Case{{30, 10, 10, 10}, true, 4}, Case{{31, 0, 0, 0}, false, 0},
-                          Case{{2, 11, 0, 0}, false, 1}, Case{{1, 1, 1, 11}, false, 3}, Case{{1, -1, 0, 0}, false, 1}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0, 0}, true, 4}, Case{{30, 10, 10, 10}, true, 4}, Case{{31, 0, 0, 0}, false, 0},
+          Case{{2, 11, 0, 0}, false, 1}, Case{{1, 1, 1, 11}, false, 3}, Case{{1, -1, 0, 0}, false, 1}}) {
         Bytes g;
         for (size_t l = 0; l < 4; ++l) {
             g.I32(c.counts[l]);
@@ -139,15 +146,16 @@ TEST(ZgsDecoy, RewardListsAndTheirMaxima) {
         }
         ZGS_COMPLETE_DECOY_U r;
         EXPECT_EQ(csREAD_ZGS_COMPLETE_DECOY_U(g.b, r), c.ok);
-        const std::array<size_t, 4> got{r.DROPS.size(), r.GOLDDROPS.size(), r.BOSSDROPS.size(), r.SURVIVALDROPS.size()};
+        const std::array<size_t, 4> got{r.DROPS.size(), r.GOLDDROPS.size(), r.BOSSDROPS.size(),
+                                        r.SURVIVALDROPS.size()};
         for (size_t l = 0; l < 4; ++l) {
             const size_t want = l < c.listsKept ? static_cast<size_t>(std::max(c.counts[l], 0)) : 0u;
             EXPECT_EQ(got[l], want) << "list " << l;
         }
         if (c.ok) {
             proto::Writer w;
-            EXPECT_EQ(WRITE_ZGS_COMPLETE_DECOY_U(w, c.counts[0], r.DROPS, c.counts[1], r.GOLDDROPS, c.counts[2],
-                                                 r.BOSSDROPS, c.counts[3], r.SURVIVALDROPS),
+            EXPECT_EQ(WRITE_ZGS_COMPLETE_DECOY_U(w, c.counts[0], r.DROPS, c.counts[1], r.GOLDDROPS,
+                                                 c.counts[2], r.BOSSDROPS, c.counts[3], r.SURVIVALDROPS),
                       static_cast<int64_t>(g.size()));
             EXPECT_EQ(Written(w), g.b);
         }

@@ -29,22 +29,20 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RESEARCH_LEVELUP_SUCC_U(proto::Writer& st
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RESEARCH_LEVELUP_TARGET(proto::Writer& stream, int32_t sessionvalue,
                                                                int32_t userindex, int32_t abilityindex,
                                                                int32_t nextlevel) {
-    return proto::Encode(stream, ZGS_RESEARCH_LEVELUP_TARGET{sessionvalue, userindex, abilityindex, nextlevel});
+    return proto::Encode(stream,
+                         ZGS_RESEARCH_LEVELUP_TARGET{sessionvalue, userindex, abilityindex, nextlevel});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U(proto::Writer& stream, int32_t abilityindex,
-                                                                      const std::u16string& nextlevel, int64_t gold,
-                                                                      int32_t itemcount,
-                                                                      const std::vector<ZGS_MYITEM>& items,
-                                                                      const ZgsQuestcounts& newquestcount,
-                                                                      int32_t crystal) {
-    return proto::Encode(stream, ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U{abilityindex, nextlevel, gold, itemcount, items,
-                                                                    newquestcount, crystal});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U(
+    proto::Writer& stream, int32_t abilityindex, const std::u16string& nextlevel, int64_t gold,
+    int32_t itemcount, const std::vector<ZGS_MYITEM>& items, const ZgsQuestcounts& newquestcount,
+    int32_t crystal) {
+    return proto::Encode(stream, ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U{abilityindex, nextlevel, gold, itemcount,
+                                                                    items, newquestcount, crystal});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_ESSENCE_OPERATORS_SUCC_U(proto::Writer& stream,
-                                                                    const std::array<int32_t, 4>& operatorchips,
-                                                                    int32_t remaintime) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_ESSENCE_OPERATORS_SUCC_U(
+    proto::Writer& stream, const std::array<int32_t, 4>& operatorchips, int32_t remaintime) {
     return proto::Encode(stream, ZGS_GET_ESSENCE_OPERATORS_SUCC_U{operatorchips, remaintime});
 }
 
@@ -52,8 +50,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP(proto::Writer& stream,
                                                           int32_t userindex, int32_t operatorchipindex,
                                                           int32_t essencechipcount,
                                                           const std::vector<ZGS_MYITEM>& essencechips) {
-    return proto::Encode(stream, ZGS_CHANGE_ESSENCECHIP{sessionvalue, userindex, operatorchipindex, essencechipcount,
-                                                        essencechips});
+    return proto::Encode(stream, ZGS_CHANGE_ESSENCECHIP{sessionvalue, userindex, operatorchipindex,
+                                                        essencechipcount, essencechips});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_SUCC_U(proto::Writer& stream, int32_t itemcount,
@@ -66,7 +64,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_SUCC_U(proto::Writer& 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXCHANGE_PUBLICESSENCE(proto::Writer& stream, int32_t sessionvalue,
                                                               int32_t userindex, int32_t changecount,
                                                               int32_t essenceindex) {
-    return proto::Encode(stream, ZGS_EXCHANGE_PUBLICESSENCE{sessionvalue, userindex, changecount, essenceindex});
+    return proto::Encode(stream,
+                         ZGS_EXCHANGE_PUBLICESSENCE{sessionvalue, userindex, changecount, essenceindex});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U(proto::Writer& stream,
@@ -74,15 +73,15 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U(proto::Writ
     return proto::Encode(stream, ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U{items});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_PUBLIC(proto::Writer& stream, int32_t sessionvalue,
-                                                                 int32_t userindex, int32_t essencechipcount,
-                                                                 const std::vector<ZGS_MYITEM>& essencechips) {
-    return proto::Encode(stream, ZGS_CHANGE_ESSENCECHIP_PUBLIC{sessionvalue, userindex, essencechipcount,
-                                                               essencechips});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_PUBLIC(
+    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t essencechipcount,
+    const std::vector<ZGS_MYITEM>& essencechips) {
+    return proto::Encode(
+        stream, ZGS_CHANGE_ESSENCECHIP_PUBLIC{sessionvalue, userindex, essencechipcount, essencechips});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U(proto::Writer& stream, int32_t itemcount,
-                                                                        const std::vector<ZGS_MYITEM>& myitems,
-                                                                        const std::array<ZGS_MYITEM, 1>& madeitem) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U(
+    proto::Writer& stream, int32_t itemcount, const std::vector<ZGS_MYITEM>& myitems,
+    const std::array<ZGS_MYITEM, 1>& madeitem) {
     return proto::Encode(stream, ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U{itemcount, myitems, madeitem});
 }

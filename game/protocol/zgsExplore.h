@@ -7,8 +7,8 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // One running exploration; an exploration index of 0 or less means none runs in the slot.
 struct ExploreRecord {
@@ -18,7 +18,8 @@ struct ExploreRecord {
     int32_t m_iExtra = 0;
     int32_t m_iCreditedseconds = 0;
     int32_t m_iAdver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iExploreindex);
         v.Array(m.m_arrOperatoruniqindexes);
         v.I64(m.m_lStarttime);
@@ -35,7 +36,8 @@ struct ZGS_GET_MYEXPLORE_SUCC_U {
     int32_t m_iExplorecount = 0;
     std::vector<ExploreRecord> m_arrExplores;
     int32_t m_iAdvercount = 0;  // advert reductions used today
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iExplorecount, m.m_arrExplores, kMaxExplores);
         v.I32(m.m_iAdvercount);
     }
@@ -48,7 +50,8 @@ struct ZGS_EXPLORE_START {
     int32_t m_iExploreindex = 0;
     int32_t m_iOperatorcount = 0;
     std::vector<int32_t> m_arrOperators;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iExploreindex);
         v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
@@ -58,7 +61,8 @@ struct ZGS_EXPLORE_START {
 struct ZGS_EXPLORE_START_SUCC_U {
     std::array<ExploreRecord, 1> m_arrExplore{};
     std::array<int32_t, 4> m_arrNewquestcounts{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrExplore);
         v.Array(m.m_arrNewquestcounts);
     }
@@ -71,7 +75,8 @@ struct ZGS_EXPLORE_RECV {
     int32_t m_iExplorecount = 0;
     std::vector<int32_t> m_arrExploreindexes;
     int32_t m_iRecvall = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iExplorecount, m.m_arrExploreindexes, kMaxExplores);
         v.I32(m.m_iRecvall);
@@ -95,7 +100,8 @@ struct ZGS_EXPLORE_RECV_SUCC_U {
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrSpaceshipequips;
     std::array<int32_t, 4> m_arrNewquestcounts{};
     int32_t m_iRecvall = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iClosedcount, m.m_arrClosed, kMaxClosed);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.I32(m.m_iGoldgained);
@@ -111,7 +117,8 @@ struct ZGS_EXPLORE_STOP {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iExploreindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iExploreindex);
     }
@@ -119,7 +126,10 @@ struct ZGS_EXPLORE_STOP {
 
 struct ZGS_EXPLORE_STOP_SUCC_U {
     std::array<ExploreRecord, 1> m_arrExplore{};
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrExplore); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrExplore);
+    }
 };
 
 struct ZGS_EXPLORE_REDUCETIME {
@@ -129,7 +139,8 @@ struct ZGS_EXPLORE_REDUCETIME {
     int32_t m_iExploreindex = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iExploreindex);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -142,7 +153,8 @@ struct ZGS_EXPLORE_REDUCETIME_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     int32_t m_iAdvercount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrExplore);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.I32(m.m_iAdvercount);
@@ -153,7 +165,8 @@ struct ZGS_RECV_HELP {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iHelptype = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iHelptype);
     }
@@ -162,7 +175,8 @@ struct ZGS_RECV_HELP {
 struct ZGS_RECV_HELP_SUCC_U {
     int32_t m_iHelptype = 0;
     int32_t m_iCrystal = 0;  // crystals granted
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iHelptype);
         v.I32(m.m_iCrystal);
     }
@@ -179,18 +193,22 @@ namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYEXPLORE_SUCC_U(proto::Writer& stream, int32_t explorecount,
                                        const std::vector<ExploreRecord>& explores, int32_t advercount);
 // Writes exactly operatorcount ids (capped at 6).
-int64_t WRITE_ZGS_EXPLORE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t exploreindex,
-                                int32_t operatorcount, const std::vector<int32_t>& operators);
+int64_t WRITE_ZGS_EXPLORE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t exploreindex, int32_t operatorcount,
+                                const std::vector<int32_t>& operators);
 int64_t WRITE_ZGS_EXPLORE_START_SUCC_U(proto::Writer& stream, const std::vector<ExploreRecord>& explore,
                                        const std::array<int32_t, 4>& newquestcounts);
-int64_t WRITE_ZGS_EXPLORE_RECV(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t explorecount,
-                               const std::vector<int32_t>& exploreindexes, int32_t recvall);
+int64_t WRITE_ZGS_EXPLORE_RECV(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t explorecount, const std::vector<int32_t>& exploreindexes,
+                               int32_t recvall);
 int64_t WRITE_ZGS_EXPLORE_RECV_SUCC_U(proto::Writer& stream, const ZGS_EXPLORE_RECV_SUCC_U& rec);
-int64_t WRITE_ZGS_EXPLORE_STOP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t exploreindex);
+int64_t WRITE_ZGS_EXPLORE_STOP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t exploreindex);
 int64_t WRITE_ZGS_EXPLORE_STOP_SUCC_U(proto::Writer& stream, const std::vector<ExploreRecord>& explore);
 // Writes exactly itemcount records (capped at 6).
 int64_t WRITE_ZGS_EXPLORE_REDUCETIME(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                     int32_t exploreindex, int32_t itemcount, const std::vector<ZGS_MYITEM>& items);
+                                     int32_t exploreindex, int32_t itemcount,
+                                     const std::vector<ZGS_MYITEM>& items);
 int64_t WRITE_ZGS_EXPLORE_REDUCETIME_SUCC_U(proto::Writer& stream, const std::vector<ExploreRecord>& explore,
                                             int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                                             int32_t advercount);

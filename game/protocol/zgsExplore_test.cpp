@@ -72,10 +72,10 @@ TEST(ZgsExplore, RepliesAndTheirLimits) {
     full.m_arrSpaceshipequips = {zgsmtest::Spaceshipequip(3, 4)};
     ExpectStrictRoundTrip("EXPLORE_RECV_SUCC_U", full, 48 + 8 + 8 + 32 + 44, csREAD_ZGS_EXPLORE_RECV_SUCC_U,
                           {CountAt{0, 30}, CountAt{12, 300}, CountAt{36, 30}, CountAt{72, 30}});
-    ExpectStrictRoundTrip("GET_MYEXPLORE_SUCC_U", ZGS_GET_MYEXPLORE_SUCC_U{2, {Explore(40), Explore(41)}, 1}, 80,
-                          csREAD_ZGS_GET_MYEXPLORE_SUCC_U, {CountAt{0, 100}});
-    ExpectStrictRoundTrip("EXPLORE_START", ZGS_EXPLORE_START{1, 2, 40, 2, {11, 12}}, 24, csREAD_ZGS_EXPLORE_START,
-                          {CountAt{12, 6}});
+    ExpectStrictRoundTrip("GET_MYEXPLORE_SUCC_U", ZGS_GET_MYEXPLORE_SUCC_U{2, {Explore(40), Explore(41)}, 1},
+                          80, csREAD_ZGS_GET_MYEXPLORE_SUCC_U, {CountAt{0, 100}});
+    ExpectStrictRoundTrip("EXPLORE_START", ZGS_EXPLORE_START{1, 2, 40, 2, {11, 12}}, 24,
+                          csREAD_ZGS_EXPLORE_START, {CountAt{12, 6}});
     ExpectStrictRoundTrip("EXPLORE_START_SUCC_U", ZGS_EXPLORE_START_SUCC_U{{Explore(40)}, {1, 0, 0, 3}}, 52,
                           csREAD_ZGS_EXPLORE_START_SUCC_U);
     ExpectStrictRoundTrip("EXPLORE_RECV", ZGS_EXPLORE_RECV{1, 2, 1, {40}, 0}, 20, csREAD_ZGS_EXPLORE_RECV,
@@ -94,7 +94,8 @@ TEST(ZgsExplore, RepliesAndTheirLimits) {
     zgsmtest::ExpectResultReply(WRITE_ZGS_EXPLORE_START_FAIL_U, csREAD_ZGS_EXPLORE_START_FAIL_U, "START");
     zgsmtest::ExpectResultReply(WRITE_ZGS_EXPLORE_RECV_FAIL_U, csREAD_ZGS_EXPLORE_RECV_FAIL_U, "RECV");
     zgsmtest::ExpectResultReply(WRITE_ZGS_EXPLORE_STOP_FAIL_U, csREAD_ZGS_EXPLORE_STOP_FAIL_U, "STOP");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_EXPLORE_REDUCETIME_FAIL_U, csREAD_ZGS_EXPLORE_REDUCETIME_FAIL_U, "REDUCE");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_EXPLORE_REDUCETIME_FAIL_U, csREAD_ZGS_EXPLORE_REDUCETIME_FAIL_U,
+                                "REDUCE");
     zgsmtest::ExpectResultReply(WRITE_ZGS_RECV_HELP_FAIL_U, csREAD_ZGS_RECV_HELP_FAIL_U, "HELP");
 }
 

@@ -6,9 +6,10 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYEXTRASTORE_ITEMS(proto::Writer& str
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U(
     proto::Writer& stream, const std::array<ZGS_MYEXTRASTOREITEM, 8>& extrastoreitems,
-    const std::array<ZGS_EXTRASTORENPC, 1>& trader, int32_t remaintime, int32_t refreshprice, int32_t isadver) {
-    return proto::Encode(stream,
-                         ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U{extrastoreitems, trader, remaintime, refreshprice, isadver});
+    const std::array<ZGS_EXTRASTORENPC, 1>& trader, int32_t remaintime, int32_t refreshprice,
+    int32_t isadver) {
+    return proto::Encode(stream, ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U{extrastoreitems, trader, remaintime,
+                                                                   refreshprice, isadver});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U(proto::Writer& stream, int32_t result) {
     return proto::Encode(stream, ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U{result});
@@ -19,10 +20,11 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYEXTRASTORE_ITEM(proto::Writer& stre
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(
     proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& items,
-    const std::array<ZGS_MYEXTRASTOREITEM, 1>& extrastoreitems, const std::array<ZGS_EXTRASTORENPC, 1>& trader,
-    int32_t crystal, int64_t gold, const std::array<int32_t, 4>& newquestcount, int32_t seqindex) {
-    return proto::Encode(stream, ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U{items, extrastoreitems, trader, crystal, gold,
-                                                                  newquestcount, seqindex});
+    const std::array<ZGS_MYEXTRASTOREITEM, 1>& extrastoreitems,
+    const std::array<ZGS_EXTRASTORENPC, 1>& trader, int32_t crystal, int64_t gold,
+    const std::array<int32_t, 4>& newquestcount, int32_t seqindex) {
+    return proto::Encode(stream, ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U{items, extrastoreitems, trader, crystal,
+                                                                  gold, newquestcount, seqindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U(proto::Writer& stream, int32_t result) {
     return proto::Encode(stream, ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U{result});
@@ -37,7 +39,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U(
     return proto::Encode(stream, ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U{extrastoreitems, crystal, refreshprice,
                                                                       newquestcount, isadver});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(proto::Writer& stream, int32_t result) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(proto::Writer& stream,
+                                                                        int32_t result) {
     return proto::Encode(stream, ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U{result});
 }
 

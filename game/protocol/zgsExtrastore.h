@@ -12,7 +12,8 @@ struct ZGS_MYEXTRASTOREITEM {
     int32_t m_iUniqindex = 0;  // extra-store item row, 0 for an empty slot
     int32_t m_iOnsale = 0;     // 0 when sold out
     int32_t m_iSaleper = 0;    // discount in percent
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iOnsale);
         v.I32(m.m_iSaleper);
@@ -24,7 +25,8 @@ struct ZGS_EXTRASTORENPC {
     int32_t m_iUniqindex = 0;
     int64_t m_lExp = 0;
     int32_t m_iLevel = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I64(m.m_lExp);
         v.I32(m.m_iLevel);
@@ -34,7 +36,10 @@ struct ZGS_EXTRASTORENPC {
 struct ZGS_GET_MYEXTRASTORE_ITEMS {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U {
@@ -43,7 +48,8 @@ struct ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U {
     int32_t m_iRemaintime = 0;    // seconds until the server renews the stock
     int32_t m_iRefreshprice = 0;  // crystal price of the next renewal
     int32_t m_iIsadver = 0;       // not read by the client
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrExtrastoreitems);
         v.Array(m.m_arrTrader);
         v.I32(m.m_iRemaintime);
@@ -54,14 +60,18 @@ struct ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U {
 
 struct ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_BUY_MYEXTRASTORE_ITEM {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iSeqindex = 0;  // slot 0..7
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iSeqindex);
     }
@@ -75,7 +85,8 @@ struct ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U {
     int64_t m_lGold = 0;     // total
     std::array<int32_t, 4> m_arrNewquestcount{};
     int32_t m_iSeqindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrItems);
         v.Array(m.m_arrExtrastoreitems);
         v.Array(m.m_arrTrader);
@@ -89,14 +100,18 @@ struct ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U {
 // 2 sold out, 4 not enough crystal, 5 not enough gold. The spaceship purchase failure shares it.
 struct ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_CHANGE_MYEXTRASTORE_ITEMS {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iIsadver = 0;  // 1 paid by an advert, 0 with crystal
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iIsadver);
     }
@@ -108,7 +123,8 @@ struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U {
     int32_t m_iRefreshprice = 0;
     std::array<int32_t, 4> m_arrNewquestcount{};
     int32_t m_iIsadver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrExtrastoreitems);
         v.I32(m.m_iCrystal);
         v.I32(m.m_iRefreshprice);
@@ -120,30 +136,34 @@ struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U {
 // 1 not enough crystal.
 struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYEXTRASTORE_ITEMS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);
 int64_t WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U(proto::Writer& stream,
                                                 const std::array<ZGS_MYEXTRASTOREITEM, 8>& extrastoreitems,
-                                                const std::array<ZGS_EXTRASTORENPC, 1>& trader, int32_t remaintime,
-                                                int32_t refreshprice, int32_t isadver);
+                                                const std::array<ZGS_EXTRASTORENPC, 1>& trader,
+                                                int32_t remaintime, int32_t refreshprice, int32_t isadver);
 int64_t WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_BUY_MYEXTRASTORE_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                         int32_t seqindex);
 int64_t WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& items,
                                                const std::array<ZGS_MYEXTRASTOREITEM, 1>& extrastoreitems,
-                                               const std::array<ZGS_EXTRASTORENPC, 1>& trader, int32_t crystal,
-                                               int64_t gold, const std::array<int32_t, 4>& newquestcount,
-                                               int32_t seqindex);
+                                               const std::array<ZGS_EXTRASTORENPC, 1>& trader,
+                                               int32_t crystal, int64_t gold,
+                                               const std::array<int32_t, 4>& newquestcount, int32_t seqindex);
 int64_t WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                             int32_t isadver);
 int64_t WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U(proto::Writer& stream,
                                                    const std::array<ZGS_MYEXTRASTOREITEM, 8>& extrastoreitems,
                                                    int32_t crystal, int32_t refreshprice,
-                                                   const std::array<int32_t, 4>& newquestcount, int32_t isadver);
+                                                   const std::array<int32_t, 4>& newquestcount,
+                                                   int32_t isadver);
 int64_t WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(proto::Writer& stream, int32_t result);
 }  // namespace csWRITE_ZGSProtocol
 
@@ -155,6 +175,8 @@ bool csREAD_ZGS_BUY_MYEXTRASTORE_ITEM(proto::Payload payload, ZGS_BUY_MYEXTRASTO
 bool csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(proto::Payload payload, ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec);
 bool csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U(proto::Payload payload, ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U& rec);
 bool csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS(proto::Payload payload, ZGS_CHANGE_MYEXTRASTORE_ITEMS& rec);
-bool csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U(proto::Payload payload, ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U& rec);
-bool csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(proto::Payload payload, ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U& rec);
+bool csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U(proto::Payload payload,
+                                                 ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U& rec);
+bool csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(proto::Payload payload,
+                                                 ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U& rec);
 }  // namespace csREAD_ZGSProtocol

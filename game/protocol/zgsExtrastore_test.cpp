@@ -18,23 +18,30 @@ std::array<ZGS_MYEXTRASTOREITEM, 8> Slots() {
 
 TEST(ZgsExtrastoreRequests, PrefixThenFields) {
     zgstest::ExpectInt32Requests({
-        {"list", [](proto::Writer& w) { return WRITE_ZGS_GET_MYEXTRASTORE_ITEMS(w, 3, 900); }, {3, 900},
+        {"list",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYEXTRASTORE_ITEMS(w, 3, 900); },
+         {3, 900},
          [](proto::Payload p) {
              ZGS_GET_MYEXTRASTORE_ITEMS r;
-             return csREAD_ZGS_GET_MYEXTRASTORE_ITEMS(p, r) && r.m_iSessionvalue == 3 && r.m_iUserindex == 900;
+             return csREAD_ZGS_GET_MYEXTRASTORE_ITEMS(p, r) && r.m_iSessionvalue == 3 &&
+                    r.m_iUserindex == 900;
          }},
-        {"buy", [](proto::Writer& w) { return WRITE_ZGS_BUY_MYEXTRASTORE_ITEM(w, 3, 900, 7); }, {3, 900, 7},
+        {"buy",
+         [](proto::Writer& w) { return WRITE_ZGS_BUY_MYEXTRASTORE_ITEM(w, 3, 900, 7); },
+         {3, 900, 7},
          [](proto::Payload p) {
              ZGS_BUY_MYEXTRASTORE_ITEM r;
              return csREAD_ZGS_BUY_MYEXTRASTORE_ITEM(p, r) && r.m_iSeqindex == 7;
          }},
-        {"renew by advert", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS(w, 3, 900, 1); },
+        {"renew by advert",
+         [](proto::Writer& w) { return WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS(w, 3, 900, 1); },
          {3, 900, 1},
          [](proto::Payload p) {
              ZGS_CHANGE_MYEXTRASTORE_ITEMS r;
              return csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS(p, r) && r.m_iIsadver == 1;
          }},
-        {"renew with crystal", [](proto::Writer& w) { return WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS(w, 3, 900, 0); },
+        {"renew with crystal",
+         [](proto::Writer& w) { return WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS(w, 3, 900, 0); },
          {3, 900, 0},
          [](proto::Payload p) {
              ZGS_CHANGE_MYEXTRASTORE_ITEMS r;
@@ -45,13 +52,11 @@ TEST(ZgsExtrastoreRequests, PrefixThenFields) {
 
 // Empty slots still take 96 bytes; the trader's int64 sits at the unaligned offset 100.
 TEST(ZgsGetMyextrastoreItemsSuccU, GoldenEmptySlotsAndUnalignedExp) {
-    const Golden g = Golden()
-                         .Zeros(96)
-                         .I32(31).I64(0x0102030405060708LL).I32(12)
-                         .I32(3599).I32(0).I32(1);
+    const Golden g = Golden().Zeros(96).I32(31).I64(0x0102030405060708LL).I32(12).I32(3599).I32(0).I32(1);
     ASSERT_EQ(g.Size(), 124u);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U(w, {}, {{{31, 0x0102030405060708LL, 12}}}, 3599, 0, 1), 124);
+    ASSERT_EQ(WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U(w, {}, {{{31, 0x0102030405060708LL, 12}}}, 3599, 0, 1),
+              124);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
 
     ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U r;
@@ -75,17 +80,25 @@ TEST(ZgsGetMyextrastoreItemsSuccU, GoldenEmptySlotsAndUnalignedExp) {
 // 68 bytes: the trader's exp at 24, the totals at 36 and 40, the quest counts at 48.
 TEST(ZgsBuyMyextrastoreItemSuccU, GoldenOffsets) {
     const Golden g = Golden()
-                         .I32(507001).I32(3)
-                         .I32(1004).I32(0).I32(20)
-                         .I32(31).I64(-5).I32(2)
+                         .I32(507001)
+                         .I32(3)
+                         .I32(1004)
+                         .I32(0)
+                         .I32(20)
+                         .I32(31)
+                         .I64(-5)
+                         .I32(2)
                          .I32(480)
                          .I64(123456789012LL)
-                         .I32(0).I32(3).I32(0).I32(-1)
+                         .I32(0)
+                         .I32(3)
+                         .I32(0)
+                         .I32(-1)
                          .I32(4);
     ASSERT_EQ(g.Size(), 68u);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(w, {{{507001, 3}}}, {{{1004, 0, 20}}}, {{{31, -5, 2}}}, 480,
-                                                     123456789012LL, {0, 3, 0, -1}, 4),
+    ASSERT_EQ(WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(w, {{{507001, 3}}}, {{{1004, 0, 20}}}, {{{31, -5, 2}}},
+                                                     480, 123456789012LL, {0, 3, 0, -1}, 4),
               68);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U r;
@@ -115,9 +128,10 @@ TEST(ZgsChangeMyextrastoreItemsSuccU, RoundTripAndOffsets) {
 }
 
 TEST(ZgsExtrastoreFailures, ResultCodeOnly) {
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U, csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U,
-                               "list");
-    zgstest::ExpectResultReply(WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U, csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U, "buy");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U,
+                               csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U, "list");
+    zgstest::ExpectResultReply(WRITE_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U,
+                               csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U, "buy");
     zgstest::ExpectResultReply(WRITE_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U,
                                csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U, "renew");
 }

@@ -1,10 +1,11 @@
 #include "game/protocol/zgsGachya.h"
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                  int32_t gachyaindex, int32_t is10gachya, int32_t operatorcount,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW(proto::Writer& stream, int32_t sessionvalue,
+                                                  int32_t userindex, int32_t gachyaindex, int32_t is10gachya,
+                                                  int32_t operatorcount,
                                                   const std::vector<int32_t>& operatorindexes) {
-    return proto::Encode(stream, ZGS_GACHYA_NEW{sessionvalue, userindex, gachyaindex, is10gachya, operatorcount,
-                                                operatorindexes});
+    return proto::Encode(stream, ZGS_GACHYA_NEW{sessionvalue, userindex, gachyaindex, is10gachya,
+                                                operatorcount, operatorindexes});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW_U(
     proto::Writer& stream, const std::array<int32_t, 3>& slotkinds, int32_t operatorcount,
@@ -13,12 +14,14 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW_U(
     const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips, int32_t spaceshipequipcount,
     const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t strikercount,
     const std::vector<ZGS_MYSTRIKER>& strikers, const std::array<int32_t, 3>& raredos) {
-    return proto::Encode(stream, ZGS_GACHYA_NEW_U{slotkinds, operatorcount, operators, itemcount, items, partcount,
-                                                  parts, operatorequipcount, operatorequips, spaceshipequipcount,
-                                                  spaceshipequips, strikercount, strikers, raredos});
+    return proto::Encode(
+        stream, ZGS_GACHYA_NEW_U{slotkinds, operatorcount, operators, itemcount, items, partcount, parts,
+                                 operatorequipcount, operatorequips, spaceshipequipcount, spaceshipequips,
+                                 strikercount, strikers, raredos});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW_END_U(proto::Writer& stream, int32_t gachyaindex, int32_t crystal,
-                                                        int64_t gold, const ZGS_MYITEM& changeditem,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW_END_U(proto::Writer& stream, int32_t gachyaindex,
+                                                        int32_t crystal, int64_t gold,
+                                                        const ZGS_MYITEM& changeditem,
                                                         const std::array<int32_t, 4>& newquestcount,
                                                         int32_t goldgachyacount) {
     return proto::Encode(stream, ZGS_GACHYA_NEW_END_U{gachyaindex, crystal, gold, changeditem, newquestcount,
@@ -42,8 +45,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GACHYA_NEW_MANAGER(proto::Writer& stream,
                                                           int32_t gachyaindex, int32_t managerarg,
                                                           int32_t operatorcount,
                                                           const std::vector<int32_t>& operatorindexes) {
-    return proto::Encode(stream, ZGS_GACHYA_NEW_MANAGER{userindex, gachyaindex, managerarg, operatorcount,
-                                                        operatorindexes});
+    return proto::Encode(
+        stream, ZGS_GACHYA_NEW_MANAGER{userindex, gachyaindex, managerarg, operatorcount, operatorindexes});
 }
 
 WEX_ZGS_DEFINE_READ(ZGS_GACHYA_NEW)

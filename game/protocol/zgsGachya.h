@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct ZGS_GACHYA_NEW {
     static constexpr int32_t kMaxOperators = 8;
@@ -18,7 +18,8 @@ struct ZGS_GACHYA_NEW {
     int32_t m_iIs10gachya = 0;  // 1 for a ten-pull
     int32_t m_iOperatorcount = 0;
     std::vector<int32_t> m_arrOperatorindexes;  // picked targets, in pick-list order
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGachyaindex);
         v.I32(m.m_iIs10gachya);
@@ -54,7 +55,8 @@ struct ZGS_GACHYA_NEW_U {
     int32_t m_iStrikercount = 0;
     std::vector<ZGS_MYSTRIKER> m_arrStrikers;
     std::array<int32_t, 3> m_arrRaredos{};  // door grade 0..2 per slot
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrSlotkinds);
         v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxOthers);
@@ -74,7 +76,8 @@ struct ZGS_GACHYA_NEW_END_U {
     ZGS_MYITEM m_arrChangeditem;  // an item whose stock the pull changed, with its new total
     std::array<int32_t, 4> m_arrNewquestcount{};
     int32_t m_iGoldgachyacount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iGachyaindex);
         v.I32(m.m_iCrystal);
         v.I64(m.m_lGold);
@@ -92,7 +95,8 @@ WEX_ZGS_PREFIX_REQUEST(ZGS_GET_PICKUPGACHYA_SKYCOUNT)
 struct ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iCantry = 0;  // 0: the gate shows its try-disabled cover
     int32_t m_iRemainskycount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iCantry);
         v.I32(m.m_iRemainskycount);
     }
@@ -106,7 +110,8 @@ struct ZGS_GACHYA {
     int32_t m_iUserindex = 0;
     int32_t m_iGachyatype = 0;
     int32_t m_iCount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGachyatype);
         v.I32(m.m_iCount);
@@ -121,7 +126,8 @@ struct ZGS_GACHYA_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     int32_t m_iCrystal = 0;
     int64_t m_lGold = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.m_iCount, kMaxCount);
         v.Array(m.m_arrGachyaitems, n);
         v.Array(m.m_arrItems, n);
@@ -140,7 +146,8 @@ struct ZGS_GACHYA_NEW_MANAGER {
     int32_t m_iManagerarg = 0;
     int32_t m_iOperatorcount = 0;
     std::vector<int32_t> m_arrOperatorindexes;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUserindex);
         v.I32(m.m_iGachyaindex);
         v.I32(m.m_iManagerarg);
@@ -149,8 +156,9 @@ struct ZGS_GACHYA_NEW_MANAGER {
 };
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_GACHYA_NEW(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t gachyaindex,
-                             int32_t is10gachya, int32_t operatorcount, const std::vector<int32_t>& operatorindexes);
+int64_t WRITE_ZGS_GACHYA_NEW(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                             int32_t gachyaindex, int32_t is10gachya, int32_t operatorcount,
+                             const std::vector<int32_t>& operatorindexes);
 int64_t WRITE_ZGS_GACHYA_NEW_U(proto::Writer& stream, const std::array<int32_t, 3>& slotkinds,
                                int32_t operatorcount, const std::vector<ZGS_MYOPERATOR>& operators,
                                int32_t itemcount, const std::vector<ZGS_MYITEM>& items, int32_t partcount,
@@ -158,14 +166,17 @@ int64_t WRITE_ZGS_GACHYA_NEW_U(proto::Writer& stream, const std::array<int32_t, 
                                const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips,
                                int32_t spaceshipequipcount,
                                const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t strikercount,
-                               const std::vector<ZGS_MYSTRIKER>& strikers, const std::array<int32_t, 3>& raredos);
+                               const std::vector<ZGS_MYSTRIKER>& strikers,
+                               const std::array<int32_t, 3>& raredos);
 int64_t WRITE_ZGS_GACHYA_NEW_END_U(proto::Writer& stream, int32_t gachyaindex, int32_t crystal, int64_t gold,
                                    const ZGS_MYITEM& changeditem, const std::array<int32_t, 4>& newquestcount,
                                    int32_t goldgachyacount);
-int64_t WRITE_ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U(proto::Writer& stream, int32_t cantry, int32_t remainskycount);
+int64_t WRITE_ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U(proto::Writer& stream, int32_t cantry,
+                                                   int32_t remainskycount);
 int64_t WRITE_ZGS_GACHYA(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t gachyatype,
                          int32_t count);
-int64_t WRITE_ZGS_GACHYA_SUCC_U(proto::Writer& stream, int32_t count, const std::vector<ZGS_MYITEM>& gachyaitems,
+int64_t WRITE_ZGS_GACHYA_SUCC_U(proto::Writer& stream, int32_t count,
+                                const std::vector<ZGS_MYITEM>& gachyaitems,
                                 const std::vector<ZGS_MYITEM>& items, int32_t crystal, int64_t gold);
 int64_t WRITE_ZGS_GACHYA_NEW_MANAGER(proto::Writer& stream, int32_t userindex, int32_t gachyaindex,
                                      int32_t managerarg, int32_t operatorcount,
@@ -176,7 +187,8 @@ namespace csREAD_ZGSProtocol {
 bool csREAD_ZGS_GACHYA_NEW(proto::Payload payload, ZGS_GACHYA_NEW& rec);
 bool csREAD_ZGS_GACHYA_NEW_U(proto::Payload payload, ZGS_GACHYA_NEW_U& rec);
 bool csREAD_ZGS_GACHYA_NEW_END_U(proto::Payload payload, ZGS_GACHYA_NEW_END_U& rec);
-bool csREAD_ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U(proto::Payload payload, ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec);
+bool csREAD_ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U(proto::Payload payload,
+                                                 ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec);
 bool csREAD_ZGS_GACHYA(proto::Payload payload, ZGS_GACHYA& rec);
 bool csREAD_ZGS_GACHYA_SUCC_U(proto::Payload payload, ZGS_GACHYA_SUCC_U& rec);
 bool csREAD_ZGS_GACHYA_NEW_MANAGER(proto::Payload payload, ZGS_GACHYA_NEW_MANAGER& rec);

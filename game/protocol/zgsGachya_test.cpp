@@ -46,13 +46,30 @@ TEST(ZgsGachyaNewU, EmptyDrawAndOneOperatorGoldenBytes) {
     op.m_lExp = 12;
     op.m_iLevel = 40;
     const Golden g = Golden()
-                         .I32(6).I32(0).I32(0)
+                         .I32(6)
+                         .I32(0)
+                         .I32(0)
                          .I32(1)
-                         .I32(900).I32(5).Units(u"SS", 8).I64(12).I32(40).I32(0).I32(0).I32(0).I32(0)
-                         .I32(0).I32(0).I32(0).I32(0).I32(0)
-                         .I32(2).I32(0).I32(1);
+                         .I32(900)
+                         .I32(5)
+                         .Units(u"SS", 8)
+                         .I64(12)
+                         .I32(40)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(2)
+                         .I32(0)
+                         .I32(1);
     ASSERT_EQ(g.Size(), 92u);
-    ASSERT_EQ(WRITE_ZGS_GACHYA_NEW_U(w, {6, 0, 0}, 1, {op}, 0, {}, 0, {}, 0, {}, 0, {}, 0, {}, {2, 0, 1}), 92);
+    ASSERT_EQ(WRITE_ZGS_GACHYA_NEW_U(w, {6, 0, 0}, 1, {op}, 0, {}, 0, {}, 0, {}, 0, {}, 0, {}, {2, 0, 1}),
+              92);
     EXPECT_EQ(Written(w), g.Bytes());
     EXPECT_EQ(proto::ReadI32(g, 80), 2);  // door grades after the operator record
     ZGS_GACHYA_NEW_U r;
@@ -87,7 +104,8 @@ TEST(ZgsGachyaNewU, EachCountAtItsMaximumAndAbove) {
 TEST(ZgsGachyaNewEnd, FixedLayout) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GACHYA_NEW_END_U(w, 3, 120, 0x200000000LL, {501, 4}, {0, 3, 0, 0}, 2), 44);
-    const Golden g = Golden().I32(3).I32(120).I64(0x200000000LL).I32(501).I32(4).I32(0).I32(3).I32(0).I32(0).I32(2);
+    const Golden g =
+        Golden().I32(3).I32(120).I64(0x200000000LL).I32(501).I32(4).I32(0).I32(3).I32(0).I32(0).I32(2);
     EXPECT_EQ(Written(w), g.Bytes());
     ZGS_GACHYA_NEW_END_U r;
     ASSERT_TRUE(csREAD_ZGS_GACHYA_NEW_END_U(g, r));
@@ -120,8 +138,8 @@ TEST(ZgsGachya, OlderPullAndSkycount) {
 
     zgstest::ExpectResultReply(WRITE_ZGS_GACHYA_NEW_FAIL_U, csREAD_ZGS_GACHYA_NEW_FAIL_U, "new fail");
     zgstest::ExpectResultReply(WRITE_ZGS_GACHYA_FAIL_U, csREAD_ZGS_GACHYA_FAIL_U, "fail");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U, csREAD_ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U,
-                               "sky fail");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U,
+                               csREAD_ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U, "sky fail");
 }
 
 }  // namespace

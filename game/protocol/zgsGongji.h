@@ -17,7 +17,8 @@ struct ZGS_GONGJI {
     int32_t m_iNoticeindex = 0;
     std::u16string m_strTitle;
     int64_t m_lPosttime = 0;  // only compared for order (as unsigned)
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iNoticeindex);
         v.Text(m.m_strTitle, 64);
         v.I64(m.m_lPosttime);
@@ -29,7 +30,8 @@ struct ZGS_GET_GONGJIS_SUCC_U {
     int32_t m_iNoticecount = 0;
     std::vector<ZGS_GONGJI> m_arrNotices;
     int32_t m_iOpenindex = 0;  // the notice to open first
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iNoticecount, m.m_arrNotices, kMaxNotices);
         v.I32(m.m_iOpenindex);
     }
@@ -41,7 +43,8 @@ struct ZGS_GET_GONGJICONTENT {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iNoticeindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iNoticeindex);
     }
@@ -53,7 +56,8 @@ struct ZGS_GONGJICONTENT {
     std::u16string m_strContent;
     std::u16string m_strButtontext;
     std::u16string m_strButtonlink;  // http(s) address, or a lobby destination
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iContenttype);
         v.Text(m.m_strContent, 4096);
         v.Text(m.m_strButtontext, 32);
@@ -64,7 +68,10 @@ struct ZGS_GONGJICONTENT {
 // Exactly one content, no count.
 struct ZGS_GET_GONGJICONTENT_SUCC_U {
     std::array<ZGS_GONGJICONTENT, 1> m_arrContents{};
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrContents); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrContents);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_GET_GONGJICONTENT_FAIL_U)
@@ -76,7 +83,8 @@ struct ZGS_CHANGE_PUSHSETTING {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     ZgsPushsettings m_arrPushsettings{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Array(m.m_arrPushsettings);
     }
@@ -84,7 +92,10 @@ struct ZGS_CHANGE_PUSHSETTING {
 
 struct ZGS_CHANGE_PUSHSETTING_SUCC_U {
     ZgsPushsettings m_arrPushsettings{};
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrPushsettings); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrPushsettings);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_PUSHSETTING_FAIL_U)
@@ -93,7 +104,8 @@ struct ZGS_CHANGE_YAGANPUSH {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iYaganpush = 0;  // 1: pushes at night allowed
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iYaganpush);
     }
@@ -101,7 +113,10 @@ struct ZGS_CHANGE_YAGANPUSH {
 
 struct ZGS_CHANGE_YAGANPUSH_SUCC_U {
     int32_t m_iYaganpush = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iYaganpush); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iYaganpush);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_YAGANPUSH_FAIL_U)
@@ -112,7 +127,8 @@ struct ZGS_OPTION_CHANGEPUSH {
     int32_t m_iUserindex = 0;
     int32_t m_iOption1 = 0;
     int32_t m_iOption2 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOption1);
         v.I32(m.m_iOption2);
@@ -122,7 +138,8 @@ struct ZGS_OPTION_CHANGEPUSH {
 struct ZGS_OPTION_CHANGEPUSH_SUCC_U {
     int32_t m_iOption1 = 0;
     int32_t m_iOption2 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iOption1);
         v.I32(m.m_iOption2);
     }
@@ -136,14 +153,16 @@ int64_t WRITE_ZGS_GET_GONGJIS_SUCC_U(proto::Writer& stream, int32_t noticecount,
 int64_t WRITE_ZGS_GET_GONGJICONTENT(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                     int32_t noticeindex);
 // Writes the first element (a default one when the vector is empty).
-int64_t WRITE_ZGS_GET_GONGJICONTENT_SUCC_U(proto::Writer& stream, const std::vector<ZGS_GONGJICONTENT>& contents);
+int64_t WRITE_ZGS_GET_GONGJICONTENT_SUCC_U(proto::Writer& stream,
+                                           const std::vector<ZGS_GONGJICONTENT>& contents);
 int64_t WRITE_ZGS_CHANGE_PUSHSETTING(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                      const ZgsPushsettings& pushsettings);
 int64_t WRITE_ZGS_CHANGE_PUSHSETTING_SUCC_U(proto::Writer& stream, const ZgsPushsettings& pushsettings);
-int64_t WRITE_ZGS_CHANGE_YAGANPUSH(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t yaganpush);
+int64_t WRITE_ZGS_CHANGE_YAGANPUSH(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                   int32_t yaganpush);
 int64_t WRITE_ZGS_CHANGE_YAGANPUSH_SUCC_U(proto::Writer& stream, int32_t yaganpush);
-int64_t WRITE_ZGS_OPTION_CHANGEPUSH(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t option1,
-                                    int32_t option2);
+int64_t WRITE_ZGS_OPTION_CHANGEPUSH(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                    int32_t option1, int32_t option2);
 int64_t WRITE_ZGS_OPTION_CHANGEPUSH_SUCC_U(proto::Writer& stream, int32_t option1, int32_t option2);
 }  // namespace csWRITE_ZGSProtocol
 

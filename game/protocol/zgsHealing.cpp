@@ -24,40 +24,41 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ENTER_HEALINGROOM_SUCC_U(proto::Writer& s
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATOR(proto::Writer& stream, int32_t sessionvalue,
-                                                            int32_t userindex, int32_t op, int32_t healingindex) {
+                                                            int32_t userindex, int32_t op,
+                                                            int32_t healingindex) {
     return proto::Encode(stream, ZGS_HEALING_SET_OPERATOR{sessionvalue, userindex, op, healingindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(proto::Writer& stream,
-                                                                   const std::array<NetHealingslot, 1>& setslots,
-                                                                   const ZgsQuestcounts& newquestcount) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(
+    proto::Writer& stream, const std::array<NetHealingslot, 1>& setslots,
+    const ZgsQuestcounts& newquestcount) {
     return proto::Encode(stream, ZGS_HEALING_SET_OPERATOR_SUCC_U{setslots, newquestcount});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATORS(proto::Writer& stream, int32_t sessionvalue,
                                                              int32_t userindex, int32_t operatorcount,
                                                              const std::vector<int32_t>& operators) {
-    return proto::Encode(stream, ZGS_HEALING_SET_OPERATORS{sessionvalue, userindex, operatorcount, operators});
+    return proto::Encode(stream,
+                         ZGS_HEALING_SET_OPERATORS{sessionvalue, userindex, operatorcount, operators});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATORS_SUCC_U(proto::Writer& stream, int32_t setcount,
-                                                                    const std::vector<NetHealingslot>& setslots,
-                                                                    const ZgsQuestcounts& newquestcount) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_SET_OPERATORS_SUCC_U(
+    proto::Writer& stream, int32_t setcount, const std::vector<NetHealingslot>& setslots,
+    const ZgsQuestcounts& newquestcount) {
     return proto::Encode(stream, ZGS_HEALING_SET_OPERATORS_SUCC_U{setcount, setslots, newquestcount});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_OUT_OPERATOR(proto::Writer& stream, int32_t sessionvalue,
-                                                            int32_t userindex, int32_t op, int32_t healingindex) {
+                                                            int32_t userindex, int32_t op,
+                                                            int32_t healingindex) {
     return proto::Encode(stream, ZGS_HEALING_OUT_OPERATOR{sessionvalue, userindex, op, healingindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_OUT_OPERATOR_SUCC_U(proto::Writer& stream, int32_t op,
-                                                                   int32_t healingindex,
-                                                                   const std::array<ZGS_MYOPERATOR, 1>& operators,
-                                                                   const ZgsQuestcounts& newquestcount,
-                                                                   const std::array<ZGS_MYITEM, 1>& heartitem) {
-    return proto::Encode(stream,
-                         ZGS_HEALING_OUT_OPERATOR_SUCC_U{op, healingindex, operators, newquestcount, heartitem});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_OUT_OPERATOR_SUCC_U(
+    proto::Writer& stream, int32_t op, int32_t healingindex, const std::array<ZGS_MYOPERATOR, 1>& operators,
+    const ZgsQuestcounts& newquestcount, const std::array<ZGS_MYITEM, 1>& heartitem) {
+    return proto::Encode(
+        stream, ZGS_HEALING_OUT_OPERATOR_SUCC_U{op, healingindex, operators, newquestcount, heartitem});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_UNLOCKINDEX(proto::Writer& stream, int32_t sessionvalue,
@@ -68,5 +69,6 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_UNLOCKINDEX(proto::Writer& stream
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_HEALING_UNLOCKINDEX_SUCC_U(proto::Writer& stream, int32_t healingindex,
                                                                   int64_t gold, int32_t mycrystal,
                                                                   const ZgsQuestcounts& newquestcount) {
-    return proto::Encode(stream, ZGS_HEALING_UNLOCKINDEX_SUCC_U{healingindex, gold, mycrystal, newquestcount});
+    return proto::Encode(stream,
+                         ZGS_HEALING_UNLOCKINDEX_SUCC_U{healingindex, gold, mycrystal, newquestcount});
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // One bed of the healing room, 20 bytes.
 struct NetHealingslot {
@@ -16,7 +16,8 @@ struct NetHealingslot {
     int32_t m_iHealoperator = 0;  // owned operator in the bed, 0 = empty
     int64_t m_lStarttime = 0;     // decimal digits yyyyMMddHHmmss, UTC (not a count of seconds)
     int32_t m_iUnlock = 0;        // 1 = unlocked
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iHealindex);
         v.I32(m.m_iHealoperator);
         v.I64(m.m_lStarttime);
@@ -34,7 +35,8 @@ struct ZGS_ENTER_HEALINGROOM_SUCC_U {
     int32_t m_iHealslotcount = 0;
     std::vector<NetHealingslot> m_arrHealslots;
     std::array<ZGS_MYITEM, 1> m_arrHeart{};  // the heart total
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iHealslotcount, m.m_arrHealslots, kMaxSlots);
         v.Array(m.m_arrHeart);
     }
@@ -48,7 +50,8 @@ struct ZGS_HEALING_SET_OPERATOR {
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;
     int32_t m_iHealingindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iHealingindex);
@@ -58,7 +61,8 @@ struct ZGS_HEALING_SET_OPERATOR {
 struct ZGS_HEALING_SET_OPERATOR_SUCC_U {
     std::array<NetHealingslot, 1> m_arrSetslots{};
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrSetslots);
         v.Array(m.m_iNewquestcount);
     }
@@ -72,7 +76,8 @@ struct ZGS_HEALING_SET_OPERATORS {
     int32_t m_iUserindex = 0;
     int32_t m_iOperatorcount = 0;
     std::vector<int32_t> m_iOperator;  // the server picks the beds
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iOperatorcount, m.m_iOperator, kMaxOperators);
     }
@@ -83,7 +88,8 @@ struct ZGS_HEALING_SET_OPERATORS_SUCC_U {
     int32_t m_iSetcount = 0;
     std::vector<NetHealingslot> m_arrSetslots;
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iSetcount, m.m_arrSetslots, kMaxSlots);
         v.Array(m.m_iNewquestcount);
     }
@@ -94,9 +100,10 @@ WEX_ZGS_RESULT_REPLY(ZGS_HEALING_SET_OPERATORS_FAIL_U)
 struct ZGS_HEALING_OUT_OPERATOR {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    int32_t m_iOperator = 0;      // operator first on the wire
+    int32_t m_iOperator = 0;  // operator first on the wire
     int32_t m_iHealingindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iHealingindex);
@@ -108,8 +115,9 @@ struct ZGS_HEALING_OUT_OPERATOR_SUCC_U {
     int32_t m_iHealingindex = 0;
     std::array<ZGS_MYOPERATOR, 1> m_arrOperators{};  // the operator after healing
     ZgsQuestcounts m_iNewquestcount{};
-    std::array<ZGS_MYITEM, 1> m_arrHeartitem{};      // the heart total when its item is 12
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::array<ZGS_MYITEM, 1> m_arrHeartitem{};  // the heart total when its item is 12
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iOperator);
         v.I32(m.m_iHealingindex);
         v.Array(m.m_arrOperators);
@@ -124,7 +132,8 @@ struct ZGS_HEALING_UNLOCKINDEX {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iHealingindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iHealingindex);
     }
@@ -132,10 +141,11 @@ struct ZGS_HEALING_UNLOCKINDEX {
 
 struct ZGS_HEALING_UNLOCKINDEX_SUCC_U {
     int32_t m_iHealingindex = 0;
-    int64_t m_lGold = 0;       // totals afterwards
+    int64_t m_lGold = 0;  // totals afterwards
     int32_t m_iMycrystal = 0;
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iHealingindex);
         v.I64(m.m_lGold);
         v.I32(m.m_iMycrystal);
@@ -150,17 +160,18 @@ namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_ENTER_HEALINGROOM_SUCC_U(proto::Writer& stream, int32_t healslotcount,
                                            const std::vector<NetHealingslot>& healslots,
                                            const std::array<ZGS_MYITEM, 1>& heart);
-int64_t WRITE_ZGS_HEALING_SET_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
-                                       int32_t healingindex);
-int64_t WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(proto::Writer& stream, const std::array<NetHealingslot, 1>& setslots,
+int64_t WRITE_ZGS_HEALING_SET_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                       int32_t op, int32_t healingindex);
+int64_t WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(proto::Writer& stream,
+                                              const std::array<NetHealingslot, 1>& setslots,
                                               const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_HEALING_SET_OPERATORS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                         int32_t operatorcount, const std::vector<int32_t>& operators);
 int64_t WRITE_ZGS_HEALING_SET_OPERATORS_SUCC_U(proto::Writer& stream, int32_t setcount,
                                                const std::vector<NetHealingslot>& setslots,
                                                const ZgsQuestcounts& newquestcount);
-int64_t WRITE_ZGS_HEALING_OUT_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
-                                       int32_t healingindex);
+int64_t WRITE_ZGS_HEALING_OUT_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                       int32_t op, int32_t healingindex);
 int64_t WRITE_ZGS_HEALING_OUT_OPERATOR_SUCC_U(proto::Writer& stream, int32_t op, int32_t healingindex,
                                               const std::array<ZGS_MYOPERATOR, 1>& operators,
                                               const ZgsQuestcounts& newquestcount,

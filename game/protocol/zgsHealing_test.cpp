@@ -81,12 +81,14 @@ TEST(ZgsHealing, UnlockAndSetRepliesGoldenBytes) {
     EXPECT_EQ(Written(w), unlock.Vec());
 
     ZGS_HEALING_SET_OPERATOR_SUCC_U one;
-    EXPECT_EQ(WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(w, {NetHealingslot{1, 501, 20240101000000LL, 1}}, {}), 36);
+    EXPECT_EQ(WRITE_ZGS_HEALING_SET_OPERATOR_SUCC_U(w, {NetHealingslot{1, 501, 20240101000000LL, 1}}, {}),
+              36);
     ASSERT_TRUE(csREAD_ZGS_HEALING_SET_OPERATOR_SUCC_U(w.Written(), one));
     EXPECT_EQ(one.m_arrSetslots[0].m_iHealoperator, 501);
 
     ZGS_HEALING_SET_OPERATORS_SUCC_U many;
-    EXPECT_EQ(WRITE_ZGS_HEALING_SET_OPERATORS_SUCC_U(w, 1, {NetHealingslot{1, 501, 20240101000000LL, 1}}, {2, 0, 0, 0}),
+    EXPECT_EQ(WRITE_ZGS_HEALING_SET_OPERATORS_SUCC_U(w, 1, {NetHealingslot{1, 501, 20240101000000LL, 1}},
+                                                     {2, 0, 0, 0}),
               40);
     ASSERT_TRUE(csREAD_ZGS_HEALING_SET_OPERATORS_SUCC_U(w.Written(), many));
     EXPECT_EQ(many.m_arrSetslots[0].m_lStarttime, 20240101000000LL);

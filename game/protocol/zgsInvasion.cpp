@@ -15,11 +15,13 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ENTER_INVASION_SUCC_U(proto::Writer& stre
                                                              const ZGS_ENTER_INVASION_SUCC_U& rec) {
     return proto::Encode(stream, rec);
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LEAVE_INVASION_M(proto::Writer& stream, const ZGS_LEAVE_INVASION_M& rec) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LEAVE_INVASION_M(proto::Writer& stream,
+                                                        const ZGS_LEAVE_INVASION_M& rec) {
     return proto::Encode(stream, rec);
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                    int32_t groupindex, int32_t planetindex) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_INVASION(proto::Writer& stream, int32_t sessionvalue,
+                                                    int32_t userindex, int32_t groupindex,
+                                                    int32_t planetindex) {
     return proto::Encode(stream, ZGS_SET_INVASION{sessionvalue, userindex, groupindex, planetindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_INVASION_SUCC_U(proto::Writer& stream,
@@ -27,8 +29,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_INVASION_SUCC_U(proto::Writer& stream
                                                            int32_t groupindex, int32_t planetindex) {
     return proto::Encode(stream, ZGS_SET_INVASION_SUCC_U{zgs::One(planet), groupindex, planetindex});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RECV_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                     int32_t groupindex, int32_t planetindex) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RECV_INVASION(proto::Writer& stream, int32_t sessionvalue,
+                                                     int32_t userindex, int32_t groupindex,
+                                                     int32_t planetindex) {
     ZGS_RECV_INVASION rec;
     rec.m_iSessionvalue = sessionvalue;
     rec.m_iUserindex = userindex;
@@ -36,16 +39,18 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RECV_INVASION(proto::Writer& stream, int3
     rec.m_iPlanetindex = planetindex;
     return proto::Encode(stream, rec);
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RECV_INVASION_SUCC_U(proto::Writer& stream, int32_t goldgained, int64_t gold,
-                                                            int32_t groupindex, int32_t planetindex,
-                                                            int32_t itemcount, const std::vector<ZGS_MYITEM>& items) {
-    return proto::Encode(stream,
-                         ZGS_RECV_INVASION_SUCC_U{goldgained, gold, groupindex, planetindex, itemcount, items});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RECV_INVASION_SUCC_U(proto::Writer& stream, int32_t goldgained,
+                                                            int64_t gold, int32_t groupindex,
+                                                            int32_t planetindex, int32_t itemcount,
+                                                            const std::vector<ZGS_MYITEM>& items) {
+    return proto::Encode(
+        stream, ZGS_RECV_INVASION_SUCC_U{goldgained, gold, groupindex, planetindex, itemcount, items});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_INVASION_UPGRADE(proto::Writer& stream, int32_t sessionvalue,
-                                                        int32_t userindex, int32_t groupindex, int32_t planetindex,
-                                                        int32_t level) {
-    return proto::Encode(stream, ZGS_INVASION_UPGRADE{sessionvalue, userindex, groupindex, planetindex, level});
+                                                        int32_t userindex, int32_t groupindex,
+                                                        int32_t planetindex, int32_t level) {
+    return proto::Encode(stream,
+                         ZGS_INVASION_UPGRADE{sessionvalue, userindex, groupindex, planetindex, level});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_INVASION_UPGRADE_SUCC_U(proto::Writer& stream,
                                                                const std::vector<HeldPlanetRecord>& planet,
@@ -57,27 +62,31 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_ENTER_INVASION_ALIM_U(proto::Writer& stre
                                                              int32_t value) {
     return proto::Encode(stream, ZGS_ENTER_INVASION_ALIM_U{alimcount, alims, value});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                    int32_t groupindex, int32_t planetindex, int32_t operatorindex) {
-    return proto::Encode(stream, ZGS_WAR_INVASION{sessionvalue, userindex, groupindex, planetindex, operatorindex});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION(proto::Writer& stream, int32_t sessionvalue,
+                                                    int32_t userindex, int32_t groupindex,
+                                                    int32_t planetindex, int32_t operatorindex) {
+    return proto::Encode(stream,
+                         ZGS_WAR_INVASION{sessionvalue, userindex, groupindex, planetindex, operatorindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION_SUCC_U(proto::Writer& stream, int32_t lightningcount,
                                                            int32_t lightningtime, int32_t groupindex,
-                                                           int32_t planetindex, int32_t stars, int32_t battleserial) {
-    return proto::Encode(stream, ZGS_WAR_INVASION_SUCC_U{lightningcount, lightningtime, groupindex, planetindex,
-                                                         stars, battleserial});
+                                                           int32_t planetindex, int32_t stars,
+                                                           int32_t battleserial) {
+    return proto::Encode(stream, ZGS_WAR_INVASION_SUCC_U{lightningcount, lightningtime, groupindex,
+                                                         planetindex, stars, battleserial});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION_RESULT(proto::Writer& stream, int32_t sessionvalue,
                                                            int32_t battleserial, int32_t userindex,
                                                            int32_t groupindex, int32_t planetindex,
                                                            int32_t operatorindex, int32_t win, int32_t damage,
                                                            int32_t oneshot, int32_t reserved) {
-    return proto::Encode(stream, ZGS_WAR_INVASION_RESULT{sessionvalue, battleserial, userindex, groupindex,
-                                                         planetindex, operatorindex, win, damage, oneshot, reserved});
+    return proto::Encode(
+        stream, ZGS_WAR_INVASION_RESULT{sessionvalue, battleserial, userindex, groupindex, planetindex,
+                                        operatorindex, win, damage, oneshot, reserved});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION_RESULT_SUCC_U(proto::Writer& stream,
-                                                                  const std::vector<CooltimePlanetRecord>& planet,
-                                                                  int32_t goldgained, int64_t gold) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_WAR_INVASION_RESULT_SUCC_U(
+    proto::Writer& stream, const std::vector<CooltimePlanetRecord>& planet, int32_t goldgained,
+    int64_t gold) {
     return proto::Encode(stream, ZGS_WAR_INVASION_RESULT_SUCC_U{zgs::One(planet), goldgained, gold});
 }
 

@@ -8,13 +8,14 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct PlanetKeyRecord {
     int32_t m_iPlanetindex = 0;
     int32_t m_iSecondkey = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iPlanetindex);
         v.I32(m.m_iSecondkey);
     }
@@ -27,7 +28,8 @@ struct HeldPlanetRecord {
     int32_t m_iHoldericon = 0;
     int32_t m_iHeldseconds = 0;
     int32_t m_iUpgradelevel = 0;  // 0 to 4
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iHolder);
         v.Text(m.m_strHoldername, 32);
@@ -43,7 +45,8 @@ struct WarPlanetRecord {
     std::u16string m_strAttackername;
     int32_t m_iAttackericon = 0;
     int32_t m_iValue2 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iValue1);
         v.Text(m.m_strAttackername, 32);
@@ -55,7 +58,8 @@ struct WarPlanetRecord {
 struct CooltimePlanetRecord {
     std::array<HeldPlanetRecord, 1> m_arrPlanet{};
     int32_t m_iCooltime = 0;  // seconds left
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iCooltime);
     }
@@ -65,7 +69,8 @@ struct InvasionAlimRecord {
     std::u16string m_strName;
     int32_t m_iKind = 0;  // 1 attacked, otherwise lost
     int64_t m_lTime = 0;  // yyyyMMddHHmmss, UTC
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strName, 32);
         v.I32(m.m_iKind);
         v.I64(m.m_lTime);
@@ -87,7 +92,8 @@ struct ZGS_ENTER_INVASION_SUCC_U {
     std::vector<WarPlanetRecord> m_arrWar;
     int32_t m_iCooltimecount = 0;
     std::vector<CooltimePlanetRecord> m_arrCooltime;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iLightningcount);
         v.I32(m.m_iLightningtime);
         v.I32(m.m_iMyplanet);
@@ -114,7 +120,8 @@ struct ZGS_LEAVE_INVASION_M {
     std::vector<WarPlanetRecord> m_arrWar;
     int32_t m_iCooltimecount = 0;
     std::vector<CooltimePlanetRecord> m_arrCooltime;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iGroupindex);
         v.CountedArray(m.m_iFreedcount, m.m_arrFreed, kMaxPlanets);
         v.CountedArray(m.m_iHeldcount, m.m_arrHeld, kMaxPlanets);
@@ -129,7 +136,8 @@ struct ZGS_SET_INVASION {
     int32_t m_iUserindex = 0;
     int32_t m_iGroupindex = 0;
     int32_t m_iPlanetindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
@@ -141,7 +149,8 @@ struct ZGS_SET_INVASION_SUCC_U {
     std::array<CooltimePlanetRecord, 1> m_arrPlanet{};
     int32_t m_iGroupindex = 0;
     int32_t m_iPlanetindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
@@ -156,7 +165,8 @@ struct ZGS_RECV_INVASION_SUCC_U {
     int32_t m_iPlanetindex = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iGoldgained);
         v.I64(m.m_lGold);
         v.I32(m.m_iGroupindex);
@@ -171,7 +181,8 @@ struct ZGS_INVASION_UPGRADE {
     int32_t m_iGroupindex = 0;
     int32_t m_iPlanetindex = 0;
     int32_t m_iLevel = 0;  // the planet's level + 1
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
@@ -182,7 +193,8 @@ struct ZGS_INVASION_UPGRADE {
 struct ZGS_INVASION_UPGRADE_SUCC_U {
     std::array<HeldPlanetRecord, 1> m_arrPlanet{};
     int32_t m_iCrystal = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iCrystal);
     }
@@ -193,7 +205,8 @@ struct ZGS_ENTER_INVASION_ALIM_U {
     int32_t m_iAlimcount = 0;
     std::vector<InvasionAlimRecord> m_arrAlims;
     int32_t m_iValue = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iAlimcount, m.m_arrAlims, kMaxAlims);
         v.I32(m.m_iValue);
     }
@@ -205,7 +218,8 @@ struct ZGS_WAR_INVASION {
     int32_t m_iGroupindex = 0;
     int32_t m_iPlanetindex = 0;
     int32_t m_iOperatorindex = 0;  // the attacker's lead operator
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
@@ -220,7 +234,8 @@ struct ZGS_WAR_INVASION_SUCC_U {
     int32_t m_iPlanetindex = 0;
     int32_t m_iStars = 0;
     int32_t m_iBattleserial = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iLightningcount);
         v.I32(m.m_iLightningtime);
         v.I32(m.m_iGroupindex);
@@ -242,7 +257,8 @@ struct ZGS_WAR_INVASION_RESULT {
     int32_t m_iDamage = 0;
     int32_t m_iOneshot = 0;
     int32_t m_iReserved = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iSessionvalue);
         v.I32(m.m_iBattleserial);
         v.I32(m.m_iUserindex);
@@ -260,7 +276,8 @@ struct ZGS_WAR_INVASION_RESULT_SUCC_U {
     std::array<CooltimePlanetRecord, 1> m_arrPlanet{};
     int32_t m_iGoldgained = 0;
     int64_t m_lGold = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrPlanet);
         v.I32(m.m_iGoldgained);
         v.I64(m.m_lGold);
@@ -278,29 +295,32 @@ WEX_ZGS_RESULT_REPLY(ZGS_WAR_INVASION_RESULT_FAIL_U)
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_ENTER_INVASION_SUCC_U(proto::Writer& stream, const ZGS_ENTER_INVASION_SUCC_U& rec);
 int64_t WRITE_ZGS_LEAVE_INVASION_M(proto::Writer& stream, const ZGS_LEAVE_INVASION_M& rec);
-int64_t WRITE_ZGS_SET_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t groupindex,
-                               int32_t planetindex);
+int64_t WRITE_ZGS_SET_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t groupindex, int32_t planetindex);
 int64_t WRITE_ZGS_SET_INVASION_SUCC_U(proto::Writer& stream, const std::vector<CooltimePlanetRecord>& planet,
                                       int32_t groupindex, int32_t planetindex);
-int64_t WRITE_ZGS_RECV_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t groupindex,
-                                int32_t planetindex);
-int64_t WRITE_ZGS_RECV_INVASION_SUCC_U(proto::Writer& stream, int32_t goldgained, int64_t gold, int32_t groupindex,
-                                       int32_t planetindex, int32_t itemcount, const std::vector<ZGS_MYITEM>& items);
+int64_t WRITE_ZGS_RECV_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t groupindex, int32_t planetindex);
+int64_t WRITE_ZGS_RECV_INVASION_SUCC_U(proto::Writer& stream, int32_t goldgained, int64_t gold,
+                                       int32_t groupindex, int32_t planetindex, int32_t itemcount,
+                                       const std::vector<ZGS_MYITEM>& items);
 int64_t WRITE_ZGS_INVASION_UPGRADE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                    int32_t groupindex, int32_t planetindex, int32_t level);
 int64_t WRITE_ZGS_INVASION_UPGRADE_SUCC_U(proto::Writer& stream, const std::vector<HeldPlanetRecord>& planet,
                                           int32_t crystal);
 int64_t WRITE_ZGS_ENTER_INVASION_ALIM_U(proto::Writer& stream, int32_t alimcount,
                                         const std::vector<InvasionAlimRecord>& alims, int32_t value);
-int64_t WRITE_ZGS_WAR_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t groupindex,
-                               int32_t planetindex, int32_t operatorindex);
+int64_t WRITE_ZGS_WAR_INVASION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t groupindex, int32_t planetindex, int32_t operatorindex);
 int64_t WRITE_ZGS_WAR_INVASION_SUCC_U(proto::Writer& stream, int32_t lightningcount, int32_t lightningtime,
-                                      int32_t groupindex, int32_t planetindex, int32_t stars, int32_t battleserial);
+                                      int32_t groupindex, int32_t planetindex, int32_t stars,
+                                      int32_t battleserial);
 int64_t WRITE_ZGS_WAR_INVASION_RESULT(proto::Writer& stream, int32_t sessionvalue, int32_t battleserial,
                                       int32_t userindex, int32_t groupindex, int32_t planetindex,
                                       int32_t operatorindex, int32_t win, int32_t damage, int32_t oneshot,
                                       int32_t reserved);
-int64_t WRITE_ZGS_WAR_INVASION_RESULT_SUCC_U(proto::Writer& stream, const std::vector<CooltimePlanetRecord>& planet,
+int64_t WRITE_ZGS_WAR_INVASION_RESULT_SUCC_U(proto::Writer& stream,
+                                             const std::vector<CooltimePlanetRecord>& planet,
                                              int32_t goldgained, int64_t gold);
 }  // namespace csWRITE_ZGSProtocol
 

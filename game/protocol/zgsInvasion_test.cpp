@@ -44,8 +44,10 @@ TEST(ZgsInvasion, RequestsAsWritten) {
     EXPECT_EQ(WRITE_ZGS_WAR_INVASION(w, 1, 1234, 2, 6, 1), 20);
     EXPECT_EQ(Written(w), Golden().I32(1).I32(1234).I32(2).I32(6).I32(1).Bytes());
     // The battle serial comes between the session value and the user number.
-    EXPECT_EQ(WRITE_ZGS_WAR_INVASION_RESULT(w, 3, 7, 1234, 2, 6, 1, 1, proto::FloatToInt32(1234.9f), 1, 0), 40);
-    EXPECT_EQ(Written(w), Golden().I32(3).I32(7).I32(1234).I32(2).I32(6).I32(1).I32(1).I32(1234).I32(1).I32(0).Bytes());
+    EXPECT_EQ(WRITE_ZGS_WAR_INVASION_RESULT(w, 3, 7, 1234, 2, 6, 1, 1, proto::FloatToInt32(1234.9f), 1, 0),
+              40);
+    EXPECT_EQ(Written(w),
+              Golden().I32(3).I32(7).I32(1234).I32(2).I32(6).I32(1).I32(1).I32(1234).I32(1).I32(0).Bytes());
     EXPECT_EQ(WRITE_ZGS_WAR_INVASION_RESULT(w, 3, 0, 1234, 2, 6, 1, 0, 0, 0, 0), 40);
     EXPECT_EQ(proto::ReadI32(w.Written(), 4), 0);
     EXPECT_EQ(proto::ReadI32(w.Written(), 8), 1234);
@@ -103,8 +105,9 @@ TEST(ZgsInvasion, LeavePushCountsAreTen) {
 TEST(ZgsInvasion, PlanetRepliesAndAlerts) {
     ExpectStrictRoundTrip("SET_INVASION_SUCC_U", ZGS_SET_INVASION_SUCC_U{{Cool(3)}, 2, 3}, 68,
                           csREAD_ZGS_SET_INVASION_SUCC_U);
-    ExpectStrictRoundTrip("RECV_INVASION_SUCC_U", ZGS_RECV_INVASION_SUCC_U{10, 99999999999LL, 2, 6, 1, {Item(3, 4)}},
-                          32, csREAD_ZGS_RECV_INVASION_SUCC_U, {CountAt{20, 100}});
+    ExpectStrictRoundTrip("RECV_INVASION_SUCC_U",
+                          ZGS_RECV_INVASION_SUCC_U{10, 99999999999LL, 2, 6, 1, {Item(3, 4)}}, 32,
+                          csREAD_ZGS_RECV_INVASION_SUCC_U, {CountAt{20, 100}});
     ExpectStrictRoundTrip("INVASION_UPGRADE_SUCC_U", ZGS_INVASION_UPGRADE_SUCC_U{{Held(6)}, 120}, 60,
                           csREAD_ZGS_INVASION_UPGRADE_SUCC_U);
     ExpectStrictRoundTrip("ENTER_INVASION_ALIM_U",
@@ -115,10 +118,12 @@ TEST(ZgsInvasion, PlanetRepliesAndAlerts) {
     EXPECT_EQ(none.m_iValue, 5);
     ExpectStrictRoundTrip("WAR_INVASION_SUCC_U", ZGS_WAR_INVASION_SUCC_U{3, 1800, 2, 6, 4, 777}, 24,
                           csREAD_ZGS_WAR_INVASION_SUCC_U);
-    ExpectStrictRoundTrip("WAR_INVASION_RESULT_SUCC_U", ZGS_WAR_INVASION_RESULT_SUCC_U{{Cool(6)}, 300, 123456789LL},
-                          72, csREAD_ZGS_WAR_INVASION_RESULT_SUCC_U);
+    ExpectStrictRoundTrip("WAR_INVASION_RESULT_SUCC_U",
+                          ZGS_WAR_INVASION_RESULT_SUCC_U{{Cool(6)}, 300, 123456789LL}, 72,
+                          csREAD_ZGS_WAR_INVASION_RESULT_SUCC_U);
     ExpectStrictRoundTrip("SET_INVASION", ZGS_SET_INVASION{1, 2, 3, 4}, 16, csREAD_ZGS_SET_INVASION);
-    ExpectStrictRoundTrip("INVASION_UPGRADE", ZGS_INVASION_UPGRADE{1, 2, 3, 4, 5}, 20, csREAD_ZGS_INVASION_UPGRADE);
+    ExpectStrictRoundTrip("INVASION_UPGRADE", ZGS_INVASION_UPGRADE{1, 2, 3, 4, 5}, 20,
+                          csREAD_ZGS_INVASION_UPGRADE);
     ExpectStrictRoundTrip("WAR_INVASION", ZGS_WAR_INVASION{1, 2, 3, 4, 5}, 20, csREAD_ZGS_WAR_INVASION);
     ExpectStrictRoundTrip("WAR_INVASION_RESULT", ZGS_WAR_INVASION_RESULT{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, 40,
                           csREAD_ZGS_WAR_INVASION_RESULT);
@@ -126,9 +131,11 @@ TEST(ZgsInvasion, PlanetRepliesAndAlerts) {
     zgsmtest::ExpectResultReply(WRITE_ZGS_LEAVE_INVASION_FAIL_U, csREAD_ZGS_LEAVE_INVASION_FAIL_U, "LEAVE");
     zgsmtest::ExpectResultReply(WRITE_ZGS_SET_INVASION_FAIL_U, csREAD_ZGS_SET_INVASION_FAIL_U, "SET");
     zgsmtest::ExpectResultReply(WRITE_ZGS_RECV_INVASION_FAIL_U, csREAD_ZGS_RECV_INVASION_FAIL_U, "RECV");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_INVASION_UPGRADE_FAIL_U, csREAD_ZGS_INVASION_UPGRADE_FAIL_U, "UPGRADE");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_INVASION_UPGRADE_FAIL_U, csREAD_ZGS_INVASION_UPGRADE_FAIL_U,
+                                "UPGRADE");
     zgsmtest::ExpectResultReply(WRITE_ZGS_WAR_INVASION_FAIL_U, csREAD_ZGS_WAR_INVASION_FAIL_U, "WAR");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_WAR_INVASION_RESULT_FAIL_U, csREAD_ZGS_WAR_INVASION_RESULT_FAIL_U, "RESULT");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_WAR_INVASION_RESULT_FAIL_U, csREAD_ZGS_WAR_INVASION_RESULT_FAIL_U,
+                                "RESULT");
 }
 
 }  // namespace

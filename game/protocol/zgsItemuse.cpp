@@ -3,14 +3,16 @@
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM(proto::Writer& stream, int32_t sessionvalue,
                                                         int32_t userindex, int32_t itemindex, int32_t count,
                                                         int32_t selectindex) {
-    return proto::Encode(stream, ZGS_USE_PACKAGE_ITEM{sessionvalue, userindex, itemindex, count, selectindex});
+    return proto::Encode(stream,
+                         ZGS_USE_PACKAGE_ITEM{sessionvalue, userindex, itemindex, count, selectindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_START_U(proto::Writer& stream, int32_t itemindex,
-                                                                int32_t usedcount, int64_t gold, int32_t crystal,
+                                                                int32_t usedcount, int64_t gold,
+                                                                int32_t crystal,
                                                                 const std::array<int32_t, 4>& newquestcount,
                                                                 int32_t addarmor) {
-    return proto::Encode(stream,
-                         ZGS_USE_PACKAGE_ITEM_START_U{itemindex, usedcount, gold, crystal, newquestcount, addarmor});
+    return proto::Encode(
+        stream, ZGS_USE_PACKAGE_ITEM_START_U{itemindex, usedcount, gold, crystal, newquestcount, addarmor});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_U(
     proto::Writer& stream, int32_t itemcount, const std::vector<ZGS_MYITEM>& items, int32_t partcount,
@@ -18,9 +20,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_U(
     const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips, int32_t spaceshipequipcount,
     const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t operatorcount,
     const std::vector<ZGS_MYOPERATOR>& operators) {
-    return proto::Encode(stream, ZGS_USE_PACKAGE_ITEM_U{itemcount, items, partcount, parts, operatorequipcount,
-                                                        operatorequips, spaceshipequipcount, spaceshipequips,
-                                                        operatorcount, operators});
+    return proto::Encode(
+        stream, ZGS_USE_PACKAGE_ITEM_U{itemcount, items, partcount, parts, operatorequipcount, operatorequips,
+                                       spaceshipequipcount, spaceshipequips, operatorcount, operators});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_END_U(proto::Writer& stream) {
     return proto::Encode(stream, ZGS_USE_PACKAGE_ITEM_END_U{});
@@ -28,8 +30,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_END_U(proto::Writer& str
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_PACKAGE_ITEM_FAIL_U(proto::Writer& stream, int32_t result) {
     return proto::Encode(stream, ZGS_USE_PACKAGE_ITEM_FAIL_U{result});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_COUPONITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                      const std::u16string& couponcode) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_COUPONITEM(proto::Writer& stream, int32_t sessionvalue,
+                                                      int32_t userindex, const std::u16string& couponcode) {
     return proto::Encode(stream, ZGS_USE_COUPONITEM{sessionvalue, userindex, couponcode});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_COUPONITEM_SUCC_U(proto::Writer& stream,
@@ -51,12 +53,13 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_HEARTSTOREITEM_SUCC_U(proto::Writer& 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_HEARTSTOREITEM_FAIL_U(proto::Writer& stream, int32_t result) {
     return proto::Encode(stream, ZGS_BUY_HEARTSTOREITEM_FAIL_U{result});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                   int32_t itemindex, int32_t count) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_ITEM(proto::Writer& stream, int32_t sessionvalue,
+                                                   int32_t userindex, int32_t itemindex, int32_t count) {
     return proto::Encode(stream, ZGS_REFUND_ITEM{sessionvalue, userindex, itemindex, count});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_ITEM_SUCC_U(proto::Writer& stream,
-                                                          const std::array<ZGS_MYITEM, 1>& items, int64_t gold) {
+                                                          const std::array<ZGS_MYITEM, 1>& items,
+                                                          int64_t gold) {
     return proto::Encode(stream, ZGS_REFUND_ITEM_SUCC_U{items, gold});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_ITEM_FAIL_U(proto::Writer& stream, int32_t result) {

@@ -15,7 +15,8 @@ struct ZGS_USE_PACKAGE_ITEM {
     int32_t m_iItemindex = 0;
     int32_t m_iCount = 0;
     int32_t m_iSelectindex = 0;  // option of a selectable package, else 0
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iItemindex);
         v.I32(m.m_iCount);
@@ -31,7 +32,8 @@ struct ZGS_USE_PACKAGE_ITEM_START_U {
     int32_t m_iCrystal = 0;    // total
     std::array<int32_t, 4> m_arrNewquestcount{};
     int32_t m_iAddarmor = 0;  // added by the milestone screen only
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iItemindex);
         v.I32(m.m_iUsedcount);
         v.I64(m.m_lGold);
@@ -58,7 +60,8 @@ struct ZGS_USE_PACKAGE_ITEM_U {
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrSpaceshipequips;
     int32_t m_iOperatorcount = 0;
     std::vector<ZGS_MYOPERATOR> m_arrOperators;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.CountedArray(m.m_iPartcount, m.m_arrParts, kMaxParts);
         v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
@@ -68,19 +71,24 @@ struct ZGS_USE_PACKAGE_ITEM_U {
 };
 
 struct ZGS_USE_PACKAGE_ITEM_END_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_USE_PACKAGE_ITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_USE_COUPONITEM {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     std::u16string m_strCouponcode;  // 64 bytes: longer codes are cut to 32 units
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Text(m.m_strCouponcode, 64);
     }
@@ -88,20 +96,27 @@ struct ZGS_USE_COUPONITEM {
 
 struct ZGS_USE_COUPONITEM_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrItems{};  // reward, an amount
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrItems); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrItems);
+    }
 };
 
 // 1 already used, 3 cannot be used.
 struct ZGS_USE_COUPONITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_BUY_HEARTSTOREITEM {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iUniqindex = 0;  // heart-store row
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iUniqindex);
     }
@@ -112,7 +127,8 @@ struct ZGS_BUY_HEARTSTOREITEM_SUCC_U {
     static constexpr int32_t kHeartItem = 12;
     std::array<ZGS_MYITEM, 1> m_arrItems{};
     std::array<ZGS_MYITEM, 1> m_arrHearts{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrItems);
         v.Array(m.m_arrHearts);
     }
@@ -121,7 +137,10 @@ struct ZGS_BUY_HEARTSTOREITEM_SUCC_U {
 // 2 not enough hearts.
 struct ZGS_BUY_HEARTSTOREITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_REFUND_ITEM {
@@ -129,7 +148,8 @@ struct ZGS_REFUND_ITEM {
     int32_t m_iUserindex = 0;
     int32_t m_iItemindex = 0;
     int32_t m_iCount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iItemindex);
         v.I32(m.m_iCount);
@@ -139,7 +159,8 @@ struct ZGS_REFUND_ITEM {
 struct ZGS_REFUND_ITEM_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrItems{};  // the count the player keeps
     int64_t m_lGold = 0;                     // total
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrItems);
         v.I64(m.m_lGold);
     }
@@ -147,22 +168,25 @@ struct ZGS_REFUND_ITEM_SUCC_U {
 
 struct ZGS_REFUND_ITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_USE_PACKAGE_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t itemindex,
-                                   int32_t count, int32_t selectindex);
-int64_t WRITE_ZGS_USE_PACKAGE_ITEM_START_U(proto::Writer& stream, int32_t itemindex, int32_t usedcount, int64_t gold,
-                                           int32_t crystal, const std::array<int32_t, 4>& newquestcount,
-                                           int32_t addarmor);
-int64_t WRITE_ZGS_USE_PACKAGE_ITEM_U(proto::Writer& stream, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
-                                     int32_t partcount, const std::vector<ZGS_MYPART>& parts,
-                                     int32_t operatorequipcount,
+int64_t WRITE_ZGS_USE_PACKAGE_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                   int32_t itemindex, int32_t count, int32_t selectindex);
+int64_t WRITE_ZGS_USE_PACKAGE_ITEM_START_U(proto::Writer& stream, int32_t itemindex, int32_t usedcount,
+                                           int64_t gold, int32_t crystal,
+                                           const std::array<int32_t, 4>& newquestcount, int32_t addarmor);
+int64_t WRITE_ZGS_USE_PACKAGE_ITEM_U(proto::Writer& stream, int32_t itemcount,
+                                     const std::vector<ZGS_MYITEM>& items, int32_t partcount,
+                                     const std::vector<ZGS_MYPART>& parts, int32_t operatorequipcount,
                                      const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips,
                                      int32_t spaceshipequipcount,
-                                     const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t operatorcount,
-                                     const std::vector<ZGS_MYOPERATOR>& operators);
+                                     const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips,
+                                     int32_t operatorcount, const std::vector<ZGS_MYOPERATOR>& operators);
 int64_t WRITE_ZGS_USE_PACKAGE_ITEM_END_U(proto::Writer& stream);
 int64_t WRITE_ZGS_USE_PACKAGE_ITEM_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_USE_COUPONITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
@@ -174,9 +198,10 @@ int64_t WRITE_ZGS_BUY_HEARTSTOREITEM(proto::Writer& stream, int32_t sessionvalue
 int64_t WRITE_ZGS_BUY_HEARTSTOREITEM_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& items,
                                             const std::array<ZGS_MYITEM, 1>& hearts);
 int64_t WRITE_ZGS_BUY_HEARTSTOREITEM_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_REFUND_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t itemindex,
-                              int32_t count);
-int64_t WRITE_ZGS_REFUND_ITEM_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& items, int64_t gold);
+int64_t WRITE_ZGS_REFUND_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                              int32_t itemindex, int32_t count);
+int64_t WRITE_ZGS_REFUND_ITEM_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& items,
+                                     int64_t gold);
 int64_t WRITE_ZGS_REFUND_ITEM_FAIL_U(proto::Writer& stream, int32_t result);
 }  // namespace csWRITE_ZGSProtocol
 

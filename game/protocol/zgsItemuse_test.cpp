@@ -58,28 +58,47 @@ ZGS_MYOPERATOR Operator() {
 }
 
 Golden& PartBytes(Golden& g) {
-    return g.I32(501).I32(3002).U8(3)
-        .U8(1).U8(2).U8(4).U8(3).U8(1)
-        .U8(14).U8(17).U8(0).U8(5).U8(0)
-        .F32(1.5f).F32(200.0f).F32(7.25f).F32(-1.0f).F32(0.0f)
+    return g.I32(501)
+        .I32(3002)
+        .U8(3)
+        .U8(1)
+        .U8(2)
+        .U8(4)
+        .U8(3)
+        .U8(1)
+        .U8(14)
+        .U8(17)
+        .U8(0)
+        .U8(5)
+        .U8(0)
+        .F32(1.5f)
+        .F32(200.0f)
+        .F32(7.25f)
+        .F32(-1.0f)
+        .F32(0.0f)
         .I32(1);
 }
 
 TEST(ZgsItemuseRequests, PrefixThenFields) {
     zgstest::ExpectInt32Requests({
-        {"use", [](proto::Writer& w) { return WRITE_ZGS_USE_PACKAGE_ITEM(w, 1, 2, 600100, 1, 3); },
+        {"use",
+         [](proto::Writer& w) { return WRITE_ZGS_USE_PACKAGE_ITEM(w, 1, 2, 600100, 1, 3); },
          {1, 2, 600100, 1, 3},
          [](proto::Payload p) {
              ZGS_USE_PACKAGE_ITEM r;
              return csREAD_ZGS_USE_PACKAGE_ITEM(p, r) && r.m_iItemindex == 600100 && r.m_iCount == 1 &&
                     r.m_iSelectindex == 3;
          }},
-        {"heart store", [](proto::Writer& w) { return WRITE_ZGS_BUY_HEARTSTOREITEM(w, 1, 2, 44); }, {1, 2, 44},
+        {"heart store",
+         [](proto::Writer& w) { return WRITE_ZGS_BUY_HEARTSTOREITEM(w, 1, 2, 44); },
+         {1, 2, 44},
          [](proto::Payload p) {
              ZGS_BUY_HEARTSTOREITEM r;
              return csREAD_ZGS_BUY_HEARTSTOREITEM(p, r) && r.m_iUniqindex == 44;
          }},
-        {"refund", [](proto::Writer& w) { return WRITE_ZGS_REFUND_ITEM(w, 1, 2, 500, 9); }, {1, 2, 500, 9},
+        {"refund",
+         [](proto::Writer& w) { return WRITE_ZGS_REFUND_ITEM(w, 1, 2, 500, 9); },
+         {1, 2, 500, 9},
          [](proto::Payload p) {
              ZGS_REFUND_ITEM r;
              return csREAD_ZGS_REFUND_ITEM(p, r) && r.m_iItemindex == 500 && r.m_iCount == 9;
@@ -88,7 +107,8 @@ TEST(ZgsItemuseRequests, PrefixThenFields) {
 }
 
 TEST(ZgsUsePackageItemStartU, GoldenOffsets) {
-    const Golden g = Golden().I32(600100).I32(2).I64(9'000'000'000LL).I32(55).I32(0).I32(1).I32(2).I32(3).I32(40);
+    const Golden g =
+        Golden().I32(600100).I32(2).I64(9'000'000'000LL).I32(55).I32(0).I32(1).I32(2).I32(3).I32(40);
     ASSERT_EQ(g.Size(), 40u);
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_USE_PACKAGE_ITEM_START_U(w, 600100, 2, 9'000'000'000LL, 55, {0, 1, 2, 3}, 40), 40);
@@ -234,7 +254,8 @@ TEST(ZgsItemuseReplies, SmallFixedLayouts) {
 
     zgstest::ExpectResultReply(WRITE_ZGS_USE_PACKAGE_ITEM_FAIL_U, csREAD_ZGS_USE_PACKAGE_ITEM_FAIL_U, "use");
     zgstest::ExpectResultReply(WRITE_ZGS_USE_COUPONITEM_FAIL_U, csREAD_ZGS_USE_COUPONITEM_FAIL_U, "coupon");
-    zgstest::ExpectResultReply(WRITE_ZGS_BUY_HEARTSTOREITEM_FAIL_U, csREAD_ZGS_BUY_HEARTSTOREITEM_FAIL_U, "heart");
+    zgstest::ExpectResultReply(WRITE_ZGS_BUY_HEARTSTOREITEM_FAIL_U, csREAD_ZGS_BUY_HEARTSTOREITEM_FAIL_U,
+                               "heart");
     zgstest::ExpectResultReply(WRITE_ZGS_REFUND_ITEM_FAIL_U, csREAD_ZGS_REFUND_ITEM_FAIL_U, "refund");
 }
 

@@ -30,7 +30,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYRELATIONSHIPS_SUCC_U(proto::Writer&
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_RELATIONSHIP_COMPLETE(proto::Writer& stream, int32_t sessionvalue,
-                                                             int32_t userindex, int32_t index, int32_t rewardtype) {
+                                                             int32_t userindex, int32_t index,
+                                                             int32_t rewardtype) {
     return proto::Encode(stream, ZGS_RELATIONSHIP_COMPLETE{sessionvalue, userindex, index, rewardtype});
 }
 
@@ -48,12 +49,14 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_LOBBYOPERATOREDIT_U(proto::Writer& st
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT(proto::Writer& stream, int32_t sessionvalue,
                                                                 int32_t userindex, int32_t editindex,
-                                                                int32_t delegate, const NetLobbyeditslots& list) {
-    return proto::Encode(stream, ZGS_CHANGE_LOBBYOPERATOREDIT{sessionvalue, userindex, editindex, delegate, list});
+                                                                int32_t delegate,
+                                                                const NetLobbyeditslots& list) {
+    return proto::Encode(stream,
+                         ZGS_CHANGE_LOBBYOPERATOREDIT{sessionvalue, userindex, editindex, delegate, list});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream, int32_t editindex,
-                                                                       int32_t delegate,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream,
+                                                                       int32_t editindex, int32_t delegate,
                                                                        const NetLobbyeditslots& list) {
     return proto::Encode(stream, ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{editindex, delegate, list});
 }
@@ -63,7 +66,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DELETE_LOBBYOPERATOREDIT(proto::Writer& s
     return proto::Encode(stream, ZGS_DELETE_LOBBYOPERATOREDIT{sessionvalue, userindex, editindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream, int32_t editindex) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream,
+                                                                       int32_t editindex) {
     return proto::Encode(stream, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{editindex});
 }
 
@@ -72,6 +76,7 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SELECT_LOBBYOPERATOREDIT(proto::Writer& s
     return proto::Encode(stream, ZGS_SELECT_LOBBYOPERATOREDIT{sessionvalue, userindex, editindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream, int32_t editindex) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream,
+                                                                       int32_t editindex) {
     return proto::Encode(stream, ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U{editindex});
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 using NetLobbyeditslots = std::array<ZGS_LOBBYOPERATOR, 4>;
 
@@ -17,7 +17,8 @@ struct NetLobbyeditset {
     int32_t m_iUniqindex = 0;     // the server's number of the arrangement
     int32_t m_iDelegateslot = 0;  // 0..3: the slot whose operator stands for the arrangement
     NetLobbyeditslots m_arrEditdatas{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iDelegateslot);
         v.Array(m.m_arrEditdatas);
@@ -28,7 +29,8 @@ struct ZGS_GET_MYRELATIONSHIPS {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iRewardtype = 0;  // reward track 0 or 1
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iRewardtype);
     }
@@ -39,7 +41,8 @@ struct ZGS_GET_MYRELATIONSHIPS_SUCC_U {
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iCompleteindexes;  // collected relationship numbers
     int32_t m_iRewardtype = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_iCompleteindexes, kMaxIndexes);
         v.I32(m.m_iRewardtype);
     }
@@ -50,9 +53,10 @@ WEX_ZGS_RESULT_REPLY(ZGS_GET_MYRELATIONSHIPS_FAIL_U)
 struct ZGS_RELATIONSHIP_COMPLETE {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    int32_t m_iIndex = 0;       // relationship number
+    int32_t m_iIndex = 0;  // relationship number
     int32_t m_iRewardtype = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iIndex);
         v.I32(m.m_iRewardtype);
@@ -65,7 +69,8 @@ struct ZGS_RELATIONSHIP_COMPLETE_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrRewards;  // amounts received
     int32_t m_iAddhp = 0;                  // bonus points gained
     int32_t m_iAddpower = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrRewards, kMaxRewards);
         v.I32(m.m_iAddhp);
         v.I32(m.m_iAddpower);
@@ -80,7 +85,8 @@ struct ZGS_GET_LOBBYOPERATOREDIT_U {
     int32_t m_iCount = 0;
     std::vector<NetLobbyeditset> m_arrDatas;
     int32_t m_iEditindex = 0;  // the arrangement picked for the lobby, 0 = random
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
         v.I32(m.m_iEditindex);
     }
@@ -92,7 +98,8 @@ struct ZGS_CHANGE_LOBBYOPERATOREDIT {
     int32_t m_iEditindex = 0;  // 0 = save as a new arrangement
     int32_t m_iDelegate = 0;
     NetLobbyeditslots m_arrList{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iEditindex);
         v.I32(m.m_iDelegate);
@@ -104,7 +111,8 @@ struct ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U {
     int32_t m_iEditindex = 0;  // a new arrangement gets its number here
     int32_t m_iDelegate = 0;
     NetLobbyeditslots m_arrList{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iEditindex);
         v.I32(m.m_iDelegate);
         v.Array(m.m_arrList);
@@ -117,7 +125,8 @@ struct ZGS_DELETE_LOBBYOPERATOREDIT {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iEditindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iEditindex);
     }
@@ -125,7 +134,10 @@ struct ZGS_DELETE_LOBBYOPERATOREDIT {
 
 struct ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U {
     int32_t m_iEditindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iEditindex); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iEditindex);
+    }
 };
 
 // 1: the selected arrangement cannot be removed.
@@ -135,7 +147,8 @@ struct ZGS_SELECT_LOBBYOPERATOREDIT {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iEditindex = 0;  // 0 = random
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iEditindex);
     }
@@ -143,7 +156,10 @@ struct ZGS_SELECT_LOBBYOPERATOREDIT {
 
 struct ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U {
     int32_t m_iEditindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iEditindex); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iEditindex);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U)
@@ -153,8 +169,8 @@ int64_t WRITE_ZGS_GET_MYRELATIONSHIPS(proto::Writer& stream, int32_t sessionvalu
                                       int32_t rewardtype);
 int64_t WRITE_ZGS_GET_MYRELATIONSHIPS_SUCC_U(proto::Writer& stream, int32_t count,
                                              const std::vector<int32_t>& completeindexes, int32_t rewardtype);
-int64_t WRITE_ZGS_RELATIONSHIP_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t index,
-                                        int32_t rewardtype);
+int64_t WRITE_ZGS_RELATIONSHIP_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                        int32_t index, int32_t rewardtype);
 int64_t WRITE_ZGS_RELATIONSHIP_COMPLETE_SUCC_U(proto::Writer& stream, int32_t itemcount,
                                                const std::vector<ZGS_MYITEM>& rewards, int32_t addhp,
                                                int32_t addpower);
@@ -162,7 +178,8 @@ int64_t WRITE_ZGS_GET_LOBBYOPERATOREDIT_U(proto::Writer& stream, int32_t count,
                                           const std::vector<NetLobbyeditset>& datas, int32_t editindex);
 // Always four slots (bytes 16 to 175).
 int64_t WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                           int32_t editindex, int32_t delegate, const NetLobbyeditslots& list);
+                                           int32_t editindex, int32_t delegate,
+                                           const NetLobbyeditslots& list);
 int64_t WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Writer& stream, int32_t editindex, int32_t delegate,
                                                   const NetLobbyeditslots& list);
 int64_t WRITE_ZGS_DELETE_LOBBYOPERATOREDIT(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
@@ -180,9 +197,12 @@ bool csREAD_ZGS_RELATIONSHIP_COMPLETE(proto::Payload payload, ZGS_RELATIONSHIP_C
 bool csREAD_ZGS_RELATIONSHIP_COMPLETE_SUCC_U(proto::Payload payload, ZGS_RELATIONSHIP_COMPLETE_SUCC_U& rec);
 bool csREAD_ZGS_GET_LOBBYOPERATOREDIT_U(proto::Payload payload, ZGS_GET_LOBBYOPERATOREDIT_U& rec);
 bool csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT(proto::Payload payload, ZGS_CHANGE_LOBBYOPERATOREDIT& rec);
-bool csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload, ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U& rec);
+bool csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload,
+                                                ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U& rec);
 bool csREAD_ZGS_DELETE_LOBBYOPERATOREDIT(proto::Payload payload, ZGS_DELETE_LOBBYOPERATOREDIT& rec);
-bool csREAD_ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U& rec);
+bool csREAD_ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload,
+                                                ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U& rec);
 bool csREAD_ZGS_SELECT_LOBBYOPERATOREDIT(proto::Payload payload, ZGS_SELECT_LOBBYOPERATOREDIT& rec);
-bool csREAD_ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload, ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U& rec);
+bool csREAD_ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U(proto::Payload payload,
+                                                ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U& rec);
 }  // namespace csREAD_ZGSProtocol

@@ -27,7 +27,16 @@ ZGS_LOBBYOPERATOR Slot(int32_t op, float scale) {
 }
 
 Bytes& SlotBytes(Bytes& b, int32_t op, float scale) {
-    return b.I32(op).I32(19003).I32(-7).I32(1).I32(0x5A5A5A5A).I32(1).F32(-120.5f).F32(33.25f).F32(scale).F32(15.0f);
+    return b.I32(op)
+        .I32(19003)
+        .I32(-7)
+        .I32(1)
+        .I32(0x5A5A5A5A)
+        .I32(1)
+        .F32(-120.5f)
+        .F32(33.25f)
+        .F32(scale)
+        .F32(15.0f);
 }
 
 // One arrangement with a mirrored operator (scale -1.5) in slot 1 and three empty slots.
@@ -93,7 +102,8 @@ TEST(ZgsLobbyedit, ChangeRequestCarriesTheFourSlotsAsReceived) {
     EXPECT_FALSE(csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(proto::Payload(reply).first(167), cut));
 
     proto::Writer w;
-    EXPECT_EQ(WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT(w, 5, 6, changed.m_iEditindex, changed.m_iDelegate, changed.m_arrList),
+    EXPECT_EQ(WRITE_ZGS_CHANGE_LOBBYOPERATOREDIT(w, 5, 6, changed.m_iEditindex, changed.m_iDelegate,
+                                                 changed.m_arrList),
               176);
     Bytes golden;
     golden.I32(5).I32(6).I32(40).I32(1);

@@ -26,7 +26,7 @@ struct ZGS_LOGIN_SUCC_U {
     int32_t m_iHealslotcount = 0;
     std::vector<ZGS_MYHEALSLOT> m_arrHealslots;
     int32_t m_iAbilitypoint = 0;
-    std::u16string m_strAbilitylevels;  // one digit per ability
+    std::u16string m_strAbilitylevels;            // one digit per ability
     std::array<int32_t, 3> m_arrMylastmission{};  // normal, ace, legend
     int32_t m_iSenioroperatorindex = 0;
     int32_t m_iNewmailcount = 0;
@@ -67,7 +67,8 @@ struct ZGS_LOGIN_SUCC_U {
     int32_t m_iAddpower = 0;
     int32_t m_iSpare3 = 0;
 
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strNickname, 64);
         v.I32(m.m_iUserindex);
         v.I32(m.m_iCrystal);
@@ -123,19 +124,20 @@ namespace csWRITE_ZGSProtocol {
 // The 51 fields in wire order; the fixed arrays are written with exactly their sizes.
 int64_t WRITE_ZGS_LOGIN_SUCC_U(
     proto::Writer& stream, const std::u16string& nickname, int32_t userindex, int32_t crystal, int64_t exp,
-    int64_t gold, int32_t spare1, int32_t itemcount, const std::vector<ZGS_MYITEM>& items, int32_t healslotcount,
-    const std::vector<ZGS_MYHEALSLOT>& healslots, int32_t abilitypoint, const std::u16string& abilitylevels,
-    const std::array<int32_t, 3>& mylastmission, int32_t senioroperatorindex, int32_t newmailcount,
-    int32_t mylastmoiwar, int32_t playing, int32_t playingmission, int32_t sparelength, const std::u16string& spare,
-    int32_t playingteam, const std::array<int32_t, 4>& newquestcount, int32_t goldgachyacount,
+    int64_t gold, int32_t spare1, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+    int32_t healslotcount, const std::vector<ZGS_MYHEALSLOT>& healslots, int32_t abilitypoint,
+    const std::u16string& abilitylevels, const std::array<int32_t, 3>& mylastmission,
+    int32_t senioroperatorindex, int32_t newmailcount, int32_t mylastmoiwar, int32_t playing,
+    int32_t playingmission, int32_t sparelength, const std::u16string& spare, int32_t playingteam,
+    const std::array<int32_t, 4>& newquestcount, int32_t goldgachyacount,
     const std::array<int32_t, 4>& pushsettings, int32_t changename, const std::array<uint8_t, 8>& helprecv,
     const std::u16string& tutoexdatas, int32_t attendancedate, const std::array<uint8_t, 7>& recveddailys,
     const std::array<uint8_t, 4>& recvedcumuls, int32_t longtimenosee, int32_t premiummonthly,
-    int64_t premiumstarttime, const std::u16string& eventcompletes, const std::array<uint8_t, 4>& statsettings,
-    int32_t yaganpush, int32_t fleetenergyA, int32_t fleetenergyB, int32_t strikerpremiummonthly,
-    int64_t strikerpremiumstarttime, int32_t spare2, int64_t gongjilasttime, int32_t milestonepoint,
-    int32_t lastmilestoneskin, int32_t addarmor, int32_t lastmissionadver, int32_t heartcount,
-    int32_t heartremaintime, int32_t addhp, int32_t addpower, int32_t spare3);
+    int64_t premiumstarttime, const std::u16string& eventcompletes,
+    const std::array<uint8_t, 4>& statsettings, int32_t yaganpush, int32_t fleetenergyA, int32_t fleetenergyB,
+    int32_t strikerpremiummonthly, int64_t strikerpremiumstarttime, int32_t spare2, int64_t gongjilasttime,
+    int32_t milestonepoint, int32_t lastmilestoneskin, int32_t addarmor, int32_t lastmissionadver,
+    int32_t heartcount, int32_t heartremaintime, int32_t addhp, int32_t addpower, int32_t spare3);
 // The same from a filled record (the fake server and tests build replies this way).
 int64_t WRITE_ZGS_LOGIN_SUCC_U(proto::Writer& stream, const ZGS_LOGIN_SUCC_U& rec);
 }  // namespace csWRITE_ZGSProtocol

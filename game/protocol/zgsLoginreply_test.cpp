@@ -19,22 +19,23 @@ Golden LoginGolden(const std::vector<ZGS_MYITEM>& items, const std::vector<ZGS_M
     g.I32(static_cast<int32_t>(items.size()));
     for (const auto& i : items) g.I32(i.m_iItemindex).I32(i.m_iCount);
     g.I32(static_cast<int32_t>(slots.size()));
-    for (const auto& s : slots) g.I32(s.m_iSlotindex).I32(s.m_iOperatorindex).I64(s.m_lStarttime).I32(s.m_iSpare);
-    g.I32(3).Units(u"12000000000000", 32);                  // B: ability point, levels
-    g.I32(105).I32(204).I32(303);                           // last missions
-    g.I32(41).I32(6).I32(7).I32(1).I32(120);                // senior, mails, moiwar, playing, mission
+    for (const auto& s : slots)
+        g.I32(s.m_iSlotindex).I32(s.m_iOperatorindex).I64(s.m_lStarttime).I32(s.m_iSpare);
+    g.I32(3).Units(u"12000000000000", 32);    // B: ability point, levels
+    g.I32(105).I32(204).I32(303);             // last missions
+    g.I32(41).I32(6).I32(7).I32(1).I32(120);  // senior, mails, moiwar, playing, mission
     g.I32(static_cast<int32_t>(spare.size())).Units(spare);
-    g.I32(2);                                               // C: playing team
-    g.I32(1).I32(0).I32(3).I32(0);                          // new quests
-    g.I32(4);                                               // gold gacha count
-    g.I32(1).I32(1).I32(0).I32(1);                          // push
-    g.I32(1);                                               // changed name
-    for (uint8_t b : {1, 0, 1, 0, 0, 0, 0, 1}) g.U8(b);     // help
-    g.Units(u"\u0001\u0003", 32);                           // extra tutorials
+    g.I32(2);                                            // C: playing team
+    g.I32(1).I32(0).I32(3).I32(0);                       // new quests
+    g.I32(4);                                            // gold gacha count
+    g.I32(1).I32(1).I32(0).I32(1);                       // push
+    g.I32(1);                                            // changed name
+    for (uint8_t b : {1, 0, 1, 0, 0, 0, 0, 1}) g.U8(b);  // help
+    g.Units(u"\u0001\u0003", 32);                        // extra tutorials
     g.I32(20260102);
     for (uint8_t b : {1, 1, 0, 0, 0, 0, 0}) g.U8(b);
     for (uint8_t b : {1, 0, 0, 0}) g.U8(b);
-    g.I32(1).I32(1).I64(20260101120000LL);                  // C+99 odd offset
+    g.I32(1).I32(1).I64(20260101120000LL);  // C+99 odd offset
     g.Units(u"\u0002", 32);
     for (uint8_t b : {1, 0, 1, 1}) g.U8(b);
     g.I32(0).I32(11).I32(12).I32(1).I64(20251231000000LL).I32(0).I64(77);
@@ -42,7 +43,8 @@ Golden LoginGolden(const std::vector<ZGS_MYITEM>& items, const std::vector<ZGS_M
     return g;
 }
 
-ZGS_LOGIN_SUCC_U LoginRecord(std::vector<ZGS_MYITEM> items, std::vector<ZGS_MYHEALSLOT> slots, std::u16string spare) {
+ZGS_LOGIN_SUCC_U LoginRecord(std::vector<ZGS_MYITEM> items, std::vector<ZGS_MYHEALSLOT> slots,
+                             std::u16string spare) {
     ZGS_LOGIN_SUCC_U r;
     r.m_strNickname = u"pilot";
     r.m_iUserindex = 1234;
@@ -104,10 +106,10 @@ TEST(ZgsLoginSucc, EmptyPlayerIs395BytesWithTheFixedOffsets) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_LOGIN_SUCC_U(w, LoginRecord({}, {}, u"")), 395);
     EXPECT_EQ(Written(w), g.Bytes());
-    EXPECT_EQ(proto::ReadI32(g, 96), 0);    // heal-slot count
-    EXPECT_EQ(proto::ReadI32(g, 100), 3);   // ability point
-    EXPECT_EQ(proto::ReadI32(g, 172), 2);   // playing team
-    EXPECT_EQ(proto::ReadI32(g, 271), 1);   // returning flag at the odd offset C + 99
+    EXPECT_EQ(proto::ReadI32(g, 96), 0);   // heal-slot count
+    EXPECT_EQ(proto::ReadI32(g, 100), 3);  // ability point
+    EXPECT_EQ(proto::ReadI32(g, 172), 2);  // playing team
+    EXPECT_EQ(proto::ReadI32(g, 271), 1);  // returning flag at the odd offset C + 99
     EXPECT_EQ(proto::ReadI32(g, 391), 0x5A5A5A5A);
 
     ZGS_LOGIN_SUCC_U r;
@@ -152,19 +154,22 @@ TEST(ZgsLoginSucc, CountRefusals) {
         bool ok;
     };
     const Case cases[] = {
-        {"items at max", 500, 0, 0, true},   {"items max+1", 501, 0, 0, false}, {"items -1", -1, 0, 0, false},
-        {"slots at max", 0, 100, 0, true},   {"slots max+1", 0, 101, 0, false}, {"spare at max", 0, 0, 256, true},
-        {"spare max+1", 0, 0, 257, false},   {"spare -1", 0, 0, -1, false},
+        {"items at max", 500, 0, 0, true}, {"items max+1", 501, 0, 0, false},
+        {"items -1", -1, 0, 0, false},     {"slots at max", 0, 100, 0, true},
+        {"slots max+1", 0, 101, 0, false}, {"spare at max", 0, 0, 256, true},
+        {"spare max+1", 0, 0, 257, false}, {"spare -1", 0, 0, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<ZGS_MYITEM> items(c.items > 0 ? static_cast<size_t>(c.items) : 0);
         std::vector<ZGS_MYHEALSLOT> slots(c.slots > 0 ? static_cast<size_t>(c.slots) : 0);
-        Golden g = LoginGolden(items, slots, std::u16string(c.spare > 0 ? static_cast<size_t>(c.spare) : 0, u's'));
+        Golden g =
+            LoginGolden(items, slots, std::u16string(c.spare > 0 ? static_cast<size_t>(c.spare) : 0, u's'));
         // Patch the count field to the case's value (it differs only for -1).
         std::vector<uint8_t> b = g.Bytes();
         const size_t at = c.items < 0 ? 92 : c.slots < 0 ? 96 : c.spare < 0 ? 168 : 0;
-        if (at != 0) std::fill(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4, 0xFF);
+        if (at != 0)
+            std::fill(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4, 0xFF);
         ZGS_LOGIN_SUCC_U r;
         EXPECT_EQ(csREAD_ZGS_LOGIN_SUCC_U(b, r), c.ok);
         if (!c.ok) {

@@ -19,7 +19,8 @@ struct ZGS_MYMAIL {
     int32_t m_iCheck = 0;       // 1 once the items were taken
     int32_t m_iNew = 0;
     std::array<int32_t, 5> m_arrItemindexes{};  // 0 or less: empty slot
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.Text(m.m_strTitle, 64);
         v.I32(m.m_iValue);
@@ -34,11 +35,15 @@ struct ZGS_MYMAIL {
 struct ZGS_GET_MYMAILS {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_GET_MYMAILS_START_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 // One part of the mailbox; the whole is every part of the batch in arrival order.
@@ -46,25 +51,31 @@ struct ZGS_GET_MYMAILS_U {
     static constexpr int32_t kMaxMails = 50;
     int32_t m_iMailcount = 0;
     std::vector<ZGS_MYMAIL> m_arrMails;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iMailcount, m.m_arrMails, kMaxMails);
     }
 };
 
 struct ZGS_GET_MYMAILS_END_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_GET_MYMAILS_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GET_MYMAIL_CONTENT {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMailindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMailindex);
     }
@@ -76,7 +87,8 @@ struct ZGS_GET_MYMAIL_CONTENT_SUCC_U {
     std::array<int32_t, 5> m_arrItemcounts{};  // slot by slot with m_arrItemindexes
     int32_t m_iTextlength = 0;
     std::u16string m_strText;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrMails);
         v.Array(m.m_arrItemcounts);
         v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
@@ -85,14 +97,18 @@ struct ZGS_GET_MYMAIL_CONTENT_SUCC_U {
 
 struct ZGS_GET_MYMAIL_CONTENT_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GET_MYMAIL_RECVITEM {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMailindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMailindex);
     }
@@ -102,12 +118,13 @@ struct ZGS_GET_MYMAIL_RECVITEM {
 template <int32_t MaxItems>
 struct ZGSMailRecvBody {
     static constexpr int32_t kMaxItems = MaxItems;
-    int32_t m_iCrystal = 0;               // total
-    int64_t m_lGold = 0;                  // total
+    int32_t m_iCrystal = 0;  // total
+    int64_t m_lGold = 0;     // total
     int32_t m_iItemcount = 0;
-    std::vector<ZGS_MYITEM> m_arrItems;   // amounts received
+    std::vector<ZGS_MYITEM> m_arrItems;  // amounts received
     std::array<int32_t, 4> m_arrNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iCrystal);
         v.I64(m.m_lGold);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -119,14 +136,18 @@ struct ZGS_GET_MYMAIL_RECVITEM_SUCC_U : ZGSMailRecvBody<5> {};
 
 struct ZGS_GET_MYMAIL_RECVITEM_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_SET_MYMAIL_DEL {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMailindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMailindex);
     }
@@ -134,40 +155,59 @@ struct ZGS_SET_MYMAIL_DEL {
 
 struct ZGS_SET_MYMAIL_DEL_SUCC_U {
     int32_t m_iMailindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iMailindex); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iMailindex);
+    }
 };
 
 struct ZGS_SET_MYMAIL_DEL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GET_MYMAIL_RECVALL {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_GET_MYMAIL_RECVALL_SUCC_U : ZGSMailRecvBody<300> {};
 
 struct ZGS_GET_MYMAIL_RECVALL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_SET_MYMAIL_DELALL {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_SET_MYMAIL_DELALL_SUCC_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_SET_MYMAIL_DELALL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 // The send-mail tool's request: no request prefix.
@@ -188,7 +228,8 @@ struct ZGS_SEND_MAIL {
     int32_t m_iSendcount4 = 0;
     int32_t m_iSenditemnum5 = 0;
     int32_t m_iSendcount5 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strRecvname, 64);
         v.Text(m.m_strTitle, 64);
         v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
@@ -207,18 +248,23 @@ struct ZGS_SEND_MAIL {
 };
 
 struct ZGS_SEND_MAIL_SUCC_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_SEND_MAIL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYMAILS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);
 int64_t WRITE_ZGS_GET_MYMAILS_START_U(proto::Writer& stream);
-int64_t WRITE_ZGS_GET_MYMAILS_U(proto::Writer& stream, int32_t mailcount, const std::vector<ZGS_MYMAIL>& mails);
+int64_t WRITE_ZGS_GET_MYMAILS_U(proto::Writer& stream, int32_t mailcount,
+                                const std::vector<ZGS_MYMAIL>& mails);
 int64_t WRITE_ZGS_GET_MYMAILS_END_U(proto::Writer& stream);
 int64_t WRITE_ZGS_GET_MYMAILS_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_GET_MYMAIL_CONTENT(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
@@ -229,25 +275,27 @@ int64_t WRITE_ZGS_GET_MYMAIL_CONTENT_SUCC_U(proto::Writer& stream, const std::ar
 int64_t WRITE_ZGS_GET_MYMAIL_CONTENT_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_GET_MYMAIL_RECVITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                       int32_t mailindex);
-int64_t WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(proto::Writer& stream, int32_t crystal, int64_t gold, int32_t itemcount,
-                                             const std::vector<ZGS_MYITEM>& items,
+int64_t WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(proto::Writer& stream, int32_t crystal, int64_t gold,
+                                             int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                                              const std::array<int32_t, 4>& newquestcount);
 int64_t WRITE_ZGS_GET_MYMAIL_RECVITEM_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_SET_MYMAIL_DEL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t mailindex);
+int64_t WRITE_ZGS_SET_MYMAIL_DEL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                 int32_t mailindex);
 int64_t WRITE_ZGS_SET_MYMAIL_DEL_SUCC_U(proto::Writer& stream, int32_t mailindex);
 int64_t WRITE_ZGS_SET_MYMAIL_DEL_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_GET_MYMAIL_RECVALL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);
-int64_t WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(proto::Writer& stream, int32_t crystal, int64_t gold, int32_t itemcount,
-                                            const std::vector<ZGS_MYITEM>& items,
+int64_t WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(proto::Writer& stream, int32_t crystal, int64_t gold,
+                                            int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                                             const std::array<int32_t, 4>& newquestcount);
 int64_t WRITE_ZGS_GET_MYMAIL_RECVALL_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_SET_MYMAIL_DELALL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);
 int64_t WRITE_ZGS_SET_MYMAIL_DELALL_SUCC_U(proto::Writer& stream);
 int64_t WRITE_ZGS_SET_MYMAIL_DELALL_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_SEND_MAIL(proto::Writer& stream, const std::u16string& recvname, const std::u16string& title,
-                            int32_t textlength, const std::u16string& text, int32_t validdate, int32_t senditemnum1,
-                            int32_t sendcount1, int32_t senditemnum2, int32_t sendcount2, int32_t senditemnum3,
-                            int32_t sendcount3, int32_t senditemnum4, int32_t sendcount4, int32_t senditemnum5,
+int64_t WRITE_ZGS_SEND_MAIL(proto::Writer& stream, const std::u16string& recvname,
+                            const std::u16string& title, int32_t textlength, const std::u16string& text,
+                            int32_t validdate, int32_t senditemnum1, int32_t sendcount1, int32_t senditemnum2,
+                            int32_t sendcount2, int32_t senditemnum3, int32_t sendcount3,
+                            int32_t senditemnum4, int32_t sendcount4, int32_t senditemnum5,
                             int32_t sendcount5);
 int64_t WRITE_ZGS_SEND_MAIL_SUCC_U(proto::Writer& stream);
 int64_t WRITE_ZGS_SEND_MAIL_FAIL_U(proto::Writer& stream, int32_t result);

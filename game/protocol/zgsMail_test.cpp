@@ -15,43 +15,67 @@ ZGS_MYMAIL Mail(int32_t k, std::u16string title = u"Hello") {
 }
 
 Golden& MailBytes(Golden& g, int32_t k, std::u16string_view title = u"Hello") {
-    return g.I32(k).Units(title, 64).I32(9).I64(20240131235900LL).I32(7).I32(k % 2).I32(1)
-        .I32(500).I32(0).I32(-1).I32(12).I32(507001);
+    return g.I32(k)
+        .Units(title, 64)
+        .I32(9)
+        .I64(20240131235900LL)
+        .I32(7)
+        .I32(k % 2)
+        .I32(1)
+        .I32(500)
+        .I32(0)
+        .I32(-1)
+        .I32(12)
+        .I32(507001);
 }
 
 TEST(ZgsMailRequests, PrefixThenFields) {
     zgstest::ExpectInt32Requests({
-        {"list", [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAILS(w, 8, 99); }, {8, 99},
+        {"list",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAILS(w, 8, 99); },
+         {8, 99},
          [](proto::Payload p) {
              ZGS_GET_MYMAILS r;
              return csREAD_ZGS_GET_MYMAILS(p, r) && r.m_iUserindex == 99;
          }},
-        {"content", [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_CONTENT(w, 8, 99, 1234); }, {8, 99, 1234},
+        {"content",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_CONTENT(w, 8, 99, 1234); },
+         {8, 99, 1234},
          [](proto::Payload p) {
              ZGS_GET_MYMAIL_CONTENT r;
              return csREAD_ZGS_GET_MYMAIL_CONTENT(p, r) && r.m_iMailindex == 1234;
          }},
-        {"take one", [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVITEM(w, 8, 99, 1235); }, {8, 99, 1235},
+        {"take one",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVITEM(w, 8, 99, 1235); },
+         {8, 99, 1235},
          [](proto::Payload p) {
              ZGS_GET_MYMAIL_RECVITEM r;
              return csREAD_ZGS_GET_MYMAIL_RECVITEM(p, r) && r.m_iMailindex == 1235;
          }},
-        {"delete one", [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DEL(w, 8, 99, 1236); }, {8, 99, 1236},
+        {"delete one",
+         [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DEL(w, 8, 99, 1236); },
+         {8, 99, 1236},
          [](proto::Payload p) {
              ZGS_SET_MYMAIL_DEL r;
              return csREAD_ZGS_SET_MYMAIL_DEL(p, r) && r.m_iMailindex == 1236;
          }},
-        {"take all", [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVALL(w, 8, 99); }, {8, 99},
+        {"take all",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVALL(w, 8, 99); },
+         {8, 99},
          [](proto::Payload p) {
              ZGS_GET_MYMAIL_RECVALL r;
              return csREAD_ZGS_GET_MYMAIL_RECVALL(p, r) && r.m_iSessionvalue == 8;
          }},
-        {"delete all", [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DELALL(w, 8, 99); }, {8, 99},
+        {"delete all",
+         [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DELALL(w, 8, 99); },
+         {8, 99},
          [](proto::Payload p) {
              ZGS_SET_MYMAIL_DELALL r;
              return csREAD_ZGS_SET_MYMAIL_DELALL(p, r) && r.m_iSessionvalue == 8;
          }},
-        {"deleted reply", [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DEL_SUCC_U(w, 1236); }, {1236},
+        {"deleted reply",
+         [](proto::Writer& w) { return WRITE_ZGS_SET_MYMAIL_DEL_SUCC_U(w, 1236); },
+         {1236},
          [](proto::Payload p) {
              ZGS_SET_MYMAIL_DEL_SUCC_U r;
              return csREAD_ZGS_SET_MYMAIL_DEL_SUCC_U(p, r) && r.m_iMailindex == 1236;
@@ -134,13 +158,15 @@ TEST(ZgsGetMymailContentSuccU, GoldenAndTextLimits) {
 
 // Crystal at 0, gold at 4, items from 16, the quest counts behind the items.
 TEST(ZgsGetMymailRecvSuccU, GoldenAndItemLimits) {
-    const Golden g = Golden().I32(300).I64(1LL << 35).I32(2).I32(500).I32(4).I32(7).I32(1000)
-                         .I32(0).I32(2).I32(0).I32(0);
+    const Golden g =
+        Golden().I32(300).I64(1LL << 35).I32(2).I32(500).I32(4).I32(7).I32(1000).I32(0).I32(2).I32(0).I32(0);
     ASSERT_EQ(g.Size(), 32u + 16);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(w, 300, 1LL << 35, 2, {{500, 4}, {7, 1000}}, {0, 2, 0, 0}), 48);
+    ASSERT_EQ(WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(w, 300, 1LL << 35, 2, {{500, 4}, {7, 1000}}, {0, 2, 0, 0}),
+              48);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
-    ASSERT_EQ(WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(w, 300, 1LL << 35, 2, {{500, 4}, {7, 1000}}, {0, 2, 0, 0}), 48);
+    ASSERT_EQ(WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(w, 300, 1LL << 35, 2, {{500, 4}, {7, 1000}}, {0, 2, 0, 0}),
+              48);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     ZGS_GET_MYMAIL_RECVITEM_SUCC_U one;
     ASSERT_TRUE(csREAD_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(g, one));
@@ -154,7 +180,8 @@ TEST(ZgsGetMymailRecvSuccU, GoldenAndItemLimits) {
         int32_t count;
         bool oneOk;
         bool allOk;
-    } cases[] = {{5, true, true}, {6, false, true}, {300, false, true}, {301, false, false}, {-1, false, false}};
+    } cases[] = {
+        {5, true, true}, {6, false, true}, {300, false, true}, {301, false, false}, {-1, false, false}};
     for (const auto& c : cases) {
         Golden b;
         b.I32(1).I64(2).I32(c.count).Zeros(8 * 301 + 16);
@@ -173,13 +200,18 @@ TEST(ZgsSendMail, GoldenNoPrefix) {
     const Golden g = Golden()
                          .Units(u"Pilot", 64)
                          .Units(u"Gift", 64)
-                         .I32(10).Units(u"0123456789")
+                         .I32(10)
+                         .Units(u"0123456789")
                          .I32(20240401)
-                         .I32(500).I32(3).I32(12).I32(1)
+                         .I32(500)
+                         .I32(3)
+                         .I32(12)
+                         .I32(1)
                          .Zeros(24);
     ASSERT_EQ(g.Size(), 196u);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_SEND_MAIL(w, u"Pilot", u"Gift", 10, u"0123456789", 20240401, 500, 3, 12, 1, 0, 0, 0, 0, 0, 0),
+    ASSERT_EQ(WRITE_ZGS_SEND_MAIL(w, u"Pilot", u"Gift", 10, u"0123456789", 20240401, 500, 3, 12, 1, 0, 0, 0,
+                                  0, 0, 0),
               196);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     EXPECT_EQ(proto::ReadI32(w.Written(), 152), 20240401);
@@ -217,10 +249,13 @@ TEST(ZgsMailReplies, EmptyPayloadsAndFailures) {
     EXPECT_TRUE(csREAD_ZGS_SEND_MAIL_SUCC_U({}, m));
 
     zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAILS_FAIL_U, csREAD_ZGS_GET_MYMAILS_FAIL_U, "list");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_CONTENT_FAIL_U, csREAD_ZGS_GET_MYMAIL_CONTENT_FAIL_U, "content");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_RECVITEM_FAIL_U, csREAD_ZGS_GET_MYMAIL_RECVITEM_FAIL_U, "take");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_CONTENT_FAIL_U, csREAD_ZGS_GET_MYMAIL_CONTENT_FAIL_U,
+                               "content");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_RECVITEM_FAIL_U, csREAD_ZGS_GET_MYMAIL_RECVITEM_FAIL_U,
+                               "take");
     zgstest::ExpectResultReply(WRITE_ZGS_SET_MYMAIL_DEL_FAIL_U, csREAD_ZGS_SET_MYMAIL_DEL_FAIL_U, "delete");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_RECVALL_FAIL_U, csREAD_ZGS_GET_MYMAIL_RECVALL_FAIL_U, "take all");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMAIL_RECVALL_FAIL_U, csREAD_ZGS_GET_MYMAIL_RECVALL_FAIL_U,
+                               "take all");
     zgstest::ExpectResultReply(WRITE_ZGS_SET_MYMAIL_DELALL_FAIL_U, csREAD_ZGS_SET_MYMAIL_DELALL_FAIL_U,
                                "delete all");
     zgstest::ExpectResultReply(WRITE_ZGS_SEND_MAIL_FAIL_U, csREAD_ZGS_SEND_MAIL_FAIL_U, "send");

@@ -5,54 +5,54 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(
     int32_t monthlycount, const std::vector<ZGS_MYMARKETPLANETITEM>& monthly, int32_t moneycount,
     const std::vector<ZGS_MYMARKETPLANETITEM>& money, int32_t skincount,
     const std::vector<ZGS_MYMARKETPLANETITEM>& skin, const std::array<int32_t, 4>& newquestcount) {
-    return proto::Encode(stream, ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U{packagecount, package, monthlycount, monthly,
-                                                                     moneycount, money, skincount, skin,
-                                                                     newquestcount});
+    return proto::Encode(
+        stream, ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U{packagecount, package, monthlycount, monthly, moneycount,
+                                                    money, skincount, skin, newquestcount});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM(proto::Writer& stream, int32_t sessionvalue,
                                                                  int32_t userindex, int32_t marketplanettype,
                                                                  int32_t uniqindex, int32_t userdata) {
-    return proto::Encode(stream,
-                         ZGS_CHECK_MYMARKETPLANET_ITEM{sessionvalue, userindex, marketplanettype, uniqindex, userdata});
+    return proto::Encode(stream, ZGS_CHECK_MYMARKETPLANET_ITEM{sessionvalue, userindex, marketplanettype,
+                                                               uniqindex, userdata});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(proto::Writer& stream,
-                                                                        int32_t marketplanettype, int32_t uniqindex,
-                                                                        int32_t buycount) {
+                                                                        int32_t marketplanettype,
+                                                                        int32_t uniqindex, int32_t buycount) {
     return proto::Encode(stream, ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U{marketplanettype, uniqindex, buycount});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYMARKETPLANET_ITEM(
-    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t marketplanettype, int32_t uniqindex,
-    int32_t receiptlength, int32_t tokenlength, const std::vector<uint8_t>& receipt, const std::u16string& token,
-    int32_t accounttype, int32_t userdata, int32_t language) {
-    return proto::Encode(stream, ZGS_BUY_MYMARKETPLANET_ITEM{sessionvalue, userindex, marketplanettype, uniqindex,
-                                                             receiptlength, tokenlength, receipt, token,
-                                                             accounttype, userdata, language});
+    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t marketplanettype,
+    int32_t uniqindex, int32_t receiptlength, int32_t tokenlength, const std::vector<uint8_t>& receipt,
+    const std::u16string& token, int32_t accounttype, int32_t userdata, int32_t language) {
+    return proto::Encode(stream, ZGS_BUY_MYMARKETPLANET_ITEM{sessionvalue, userindex, marketplanettype,
+                                                             uniqindex, receiptlength, tokenlength, receipt,
+                                                             token, accounttype, userdata, language});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(
-    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t marketplanettype, int32_t uniqindex,
-    int32_t receiptlength, int32_t tokenlength, const std::vector<uint8_t>& receipt, const std::u16string& token,
-    int32_t more, int32_t accounttype, int32_t userdata, int32_t language) {
-    return proto::Encode(stream, ZGS_BUY_MYMARKETPLANET_ITEM_ZGS{sessionvalue, userindex, marketplanettype,
-                                                                 uniqindex, receiptlength, tokenlength, receipt,
-                                                                 token, more, accounttype, userdata, language});
+    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t marketplanettype,
+    int32_t uniqindex, int32_t receiptlength, int32_t tokenlength, const std::vector<uint8_t>& receipt,
+    const std::u16string& token, int32_t more, int32_t accounttype, int32_t userdata, int32_t language) {
+    return proto::Encode(stream, ZGS_BUY_MYMARKETPLANET_ITEM_ZGS{
+                                     sessionvalue, userindex, marketplanettype, uniqindex, receiptlength,
+                                     tokenlength, receipt, token, more, accounttype, userdata, language});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(proto::Writer& stream, int32_t sessionvalue,
-                                                                        int32_t userindex, int32_t receiptlength,
-                                                                        const std::vector<uint8_t>& receipt,
-                                                                        int32_t more) {
-    return proto::Encode(stream,
-                         ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE{sessionvalue, userindex, receiptlength, receipt, more});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(
+    proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t receiptlength,
+    const std::vector<uint8_t>& receipt, int32_t more) {
+    return proto::Encode(
+        stream, ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE{sessionvalue, userindex, receiptlength, receipt, more});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(
-    proto::Writer& stream, int32_t marketplanettype, int32_t uniqindex, const ZGS_MYMARKETPLANETITEM& boughtitem,
-    int32_t crystal, int64_t gold, const std::array<int32_t, 4>& newquestcount, int32_t newmailcount,
-    const ZGS_MYMARKETPLANETITEM& nextitem, int32_t eventitemcount, const std::vector<ZGS_MYITEM>& eventitems,
-    int32_t operatorcount, const std::vector<ZGS_MYOPERATOR>& operators, int32_t spaceshipcount,
+    proto::Writer& stream, int32_t marketplanettype, int32_t uniqindex,
+    const ZGS_MYMARKETPLANETITEM& boughtitem, int32_t crystal, int64_t gold,
+    const std::array<int32_t, 4>& newquestcount, int32_t newmailcount, const ZGS_MYMARKETPLANETITEM& nextitem,
+    int32_t eventitemcount, const std::vector<ZGS_MYITEM>& eventitems, int32_t operatorcount,
+    const std::vector<ZGS_MYOPERATOR>& operators, int32_t spaceshipcount,
     const std::vector<ZGS_MYSPACESHIP>& spaceships) {
     return proto::Encode(stream, ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U{
                                      marketplanettype, uniqindex, boughtitem, crystal, gold, newquestcount,
-                                     newmailcount, nextitem, eventitemcount, eventitems, operatorcount, operators,
-                                     spaceshipcount, spaceships});
+                                     newmailcount, nextitem, eventitemcount, eventitems, operatorcount,
+                                     operators, spaceshipcount, spaceships});
 }
 
 WEX_ZGS_DEFINE_PREFIX_REQUEST(ZGS_GET_MYMARKETPLANET_ITEMS)

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // Market types: the market's item tables, from 0.
 enum : int32_t {
@@ -32,7 +32,8 @@ struct ZGS_MYMARKETPLANETITEM {
     int32_t m_iBuycount = 0;
     int64_t m_lBuytime = 0;    // yyyyMMddHHmmss, UTC
     int64_t m_lStarttime = 0;  // start of a bought monthly term
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iBuycount);
         v.I64(m.m_lBuytime);
@@ -53,7 +54,8 @@ struct ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U {
     int32_t m_iSkincount = 0;
     std::vector<ZGS_MYMARKETPLANETITEM> m_arrSkin;
     std::array<int32_t, 4> m_arrNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iPackagecount, m.m_arrPackage, kMaxPerType);
         v.CountedArray(m.m_iMonthlycount, m.m_arrMonthly, kMaxPerType);
         v.CountedArray(m.m_iMoneycount, m.m_arrMoney, kMaxPerType);
@@ -70,7 +72,8 @@ struct ZGS_CHECK_MYMARKETPLANET_ITEM {
     int32_t m_iMarketplanettype = 0;
     int32_t m_iUniqindex = 0;
     int32_t m_iUserdata = 0;  // the operator or spaceship the goods are for, else 0
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMarketplanettype);
         v.I32(m.m_iUniqindex);
@@ -82,7 +85,8 @@ struct ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U {
     int32_t m_iMarketplanettype = 0;
     int32_t m_iUniqindex = 0;
     int32_t m_iBuycount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMarketplanettype);
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iBuycount);
@@ -106,7 +110,8 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM {
     int32_t m_iAccounttype = 0;
     int32_t m_iUserdata = 0;
     int32_t m_iLanguage = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMarketplanettype);
         v.I32(m.m_iUniqindex);
@@ -134,7 +139,8 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_ZGS {
     int32_t m_iAccounttype = 0;
     int32_t m_iUserdata = 0;
     int32_t m_iLanguage = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMarketplanettype);
         v.I32(m.m_iUniqindex);
@@ -155,7 +161,8 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE {
     int32_t m_iReceiptlength = 0;
     std::vector<uint8_t> m_arrReceipt;
     int32_t m_iMore = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iReceiptlength, m.m_arrReceipt, kMaxReceiptBytes);
         v.I32(m.m_iMore);
@@ -178,7 +185,7 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U {
     int32_t m_iCrystal = 0;  // totals
     int64_t m_lGold = 0;
     std::array<int32_t, 4> m_arrNewquestcount{};
-    int32_t m_iNewmailcount = 0;  // added
+    int32_t m_iNewmailcount = 0;           // added
     ZGS_MYMARKETPLANETITEM m_arrNextitem;  // packages: the card's next package when 1 or more
     int32_t m_iEventitemcount = 0;
     std::vector<ZGS_MYITEM> m_arrEventitems;
@@ -186,7 +193,8 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U {
     std::vector<ZGS_MYOPERATOR> m_arrOperators;
     int32_t m_iSpaceshipcount = 0;
     std::vector<ZGS_MYSPACESHIP> m_arrSpaceships;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMarketplanettype);
         v.I32(m.m_iUniqindex);
         v.Record(m.m_arrBoughtitem);
@@ -217,29 +225,35 @@ int64_t WRITE_ZGS_BUY_MYMARKETPLANET_ITEM(proto::Writer& stream, int32_t session
                                           const std::u16string& token, int32_t accounttype, int32_t userdata,
                                           int32_t language);
 int64_t WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                              int32_t marketplanettype, int32_t uniqindex, int32_t receiptlength,
-                                              int32_t tokenlength, const std::vector<uint8_t>& receipt,
+                                              int32_t marketplanettype, int32_t uniqindex,
+                                              int32_t receiptlength, int32_t tokenlength,
+                                              const std::vector<uint8_t>& receipt,
                                               const std::u16string& token, int32_t more, int32_t accounttype,
                                               int32_t userdata, int32_t language);
-int64_t WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                   int32_t receiptlength, const std::vector<uint8_t>& receipt,
-                                                   int32_t more);
+int64_t WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(proto::Writer& stream, int32_t sessionvalue,
+                                                   int32_t userindex, int32_t receiptlength,
+                                                   const std::vector<uint8_t>& receipt, int32_t more);
 int64_t WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(
-    proto::Writer& stream, int32_t marketplanettype, int32_t uniqindex, const ZGS_MYMARKETPLANETITEM& boughtitem,
-    int32_t crystal, int64_t gold, const std::array<int32_t, 4>& newquestcount, int32_t newmailcount,
-    const ZGS_MYMARKETPLANETITEM& nextitem, int32_t eventitemcount, const std::vector<ZGS_MYITEM>& eventitems,
-    int32_t operatorcount, const std::vector<ZGS_MYOPERATOR>& operators, int32_t spaceshipcount,
+    proto::Writer& stream, int32_t marketplanettype, int32_t uniqindex,
+    const ZGS_MYMARKETPLANETITEM& boughtitem, int32_t crystal, int64_t gold,
+    const std::array<int32_t, 4>& newquestcount, int32_t newmailcount, const ZGS_MYMARKETPLANETITEM& nextitem,
+    int32_t eventitemcount, const std::vector<ZGS_MYITEM>& eventitems, int32_t operatorcount,
+    const std::vector<ZGS_MYOPERATOR>& operators, int32_t spaceshipcount,
     const std::vector<ZGS_MYSPACESHIP>& spaceships);
 }  // namespace csWRITE_ZGSProtocol
 
 namespace csREAD_ZGSProtocol {
-bool csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(proto::Payload payload, ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U& rec);
+bool csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(proto::Payload payload,
+                                                ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U& rec);
 bool csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM(proto::Payload payload, ZGS_CHECK_MYMARKETPLANET_ITEM& rec);
-bool csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(proto::Payload payload, ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
+bool csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(proto::Payload payload,
+                                                 ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
 bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(proto::Payload payload, ZGS_BUY_MYMARKETPLANET_ITEM& rec);
 bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(proto::Payload payload, ZGS_BUY_MYMARKETPLANET_ITEM_ZGS& rec);
-bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(proto::Payload payload, ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE& rec);
-bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(proto::Payload payload, ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec);
+bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(proto::Payload payload,
+                                                 ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE& rec);
+bool csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(proto::Payload payload,
+                                               ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec);
 }  // namespace csREAD_ZGSProtocol
 
 // Splits a receipt (UTF-8) into parts of at most maxBytes bytes, never inside a code point, so

@@ -18,10 +18,19 @@ TEST(ZgsMarket, BuyRequestGoldenBytes) {
     const auto receipt = Utf8("r\xC3\xA9");  // 2 characters, 3 bytes
     ASSERT_EQ(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM(w, 1, 2, 0, 55, 3, 2, receipt, u"tk", 2, 0, 2), 36 + 3 + 4);
     const Golden g = Golden()
-                         .I32(1).I32(2).I32(0).I32(55).I32(3).I32(2)
-                         .U8('r').U8(0xC3).U8(0xA9)          // odd length: the token starts at 27
+                         .I32(1)
+                         .I32(2)
+                         .I32(0)
+                         .I32(55)
+                         .I32(3)
+                         .I32(2)
+                         .U8('r')
+                         .U8(0xC3)
+                         .U8(0xA9)  // odd length: the token starts at 27
                          .Units(u"tk")
-                         .I32(2).I32(0).I32(2);
+                         .I32(2)
+                         .I32(0)
+                         .I32(2);
     EXPECT_EQ(Written(w), g.Bytes());
     ZGS_BUY_MYMARKETPLANET_ITEM r;
     ASSERT_TRUE(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(g, r));
@@ -30,11 +39,23 @@ TEST(ZgsMarket, BuyRequestGoldenBytes) {
     EXPECT_EQ(r.m_iLanguage, 2);
     EXPECT_TRUE(zgstest::RefusesEveryCut(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM, g));
 
-    ASSERT_EQ(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(w, 1, 2, 0, 55, 3, 2, receipt, u"tk", 1, 1, 0, 2), 40 + 3 + 4);
+    ASSERT_EQ(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(w, 1, 2, 0, 55, 3, 2, receipt, u"tk", 1, 1, 0, 2),
+              40 + 3 + 4);
     const Golden z = Golden()
-                         .I32(1).I32(2).I32(0).I32(55).I32(3).I32(2)
-                         .U8('r').U8(0xC3).U8(0xA9).Units(u"tk")
-                         .I32(1).I32(1).I32(0).I32(2);
+                         .I32(1)
+                         .I32(2)
+                         .I32(0)
+                         .I32(55)
+                         .I32(3)
+                         .I32(2)
+                         .U8('r')
+                         .U8(0xC3)
+                         .U8(0xA9)
+                         .Units(u"tk")
+                         .I32(1)
+                         .I32(1)
+                         .I32(0)
+                         .I32(2);
     EXPECT_EQ(Written(w), z.Bytes());
     ZGS_BUY_MYMARKETPLANET_ITEM_ZGS rz;
     ASSERT_TRUE(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(z, rz));
@@ -66,8 +87,10 @@ TEST(ZgsMarket, ReceiptAndTokenLimits) {
         EXPECT_EQ(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(g, rz), c.ok);
     }
     ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE m;
-    EXPECT_TRUE(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(Golden().I32(0).I32(0).I32(8000).Zeros(8000).I32(0), m));
-    EXPECT_FALSE(csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(Golden().I32(0).I32(0).I32(8001).Zeros(8001).I32(0), m));
+    EXPECT_TRUE(
+        csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(Golden().I32(0).I32(0).I32(8000).Zeros(8000).I32(0), m));
+    EXPECT_FALSE(
+        csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(Golden().I32(0).I32(0).I32(8001).Zeros(8001).I32(0), m));
     // The encoder caps a receipt at the field, so its message still decodes.
     proto::Writer w;
     WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(w, 0, 0, 9000, std::vector<uint8_t>(9000, 'a'), 0);
@@ -77,8 +100,8 @@ TEST(ZgsMarket, ReceiptAndTokenLimits) {
 
 TEST(ZgsMarket, ItemListsAndDeliveredPurchase) {
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(w, 0, {}, 1, {{94, 1, 20260101000000LL, 20260101000000LL}},
-                                                        0, {}, 0, {}, {0, 2, 0, 0}),
+    ASSERT_EQ(WRITE_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(
+                  w, 0, {}, 1, {{94, 1, 20260101000000LL, 20260101000000LL}}, 0, {}, 0, {}, {0, 2, 0, 0}),
               32 + 24);
     ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U l;
     ASSERT_TRUE(csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(w.Written(), l));
@@ -98,9 +121,10 @@ TEST(ZgsMarket, ItemListsAndDeliveredPurchase) {
     ZGS_MYSPACESHIP ship;
     ship.m_iUniqindex = 8;
     ship.m_iLevel = 3;
-    ASSERT_EQ(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(w, 4, 55, {55, 1, 2, 3}, 70, 80, {1, 0, 0, 0}, 1,
-                                                      {0, 0, 0, 0}, 2, {{7, 100}, {9, 5}}, 1, {op}, 1, {ship}),
-              100 + 16 + 44 + 32);
+    ASSERT_EQ(
+        WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(w, 4, 55, {55, 1, 2, 3}, 70, 80, {1, 0, 0, 0}, 1,
+                                                 {0, 0, 0, 0}, 2, {{7, 100}, {9, 5}}, 1, {op}, 1, {ship}),
+        100 + 16 + 44 + 32);
     const auto b = Written(w);
     EXPECT_EQ(proto::ReadI32(b, 32), 70);
     EXPECT_EQ(proto::ReadI64(b, 36), 80);
@@ -131,35 +155,41 @@ TEST(ZgsMarket, ItemListsAndDeliveredPurchase) {
 
 TEST(ZgsMarket, CheckAndResults) {
     zgstest::ExpectInt32Requests({
-        {"check", [](proto::Writer& w) { return WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM(w, 1, 2, 4, 55, 31); },
+        {"check",
+         [](proto::Writer& w) { return WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM(w, 1, 2, 4, 55, 31); },
          {1, 2, 4, 55, 31},
          [](proto::Payload p) {
              ZGS_CHECK_MYMARKETPLANET_ITEM r;
              return csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM(p, r) && r.m_iUserdata == 31;
          }},
-        {"check succ", [](proto::Writer& w) { return WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(w, 4, 55, 2); },
+        {"check succ",
+         [](proto::Writer& w) { return WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(w, 4, 55, 2); },
          {4, 55, 2},
          [](proto::Payload p) {
              ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U r;
              return csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(p, r) && r.m_iBuycount == 2;
          }},
-        {"get items", [](proto::Writer& w) { return WRITE_ZGS_GET_MYMARKETPLANET_ITEMS(w, 1, 2); }, {1, 2},
+        {"get items",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMARKETPLANET_ITEMS(w, 1, 2); },
+         {1, 2},
          [](proto::Payload p) {
              ZGS_GET_MYMARKETPLANET_ITEMS r;
              return csREAD_ZGS_GET_MYMARKETPLANET_ITEMS(p, r);
          }},
-        {"recall", [](proto::Writer& w) { return WRITE_ZGS_RECALL_MYMARKETPLANETITEM(w, 1, 2); }, {1, 2},
+        {"recall",
+         [](proto::Writer& w) { return WRITE_ZGS_RECALL_MYMARKETPLANETITEM(w, 1, 2); },
+         {1, 2},
          [](proto::Payload p) {
              ZGS_RECALL_MYMARKETPLANETITEM r;
              return csREAD_ZGS_RECALL_MYMARKETPLANETITEM(p, r);
          }},
     });
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMARKETPLANET_ITEMS_FAIL_U, csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_FAIL_U,
-                               "items");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_MYMARKETPLANET_ITEMS_FAIL_U,
+                               csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_FAIL_U, "items");
     zgstest::ExpectResultReply(WRITE_ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U,
                                csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U, "check");
-    zgstest::ExpectResultReply(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
-                               "buy");
+    zgstest::ExpectResultReply(WRITE_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                               csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, "buy");
     zgstest::ExpectResultReply(WRITE_ZGS_RECALL_MYMARKETPLANETITEM_FAIL_U,
                                csREAD_ZGS_RECALL_MYMARKETPLANETITEM_FAIL_U, "recall");
     proto::Writer w;
@@ -174,8 +204,8 @@ TEST(ZgsMarket, ReceiptSplitsOnCodePointBoundaries) {
         size_t max;
         std::vector<size_t> sizes;
     };
-    const std::string e = "\xC3\xA9";             // 2 bytes
-    const std::string han = "\xEA\xB0\x80";       // 3 bytes
+    const std::string e = "\xC3\xA9";              // 2 bytes
+    const std::string han = "\xEA\xB0\x80";        // 3 bytes
     const std::string emoji = "\xF0\x9F\x98\x80";  // 4 bytes
     const Case cases[] = {
         {"empty", "", 8, {0}},

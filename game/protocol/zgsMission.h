@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 namespace zgs {
 // The first element of a sequence that travels as exactly one record (a default one when empty).
@@ -24,7 +24,8 @@ struct WaveRecord {
     int32_t m_iValue2 = 0;
     int32_t m_iValue3 = 0;
     int32_t m_iValue4 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iId);
         v.I32(m.m_iValue2);
         v.I32(m.m_iValue3);
@@ -41,7 +42,8 @@ struct ZGS_MISSION_START {
     std::array<ZGS_MYTEAM, 1> m_arrTeam{};
     int32_t m_iBuffcount = 0;
     std::vector<int32_t> m_arrBuffs;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.I32(m.m_iTeamindex);
@@ -65,7 +67,8 @@ struct ZGS_MISSION_START_SUCC_U {
     int32_t m_iGoblin = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iListcount, m.m_arrList, kMaxList);
         v.I32(m.m_iValue);
         v.Array(m.m_arrNewquestcounts);
@@ -94,7 +97,8 @@ struct ZGS_COMPLETE_WAVE {
     int32_t m_iReserved = 0;
     int32_t m_iBalloongold = 0;
     int32_t m_iStargrade = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.Text(m.m_strWavefilename, kWavefileBytes);
@@ -131,7 +135,8 @@ struct ZGS_COMPLETE_WAVE_SUCC_U {
     int32_t m_iAdverrewardnumber = 0;
     int32_t m_iValue2 = 0;
     int32_t m_iBusted = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iClear);
         v.I32(m.m_iGoldgained);
         v.I64(m.m_lGold);
@@ -161,7 +166,8 @@ struct ZGS_WAVE_RESTART {
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
     std::u16string m_strWavefilename;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.Text(m.m_strWavefilename, kWavefileBytes);
@@ -175,7 +181,8 @@ struct ZGS_WAVE_RESTART_SUCC_U {
     std::vector<WaveRecord> m_arrWaves;
     int32_t m_iBattleserial = 0;
     int32_t m_iRevived = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strWavefilename, 32);
         v.CountedArray(m.m_iWavecount, m.m_arrWaves, kMaxWaves);
         v.I32(m.m_iBattleserial);
@@ -189,7 +196,8 @@ struct ZGS_WAVE_START {
     int32_t m_iMissionindex = 0;
     std::u16string m_strWavefilename;
     std::array<WaveRecord, 3> m_arrWaves{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.Text(m.m_strWavefilename, 32);
@@ -203,7 +211,8 @@ struct ZGS_WAVE_START_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcounts{};
     std::array<int32_t, 3> m_arrValues{};
     int32_t m_iBattleserial = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrWaves);
         v.Array(m.m_arrOperators);
         v.Array(m.m_arrNewquestcounts);
@@ -248,7 +257,8 @@ struct ZGS_COMPLETE_MISSION_U {
     std::vector<ZGS_MYOPERATOREQUIP> m_arrFirstoperatorequips;
     int32_t m_iRewardbucket = 0;
     int32_t m_iMilestonepoint = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.CountedArray(m.m_iPinkitemcount, m.m_arrPinkitems, kMaxPinkitems);
@@ -271,30 +281,35 @@ WEX_ZGS_RESULT_REPLY(ZGS_WAVE_RESTART_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
 // Only the team's first record is written, and its two striker slots always go out as 0.
-int64_t WRITE_ZGS_MISSION_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex,
-                                int32_t teamindex, const std::vector<ZGS_MYTEAM>& team, int32_t buffcount,
-                                const std::vector<int32_t>& buffs);
-int64_t WRITE_ZGS_MISSION_START_SUCC_U(proto::Writer& stream, int32_t listcount, const std::vector<int32_t>& list,
-                                       int32_t value, const std::array<int32_t, 4>& newquestcounts,
-                                       const std::array<int32_t, 2>& recvrates, const std::array<int32_t, 3>& values,
-                                       int32_t battleserial, int32_t heartcount, int32_t heartremaintime,
-                                       int32_t goblin, int32_t itemcount, const std::vector<ZGS_MYITEM>& items);
+int64_t WRITE_ZGS_MISSION_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t missionindex, int32_t teamindex, const std::vector<ZGS_MYTEAM>& team,
+                                int32_t buffcount, const std::vector<int32_t>& buffs);
+int64_t WRITE_ZGS_MISSION_START_SUCC_U(proto::Writer& stream, int32_t listcount,
+                                       const std::vector<int32_t>& list, int32_t value,
+                                       const std::array<int32_t, 4>& newquestcounts,
+                                       const std::array<int32_t, 2>& recvrates,
+                                       const std::array<int32_t, 3>& values, int32_t battleserial,
+                                       int32_t heartcount, int32_t heartremaintime, int32_t goblin,
+                                       int32_t itemcount, const std::vector<ZGS_MYITEM>& items);
 // The hero damage arrives already converted (proto::FloatToInt32).
-int64_t WRITE_ZGS_COMPLETE_WAVE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex,
-                                const std::u16string& wavefilename, int32_t wavescleared, int32_t battleserial,
-                                int32_t herodamage, int32_t oneshot, int32_t activecount, int32_t bossdamagecount,
+int64_t WRITE_ZGS_COMPLETE_WAVE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t missionindex, const std::u16string& wavefilename,
+                                int32_t wavescleared, int32_t battleserial, int32_t herodamage,
+                                int32_t oneshot, int32_t activecount, int32_t bossdamagecount,
                                 int32_t reserved, int32_t balloongold, int32_t stargrade);
 int64_t WRITE_ZGS_COMPLETE_WAVE_SUCC_U(proto::Writer& stream, const ZGS_COMPLETE_WAVE_SUCC_U& rec);
-int64_t WRITE_ZGS_WAVE_RESTART(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex,
-                               const std::u16string& wavefilename);
-int64_t WRITE_ZGS_WAVE_RESTART_SUCC_U(proto::Writer& stream, const std::u16string& wavefilename, int32_t wavecount,
-                                      const std::vector<WaveRecord>& waves, int32_t battleserial, int32_t revived);
-int64_t WRITE_ZGS_WAVE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex,
-                             const std::u16string& wavefilename, const std::array<WaveRecord, 3>& waves);
+int64_t WRITE_ZGS_WAVE_RESTART(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t missionindex, const std::u16string& wavefilename);
+int64_t WRITE_ZGS_WAVE_RESTART_SUCC_U(proto::Writer& stream, const std::u16string& wavefilename,
+                                      int32_t wavecount, const std::vector<WaveRecord>& waves,
+                                      int32_t battleserial, int32_t revived);
+int64_t WRITE_ZGS_WAVE_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                             int32_t missionindex, const std::u16string& wavefilename,
+                             const std::array<WaveRecord, 3>& waves);
 int64_t WRITE_ZGS_WAVE_START_SUCC_U(proto::Writer& stream, const std::array<WaveRecord, 3>& waves,
                                     const std::array<ZGS_MYOPERATOR, 4>& operators,
-                                    const std::array<int32_t, 4>& newquestcounts, const std::array<int32_t, 3>& values,
-                                    int32_t battleserial);
+                                    const std::array<int32_t, 4>& newquestcounts,
+                                    const std::array<int32_t, 3>& values, int32_t battleserial);
 // The 22 fields in record order, carried by the record itself.
 int64_t WRITE_ZGS_COMPLETE_MISSION_U(proto::Writer& stream, const ZGS_COMPLETE_MISSION_U& rec);
 }  // namespace csWRITE_ZGSProtocol

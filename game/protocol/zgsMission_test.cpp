@@ -17,7 +17,15 @@ using zgsmtest::Written;
 // The owned records spelled out from their byte tables, the way the fixtures build them.
 Golden& ItemBytes(Golden& g, int32_t index, int32_t count) { return g.I32(index).I32(count); }
 Golden& OperatorBytes(Golden& g, int32_t id, int32_t index) {
-    return g.I32(id).I32(index).Units(u"S+", 8).I64(0x0102030405060708LL).I32(12).I32(3).I32(19).I32(id + 1).I32(2);
+    return g.I32(id)
+        .I32(index)
+        .Units(u"S+", 8)
+        .I64(0x0102030405060708LL)
+        .I32(12)
+        .I32(3)
+        .I32(19)
+        .I32(id + 1)
+        .I32(2);
 }
 Golden& PartBytes(Golden& g, int32_t id, int32_t index) {
     g.I32(id).I32(index).U8(3);
@@ -225,7 +233,7 @@ TEST(ZgsWaveRestart, NoStoredMissionSendsZerosAndTheReplyKeepsItsTail) {
 
     ZGS_WAVE_RESTART_SUCC_U full{u"w", 2, {{1, 2, 3, 4}, {5, 6, 7, 8}}, 77, 0};
     zgsmtest::ExpectStrictRoundTrip("WAVE_RESTART_SUCC_U", full, 44 + 32, csREAD_ZGS_WAVE_RESTART_SUCC_U,
-                                   {{32, ZGS_WAVE_RESTART_SUCC_U::kMaxWaves}});
+                                    {{32, ZGS_WAVE_RESTART_SUCC_U::kMaxWaves}});
 }
 
 TEST(ZgsWaveStart, RoundTripsOfBothDirections) {
@@ -342,11 +350,16 @@ TEST(ZgsCompleteMission, EachSectionRefusesItsMaximumPlusOne) {
             }
             ZGS_COMPLETE_MISSION_U r;
             ASSERT_FALSE(csREAD_ZGS_COMPLETE_MISSION_U(g, r));
-            const size_t filled[] = {r.m_arrOperators.size(),      r.m_arrItems.size(),
-                                     r.m_arrPinkitems.size(),      r.m_arrParts.size(),
-                                     r.m_arrOperatorequips.size(), r.m_arrSpaceshipequips.size(),
-                                     r.m_arrFirstitems.size(),     r.m_arrFirstparts.size(),
-                                     r.m_arrFirstspaceshipequips.size(), r.m_arrFirstoperatorequips.size()};
+            const size_t filled[] = {r.m_arrOperators.size(),
+                                     r.m_arrItems.size(),
+                                     r.m_arrPinkitems.size(),
+                                     r.m_arrParts.size(),
+                                     r.m_arrOperatorequips.size(),
+                                     r.m_arrSpaceshipequips.size(),
+                                     r.m_arrFirstitems.size(),
+                                     r.m_arrFirstparts.size(),
+                                     r.m_arrFirstspaceshipequips.size(),
+                                     r.m_arrFirstoperatorequips.size()};
             for (size_t k = 0; k < 10; ++k) EXPECT_EQ(filled[k], k < s ? 1u : 0u) << "section " << k;
             EXPECT_EQ(r.m_iRewardbucket, 0);
             EXPECT_EQ(r.m_iMilestonepoint, 0);
@@ -355,10 +368,13 @@ TEST(ZgsCompleteMission, EachSectionRefusesItsMaximumPlusOne) {
 }
 
 TEST(ZgsMissionFailures, ResultReplies) {
-    zgsmtest::ExpectResultReply(WRITE_ZGS_MISSION_START_FAIL_U, csREAD_ZGS_MISSION_START_FAIL_U, "MISSION_START");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_WAVE_FAIL_U, csREAD_ZGS_COMPLETE_WAVE_FAIL_U, "COMPLETE_WAVE");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_MISSION_START_FAIL_U, csREAD_ZGS_MISSION_START_FAIL_U,
+                                "MISSION_START");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_WAVE_FAIL_U, csREAD_ZGS_COMPLETE_WAVE_FAIL_U,
+                                "COMPLETE_WAVE");
     zgsmtest::ExpectResultReply(WRITE_ZGS_WAVE_START_FAIL_U, csREAD_ZGS_WAVE_START_FAIL_U, "WAVE_START");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_WAVE_RESTART_FAIL_U, csREAD_ZGS_WAVE_RESTART_FAIL_U, "WAVE_RESTART");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_WAVE_RESTART_FAIL_U, csREAD_ZGS_WAVE_RESTART_FAIL_U,
+                                "WAVE_RESTART");
 }
 
 }  // namespace

@@ -7,15 +7,16 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct ZGS_GET_MYMISSION_STARS {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iFirstvalue = 0;
     int32_t m_iEntrycount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iFirstvalue);
         v.I32(m.m_iEntrycount);
@@ -28,7 +29,8 @@ struct ZGS_GET_MYMISSION_STARS_SUCC_U {
     int32_t m_iFirstvalue = 0;
     int32_t m_iCount = 0;
     std::vector<uint8_t> m_arrStars;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iFirstvalue);
         v.CountedArray(m.m_iCount, m.m_arrStars, kMaxStars);
     }
@@ -38,7 +40,8 @@ struct ZGS_GET_MISSION_INFO {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
     }
@@ -53,7 +56,8 @@ struct ZGS_GET_MISSION_INFO_SUCC_U {
     std::array<int32_t, 2> m_arrRecvrates{};
     int32_t m_iInfo5 = 0;
     int32_t m_iInfo6 = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMissionindex);
         v.I32(m.m_iInfo1);
         v.I32(m.m_iInfo2);
@@ -70,7 +74,8 @@ struct ZGS_SWEEP_MISSION {
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
     int32_t m_iRuncount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.I32(m.m_iRuncount);
@@ -82,7 +87,8 @@ struct ZGS_SWEEP_MISSION_SUCC_U {
     int32_t m_iHeartcount = 0;
     int32_t m_iHeartremaintime = 0;
     int64_t m_lGold = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrTicket);
         v.I32(m.m_iHeartcount);
         v.I32(m.m_iHeartremaintime);
@@ -100,7 +106,8 @@ struct ZGS_GET_MYPAIDMISSIONS_SUCC_U {
     std::vector<int32_t> m_arrChapters;
     int32_t m_iIndexcount = 0;
     std::vector<int32_t> m_arrIndexes;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iChaptercount, m.m_arrChapters, kMaxChapters);
         v.CountedArray(m.m_iIndexcount, m.m_arrIndexes, kMaxIndexes);
     }
@@ -110,7 +117,8 @@ struct ZGS_MYPAIDMISSIONS_COMPLETE {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iPaidindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iPaidindex);
     }
@@ -121,7 +129,8 @@ struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     int32_t m_iPaidindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.I32(m.m_iPaidindex);
     }
@@ -132,7 +141,8 @@ WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYFLEETENERGY)
 struct ZGS_GET_MYFLEETENERGY_SUCC_U {
     int32_t m_iFleetenergyA = 0;
     int32_t m_iFleetenergyB = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iFleetenergyA);
         v.I32(m.m_iFleetenergyB);
     }
@@ -145,7 +155,8 @@ struct ZGS_USE_FLEETENERGYITEM {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     int32_t m_iAdver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.I32(m.m_iAdver);
@@ -158,7 +169,8 @@ struct ZGS_USE_FLEETENERGYITEM_SUCC_U {
     int32_t m_iHeartremaintime = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iHeartcount);
         v.I32(m.m_iHeartremaintime);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -170,7 +182,8 @@ struct ZGS_MISSION_CONTINUE {
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
     int32_t m_iAdver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.I32(m.m_iAdver);
@@ -181,7 +194,8 @@ struct ZGS_MISSION_CONTINUE_SUCC_U {
     int32_t m_iMissionindex = 0;
     std::array<ZGS_MYITEM, 1> m_arrItem{};
     int32_t m_iAdvercount = 0;  // advert-paid continues today
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMissionindex);
         v.Array(m.m_arrItem);
         v.I32(m.m_iAdvercount);
@@ -193,7 +207,8 @@ struct ZGS_ADVER_MISSIONREWARD {
     int32_t m_iUserindex = 0;
     int32_t m_iRewardnumber = 0;
     int32_t m_iMultiple = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iRewardnumber);
         v.I32(m.m_iMultiple);
@@ -207,7 +222,8 @@ struct ZGS_ADVER_MISSIONREWARD_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     int32_t m_iPartscount = 0;
     std::vector<ZGS_MYPART> m_arrParts;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxParts);
     }
@@ -228,12 +244,14 @@ int64_t WRITE_ZGS_GET_MYMISSION_STARS(proto::Writer& stream, int32_t sessionvalu
                                       int32_t firstvalue, int32_t entrycount);
 int64_t WRITE_ZGS_GET_MYMISSION_STARS_SUCC_U(proto::Writer& stream, int32_t firstvalue, int32_t count,
                                              const std::vector<uint8_t>& stars);
-int64_t WRITE_ZGS_GET_MISSION_INFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex);
-int64_t WRITE_ZGS_GET_MISSION_INFO_SUCC_U(proto::Writer& stream, int32_t missionindex, int32_t info1, int32_t info2,
-                                          int32_t info3, int32_t info4, const std::array<int32_t, 2>& recvrates,
-                                          int32_t info5, int32_t info6);
-int64_t WRITE_ZGS_SWEEP_MISSION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex,
-                                int32_t runcount);
+int64_t WRITE_ZGS_GET_MISSION_INFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                   int32_t missionindex);
+int64_t WRITE_ZGS_GET_MISSION_INFO_SUCC_U(proto::Writer& stream, int32_t missionindex, int32_t info1,
+                                          int32_t info2, int32_t info3, int32_t info4,
+                                          const std::array<int32_t, 2>& recvrates, int32_t info5,
+                                          int32_t info6);
+int64_t WRITE_ZGS_SWEEP_MISSION(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t missionindex, int32_t runcount);
 int64_t WRITE_ZGS_SWEEP_MISSION_SUCC_U(proto::Writer& stream, const std::vector<ZGS_MYITEM>& ticket,
                                        int32_t heartcount, int32_t heartremaintime, int64_t gold);
 int64_t WRITE_ZGS_GET_MYPAIDMISSIONS_SUCC_U(proto::Writer& stream, int32_t chaptercount,
@@ -247,8 +265,9 @@ int64_t WRITE_ZGS_GET_MYFLEETENERGY_SUCC_U(proto::Writer& stream, int32_t fleete
 // Writes exactly itemcount records (capped at 100); the list may hold more.
 int64_t WRITE_ZGS_USE_FLEETENERGYITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                       int32_t itemcount, const std::vector<ZGS_MYITEM>& items, int32_t adver);
-int64_t WRITE_ZGS_USE_FLEETENERGYITEM_SUCC_U(proto::Writer& stream, int32_t heartcount, int32_t heartremaintime,
-                                             int32_t itemcount, const std::vector<ZGS_MYITEM>& items);
+int64_t WRITE_ZGS_USE_FLEETENERGYITEM_SUCC_U(proto::Writer& stream, int32_t heartcount,
+                                             int32_t heartremaintime, int32_t itemcount,
+                                             const std::vector<ZGS_MYITEM>& items);
 int64_t WRITE_ZGS_MISSION_CONTINUE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                    int32_t missionindex, int32_t adver);
 int64_t WRITE_ZGS_MISSION_CONTINUE_SUCC_U(proto::Writer& stream, int32_t missionindex,
@@ -269,7 +288,8 @@ bool csREAD_ZGS_SWEEP_MISSION(proto::Payload payload, ZGS_SWEEP_MISSION& rec);
 bool csREAD_ZGS_SWEEP_MISSION_SUCC_U(proto::Payload payload, ZGS_SWEEP_MISSION_SUCC_U& rec);
 bool csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U(proto::Payload payload, ZGS_GET_MYPAIDMISSIONS_SUCC_U& rec);
 bool csREAD_ZGS_MYPAIDMISSIONS_COMPLETE(proto::Payload payload, ZGS_MYPAIDMISSIONS_COMPLETE& rec);
-bool csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U(proto::Payload payload, ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
+bool csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U(proto::Payload payload,
+                                               ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
 bool csREAD_ZGS_GET_MYFLEETENERGY_SUCC_U(proto::Payload payload, ZGS_GET_MYFLEETENERGY_SUCC_U& rec);
 bool csREAD_ZGS_USE_FLEETENERGYITEM(proto::Payload payload, ZGS_USE_FLEETENERGYITEM& rec);
 bool csREAD_ZGS_USE_FLEETENERGYITEM_SUCC_U(proto::Payload payload, ZGS_USE_FLEETENERGYITEM_SUCC_U& rec);

@@ -119,13 +119,14 @@ TEST(ZgsMissioninfo, StrictRoundTrips) {
     ExpectStrictRoundTrip("GET_MYMISSION_STARS_SUCC_U", ZGS_GET_MYMISSION_STARS_SUCC_U{9, 3, {0, 3, 1}}, 11,
                           csREAD_ZGS_GET_MYMISSION_STARS_SUCC_U, {CountAt{4, 4000}});
     ExpectStrictRoundTrip("GET_MISSION_INFO", ZGS_GET_MISSION_INFO{1, 2, 3}, 12, csREAD_ZGS_GET_MISSION_INFO);
-    ExpectStrictRoundTrip("GET_MISSION_INFO_SUCC_U", ZGS_GET_MISSION_INFO_SUCC_U{1, 1, 0, 4, 5, {30, 70}, 7, 8}, 36,
+    ExpectStrictRoundTrip("GET_MISSION_INFO_SUCC_U",
+                          ZGS_GET_MISSION_INFO_SUCC_U{1, 1, 0, 4, 5, {30, 70}, 7, 8}, 36,
                           csREAD_ZGS_GET_MISSION_INFO_SUCC_U);
     ExpectStrictRoundTrip("SWEEP_MISSION", ZGS_SWEEP_MISSION{1, 2, 3, 4}, 16, csREAD_ZGS_SWEEP_MISSION);
     ExpectStrictRoundTrip("SWEEP_MISSION_SUCC_U", ZGS_SWEEP_MISSION_SUCC_U{{Item(14, 2)}, 5, 6, 7}, 24,
                           csREAD_ZGS_SWEEP_MISSION_SUCC_U);
-    ExpectStrictRoundTrip("GET_MYPAIDMISSIONS_SUCC_U", ZGS_GET_MYPAIDMISSIONS_SUCC_U{2, {1, 0}, 1, {77}}, 8 + 12,
-                          csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U, {CountAt{0, 100}, CountAt{12, 1000}});
+    ExpectStrictRoundTrip("GET_MYPAIDMISSIONS_SUCC_U", ZGS_GET_MYPAIDMISSIONS_SUCC_U{2, {1, 0}, 1, {77}},
+                          8 + 12, csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U, {CountAt{0, 100}, CountAt{12, 1000}});
     ExpectStrictRoundTrip("MYPAIDMISSIONS_COMPLETE", ZGS_MYPAIDMISSIONS_COMPLETE{1, 2, 3}, 12,
                           csREAD_ZGS_MYPAIDMISSIONS_COMPLETE);
     ExpectStrictRoundTrip("MYPAIDMISSIONS_COMPLETE_SUCC_U",
@@ -135,27 +136,36 @@ TEST(ZgsMissioninfo, StrictRoundTrips) {
                           csREAD_ZGS_GET_MYFLEETENERGY_SUCC_U);
     ExpectStrictRoundTrip("USE_FLEETENERGYITEM", ZGS_USE_FLEETENERGYITEM{1, 2, 1, {Item(1200001, 1)}, 0}, 24,
                           csREAD_ZGS_USE_FLEETENERGYITEM, {CountAt{8, 100}});
-    ExpectStrictRoundTrip("USE_FLEETENERGYITEM_SUCC_U", ZGS_USE_FLEETENERGYITEM_SUCC_U{5, 6, 1, {Item(9, 9)}}, 20,
-                          csREAD_ZGS_USE_FLEETENERGYITEM_SUCC_U, {CountAt{8, 100}});
-    ExpectStrictRoundTrip("MISSION_CONTINUE", ZGS_MISSION_CONTINUE{1, 2, 3, 1}, 16, csREAD_ZGS_MISSION_CONTINUE);
+    ExpectStrictRoundTrip("USE_FLEETENERGYITEM_SUCC_U", ZGS_USE_FLEETENERGYITEM_SUCC_U{5, 6, 1, {Item(9, 9)}},
+                          20, csREAD_ZGS_USE_FLEETENERGYITEM_SUCC_U, {CountAt{8, 100}});
+    ExpectStrictRoundTrip("MISSION_CONTINUE", ZGS_MISSION_CONTINUE{1, 2, 3, 1}, 16,
+                          csREAD_ZGS_MISSION_CONTINUE);
     ExpectStrictRoundTrip("ADVER_MISSIONREWARD", ZGS_ADVER_MISSIONREWARD{1, 2, 3, 2}, 16,
                           csREAD_ZGS_ADVER_MISSIONREWARD);
     ExpectStrictRoundTrip("ADVER_MISSIONREWARD_SUCC_U",
-                          ZGS_ADVER_MISSIONREWARD_SUCC_U{1, {Item(5, 1)}, 1, {zgsmtest::Part(1, 1)}}, 8 + 8 + 43,
-                          csREAD_ZGS_ADVER_MISSIONREWARD_SUCC_U, {CountAt{0, 100}, CountAt{12, 100}});
+                          ZGS_ADVER_MISSIONREWARD_SUCC_U{1, {Item(5, 1)}, 1, {zgsmtest::Part(1, 1)}},
+                          8 + 8 + 43, csREAD_ZGS_ADVER_MISSIONREWARD_SUCC_U,
+                          {CountAt{0, 100}, CountAt{12, 100}});
 }
 
 TEST(ZgsMissioninfo, ResultReplies) {
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYMISSION_STARS_FAIL_U, csREAD_ZGS_GET_MYMISSION_STARS_FAIL_U, "STARS");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MISSION_INFO_FAIL_U, csREAD_ZGS_GET_MISSION_INFO_FAIL_U, "INFO");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYMISSION_STARS_FAIL_U, csREAD_ZGS_GET_MYMISSION_STARS_FAIL_U,
+                                "STARS");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MISSION_INFO_FAIL_U, csREAD_ZGS_GET_MISSION_INFO_FAIL_U,
+                                "INFO");
     zgsmtest::ExpectResultReply(WRITE_ZGS_SWEEP_MISSION_FAIL_U, csREAD_ZGS_SWEEP_MISSION_FAIL_U, "SWEEP");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYPAIDMISSIONS_FAIL_U, csREAD_ZGS_GET_MYPAIDMISSIONS_FAIL_U, "PAID");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U,
-                                "CLAIM");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYFLEETENERGY_FAIL_U, csREAD_ZGS_GET_MYFLEETENERGY_FAIL_U, "ENERGY");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_USE_FLEETENERGYITEM_FAIL_U, csREAD_ZGS_USE_FLEETENERGYITEM_FAIL_U, "USE");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_MISSION_CONTINUE_FAIL_U, csREAD_ZGS_MISSION_CONTINUE_FAIL_U, "CONTINUE");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_ADVER_MISSIONREWARD_FAIL_U, csREAD_ZGS_ADVER_MISSIONREWARD_FAIL_U, "ADVER");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYPAIDMISSIONS_FAIL_U, csREAD_ZGS_GET_MYPAIDMISSIONS_FAIL_U,
+                                "PAID");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U,
+                                csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, "CLAIM");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MYFLEETENERGY_FAIL_U, csREAD_ZGS_GET_MYFLEETENERGY_FAIL_U,
+                                "ENERGY");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_USE_FLEETENERGYITEM_FAIL_U, csREAD_ZGS_USE_FLEETENERGYITEM_FAIL_U,
+                                "USE");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_MISSION_CONTINUE_FAIL_U, csREAD_ZGS_MISSION_CONTINUE_FAIL_U,
+                                "CONTINUE");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_ADVER_MISSIONREWARD_FAIL_U, csREAD_ZGS_ADVER_MISSIONREWARD_FAIL_U,
+                                "ADVER");
 }
 
 }  // namespace

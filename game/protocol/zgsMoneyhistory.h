@@ -14,7 +14,8 @@ struct ZGS_MONEYHISTORY {
     int32_t m_iMoney = 0;       // amount moved
     int64_t m_lTotalmoney = 0;  // balance after it
     std::u16string m_strTag;    // reason, 64 bytes
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iDate);
         v.I32(m.m_iTime);
         v.I32(m.m_iMoney);
@@ -30,26 +31,32 @@ struct ZGS_PAYMENTFAIL {
     int32_t m_iUserindex = 0;
     int32_t m_iTextlength = 0;
     std::u16string m_strText;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
 struct ZGS_PAYMENTFAIL_SUCC_U {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_PAYMENTFAIL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GET_MYMONEYHISTORY {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iType = 0;  // 0 crystal, 1 gold
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iType);
     }
@@ -59,22 +66,27 @@ struct ZGS_GET_MYMONEYHISTORY_SUCC_U {
     static constexpr int32_t kMaxLines = 100;
     int32_t m_iCount = 0;
     std::vector<ZGS_MONEYHISTORY> m_arrHistories;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrHistories, kMaxLines);
     }
 };
 
 struct ZGS_GET_MYMONEYHISTORY_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_PAYMENTFAIL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t textlength,
-                              const std::u16string& text);
+int64_t WRITE_ZGS_PAYMENTFAIL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                              int32_t textlength, const std::u16string& text);
 int64_t WRITE_ZGS_PAYMENTFAIL_SUCC_U(proto::Writer& stream);
 int64_t WRITE_ZGS_PAYMENTFAIL_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_GET_MYMONEYHISTORY(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t type);
+int64_t WRITE_ZGS_GET_MYMONEYHISTORY(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                     int32_t type);
 int64_t WRITE_ZGS_GET_MYMONEYHISTORY_SUCC_U(proto::Writer& stream, int32_t count,
                                             const std::vector<ZGS_MONEYHISTORY>& histories);
 int64_t WRITE_ZGS_GET_MYMONEYHISTORY_FAIL_U(proto::Writer& stream, int32_t result);

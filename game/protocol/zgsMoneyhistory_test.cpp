@@ -24,13 +24,21 @@ TEST(ZgsGetMymoneyhistory, RequestGoldenBytes) {
 TEST(ZgsGetMymoneyhistorySuccU, GoldenLineOffsets) {
     proto::Writer w;
     const std::u16string tag32(32, u'가');  // fills the field with no terminator
-    ASSERT_EQ(WRITE_ZGS_GET_MYMONEYHISTORY_SUCC_U(
-                  w, 2, {Line(0), ZGS_MONEYHISTORY{20231231, 5, 7, -3, tag32}}),
-              4 + 84 * 2);
+    ASSERT_EQ(
+        WRITE_ZGS_GET_MYMONEYHISTORY_SUCC_U(w, 2, {Line(0), ZGS_MONEYHISTORY{20231231, 5, 7, -3, tag32}}),
+        4 + 84 * 2);
     const Golden g = Golden()
                          .I32(2)
-                         .I32(20240305).I32(93007).I32(0).I64(1'000'000'000'000LL).Units(u"구매", 64)
-                         .I32(20231231).I32(5).I32(7).I64(-3).Units(tag32, 64);
+                         .I32(20240305)
+                         .I32(93007)
+                         .I32(0)
+                         .I64(1'000'000'000'000LL)
+                         .Units(u"구매", 64)
+                         .I32(20231231)
+                         .I32(5)
+                         .I32(7)
+                         .I64(-3)
+                         .Units(tag32, 64);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
 
     ZGS_GET_MYMONEYHISTORY_SUCC_U r;

@@ -7,14 +7,15 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct MosungTileRecord {
     static constexpr int32_t kBackground = 999;  // neither locked nor elemental
     int32_t m_iTileid = 0;
     int32_t m_iElement = 0;  // 0 locked, 1 to 4 an element, 999 background
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iTileid);
         v.I32(m.m_iElement);
     }
@@ -28,7 +29,8 @@ struct PlacedDecoyRecord {
     int32_t m_iSlot = 0;
     int32_t m_iExtra = 0;
     int64_t m_lPlacementtime = 0;  // yyyyMMddHHmmss, UTC
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iPlacementid);
         v.I32(m.m_iDecoyindex);
         v.I32(m.m_iTrycount);
@@ -54,7 +56,8 @@ struct ZGS_GET_MOSUNG_MAP_SUCC_U {
     int32_t m_iWithdrawal = 0;
     int32_t m_iMailed = 0;
     int32_t m_iAdver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrTiles);
         v.I32(m.m_iRenewalseconds);
         v.Array(m.m_arrPlaceddecoy);
@@ -74,7 +77,8 @@ struct ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U {
     static constexpr int32_t kMaxItems = 240;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
@@ -85,7 +89,8 @@ struct ZGS_UNLOCK_MOSUNG_MAP {
     int32_t m_iTileindex = 0;
     int32_t m_iMapnumber = 0;
     int32_t m_iAdver = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iTileindex);
         v.I32(m.m_iMapnumber);
@@ -99,7 +104,8 @@ struct ZGS_UNLOCK_MOSUNG_MAP_SUCC_U {
     int32_t m_iCrystal = 0;
     int32_t m_iAdver = 0;
     int32_t m_iElement = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iTileindex);
         v.I32(m.m_iUnlockprice);
         v.I32(m.m_iCrystal);
@@ -124,7 +130,8 @@ int64_t WRITE_ZGS_UNLOCK_MOSUNG_MAP_SUCC_U(proto::Writer& stream, int32_t tilein
 
 namespace csREAD_ZGSProtocol {
 bool csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U(proto::Payload payload, ZGS_GET_MOSUNG_MAP_SUCC_U& rec);
-bool csREAD_ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U(proto::Payload payload, ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U& rec);
+bool csREAD_ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U(proto::Payload payload,
+                                               ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U& rec);
 bool csREAD_ZGS_UNLOCK_MOSUNG_MAP(proto::Payload payload, ZGS_UNLOCK_MOSUNG_MAP& rec);
 bool csREAD_ZGS_UNLOCK_MOSUNG_MAP_SUCC_U(proto::Payload payload, ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
 }  // namespace csREAD_ZGSProtocol

@@ -63,7 +63,8 @@ TEST(ZgsMosung, UnlockAndRemainingRewards) {
 
     ExpectStrictRoundTrip("UNLOCK_MOSUNG_MAP_SUCC_U", ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{5, 0, 300, 1, 999}, 20,
                           csREAD_ZGS_UNLOCK_MOSUNG_MAP_SUCC_U);
-    ExpectStrictRoundTrip("UNLOCK_MOSUNG_MAP", ZGS_UNLOCK_MOSUNG_MAP{1, 2, 3, 4, 0}, 20, csREAD_ZGS_UNLOCK_MOSUNG_MAP);
+    ExpectStrictRoundTrip("UNLOCK_MOSUNG_MAP", ZGS_UNLOCK_MOSUNG_MAP{1, 2, 3, 4, 0}, 20,
+                          csREAD_ZGS_UNLOCK_MOSUNG_MAP);
 
     ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U r;
     EXPECT_TRUE(csREAD_ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U(Golden().I32(0), r));
@@ -75,9 +76,10 @@ TEST(ZgsMosung, UnlockAndRemainingRewards) {
                           ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U{2, {Item(1, 2), Item(3, 4)}}, 20,
                           csREAD_ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U, {CountAt{0, 240}});
     zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MOSUNG_MAP_FAIL_U, csREAD_ZGS_GET_MOSUNG_MAP_FAIL_U, "MAP");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U, csREAD_ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U,
-                                "REMAIN");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, csREAD_ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, "UNLOCK");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U,
+                                csREAD_ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U, "REMAIN");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, csREAD_ZGS_UNLOCK_MOSUNG_MAP_FAIL_U,
+                                "UNLOCK");
 }
 
 }  // namespace

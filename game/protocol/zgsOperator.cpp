@@ -1,6 +1,5 @@
 #include "game/protocol/zgsOperator.h"
 
-
 WEX_ZGS_DEFINE_PREFIX_REQUEST(ZGS_GET_MYOPERATORS)
 WEX_ZGS_DEFINE_RESULT_REPLY(ZGS_GET_MYOPERATORS_FAIL_U)
 WEX_ZGS_DEFINE_RESULT_REPLY(ZGS_OPERATOR_RANKUP_FAIL_U)
@@ -32,8 +31,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATORS_SUCC_U(proto::Writer& str
     return proto::Encode(stream, ZGS_GET_MYOPERATORS_SUCC_U{count, datas});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_RANKUP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                       int32_t op, const std::u16string& nextrank) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_RANKUP(proto::Writer& stream, int32_t sessionvalue,
+                                                       int32_t userindex, int32_t op,
+                                                       const std::u16string& nextrank) {
     return proto::Encode(stream, ZGS_OPERATOR_RANKUP{sessionvalue, userindex, op, nextrank});
 }
 
@@ -42,7 +42,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_RANKUP_SUCC_U(proto::Writer& str
                                                               int64_t gold, int32_t itemcount,
                                                               const std::vector<ZGS_MYITEM>& items,
                                                               const ZgsQuestcounts& newquestcount) {
-    return proto::Encode(stream, ZGS_OPERATOR_RANKUP_SUCC_U{op, operators, gold, itemcount, items, newquestcount});
+    return proto::Encode(stream,
+                         ZGS_OPERATOR_RANKUP_SUCC_U{op, operators, gold, itemcount, items, newquestcount});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_OPERATOR_ITEM(proto::Writer& stream, int32_t sessionvalue,
@@ -51,11 +52,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_OPERATOR_ITEM(proto::Writer& stream, 
     return proto::Encode(stream, ZGS_USE_OPERATOR_ITEM{sessionvalue, userindex, op, itemcount, useitems});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(proto::Writer& stream,
-                                                                const std::array<ZGS_MYOPERATOR, 1>& operators,
-                                                                int32_t itemcount,
-                                                                const std::vector<ZGS_MYITEM>& useitems,
-                                                                const ZgsQuestcounts& newquestcount) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(
+    proto::Writer& stream, const std::array<ZGS_MYOPERATOR, 1>& operators, int32_t itemcount,
+    const std::vector<ZGS_MYITEM>& useitems, const ZgsQuestcounts& newquestcount) {
     return proto::Encode(stream, ZGS_USE_OPERATOR_ITEM_SUCC_U{operators, itemcount, useitems, newquestcount});
 }
 
@@ -65,18 +64,20 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_SENIOR_OPERATOR(proto::Writer& stream
     return proto::Encode(stream, ZGS_SET_SENIOR_OPERATOR{sessionvalue, userindex, op, check, skinindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_SENIOR_OPERATOR_SUCC_U(proto::Writer& stream, int32_t senioroperatorindex,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_SET_SENIOR_OPERATOR_SUCC_U(proto::Writer& stream,
+                                                                  int32_t senioroperatorindex,
                                                                   int32_t skinindex) {
     return proto::Encode(stream, ZGS_SET_SENIOR_OPERATOR_SUCC_U{senioroperatorindex, skinindex});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_AWAKEN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                       int32_t op, int32_t awakenstep) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_AWAKEN(proto::Writer& stream, int32_t sessionvalue,
+                                                       int32_t userindex, int32_t op, int32_t awakenstep) {
     return proto::Encode(stream, ZGS_OPERATOR_AWAKEN{sessionvalue, userindex, op, awakenstep});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_AWAKEN_SUCC_U(proto::Writer& stream, int32_t op, int32_t awakenstep,
-                                                              int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_AWAKEN_SUCC_U(proto::Writer& stream, int32_t op,
+                                                              int32_t awakenstep, int32_t itemcount,
+                                                              const std::vector<ZGS_MYITEM>& items,
                                                               const ZgsQuestcounts& newquestcount) {
     return proto::Encode(stream, ZGS_OPERATOR_AWAKEN_SUCC_U{op, awakenstep, itemcount, items, newquestcount});
 }
@@ -86,15 +87,15 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_LEVELUP(proto::Writer& stream, i
     return proto::Encode(stream, ZGS_OPERATOR_LEVELUP{sessionvalue, userindex, op, batch});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_LEVELUP_SUCC_U(proto::Writer& stream, int64_t gold, int32_t itemcount,
-                                                               const std::vector<ZGS_MYITEM>& items,
-                                                               const ZgsQuestcounts& newquestcount,
-                                                               const std::array<ZGS_MYOPERATOR, 1>& operators) {
-    return proto::Encode(stream, ZGS_OPERATOR_LEVELUP_SUCC_U{gold, itemcount, items, newquestcount, operators});
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_OPERATOR_LEVELUP_SUCC_U(
+    proto::Writer& stream, int64_t gold, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+    const ZgsQuestcounts& newquestcount, const std::array<ZGS_MYOPERATOR, 1>& operators) {
+    return proto::Encode(stream,
+                         ZGS_OPERATOR_LEVELUP_SUCC_U{gold, itemcount, items, newquestcount, operators});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                       int32_t op) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_OPERATOR(proto::Writer& stream, int32_t sessionvalue,
+                                                       int32_t userindex, int32_t op) {
     return proto::Encode(stream, ZGS_REFUND_OPERATOR{sessionvalue, userindex, op});
 }
 
@@ -103,12 +104,12 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_REFUND_OPERATOR_SUCC_U(proto::Writer& str
                                                               int32_t secondcount,
                                                               const std::vector<ZGS_MYITEM>& seconditems,
                                                               int64_t mygold, int32_t op, int32_t crystal) {
-    return proto::Encode(stream, ZGS_REFUND_OPERATOR_SUCC_U{listcount, listitems, secondcount, seconditems, mygold,
-                                                            op, crystal});
+    return proto::Encode(stream, ZGS_REFUND_OPERATOR_SUCC_U{listcount, listitems, secondcount, seconditems,
+                                                            mygold, op, crystal});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                    int32_t op) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_BUY_OPERATOR(proto::Writer& stream, int32_t sessionvalue,
+                                                    int32_t userindex, int32_t op) {
     return proto::Encode(stream, ZGS_BUY_OPERATOR{sessionvalue, userindex, op});
 }
 

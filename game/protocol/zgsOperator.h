@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The roster arrives in the login batch only; the request exists for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYOPERATORS)
@@ -21,7 +21,8 @@ struct ZGS_GET_MYOPERATORS_SUCC_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYOPERATOR> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -31,9 +32,10 @@ WEX_ZGS_RESULT_REPLY(ZGS_GET_MYOPERATORS_FAIL_U)
 struct ZGS_OPERATOR_RANKUP {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    int32_t m_iOperator = 0;        // owned operator number
-    std::u16string m_strNextrank;   // 4 units
-    template <class V, class M> static void Layout(V& v, M& m) {
+    int32_t m_iOperator = 0;       // owned operator number
+    std::u16string m_strNextrank;  // 4 units
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.Text(m.m_strNextrank, 8);
@@ -48,7 +50,8 @@ struct ZGS_OPERATOR_RANKUP_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;  // new totals
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iOperator);
         v.Array(m.m_arrOperators);
         v.I64(m.m_lGold);
@@ -67,7 +70,8 @@ struct ZGS_USE_OPERATOR_ITEM {
     int32_t m_iOperator = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrUseitems;  // amounts to use
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
@@ -80,7 +84,8 @@ struct ZGS_USE_OPERATOR_ITEM_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrUseitems;  // new totals
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrOperators);
         v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
         v.Array(m.m_iNewquestcount);
@@ -93,9 +98,10 @@ struct ZGS_SET_SENIOR_OPERATOR {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;
-    int32_t m_iCheck = 0;      // 1 make lead, 0 clear
+    int32_t m_iCheck = 0;  // 1 make lead, 0 clear
     int32_t m_iSkinindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iCheck);
@@ -106,7 +112,8 @@ struct ZGS_SET_SENIOR_OPERATOR {
 struct ZGS_SET_SENIOR_OPERATOR_SUCC_U {
     int32_t m_iSenioroperatorindex = 0;  // 0 = none
     int32_t m_iSkinindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iSenioroperatorindex);
         v.I32(m.m_iSkinindex);
     }
@@ -119,7 +126,8 @@ struct ZGS_OPERATOR_AWAKEN {
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;
     int32_t m_iAwakenstep = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iAwakenstep);
@@ -133,7 +141,8 @@ struct ZGS_OPERATOR_AWAKEN_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iOperator);
         v.I32(m.m_iAwakenstep);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -149,7 +158,8 @@ struct ZGS_OPERATOR_LEVELUP {
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;
     int32_t m_iBatch = 0;  // 1 = batch level-up
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iBatch);
@@ -163,7 +173,8 @@ struct ZGS_OPERATOR_LEVELUP_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     ZgsQuestcounts m_iNewquestcount{};
     std::array<ZGS_MYOPERATOR, 1> m_arrOperators{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I64(m.m_lGold);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.Array(m.m_iNewquestcount);
@@ -178,7 +189,8 @@ struct ZGS_REFUND_OPERATOR {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
     }
@@ -187,13 +199,14 @@ struct ZGS_REFUND_OPERATOR {
 struct ZGS_REFUND_OPERATOR_SUCC_U {
     static constexpr int32_t kMaxItems = 10;  // each list
     int32_t m_iListcount = 0;
-    std::vector<ZGS_MYITEM> m_arrListitems;    // amounts given back
+    std::vector<ZGS_MYITEM> m_arrListitems;  // amounts given back
     int32_t m_iSecondcount = 0;
     std::vector<ZGS_MYITEM> m_arrSeconditems;  // amounts given back
     int64_t m_lMygold = 0;
     int32_t m_iOperator = 0;
     int32_t m_iCrystal = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iListcount, m.m_arrListitems, kMaxItems);
         v.CountedArray(m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
         v.I64(m.m_lMygold);
@@ -209,7 +222,8 @@ struct ZGS_BUY_OPERATOR {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;  // operator kind, not an owned number
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
     }
@@ -218,7 +232,8 @@ struct ZGS_BUY_OPERATOR {
 struct ZGS_BUY_OPERATOR_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrCostitem{};  // the essence stack after paying
     std::array<ZGS_MYOPERATOR, 1> m_arrOperators{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrCostitem);
         v.Array(m.m_arrOperators);
     }
@@ -235,28 +250,32 @@ int64_t WRITE_ZGS_OPERATOR_RANKUP_SUCC_U(proto::Writer& stream, int32_t op,
                                          const std::array<ZGS_MYOPERATOR, 1>& operators, int64_t gold,
                                          int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                                          const ZgsQuestcounts& newquestcount);
-int64_t WRITE_ZGS_USE_OPERATOR_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
-                                    int32_t itemcount, const std::vector<ZGS_MYITEM>& useitems);
-int64_t WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYOPERATOR, 1>& operators,
-                                           int32_t itemcount, const std::vector<ZGS_MYITEM>& useitems,
+int64_t WRITE_ZGS_USE_OPERATOR_ITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                    int32_t op, int32_t itemcount, const std::vector<ZGS_MYITEM>& useitems);
+int64_t WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(proto::Writer& stream,
+                                           const std::array<ZGS_MYOPERATOR, 1>& operators, int32_t itemcount,
+                                           const std::vector<ZGS_MYITEM>& useitems,
                                            const ZgsQuestcounts& newquestcount);
-int64_t WRITE_ZGS_SET_SENIOR_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
-                                      int32_t check, int32_t skinindex);
-int64_t WRITE_ZGS_SET_SENIOR_OPERATOR_SUCC_U(proto::Writer& stream, int32_t senioroperatorindex, int32_t skinindex);
+int64_t WRITE_ZGS_SET_SENIOR_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                      int32_t op, int32_t check, int32_t skinindex);
+int64_t WRITE_ZGS_SET_SENIOR_OPERATOR_SUCC_U(proto::Writer& stream, int32_t senioroperatorindex,
+                                             int32_t skinindex);
 int64_t WRITE_ZGS_OPERATOR_AWAKEN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
                                   int32_t awakenstep);
-int64_t WRITE_ZGS_OPERATOR_AWAKEN_SUCC_U(proto::Writer& stream, int32_t op, int32_t awakenstep, int32_t itemcount,
-                                         const std::vector<ZGS_MYITEM>& items, const ZgsQuestcounts& newquestcount);
+int64_t WRITE_ZGS_OPERATOR_AWAKEN_SUCC_U(proto::Writer& stream, int32_t op, int32_t awakenstep,
+                                         int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+                                         const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_OPERATOR_LEVELUP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
                                    int32_t batch);
 int64_t WRITE_ZGS_OPERATOR_LEVELUP_SUCC_U(proto::Writer& stream, int64_t gold, int32_t itemcount,
-                                          const std::vector<ZGS_MYITEM>& items, const ZgsQuestcounts& newquestcount,
+                                          const std::vector<ZGS_MYITEM>& items,
+                                          const ZgsQuestcounts& newquestcount,
                                           const std::array<ZGS_MYOPERATOR, 1>& operators);
 int64_t WRITE_ZGS_REFUND_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op);
 int64_t WRITE_ZGS_REFUND_OPERATOR_SUCC_U(proto::Writer& stream, int32_t listcount,
                                          const std::vector<ZGS_MYITEM>& listitems, int32_t secondcount,
-                                         const std::vector<ZGS_MYITEM>& seconditems, int64_t mygold, int32_t op,
-                                         int32_t crystal);
+                                         const std::vector<ZGS_MYITEM>& seconditems, int64_t mygold,
+                                         int32_t op, int32_t crystal);
 int64_t WRITE_ZGS_BUY_OPERATOR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op);
 int64_t WRITE_ZGS_BUY_OPERATOR_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& costitem,
                                       const std::array<ZGS_MYOPERATOR, 1>& operators);

@@ -27,7 +27,15 @@ ZGS_MYOPERATOR Operator(int32_t uniq, std::u16string rank) {
 
 // The 44 bytes of one owned operator, written from its offsets.
 Bytes& OperatorBytes(Bytes& b, int32_t uniq, std::u16string_view rank) {
-    return b.I32(uniq).I32(23).Units(rank, 8).I64(0x0000000500000001LL).I32(41).I32(77).I32(19001).I32(9001).I32(2);
+    return b.I32(uniq)
+        .I32(23)
+        .Units(rank, 8)
+        .I64(0x0000000500000001LL)
+        .I32(41)
+        .I32(77)
+        .I32(19001)
+        .I32(9001)
+        .I32(2);
 }
 
 TEST(ZgsOperator, RosterGoldenBytesWithRankSS) {
@@ -63,8 +71,8 @@ TEST(ZgsOperator, RankTextFieldRules) {
     const Case cases[] = {
         {u"", u""},
         {u"C+", u"C+"},
-        {u"SS ", u"SS "},                       // a trailing space stays
-        {u"ABCDEF", u"ABCD"},                   // six units: only the first four travel
+        {u"SS ", u"SS "},                                          // a trailing space stays
+        {u"ABCDEF", u"ABCD"},                                      // six units: only the first four travel
         {std::u16string(u"A\0B", 3), std::u16string(u"A\0B", 3)},  // an inner U+0000 stays
     };
     for (const Case& c : cases) {
@@ -87,7 +95,8 @@ TEST(ZgsOperator, RequestsWriteTheirFieldsAfterThePrefix) {
     };
     run("BUY_OPERATOR", WRITE_ZGS_BUY_OPERATOR(w, 3, 4, 23), Bytes().I32(3).I32(4).I32(23));
     run("REFUND_OPERATOR", WRITE_ZGS_REFUND_OPERATOR(w, 3, 4, 501), Bytes().I32(3).I32(4).I32(501));
-    run("OPERATOR_LEVELUP", WRITE_ZGS_OPERATOR_LEVELUP(w, 3, 4, 501, 1), Bytes().I32(3).I32(4).I32(501).I32(1));
+    run("OPERATOR_LEVELUP", WRITE_ZGS_OPERATOR_LEVELUP(w, 3, 4, 501, 1),
+        Bytes().I32(3).I32(4).I32(501).I32(1));
     run("OPERATOR_AWAKEN", WRITE_ZGS_OPERATOR_AWAKEN(w, 3, 4, 501, 2), Bytes().I32(3).I32(4).I32(501).I32(2));
     run("SET_SENIOR_OPERATOR", WRITE_ZGS_SET_SENIOR_OPERATOR(w, 3, 4, 501, 1, 19002),
         Bytes().I32(3).I32(4).I32(501).I32(1).I32(19002));
@@ -114,7 +123,8 @@ TEST(ZgsOperator, LevelupReplyGoldenBytes) {
     OperatorBytes(golden, 501, u"A");
     ASSERT_EQ(golden.Size(), 72u + 8u);
     proto::Writer w;
-    EXPECT_EQ(WRITE_ZGS_OPERATOR_LEVELUP_SUCC_U(w, 1234567890123LL, 1, {{7, -1}}, {0, 2, 0, 4}, {Operator(501, u"A")}),
+    EXPECT_EQ(WRITE_ZGS_OPERATOR_LEVELUP_SUCC_U(w, 1234567890123LL, 1, {{7, -1}}, {0, 2, 0, 4},
+                                                {Operator(501, u"A")}),
               80);
     EXPECT_EQ(Written(w), golden.Vec());
     ZGS_OPERATOR_LEVELUP_SUCC_U rec;
@@ -182,7 +192,8 @@ TEST(ZgsOperator, SmallRepliesRoundTrip) {
     EXPECT_EQ(awaken.m_arrItems[0].m_iCount, 2);
 
     ZGS_USE_OPERATOR_ITEM_SUCC_U used;
-    EXPECT_EQ(WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(w, {Operator(501, u"B")}, 1, {{104001, 0}}, {0, 0, 0, 1}), 72);
+    EXPECT_EQ(WRITE_ZGS_USE_OPERATOR_ITEM_SUCC_U(w, {Operator(501, u"B")}, 1, {{104001, 0}}, {0, 0, 0, 1}),
+              72);
     ASSERT_TRUE(csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U(w.Written(), used));
     EXPECT_EQ(used.m_arrOperators[0].m_iMental, 77);
     EXPECT_EQ(used.m_iNewquestcount[3], 1);

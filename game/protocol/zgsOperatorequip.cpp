@@ -25,7 +25,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATOREQUIP_U(proto::Writer& stre
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EQUIP_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue,
-                                                           int32_t userindex, int32_t op, int32_t operatorequip) {
+                                                           int32_t userindex, int32_t op,
+                                                           int32_t operatorequip) {
     return proto::Encode(stream, ZGS_EQUIP_OPERATOREQUIP{sessionvalue, userindex, op, operatorequip});
 }
 
@@ -40,19 +41,20 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LEVELUP_OPERATOREQUIP(proto::Writer& stre
                                                              const std::vector<int32_t>& usechips,
                                                              int32_t chipcount,
                                                              const std::vector<ZGS_MYITEM>& chipitems) {
-    return proto::Encode(stream, ZGS_LEVELUP_OPERATOREQUIP{sessionvalue, userindex, operatorequip, usechipcount,
-                                                           usechips, chipcount, chipitems});
+    return proto::Encode(stream, ZGS_LEVELUP_OPERATOREQUIP{sessionvalue, userindex, operatorequip,
+                                                           usechipcount, usechips, chipcount, chipitems});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U(
     proto::Writer& stream, const std::array<ZGS_MYOPERATOREQUIP, 1>& equip, int32_t usechipcount,
     const std::vector<int32_t>& usechips, int32_t chipcount, const std::vector<ZGS_MYITEM>& chipitems) {
-    return proto::Encode(stream,
-                         ZGS_LEVELUP_OPERATOREQUIP_SUCC_U{equip, usechipcount, usechips, chipcount, chipitems});
+    return proto::Encode(
+        stream, ZGS_LEVELUP_OPERATOREQUIP_SUCC_U{equip, usechipcount, usechips, chipcount, chipitems});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LOCK_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue,
-                                                          int32_t userindex, int32_t myequip, int32_t islock) {
+                                                          int32_t userindex, int32_t myequip,
+                                                          int32_t islock) {
     return proto::Encode(stream, ZGS_LOCK_OPERATOREQUIP{sessionvalue, userindex, myequip, islock});
 }
 
@@ -72,6 +74,6 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_DROP_OPERATOREQUIPS_SUCC_U(proto::Writer&
                                                                   const std::vector<ZGS_MYITEM>& recvitems,
                                                                   int32_t count,
                                                                   const std::vector<int32_t>& myequip) {
-    return proto::Encode(stream,
-                         ZGS_DROP_OPERATOREQUIPS_SUCC_U{recvgold, gold, itemcount, recvitems, count, myequip});
+    return proto::Encode(
+        stream, ZGS_DROP_OPERATOREQUIPS_SUCC_U{recvgold, gold, itemcount, recvitems, count, myequip});
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // Never sent: the list stream comes with the login replies.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYOPERATOREQUIP)
@@ -19,7 +19,8 @@ struct ZGS_GET_MYOPERATOREQUIP_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYOPERATOREQUIP> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -32,7 +33,8 @@ struct ZGS_EQUIP_OPERATOREQUIP {
     int32_t m_iUserindex = 0;
     int32_t m_iOperator = 0;       // operator first on the wire
     int32_t m_iOperatorequip = 0;  // 0 = take the worn piece off
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperator);
         v.I32(m.m_iOperatorequip);
@@ -42,7 +44,8 @@ struct ZGS_EQUIP_OPERATOREQUIP {
 struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U {
     int32_t m_iOperator = 0;
     int32_t m_iOperatorequip = 0;  // what the operator wears now, 0 = none
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iOperator);
         v.I32(m.m_iOperatorequip);
     }
@@ -60,7 +63,8 @@ struct ZGS_LEVELUP_OPERATOREQUIP {
     std::vector<int32_t> m_iUsechips;  // material pieces
     int32_t m_iChipcount = 0;
     std::vector<ZGS_MYITEM> m_arrChipitems;  // upgrade chips to spend
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iOperatorequip);
         v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
@@ -73,10 +77,11 @@ struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U {
     static constexpr int32_t kMaxChips = 10;
     std::array<ZGS_MYOPERATOREQUIP, 1> m_arrEquip{};  // the levelled piece
     int32_t m_iUsechipcount = 0;
-    std::vector<int32_t> m_iUsechips;        // consumed pieces
+    std::vector<int32_t> m_iUsechips;  // consumed pieces
     int32_t m_iChipcount = 0;
     std::vector<ZGS_MYITEM> m_arrChipitems;  // new chip totals
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrEquip);
         v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
         v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
@@ -90,7 +95,8 @@ struct ZGS_LOCK_OPERATOREQUIP {
     int32_t m_iUserindex = 0;
     int32_t m_iMyequip = 0;
     int32_t m_iIslock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyequip);
         v.I32(m.m_iIslock);
@@ -100,7 +106,8 @@ struct ZGS_LOCK_OPERATOREQUIP {
 struct ZGS_LOCK_OPERATOREQUIP_SUCC_U {
     int32_t m_iMyequip = 0;
     int32_t m_iIslock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyequip);
         v.I32(m.m_iIslock);
     }
@@ -114,7 +121,8 @@ struct ZGS_DROP_OPERATOREQUIPS {
     int32_t m_iUserindex = 0;
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iMyequip;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
@@ -128,8 +136,9 @@ struct ZGS_DROP_OPERATOREQUIPS_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrRecvitems;  // amounts received
     int32_t m_iCount = 0;
-    std::vector<int32_t> m_iMyequip;         // dismantled pieces
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::vector<int32_t> m_iMyequip;  // dismantled pieces
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iRecvgold);
         v.I64(m.m_lGold);
         v.CountedArray(m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
@@ -142,21 +151,22 @@ WEX_ZGS_RESULT_REPLY(ZGS_DROP_OPERATOREQUIPS_FAIL_U)
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYOPERATOREQUIP_U(proto::Writer& stream, int32_t count,
                                         const std::vector<ZGS_MYOPERATOREQUIP>& datas);
-int64_t WRITE_ZGS_EQUIP_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t op,
-                                      int32_t operatorequip);
+int64_t WRITE_ZGS_EQUIP_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                      int32_t op, int32_t operatorequip);
 int64_t WRITE_ZGS_EQUIP_OPERATOREQUIP_SUCC_U(proto::Writer& stream, int32_t op, int32_t operatorequip);
 int64_t WRITE_ZGS_LEVELUP_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                         int32_t operatorequip, int32_t usechipcount,
                                         const std::vector<int32_t>& usechips, int32_t chipcount,
                                         const std::vector<ZGS_MYITEM>& chipitems);
-int64_t WRITE_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYOPERATOREQUIP, 1>& equip,
+int64_t WRITE_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U(proto::Writer& stream,
+                                               const std::array<ZGS_MYOPERATOREQUIP, 1>& equip,
                                                int32_t usechipcount, const std::vector<int32_t>& usechips,
                                                int32_t chipcount, const std::vector<ZGS_MYITEM>& chipitems);
-int64_t WRITE_ZGS_LOCK_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t myequip,
-                                     int32_t islock);
+int64_t WRITE_ZGS_LOCK_OPERATOREQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                     int32_t myequip, int32_t islock);
 int64_t WRITE_ZGS_LOCK_OPERATOREQUIP_SUCC_U(proto::Writer& stream, int32_t myequip, int32_t islock);
-int64_t WRITE_ZGS_DROP_OPERATOREQUIPS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t count,
-                                      const std::vector<int32_t>& myequip);
+int64_t WRITE_ZGS_DROP_OPERATOREQUIPS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                      int32_t count, const std::vector<int32_t>& myequip);
 int64_t WRITE_ZGS_DROP_OPERATOREQUIPS_SUCC_U(proto::Writer& stream, int32_t recvgold, int64_t gold,
                                              int32_t itemcount, const std::vector<ZGS_MYITEM>& recvitems,
                                              int32_t count, const std::vector<int32_t>& myequip);

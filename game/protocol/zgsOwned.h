@@ -17,7 +17,8 @@ inline constexpr int32_t kZgsRankBytes = 8;
 struct ZGS_MYITEM {
     int32_t m_iItemindex = 0;
     int32_t m_iCount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iItemindex);
         v.I32(m.m_iCount);
     }
@@ -32,7 +33,8 @@ struct ZGS_MYPART {
     std::array<uint8_t, 5> m_arrOptionkinds{};  // 0: empty option slot
     std::array<float, 5> m_arrOptionvalues{};
     int32_t m_iLock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iPartindex);
         v.Array(m.m_arrTier);
@@ -49,10 +51,11 @@ struct ZGS_MYOPERATOREQUIP {
     int32_t m_iEquipindex = 0;
     int32_t m_iSkillindex = 0;
     int32_t m_iExp = 0;
-    std::u16string m_strRank;         // "C", "B", "A", "S" or "SS"
+    std::u16string m_strRank;          // "C", "B", "A", "S" or "SS"
     int32_t m_iOperatoruniqindex = 0;  // below 1: nobody wears it
     int32_t m_iLock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iEquipindex);
         v.I32(m.m_iSkillindex);
@@ -72,7 +75,8 @@ struct ZGS_MYSPACESHIPEQUIP {
     std::u16string m_strRank;
     int32_t m_iSpaceshipuniqindex = 0;  // below 1: no spaceship wears it
     int32_t m_iLock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iArtifactindex);
         v.Array(m.m_arrOptions);
@@ -94,7 +98,8 @@ struct ZGS_MYOPERATOR {
     int32_t m_iSkin = 0;
     int32_t m_iEquipuniqindex = 0;  // below 1: wears no equipment
     int32_t m_iAwaken = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iOperatorindex);
         v.Text(m.m_strRank, kZgsRankBytes);
@@ -118,7 +123,8 @@ struct ZGS_MYSTRIKER {
     int32_t m_iMental = 0;
     int32_t m_iAwaken = 0;
     int32_t m_iLock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iStrikerindex);
         v.Text(m.m_strRank, kZgsRankBytes);
@@ -137,7 +143,8 @@ struct ZGS_MYSPACESHIP {
     std::u16string m_strRank;
     int32_t m_iLevel = 0;
     std::array<int32_t, 3> m_arrEquipuniqindexes{};  // slots 0..2, below 1 for an empty slot
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iUniqindex);
         v.I32(m.m_iSpaceshipindex);
         v.Text(m.m_strRank, kZgsRankBytes);
@@ -148,13 +155,14 @@ struct ZGS_MYSPACESHIP {
 
 // One fleet team, 56 bytes. Empty slots are 0 on the wire; the arrays never shrink.
 struct ZGS_MYTEAM {
-    int32_t m_iBattleship = 0;  // owned spaceship number, 0 for none
+    int32_t m_iBattleship = 0;     // owned spaceship number, 0 for none
     std::u16string m_strSkinrank;  // empty: the ship's own look
     int32_t m_iShipskin = 0;
     std::array<int32_t, 4> m_iOperators{};
     std::array<int32_t, 4> m_iParts{};
     std::array<int32_t, 2> m_iStrikertype{};  // [0] striker type, [1] carried back as received
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iBattleship);
         v.Text(m.m_strSkinrank, kZgsRankBytes);
         v.I32(m.m_iShipskin);
@@ -176,7 +184,8 @@ struct ZGS_LOBBYOPERATOR {
     float m_fPosy = 0.0f;
     float m_fScale = 0.0f;  // negative mirrors left-right
     float m_fRotate = 0.0f;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyoperator);
         v.I32(m.m_iSkinselect);
         v.I32(m.m_iSpareA);
@@ -196,7 +205,8 @@ struct ZGS_MYHEALSLOT {
     int32_t m_iOperatorindex = 0;  // 0: the slot is empty
     int64_t m_lStarttime = 0;      // yyyyMMddHHmmss, UTC
     int32_t m_iSpare = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iSlotindex);
         v.I32(m.m_iOperatorindex);
         v.I64(m.m_lStarttime);

@@ -38,13 +38,13 @@ TEST(ZgsOwned, PartGoldenBytes) {
     p.m_arrOptionvalues = {1.5f, 0, 0, 0, -2.0f};
     p.m_iLock = 1;
     const std::vector<uint8_t> want = {
-        0x04, 0x03, 0x02, 0x01, 7, 0, 0, 0,                 // 0 uniq, 4 part index
-        3,                                                  // 8 tier
-        1, 2, 3, 4, 1,                                      // 9 grades
-        9, 0, 0, 0, 5,                                      // 14 kinds
-        0x00, 0x00, 0xC0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0,     // 19 values 0..2
-        0, 0, 0, 0, 0x00, 0x00, 0x00, 0xC0,                 // values 3, 4 (-2.0f)
-        1, 0, 0, 0,                                         // 39 lock
+        0x04, 0x03, 0x02, 0x01, 7,    0,    0,    0,                 // 0 uniq, 4 part index
+        3,                                                           // 8 tier
+        1,    2,    3,    4,    1,                                   // 9 grades
+        9,    0,    0,    0,    5,                                   // 14 kinds
+        0x00, 0x00, 0xC0, 0x3F, 0,    0,    0,    0,    0, 0, 0, 0,  // 19 values 0..2
+        0,    0,    0,    0,    0x00, 0x00, 0x00, 0xC0,              // values 3, 4 (-2.0f)
+        1,    0,    0,    0,                                         // 39 lock
     };
     EXPECT_EQ(EncodeRec(p), want);
     ZGS_MYPART back;

@@ -11,7 +11,8 @@
 struct ZGS_PACKET_END_U {
     int32_t m_iSessionvalue = 0;
     int32_t m_iTeagongji = 0;  // 1 while a notice is active
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iSessionvalue);
         v.I32(m.m_iTeagongji);
     }
@@ -19,26 +20,32 @@ struct ZGS_PACKET_END_U {
 
 // Banner-notice request: empty payload, no request prefix.
 struct ZGS_GET_TEAGONGJI {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 struct ZGS_GET_TEAGONGJI_SUCC_U {
     static constexpr int32_t kMaxText = 256;
     int32_t m_iTextlength = 0;
     std::u16string m_strText;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
 struct ZGS_GET_TEAGONGJI_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 // Keep-alive: empty payload, no request prefix, never answered.
 struct ZGS_PING {
-    template <class V, class M> static void Layout(V&, M&) {}
+    template <class V, class M>
+    static void Layout(V&, M&) {}
 };
 
 namespace csWRITE_ZGSProtocol {

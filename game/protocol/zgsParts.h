@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The parts arrive in the login batch only; request and markers exist for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYPARTS)
@@ -21,7 +21,8 @@ struct ZGS_GET_MYPARTS_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYPART> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -32,7 +33,8 @@ struct ZGS_DROP_PARTS {
     int32_t m_iUserindex = 0;
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iMypartsindex;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iCount, m.m_iMypartsindex, kMaxParts);
     }
@@ -48,7 +50,8 @@ struct ZGS_DROP_PARTS_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iMypartsindex;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iRecvmaterial);
         v.I32(m.m_iRecvgold);
         v.Array(m.m_arrMaterial);
@@ -65,7 +68,8 @@ struct ZGS_LOCK_PARTS {
     int32_t m_iUserindex = 0;
     int32_t m_iMypartsindex = 0;
     int32_t m_iIslock = 0;  // 1 lock, 0 unlock
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMypartsindex);
         v.I32(m.m_iIslock);
@@ -75,7 +79,8 @@ struct ZGS_LOCK_PARTS {
 struct ZGS_LOCK_PARTS_SUCC_U {
     int32_t m_iMypartsindex = 0;
     int32_t m_iIslock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMypartsindex);
         v.I32(m.m_iIslock);
     }
@@ -88,7 +93,8 @@ struct ZGS_REROLL_PARTS {
     int32_t m_iUserindex = 0;
     int32_t m_iMypartsindex = 0;
     std::array<uint8_t, 5> m_bytIsrerollstat{};  // per option line: 1 roll again, 0 keep
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMypartsindex);
         v.Array(m.m_bytIsrerollstat);
@@ -99,7 +105,8 @@ struct ZGS_REROLL_PARTS_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrMaterial{};  // the new parts-material stack
     std::array<ZGS_MYPART, 1> m_arrParts{};
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrMaterial);
         v.Array(m.m_arrParts);
         v.Array(m.m_iNewquestcount);
@@ -115,7 +122,8 @@ struct ZGS_LEVELUP_PARTS {
     int32_t m_iUserindex = 0;
     int32_t m_iMypartsindex = 0;
     int32_t m_iListcount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMypartsindex);
         v.I32(m.m_iListcount);
@@ -128,7 +136,8 @@ struct ZGS_LEVELUP_PARTS_SUCC_U {
     std::vector<ZGS_MYPART> m_arrParts;
     int64_t m_lGold = 0;
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iListcount, m.m_arrParts, kMaxParts);
         v.I64(m.m_lGold);
         v.Array(m.m_iNewquestcount);
@@ -144,7 +153,8 @@ struct ZGS_TIERUP_PARTS {
     int32_t m_iMypartsindex = 0;
     int32_t m_iMaterialcount = 0;
     std::vector<int32_t> m_iMaterials;  // in the order of the selection list
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMypartsindex);
         v.CountedArray(m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
@@ -156,7 +166,8 @@ struct ZGS_TIERUP_PARTS_SUCC_U {
     std::array<ZGS_MYPART, 1> m_arrParts{};
     int32_t m_iMaterialcount = 0;
     std::vector<int32_t> m_iMaterials;  // consumed
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrParts);
         v.CountedArray(m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
     }
@@ -172,19 +183,22 @@ int64_t WRITE_ZGS_DROP_PARTS_SUCC_U(proto::Writer& stream, int32_t recvmaterial,
                                     const std::array<ZGS_MYITEM, 1>& material, int64_t gold,
                                     const ZgsQuestcounts& newquestcount, int32_t count,
                                     const std::vector<int32_t>& mypartsindex);
-int64_t WRITE_ZGS_LOCK_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t mypartsindex,
-                             int32_t islock);
+int64_t WRITE_ZGS_LOCK_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                             int32_t mypartsindex, int32_t islock);
 int64_t WRITE_ZGS_LOCK_PARTS_SUCC_U(proto::Writer& stream, int32_t mypartsindex, int32_t islock);
-int64_t WRITE_ZGS_REROLL_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t mypartsindex,
-                               const std::array<uint8_t, 5>& isrerollstat);
+int64_t WRITE_ZGS_REROLL_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t mypartsindex, const std::array<uint8_t, 5>& isrerollstat);
 int64_t WRITE_ZGS_REROLL_PARTS_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYITEM, 1>& material,
-                                      const std::array<ZGS_MYPART, 1>& parts, const ZgsQuestcounts& newquestcount);
+                                      const std::array<ZGS_MYPART, 1>& parts,
+                                      const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_LEVELUP_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                 int32_t mypartsindex, int32_t listcount);
-int64_t WRITE_ZGS_LEVELUP_PARTS_SUCC_U(proto::Writer& stream, int32_t listcount, const std::vector<ZGS_MYPART>& parts,
-                                       int64_t gold, const ZgsQuestcounts& newquestcount);
-int64_t WRITE_ZGS_TIERUP_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t mypartsindex,
-                               int32_t materialcount, const std::vector<int32_t>& materials);
+int64_t WRITE_ZGS_LEVELUP_PARTS_SUCC_U(proto::Writer& stream, int32_t listcount,
+                                       const std::vector<ZGS_MYPART>& parts, int64_t gold,
+                                       const ZgsQuestcounts& newquestcount);
+int64_t WRITE_ZGS_TIERUP_PARTS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t mypartsindex, int32_t materialcount,
+                               const std::vector<int32_t>& materials);
 int64_t WRITE_ZGS_TIERUP_PARTS_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYPART, 1>& parts,
                                       int32_t materialcount, const std::vector<int32_t>& materials);
 }  // namespace csWRITE_ZGSProtocol

@@ -90,7 +90,8 @@ TEST(ZgsParts, ReplyOffsets) {
     EXPECT_EQ(proto::ReadI32(w.Written(), 55), 2);
     EXPECT_TRUE(colltest::RefusesEveryCut(Of(csREAD_ZGS_REROLL_PARTS_SUCC_U), Written(w)));
 
-    ASSERT_EQ(WRITE_ZGS_DROP_PARTS_SUCC_U(w, 30, 500, {ZGS_MYITEM{8, 230}}, 9000000000LL, {1, 1, 0, 0}, 2, {88, 89}),
+    ASSERT_EQ(WRITE_ZGS_DROP_PARTS_SUCC_U(w, 30, 500, {ZGS_MYITEM{8, 230}}, 9000000000LL, {1, 1, 0, 0}, 2,
+                                          {88, 89}),
               52);
     EXPECT_EQ(proto::ReadI64(w.Written(), 16), 9000000000LL);
     EXPECT_EQ(proto::ReadI32(w.Written(), 40), 2);
@@ -107,7 +108,17 @@ TEST(ZgsParts, ReplyOffsets) {
 // The fields before the refused count stay filled.
 TEST(ZgsParts, RefusedDismantleListKeepsTheTotalsReadBeforeIt) {
     Bytes b;
-    b.I32(30).I32(500).I32(8).I32(230).I64(9000000000LL).I32(1).I32(2).I32(3).I32(4).I32(1001).Zeros(4 * 1001);
+    b.I32(30)
+        .I32(500)
+        .I32(8)
+        .I32(230)
+        .I64(9000000000LL)
+        .I32(1)
+        .I32(2)
+        .I32(3)
+        .I32(4)
+        .I32(1001)
+        .Zeros(4 * 1001);
     ZGS_DROP_PARTS_SUCC_U rec;
     EXPECT_FALSE(csREAD_ZGS_DROP_PARTS_SUCC_U(b, rec));
     EXPECT_EQ(rec.m_iRecvmaterial, 30);

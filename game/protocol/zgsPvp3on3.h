@@ -20,7 +20,8 @@ struct PvpOpponentBlock {
     int32_t SCORE = 0;          // three-on-three league points
     int32_t OPERATORINDEX = 0;  // 1 or more: the defeat cut-in's operator
     std::array<PvpTeamBlock, 3> TEAMS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.USERINDEX);
         v.Text(m.NICKNAME, kPvpNicknameBytes);
         v.I32(m.LEVEL);
@@ -34,7 +35,8 @@ struct ZGS_PVP3ON3_START {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     int32_t ISCRYSTAL = 0;  // 1 pays with crystals, 0 uses a ticket
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.ISCRYSTAL);
     }
@@ -65,7 +67,8 @@ struct ZGS_PVP3ON3_START_SUCC_U {
     PvpQuestcounts NEWQUESTCOUNTS{};
     int32_t CRYSTAL = 0;  // the crystal total now
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.OPPONENT);
         Pvp3on3StartTail(v, m);
     }
@@ -77,7 +80,8 @@ struct ZGS_PVP3ON3_NEW_START {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     int32_t ISCRYSTAL = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.ISCRYSTAL);
     }
@@ -95,7 +99,8 @@ struct ZGS_PVP3ON3_NEW_START_SUCC_U {
     int32_t CRYSTAL = 0;
     int32_t BATTLEKEY = 0;
     int32_t WAVE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.OPPONENT);
         Pvp3on3StartTail(v, m);
         v.I32(m.WAVE);
@@ -115,7 +120,8 @@ struct ZGS_PVP3ON3_END {
     std::array<float, 3> GAMEDATA2{};
     std::array<float, 3> GAMEDATA3{};
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.MYHP);
         v.I32(m.ENEMYUSERINDEX);
@@ -148,7 +154,8 @@ struct ZGS_PVP3ON3_END_SUCC_U {
     std::array<ZGS_MYITEM, 2> COINREWARDS{};  // both amounts go to the item of entry 0
     int32_t PVP3ON3VALUE = 0;
     int32_t DEGRADECOUNT = 0;  // below 0: no demotion notice
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.ENEMYUSERINDEX);
         v.I32(m.ISWIN);
         v.I32(m.PVP1ON1TICKETCOUNT);
@@ -187,7 +194,8 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE {
     int32_t ISONESHOT = 0;
     int32_t ACTIVECOUNT = 0;
     int32_t WAVEVALUE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.BATTLEKEY);
         v.I32(m.WAVE);
@@ -206,7 +214,8 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U {
     int32_t ENEMYUSERINDEX = 0;
     int32_t WAVE = 0;
     std::array<ZGS_MYITEM, 1> COINREWARDS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.OPPONENT);
         v.I32(m.ENEMYUSERINDEX);
         v.I32(m.WAVE);
@@ -223,7 +232,8 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U {
     int32_t POINTS = 0;
     int32_t NEWSCORE = 0;
     int32_t REWARDCOUNT = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.PVP1ON1TICKETCOUNT);
         v.I64(m.PVP1ON1CHARGETIME);
         v.I32(m.PVP3ON3TICKETCOUNT);
@@ -237,7 +247,8 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U {
 WEX_PVP_FAIL_REPLY(ZGS_PVP3ON3_NEW_COMPLETEWAVE_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_PVP3ON3_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t iscrystal);
+int64_t WRITE_ZGS_PVP3ON3_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t iscrystal);
 int64_t WRITE_ZGS_PVP3ON3_START_SUCC_U(proto::Writer& stream, const std::array<PvpOpponentBlock, 1>& opponent,
                                        int32_t enemyuserindex, int32_t pvp1on1ticketcount,
                                        int64_t pvp1on1chargetime, int32_t pvp3on3ticketcount,
@@ -245,7 +256,8 @@ int64_t WRITE_ZGS_PVP3ON3_START_SUCC_U(proto::Writer& stream, const std::array<P
                                        int32_t crystal, int32_t battlekey);
 int64_t WRITE_ZGS_PVP3ON3_NEW_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                     int32_t iscrystal);
-int64_t WRITE_ZGS_PVP3ON3_NEW_START_SUCC_U(proto::Writer& stream, const std::array<PvpOpponentBlock, 1>& opponent,
+int64_t WRITE_ZGS_PVP3ON3_NEW_START_SUCC_U(proto::Writer& stream,
+                                           const std::array<PvpOpponentBlock, 1>& opponent,
                                            int32_t enemyuserindex, int32_t pvp1on1ticketcount,
                                            int64_t pvp1on1chargetime, int32_t pvp3on3ticketcount,
                                            int64_t pvp3on3chargetime, const PvpQuestcounts& newquestcounts,
@@ -257,7 +269,8 @@ int64_t WRITE_ZGS_PVP3ON3_END(proto::Writer& stream, int32_t sessionvalue, int32
 // Takes the whole record (eighteen fields); the reward count is capped at 5.
 int64_t WRITE_ZGS_PVP3ON3_END_SUCC_U(proto::Writer& stream, const ZGS_PVP3ON3_END_SUCC_U& rec);
 int64_t WRITE_ZGS_PVP3ON3_NEW_COMPLETEWAVE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                           int32_t battlekey, int32_t wave, const std::array<int32_t, 3>& wavevalues1,
+                                           int32_t battlekey, int32_t wave,
+                                           const std::array<int32_t, 3>& wavevalues1,
                                            const std::array<int32_t, 3>& wavevalues2, int32_t mydamage,
                                            int32_t isoneshot, int32_t activecount, int32_t wavevalue);
 int64_t WRITE_ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U(proto::Writer& stream,
@@ -278,6 +291,8 @@ bool csREAD_ZGS_PVP3ON3_NEW_START_SUCC_U(proto::Payload payload, ZGS_PVP3ON3_NEW
 bool csREAD_ZGS_PVP3ON3_END(proto::Payload payload, ZGS_PVP3ON3_END& rec);
 bool csREAD_ZGS_PVP3ON3_END_SUCC_U(proto::Payload payload, ZGS_PVP3ON3_END_SUCC_U& rec);
 bool csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE(proto::Payload payload, ZGS_PVP3ON3_NEW_COMPLETEWAVE& rec);
-bool csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U(proto::Payload payload, ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U& rec);
-bool csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U(proto::Payload payload, ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U& rec);
+bool csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U(proto::Payload payload,
+                                                ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U& rec);
+bool csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U(proto::Payload payload,
+                                               ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U& rec);
 }  // namespace csREAD_ZGSProtocol

@@ -38,13 +38,23 @@ TEST(ZgsPvp3on3, StartReplyGoldenBytes) {
     const auto oppBytes = OpponentBytes(opp);
     ASSERT_EQ(oppBytes.size(), 2396u);
     Bytes g;
-    g.Append(oppBytes).I32(8080).I32(5).I64(20240131235959).I32(0).I64(20240201000000).I32(0).I32(3).I32(-1).I32(1)
-        .I32(7777).I32(-99);
+    g.Append(oppBytes)
+        .I32(8080)
+        .I32(5)
+        .I64(20240131235959)
+        .I32(0)
+        .I64(20240201000000)
+        .I32(0)
+        .I32(3)
+        .I32(-1)
+        .I32(1)
+        .I32(7777)
+        .I32(-99);
     ASSERT_EQ(g.size(), 2448u);
 
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_PVP3ON3_START_SUCC_U(w, {opp}, 8080, 5, 20240131235959, 0, 20240201000000, {0, 3, -1, 1}, 7777,
-                                             -99),
+    ASSERT_EQ(WRITE_ZGS_PVP3ON3_START_SUCC_U(w, {opp}, 8080, 5, 20240131235959, 0, 20240201000000,
+                                             {0, 3, -1, 1}, 7777, -99),
               2448);
     ASSERT_TRUE(SameBytes(Written(w), g.b));
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(proto::ReadI32(w.Written(), 80 + 772 * i), (i + 1) * 1000 + 1);
@@ -78,7 +88,8 @@ TEST(ZgsPvp3on3, EndRequestGoldenBytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PVP3ON3_END(w, 1, 2, 3000, 8080, 0, {1, 2, 3}, {4.5f, 5, 6}, {0, 0, 0}, 777), 60);
     Bytes g;
-    g.I32(1).I32(2).I32(3000).I32(8080).I32(0).F32(1).F32(2).F32(3).F32(4.5f).F32(5).F32(6).Zeros(12).I32(777);
+    g.I32(1).I32(2).I32(3000).I32(8080).I32(0).F32(1).F32(2).F32(3).F32(4.5f).F32(5).F32(6).Zeros(12).I32(
+        777);
     EXPECT_EQ(Written(w), g.b);
     EXPECT_EQ(proto::ReadI32(w.Written(), 32), proto::ReadI32(Bytes().F32(4.5f).b, 0));  // GAMEDATA2 at 32
 }
@@ -114,7 +125,7 @@ TEST(ZgsPvp3on3, EndReplyOffsetsAndRewardBounds) {
         }
         EXPECT_EQ(proto::ReadI32(g.b, 92 + 8 * c.count), 10);  // coin entry 0
         EXPECT_EQ(proto::ReadI32(g.b, 112 + 8 * c.count), 1);  // DEGRADECOUNT
-        EXPECT_EQ(r.PVP1ON1CHARGETIME, 20240131000000);       // unaligned at 12
+        EXPECT_EQ(r.PVP1ON1CHARGETIME, 20240131000000);        // unaligned at 12
         EXPECT_EQ(r.GAMEDATA3[2], 8.0f);
         EXPECT_EQ(r.COINREWARDS[1].m_iItemindex, 11);
         EXPECT_EQ(r.PVP3ON3VALUE, 55);
@@ -128,8 +139,22 @@ TEST(ZgsPvp3on3, EndReplyOffsetsAndRewardBounds) {
 TEST(ZgsPvp3on3, WaveMessagesGoldenBytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PVP3ON3_NEW_COMPLETEWAVE(w, 1, 2, 3, 4, {5, 6, 7}, {8, 9, 10}, 11, 1, 13, 0), 56);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(3).I32(4).I32(5).I32(6).I32(7).I32(8).I32(9).I32(10).I32(11)
-                              .I32(1).I32(13).I32(0).b);
+    EXPECT_EQ(Written(w), Bytes()
+                              .I32(1)
+                              .I32(2)
+                              .I32(3)
+                              .I32(4)
+                              .I32(5)
+                              .I32(6)
+                              .I32(7)
+                              .I32(8)
+                              .I32(9)
+                              .I32(10)
+                              .I32(11)
+                              .I32(1)
+                              .I32(13)
+                              .I32(0)
+                              .b);
     const auto end = Bytes().I32(4).I64(20240131000000).I32(2).I64(7).I32(-12).I32(1500).I32(3).b;
     ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U r;
     ASSERT_TRUE(csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U(end, r));
@@ -148,9 +173,10 @@ TEST(ZgsPvp3on3, HitPointsToWire) {
         int32_t out;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Case c : {Case{1234.9, 1234}, Case{-0.5, 0}, Case{-7.9, -7}, Case{0.0, 0}, Case{std::nan(""), 0},
-                         Case{1e12, std::numeric_limits<int32_t>::max()}, Case{inf, std::numeric_limits<int32_t>::max()},
-                         Case{-inf, std::numeric_limits<int32_t>::min()}}) {
+    for (const Case c :
+         {Case{1234.9, 1234}, Case{-0.5, 0}, Case{-7.9, -7}, Case{0.0, 0}, Case{std::nan(""), 0},
+          Case{1e12, std::numeric_limits<int32_t>::max()}, Case{inf, std::numeric_limits<int32_t>::max()},
+          Case{-inf, std::numeric_limits<int32_t>::min()}}) {
         EXPECT_EQ(PvpHpToWire(c.in), c.out) << c.in;
     }
 }

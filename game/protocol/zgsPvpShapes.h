@@ -51,7 +51,8 @@ struct PvpTeamBlock {
     std::array<ZGS_MYOPERATOREQUIP, 4> OPERATOREQUIPS{};
     std::array<ZGS_MYPART, 4> PARTS{};
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.SPACESHIP);
         v.Text(m.SKINRANK, kZgsRankBytes);
         v.I32(m.SKININDEX);
@@ -60,16 +61,19 @@ struct PvpTeamBlock {
 };
 
 // A failure reply: one int32 code. It decodes from any payload of 4 bytes or more.
-#define WEX_PVP_FAIL_REPLY(NAME)                                                            \
-    struct NAME {                                                                           \
-        int32_t ERRORCODE = 0;                                                              \
-        template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.ERRORCODE); } \
-    };                                                                                      \
-    namespace csWRITE_ZGSProtocol {                                                         \
-    int64_t WRITE_##NAME(proto::Writer& stream, int32_t errorcode);                         \
-    }                                                                                       \
-    namespace csREAD_ZGSProtocol {                                                          \
-    bool csREAD_##NAME(proto::Payload payload, NAME& rec);                                  \
+#define WEX_PVP_FAIL_REPLY(NAME)                                    \
+    struct NAME {                                                   \
+        int32_t ERRORCODE = 0;                                      \
+        template <class V, class M>                                 \
+        static void Layout(V& v, M& m) {                            \
+            v.I32(m.ERRORCODE);                                     \
+        }                                                           \
+    };                                                              \
+    namespace csWRITE_ZGSProtocol {                                 \
+    int64_t WRITE_##NAME(proto::Writer& stream, int32_t errorcode); \
+    }                                                               \
+    namespace csREAD_ZGSProtocol {                                  \
+    bool csREAD_##NAME(proto::Payload payload, NAME& rec);          \
     }
 
 #define WEX_PVP_DEFINE_FAIL_REPLY(NAME)                                                   \
@@ -79,40 +83,49 @@ struct PvpTeamBlock {
     WEX_PVP_DEFINE_READ(NAME)
 
 // A request of the prefix alone (8 bytes).
-#define WEX_PVP_PREFIX_REQUEST(NAME)                                                          \
-    struct NAME {                                                                             \
-        int32_t SESSIONVALUE = 0;                                                             \
-        int32_t USERINDEX = 0;                                                                \
-        template <class V, class M> static void Layout(V& v, M& m) { PvpRequestPrefix(v, m); } \
-    };                                                                                        \
-    namespace csWRITE_ZGSProtocol {                                                           \
-    int64_t WRITE_##NAME(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);     \
-    }                                                                                         \
-    namespace csREAD_ZGSProtocol {                                                            \
-    bool csREAD_##NAME(proto::Payload payload, NAME& rec);                                    \
+#define WEX_PVP_PREFIX_REQUEST(NAME)                                                      \
+    struct NAME {                                                                         \
+        int32_t SESSIONVALUE = 0;                                                         \
+        int32_t USERINDEX = 0;                                                            \
+        template <class V, class M>                                                       \
+        static void Layout(V& v, M& m) {                                                  \
+            PvpRequestPrefix(v, m);                                                       \
+        }                                                                                 \
+    };                                                                                    \
+    namespace csWRITE_ZGSProtocol {                                                       \
+    int64_t WRITE_##NAME(proto::Writer& stream, int32_t sessionvalue, int32_t userindex); \
+    }                                                                                     \
+    namespace csREAD_ZGSProtocol {                                                        \
+    bool csREAD_##NAME(proto::Payload payload, NAME& rec);                                \
     }
 
-#define WEX_PVP_DEFINE_PREFIX_REQUEST(NAME)                                                                    \
-    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream, int32_t sessionvalue, int32_t userindex) { \
-        return proto::Encode(stream, NAME{sessionvalue, userindex});                                          \
-    }                                                                                                         \
+#define WEX_PVP_DEFINE_PREFIX_REQUEST(NAME)                                                \
+    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream, int32_t sessionvalue, \
+                                              int32_t userindex) {                         \
+        return proto::Encode(stream, NAME{sessionvalue, userindex});                       \
+    }                                                                                      \
     WEX_PVP_DEFINE_READ(NAME)
 
 // A message with an empty payload: the encoder writes nothing, the decoder always succeeds.
-#define WEX_PVP_EMPTY_MESSAGE(NAME)                               \
-    struct NAME {                                                 \
-        template <class V, class M> static void Layout(V&, M&) {} \
-    };                                                            \
-    namespace csWRITE_ZGSProtocol {                               \
-    int64_t WRITE_##NAME(proto::Writer& stream);                  \
-    }                                                             \
-    namespace csREAD_ZGSProtocol {                                \
-    bool csREAD_##NAME(proto::Payload payload, NAME& rec);        \
+#define WEX_PVP_EMPTY_MESSAGE(NAME)                        \
+    struct NAME {                                          \
+        template <class V, class M>                        \
+        static void Layout(V&, M&) {}                      \
+    };                                                     \
+    namespace csWRITE_ZGSProtocol {                        \
+    int64_t WRITE_##NAME(proto::Writer& stream);           \
+    }                                                      \
+    namespace csREAD_ZGSProtocol {                         \
+    bool csREAD_##NAME(proto::Payload payload, NAME& rec); \
     }
 
-#define WEX_PVP_DEFINE_EMPTY_MESSAGE(NAME)                                                                       \
-    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) { return proto::Encode(stream, NAME{}); } \
+#define WEX_PVP_DEFINE_EMPTY_MESSAGE(NAME)                             \
+    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) { \
+        return proto::Encode(stream, NAME{});                          \
+    }                                                                  \
     WEX_PVP_DEFINE_READ(NAME)
 
-#define WEX_PVP_DEFINE_READ(NAME) \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { return proto::Decode(payload, rec); }
+#define WEX_PVP_DEFINE_READ(NAME)                                               \
+    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
+        return proto::Decode(payload, rec);                                     \
+    }

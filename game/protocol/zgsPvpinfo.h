@@ -21,7 +21,8 @@ struct PvpEnemyBlock {
     int32_t OPERATORINDEX = 0;
     std::array<PvpTeamBlock, 1> TEAM{};
     int32_t BATTLERESULT = 0;  // 0 not fought, 1 won, 2 lost
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.USERINDEX);
         v.Text(m.NICKNAME, kPvpNicknameBytes);
         v.I32(m.LEVEL);
@@ -46,7 +47,8 @@ struct ZGS_GET_PVPINFOS_SUCC_U {
     int32_t PVPVALUE = 0;
     int32_t PVP3ON3WIN = 0;
     int32_t PVP3ON3LOSE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.PVP1ON1SCORE);
         v.I32(m.PVP1ON1SEASONEND);
         v.I32(m.PVP3ON3SCORE);
@@ -73,7 +75,8 @@ struct ZGS_RESET_PVPENEMYIES_SUCC_U {
     int32_t RESETCOUNT = 0;
     int32_t ISREWARD = 0;                // 1: REWARD is to be granted now
     std::array<ZGS_MYITEM, 1> REWARD{};  // an amount to add
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.PVP1ON1TICKETCOUNT);
         v.I64(m.PVP1ON1CHARGETIME);
         v.I32(m.PVP3ON3TICKETCOUNT);
@@ -94,9 +97,9 @@ int64_t WRITE_ZGS_GET_PVPINFOS_SUCC_U(proto::Writer& stream, int32_t pvp1on1scor
                                       int32_t pvp3on3win, int32_t pvp3on3lose);
 int64_t WRITE_ZGS_RESET_PVPENEMYIES_SUCC_U(proto::Writer& stream, int32_t pvp1on1ticketcount,
                                            int64_t pvp1on1chargetime, int32_t pvp3on3ticketcount,
-                                           int64_t pvp3on3chargetime, const std::array<PvpEnemyBlock, 4>& enemies,
-                                           int32_t resetcount, int32_t isreward,
-                                           const std::array<ZGS_MYITEM, 1>& reward);
+                                           int64_t pvp3on3chargetime,
+                                           const std::array<PvpEnemyBlock, 4>& enemies, int32_t resetcount,
+                                           int32_t isreward, const std::array<ZGS_MYITEM, 1>& reward);
 }  // namespace csWRITE_ZGSProtocol
 
 namespace csREAD_ZGSProtocol {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/ZgsPvpBytes.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"
+#include "testkit/ZgsPvpBytes.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ TEST(ZgsPvpinfo, ResetEnemiesReplyGoldenBytes) {
     ASSERT_EQ(g.size(), 3464u);
 
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_RESET_PVPENEMYIES_SUCC_U(w, 3, 20240131235959, 2, 20240201000000, enemies, -1, 1, {{{10, 250}}}),
+    ASSERT_EQ(WRITE_ZGS_RESET_PVPENEMYIES_SUCC_U(w, 3, 20240131235959, 2, 20240201000000, enemies, -1, 1,
+                                                 {{{10, 250}}}),
               3464);
     ASSERT_TRUE(SameBytes(Written(w), g.b));
     EXPECT_EQ(proto::ReadI32(w.Written(), 2592), 503);   // opponent 3
@@ -52,7 +53,7 @@ TEST(ZgsPvpinfo, ResetEnemiesReplyGoldenBytes) {
     EXPECT_EQ(r.PVP1ON1CHARGETIME, 20240131235959);
     EXPECT_EQ(r.PVP3ON3CHARGETIME, 20240201000000);
     EXPECT_EQ(r.ENEMIES[0].NICKNAME.size(), 32u);  // fills its 64 bytes, no terminator
-    EXPECT_EQ(r.ENEMIES[1].NICKNAME, u"이름 ");     // the trailing space stays
+    EXPECT_EQ(r.ENEMIES[1].NICKNAME, u"이름 ");    // the trailing space stays
     EXPECT_EQ(r.ENEMIES[2].TEAM[0].PARTS[3].m_iUniqindex, 3203);
     EXPECT_EQ(r.ENEMIES[3].BATTLERESULT, 0);
     EXPECT_EQ(r.REWARD[0].m_iCount, 250);
@@ -62,7 +63,8 @@ TEST(ZgsPvpinfo, ResetEnemiesReplyGoldenBytes) {
 TEST(ZgsPvpinfo, StandingAndRequests) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GET_PVPINFOS_SUCC_U(w, 1, 20240131, 3, 20240229, -3, 4, 5, 6, 7, 8), 40);
-    const auto golden = Bytes().I32(1).I32(20240131).I32(3).I32(20240229).I32(-3).I32(4).I32(5).I32(6).I32(7).I32(8).b;
+    const auto golden =
+        Bytes().I32(1).I32(20240131).I32(3).I32(20240229).I32(-3).I32(4).I32(5).I32(6).I32(7).I32(8).b;
     EXPECT_EQ(Written(w), golden);
     ZGS_GET_PVPINFOS_SUCC_U r;
     ASSERT_TRUE(csREAD_ZGS_GET_PVPINFOS_SUCC_U(golden, r));
@@ -73,11 +75,22 @@ TEST(ZgsPvpinfo, StandingAndRequests) {
 }
 
 TEST(ZgsPvpsolo, StartReplyHasNoGapBeforeItsInstants) {
-    const auto golden = Bytes().I32(501).I32(4).I64(20240131120000).I32(2).I64(20240131000000)
-                            .I32(0).I32(3).I32(-1).I32(2).I32(99).b;
+    const auto golden = Bytes()
+                            .I32(501)
+                            .I32(4)
+                            .I64(20240131120000)
+                            .I32(2)
+                            .I64(20240131000000)
+                            .I32(0)
+                            .I32(3)
+                            .I32(-1)
+                            .I32(2)
+                            .I32(99)
+                            .b;
     ASSERT_EQ(golden.size(), 48u);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_PVPSOLO_START_SUCC_U(w, 501, 4, 20240131120000, 2, 20240131000000, {0, 3, -1, 2}, 99), 48);
+    ASSERT_EQ(WRITE_ZGS_PVPSOLO_START_SUCC_U(w, 501, 4, 20240131120000, 2, 20240131000000, {0, 3, -1, 2}, 99),
+              48);
     EXPECT_EQ(Written(w), golden);
     EXPECT_EQ(proto::ReadI64(w.Written(), 8), 20240131120000);
     EXPECT_EQ(proto::ReadI32(w.Written(), 16), 2);
@@ -92,8 +105,21 @@ TEST(ZgsPvpsolo, EndReplyRewardCountBounds) {
     };
     for (const Case c : {Case{0, true}, Case{5, true}, Case{6, false}, Case{-1, false}}) {
         Bytes g;
-        g.I32(501).I32(1).I32(4).I64(1).I32(2).I64(2).F32(1.5f).F32(2.5f).F32(3.5f).I32(2).I32(2).I32(25).I32(5)
-            .I32(1500).I32(c.count);
+        g.I32(501)
+            .I32(1)
+            .I32(4)
+            .I64(1)
+            .I32(2)
+            .I64(2)
+            .F32(1.5f)
+            .F32(2.5f)
+            .F32(3.5f)
+            .I32(2)
+            .I32(2)
+            .I32(25)
+            .I32(5)
+            .I32(1500)
+            .I32(c.count);
         const int32_t listed = c.count < 0 ? 0 : c.count;
         for (int32_t i = 0; i < listed; ++i) g.I32(100 + i).I32(i + 1);
         g.I32(10).I32(30).I32(10).I32(5);

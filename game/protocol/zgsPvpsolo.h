@@ -14,7 +14,8 @@ struct ZGS_PVPSOLO_START {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     int32_t ENEMYUSERINDEX = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.ENEMYUSERINDEX);
     }
@@ -29,7 +30,8 @@ struct ZGS_PVPSOLO_START_SUCC_U {
     int64_t PVP3ON3CHARGETIME = 0;
     PvpQuestcounts NEWQUESTCOUNTS{};
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.ENEMYUSERINDEX);
         v.I32(m.PVP1ON1TICKETCOUNT);
         v.I64(m.PVP1ON1CHARGETIME);
@@ -50,7 +52,8 @@ struct ZGS_PVPSOLO_END {
     int32_t ENEMYHP = 0;
     std::array<float, 3> GAMEDATA{};
     int32_t BATTLEKEY = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.MYHP);
         v.I32(m.ENEMYUSERINDEX);
@@ -71,13 +74,14 @@ struct ZGS_PVPSOLO_END_SUCC_U {
     int64_t PVP3ON3CHARGETIME = 0;
     std::array<float, 3> GAMEDATA{};
     int32_t PVP1ON1STREAK = 0;
-    int32_t STREAKBONUS = 0;  // 2 win-streak bonus, 1 lose-streak bonus
+    int32_t STREAKBONUS = 0;          // 2 win-streak bonus, 1 lose-streak bonus
     std::array<int32_t, 2> POINTS{};  // [0] whole change, [1] its streak-bonus part
     int32_t NEWSCORE = 0;
     int32_t REWARDCOUNT = 0;
     std::vector<ZGS_MYITEM> REWARDS;
     std::array<ZGS_MYITEM, 2> COINREWARDS{};  // both amounts belong to the item of entry 0
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.ENEMYUSERINDEX);
         v.I32(m.ISWIN);
         v.I32(m.PVP1ON1TICKETCOUNT);
@@ -99,10 +103,10 @@ WEX_PVP_FAIL_REPLY(ZGS_PVPSOLO_END_FAIL_U)
 namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_PVPSOLO_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                 int32_t enemyuserindex);
-int64_t WRITE_ZGS_PVPSOLO_START_SUCC_U(proto::Writer& stream, int32_t enemyuserindex, int32_t pvp1on1ticketcount,
-                                       int64_t pvp1on1chargetime, int32_t pvp3on3ticketcount,
-                                       int64_t pvp3on3chargetime, const PvpQuestcounts& newquestcounts,
-                                       int32_t battlekey);
+int64_t WRITE_ZGS_PVPSOLO_START_SUCC_U(proto::Writer& stream, int32_t enemyuserindex,
+                                       int32_t pvp1on1ticketcount, int64_t pvp1on1chargetime,
+                                       int32_t pvp3on3ticketcount, int64_t pvp3on3chargetime,
+                                       const PvpQuestcounts& newquestcounts, int32_t battlekey);
 int64_t WRITE_ZGS_PVPSOLO_END(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t myhp,
                               int32_t enemyuserindex, int32_t enemyhp, const std::array<float, 3>& gamedata,
                               int32_t battlekey);
@@ -111,8 +115,9 @@ int64_t WRITE_ZGS_PVPSOLO_END_SUCC_U(proto::Writer& stream, int32_t enemyuserind
                                      int32_t pvp1on1ticketcount, int64_t pvp1on1chargetime,
                                      int32_t pvp3on3ticketcount, int64_t pvp3on3chargetime,
                                      const std::array<float, 3>& gamedata, int32_t pvp1on1streak,
-                                     int32_t streakbonus, const std::array<int32_t, 2>& points, int32_t newscore,
-                                     int32_t rewardcount, const std::vector<ZGS_MYITEM>& rewards,
+                                     int32_t streakbonus, const std::array<int32_t, 2>& points,
+                                     int32_t newscore, int32_t rewardcount,
+                                     const std::vector<ZGS_MYITEM>& rewards,
                                      const std::array<ZGS_MYITEM, 2>& coinrewards);
 }  // namespace csWRITE_ZGSProtocol
 

@@ -14,7 +14,8 @@
 struct PvpStoreItemBlock {
     int32_t UNIQINDEX = 0;  // row key of the arena store table
     int32_t BUYCOUNT = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.UNIQINDEX);
         v.I32(m.BUYCOUNT);
     }
@@ -26,7 +27,10 @@ struct ZGS_GET_PVPSTOREITEMS_SUCC_U {
     static constexpr int32_t kMaxItems = 100;
     int32_t COUNT = 0;
     std::vector<PvpStoreItemBlock> STOREITEMS;
-    template <class V, class M> static void Layout(V& v, M& m) { v.CountedArray(m.COUNT, m.STOREITEMS, kMaxItems); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.CountedArray(m.COUNT, m.STOREITEMS, kMaxItems);
+    }
 };
 
 WEX_PVP_FAIL_REPLY(ZGS_GET_PVPSTOREITEMS_FAIL_U)
@@ -35,7 +39,8 @@ struct ZGS_BUY_PVPSTOREITEM {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     int32_t UNIQINDEX = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.UNIQINDEX);
     }
@@ -46,7 +51,8 @@ struct ZGS_BUY_PVPSTOREITEM_SUCC_U {
     std::array<PvpStoreItemBlock, 1> STOREITEM{};
     std::array<ZGS_MYITEM, 1> ITEM{};
     std::array<ZGS_MYITEM, 1> ARENACOIN{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.STOREITEM);
         v.Array(m.ITEM);
         v.Array(m.ARENACOIN);
@@ -59,8 +65,10 @@ namespace csWRITE_ZGSProtocol {
 // The count is capped at 100.
 int64_t WRITE_ZGS_GET_PVPSTOREITEMS_SUCC_U(proto::Writer& stream, int32_t count,
                                            const std::vector<PvpStoreItemBlock>& storeitems);
-int64_t WRITE_ZGS_BUY_PVPSTOREITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t uniqindex);
-int64_t WRITE_ZGS_BUY_PVPSTOREITEM_SUCC_U(proto::Writer& stream, const std::array<PvpStoreItemBlock, 1>& storeitem,
+int64_t WRITE_ZGS_BUY_PVPSTOREITEM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                   int32_t uniqindex);
+int64_t WRITE_ZGS_BUY_PVPSTOREITEM_SUCC_U(proto::Writer& stream,
+                                          const std::array<PvpStoreItemBlock, 1>& storeitem,
                                           const std::array<ZGS_MYITEM, 1>& item,
                                           const std::array<ZGS_MYITEM, 1>& arenacoin);
 }  // namespace csWRITE_ZGSProtocol

@@ -11,16 +11,18 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_PVPUSERTEAM_START_U(proto::Writer& st
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_PVPUSERTEAM_U(
     proto::Writer& stream, int32_t userindex, const std::array<ZGS_MYTEAM, 1>& teamslots,
-    const std::array<ZGS_MYSPACESHIP, 1>& spaceship, const std::array<ZGS_MYSPACESHIPEQUIP, 3>& spaceshipequips,
+    const std::array<ZGS_MYSPACESHIP, 1>& spaceship,
+    const std::array<ZGS_MYSPACESHIPEQUIP, 3>& spaceshipequips,
     const std::array<ZGS_MYOPERATOR, 4>& operators, const std::array<ZGS_MYOPERATOREQUIP, 4>& operatorequips,
     const std::array<ZGS_MYPART, 4>& parts, const std::array<ZGS_MYSTRIKER, 3>& strikers) {
-    return proto::Encode(stream, ZGS_GET_PVPUSERTEAM_U{userindex, teamslots, spaceship, spaceshipequips, operators,
-                                                       operatorequips, parts, strikers});
+    return proto::Encode(stream, ZGS_GET_PVPUSERTEAM_U{userindex, teamslots, spaceship, spaceshipequips,
+                                                       operators, operatorequips, parts, strikers});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO_PVPTEAM_U(
     proto::Writer& stream, int32_t teamindex, const std::array<ZGS_MYTEAM, 1>& teamslots,
-    const std::array<ZGS_MYSPACESHIP, 1>& spaceship, const std::array<ZGS_MYSPACESHIPEQUIP, 3>& spaceshipequips,
+    const std::array<ZGS_MYSPACESHIP, 1>& spaceship,
+    const std::array<ZGS_MYSPACESHIPEQUIP, 3>& spaceshipequips,
     const std::array<ZGS_MYOPERATOR, 4>& operators, const std::array<ZGS_MYOPERATOREQUIP, 4>& operatorequips,
     const std::array<ZGS_MYPART, 4>& parts, const std::array<ZGS_MYSTRIKER, 3>& strikers) {
     return proto::Encode(stream, ZGS_GET_USERINFO_PVPTEAM_U{teamindex, teamslots, spaceship, spaceshipequips,
@@ -28,7 +30,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO_PVPTEAM_U(
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_PVPTEAM1(proto::Writer& stream, int32_t sessionvalue,
-                                                       int32_t userindex, const std::vector<ZGS_MYTEAM>& teams) {
+                                                       int32_t userindex,
+                                                       const std::vector<ZGS_MYTEAM>& teams) {
     ZGS_CHANGE_PVPTEAM1 rec{sessionvalue, userindex, {}};
     if (!teams.empty()) rec.TEAMSLOTS[0] = teams[0];
     return proto::Encode(stream, rec);

@@ -16,7 +16,8 @@ struct ZGS_GET_PVPUSERTEAM {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     int32_t QUERYVALUE = 0;  // the client sends 1
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.QUERYVALUE);
     }
@@ -24,7 +25,10 @@ struct ZGS_GET_PVPUSERTEAM {
 
 struct ZGS_GET_PVPUSERTEAM_START_U {
     int32_t QUERYVALUE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.QUERYVALUE); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.QUERYVALUE);
+    }
 };
 
 // 820 bytes: the team by reference, then its units by value.
@@ -37,7 +41,8 @@ struct ZGS_GET_PVPUSERTEAM_U {
     std::array<ZGS_MYOPERATOREQUIP, 4> OPERATOREQUIPS{};
     std::array<ZGS_MYPART, 4> PARTS{};
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.USERINDEX);
         v.Array(m.TEAMSLOTS);
         v.Array(m.SPACESHIP);
@@ -58,7 +63,8 @@ struct ZGS_GET_USERINFO_PVPTEAM_U {
     std::array<ZGS_MYOPERATOREQUIP, 4> OPERATOREQUIPS{};
     std::array<ZGS_MYPART, 4> PARTS{};
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.TEAMINDEX);
         v.Array(m.TEAMSLOTS);
         v.Array(m.SPACESHIP);
@@ -70,7 +76,8 @@ struct ZGS_CHANGE_PVPTEAM1 {
     int32_t SESSIONVALUE = 0;
     int32_t USERINDEX = 0;
     std::array<ZGS_MYTEAM, 1> TEAMSLOTS{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.Array(m.TEAMSLOTS);
     }
@@ -78,7 +85,10 @@ struct ZGS_CHANGE_PVPTEAM1 {
 
 struct ZGS_CHANGE_PVPTEAM1_SUCC_U {
     std::array<ZGS_MYTEAM, 1> TEAMSLOTS{};
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.TEAMSLOTS); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.TEAMSLOTS);
+    }
 };
 
 WEX_PVP_FAIL_REPLY(ZGS_CHANGE_PVPTEAM1_FAIL_U)
@@ -91,7 +101,8 @@ struct ZGS_CHANGE_PVPTEAM3 {
     int32_t TEAMCOUNT = 0;
     std::vector<uint8_t> TEAMINDEXES;
     std::vector<ZGS_MYTEAM> TEAMSLOTS;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         const int32_t n = v.Count(m.TEAMCOUNT, kMaxTeams);
         v.Array(m.TEAMINDEXES, n);
@@ -104,7 +115,8 @@ struct ZGS_CHANGE_PVPTEAM3_SUCC_U {
     int32_t TEAMCOUNT = 0;
     std::vector<uint8_t> TEAMINDEXES;  // 1 to 3; an entry 0 is skipped
     std::vector<ZGS_MYTEAM> TEAMSLOTS;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.TEAMCOUNT, kMaxTeams);
         v.Array(m.TEAMINDEXES, n);
         v.Array(m.TEAMSLOTS, n);
@@ -114,7 +126,8 @@ struct ZGS_CHANGE_PVPTEAM3_SUCC_U {
 WEX_PVP_FAIL_REPLY(ZGS_CHANGE_PVPTEAM3_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_GET_PVPUSERTEAM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t queryvalue);
+int64_t WRITE_ZGS_GET_PVPUSERTEAM(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                  int32_t queryvalue);
 int64_t WRITE_ZGS_GET_PVPUSERTEAM_START_U(proto::Writer& stream, int32_t queryvalue);
 int64_t WRITE_ZGS_GET_PVPUSERTEAM_U(proto::Writer& stream, int32_t userindex,
                                     const std::array<ZGS_MYTEAM, 1>& teamslots,
@@ -137,8 +150,9 @@ int64_t WRITE_ZGS_CHANGE_PVPTEAM1(proto::Writer& stream, int32_t sessionvalue, i
                                   const std::vector<ZGS_MYTEAM>& teams);
 int64_t WRITE_ZGS_CHANGE_PVPTEAM1_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYTEAM, 1>& teamslots);
 // The count is capped at 3; missing numbers or teams are written as zeros.
-int64_t WRITE_ZGS_CHANGE_PVPTEAM3(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t teamcount,
-                                  const std::vector<uint8_t>& teamindexes, const std::vector<ZGS_MYTEAM>& teams);
+int64_t WRITE_ZGS_CHANGE_PVPTEAM3(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                  int32_t teamcount, const std::vector<uint8_t>& teamindexes,
+                                  const std::vector<ZGS_MYTEAM>& teams);
 int64_t WRITE_ZGS_CHANGE_PVPTEAM3_SUCC_U(proto::Writer& stream, int32_t teamcount,
                                          const std::vector<uint8_t>& teamindexes,
                                          const std::vector<ZGS_MYTEAM>& teams);

@@ -20,13 +20,13 @@ TEST(PvpTeamBlock, GoldenBytesWithSubBlocksAtTheirOffsets) {
     ASSERT_TRUE(SameBytes(Written(w), golden));
 
     const proto::Payload p(golden);
-    EXPECT_EQ(proto::ReadI32(p, 40), 3007);          // SKININDEX after the 8-byte skin rank
-    EXPECT_EQ(proto::ReadI32(p, 44 + 88), 3012);     // third spaceship equipment
+    EXPECT_EQ(proto::ReadI32(p, 40), 3007);                            // SKININDEX after the 8-byte skin rank
+    EXPECT_EQ(proto::ReadI32(p, 44 + 88), 3012);                       // third spaceship equipment
     EXPECT_EQ(proto::ReadI64(p, 176 + 44 + 16), 3000000000LL + 3001);  // operator 1's 64-bit EXP
-    EXPECT_EQ(proto::ReadI32(p, 480 + 43), 3201);    // the second part starts 43 bytes on, unaligned
-    EXPECT_EQ(golden[480 + 43 + 8], 2);              // its tier byte
+    EXPECT_EQ(proto::ReadI32(p, 480 + 43), 3201);  // the second part starts 43 bytes on, unaligned
+    EXPECT_EQ(golden[480 + 43 + 8], 2);            // its tier byte
     EXPECT_EQ(proto::ReadI32(p, 480 + 43 + 19 + 4), proto::ReadI32(p, 480 + 19 + 4));  // -2.25f in both
-    EXPECT_EQ(proto::ReadI32(p, 652 + 80), 3302);    // third striker
+    EXPECT_EQ(proto::ReadI32(p, 652 + 80), 3302);                                      // third striker
 
     PvpTeamBlock back;
     ASSERT_TRUE(proto::Decode(p, back));
@@ -47,8 +47,8 @@ TEST(ZgsPvpteam, UserteamReplyIs820BytesWithUnitsAtTheirOffsets) {
     ASSERT_EQ(g.size(), 820u);
 
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_PVPUSERTEAM_U(w, 4242, {slots}, units.SPACESHIP, units.SPACESHIPEQUIPS, units.OPERATORS,
-                                          units.OPERATOREQUIPS, units.PARTS, units.STRIKERS),
+    ASSERT_EQ(WRITE_ZGS_GET_PVPUSERTEAM_U(w, 4242, {slots}, units.SPACESHIP, units.SPACESHIPEQUIPS,
+                                          units.OPERATORS, units.OPERATOREQUIPS, units.PARTS, units.STRIKERS),
               820);
     ASSERT_TRUE(SameBytes(Written(w), g.b));
     EXPECT_EQ(proto::ReadI32(w.Written(), 614), 5202);  // third part

@@ -14,7 +14,8 @@ struct ZGS_MYQUEST {
     int32_t m_iQuestindex = 0;  // the quest's UNIQINDEX
     int32_t m_iProgress = 0;
     int32_t m_iRecved = 0;  // 1 once claimed
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iQuestindex);
         v.I32(m.m_iProgress);
         v.I32(m.m_iRecved);
@@ -25,7 +26,8 @@ struct ZGS_MYQUEST {
 struct ZGS_MYEVENTQUEST {
     int32_t m_iQuestindex = 0;
     int32_t m_iState = 0;  // above 0: its points count toward the event gauge
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iQuestindex);
         v.I32(m.m_iState);
     }
@@ -34,7 +36,10 @@ struct ZGS_MYEVENTQUEST {
 struct ZGS_GET_MYQUEST {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_GET_MYQUEST_SUCC_U {
@@ -49,7 +54,8 @@ struct ZGS_GET_MYQUEST_SUCC_U {
     std::vector<ZGS_MYQUEST> m_arrQuests3;
     int32_t m_iRemaintime1 = 0;  // seconds until kind 1 is renewed
     int32_t m_iRemaintime2 = 0;  // seconds until kind 2 is renewed
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iQuestcount1, m.m_arrQuests1, kMaxQuests1);
         v.CountedArray(m.m_iQuestcount2, m.m_arrQuests2, kMaxQuests2);
         v.CountedArray(m.m_iQuestcount3, m.m_arrQuests3, kMaxQuests3);
@@ -60,7 +66,10 @@ struct ZGS_GET_MYQUEST_SUCC_U {
 
 struct ZGS_GET_MYQUEST_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_REWARD_MYQUEST {
@@ -68,7 +77,8 @@ struct ZGS_REWARD_MYQUEST {
     int32_t m_iUserindex = 0;
     int32_t m_iQuesttype = 0;  // the quest's QUESTTYPE
     int32_t m_iQuestindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iQuesttype);
         v.I32(m.m_iQuestindex);
@@ -90,11 +100,12 @@ struct ZGS_REWARD_MYQUEST_SUCC_U {
     std::vector<ZGS_MYOPERATOREQUIP> m_arrOperatorequips;
     int32_t m_iSpaceshipequipcount = 0;
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrSpaceshipequips;
-    int32_t m_iValue = 0;  // carried, never read
-    int64_t m_lExp = 0;    // total
+    int32_t m_iValue = 0;                         // carried, never read
+    int64_t m_lExp = 0;                           // total
     std::array<ZGS_MYQUEST, 1> m_arrNextquest{};  // m_iQuestindex 0: none
     int32_t m_iNewquestcount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iQuesttype);
         v.I32(m.m_iQuestindex);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -111,14 +122,18 @@ struct ZGS_REWARD_MYQUEST_SUCC_U {
 // 1: the quest's period is over.
 struct ZGS_REWARD_MYQUEST_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_REWARD_MYQUEST_ALL {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iQuesttype = 0;  // kind 1..3
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iQuesttype);
     }
@@ -132,7 +147,8 @@ struct ZGS_REWARD_MYQUEST_ALL_SUCC_U {
     int32_t m_iValue = 0;
     int64_t m_lExp = 0;  // total
     std::array<int32_t, 4> m_arrNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iQuesttype);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.I32(m.m_iValue);
@@ -143,14 +159,18 @@ struct ZGS_REWARD_MYQUEST_ALL_SUCC_U {
 
 struct ZGS_REWARD_MYQUEST_ALL_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_TUTOEX_COMPLETE {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iTutoex = 0;  // 1100000 .. 2300000
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iTutoex);
     }
@@ -158,19 +178,26 @@ struct ZGS_TUTOEX_COMPLETE {
 
 struct ZGS_TUTOEX_COMPLETE_SUCC_U {
     std::u16string m_strTutoexdatas;  // 32 bytes: one finished tutorial / 100000 per code unit
-    template <class V, class M> static void Layout(V& v, M& m) { v.Text(m.m_strTutoexdatas, 32); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Text(m.m_strTutoexdatas, 32);
+    }
 };
 
 struct ZGS_TUTOEX_COMPLETE_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_EVENT_COMPLETE {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iEventindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iEventindex);
     }
@@ -182,7 +209,8 @@ struct ZGS_EVENT_COMPLETE_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     std::u16string m_strEventcompletes;  // 32 bytes: one event index per code unit
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iEventindex);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.Text(m.m_strEventcompletes, 32);
@@ -191,13 +219,19 @@ struct ZGS_EVENT_COMPLETE_SUCC_U {
 
 struct ZGS_EVENT_COMPLETE_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_GET_EVENTQUEST {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { proto::RequestPrefix(v, m); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        proto::RequestPrefix(v, m);
+    }
 };
 
 struct ZGS_GET_EVENTQUEST_SUCC_U {
@@ -208,7 +242,8 @@ struct ZGS_GET_EVENTQUEST_SUCC_U {
     std::vector<ZGS_MYEVENTQUEST> m_arrQuests;
     int32_t m_iRemaintime = 0;  // seconds until the event ends
     int32_t m_iBasepoints = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrTypepoints);
         v.Array(m.m_arrTypeprogress);
         v.CountedArray(m.m_iQuestcount, m.m_arrQuests, kMaxQuests);
@@ -219,7 +254,10 @@ struct ZGS_GET_EVENTQUEST_SUCC_U {
 
 struct ZGS_GET_EVENTQUEST_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 struct ZGS_COMPLETE_EVENTQUEST {
@@ -227,7 +265,8 @@ struct ZGS_COMPLETE_EVENTQUEST {
     int32_t m_iUserindex = 0;
     int32_t m_iQuesttype = 0;  // 1..7
     int32_t m_iQuestindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iQuesttype);
         v.I32(m.m_iQuestindex);
@@ -238,7 +277,8 @@ struct ZGS_COMPLETE_EVENTQUEST_SUCC_U {
     int32_t m_iQuestindex = 0;
     int32_t m_iValue = 0;
     std::array<ZGS_MYITEM, 1> m_arrItems{};  // item index above 0: the reward comes by mail
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iQuestindex);
         v.I32(m.m_iValue);
         v.Array(m.m_arrItems);
@@ -247,7 +287,10 @@ struct ZGS_COMPLETE_EVENTQUEST_SUCC_U {
 
 struct ZGS_COMPLETE_EVENTQUEST_FAIL_U {
     int32_t m_iResult = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iResult); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iResult);
+    }
 };
 
 namespace csWRITE_ZGSProtocol {
@@ -258,16 +301,14 @@ int64_t WRITE_ZGS_GET_MYQUEST_SUCC_U(proto::Writer& stream, int32_t questcount1,
                                      const std::vector<ZGS_MYQUEST>& quests3, int32_t remaintime1,
                                      int32_t remaintime2);
 int64_t WRITE_ZGS_GET_MYQUEST_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_REWARD_MYQUEST(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t questtype,
-                                 int32_t questindex);
-int64_t WRITE_ZGS_REWARD_MYQUEST_SUCC_U(proto::Writer& stream, int32_t questtype, int32_t questindex,
-                                        int32_t itemcount, const std::vector<ZGS_MYITEM>& items, int32_t partcount,
-                                        const std::vector<ZGS_MYPART>& parts, int32_t operatorequipcount,
-                                        const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips,
-                                        int32_t spaceshipequipcount,
-                                        const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t value,
-                                        int64_t exp, const std::array<ZGS_MYQUEST, 1>& nextquest,
-                                        int32_t newquestcount);
+int64_t WRITE_ZGS_REWARD_MYQUEST(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                 int32_t questtype, int32_t questindex);
+int64_t WRITE_ZGS_REWARD_MYQUEST_SUCC_U(
+    proto::Writer& stream, int32_t questtype, int32_t questindex, int32_t itemcount,
+    const std::vector<ZGS_MYITEM>& items, int32_t partcount, const std::vector<ZGS_MYPART>& parts,
+    int32_t operatorequipcount, const std::vector<ZGS_MYOPERATOREQUIP>& operatorequips,
+    int32_t spaceshipequipcount, const std::vector<ZGS_MYSPACESHIPEQUIP>& spaceshipequips, int32_t value,
+    int64_t exp, const std::array<ZGS_MYQUEST, 1>& nextquest, int32_t newquestcount);
 int64_t WRITE_ZGS_REWARD_MYQUEST_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_REWARD_MYQUEST_ALL(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                      int32_t questtype);
@@ -275,12 +316,15 @@ int64_t WRITE_ZGS_REWARD_MYQUEST_ALL_SUCC_U(proto::Writer& stream, int32_t quest
                                             const std::vector<ZGS_MYITEM>& items, int32_t value, int64_t exp,
                                             const std::array<int32_t, 4>& newquestcount);
 int64_t WRITE_ZGS_REWARD_MYQUEST_ALL_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_TUTOEX_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t tutoex);
+int64_t WRITE_ZGS_TUTOEX_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                  int32_t tutoex);
 int64_t WRITE_ZGS_TUTOEX_COMPLETE_SUCC_U(proto::Writer& stream, const std::u16string& tutoexdatas);
 int64_t WRITE_ZGS_TUTOEX_COMPLETE_FAIL_U(proto::Writer& stream, int32_t result);
-int64_t WRITE_ZGS_EVENT_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t eventindex);
+int64_t WRITE_ZGS_EVENT_COMPLETE(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                 int32_t eventindex);
 int64_t WRITE_ZGS_EVENT_COMPLETE_SUCC_U(proto::Writer& stream, int32_t eventindex, int32_t itemcount,
-                                        const std::vector<ZGS_MYITEM>& items, const std::u16string& eventcompletes);
+                                        const std::vector<ZGS_MYITEM>& items,
+                                        const std::u16string& eventcompletes);
 int64_t WRITE_ZGS_EVENT_COMPLETE_FAIL_U(proto::Writer& stream, int32_t result);
 int64_t WRITE_ZGS_GET_EVENTQUEST(proto::Writer& stream, int32_t sessionvalue, int32_t userindex);
 int64_t WRITE_ZGS_GET_EVENTQUEST_SUCC_U(proto::Writer& stream, const std::array<int32_t, 7>& typepoints,

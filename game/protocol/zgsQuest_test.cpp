@@ -12,38 +12,50 @@ using zgstest::Golden;
 
 TEST(ZgsQuestRequests, PrefixThenFields) {
     zgstest::ExpectInt32Requests({
-        {"quests", [](proto::Writer& w) { return WRITE_ZGS_GET_MYQUEST(w, 2, 77); }, {2, 77},
+        {"quests",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_MYQUEST(w, 2, 77); },
+         {2, 77},
          [](proto::Payload p) {
              ZGS_GET_MYQUEST r;
              return csREAD_ZGS_GET_MYQUEST(p, r) && r.m_iUserindex == 77;
          }},
-        {"claim", [](proto::Writer& w) { return WRITE_ZGS_REWARD_MYQUEST(w, 2, 77, 21, 2105); }, {2, 77, 21, 2105},
+        {"claim",
+         [](proto::Writer& w) { return WRITE_ZGS_REWARD_MYQUEST(w, 2, 77, 21, 2105); },
+         {2, 77, 21, 2105},
          [](proto::Payload p) {
              ZGS_REWARD_MYQUEST r;
              return csREAD_ZGS_REWARD_MYQUEST(p, r) && r.m_iQuesttype == 21 && r.m_iQuestindex == 2105;
          }},
-        {"claim all", [](proto::Writer& w) { return WRITE_ZGS_REWARD_MYQUEST_ALL(w, 2, 77, 3); }, {2, 77, 3},
+        {"claim all",
+         [](proto::Writer& w) { return WRITE_ZGS_REWARD_MYQUEST_ALL(w, 2, 77, 3); },
+         {2, 77, 3},
          [](proto::Payload p) {
              ZGS_REWARD_MYQUEST_ALL r;
              return csREAD_ZGS_REWARD_MYQUEST_ALL(p, r) && r.m_iQuesttype == 3;
          }},
-        {"tutorial", [](proto::Writer& w) { return WRITE_ZGS_TUTOEX_COMPLETE(w, 2, 77, 1400000); },
+        {"tutorial",
+         [](proto::Writer& w) { return WRITE_ZGS_TUTOEX_COMPLETE(w, 2, 77, 1400000); },
          {2, 77, 1400000},
          [](proto::Payload p) {
              ZGS_TUTOEX_COMPLETE r;
              return csREAD_ZGS_TUTOEX_COMPLETE(p, r) && r.m_iTutoex == 1400000;
          }},
-        {"story event", [](proto::Writer& w) { return WRITE_ZGS_EVENT_COMPLETE(w, 2, 77, 6); }, {2, 77, 6},
+        {"story event",
+         [](proto::Writer& w) { return WRITE_ZGS_EVENT_COMPLETE(w, 2, 77, 6); },
+         {2, 77, 6},
          [](proto::Payload p) {
              ZGS_EVENT_COMPLETE r;
              return csREAD_ZGS_EVENT_COMPLETE(p, r) && r.m_iEventindex == 6;
          }},
-        {"event quests", [](proto::Writer& w) { return WRITE_ZGS_GET_EVENTQUEST(w, 2, 77); }, {2, 77},
+        {"event quests",
+         [](proto::Writer& w) { return WRITE_ZGS_GET_EVENTQUEST(w, 2, 77); },
+         {2, 77},
          [](proto::Payload p) {
              ZGS_GET_EVENTQUEST r;
              return csREAD_ZGS_GET_EVENTQUEST(p, r) && r.m_iSessionvalue == 2;
          }},
-        {"event claim", [](proto::Writer& w) { return WRITE_ZGS_COMPLETE_EVENTQUEST(w, 2, 77, 7, 9001); },
+        {"event claim",
+         [](proto::Writer& w) { return WRITE_ZGS_COMPLETE_EVENTQUEST(w, 2, 77, 7, 9001); },
          {2, 77, 7, 9001},
          [](proto::Payload p) {
              ZGS_COMPLETE_EVENTQUEST r;
@@ -58,12 +70,25 @@ TEST(ZgsGetMyquestSuccU, GoldenAndCountLimits) {
     EXPECT_EQ(zgstest::Written(w), Golden().I32(0).I32(0).I32(0).I32(3600).I32(90000).Bytes());
 
     const Golden g = Golden()
-                         .I32(1).I32(101).I32(5).I32(1)
-                         .I32(2).I32(301).I32(9).I32(0).I32(302).I32(1).I32(1)
-                         .I32(1).I32(3001).I32(0).I32(0)
-                         .I32(-5).I32(7);
-    ASSERT_EQ(WRITE_ZGS_GET_MYQUEST_SUCC_U(w, 1, {{101, 5, 1}}, 2, {{301, 9, 0}, {302, 1, 1}}, 1, {{3001, 0, 0}}, -5,
-                                           7),
+                         .I32(1)
+                         .I32(101)
+                         .I32(5)
+                         .I32(1)
+                         .I32(2)
+                         .I32(301)
+                         .I32(9)
+                         .I32(0)
+                         .I32(302)
+                         .I32(1)
+                         .I32(1)
+                         .I32(1)
+                         .I32(3001)
+                         .I32(0)
+                         .I32(0)
+                         .I32(-5)
+                         .I32(7);
+    ASSERT_EQ(WRITE_ZGS_GET_MYQUEST_SUCC_U(w, 1, {{101, 5, 1}}, 2, {{301, 9, 0}, {302, 1, 1}}, 1,
+                                           {{3001, 0, 0}}, -5, 7),
               static_cast<int64_t>(g.Size()));
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     ZGS_GET_MYQUEST_SUCC_U r;
@@ -78,8 +103,8 @@ TEST(ZgsGetMyquestSuccU, GoldenAndCountLimits) {
     const struct {
         int32_t c1, c2, c3;
         bool ok;
-    } cases[] = {{100, 100, 300, true}, {101, 0, 0, false}, {0, 101, 0, false}, {0, 0, 301, false},
-                 {-1, 0, 0, false}};
+    } cases[] = {
+        {100, 100, 300, true}, {101, 0, 0, false}, {0, 101, 0, false}, {0, 0, 301, false}, {-1, 0, 0, false}};
     for (const auto& c : cases) {
         Golden b;
         b.I32(c.c1).Zeros(12 * static_cast<size_t>(std::max(c.c1, 0)));
@@ -97,16 +122,25 @@ TEST(ZgsGetMyquestSuccU, GoldenAndCountLimits) {
 
 // One item and nothing else: 60 bytes with the exp at 36 and the next quest at 44.
 TEST(ZgsRewardMyquestSuccU, GoldenVariableOffsets) {
-    const Golden g = Golden().I32(21).I32(2105)
-                         .I32(1).I32(509001).I32(2)
-                         .I32(0).I32(0).I32(0)
-                         .I32(-9).I64(987654321012LL)
-                         .I32(2106).I32(0).I32(0)
+    const Golden g = Golden()
+                         .I32(21)
+                         .I32(2105)
+                         .I32(1)
+                         .I32(509001)
+                         .I32(2)
+                         .I32(0)
+                         .I32(0)
+                         .I32(0)
+                         .I32(-9)
+                         .I64(987654321012LL)
+                         .I32(2106)
+                         .I32(0)
+                         .I32(0)
                          .I32(4);
     ASSERT_EQ(g.Size(), 60u);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_REWARD_MYQUEST_SUCC_U(w, 21, 2105, 1, {{509001, 2}}, 0, {}, 0, {}, 0, {}, -9, 987654321012LL,
-                                              {{{2106, 0, 0}}}, 4),
+    ASSERT_EQ(WRITE_ZGS_REWARD_MYQUEST_SUCC_U(w, 21, 2105, 1, {{509001, 2}}, 0, {}, 0, {}, 0, {}, -9,
+                                              987654321012LL, {{{2106, 0, 0}}}, 4),
               60);
     EXPECT_EQ(zgstest::Written(w), g.Bytes());
     EXPECT_EQ(proto::ReadI64(w.Written(), 36), 987654321012LL);
@@ -146,7 +180,8 @@ TEST(ZgsRewardMyquestSuccU, CountLimits) {
             }
             g.Zeros(24);
             ZGS_REWARD_MYQUEST_SUCC_U r;
-            EXPECT_EQ(csREAD_ZGS_REWARD_MYQUEST_SUCC_U(g, r), count == maxima[which]) << which << " " << count;
+            EXPECT_EQ(csREAD_ZGS_REWARD_MYQUEST_SUCC_U(g, r), count == maxima[which])
+                << which << " " << count;
             EXPECT_EQ(r.m_iQuestindex, 2);
         }
     }
@@ -164,8 +199,9 @@ TEST(ZgsRewardMyquestAllSuccU, GoldenAndItemLimit) {
     EXPECT_EQ(r.m_arrNewquestcount[2], 5);
     EXPECT_TRUE(zgstest::RefusesEveryCut(csREAD_ZGS_REWARD_MYQUEST_ALL_SUCC_U, g));
 
-    ASSERT_EQ(WRITE_ZGS_REWARD_MYQUEST_ALL_SUCC_U(w, 2, 1000, std::vector<ZGS_MYITEM>(1000, {500, 1}), 0, 1, {}),
-              36 + 8000);
+    ASSERT_EQ(
+        WRITE_ZGS_REWARD_MYQUEST_ALL_SUCC_U(w, 2, 1000, std::vector<ZGS_MYITEM>(1000, {500, 1}), 0, 1, {}),
+        36 + 8000);
     EXPECT_TRUE(csREAD_ZGS_REWARD_MYQUEST_ALL_SUCC_U(w.Written(), r));
     EXPECT_EQ(r.m_arrItems.size(), 1000u);
     for (int32_t bad : {1001, -1}) {
@@ -253,10 +289,13 @@ TEST(ZgsCompleteEventquestSuccU, GoldenFixedLayout) {
 TEST(ZgsQuestFailures, ResultCodeOnly) {
     zgstest::ExpectResultReply(WRITE_ZGS_GET_MYQUEST_FAIL_U, csREAD_ZGS_GET_MYQUEST_FAIL_U, "quests");
     zgstest::ExpectResultReply(WRITE_ZGS_REWARD_MYQUEST_FAIL_U, csREAD_ZGS_REWARD_MYQUEST_FAIL_U, "claim");
-    zgstest::ExpectResultReply(WRITE_ZGS_REWARD_MYQUEST_ALL_FAIL_U, csREAD_ZGS_REWARD_MYQUEST_ALL_FAIL_U, "all");
-    zgstest::ExpectResultReply(WRITE_ZGS_TUTOEX_COMPLETE_FAIL_U, csREAD_ZGS_TUTOEX_COMPLETE_FAIL_U, "tutorial");
+    zgstest::ExpectResultReply(WRITE_ZGS_REWARD_MYQUEST_ALL_FAIL_U, csREAD_ZGS_REWARD_MYQUEST_ALL_FAIL_U,
+                               "all");
+    zgstest::ExpectResultReply(WRITE_ZGS_TUTOEX_COMPLETE_FAIL_U, csREAD_ZGS_TUTOEX_COMPLETE_FAIL_U,
+                               "tutorial");
     zgstest::ExpectResultReply(WRITE_ZGS_EVENT_COMPLETE_FAIL_U, csREAD_ZGS_EVENT_COMPLETE_FAIL_U, "event");
-    zgstest::ExpectResultReply(WRITE_ZGS_GET_EVENTQUEST_FAIL_U, csREAD_ZGS_GET_EVENTQUEST_FAIL_U, "event quests");
+    zgstest::ExpectResultReply(WRITE_ZGS_GET_EVENTQUEST_FAIL_U, csREAD_ZGS_GET_EVENTQUEST_FAIL_U,
+                               "event quests");
     zgstest::ExpectResultReply(WRITE_ZGS_COMPLETE_EVENTQUEST_FAIL_U, csREAD_ZGS_COMPLETE_EVENTQUEST_FAIL_U,
                                "event claim");
 }

@@ -16,7 +16,8 @@ struct RankingRowBlock {
     int32_t USERINDEX = 0;
     std::u16string NICKNAME;
     int32_t SCORE = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.RANK);
         v.I32(m.USERINDEX);
         v.Text(m.NICKNAME, kRankingNameBytes);
@@ -31,7 +32,8 @@ struct ZGS_GET_PVPRANKING {
     int32_t USERINDEX = 0;
     int32_t LEAGUE = 0;
     int32_t RESERVED = 0;  // always 0 from the client
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         v.I32(m.LEAGUE);
         v.I32(m.RESERVED);
@@ -46,7 +48,8 @@ struct ZGS_GET_PVPRANKING_SUCC_U {
     int32_t TOTALCOUNT = 0;
     std::vector<RankingRowBlock> TOTALRANKING;
     int32_t MYTOTALRANK = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.COUNT, m.CURRANKING, kMaxRankingRows);
         v.I32(m.MYCURRANK);
         v.CountedArray(m.TOTALCOUNT, m.TOTALRANKING, kMaxRankingRows);
@@ -60,7 +63,8 @@ WEX_PVP_FAIL_REPLY(ZGS_GET_PVPRANKING_FAIL_U)
 struct ZGS_CHANGED_RANKINGS {
     std::array<int32_t, 50> RANKVALUES1{};
     std::array<int32_t, 50> RANKVALUES2{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.RANKVALUES1);
         v.Array(m.RANKVALUES2);
     }
@@ -80,7 +84,8 @@ struct ZGS_GET_ABYSSRANKING_SUCC_U {
     int32_t HIGHSCORE = 0;
     int32_t NEXTTIERRANK = 0;
     int32_t PREVTIERRANK = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.TIERINDEX);
         v.CountedArray(m.COUNT, m.CURRANKING, kMaxRankingRows);
         v.I32(m.MYCURRANK);
@@ -95,8 +100,8 @@ struct ZGS_GET_ABYSSRANKING_SUCC_U {
 WEX_PVP_FAIL_REPLY(ZGS_GET_ABYSSRANKING_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_GET_PVPRANKING(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t league,
-                                 int32_t reserved);
+int64_t WRITE_ZGS_GET_PVPRANKING(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                 int32_t league, int32_t reserved);
 // Counts are capped at 50.
 int64_t WRITE_ZGS_GET_PVPRANKING_SUCC_U(proto::Writer& stream, int32_t count,
                                         const std::vector<RankingRowBlock>& curranking, int32_t mycurrank,
@@ -106,7 +111,8 @@ int64_t WRITE_ZGS_CHANGED_RANKINGS(proto::Writer& stream, const std::array<int32
                                    const std::array<int32_t, 50>& rankvalues2);
 int64_t WRITE_ZGS_GET_ABYSSRANKING_SUCC_U(proto::Writer& stream, int32_t tierindex, int32_t count,
                                           const std::vector<RankingRowBlock>& curranking, int32_t mycurrank,
-                                          int32_t totalcount, const std::vector<RankingRowBlock>& totalranking,
+                                          int32_t totalcount,
+                                          const std::vector<RankingRowBlock>& totalranking,
                                           int32_t mytotalrank, int32_t highscore, int32_t nexttierrank,
                                           int32_t prevtierrank);
 }  // namespace csWRITE_ZGSProtocol

@@ -12,7 +12,8 @@ using namespace csWRITE_ZGSProtocol;
 using namespace csREAD_ZGSProtocol;
 
 void Rows(Bytes& g, int32_t n, int32_t base) {
-    for (int32_t i = 0; i < n; ++i) g.I32(i + 1).I32(base + i).Text(i == 0 ? u"ABCDEFGHIJKLMNOP" : u"Kim", 32).I32(900 - i);
+    for (int32_t i = 0; i < n; ++i)
+        g.I32(i + 1).I32(base + i).Text(i == 0 ? u"ABCDEFGHIJKLMNOP" : u"Kim", 32).I32(900 - i);
 }
 
 TEST(ZgsRanking, PvpRankingGoldenBytesAndOffsets) {
@@ -34,8 +35,8 @@ TEST(ZgsRanking, PvpRankingGoldenBytesAndOffsets) {
     EXPECT_EQ(r.MYCURRANK, 21);
     EXPECT_EQ(r.TOTALRANKING[0].USERINDEX, 200);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_PVPRANKING_SUCC_U(w, r.COUNT, r.CURRANKING, r.MYCURRANK, r.TOTALCOUNT, r.TOTALRANKING,
-                                              r.MYTOTALRANK),
+    ASSERT_EQ(WRITE_ZGS_GET_PVPRANKING_SUCC_U(w, r.COUNT, r.CURRANKING, r.MYCURRANK, r.TOTALCOUNT,
+                                              r.TOTALRANKING, r.MYTOTALRANK),
               148);
     EXPECT_EQ(Written(w), g.b);
 
@@ -61,7 +62,8 @@ TEST(ZgsRanking, ListsAtFiftyAndFiftyOne) {
         Rows(g, c.total, 300);
         g.I32(9);
         if (c.abyss) g.I32(5000).I32(10).I32(90);
-        const std::string what = std::to_string(c.abyss) + "/" + std::to_string(c.cur) + "/" + std::to_string(c.total);
+        const std::string what =
+            std::to_string(c.abyss) + "/" + std::to_string(c.cur) + "/" + std::to_string(c.total);
         if (!c.abyss) {
             ZGS_GET_PVPRANKING_SUCC_U r;
             EXPECT_EQ(csREAD_ZGS_GET_PVPRANKING_SUCC_U(g.b, r), c.ok) << what;
@@ -131,9 +133,9 @@ TEST(ZgsAbyss, DataReplyGoldenBytes) {
     EXPECT_EQ(r.ENDDATE, 20240131);
     EXPECT_EQ(r.TICKET[0].m_iItemindex, 600001);
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_GET_ABYSSDATA_SUCC_U(w, r.HIGHSCORE, r.LASTSCORE, r.TIERINDEX, r.TIERRANK, r.TIERPERCENTILE,
-                                             r.NEXTTIERRANK, r.PREVTIERRANK, r.FIRSTPLACE, r.ISFINISH, r.ENDDATE,
-                                             r.MAXWAVE, r.TICKET),
+    ASSERT_EQ(WRITE_ZGS_GET_ABYSSDATA_SUCC_U(w, r.HIGHSCORE, r.LASTSCORE, r.TIERINDEX, r.TIERRANK,
+                                             r.TIERPERCENTILE, r.NEXTTIERRANK, r.PREVTIERRANK, r.FIRSTPLACE,
+                                             r.ISFINISH, r.ENDDATE, r.MAXWAVE, r.TICKET),
               96);
     EXPECT_EQ(Written(w), g.b);
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/ZgsCollectionBytes.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
+#include "testkit/ZgsCollectionBytes.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ const std::vector<ListCase>& Lists() {
         {"GET_MYOPERATOREQUIP_U", Of(csREAD_ZGS_GET_MYOPERATOREQUIP_U), 0, 32, 200, 0},
         {"LEVELUP_OPERATOREQUIP materials", Of(csREAD_ZGS_LEVELUP_OPERATOREQUIP), 12, 4, 4000, 4},
         {"LEVELUP_OPERATOREQUIP chips", Of(csREAD_ZGS_LEVELUP_OPERATOREQUIP), 16, 8, 10, 0},
-        {"LEVELUP_OPERATOREQUIP_SUCC_U materials", Of(csREAD_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U), 32, 4, 4000, 4},
+        {"LEVELUP_OPERATOREQUIP_SUCC_U materials", Of(csREAD_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U), 32, 4, 4000,
+         4},
         {"LEVELUP_OPERATOREQUIP_SUCC_U chips", Of(csREAD_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U), 36, 8, 10, 0},
         {"DROP_OPERATOREQUIPS", Of(csREAD_ZGS_DROP_OPERATOREQUIPS), 8, 4, 1000, 0},
         {"DROP_OPERATOREQUIPS_SUCC_U items", Of(csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U), 12, 8, 10, 4},
@@ -112,26 +113,28 @@ TEST(ZgsCollectionLists, EncodersCapCountsAtTheDecodersMaximum) {
 // Every failure reply is the same 4-byte result code and always decodes.
 TEST(ZgsShapes, FailureRepliesCarryTheResultCode) {
     const std::vector<std::pair<const char*, std::function<bool(proto::Payload, int32_t*)>>> replies = {
-#define WEX_FAIL(NAME)                                           \
-    {#NAME, [](proto::Payload p, int32_t* out) {                 \
+#define WEX_FAIL(NAME)                                        \
+    {                                                         \
+#NAME, [](proto::Payload p, int32_t* out) {                 \
          NAME rec;                                               \
          const bool ok = csREAD_##NAME(p, rec);                  \
          *out = rec.m_iResult;                                   \
          return ok;                                              \
-     }}
-        WEX_FAIL(ZGS_GET_MYOPERATORS_FAIL_U), WEX_FAIL(ZGS_OPERATOR_RANKUP_FAIL_U),
-        WEX_FAIL(ZGS_USE_OPERATOR_ITEM_FAIL_U), WEX_FAIL(ZGS_SET_SENIOR_OPERATOR_FAIL_U),
-        WEX_FAIL(ZGS_OPERATOR_AWAKEN_FAIL_U), WEX_FAIL(ZGS_OPERATOR_LEVELUP_FAIL_U),
-        WEX_FAIL(ZGS_REFUND_OPERATOR_FAIL_U), WEX_FAIL(ZGS_BUY_OPERATOR_FAIL_U),
-        WEX_FAIL(ZGS_RESEARCH_LEVELUP_FAIL_U), WEX_FAIL(ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U),
-        WEX_FAIL(ZGS_GET_ESSENCE_OPERATORS_FAIL_U), WEX_FAIL(ZGS_CHANGE_ESSENCECHIP_FAIL_U),
-        WEX_FAIL(ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U), WEX_FAIL(ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U),
-        WEX_FAIL(ZGS_GET_MYOPERATOREQUIP_FAIL_U), WEX_FAIL(ZGS_EQUIP_OPERATOREQUIP_FAIL_U),
-        WEX_FAIL(ZGS_LEVELUP_OPERATOREQUIP_FAIL_U), WEX_FAIL(ZGS_LOCK_OPERATOREQUIP_FAIL_U),
-        WEX_FAIL(ZGS_DROP_OPERATOREQUIPS_FAIL_U), WEX_FAIL(ZGS_ENTER_HEALINGROOM_FAIL_U),
-        WEX_FAIL(ZGS_HEALING_SET_OPERATOR_FAIL_U), WEX_FAIL(ZGS_HEALING_SET_OPERATORS_FAIL_U),
-        WEX_FAIL(ZGS_HEALING_OUT_OPERATOR_FAIL_U), WEX_FAIL(ZGS_HEALING_UNLOCKINDEX_FAIL_U),
-        WEX_FAIL(ZGS_GET_MYRELATIONSHIPS_FAIL_U), WEX_FAIL(ZGS_RELATIONSHIP_COMPLETE_FAIL_U),
+     } \
+    }
+        WEX_FAIL(ZGS_GET_MYOPERATORS_FAIL_U),          WEX_FAIL(ZGS_OPERATOR_RANKUP_FAIL_U),
+        WEX_FAIL(ZGS_USE_OPERATOR_ITEM_FAIL_U),        WEX_FAIL(ZGS_SET_SENIOR_OPERATOR_FAIL_U),
+        WEX_FAIL(ZGS_OPERATOR_AWAKEN_FAIL_U),          WEX_FAIL(ZGS_OPERATOR_LEVELUP_FAIL_U),
+        WEX_FAIL(ZGS_REFUND_OPERATOR_FAIL_U),          WEX_FAIL(ZGS_BUY_OPERATOR_FAIL_U),
+        WEX_FAIL(ZGS_RESEARCH_LEVELUP_FAIL_U),         WEX_FAIL(ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U),
+        WEX_FAIL(ZGS_GET_ESSENCE_OPERATORS_FAIL_U),    WEX_FAIL(ZGS_CHANGE_ESSENCECHIP_FAIL_U),
+        WEX_FAIL(ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U),   WEX_FAIL(ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U),
+        WEX_FAIL(ZGS_GET_MYOPERATOREQUIP_FAIL_U),      WEX_FAIL(ZGS_EQUIP_OPERATOREQUIP_FAIL_U),
+        WEX_FAIL(ZGS_LEVELUP_OPERATOREQUIP_FAIL_U),    WEX_FAIL(ZGS_LOCK_OPERATOREQUIP_FAIL_U),
+        WEX_FAIL(ZGS_DROP_OPERATOREQUIPS_FAIL_U),      WEX_FAIL(ZGS_ENTER_HEALINGROOM_FAIL_U),
+        WEX_FAIL(ZGS_HEALING_SET_OPERATOR_FAIL_U),     WEX_FAIL(ZGS_HEALING_SET_OPERATORS_FAIL_U),
+        WEX_FAIL(ZGS_HEALING_OUT_OPERATOR_FAIL_U),     WEX_FAIL(ZGS_HEALING_UNLOCKINDEX_FAIL_U),
+        WEX_FAIL(ZGS_GET_MYRELATIONSHIPS_FAIL_U),      WEX_FAIL(ZGS_RELATIONSHIP_COMPLETE_FAIL_U),
         WEX_FAIL(ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U), WEX_FAIL(ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U),
         WEX_FAIL(ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U),
 #undef WEX_FAIL

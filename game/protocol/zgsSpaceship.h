@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The spaceships arrive in the login batch only; the request exists for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYSPACESHIPS)
@@ -21,7 +21,8 @@ struct ZGS_GET_MYSPACESHIPS_SUCC_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYSPACESHIP> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -33,7 +34,8 @@ struct ZGS_SPACESHIP_LEVELUP {
     int32_t m_iUserindex = 0;
     int32_t m_iMyspaceshipindex = 0;
     int32_t m_iBatch = 0;  // 0 one level, 1 batch level-up
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyspaceshipindex);
         v.I32(m.m_iBatch);
@@ -48,7 +50,8 @@ struct ZGS_SPACESHIP_LEVELUP_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;  // new totals; added when the player holds none
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyspaceshipindex);
         v.I32(m.m_Nextlevel);
         v.I64(m.m_lGold);
@@ -65,7 +68,8 @@ struct ZGS_SPACESHIP_RANKUP {
     int32_t m_iUserindex = 0;
     int32_t m_iMyspaceshipindex = 0;
     std::u16string m_strNextrank;  // 4 units
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyspaceshipindex);
         v.Text(m.m_strNextrank, kZgsRankBytes);
@@ -81,7 +85,8 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;  // new totals; added when the player holds none
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyspaceshipindex);
         v.Text(m.m_strNextrank, kZgsRankBytes);
         v.I64(m.m_lGold);
@@ -98,7 +103,8 @@ struct ZGS_BUY_SPACESHIP {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iBuyindex = 0;  // spaceship kind
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iBuyindex);
     }
@@ -109,7 +115,8 @@ struct ZGS_BUY_SPACESHIP_SUCC_U {
     int32_t m_iCrystal = 0;
     int64_t m_lMygold = 0;
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrDatas);
         v.I32(m.m_iCrystal);
         v.I64(m.m_lMygold);
@@ -128,7 +135,8 @@ struct ZGS_CHANGE_TEAM_SPACESHIPSKIN {
     int32_t m_iTeamindex = 0;
     std::u16string m_strNewskinrank;
     int32_t m_iNewskinindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iTeamgroup);
         v.I32(m.m_iTeamindex);
@@ -141,7 +149,8 @@ struct ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U {
     int32_t m_iTeamgroup = 0;
     int32_t m_iTeamindex = 0;
     std::array<ZGS_MYTEAM, 1> m_arrDatas{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iTeamgroup);
         v.I32(m.m_iTeamindex);
         v.Array(m.m_arrDatas);
@@ -154,7 +163,8 @@ struct ZGS_RECV_MILESTONESKIN {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMilestoneindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMilestoneindex);
     }
@@ -164,7 +174,8 @@ struct ZGS_RECV_MILESTONESKIN_SUCC_U {
     int32_t m_iSkinitemindex = 0;
     int32_t m_iMilestonepoint = 0;
     int32_t m_iLastMilestoneskin = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iSkinitemindex);
         v.I32(m.m_iMilestonepoint);
         v.I32(m.m_iLastMilestoneskin);
@@ -177,7 +188,8 @@ struct ZGS_REFUND_SPACESHIP {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMyspaceshipindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyspaceshipindex);
     }
@@ -186,13 +198,14 @@ struct ZGS_REFUND_SPACESHIP {
 struct ZGS_REFUND_SPACESHIP_SUCC_U {
     static constexpr int32_t kMaxItems = 10;
     int32_t m_iListcount = 0;
-    std::vector<ZGS_MYITEM> m_arrListitems;    // amounts given back
+    std::vector<ZGS_MYITEM> m_arrListitems;  // amounts given back
     int32_t m_iSecondcount = 0;
     std::vector<ZGS_MYITEM> m_arrSeconditems;  // amounts given back
     int64_t m_lMygold = 0;
     int32_t m_iMyspaceshipindex = 0;
     int32_t m_iCrystal = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iListcount, m.m_arrListitems, kMaxItems);
         v.CountedArray(m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
         v.I64(m.m_lMygold);
@@ -210,7 +223,8 @@ int64_t WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(proto::Writer& stream, int32_t count,
 int64_t WRITE_ZGS_SPACESHIP_LEVELUP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                     int32_t myspaceshipindex, int32_t batch);
 int64_t WRITE_ZGS_SPACESHIP_LEVELUP_SUCC_U(proto::Writer& stream, int32_t myspaceshipindex, int32_t nextlevel,
-                                           int64_t gold, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+                                           int64_t gold, int32_t itemcount,
+                                           const std::vector<ZGS_MYITEM>& items,
                                            const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_SPACESHIP_RANKUP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                    int32_t myspaceshipindex, const std::u16string& nextrank);
@@ -218,18 +232,19 @@ int64_t WRITE_ZGS_SPACESHIP_RANKUP_SUCC_U(proto::Writer& stream, int32_t myspace
                                           const std::u16string& nextrank, int64_t gold, int32_t nextlevel,
                                           int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
                                           const ZgsQuestcounts& newquestcount);
-int64_t WRITE_ZGS_BUY_SPACESHIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t buyindex);
+int64_t WRITE_ZGS_BUY_SPACESHIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                int32_t buyindex);
 int64_t WRITE_ZGS_BUY_SPACESHIP_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYSPACESHIP, 1>& datas,
                                        int32_t crystal, int64_t mygold, const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_CHANGE_TEAM_SPACESHIPSKIN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                            int32_t teamgroup, int32_t teamindex, const std::u16string& newskinrank,
-                                            int32_t newskinindex);
-int64_t WRITE_ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U(proto::Writer& stream, int32_t teamgroup, int32_t teamindex,
-                                                   const std::array<ZGS_MYTEAM, 1>& datas);
+                                            int32_t teamgroup, int32_t teamindex,
+                                            const std::u16string& newskinrank, int32_t newskinindex);
+int64_t WRITE_ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U(proto::Writer& stream, int32_t teamgroup,
+                                                   int32_t teamindex, const std::array<ZGS_MYTEAM, 1>& datas);
 int64_t WRITE_ZGS_RECV_MILESTONESKIN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                      int32_t milestoneindex);
-int64_t WRITE_ZGS_RECV_MILESTONESKIN_SUCC_U(proto::Writer& stream, int32_t skinitemindex, int32_t milestonepoint,
-                                            int32_t lastmilestoneskin);
+int64_t WRITE_ZGS_RECV_MILESTONESKIN_SUCC_U(proto::Writer& stream, int32_t skinitemindex,
+                                            int32_t milestonepoint, int32_t lastmilestoneskin);
 int64_t WRITE_ZGS_REFUND_SPACESHIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                    int32_t myspaceshipindex);
 int64_t WRITE_ZGS_REFUND_SPACESHIP_SUCC_U(proto::Writer& stream, int32_t listcount,
@@ -247,7 +262,8 @@ bool csREAD_ZGS_SPACESHIP_RANKUP_SUCC_U(proto::Payload payload, ZGS_SPACESHIP_RA
 bool csREAD_ZGS_BUY_SPACESHIP(proto::Payload payload, ZGS_BUY_SPACESHIP& rec);
 bool csREAD_ZGS_BUY_SPACESHIP_SUCC_U(proto::Payload payload, ZGS_BUY_SPACESHIP_SUCC_U& rec);
 bool csREAD_ZGS_CHANGE_TEAM_SPACESHIPSKIN(proto::Payload payload, ZGS_CHANGE_TEAM_SPACESHIPSKIN& rec);
-bool csREAD_ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U(proto::Payload payload, ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U& rec);
+bool csREAD_ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U(proto::Payload payload,
+                                                 ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U& rec);
 bool csREAD_ZGS_RECV_MILESTONESKIN(proto::Payload payload, ZGS_RECV_MILESTONESKIN& rec);
 bool csREAD_ZGS_RECV_MILESTONESKIN_SUCC_U(proto::Payload payload, ZGS_RECV_MILESTONESKIN_SUCC_U& rec);
 bool csREAD_ZGS_REFUND_SPACESHIP(proto::Payload payload, ZGS_REFUND_SPACESHIP& rec);

@@ -72,9 +72,11 @@ TEST(ZgsSpaceship, ReplyOffsets) {
     proto::Writer w;
     // Level-up: no stacks is 36 bytes with the counters at 20; ten stacks 116.
     ASSERT_EQ(WRITE_ZGS_SPACESHIP_LEVELUP_SUCC_U(w, 700, 41, 5000000000LL, 0, {}, {0, 3, 0, 0}), 36);
-    EXPECT_EQ(Written(w), Bytes().I32(700).I32(41).I64(5000000000LL).I32(0).I32(0).I32(3).I32(0).I32(0).Vec());
-    ASSERT_EQ(WRITE_ZGS_SPACESHIP_LEVELUP_SUCC_U(w, 700, 41, 1, 10, std::vector<ZGS_MYITEM>(10, {102001, 2}), {}),
-              116);
+    EXPECT_EQ(Written(w),
+              Bytes().I32(700).I32(41).I64(5000000000LL).I32(0).I32(0).I32(3).I32(0).I32(0).Vec());
+    ASSERT_EQ(
+        WRITE_ZGS_SPACESHIP_LEVELUP_SUCC_U(w, 700, 41, 1, 10, std::vector<ZGS_MYITEM>(10, {102001, 2}), {}),
+        116);
 
     ASSERT_EQ(WRITE_ZGS_SPACESHIP_RANKUP_SUCC_U(w, 700, u"S", 99, 1, 1, {{7, 1}}, {}), 44 + 8);
     EXPECT_EQ(proto::ReadI64(w.Written(), 12), 99);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The equipment arrives in the login batch only; request and markers exist for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYSPACESHIPEQUIP)
@@ -20,7 +20,8 @@ struct ZGS_GET_MYSPACESHIPEQUIP_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -31,7 +32,8 @@ struct ZGS_EQUIP_SPACESHIPEQUIP {
     int32_t m_iMyspaceshipindex = 0;
     int32_t m_iEquiptype = 0;   // 0-based slot
     int32_t m_iEquipindex = 0;  // 0 empties the slot
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyspaceshipindex);
         v.I32(m.m_iEquiptype);
@@ -44,7 +46,8 @@ struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U {
     int32_t m_iEquiptype = 0;
     int32_t m_iEquipindex = 0;  // now in the slot, 0 empty
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyspaceshipindex);
         v.I32(m.m_iEquiptype);
         v.I32(m.m_iEquipindex);
@@ -62,10 +65,11 @@ struct ZGS_LEVELUP_SPACESHIPEQUIP {
     int32_t m_iUserindex = 0;
     int32_t m_iEquipindex = 0;
     int32_t m_iUsechipcount = 0;
-    std::vector<int32_t> m_iUsechips;       // material equipment, in selection order
+    std::vector<int32_t> m_iUsechips;  // material equipment, in selection order
     int32_t m_iChipcount = 0;
-    std::vector<ZGS_MYITEM> m_arrChipitems; // upgrade items with the amount to spend
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::vector<ZGS_MYITEM> m_arrChipitems;  // upgrade items with the amount to spend
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iEquipindex);
         v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
@@ -78,10 +82,11 @@ struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U {
     static constexpr int32_t kMaxChips = 10;
     std::array<ZGS_MYSPACESHIPEQUIP, 1> m_arrEquip{};
     int32_t m_iUsechipcount = 0;
-    std::vector<int32_t> m_iUsechips;        // consumed
+    std::vector<int32_t> m_iUsechips;  // consumed
     int32_t m_iChipcount = 0;
     std::vector<ZGS_MYITEM> m_arrChipitems;  // new totals
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrEquip);
         v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
         v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
@@ -95,7 +100,8 @@ struct ZGS_LOCK_SPACESHIPEQUIP {
     int32_t m_iUserindex = 0;
     int32_t m_iMyequip = 0;
     int32_t m_iIslock = 0;  // 1 lock, 0 unlock
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMyequip);
         v.I32(m.m_iIslock);
@@ -105,7 +111,8 @@ struct ZGS_LOCK_SPACESHIPEQUIP {
 struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U {
     int32_t m_iMyequip = 0;
     int32_t m_iIslock = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMyequip);
         v.I32(m.m_iIslock);
     }
@@ -119,7 +126,8 @@ struct ZGS_DROP_SPACESHIPEQUIPS {
     int32_t m_iUserindex = 0;
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iMyequip;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
@@ -133,8 +141,9 @@ struct ZGS_DROP_SPACESHIPEQUIPS_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrRecvitems;  // amounts gained
     int32_t m_iCount = 0;
-    std::vector<int32_t> m_iMyequip;         // dismantled
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::vector<int32_t> m_iMyequip;  // dismantled
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iRecvgold);
         v.I64(m.m_lGold);
         v.CountedArray(m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
@@ -149,8 +158,9 @@ int64_t WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(proto::Writer& stream, int32_t count,
                                          const std::vector<ZGS_MYSPACESHIPEQUIP>& datas);
 int64_t WRITE_ZGS_EQUIP_SPACESHIPEQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                        int32_t myspaceshipindex, int32_t equiptype, int32_t equipindex);
-int64_t WRITE_ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U(proto::Writer& stream, int32_t myspaceshipindex, int32_t equiptype,
-                                              int32_t equipindex, const ZgsQuestcounts& newquestcount);
+int64_t WRITE_ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U(proto::Writer& stream, int32_t myspaceshipindex,
+                                              int32_t equiptype, int32_t equipindex,
+                                              const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_LEVELUP_SPACESHIPEQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                          int32_t equipindex, int32_t usechipcount,
                                          const std::vector<int32_t>& usechips, int32_t chipcount,
@@ -162,8 +172,8 @@ int64_t WRITE_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U(proto::Writer& stream,
 int64_t WRITE_ZGS_LOCK_SPACESHIPEQUIP(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                       int32_t myequip, int32_t islock);
 int64_t WRITE_ZGS_LOCK_SPACESHIPEQUIP_SUCC_U(proto::Writer& stream, int32_t myequip, int32_t islock);
-int64_t WRITE_ZGS_DROP_SPACESHIPEQUIPS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t count,
-                                       const std::vector<int32_t>& myequip);
+int64_t WRITE_ZGS_DROP_SPACESHIPEQUIPS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                       int32_t count, const std::vector<int32_t>& myequip);
 int64_t WRITE_ZGS_DROP_SPACESHIPEQUIPS_SUCC_U(proto::Writer& stream, int32_t recvgold, int64_t gold,
                                               int32_t itemcount, const std::vector<ZGS_MYITEM>& recvitems,
                                               int32_t count, const std::vector<int32_t>& myequip);

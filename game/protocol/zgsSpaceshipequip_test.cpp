@@ -32,7 +32,10 @@ TEST(ZgsSpaceshipequip, RecordGoldenBytes) {
                                .I32(1)
                                .I32(55)
                                .I32(2)
-                               .I32(1).I32(5).I32(0).I32(7)
+                               .I32(1)
+                               .I32(5)
+                               .I32(0)
+                               .I32(7)
                                .I32(1234)
                                .Raw({0x53, 0x00, 0x53, 0x00, 0, 0, 0, 0})
                                .I32(700)
@@ -50,7 +53,9 @@ TEST(ZgsSpaceshipequip, RecordGoldenBytes) {
     ASSERT_TRUE(csREAD_ZGS_GET_MYSPACESHIPEQUIP_U(w.Written(), rec));
     EXPECT_EQ(rec.m_arrDatas[0].m_strRank, std::u16string(u"A"));
 
-    EXPECT_EQ(WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 200, std::vector<ZGS_MYSPACESHIPEQUIP>(200, Equip(1, u"C"))), 8804);
+    EXPECT_EQ(
+        WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 200, std::vector<ZGS_MYSPACESHIPEQUIP>(200, Equip(1, u"C"))),
+        8804);
     ASSERT_TRUE(csREAD_ZGS_GET_MYSPACESHIPEQUIP_U(w.Written(), rec));
 }
 
@@ -74,8 +79,8 @@ TEST(ZgsSpaceshipequip, LevelupRequestLongerThanTheInitialStreamIsWrittenWhole) 
     proto::Writer w;
     std::vector<int32_t> materials(4000);
     for (int32_t i = 0; i < 4000; ++i) materials[static_cast<size_t>(i)] = i + 1;
-    const int64_t n =
-        WRITE_ZGS_LEVELUP_SPACESHIPEQUIP(w, 11, 1234, 55, 4000, materials, 6, std::vector<ZGS_MYITEM>(6, {102006, 9}));
+    const int64_t n = WRITE_ZGS_LEVELUP_SPACESHIPEQUIP(w, 11, 1234, 55, 4000, materials, 6,
+                                                       std::vector<ZGS_MYITEM>(6, {102006, 9}));
     ASSERT_EQ(n, 20 + 4 * 4000 + 6 * 8);
     ZGS_LEVELUP_SPACESHIPEQUIP rec;
     ASSERT_TRUE(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP(w.Written(), rec));
@@ -126,7 +131,8 @@ const std::vector<ListCase>& Lists() {
         {"GET_MYSPACESHIPEQUIP_U", Of(csREAD_ZGS_GET_MYSPACESHIPEQUIP_U), 0, 44, 200, 0},
         {"LEVELUP_SPACESHIPEQUIP materials", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP), 12, 4, 4000, 4},
         {"LEVELUP_SPACESHIPEQUIP items", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP), 16, 8, 10, 0},
-        {"LEVELUP_SPACESHIPEQUIP_SUCC_U materials", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U), 44, 4, 4000, 4},
+        {"LEVELUP_SPACESHIPEQUIP_SUCC_U materials", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U), 44, 4, 4000,
+         4},
         {"LEVELUP_SPACESHIPEQUIP_SUCC_U items", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U), 48, 8, 10, 0},
         {"DROP_SPACESHIPEQUIPS", Of(csREAD_ZGS_DROP_SPACESHIPEQUIPS), 8, 4, 1000, 0},
         {"DROP_SPACESHIPEQUIPS_SUCC_U items", Of(csREAD_ZGS_DROP_SPACESHIPEQUIPS_SUCC_U), 12, 8, 10, 4},

@@ -7,14 +7,15 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct ZGS_MOIWAR_START {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iStageindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iStageindex);
     }
@@ -23,7 +24,8 @@ struct ZGS_MOIWAR_START {
 struct ZGS_MOIWAR_START_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcounts{};
     int32_t m_iBattleserial = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrNewquestcounts);
         v.I32(m.m_iBattleserial);
     }
@@ -34,7 +36,8 @@ struct ZGS_COMPLETE_MOIWAR {
     int32_t m_iUserindex = 0;
     int32_t m_iStageindex = 0;
     int32_t m_iBattleserial = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iStageindex);
         v.I32(m.m_iBattleserial);
@@ -46,7 +49,8 @@ struct ZGS_COMPLETE_MOIWAR_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
     std::array<int32_t, 4> m_arrNewquestcounts{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
         v.Array(m.m_arrNewquestcounts);
     }
@@ -57,7 +61,8 @@ WEX_ZGS_PREFIX_REQUEST(ZGS_DEBRIWAR_START)
 struct ZGS_DEBRIWAR_START_SUCC_U {
     int32_t m_iBattleserial = 0;
     std::array<ZGS_MYITEM, 1> m_arrItem{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iBattleserial);
         v.Array(m.m_arrItem);
     }
@@ -74,7 +79,8 @@ struct ZGS_DEBRIWAR_END {
     int32_t m_iOneshot = 0;
     int32_t m_iActivecount = 0;
     int32_t m_iReserved = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iBattleserial);
         v.I32(m.m_iWave);
@@ -95,7 +101,8 @@ struct ZGS_DEBRIWAR_END_SUCC_U {
     int32_t m_iItemcount = 0;
     int64_t m_lGold = 0;
     std::vector<ZGS_MYITEM> m_arrItems;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I64(m.m_lScore);
         v.I32(m.m_iNewbest);
         const int32_t n = v.Count(m.m_iItemcount, kMaxItems);
@@ -108,7 +115,8 @@ struct ZGS_GOBLIN_START {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
     }
@@ -121,7 +129,8 @@ struct ZGS_COMPLETE_GOBLIN {
     int32_t m_iUserindex = 0;
     int32_t m_iMissionindex = 0;
     int32_t m_iRewardvalue = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMissionindex);
         v.I32(m.m_iRewardvalue);
@@ -142,7 +151,8 @@ struct ZGS_COMPLETE_GOBLIN_SUCC_U {
     int32_t m_iSpaceshipequipcount = 0;
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrSpaceshipequips;
     int64_t m_lGold = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxPerSection);
         v.CountedArray(m.m_iItemcount2, m.m_arrItems2, kMaxPerSection);
         v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxPerSection);
@@ -160,22 +170,24 @@ WEX_ZGS_RESULT_REPLY(ZGS_GOBLIN_START_FAIL_U)
 WEX_ZGS_RESULT_REPLY(ZGS_COMPLETE_GOBLIN_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_MOIWAR_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t stageindex);
+int64_t WRITE_ZGS_MOIWAR_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t stageindex);
 int64_t WRITE_ZGS_MOIWAR_START_SUCC_U(proto::Writer& stream, const std::array<int32_t, 4>& newquestcounts,
                                       int32_t battleserial);
-int64_t WRITE_ZGS_COMPLETE_MOIWAR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t stageindex,
-                                  int32_t battleserial);
+int64_t WRITE_ZGS_COMPLETE_MOIWAR(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                  int32_t stageindex, int32_t battleserial);
 int64_t WRITE_ZGS_COMPLETE_MOIWAR_SUCC_U(proto::Writer& stream, int32_t itemcount,
                                          const std::vector<ZGS_MYITEM>& items,
                                          const std::array<int32_t, 4>& newquestcounts);
 int64_t WRITE_ZGS_DEBRIWAR_START_SUCC_U(proto::Writer& stream, int32_t battleserial,
                                         const std::vector<ZGS_MYITEM>& item);
-int64_t WRITE_ZGS_DEBRIWAR_END(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t battleserial,
-                               int32_t wave, int64_t score, int32_t rewardvalue, int32_t damage, int32_t oneshot,
-                               int32_t activecount, int32_t reserved);
-int64_t WRITE_ZGS_DEBRIWAR_END_SUCC_U(proto::Writer& stream, int64_t score, int32_t newbest, int32_t itemcount,
-                                      int64_t gold, const std::vector<ZGS_MYITEM>& items);
-int64_t WRITE_ZGS_GOBLIN_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t missionindex);
+int64_t WRITE_ZGS_DEBRIWAR_END(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t battleserial, int32_t wave, int64_t score, int32_t rewardvalue,
+                               int32_t damage, int32_t oneshot, int32_t activecount, int32_t reserved);
+int64_t WRITE_ZGS_DEBRIWAR_END_SUCC_U(proto::Writer& stream, int64_t score, int32_t newbest,
+                                      int32_t itemcount, int64_t gold, const std::vector<ZGS_MYITEM>& items);
+int64_t WRITE_ZGS_GOBLIN_START(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t missionindex);
 int64_t WRITE_ZGS_COMPLETE_GOBLIN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                   int32_t missionindex, int32_t rewardvalue);
 int64_t WRITE_ZGS_COMPLETE_GOBLIN_SUCC_U(proto::Writer& stream, const ZGS_COMPLETE_GOBLIN_SUCC_U& rec);

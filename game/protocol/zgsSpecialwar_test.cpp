@@ -22,7 +22,18 @@ TEST(ZgsSpecialwar, RequestsAsWritten) {
     EXPECT_EQ(Written(w), Golden().I32(1).I32(1234).I32(30).I32(777).Bytes());
     ASSERT_EQ(WRITE_ZGS_DEBRIWAR_START(w, 1, 1234), 8);
     ASSERT_EQ(WRITE_ZGS_DEBRIWAR_END(w, 1, 2, 3, 4, 0x0000000500000006LL, 7, 8, 1, 9, 0), 44);
-    EXPECT_EQ(Written(w), Golden().I32(1).I32(2).I32(3).I32(4).I64(0x0000000500000006LL).I32(7).I32(8).I32(1).I32(9).I32(0).Bytes());
+    EXPECT_EQ(Written(w), Golden()
+                              .I32(1)
+                              .I32(2)
+                              .I32(3)
+                              .I32(4)
+                              .I64(0x0000000500000006LL)
+                              .I32(7)
+                              .I32(8)
+                              .I32(1)
+                              .I32(9)
+                              .I32(0)
+                              .Bytes());
     ASSERT_EQ(WRITE_ZGS_GOBLIN_START(w, 1, 2, 3), 12);
     ASSERT_EQ(WRITE_ZGS_COMPLETE_GOBLIN(w, 1, 2, 3, 4), 16);
     EXPECT_EQ(WRITE_ZGS_GOBLIN_START_SUCC_U(w), 0);
@@ -80,8 +91,12 @@ TEST(ZgsSpecialwar, GoblinSectionsHoldAtMostOneRecord) {
     none.m_lGold = 42;
     ExpectStrictRoundTrip("COMPLETE_GOBLIN_SUCC_U empty", none, 28, csREAD_ZGS_COMPLETE_GOBLIN_SUCC_U,
                           {CountAt{0, 1}, CountAt{4, 1}, CountAt{8, 1}, CountAt{12, 1}, CountAt{16, 1}});
-    ZGS_COMPLETE_GOBLIN_SUCC_U all{1, {Item(1, 1)}, 1, {Item(2, 2)}, 1, {zgsmtest::Part(3, 3)}, 1,
-                                   {zgsmtest::Operatorequip(4, 4)}, 1, {zgsmtest::Spaceshipequip(5, 5)}, 99};
+    ZGS_COMPLETE_GOBLIN_SUCC_U all{1, {Item(1, 1)},
+                                   1, {Item(2, 2)},
+                                   1, {zgsmtest::Part(3, 3)},
+                                   1, {zgsmtest::Operatorequip(4, 4)},
+                                   1, {zgsmtest::Spaceshipequip(5, 5)},
+                                   99};
     ExpectStrictRoundTrip("COMPLETE_GOBLIN_SUCC_U full", all, 163, csREAD_ZGS_COMPLETE_GOBLIN_SUCC_U,
                           {CountAt{0, 1}, CountAt{12, 1}, CountAt{24, 1}, CountAt{71, 1}, CountAt{107, 1}});
     proto::Writer w;
@@ -94,8 +109,8 @@ TEST(ZgsSpecialwar, StrictRoundTripsAndResultReplies) {
     ExpectStrictRoundTrip("MOIWAR_START_SUCC_U", ZGS_MOIWAR_START_SUCC_U{{1, 0, 3, -1}, 8}, 20,
                           csREAD_ZGS_MOIWAR_START_SUCC_U);
     ExpectStrictRoundTrip("COMPLETE_MOIWAR", ZGS_COMPLETE_MOIWAR{1, 2, 3, 4}, 16, csREAD_ZGS_COMPLETE_MOIWAR);
-    ExpectStrictRoundTrip("COMPLETE_MOIWAR_SUCC_U", ZGS_COMPLETE_MOIWAR_SUCC_U{1, {Item(3, 3)}, {1, 2, 3, 4}}, 28,
-                          csREAD_ZGS_COMPLETE_MOIWAR_SUCC_U, {CountAt{0, 20}});
+    ExpectStrictRoundTrip("COMPLETE_MOIWAR_SUCC_U", ZGS_COMPLETE_MOIWAR_SUCC_U{1, {Item(3, 3)}, {1, 2, 3, 4}},
+                          28, csREAD_ZGS_COMPLETE_MOIWAR_SUCC_U, {CountAt{0, 20}});
     ExpectStrictRoundTrip("DEBRIWAR_START_SUCC_U", ZGS_DEBRIWAR_START_SUCC_U{4, {Item(5, 6)}}, 12,
                           csREAD_ZGS_DEBRIWAR_START_SUCC_U);
     ExpectStrictRoundTrip("DEBRIWAR_END", ZGS_DEBRIWAR_END{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, 44,
@@ -104,12 +119,17 @@ TEST(ZgsSpecialwar, StrictRoundTripsAndResultReplies) {
                           csREAD_ZGS_DEBRIWAR_END_SUCC_U, {CountAt{12, 10}});
     ExpectStrictRoundTrip("GOBLIN_START", ZGS_GOBLIN_START{1, 2, 3}, 12, csREAD_ZGS_GOBLIN_START);
     ExpectStrictRoundTrip("COMPLETE_GOBLIN", ZGS_COMPLETE_GOBLIN{1, 2, 3, 4}, 16, csREAD_ZGS_COMPLETE_GOBLIN);
-    zgsmtest::ExpectResultReply(WRITE_ZGS_MOIWAR_START_FAIL_U, csREAD_ZGS_MOIWAR_START_FAIL_U, "MOIWAR_START");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_MOIWAR_FAIL_U, csREAD_ZGS_COMPLETE_MOIWAR_FAIL_U, "MOIWAR");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_DEBRIWAR_START_FAIL_U, csREAD_ZGS_DEBRIWAR_START_FAIL_U, "DEBRI_START");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_MOIWAR_START_FAIL_U, csREAD_ZGS_MOIWAR_START_FAIL_U,
+                                "MOIWAR_START");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_MOIWAR_FAIL_U, csREAD_ZGS_COMPLETE_MOIWAR_FAIL_U,
+                                "MOIWAR");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_DEBRIWAR_START_FAIL_U, csREAD_ZGS_DEBRIWAR_START_FAIL_U,
+                                "DEBRI_START");
     zgsmtest::ExpectResultReply(WRITE_ZGS_DEBRIWAR_END_FAIL_U, csREAD_ZGS_DEBRIWAR_END_FAIL_U, "DEBRI_END");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_GOBLIN_START_FAIL_U, csREAD_ZGS_GOBLIN_START_FAIL_U, "GOBLIN_START");
-    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_GOBLIN_FAIL_U, csREAD_ZGS_COMPLETE_GOBLIN_FAIL_U, "GOBLIN");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_GOBLIN_START_FAIL_U, csREAD_ZGS_GOBLIN_START_FAIL_U,
+                                "GOBLIN_START");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_COMPLETE_GOBLIN_FAIL_U, csREAD_ZGS_COMPLETE_GOBLIN_FAIL_U,
+                                "GOBLIN");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYSTRIKERS_U(proto::Writer& stream, i
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_LOCK_MYSTRIKER(proto::Writer& stream, int32_t sessionvalue,
-                                                      int32_t userindex, int32_t mystrikerindex, int32_t islock) {
+                                                      int32_t userindex, int32_t mystrikerindex,
+                                                      int32_t islock) {
     return proto::Encode(stream, ZGS_LOCK_MYSTRIKER{sessionvalue, userindex, mystrikerindex, islock});
 }
 
@@ -58,39 +59,42 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXPUP_MYSTRIKER(proto::Writer& stream, in
                                                        int32_t userindex, int32_t mystrikerindex,
                                                        int32_t materialstrikercount,
                                                        const std::vector<int32_t>& materialstrikerindex,
-                                                       int32_t chipcount, const std::vector<ZGS_MYITEM>& chipitems) {
-    return proto::Encode(stream, ZGS_EXPUP_MYSTRIKER{sessionvalue, userindex, mystrikerindex, materialstrikercount,
-                                                     materialstrikerindex, chipcount, chipitems});
+                                                       int32_t chipcount,
+                                                       const std::vector<ZGS_MYITEM>& chipitems) {
+    return proto::Encode(stream,
+                         ZGS_EXPUP_MYSTRIKER{sessionvalue, userindex, mystrikerindex, materialstrikercount,
+                                             materialstrikerindex, chipcount, chipitems});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXPUP_MYSTRIKER_SUCC_U(proto::Writer& stream,
-                                                              const std::array<ZGS_MYSTRIKER, 1>& list,
-                                                              int32_t materialstrikercount,
-                                                              const std::vector<int32_t>& materialstrikerindex,
-                                                              int32_t chipcount,
-                                                              const std::vector<ZGS_MYITEM>& chipitems) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_EXPUP_MYSTRIKER_SUCC_U(
+    proto::Writer& stream, const std::array<ZGS_MYSTRIKER, 1>& list, int32_t materialstrikercount,
+    const std::vector<int32_t>& materialstrikerindex, int32_t chipcount,
+    const std::vector<ZGS_MYITEM>& chipitems) {
     return proto::Encode(stream, ZGS_EXPUP_MYSTRIKER_SUCC_U{list, materialstrikercount, materialstrikerindex,
                                                             chipcount, chipitems});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_STRIKER_AWAKEN(proto::Writer& stream, int32_t sessionvalue,
-                                                      int32_t userindex, int32_t mystrikerindex, int32_t awakenstep,
-                                                      int32_t count, const std::vector<int32_t>& awakenmaterials) {
-    return proto::Encode(stream, ZGS_STRIKER_AWAKEN{sessionvalue, userindex, mystrikerindex, awakenstep, count,
-                                                    awakenmaterials});
+                                                      int32_t userindex, int32_t mystrikerindex,
+                                                      int32_t awakenstep, int32_t count,
+                                                      const std::vector<int32_t>& awakenmaterials) {
+    return proto::Encode(stream, ZGS_STRIKER_AWAKEN{sessionvalue, userindex, mystrikerindex, awakenstep,
+                                                    count, awakenmaterials});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_STRIKER_AWAKEN_SUCC_U(proto::Writer& stream, int32_t mystrikerindex,
                                                              int32_t awakenstep, int32_t count,
                                                              const std::vector<int32_t>& awakenmaterials) {
-    return proto::Encode(stream, ZGS_STRIKER_AWAKEN_SUCC_U{mystrikerindex, awakenstep, count, awakenmaterials});
+    return proto::Encode(stream,
+                         ZGS_STRIKER_AWAKEN_SUCC_U{mystrikerindex, awakenstep, count, awakenmaterials});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MENTALUP_MYSTRIKER(proto::Writer& stream, int32_t sessionvalue,
                                                           int32_t userindex, int32_t mystrikerindex,
                                                           int32_t itemcount,
                                                           const std::vector<ZGS_MYITEM>& useitems) {
-    return proto::Encode(stream, ZGS_MENTALUP_MYSTRIKER{sessionvalue, userindex, mystrikerindex, itemcount, useitems});
+    return proto::Encode(
+        stream, ZGS_MENTALUP_MYSTRIKER{sessionvalue, userindex, mystrikerindex, itemcount, useitems});
 }
 
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MENTALUP_MYSTRIKER_SUCC_U(proto::Writer& stream,

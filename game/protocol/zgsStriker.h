@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The roster arrives in the login batch only; request and markers exist for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYSTRIKERS)
@@ -25,7 +25,8 @@ struct ZGS_GET_MYSTRIKERS_U {
     static constexpr int32_t kMaxDatas = 200;
     int32_t m_iCount = 0;
     std::vector<ZGS_MYSTRIKER> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
@@ -35,7 +36,8 @@ struct ZGS_LOCK_MYSTRIKER {
     int32_t m_iUserindex = 0;
     int32_t m_iMystrikerindex = 0;
     int32_t m_iIslock = 0;  // 1 lock, 0 unlock
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMystrikerindex);
         v.I32(m.m_iIslock);
@@ -45,7 +47,8 @@ struct ZGS_LOCK_MYSTRIKER {
 struct ZGS_LOCK_MYSTRIKER_SUCC_U {
     int32_t m_iMystrikerindex = 0;
     int32_t m_iIslock = 0;  // the state now in force
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMystrikerindex);
         v.I32(m.m_iIslock);
     }
@@ -58,7 +61,8 @@ struct ZGS_RANKUP_MYSTRIKER {
     int32_t m_iUserindex = 0;
     int32_t m_iMystrikerindex = 0;
     std::u16string m_strNextrank;  // 4 units
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMystrikerindex);
         v.Text(m.m_strNextrank, kZgsRankBytes);
@@ -72,7 +76,8 @@ struct ZGS_RANKUP_MYSTRIKER_SUCC_U {
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrItems;  // new totals; added when the player holds none
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrList);
         v.I64(m.m_lGold);
         v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
@@ -93,8 +98,9 @@ struct ZGS_EXPUP_MYSTRIKER {
     int32_t m_iMaterialstrikercount = 0;
     std::vector<int32_t> m_iMaterialstrikerindex;  // in picking order
     int32_t m_iChipcount = 0;
-    std::vector<ZGS_MYITEM> m_arrChipitems;        // amounts to spend
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::vector<ZGS_MYITEM> m_arrChipitems;  // amounts to spend
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMystrikerindex);
         v.CountedArray(m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex, kMaxMaterials);
@@ -109,8 +115,9 @@ struct ZGS_EXPUP_MYSTRIKER_SUCC_U {
     int32_t m_iMaterialstrikercount = 0;
     std::vector<int32_t> m_iMaterialstrikerindex;  // consumed
     int32_t m_iChipcount = 0;
-    std::vector<ZGS_MYITEM> m_arrChipitems;        // new totals; dropped when the player holds none
-    template <class V, class M> static void Layout(V& v, M& m) {
+    std::vector<ZGS_MYITEM> m_arrChipitems;  // new totals; dropped when the player holds none
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrList);
         v.CountedArray(m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex, kMaxMaterials);
         v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
@@ -127,7 +134,8 @@ struct ZGS_STRIKER_AWAKEN {
     int32_t m_iAwakenstep = 0;
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iAwakenmaterials;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMystrikerindex);
         v.I32(m.m_iAwakenstep);
@@ -141,7 +149,8 @@ struct ZGS_STRIKER_AWAKEN_SUCC_U {
     int32_t m_iAwakenstep = 0;  // the new awakening step
     int32_t m_iCount = 0;
     std::vector<int32_t> m_iAwakenmaterials;  // consumed
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iMystrikerindex);
         v.I32(m.m_iAwakenstep);
         v.CountedArray(m.m_iCount, m.m_iAwakenmaterials, kMaxMaterials);
@@ -157,7 +166,8 @@ struct ZGS_MENTALUP_MYSTRIKER {
     int32_t m_iMystrikerindex = 0;
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrUseitems;  // amounts to use
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iMystrikerindex);
         v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
@@ -169,7 +179,8 @@ struct ZGS_MENTALUP_MYSTRIKER_SUCC_U {
     std::array<ZGS_MYSTRIKER, 1> m_arrList{};
     int32_t m_iItemcount = 0;
     std::vector<ZGS_MYITEM> m_arrUseitems;  // new totals; dropped when the player holds none
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrList);
         v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
     }
@@ -182,20 +193,25 @@ WEX_ZGS_PREFIX_REQUEST(ZGS_GET_STRIKERGACHYA_SKYCOUNT)
 
 struct ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iRemainskycount = 0;
-    template <class V, class M> static void Layout(V& v, M& m) { v.I32(m.m_iRemainskycount); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.I32(m.m_iRemainskycount);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_GET_STRIKERGACHYA_SKYCOUNT_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_GET_MYSTRIKERS_U(proto::Writer& stream, int32_t count, const std::vector<ZGS_MYSTRIKER>& datas);
+int64_t WRITE_ZGS_GET_MYSTRIKERS_U(proto::Writer& stream, int32_t count,
+                                   const std::vector<ZGS_MYSTRIKER>& datas);
 int64_t WRITE_ZGS_LOCK_MYSTRIKER(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                  int32_t mystrikerindex, int32_t islock);
 int64_t WRITE_ZGS_LOCK_MYSTRIKER_SUCC_U(proto::Writer& stream, int32_t mystrikerindex, int32_t islock);
 int64_t WRITE_ZGS_RANKUP_MYSTRIKER(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                    int32_t mystrikerindex, const std::u16string& nextrank);
 int64_t WRITE_ZGS_RANKUP_MYSTRIKER_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYSTRIKER, 1>& list,
-                                          int64_t gold, int32_t itemcount, const std::vector<ZGS_MYITEM>& items,
+                                          int64_t gold, int32_t itemcount,
+                                          const std::vector<ZGS_MYITEM>& items,
                                           const ZgsQuestcounts& newquestcount);
 int64_t WRITE_ZGS_EXPUP_MYSTRIKER(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                   int32_t mystrikerindex, int32_t materialstrikercount,
@@ -230,5 +246,6 @@ bool csREAD_ZGS_STRIKER_AWAKEN(proto::Payload payload, ZGS_STRIKER_AWAKEN& rec);
 bool csREAD_ZGS_STRIKER_AWAKEN_SUCC_U(proto::Payload payload, ZGS_STRIKER_AWAKEN_SUCC_U& rec);
 bool csREAD_ZGS_MENTALUP_MYSTRIKER(proto::Payload payload, ZGS_MENTALUP_MYSTRIKER& rec);
 bool csREAD_ZGS_MENTALUP_MYSTRIKER_SUCC_U(proto::Payload payload, ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec);
-bool csREAD_ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U(proto::Payload payload, ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U& rec);
+bool csREAD_ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U(proto::Payload payload,
+                                                  ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U& rec);
 }  // namespace csREAD_ZGSProtocol

@@ -14,8 +14,9 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYTEAMS_SUCC_U(proto::Writer& stream,
     return proto::Encode(stream, ZGS_GET_MYTEAMS_SUCC_U{datas, pvpteams});
 }
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYTEAMS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                      int32_t count, const std::vector<uint8_t>& teamindex,
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYTEAMS(proto::Writer& stream, int32_t sessionvalue,
+                                                      int32_t userindex, int32_t count,
+                                                      const std::vector<uint8_t>& teamindex,
                                                       const std::vector<ZGS_MYTEAM>& datas) {
     return proto::Encode(stream, ZGS_CHANGE_MYTEAMS{sessionvalue, userindex, count, teamindex, datas});
 }

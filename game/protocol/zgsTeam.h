@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // The teams arrive in the login batch only; the request exists for completeness.
 WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYTEAMS)
@@ -18,7 +18,8 @@ WEX_ZGS_PREFIX_REQUEST(ZGS_GET_MYTEAMS)
 struct ZGS_GET_MYTEAMS_SUCC_U {
     std::array<ZGS_MYTEAM, 4> m_arrDatas{};
     std::array<ZGS_MYTEAM, 4> m_arrPvpteams{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrDatas);
         v.Array(m.m_arrPvpteams);
     }
@@ -35,7 +36,8 @@ struct ZGS_CHANGE_MYTEAMS {
     int32_t m_iCount = 0;
     std::vector<uint8_t> m_iTeamindex;
     std::vector<ZGS_MYTEAM> m_arrDatas;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         const int32_t n = v.Count(m.m_iCount, kMaxTeams);
         v.Array(m.m_iTeamindex, n);
@@ -49,7 +51,8 @@ struct ZGS_CHANGE_MYTEAMS_SUCC_U {
     std::vector<uint8_t> m_iTeamindex;
     std::vector<ZGS_MYTEAM> m_arrDatas;  // as the server stored them
     ZgsQuestcounts m_iNewquestcount{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.m_iCount, kMaxTeams);
         v.Array(m.m_iTeamindex, n);
         v.Array(m.m_arrDatas, n);
@@ -63,10 +66,13 @@ namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_GET_MYTEAMS_SUCC_U(proto::Writer& stream, const std::array<ZGS_MYTEAM, 4>& datas,
                                      const std::array<ZGS_MYTEAM, 4>& pvpteams);
 // 12 + 57 bytes per team; a count of 0 or less writes the prefix and the count only.
-int64_t WRITE_ZGS_CHANGE_MYTEAMS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t count,
-                                 const std::vector<uint8_t>& teamindex, const std::vector<ZGS_MYTEAM>& datas);
-int64_t WRITE_ZGS_CHANGE_MYTEAMS_SUCC_U(proto::Writer& stream, int32_t count, const std::vector<uint8_t>& teamindex,
-                                        const std::vector<ZGS_MYTEAM>& datas, const ZgsQuestcounts& newquestcount);
+int64_t WRITE_ZGS_CHANGE_MYTEAMS(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                                 int32_t count, const std::vector<uint8_t>& teamindex,
+                                 const std::vector<ZGS_MYTEAM>& datas);
+int64_t WRITE_ZGS_CHANGE_MYTEAMS_SUCC_U(proto::Writer& stream, int32_t count,
+                                        const std::vector<uint8_t>& teamindex,
+                                        const std::vector<ZGS_MYTEAM>& datas,
+                                        const ZgsQuestcounts& newquestcount);
 }  // namespace csWRITE_ZGSProtocol
 
 namespace csREAD_ZGSProtocol {

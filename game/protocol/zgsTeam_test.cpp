@@ -25,7 +25,19 @@ ZGS_MYTEAM Team(int32_t battleship, const std::u16string& skin) {
 
 Bytes TeamBytes(int32_t battleship, std::u16string_view skin) {
     Bytes b;
-    b.I32(battleship).Units(skin, 8).I32(1003).I32(11).I32(12).I32(0).I32(14).I32(21).I32(0).I32(0).I32(24).I32(2).I32(9);
+    b.I32(battleship)
+        .Units(skin, 8)
+        .I32(1003)
+        .I32(11)
+        .I32(12)
+        .I32(0)
+        .I32(14)
+        .I32(21)
+        .I32(0)
+        .I32(0)
+        .I32(24)
+        .I32(2)
+        .I32(9);
     return b;
 }
 
@@ -56,8 +68,9 @@ TEST(ZgsTeam, ChangeOneTeamIs69BytesWithItsIndexByteBeforeTheTeam) {
 
 TEST(ZgsTeam, ThreeTeamsStartUnalignedAtOffset15) {
     proto::Writer w;
-    ASSERT_EQ(WRITE_ZGS_CHANGE_MYTEAMS(w, 7, 1234, 3, {0, 1, 2}, {Team(1, u""), Team(2, u"B"), Team(3, u"C")}),
-              12 + 3 * 57);
+    ASSERT_EQ(
+        WRITE_ZGS_CHANGE_MYTEAMS(w, 7, 1234, 3, {0, 1, 2}, {Team(1, u""), Team(2, u"B"), Team(3, u"C")}),
+        12 + 3 * 57);
     EXPECT_EQ(proto::ReadI32(w.Written(), 15), 1);
     EXPECT_EQ(proto::ReadI32(w.Written(), 15 + 56), 2);
     EXPECT_EQ(proto::ReadI32(w.Written(), 15 + 112), 3);
@@ -89,7 +102,8 @@ TEST(ZgsTeam, LoginTeamsAreTwoBlocksOfFourIn448Bytes) {
     std::array<ZGS_MYTEAM, 4> arena{Team(5, u""), Team(6, u""), Team(7, u"B"), Team(8, u"")};
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet, arena), 448);
-    for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(proto::ReadI32(w.Written(), static_cast<size_t>(56 * k)), k + 1);
+    for (int32_t k = 0; k < 8; ++k)
+        EXPECT_EQ(proto::ReadI32(w.Written(), static_cast<size_t>(56 * k)), k + 1);
     ZGS_GET_MYTEAMS_SUCC_U rec;
     ASSERT_TRUE(csREAD_ZGS_GET_MYTEAMS_SUCC_U(w.Written(), rec));
     EXPECT_EQ(rec.m_arrDatas[2].m_strSkinrank, u"S");
@@ -106,7 +120,8 @@ TEST(ZgsTeam, SavedTeamsReply) {
     ASSERT_TRUE(csREAD_ZGS_CHANGE_MYTEAMS_SUCC_U(w.Written(), rec));
     EXPECT_EQ(rec.m_iNewquestcount, (ZgsQuestcounts{1, 0, 0, 2}));
 
-    ASSERT_EQ(WRITE_ZGS_CHANGE_MYTEAMS_SUCC_U(w, 2, {1, 0}, {Team(9, u"A"), Team(10, u"")}, {0, 0, 0, 7}), 20 + 114);
+    ASSERT_EQ(WRITE_ZGS_CHANGE_MYTEAMS_SUCC_U(w, 2, {1, 0}, {Team(9, u"A"), Team(10, u"")}, {0, 0, 0, 7}),
+              20 + 114);
     ASSERT_TRUE(csREAD_ZGS_CHANGE_MYTEAMS_SUCC_U(w.Written(), rec));
     EXPECT_EQ(rec.m_iTeamindex, (std::vector<uint8_t>{1, 0}));
     EXPECT_EQ(rec.m_arrDatas[1].m_iBattleship, 10);

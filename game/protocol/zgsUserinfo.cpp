@@ -1,7 +1,7 @@
 #include "game/protocol/zgsUserinfo.h"
 
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                    int32_t viewedindex) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO(proto::Writer& stream, int32_t sessionvalue,
+                                                    int32_t userindex, int32_t viewedindex) {
     return proto::Encode(stream, ZGS_GET_USERINFO{sessionvalue, userindex, viewedindex});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO_START_U(
@@ -10,24 +10,27 @@ int64_t csWRITE_ZGSProtocol::WRITE_ZGS_GET_USERINFO_START_U(
     const std::u16string& abilitylevels, int32_t lastmission, int32_t lastmoiwar, int32_t soloscore,
     int32_t teamscore, int32_t solowinstreak, int32_t teamwinstreak, int32_t arenaextra, int32_t teamwins,
     int32_t teamlosses, const ZgsStatsettings& statsettings, int32_t teamranking, int32_t ranking) {
-    return proto::Encode(stream, ZGS_GET_USERINFO_START_U{nickname, exp, senioroperatorindex, operatorskin,
-                                                          fullawaken, premiummonthly, abilitypoint, abilitylevels,
-                                                          lastmission, lastmoiwar, soloscore, teamscore,
-                                                          solowinstreak, teamwinstreak, arenaextra, teamwins,
-                                                          teamlosses, statsettings, teamranking, ranking});
+    return proto::Encode(
+        stream,
+        ZGS_GET_USERINFO_START_U{nickname,       exp,          senioroperatorindex, operatorskin,  fullawaken,
+                                 premiummonthly, abilitypoint, abilitylevels,       lastmission,   lastmoiwar,
+                                 soloscore,      teamscore,    solowinstreak,       teamwinstreak, arenaextra,
+                                 teamwins,       teamlosses,   statsettings,        teamranking,   ranking});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MYINFO_OPEN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
-                                                   const ZgsStatsettings& statsettings) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MYINFO_OPEN(proto::Writer& stream, int32_t sessionvalue,
+                                                   int32_t userindex, const ZgsStatsettings& statsettings) {
     return proto::Encode(stream, ZGS_MYINFO_OPEN{sessionvalue, userindex, statsettings});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MYINFO_OPEN_SUCC_U(proto::Writer& stream, const ZgsStatsettings& statsettings) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_MYINFO_OPEN_SUCC_U(proto::Writer& stream,
+                                                          const ZgsStatsettings& statsettings) {
     return proto::Encode(stream, ZGS_MYINFO_OPEN_SUCC_U{statsettings});
 }
 int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_NICKNAME(proto::Writer& stream, int32_t sessionvalue,
                                                        int32_t userindex, const std::u16string& nickname) {
     return proto::Encode(stream, ZGS_CHANGE_NICKNAME{sessionvalue, userindex, nickname});
 }
-int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_NICKNAME_SUCC_U(proto::Writer& stream, const std::u16string& nickname) {
+int64_t csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_NICKNAME_SUCC_U(proto::Writer& stream,
+                                                              const std::u16string& nickname) {
     return proto::Encode(stream, ZGS_CHANGE_NICKNAME_SUCC_U{nickname});
 }
 

@@ -15,7 +15,8 @@ struct ZGS_GET_USERINFO {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iViewedindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iViewedindex);
     }
@@ -43,7 +44,8 @@ struct ZGS_GET_USERINFO_START_U {
     ZgsStatsettings m_arrStatsettings{};
     int32_t m_iTeamranking = 0;
     int32_t m_iRanking = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Text(m.m_strNickname, 32);
         v.I64(m.m_lExp);
         v.I32(m.m_iSenioroperatorindex);
@@ -73,7 +75,8 @@ struct ZGS_MYINFO_OPEN {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     ZgsStatsettings m_arrStatsettings{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Array(m.m_arrStatsettings);
     }
@@ -81,7 +84,10 @@ struct ZGS_MYINFO_OPEN {
 
 struct ZGS_MYINFO_OPEN_SUCC_U {
     ZgsStatsettings m_arrStatsettings{};  // as the server stored them
-    template <class V, class M> static void Layout(V& v, M& m) { v.Array(m.m_arrStatsettings); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Array(m.m_arrStatsettings);
+    }
 };
 
 WEX_ZGS_RESULT_REPLY(ZGS_MYINFO_OPEN_FAIL_U)
@@ -90,7 +96,8 @@ struct ZGS_CHANGE_NICKNAME {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     std::u16string m_strNickname;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.Text(m.m_strNickname, 64);
     }
@@ -98,22 +105,24 @@ struct ZGS_CHANGE_NICKNAME {
 
 struct ZGS_CHANGE_NICKNAME_SUCC_U {
     std::u16string m_strNickname;  // the nickname now in force
-    template <class V, class M> static void Layout(V& v, M& m) { v.Text(m.m_strNickname, 64); }
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
+        v.Text(m.m_strNickname, 64);
+    }
 };
 
 // 4: a word that is not allowed; 1: taken; other: system error.
 WEX_ZGS_RESULT_REPLY(ZGS_CHANGE_NICKNAME_FAIL_U)
 
 namespace csWRITE_ZGSProtocol {
-int64_t WRITE_ZGS_GET_USERINFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex, int32_t viewedindex);
-int64_t WRITE_ZGS_GET_USERINFO_START_U(proto::Writer& stream, const std::u16string& nickname, int64_t exp,
-                                       int32_t senioroperatorindex, int32_t operatorskin, int32_t fullawaken,
-                                       int32_t premiummonthly, int32_t abilitypoint,
-                                       const std::u16string& abilitylevels, int32_t lastmission, int32_t lastmoiwar,
-                                       int32_t soloscore, int32_t teamscore, int32_t solowinstreak,
-                                       int32_t teamwinstreak, int32_t arenaextra, int32_t teamwins,
-                                       int32_t teamlosses, const ZgsStatsettings& statsettings, int32_t teamranking,
-                                       int32_t ranking);
+int64_t WRITE_ZGS_GET_USERINFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
+                               int32_t viewedindex);
+int64_t WRITE_ZGS_GET_USERINFO_START_U(
+    proto::Writer& stream, const std::u16string& nickname, int64_t exp, int32_t senioroperatorindex,
+    int32_t operatorskin, int32_t fullawaken, int32_t premiummonthly, int32_t abilitypoint,
+    const std::u16string& abilitylevels, int32_t lastmission, int32_t lastmoiwar, int32_t soloscore,
+    int32_t teamscore, int32_t solowinstreak, int32_t teamwinstreak, int32_t arenaextra, int32_t teamwins,
+    int32_t teamlosses, const ZgsStatsettings& statsettings, int32_t teamranking, int32_t ranking);
 int64_t WRITE_ZGS_MYINFO_OPEN(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                               const ZgsStatsettings& statsettings);
 int64_t WRITE_ZGS_MYINFO_OPEN_SUCC_U(proto::Writer& stream, const ZgsStatsettings& statsettings);

@@ -8,15 +8,16 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsMission.h"
-#include "game/protocol/zgsShapes.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 struct ZGS_WAR_GETUSERINFO {
     int32_t m_iSessionvalue = 0;
     int32_t m_iUserindex = 0;
     int32_t m_iGroupindex = 0;
     int32_t m_iPlanetindex = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
@@ -31,7 +32,8 @@ struct WarUserteamRecord {
     std::array<ZGS_MYOPERATOR, 4> m_arrOperators{};
     int32_t m_iPartscount = 0;
     std::vector<ZGS_MYPART> m_arrParts;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.Array(m.m_arrTeam);
         v.Array(m.m_arrSpaceship);
         v.Array(m.m_arrOperators);
@@ -50,7 +52,8 @@ struct ZGS_WAR_GETUSERINFO_SUCC_U {
     int32_t m_iAddhp = 0;
     int32_t m_iAddpower = 0;
     int32_t m_iStars = 0;
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iGroupindex);
         v.I32(m.m_iPlanetindex);
         v.I64(m.m_lExp);
@@ -72,7 +75,8 @@ struct ZGS_GET_USERINFO_MISSIONTEAM_U {
     std::array<ZGS_MYOPERATOREQUIP, 4> m_arrOperatorequips{};
     std::array<ZGS_MYPART, 4> m_arrParts{};
     std::array<ZGS_MYSTRIKER, 3> m_arrStrikers{};
-    template <class V, class M> static void Layout(V& v, M& m) {
+    template <class V, class M>
+    static void Layout(V& v, M& m) {
         v.I32(m.m_iTeamnumber);
         v.Array(m.m_arrTeam);
         v.Array(m.m_arrSpaceship);
@@ -90,7 +94,8 @@ namespace csWRITE_ZGSProtocol {
 int64_t WRITE_ZGS_WAR_GETUSERINFO(proto::Writer& stream, int32_t sessionvalue, int32_t userindex,
                                   int32_t groupindex, int32_t planetindex);
 int64_t WRITE_ZGS_WAR_GETUSERINFO_SUCC_U(proto::Writer& stream, const ZGS_WAR_GETUSERINFO_SUCC_U& rec);
-int64_t WRITE_ZGS_GET_USERINFO_MISSIONTEAM_U(proto::Writer& stream, const ZGS_GET_USERINFO_MISSIONTEAM_U& rec);
+int64_t WRITE_ZGS_GET_USERINFO_MISSIONTEAM_U(proto::Writer& stream,
+                                             const ZGS_GET_USERINFO_MISSIONTEAM_U& rec);
 }  // namespace csWRITE_ZGSProtocol
 
 namespace csREAD_ZGSProtocol {

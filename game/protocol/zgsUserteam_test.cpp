@@ -82,7 +82,8 @@ TEST(ZgsUserteam, MissionTeamIsEightHundredTwentyBytes) {
     EXPECT_EQ(proto::ReadI32(w.Written(), 740), 71);
     EXPECT_EQ(proto::ReadI32(w.Written(), 780), 72);
     ExpectStrictRoundTrip("WAR_GETUSERINFO", ZGS_WAR_GETUSERINFO{1, 2, 3, 4}, 16, csREAD_ZGS_WAR_GETUSERINFO);
-    zgsmtest::ExpectResultReply(WRITE_ZGS_WAR_GETUSERINFO_FAIL_U, csREAD_ZGS_WAR_GETUSERINFO_FAIL_U, "GETUSERINFO");
+    zgsmtest::ExpectResultReply(WRITE_ZGS_WAR_GETUSERINFO_FAIL_U, csREAD_ZGS_WAR_GETUSERINFO_FAIL_U,
+                                "GETUSERINFO");
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ eng::GameObject* BuildNightpushView(eng::GameObject* parent) {
     return b;
 }
 
-void RegisterNightpushTemplates() { csUITemplates::Register(csNightpushView::kTemplatePath, BuildNightpushView); }
+void RegisterNightpushTemplates() {
+    csUITemplates::Register(csNightpushView::kTemplatePath, BuildNightpushView);
+}
 
 // ---- cs<Screen>_test.cpp ----
 class NightpushView : public testkit::ScreenTest {

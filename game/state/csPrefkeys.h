@@ -63,7 +63,7 @@ inline constexpr Key SPINE_TRANSFORM{"SPINE.TRANSFORM.", Type::Int};
 inline constexpr Key GACHYA_OPERATORSELECT{"GACHYA.OPERATORSELECT.", Type::Int};
 
 // ---- account and server ----
-inline constexpr Key USERID{"USERID", Type::Text};  // the guest identifier: never logged
+inline constexpr Key USERID{"USERID", Type::Text};           // the guest identifier: never logged
 inline constexpr Key ACCOUNTTYPE{"ACCOUNTTYPE", Type::Int};  // 0 none, 1 guest, 2 games services
 inline constexpr Key ISFIRSTAPP{"ISFIRSTAPP", Type::Bool};
 inline constexpr Key MYSERVERINDEX{"MYSERVERINDEX", Type::Int};

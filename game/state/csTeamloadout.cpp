@@ -36,8 +36,8 @@ csTeamloadout::csTeamloadout() {
 csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const std::u16string& skinrank,
                              int32_t skinindex, std::span<const ZGS_MYSPACESHIPEQUIP> /*spaceshipequips*/,
                              std::span<const ZGS_MYOPERATOR> operators,
-                             std::span<const ZGS_MYOPERATOREQUIP> /*operatorequips*/, std::span<const ZGS_MYPART> parts,
-                             std::span<const ZGS_MYSTRIKER> /*strikers*/)
+                             std::span<const ZGS_MYOPERATOREQUIP> /*operatorequips*/,
+                             std::span<const ZGS_MYPART> parts, std::span<const ZGS_MYSTRIKER> /*strikers*/)
     : csTeamloadout() {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     m_strSkinrank = skinrank;
@@ -45,7 +45,8 @@ csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const 
     if (!spaceships.empty()) {
         m_Spaceship = spaceships.front();
         m_iSpaceshipid = m_Spaceship.m_iUniqindex;
-        if (data != nullptr) m_Spaceshipdata = FindRow<jsSpaceship>(data->m_hashSpaceships, m_Spaceship.m_iSpaceshipindex);
+        if (data != nullptr)
+            m_Spaceshipdata = FindRow<jsSpaceship>(data->m_hashSpaceships, m_Spaceship.m_iSpaceshipindex);
     }
     for (size_t k = 0; k < kOperators && k < operators.size(); ++k) {
         if (operators[k].m_iUniqindex <= 0) continue;
@@ -61,7 +62,8 @@ csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const 
         m_iPartsids[k] = parts[k].m_iUniqindex;
         m_Parts[k] = parts[k];
         if (data == nullptr) continue;
-        if (auto row = FindRow<jsParts>(data->m_hashPartses, parts[k].m_iPartindex)) m_Partsdatas[k] = std::move(row);
+        if (auto row = FindRow<jsParts>(data->m_hashPartses, parts[k].m_iPartindex))
+            m_Partsdatas[k] = std::move(row);
     }
 }
 
@@ -69,9 +71,10 @@ csTeamloadout::csTeamloadout(int32_t /*teamindex*/, std::span<const ZGS_MYTEAM> 
                              std::span<const ZGS_MYSPACESHIP> spaceships,
                              std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips,
                              std::span<const ZGS_MYOPERATOR> operators,
-                             std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
-                             std::span<const ZGS_MYSTRIKER> strikers)
-    : csTeamloadout(spaceships, std::u16string(), 0, spaceshipequips, operators, operatorequips, parts, strikers) {}
+                             std::span<const ZGS_MYOPERATOREQUIP> operatorequips,
+                             std::span<const ZGS_MYPART> parts, std::span<const ZGS_MYSTRIKER> strikers)
+    : csTeamloadout(spaceships, std::u16string(), 0, spaceshipequips, operators, operatorequips, parts,
+                    strikers) {}
 
 ZGS_MYTEAM csTeamloadout::Team() const {
     ZGS_MYTEAM team;

@@ -28,14 +28,17 @@ public:
     // Another player's team (arena opponents, user info): the first spaceship record with its
     // row, and each operator and parts record whose id is above 0 with its row. Equipment and
     // strikers are carried by the callers, not here. Any list may be empty.
-    csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const std::u16string& skinrank, int32_t skinindex,
-                  std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips, std::span<const ZGS_MYOPERATOR> operators,
+    csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const std::u16string& skinrank,
+                  int32_t skinindex, std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips,
+                  std::span<const ZGS_MYOPERATOR> operators,
                   std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
                   std::span<const ZGS_MYSTRIKER> strikers);
     // The same from another player's team reply (team number, team records, then the unit
     // lists): the number and the team records are not read, so the skin stays empty.
-    csTeamloadout(int32_t teamindex, std::span<const ZGS_MYTEAM> teams, std::span<const ZGS_MYSPACESHIP> spaceships,
-                  std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips, std::span<const ZGS_MYOPERATOR> operators,
+    csTeamloadout(int32_t teamindex, std::span<const ZGS_MYTEAM> teams,
+                  std::span<const ZGS_MYSPACESHIP> spaceships,
+                  std::span<const ZGS_MYSPACESHIPEQUIP> spaceshipequips,
+                  std::span<const ZGS_MYOPERATOR> operators,
                   std::span<const ZGS_MYOPERATOREQUIP> operatorequips, std::span<const ZGS_MYPART> parts,
                   std::span<const ZGS_MYSTRIKER> strikers);
 

@@ -1,14 +1,14 @@
 #include "game/state/csUserManager.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
-#include "game/net/csTeagongji.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
-#include "game/state/csPushNotification.h"
+#include "game/net/csTeagongji.h"
 #include "game/protocol/zgsOwned.h"
-
-#include <stdexcept>
+#include "game/state/csPushNotification.h"
 
 eng::Ref<csUserManager> csUserManager::INSTANCE;
 
@@ -26,7 +26,8 @@ void csUserManager::Awake() {
     INSTANCE = this;
     csJsondatas::PLAYER = this;
     csNetContext::CURRENT = this;
-    m_LoadStatus = eng::Subscription(csJsondatas::onLoadStatus, [this](const std::string& text) { m_TestText = text; });
+    m_LoadStatus =
+        eng::Subscription(csJsondatas::onLoadStatus, [this](const std::string& text) { m_TestText = text; });
     m_EventFound = eng::Subscription(csJsondatas::onEventFound, [this](const csEventNews& event) {
         m_iEventenddate = event.enddate;
         m_strEventname = event.name;
@@ -73,7 +74,8 @@ void csUserManager::ChatServerLogin() {
 eng::Task csUserManager::CoChatConnect() {
     for (;;) {
         csStreamingNetwork* chat = m_ChatNetwork.get();
-        if (chat != nullptr && chat->ConnectToServer(csNetworkManager::m_strChathost, csNetworkManager::m_iChatport)) {
+        if (chat != nullptr &&
+            chat->ConnectToServer(csNetworkManager::m_strChathost, csNetworkManager::m_iChatport)) {
             chat->LoginChatserver();
             co_return;
         }

@@ -2,15 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/data/csJsondatas.h"  // csPlayerQuery, the load news
+#include "game/net/PacketEntry.h"
 #include "game/net/csMessageRecord.h"
 #include "game/net/csNetContext.h"
 #include "game/protocol/chsProtocol.h"
@@ -24,15 +30,6 @@
 #include "game/state/csUserProgress.h"
 #include "game/state/csUserPvp.h"
 #include "game/state/csUserWallet.h"
-
-#include "engine/core/Task.h"
-#include "game/data/csJsondatas.h"  // csPlayerQuery, the load news
-#include "game/net/PacketEntry.h"
-
-#include <map>
-
-#include <functional>
-#include <string_view>
 
 namespace eng {
 class Toggle;
@@ -67,8 +64,8 @@ class csUserManager : public eng::Component,
                       public csUserPvp,
                       public csPlayerQuery,
                       public csNetContext {
-    ENG_MESSAGES(csUserManager, ENG_MSG(OnChatserverLoginSuccU), ENG_MSG(OnGetChathistorySuccU), ENG_MSG(OnChatM),
-                 ENG_MSG(OnChatFailU), ENG_MSG(OnDeleteChatM))
+    ENG_MESSAGES(csUserManager, ENG_MSG(OnChatserverLoginSuccU), ENG_MSG(OnGetChathistorySuccU),
+                 ENG_MSG(OnChatM), ENG_MSG(OnChatFailU), ENG_MSG(OnDeleteChatM))
 
 public:
     static eng::Ref<csUserManager> INSTANCE;
@@ -282,9 +279,11 @@ public:
     static float GetSpaceshipSpeed(float speed, std::span<const ZGS_MYPART> parts);
     float GetUserabilityAddpower(float value, const jsOperatorskill* skill) const;
     static float GetPartsAddpower(int32_t rangetype, std::span<const ZGS_MYPART> parts);
-    static void GetPartsStatusCoefficient(const std::array<float, 4>& factors, std::span<const ZGS_MYPART> parts,
+    static void GetPartsStatusCoefficient(const std::array<float, 4>& factors,
+                                          std::span<const ZGS_MYPART> parts,
                                           std::array<float, 4>& coefficients);
-    static float GetPartsStatusCoefficient(const std::array<float, 4>& factors, std::span<const ZGS_MYPART> parts);
+    static float GetPartsStatusCoefficient(const std::array<float, 4>& factors,
+                                           std::span<const ZGS_MYPART> parts);
     static void Get4Statpartsdata(const jsOperatorskill* skill, std::span<const ZGS_MYPART> parts,
                                   std::array<float, 4>& values);
 

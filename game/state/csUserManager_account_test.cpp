@@ -8,7 +8,6 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Clock.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/Opcodes.h"
@@ -18,6 +17,7 @@
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsUserinfo.h"
+#include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
 
 namespace {
@@ -234,8 +234,10 @@ TEST_F(AccountApplyTest, MarketPurchaseByType) {
     op.m_lGold = 4;
     op.m_iNewmailcount = 2;
     op.m_arrEventitems = {{1, 1}, {2, 2}};
-    op.m_arrOperators = {ZGS_MYOPERATOR{31, 5, u"A", 900, 1, 0, 0, 0, 0}, ZGS_MYOPERATOR{32, 5, u"S", 0, 1, 0, 0, 0, 0}};
-    um->ApplyBuyMymarketplanetItemSucc(op, [](const ZGS_MYOPERATOR& o) { return static_cast<int32_t>(o.m_lExp / 10); });
+    op.m_arrOperators = {ZGS_MYOPERATOR{31, 5, u"A", 900, 1, 0, 0, 0, 0},
+                         ZGS_MYOPERATOR{32, 5, u"S", 0, 1, 0, 0, 0, 0}};
+    um->ApplyBuyMymarketplanetItemSucc(
+        op, [](const ZGS_MYOPERATOR& o) { return static_cast<int32_t>(o.m_lExp / 10); });
     EXPECT_EQ(um->m_iCrystal, 3);
     EXPECT_EQ(um->m_lGold, 4);
     EXPECT_EQ(um->m_iNewmailcount, 1 + 2 + 2);

@@ -82,10 +82,10 @@ TEST_F(csUserManagerCollectionTest, OperatorLevelFollowsRankLimitAndExperienceTa
         int32_t level;
     };
     const Case cases[] = {
-        {u"S", 0, 1},      {u"S", 99, 1},   {u"S", 100, 2},  {u"S", 999, 4},
-        {u"S", 1000, 5},   {u"S", 1 << 30, 5},                // the table's row count caps it
-        {u"C", 1000, 3},                                     // the rank's limit caps it
-        {u"SS", 1000, 1},                                    // a rank the table lacks: level 1
+        {u"S", 0, 1},     {u"S", 99, 1},   {u"S", 100, 2},
+        {u"S", 999, 4},   {u"S", 1000, 5}, {u"S", 1 << 30, 5},  // the table's row count caps it
+        {u"C", 1000, 3},                                        // the rank's limit caps it
+        {u"SS", 1000, 1},                                       // a rank the table lacks: level 1
     };
     for (const Case& c : cases) {
         EXPECT_EQ(csUserManager::OperatorLevelFor(*data, c.rank, c.exp), c.level) << c.exp;
@@ -109,7 +109,8 @@ TEST_F(csUserManagerCollectionTest, LoginBatchInChunksFillsTheState) {
         Frame(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U,
               [](proto::Writer& w) {
                   return WRITE_ZGS_GET_MYOPERATORS_SUCC_U(
-                      w, 4, {Op(501, 23, u"S", 350, 1005), Op(502, 24, u"C", 5000, 777), Op(503, 99, u"S", 0)});
+                      w, 4,
+                      {Op(501, 23, u"S", 350, 1005), Op(502, 24, u"C", 5000, 777), Op(503, 99, u"S", 0)});
               }),
         PacketEntry{proto::Op(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_START_U), {}},
         Frame(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U,
@@ -118,7 +119,9 @@ TEST_F(csUserManagerCollectionTest, LoginBatchInChunksFillsTheState) {
               [&](proto::Writer& w) { return WRITE_ZGS_GET_MYOPERATOREQUIP_U(w, 37, second); }),
         PacketEntry{proto::Op(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_END_U), {}},
         Frame(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U,
-              [](proto::Writer& w) { return WRITE_ZGS_GET_MYRELATIONSHIPS_SUCC_U(w, 2, {3001, 3005}, 1); }),
+              [](proto::Writer& w) {
+                  return WRITE_ZGS_GET_MYRELATIONSHIPS_SUCC_U(w, 2, {3001, 3005}, 1);
+              }),
         Frame(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U,
               [](proto::Writer& w) { return WRITE_ZGS_GET_MYRELATIONSHIPS_SUCC_U(w, 1, {3002}, 0); }),
         Frame(ZGSProtocol::ZGS_GET_LOBBYOPERATOREDIT_U,
@@ -150,7 +153,8 @@ TEST_F(csUserManagerCollectionTest, DuplicateUniqueNumbersKeepTheLaterRecordAndA
     EXPECT_EQ(um->m_hashMyoperatorequips.at(7).m_iExp, 20);
     EXPECT_TRUE(Logged("operator equipment 7 arrived twice"));
 
-    um->ApplyGetMyoperatorsSucc(ZGS_GET_MYOPERATORS_SUCC_U{2, {Op(5, 23, u"S", 0), Op(5, 24, u"S", 100)}}, *data);
+    um->ApplyGetMyoperatorsSucc(ZGS_GET_MYOPERATORS_SUCC_U{2, {Op(5, 23, u"S", 0), Op(5, 24, u"S", 100)}},
+                                *data);
     EXPECT_EQ(um->m_hashMyoperators.size(), 1u);
     EXPECT_EQ(um->m_hashMyoperators.at(5).m_iOperatorindex, 24);
     EXPECT_TRUE(Logged("operator 5 arrived twice"));
@@ -160,7 +164,8 @@ TEST_F(csUserManagerCollectionTest, FramesThatDoNotDecodeOrNameNoTrackChangeNoth
     // 201 pieces: refused, nothing applied.
     std::vector<uint8_t> tooMany(4 + 201 * 32, 0);
     tooMany[0] = 201;
-    EXPECT_FALSE(um->ApplyCollectionLoginReply({proto::Op(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U), tooMany}, *data));
+    EXPECT_FALSE(
+        um->ApplyCollectionLoginReply({proto::Op(ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U), tooMany}, *data));
     EXPECT_TRUE(um->m_hashMyoperatorequips.empty());
     // A roster cut short.
     const auto roster = Frame(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U, [](proto::Writer& w) {
@@ -185,13 +190,13 @@ TEST_F(csUserManagerCollectionTest, LobbyDelegateMending) {
         int32_t expected;
     };
     const Case cases[] = {
-        {2, {0, 501, 0, 502}, 1},   // empty delegate: the first slot with an operator
-        {1, {0, 501, 0, 502}, 1},   // a filled delegate stays
-        {0, {0, 0, 0, 0}, 0},       // no operator at all: as received
-        {7, {0, 501, 0, 502}, 7},   // above 3 counts as slot 3, which is filled: kept as received
-        {7, {0, 501, 0, 0}, 1},     // above 3 counts as slot 3, empty: moved
-        {-2, {0, 0, 503, 0}, 2},    // below 0 counts as slot 0, empty: moved
-        {3, {-1, 0, 0, 0}, 3},      // a negative number is no operator, yet not an empty slot
+        {2, {0, 501, 0, 502}, 1},  // empty delegate: the first slot with an operator
+        {1, {0, 501, 0, 502}, 1},  // a filled delegate stays
+        {0, {0, 0, 0, 0}, 0},      // no operator at all: as received
+        {7, {0, 501, 0, 502}, 7},  // above 3 counts as slot 3, which is filled: kept as received
+        {7, {0, 501, 0, 0}, 1},    // above 3 counts as slot 3, empty: moved
+        {-2, {0, 0, 503, 0}, 2},   // below 0 counts as slot 0, empty: moved
+        {3, {-1, 0, 0, 0}, 3},     // a negative number is no operator, yet not an empty slot
     };
     for (const Case& c : cases) {
         NetLobbyeditset set;

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/debug/Debug.h"
-#include "game/state/csUserManager.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsParts.h"
@@ -13,6 +12,7 @@
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
+#include "game/state/csUserManager.h"
 #include "testkit/Frames.h"
 
 namespace {
@@ -106,21 +106,30 @@ TEST_F(csUserManagerFleetTest, LoginBatchInChunksFillsTheState) {
 
     const std::array<ZGS_MYTEAM, 4> fleet{Team(700, {0, 0, 0, 0}, {1000, 0, 2016, 77}), Team(0, {}, {}),
                                           Team(701, {}, {}), Team(999, {}, {})};
-    const std::array<ZGS_MYTEAM, 4> arena{Team(700, {}, {}), Team(1, {}, {}), Team(2, {}, {}), Team(3, {}, {})};
+    const std::array<ZGS_MYTEAM, 4> arena{Team(700, {}, {}), Team(1, {}, {}), Team(2, {}, {}),
+                                          Team(3, {}, {})};
 
     const std::vector<PacketEntry> batch = {
-        Frame(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U, [&](auto& w) { return WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet, arena); }),
+        Frame(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U,
+              [&](auto& w) { return WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet, arena); }),
         Frame(ZGSProtocol::ZGS_GET_MYPARTS_START_U, [](auto& w) { return WRITE_ZGS_GET_MYPARTS_START_U(w); }),
-        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U, [&](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 200, first); }),
-        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U, [&](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 17, second); }),
+        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
+              [&](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 200, first); }),
+        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
+              [&](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 17, second); }),
         Frame(ZGSProtocol::ZGS_GET_MYPARTS_END_U, [](auto& w) { return WRITE_ZGS_GET_MYPARTS_END_U(w); }),
-        Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [&](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 200, strikersA); }),
-        Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [&](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 1, strikersB); }),
+        Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U,
+              [&](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 200, strikersA); }),
+        Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U,
+              [&](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 1, strikersB); }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U,
-              [&](auto& w) { return WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 2, {Equip(55), Equip(56)}); }),
+              [&](auto& w) {
+                  return WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 2, {Equip(55), Equip(56)});
+              }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U,
               [&](auto& w) {
-                  return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, 2, {Ship(700, {55, 0, 0}), Ship(701, {56, 57, -1})});
+                  return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, 2,
+                                                           {Ship(700, {55, 0, 0}), Ship(701, {56, 57, -1})});
               }),
     };
     ApplyAll(batch);
@@ -144,7 +153,7 @@ TEST_F(csUserManagerFleetTest, LoginBatchInChunksFillsTheState) {
     EXPECT_EQ(team0.m_Parts[0].m_iUniqindex, 1000);
     EXPECT_EQ(team0.m_Parts[2].m_iUniqindex, 2016);
     EXPECT_EQ(team0.m_Parts[3].m_iUniqindex, 0);  // part 77 is not owned
-    EXPECT_EQ(team0.m_iPartsids[3], 77);        // the number as saved is kept
+    EXPECT_EQ(team0.m_iPartsids[3], 77);          // the number as saved is kept
     EXPECT_EQ(team0.m_iStrikerids, (std::array<int32_t, 2>{1, 0}));
     EXPECT_EQ(um->m_Myteams[1].m_Spaceship.m_iUniqindex, 0);
     EXPECT_EQ(um->m_Myteams[2].m_Spaceship.m_arrEquipuniqindexes[1], 0);  // the mended copy
@@ -156,15 +165,23 @@ TEST_F(csUserManagerFleetTest, LoginBatchInChunksFillsTheState) {
 TEST_F(csUserManagerFleetTest, RepeatedNumbersReplaceTheEarlierRecordAndAreLogged) {
     ApplyAll({
         Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U,
-              [](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 2, {Striker(1, 2), Striker(1, 9)}); }),
+              [](auto& w) {
+                  return WRITE_ZGS_GET_MYSTRIKERS_U(w, 2, {Striker(1, 2), Striker(1, 9)});
+              }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U,
               [](auto& w) { return WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 1, {Equip(55, 10)}); }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U,
               [](auto& w) { return WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 1, {Equip(55, 20)}); }),
-        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U, [](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 2, {Part(8), Part(9)}); }),
-        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U, [](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 1, {Part(8, 1)}); }),
+        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
+              [](auto& w) {
+                  return WRITE_ZGS_GET_MYPARTS_U(w, 2, {Part(8), Part(9)});
+              }),
+        Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
+              [](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 1, {Part(8, 1)}); }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U,
-              [](auto& w) { return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, 2, {Ship(7, {}), Ship(7, {55, 0, 0})}); }),
+              [](auto& w) {
+                  return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, 2, {Ship(7, {}), Ship(7, {55, 0, 0})});
+              }),
     });
     EXPECT_EQ(um->m_hashMystrikers.size(), 1u);
     EXPECT_EQ(um->m_hashMystrikers.at(1).m_iLevel, 9);
@@ -181,16 +198,19 @@ TEST_F(csUserManagerFleetTest, RepeatedNumbersReplaceTheEarlierRecordAndAreLogge
 TEST_F(csUserManagerFleetTest, RefusedChunksAddNothing) {
     PacketEntry tooMany{proto::Op(ZGSProtocol::ZGS_GET_MYPARTS_U), std::vector<uint8_t>(4 + 201 * 43, 0)};
     tooMany.m_arrPayload[0] = 201;
-    PacketEntry cut = Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U,
-                            [](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 2, {Striker(1), Striker(2)}); });
+    PacketEntry cut = Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [](auto& w) {
+        return WRITE_ZGS_GET_MYSTRIKERS_U(w, 2, {Striker(1), Striker(2)});
+    });
     cut.m_arrPayload.pop_back();
-    const PacketEntry shortTeams{proto::Op(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U), std::vector<uint8_t>(447, 1)};
+    const PacketEntry shortTeams{proto::Op(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U),
+                                 std::vector<uint8_t>(447, 1)};
 
     EXPECT_FALSE(um->ApplyFleetLoginReply(tooMany));
     EXPECT_FALSE(um->ApplyFleetLoginReply(cut));
     EXPECT_FALSE(um->ApplyFleetLoginReply(shortTeams));
-    EXPECT_TRUE(um->ApplyFleetLoginReply(
-        Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [](auto& w) { return WRITE_ZGS_GET_MYSTRIKERS_U(w, 1, {Striker(3)}); })));
+    EXPECT_TRUE(um->ApplyFleetLoginReply(Frame(ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [](auto& w) {
+        return WRITE_ZGS_GET_MYSTRIKERS_U(w, 1, {Striker(3)});
+    })));
     // Markers, failure replies and other groups' frames are passed over.
     EXPECT_TRUE(um->ApplyFleetLoginReply({proto::Op(ZGSProtocol::ZGS_GET_MYSTRIKERS_FAIL_U), {1, 0, 0, 0}}));
     EXPECT_TRUE(um->ApplyFleetLoginReply({proto::Op(ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_START_U), {}}));

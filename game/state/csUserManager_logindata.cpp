@@ -8,10 +8,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
-#include "game/state/csPrefkeys.h"
-#include "game/net/csTeagongji.h"
 #include "game/net/PacketEntry.h"
+#include "game/net/csTeagongji.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
 
 namespace {
@@ -45,7 +45,8 @@ void csUserManager::ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     ApplyLoginSucc(rec);
 
     const std::string user = std::to_string(m_iUserindex);
-    for (const csPrefkeys::Key* key : {&csPrefkeys::ISAUTOMODE, &csPrefkeys::ISLOOPPLAY, &csPrefkeys::ISSPEEDUP}) {
+    for (const csPrefkeys::Key* key :
+         {&csPrefkeys::ISAUTOMODE, &csPrefkeys::ISLOOPPLAY, &csPrefkeys::ISSPEEDUP}) {
         eng::PlayerPrefs::SetInt(user + std::string(key->text), 0);
     }
     if (m_arrPushsettings[1] == 1) eng::Device::Push().Subscribe("EVENTALIM");
@@ -66,7 +67,8 @@ void csUserManager::ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     }
 
     StopCoroutine(kHeartTask);
-    if (gameObject() != nullptr && gameObject()->activeInHierarchy()) StartCoroutine(CoHeartRecharge(), kHeartTask);
+    if (gameObject() != nullptr && gameObject()->activeInHierarchy())
+        StartCoroutine(CoHeartRecharge(), kHeartTask);
 
     m_iMyteamindex = 0;
     m_bTestserver = false;

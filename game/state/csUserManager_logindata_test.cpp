@@ -12,11 +12,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
-#include "testkit/LoginBatch.h"
-#include "game/state/csPrefkeys.h"
 #include "game/net/csTeagongji.h"
+#include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/LoginBatch.h"
 #include "testkit/ScriptedDevices.h"
 
 namespace {
@@ -66,7 +66,8 @@ struct Check {
     int64_t want;
 };
 
-class csUserManagerLoginBatchTest : public csUserManagerLoginTest, public ::testing::WithParamInterface<Sizes> {};
+class csUserManagerLoginBatchTest : public csUserManagerLoginTest,
+                                    public ::testing::WithParamInterface<Sizes> {};
 
 TEST_P(csUserManagerLoginBatchTest, AWholeBatchFillsAFreshStateExactly) {
     const Sizes s = GetParam();
@@ -165,23 +166,31 @@ TEST_F(csUserManagerLoginTest, EachFrameKindAloneAndCut) {
         std::function<int64_t(const csUserManager&)> probe;
     };
     const Case cases[] = {
-        {ZGSProtocol::ZGS_GET_MYMISSION_STARS_SUCC_U, [](auto& u) { return int64_t(u.m_dicMissionstars.size()); }},
-        {ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U, [](auto& u) { return int64_t(u.m_hashMyoperators.size()); }},
-        {ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U, [](auto& u) { return int64_t(u.m_hashMyspaceships.size()); }},
+        {ZGSProtocol::ZGS_GET_MYMISSION_STARS_SUCC_U,
+         [](auto& u) { return int64_t(u.m_dicMissionstars.size()); }},
+        {ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U,
+         [](auto& u) { return int64_t(u.m_hashMyoperators.size()); }},
+        {ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U,
+         [](auto& u) { return int64_t(u.m_hashMyspaceships.size()); }},
         {ZGSProtocol::ZGS_GET_MYPARTS_U, [](auto& u) { return int64_t(u.m_arrMyparts.size()); }},
         {ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U, [](auto& u) { return int64_t(u.m_Myteams[0].m_iSpaceshipid); }},
         {ZGSProtocol::ZGS_GET_MYEXPLORE_SUCC_U, [](auto& u) { return int64_t(u.m_arrMyexplores.size()); }},
-        {ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U, [](auto& u) { return int64_t(u.m_hashMyoperatorequips.size()); }},
-        {ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U, [](auto& u) { return int64_t(u.m_hashMyspaceshipquips.size()); }},
+        {ZGSProtocol::ZGS_GET_MYOPERATOREQUIP_U,
+         [](auto& u) { return int64_t(u.m_hashMyoperatorequips.size()); }},
+        {ZGSProtocol::ZGS_GET_MYSPACESHIPEQUIP_U,
+         [](auto& u) { return int64_t(u.m_hashMyspaceshipquips.size()); }},
         {ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U, [](auto& u) { return int64_t(u.m_iUnlockmosungcount); }},
         {ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U, [](auto& u) { return int64_t(u.m_PvpInfos2.PVP1ON1SCORE); }},
-        {ZGSProtocol::ZGS_RESET_PVPENEMYIES_SUCC_U, [](auto& u) { return int64_t(u.m_PvpInfos1.PVP1ON1TICKETCOUNT); }},
-        {ZGSProtocol::ZGS_GET_LOBBYOPERATOREDIT_U, [](auto& u) { return int64_t(u.m_hashMylobbyeditors.size()); }},
+        {ZGSProtocol::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         [](auto& u) { return int64_t(u.m_PvpInfos1.PVP1ON1TICKETCOUNT); }},
+        {ZGSProtocol::ZGS_GET_LOBBYOPERATOREDIT_U,
+         [](auto& u) { return int64_t(u.m_hashMylobbyeditors.size()); }},
         {ZGSProtocol::ZGS_GET_MYSTRIKERS_U, [](auto& u) { return int64_t(u.m_hashMystrikers.size()); }},
         {ZGSProtocol::ZGS_GET_ABYSSDATA_SUCC_U, [](auto& u) { return int64_t(u.m_Abyssdata.HIGHSCORE); }},
         {ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U,
          [](auto& u) { return int64_t(u.m_arrRelationCompleteindexes[0].size()); }},
-        {ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U, [](auto& u) { return int64_t(u.m_arrPaidindexes.size()); }},
+        {ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U,
+         [](auto& u) { return int64_t(u.m_arrPaidindexes.size()); }},
     };
     for (const Case& c : cases) {
         const auto frame = std::find_if(frames.begin(), frames.end(),
@@ -224,7 +233,8 @@ TEST_F(csUserManagerLoginTest, LastChapterPerMode) {
 TEST_F(csUserManagerLoginTest, HomeWorldCountsRangeCheckKindsAndTiles) {
     data->m_hashMosungTileindexes[1] = {0, 5, 24, -1};  // 24 and -1 are not tiles
     ZGS_GET_MOSUNG_MAP_SUCC_U map;
-    for (size_t t = 0; t < map.m_arrTiles.size(); ++t) map.m_arrTiles[t].m_iElement = MosungTileRecord::kBackground;
+    for (size_t t = 0; t < map.m_arrTiles.size(); ++t)
+        map.m_arrTiles[t].m_iElement = MosungTileRecord::kBackground;
     map.m_arrTiles[0].m_iElement = 2;
     map.m_arrTiles[5].m_iElement = 2;
     map.m_arrTiles[6].m_iElement = 2;
@@ -298,9 +308,18 @@ TEST_F(csUserManagerLoginTest, HeartClockStepsOncePerGameSecond) {
          3,
          2,
          false,
-         {{0.5f, false, 3, 2}, {0.5f, false, 3, 1}, {1, false, 4, 3600}, {3599, false, 4, 1}, {1, false, 5, 3600}},
+         {{0.5f, false, 3, 2},
+          {0.5f, false, 3, 1},
+          {1, false, 4, 3600},
+          {3599, false, 4, 1},
+          {1, false, 5, 3600}},
          2},
-        {"premium adds two, never past the maximum", 9, 1, true, {{1, false, 10, 3600}, {5000, false, 10, 3600}}, 1},
+        {"premium adds two, never past the maximum",
+         9,
+         1,
+         true,
+         {{1, false, 10, 3600}, {5000, false, 10, 3600}},
+         1},
         {"at the maximum the clock does not run", 10, 50, false, {{100, false, 10, 50}}, 0},
         {"a long session adds a heart an hour", 1, 3600, false, {{7200, false, 3, 3600}}, 2},
         {"a paused game stops the clock", 2, 10, false, {{30, true, 2, 10}, {1, false, 2, 9}}, 0},

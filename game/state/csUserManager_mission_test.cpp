@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
-#include "testkit/ZgsMissionBytes.h"
+#include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
+#include "testkit/ZgsMissionBytes.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST_F(MissionApply, CompletionRewardsFillTheStateAndTheBuckets) {
     EXPECT_EQ(Held(16), 7);
     EXPECT_EQ(Held(507001), -1);  // a gold item is paid as gold
     EXPECT_EQ(um->m_lGold, 1300);
-    EXPECT_EQ(Held(506999), 1);   // just below the gold range
-    EXPECT_EQ(Held(508000), 2);   // just after it
+    EXPECT_EQ(Held(506999), 1);  // just below the gold range
+    EXPECT_EQ(Held(508000), 2);  // just after it
     EXPECT_EQ(Held(20), 1);
     EXPECT_EQ(Held(30), 2);
     EXPECT_EQ(um->m_arrMyparts.size(), 1u);

@@ -77,7 +77,8 @@ TEST_F(csUserManagerPvpTest, ThreeOnThreeEndAppliesTheVerdict) {
                           Case{999, 0, {0, 0, 0, 0}, 4, 3}}) {
         SetUp();
         um->ApplyPvp3on3EndSucc(EndReply(c.enemy, c.iswin));
-        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(um->m_PvpInfos1.ENEMIES[i].BATTLERESULT, c.results[i]) << c.enemy;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(um->m_PvpInfos1.ENEMIES[i].BATTLERESULT, c.results[i]) << c.enemy;
         EXPECT_EQ(um->m_PvpInfos2.PVP3ON3WIN, c.wins);
         EXPECT_EQ(um->m_PvpInfos2.PVP3ON3LOSE, c.losses);
         EXPECT_EQ(um->m_PvpInfos1.PVP1ON1CHARGETIME, 20240131120000);
@@ -187,9 +188,10 @@ TEST_F(csUserManagerPvpTest, StoreAndAbyssTotals) {
 
 TEST_F(csUserManagerPvpTest, LoginBatchKeepsTheHeldRecordOnAMalformedFrame) {
     proto::Writer w;
-    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_PVPINFOS_SUCC_U(w, 1200, 20240131, 1400, 20240229, 3, 1, 0,
-                                                                         0, 10, 5);
-    PacketEntry good{proto::Op(ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U), std::vector<uint8_t>(w.Data(), w.Data() + n)};
+    const int64_t n = csWRITE_ZGSProtocol::WRITE_ZGS_GET_PVPINFOS_SUCC_U(w, 1200, 20240131, 1400, 20240229, 3,
+                                                                         1, 0, 0, 10, 5);
+    PacketEntry good{proto::Op(ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U),
+                     std::vector<uint8_t>(w.Data(), w.Data() + n)};
     EXPECT_TRUE(um->ApplyPvpLoginReply(good));
     EXPECT_EQ(um->m_PvpInfos2.PVP3ON3SCORE, 1400);
     PacketEntry cut = good;

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/debug/Debug.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/Opcodes.h"
@@ -15,6 +14,7 @@
 #include "game/protocol/zgsItemuse.h"
 #include "game/protocol/zgsMail.h"
 #include "game/protocol/zgsQuest.h"
+#include "game/state/csUserManager.h"
 
 namespace {
 
@@ -202,7 +202,8 @@ TEST_F(ShopApplyTest, QuestRewardPaysPacksAndStoresTheRest) {
     LoadItemTable();
     ZGS_REWARD_MYQUEST_SUCC_U r;
     r.m_iQuesttype = 2;
-    r.m_arrItems = {{507001, 3}, {509001, 2}, {507002, 9}, {7, 500}, {9, 5}, {500, 1}, {506999, 1}, {508000, 1}};
+    r.m_arrItems = {{507001, 3}, {509001, 2}, {507002, 9}, {7, 500},
+                    {9, 5},      {500, 1},    {506999, 1}, {508000, 1}};
     r.m_arrParts = {Part(51)};
     r.m_lExp = 123456;
     r.m_iNewquestcount = 6;
@@ -331,36 +332,53 @@ TEST_F(ShopApplyTest, ReplyFramesThatDoNotDecodeAreDiscarded) {
          },
          [](const csUserManager& u) { return u.m_hashMyitems.count(501) == 1; }},
         {"coupon", ZGSProtocol::ZGS_USE_COUPONITEM_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_USE_COUPONITEM_SUCC_U(w, {{{502, 1}}}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_USE_COUPONITEM_SUCC_U(w, {{{502, 1}}});
+         },
          [](const csUserManager& u) { return u.m_hashMyitems.count(502) == 1; }},
         {"heart store", ZGSProtocol::ZGS_BUY_HEARTSTOREITEM_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_BUY_HEARTSTOREITEM_SUCC_U(w, {{{503, 1}}}, {{{12, 1}}}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_BUY_HEARTSTOREITEM_SUCC_U(w, {{{503, 1}}}, {{{12, 1}}});
+         },
          [](const csUserManager& u) { return u.m_hashMyitems.count(503) == 1; }},
         {"refund", ZGSProtocol::ZGS_REFUND_ITEM_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_REFUND_ITEM_SUCC_U(w, {{{500, 1}}}, 4); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_REFUND_ITEM_SUCC_U(w, {{{500, 1}}}, 4);
+         },
          [](const csUserManager& u) { return u.m_lGold == 4; }},
         {"mail take", ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(w, 3, 3, 1, {{504, 1}}, {}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(w, 3, 3, 1, {{504, 1}}, {});
+         },
          [](const csUserManager& u) { return u.m_iCrystal == 3 && u.m_hashMyitems.count(504) == 1; }},
         {"mail take all", ZGSProtocol::ZGS_GET_MYMAIL_RECVALL_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(w, 2, 2, 1, {{505, 1}}, {}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_GET_MYMAIL_RECVALL_SUCC_U(w, 2, 2, 1, {{505, 1}}, {});
+         },
          [](const csUserManager& u) { return u.m_iCrystal == 2; }},
         {"quest claim", ZGSProtocol::ZGS_REWARD_MYQUEST_SUCC_U,
          [](proto::Writer& w) {
-             return WRITE_ZGS_REWARD_MYQUEST_SUCC_U(w, 1, 1, 1, {{506, 1}}, 0, {}, 0, {}, 0, {}, 0, 77, {}, 0);
+             return WRITE_ZGS_REWARD_MYQUEST_SUCC_U(w, 1, 1, 1, {{506, 1}}, 0, {}, 0, {}, 0, {}, 0, 77, {},
+                                                    0);
          },
          [](const csUserManager& u) { return u.m_lExp == 77; }},
         {"quest claim all", ZGSProtocol::ZGS_REWARD_MYQUEST_ALL_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_REWARD_MYQUEST_ALL_SUCC_U(w, 1, 1, {{507, 1}}, 0, 78, {}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_REWARD_MYQUEST_ALL_SUCC_U(w, 1, 1, {{507, 1}}, 0, 78, {});
+         },
          [](const csUserManager& u) { return u.m_lExp == 78; }},
         {"tutorial", ZGSProtocol::ZGS_TUTOEX_COMPLETE_SUCC_U,
          [](proto::Writer& w) { return WRITE_ZGS_TUTOEX_COMPLETE_SUCC_U(w, u"\u000b"); },
          [](const csUserManager& u) { return u.m_strTutoexdatas == u"\u000b"; }},
         {"story event", ZGSProtocol::ZGS_EVENT_COMPLETE_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_EVENT_COMPLETE_SUCC_U(w, 1, 1, {{508, 1}}, u"\u0001"); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_EVENT_COMPLETE_SUCC_U(w, 1, 1, {{508, 1}}, u"\u0001");
+         },
          [](const csUserManager& u) { return u.m_strEventcompletes == u"\u0001"; }},
         {"event quest", ZGSProtocol::ZGS_COMPLETE_EVENTQUEST_SUCC_U,
-         [](proto::Writer& w) { return WRITE_ZGS_COMPLETE_EVENTQUEST_SUCC_U(w, 1, 0, {{{509, 1}}}); },
+         [](proto::Writer& w) {
+             return WRITE_ZGS_COMPLETE_EVENTQUEST_SUCC_U(w, 1, 0, {{{509, 1}}});
+         },
          [](const csUserManager& u) { return u.m_iNewmailcount == 1; }},
         {"attendance", ZGSProtocol::ZGS_CHECK_ATTENDANCE_SUCC_U,
          [](proto::Writer& w) { return WRITE_ZGS_CHECK_ATTENDANCE_SUCC_U(w, 20240305, {}, {}, 1, 0); },

@@ -35,7 +35,8 @@ void ForEachOption(std::span<const ZGS_MYPART> parts, F&& f) {
     for (size_t i = 0; i < slots; ++i) {
         const ZGS_MYPART& part = parts[i];
         if (part.m_iUniqindex == 0) continue;
-        for (size_t j = 0; j < part.m_arrOptionkinds.size(); ++j) f(part.m_arrOptionkinds[j], part.m_arrOptionvalues[j]);
+        for (size_t j = 0; j < part.m_arrOptionkinds.size(); ++j)
+            f(part.m_arrOptionkinds[j], part.m_arrOptionvalues[j]);
     }
 }
 
@@ -64,11 +65,14 @@ float csUserManager::GetUserabilityBonus(size_t ability, float base) const {
     return scaled * 0.01f;
 }
 
-float csUserManager::GetSpaceshipTotalHp(const jsSpaceship* /*row*/, float base, std::span<const ZGS_MYPART> parts) const {
+float csUserManager::GetSpaceshipTotalHp(const jsSpaceship* /*row*/, float base,
+                                         std::span<const ZGS_MYPART> parts) const {
     float hp = std::floor(GetUserabilityBonus(kAbilityHp, base));
     ForEachOption(parts, [&](uint8_t k, float v) {
-        if (k == kHp) hp += v;
-        else if (k == kHpPercent) hp += std::floor(v * base * 0.01f);
+        if (k == kHp)
+            hp += v;
+        else if (k == kHpPercent)
+            hp += std::floor(v * base * 0.01f);
     });
     return hp;
 }
@@ -111,7 +115,8 @@ float csUserManager::GetPartsAddpower(int32_t /*rangetype*/, std::span<const ZGS
     return rate;
 }
 
-void csUserManager::GetPartsStatusCoefficient(const std::array<float, 4>& factors, std::span<const ZGS_MYPART> parts,
+void csUserManager::GetPartsStatusCoefficient(const std::array<float, 4>& factors,
+                                              std::span<const ZGS_MYPART> parts,
                                               std::array<float, 4>& coefficients) {
     coefficients.fill(0.f);
     ForEachOption(parts, [&](uint8_t k, float v) {
@@ -122,7 +127,8 @@ void csUserManager::GetPartsStatusCoefficient(const std::array<float, 4>& factor
     });
 }
 
-float csUserManager::GetPartsStatusCoefficient(const std::array<float, 4>& factors, std::span<const ZGS_MYPART> parts) {
+float csUserManager::GetPartsStatusCoefficient(const std::array<float, 4>& factors,
+                                               std::span<const ZGS_MYPART> parts) {
     std::array<float, 4> coefficients{};
     GetPartsStatusCoefficient(factors, parts, coefficients);
     return coefficients[0] + coefficients[1] + coefficients[2] + coefficients[3];
@@ -132,7 +138,8 @@ void csUserManager::Get4Statpartsdata(const jsOperatorskill* skill, std::span<co
                                       std::array<float, 4>& values) {
     values.fill(0.f);
     // A skill without coefficients (or a short list) weighs its missing kinds 0.
-    const std::vector<float>* coeff = skill != nullptr && skill->STATUSCOEFFICIENT ? &*skill->STATUSCOEFFICIENT : nullptr;
+    const std::vector<float>* coeff =
+        skill != nullptr && skill->STATUSCOEFFICIENT ? &*skill->STATUSCOEFFICIENT : nullptr;
     ForEachOption(parts, [&](uint8_t k, float v) {
         if (k < kCoefficientFirst || k > kCoefficientLast) return;
         const size_t c = static_cast<size_t>(k - kCoefficientFirst);

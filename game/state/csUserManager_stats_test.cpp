@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
 
 namespace {
@@ -45,14 +45,16 @@ TEST_F(csUserManagerStatsTest, TotalHp) {
         Parts parts;
         float want;
     };
-    const Parts hpParts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{}, ZGS_MYPART{}};
+    const Parts hpParts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{},
+                        ZGS_MYPART{}};
     const Case cases[] = {
         {"ability, percent and flat", u"0000001000", 1000.f, hpParts, 120.f},
         {"ability not learned", u"0000000000", 1000.f, hpParts, 65.f},
         {"an empty slot is skipped", u"0000001000", 1000.f,
-         Parts{Part(0, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{}, ZGS_MYPART{}}, 55.f},
-        {"each term floored apart", u"0000001000", 333.f, Parts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 0.5f, 0, 0, 0}), {}, {}, {}},
-         18.f + 8.f + 0.5f},
+         Parts{Part(0, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{}, ZGS_MYPART{}},
+         55.f},
+        {"each term floored apart", u"0000001000", 333.f,
+         Parts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 0.5f, 0, 0, 0}), {}, {}, {}}, 18.f + 8.f + 0.5f},
         {"a level past the table adds nothing", u"0000003000", 1000.f, Parts{}, 0.f},
         {"a short ability text adds nothing", u"000", 1000.f, Parts{}, 0.f},
         {"level 2 reads the second entry", u"0000002000", 100.f, Parts{}, 7.f},
@@ -89,7 +91,8 @@ TEST_F(csUserManagerStatsTest, ArmourGloveCriticalAndPower) {
 }
 
 TEST_F(csUserManagerStatsTest, CoefficientsPerStatKind) {
-    const Parts parts{Part(1, {4, 7, 12, 0, 0}, {10.f, 1.f, 50.f, 0, 0}), Part(2, {5, 4, 0, 0, 0}, {2.f, 1.f, 0, 0, 0}),
+    const Parts parts{Part(1, {4, 7, 12, 0, 0}, {10.f, 1.f, 50.f, 0, 0}),
+                      Part(2, {5, 4, 0, 0, 0}, {2.f, 1.f, 0, 0, 0}),
                       Part(0, {4, 5, 6, 7, 4}, {9.f, 9.f, 9.f, 9.f, 9.f}), ZGS_MYPART{}};
     std::array<float, 4> out{7, 7, 7, 7};
     csUserManager::GetPartsStatusCoefficient({1.f, 2.f, 3.f, 4.f}, parts, out);

@@ -1,13 +1,13 @@
 // The user manager as the table store's player and as the listener of its load news.
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 

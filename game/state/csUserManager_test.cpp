@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/net/csTeagongji.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
+#include "game/net/csTeagongji.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST_F(csUserManagerTest, NoticeFlagFormsAndFlip) {
         bool differs;
         bool onAfterFlip;  // only checked when it differs
     };
-    const Step steps[] = {{false, false, false}, {true, true, true}, {true, false, true}, {false, true, false}};
+    const Step steps[] = {
+        {false, false, false}, {true, true, true}, {true, false, true}, {false, true, false}};
     for (const auto& s : steps) {
         EXPECT_EQ(um->ShowTeaGongji(s.batchFlag), s.differs);
         if (s.differs) {

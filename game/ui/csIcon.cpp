@@ -18,14 +18,16 @@ void csIcon::TeamCheck(int32_t) {}
 void csIcon::InitIcon(const ZGS_MYOPERATOR&, std::shared_ptr<const jsOperatordata>, bool, bool) {}
 bool csIcon::IsTeamsetting() const { return false; }
 void csIcon::ChangeIcon(csIcon*) {}
-void csIcon::InitIcon(const ZGS_MYSTRIKER&, std::shared_ptr<const jsStrikerdata>, const csStrikercounts*, int32_t) {}
+void csIcon::InitIcon(const ZGS_MYSTRIKER&, std::shared_ptr<const jsStrikerdata>, const csStrikercounts*,
+                      int32_t) {}
 void csIcon::CopyIcon(csIcon*) {}
 bool csIcon::IsExploresetting() const { return false; }
 
 void csIcon::InitIcon(eng::GameObject* parent) { m_objParent = parent; }
 
 void csIcon::OnClickedBlankicon() {
-    if (eng::GameObject* parent = m_objParent.get()) parent->SendMessage("OnClickedBlankicon", static_cast<eng::Object*>(this));
+    if (eng::GameObject* parent = m_objParent.get())
+        parent->SendMessage("OnClickedBlankicon", static_cast<eng::Object*>(this));
 }
 
 std::string csIcon::LevelText(int32_t level) { return "<size=16>Lv.</size>" + std::to_string(level); }
@@ -36,7 +38,7 @@ int64_t csIcon::LevelupGoldCost(int32_t level, int32_t unit) {
     // A level no table holds must not overflow into a negative cost.
     constexpr float kMaxSteps = static_cast<float>(std::numeric_limits<int64_t>::max() / 4000);
     int64_t cost = (std::isfinite(steps) && steps < kMaxSteps) ? static_cast<int64_t>(steps) * 1000
-                                                                 : static_cast<int64_t>(kMaxSteps) * 1000;
+                                                               : static_cast<int64_t>(kMaxSteps) * 1000;
     if (unit >= 1 && cost % unit != 0) cost = (cost / unit + 1) * unit;
     return cost;
 }

@@ -32,7 +32,7 @@ class csIcon : public eng::Component {
 public:
     csIcon();
 
-    eng::Ref<eng::GameObject> m_objParent;    // receives the click messages
+    eng::Ref<eng::GameObject> m_objParent;     // receives the click messages
     eng::Ref<eng::GameObject> m_objChildicon;  // nested icon filled by screens with CopyIcon
     std::array<eng::Ref<eng::Text>, 2> m_strLevel;
     // 0 spaceship, 1 operator, 2 parts, 3 striker (other users keep codes of their own).
@@ -40,8 +40,8 @@ public:
 
     // ---- the kinds override what concerns them ----
     virtual void TeamCheck(int32_t mark);
-    virtual void InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data, bool noAlert,
-                          bool libraryStyle);
+    virtual void InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data,
+                          bool noAlert, bool libraryStyle);
     virtual bool IsTeamsetting() const;
     virtual void ChangeIcon(csIcon* other);
     virtual void InitIcon(const ZGS_MYSTRIKER& record, std::shared_ptr<const jsStrikerdata> data,

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/IconTest.h"
 #include "game/ui/csPartsicon.h"
+#include "testkit/IconTest.h"
 
 TEST(csIconCost, LevelupGoldCostRoundsUpThenRaisesToTheUnit) {
     struct Case {
@@ -11,14 +11,14 @@ TEST(csIconCost, LevelupGoldCostRoundsUpThenRaisesToTheUnit) {
         int64_t cost;
     };
     const Case cases[] = {
-        {0, 0, 1000},     // ceil(0.1) = 1
-        {9, 0, 4000},     // 10^1.6 * 0.1 = 3.98
-        {19, 0, 13000},   // 20^1.6 * 0.1 = 12.07
-        {19, 3000, 15000},
-        {9, 2000, 4000},  // already a multiple
-        {19, -5, 13000},  // a broken unit raises nothing
+        {0, 0, 1000},                        // ceil(0.1) = 1
+        {9, 0, 4000},                        // 10^1.6 * 0.1 = 3.98
+        {19, 0, 13000},                      // 20^1.6 * 0.1 = 12.07
+        {19, 3000, 15000}, {9, 2000, 4000},  // already a multiple
+        {19, -5, 13000},                     // a broken unit raises nothing
     };
-    for (const Case& c : cases) EXPECT_EQ(csIcon::LevelupGoldCost(c.level, c.unit), c.cost) << c.level << "/" << c.unit;
+    for (const Case& c : cases)
+        EXPECT_EQ(csIcon::LevelupGoldCost(c.level, c.unit), c.cost) << c.level << "/" << c.unit;
     EXPECT_GT(csIcon::LevelupGoldCost(2'000'000'000, 0), 0);  // no wrap into a negative cost
 }
 

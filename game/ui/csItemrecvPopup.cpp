@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/ui/csNavigator.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -93,22 +93,26 @@ eng::GameObject* csItemrecvPopup::ShowItemrecvPopup(std::string_view heading, co
     return p->gameObject();
 }
 
-void csItemrecvPopup::ShowItemrecvPopup(const csItems* items, const csParts* parts, const csOperatorequips* opequips,
-                                        const csSpaceshipequips* shipequips, eng::GameObject* notify) {
-    if (csItemrecvPopup* p = Create(LobbyCanvas())) p->InitItemrecvPopup(items, parts, opequips, shipequips, notify);
+void csItemrecvPopup::ShowItemrecvPopup(const csItems* items, const csParts* parts,
+                                        const csOperatorequips* opequips, const csSpaceshipequips* shipequips,
+                                        eng::GameObject* notify) {
+    if (csItemrecvPopup* p = Create(LobbyCanvas()))
+        p->InitItemrecvPopup(items, parts, opequips, shipequips, notify);
 }
 
 eng::GameObject* csItemrecvPopup::ShowItemrecvPopup(const csItems* items, const csParts* parts,
                                                     const csSpaceshipequips* shipequips,
-                                                    const csOperatorequips* opequips, eng::Transform* parent) {
+                                                    const csOperatorequips* opequips,
+                                                    eng::Transform* parent) {
     csItemrecvPopup* p = Create(parent ? parent->gameObject() : nullptr);
     if (!p) return nullptr;
     p->InitItemrecvPopup(items, parts, opequips, shipequips);
     return p->gameObject();
 }
 
-void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* parts, const csOperatorequips* opequips,
-                                        const csSpaceshipequips* shipequips, eng::GameObject* notify) {
+void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* parts,
+                                        const csOperatorequips* opequips, const csSpaceshipequips* shipequips,
+                                        eng::GameObject* notify) {
     m_objNotify = notify;
     eng::GameObject* row = m_objItemlist.get();
     const csJsondatas* store = csJsondatas::INSTANCE.get();
@@ -127,7 +131,8 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
                 if (eng::GameObject* first = cell->GetChild(0)) {
                     first->SetActive(true);
                     if (eng::GameObject* label = first->GetChild(0)) {
-                        if (auto* t = label->GetComponent<eng::Text>()) t->SetText(eng::Format("{0:#,###}", item.m_iCount));
+                        if (auto* t = label->GetComponent<eng::Text>())
+                            t->SetText(eng::Format("{0:#,###}", item.m_iCount));
                     }
                 }
             }
@@ -147,7 +152,8 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
         if (!cell || !icon || !*icon) return;
         const int32_t number = GradeNumber(grade);
         if (number == 0) return;
-        SetCellSprite(cell, eng::Resources::Load<eng::Sprite>(eng::Format("Images/UI/Gameitem/{0}{1:D3}", **icon, number)));
+        SetCellSprite(cell, eng::Resources::Load<eng::Sprite>(
+                                eng::Format("Images/UI/Gameitem/{0}{1:D3}", **icon, number)));
     };
     if (row && opequips) {
         for (const ZGS_MYOPERATOREQUIP& e : *opequips) {

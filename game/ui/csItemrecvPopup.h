@@ -39,8 +39,9 @@ public:
     // Under the lobby scene's "Canvas" (lists may be none).
     static eng::GameObject* ShowItemrecvPopup(const csItems* items);
     static eng::GameObject* ShowItemrecvPopup(std::string_view heading, const csItems* items);
-    static void ShowItemrecvPopup(const csItems* items, const csParts* parts, const csOperatorequips* opequips,
-                                  const csSpaceshipequips* shipequips, eng::GameObject* notify = nullptr);
+    static void ShowItemrecvPopup(const csItems* items, const csParts* parts,
+                                  const csOperatorequips* opequips, const csSpaceshipequips* shipequips,
+                                  eng::GameObject* notify = nullptr);
     // Under the given parent; note the equipment order.
     static eng::GameObject* ShowItemrecvPopup(const csItems* items, const csParts* parts,
                                               const csSpaceshipequips* shipequips,

@@ -7,8 +7,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "testkit/UiTest.h"
 #include "game/ui/csPartsicon.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ public:
 
 class csItemrecvPopupTest : public uitest::UiTest {
 protected:
-    static csItemrecvPopup* PopupOf(eng::GameObject* g) { return g ? g->GetComponent<csItemrecvPopup>() : nullptr; }
+    static csItemrecvPopup* PopupOf(eng::GameObject* g) {
+        return g ? g->GetComponent<csItemrecvPopup>() : nullptr;
+    }
     static eng::GameObject* Row(eng::GameObject* g) { return PopupOf(g)->m_objItemlist.get(); }
     static std::vector<ZGS_MYITEM> Items(int n) {
         std::vector<ZGS_MYITEM> out;
@@ -79,7 +81,8 @@ TEST_F(csItemrecvPopupTest, CellsCascadeOneFramePerCell) {
     eng::GameObject* row = Row(g);
     auto playing = [&] {
         int n = 0;
-        for (int i = 0; i < row->childCount(); ++i) n += row->GetChild(i)->GetComponent<eng::Animation>()->isPlaying();
+        for (int i = 0; i < row->childCount(); ++i)
+            n += row->GetChild(i)->GetComponent<eng::Animation>()->isPlaying();
         return n;
     };
     EXPECT_EQ(playing(), 1) << "the first cell starts at once";

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/UiTest.h"
 #include "game/ui/csLoadingView.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ protected:
     }
     int Overlays() const {
         int n = 0;
-        for (int i = 0; i < canvas->childCount(); ++i) n += canvas->GetChild(i)->GetComponent<csLoadingView>() != nullptr;
+        for (int i = 0; i < canvas->childCount(); ++i)
+            n += canvas->GetChild(i)->GetComponent<csLoadingView>() != nullptr;
         return n;
     }
     csLoadingManager* manager = nullptr;
@@ -31,8 +32,10 @@ TEST_F(csLoadingManagerTest, ShowsAndHidesLeaveNoOverlayBehind) {
     };
     for (const Case& c : cases) {
         for (const char* op = c.ops; *op; ++op) {
-            if (*op == 's') manager->ShowLoadingView();
-            else manager->HideLoadingView();
+            if (*op == 's')
+                manager->ShowLoadingView();
+            else
+                manager->HideLoadingView();
             stepper.Step();
         }
         EXPECT_EQ(Overlays(), c.overlays) << c.ops;

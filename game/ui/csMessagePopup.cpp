@@ -123,8 +123,8 @@ eng::GameObject* csMessagePopup::ShowQuestion(std::string_view text, csAction on
     return p->gameObject();
 }
 
-void csMessagePopup::ShowQuestion(std::string_view text, csAction onOK, csAction onCancel, eng::Transform* parent,
-                                  bool animate) {
+void csMessagePopup::ShowQuestion(std::string_view text, csAction onOK, csAction onCancel,
+                                  eng::Transform* parent, bool animate) {
     eng::GameObject* where = parent ? parent->gameObject() : csUIView::SceneCanvas();
     csMessagePopup* p = Open(text, Form::Question, where, animate, std::move(onOK), std::move(onCancel));
     if (p) m_lpQuestionpopup = p->gameObject();
@@ -169,8 +169,10 @@ void csMessagePopup::OnClickedCancel() {
 }
 
 void csMessagePopup::ClosePopup() {
-    if (m_bDestroyonclose) eng::Destroy(gameObject());
-    else gameObject()->SetActive(false);
+    if (m_bDestroyonclose)
+        eng::Destroy(gameObject());
+    else
+        gameObject()->SetActive(false);
 }
 
 void csMessagePopup::FixedUpdate() {

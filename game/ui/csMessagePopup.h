@@ -58,7 +58,8 @@ public:
     static eng::GameObject* ShowQuestion(std::string_view text, csAction onOK) {
         return ShowQuestionHere(text, std::move(onOK), false);
     }
-    static eng::GameObject* ShowQuestion(std::string_view text, csAction onOK, std::same_as<bool> auto animate) {
+    static eng::GameObject* ShowQuestion(std::string_view text, csAction onOK,
+                                         std::same_as<bool> auto animate) {
         return ShowQuestionHere(text, std::move(onOK), animate);
     }
     // OK and Cancel under the given parent; non-empty labels replace "OK" and "Cancel".

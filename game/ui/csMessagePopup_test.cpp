@@ -12,11 +12,16 @@ namespace {
 
 class csMessagePopupTest : public uitest::UiTest {
 protected:
-    static csMessagePopup* PopupOf(eng::GameObject* obj) { return obj ? obj->GetComponent<csMessagePopup>() : nullptr; }
+    static csMessagePopup* PopupOf(eng::GameObject* obj) {
+        return obj ? obj->GetComponent<csMessagePopup>() : nullptr;
+    }
     static std::string Message(eng::GameObject* obj) { return PopupOf(obj)->m_strMessage->text(); }
-    static std::string Label(eng::Button* b) { return b->gameObject()->GetChild(0)->GetComponent<eng::Text>()->text(); }
+    static std::string Label(eng::Button* b) {
+        return b->gameObject()->GetChild(0)->GetComponent<eng::Text>()->text();
+    }
     void EnglishTables() {
-        Store().m_hashEngpopups["골드가 부족합니다.<BR>상점으로 이동할까요?"] = "Not enough gold.<BR>Go to the store?";
+        Store().m_hashEngpopups["골드가 부족합니다.<BR>상점으로 이동할까요?"] =
+            "Not enough gold.<BR>Go to the store?";
         Store().m_lstEngpopups = {
             uitest::Row({{"CONTENT", "레벨"}, {"ENG", "Level"}}),
             uitest::Row({{"CONTENT", "Level 업"}, {"ENG", "Level up"}}),
@@ -30,12 +35,14 @@ TEST_F(csMessagePopupTest, EnglishConversion) {
         const char* in;
         const char* out;
     };
-    EXPECT_EQ(csMessagePopup::GetEngmessage("한 줄\n두 줄"), "한 줄<BR>두 줄") << "without the store only line breaks change";
+    EXPECT_EQ(csMessagePopup::GetEngmessage("한 줄\n두 줄"), "한 줄<BR>두 줄")
+        << "without the store only line breaks change";
     EnglishTables();
     const Case cases[] = {
-        {"골드가 부족합니다.\n상점으로 이동할까요?", "Not enough gold.<BR>Go to the store?"},  // whole, after <BR>
-        {"레벨 업 완료", "Level up done"},  // the second fragment rewrites what the first produced
-        {"완료 완료", "done done"},         // every occurrence
+        {"골드가 부족합니다.\n상점으로 이동할까요?",
+         "Not enough gold.<BR>Go to the store?"},  // whole, after <BR>
+        {"레벨 업 완료", "Level up done"},         // the second fragment rewrites what the first produced
+        {"완료 완료", "done done"},                // every occurrence
         {"알 수 없음", "알 수 없음"},
         {"", ""},
     };
@@ -58,13 +65,15 @@ TEST_F(csMessagePopupTest, FormsShowTheirButtonsUnderTheSceneCanvas) {
         EXPECT_EQ(PopupOf(c.obj)->m_btnOK->gameObject()->activeSelf(), c.ok);
         EXPECT_EQ(PopupOf(c.obj)->m_btnCancel->gameObject()->activeSelf(), c.cancel);
     }
-    EXPECT_EQ(csMessagePopup::m_lpQuestionpopup.get(), question) << "a question is the blocking popup at once";
+    EXPECT_EQ(csMessagePopup::m_lpQuestionpopup.get(), question)
+        << "a question is the blocking popup at once";
     stepper.Step();
     EXPECT_NE(csMessagePopup::m_lpQuestionpopup.get(), nullptr);
 }
 
 TEST_F(csMessagePopupTest, LabelsGivenToTheQuestionSurviveItsFirstFrame) {
-    eng::GameObject* q = csMessagePopup::ShowQuestion("?", [] {}, canvas->transform(), false, "Accept");
+    eng::GameObject* q = csMessagePopup::ShowQuestion(
+        "?", [] {}, canvas->transform(), false, "Accept");
     eng::GameObject* plain = csMessagePopup::ShowQuestion("?", [] {});
     stepper.Step();
     EXPECT_EQ(Label(PopupOf(q)->m_btnOK.get()), "Accept");
@@ -101,7 +110,8 @@ TEST_F(csMessagePopupTest, TouchesDoNotCloseAPopupWithAnActionAndTheBackKeyRunsN
     EXPECT_TRUE(withOk);
     Touch(false);
     withOk->GetComponent<csMessagePopup>()->ClosePopup();
-    csMessagePopup::ShowQuestion("질문", [&] { ++oks; }, [&] { ++cancels; });
+    csMessagePopup::ShowQuestion(
+        "질문", [&] { ++oks; }, [&] { ++cancels; });
     eng::Ref<eng::GameObject> question(csMessagePopup::m_lpQuestionpopup.get());
     HoldBack(true);
     stepper.RunFor(1.5f);
@@ -111,7 +121,8 @@ TEST_F(csMessagePopupTest, TouchesDoNotCloseAPopupWithAnActionAndTheBackKeyRunsN
 
 TEST_F(csMessagePopupTest, ButtonsRunTheirActionThenClose) {
     int oks = 0, cancels = 0;
-    csMessagePopup::ShowQuestion("질문", [&] { ++oks; }, [&] { ++cancels; });
+    csMessagePopup::ShowQuestion(
+        "질문", [&] { ++oks; }, [&] { ++cancels; });
     eng::Ref<eng::GameObject> q(csMessagePopup::m_lpQuestionpopup.get());
     PopupOf(q.get())->m_btnCancel->Click();
     stepper.Step();
@@ -193,7 +204,8 @@ TEST_F(csMessageitempopupTest, GoldAndTwoItemsMakeThreeCellsBetweenTheEndPieces)
         EXPECT_EQ(tag->text(), expect[i].need);
         EXPECT_EQ(tag->color(), (eng::Color{1.f, 0.f, 0.f, 1.f}));
         EXPECT_FALSE(cell->FindChild("itemicon/check")->activeSelf());
-        EXPECT_EQ(cell->FindChild("itemicon/Count")->GetChild(0)->GetComponent<eng::Text>()->text(), expect[i].owned);
+        EXPECT_EQ(cell->FindChild("itemicon/Count")->GetChild(0)->GetComponent<eng::Text>()->text(),
+                  expect[i].owned);
     }
     stepper.Step();
     EXPECT_EQ(csMessageitempopup::INSTANCE.get(), popup->gameObject());

@@ -19,11 +19,12 @@ public:
     virtual eng::GameObject* IngameRoot() const = 0;
 
     // Battle entries and the way back.
-    virtual void BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem,
-                             bool isdebris, bool iseconomy) = 0;
+    virtual void BattleStart(int32_t missionindex, int32_t usebuffcount,
+                             const std::array<int32_t, 4>& usebuffitem, bool isdebris, bool iseconomy) = 0;
     virtual void BattleStart(bool isdebris) = 0;
     virtual void BattleRestart() = 0;
-    virtual void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex, int32_t mosungkey) = 0;
+    virtual void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex,
+                            int32_t mosungkey) = 0;
     virtual void Abyssstart(int32_t a, int32_t b) = 0;
     virtual void Pvpstart() = 0;
     virtual void TutorialStart(int32_t tutorialindex) = 0;

@@ -1,12 +1,12 @@
 #include "game/ui/csObjectpool.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
-#include <algorithm>
-
-csObjectpool::csObjectpool(std::string name, const eng::ObjectTemplate* tmpl, eng::GameObject* parent, int32_t batch,
-                           bool trim)
+csObjectpool::csObjectpool(std::string name, const eng::ObjectTemplate* tmpl, eng::GameObject* parent,
+                           int32_t batch, bool trim)
     : m_strName(std::move(name)),
       m_objTemplate(tmpl),
       m_objParent(parent),
@@ -16,8 +16,8 @@ csObjectpool::csObjectpool(std::string name, const eng::ObjectTemplate* tmpl, en
     Grow();
 }
 
-csObjectpool::csObjectpool(std::string name, const eng::GameObject* model, eng::GameObject* parent, int32_t batch,
-                           bool trim)
+csObjectpool::csObjectpool(std::string name, const eng::GameObject* model, eng::GameObject* parent,
+                           int32_t batch, bool trim)
     : csObjectpool(std::move(name), model ? model->sourceTemplate() : nullptr, parent, batch, trim) {}
 
 void csObjectpool::Grow() {

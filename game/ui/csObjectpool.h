@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <cstdint>
 #include <deque>
 #include <string>
+
+#include "engine/core/Ref.h"
 
 namespace eng {
 class GameObject;
@@ -17,8 +17,8 @@ class ObjectTemplate;
 // the caller until returned; the pool never destroys them.
 class csObjectpool {
 public:
-    csObjectpool(std::string name, const eng::ObjectTemplate* tmpl, eng::GameObject* parent, int32_t batch = 1,
-                 bool trim = true);
+    csObjectpool(std::string name, const eng::ObjectTemplate* tmpl, eng::GameObject* parent,
+                 int32_t batch = 1, bool trim = true);
     // The same with a live model object: copies come from the template it
     // was made from (none when it was not made from one).
     csObjectpool(std::string name, const eng::GameObject* model, eng::GameObject* parent, int32_t batch = 1,

@@ -1,11 +1,11 @@
 #include "game/ui/csObjectpool.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/ui/csTouchEffect.h"
 #include "testkit/EngineTest.h"
-
-#include <vector>
 
 namespace {
 
@@ -65,12 +65,10 @@ TEST_F(csObjectpoolTest, ReleaseTrimsBackToOneBatch) {
         int idleAfter;
         int destroyed;
     } cases[] = {
-        {5, true, 7, 7, 5, 5},   // burst: the surplus made by the second growth goes
-        {5, true, 7, 2, 5, 0},   // three idle + two back
-        {5, true, 3, 3, 5, 0},
-        {5, false, 7, 7, 10, 0},
-        {1, true, 3, 3, 1, 2},
-        {0, true, 1, 1, 1, 0},   // a batch below one counts as one
+        {5, true, 7, 7, 5, 5},  // burst: the surplus made by the second growth goes
+        {5, true, 7, 2, 5, 0},  // three idle + two back
+        {5, true, 3, 3, 5, 0}, {5, false, 7, 7, 10, 0},
+        {1, true, 3, 3, 1, 2}, {0, true, 1, 1, 1, 0},  // a batch below one counts as one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.batch << " " << c.trim << " " << c.taken << " " << c.returned);

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csTreeBuilder.h"
 
 namespace {
@@ -80,14 +80,15 @@ void csOperatoricon::InitIcon(eng::GameObject* parent, const ZGS_MYOPERATOR& rec
     InitIcon(record, std::move(data), noAlert, libraryStyle);
 }
 
-void csOperatoricon::InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data, bool noAlert,
-                              bool libraryStyle) {
+void csOperatoricon::InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data,
+                              bool noAlert, bool libraryStyle) {
     m_Myoperatordata = record;
     m_lpOperatordata = std::move(data);
     const jsOperatordata& row = RowOrEmpty(m_lpOperatordata);
 
     if (libraryStyle) {
-        SetSprite(m_imgOperator, eng::Format("Images/UI/SkinLibrary/icon-lib-op{0:D3}", record.m_iOperatorindex));
+        SetSprite(m_imgOperator,
+                  eng::Format("Images/UI/SkinLibrary/icon-lib-op{0:D3}", record.m_iOperatorindex));
         SetSprite(m_imgRank, "Images/UI/Operator/text-rank-" + LowerRank(record.m_strRank));
     } else {
         SetSprite(m_imgOperator, eng::Format("Images/UI/GameItem/icon-item-char-{0:D3}", row.UNIQINDEX));
@@ -127,10 +128,12 @@ void csOperatoricon::InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<cons
     if (alim != nullptr) alim->gameObject()->SetActive(alert);
     if (eng::Image* portrait = m_imgOperator.get()) portrait->SetMaterial(nullptr);
     if (eng::Image* rank = m_imgRank.get()) rank->SetColor(eng::Color{1.f, 1.f, 1.f, 1.f});
-    for (size_t i = 0; i < m_objStars.size(); ++i) SetActive(m_objStars[i], static_cast<int64_t>(i) < row.STAR);
+    for (size_t i = 0; i < m_objStars.size(); ++i)
+        SetActive(m_objStars[i], static_cast<int64_t>(i) < row.STAR);
 }
 
-void csOperatoricon::InitIcon(eng::GameObject* parent, std::shared_ptr<const jsOperatordata> data, bool libraryStyle) {
+void csOperatoricon::InitIcon(eng::GameObject* parent, std::shared_ptr<const jsOperatordata> data,
+                              bool libraryStyle) {
     m_objParent = parent;
     m_lpOperatordata = std::move(data);
     const jsOperatordata& row = RowOrEmpty(m_lpOperatordata);
@@ -160,11 +163,14 @@ void csOperatoricon::InitIcon(eng::GameObject* parent, std::shared_ptr<const jsO
     if (eng::Image* awaken = m_imgAwakenicon.get()) {
         if (eng::GameObject* box = awaken->gameObject()->parent()) box->SetActive(false);
     }
-    if (eng::Image* portrait = m_imgOperator.get()) portrait->SetMaterial(eng::Resources::Load<eng::Material>("Shader/GRAY"));
+    if (eng::Image* portrait = m_imgOperator.get())
+        portrait->SetMaterial(eng::Resources::Load<eng::Material>("Shader/GRAY"));
     if (eng::Image* rank = m_imgRank.get()) rank->SetColor(eng::Color{0.5f, 0.5f, 0.5f, 1.f});
 }
 
-void csOperatoricon::RefreshOperator(const ZGS_MYOPERATOR& record) { InitIcon(record, m_lpOperatordata, false, false); }
+void csOperatoricon::RefreshOperator(const ZGS_MYOPERATOR& record) {
+    InitIcon(record, m_lpOperatordata, false, false);
+}
 
 void csOperatoricon::SetMentalInfo(const ZGS_MYOPERATOR& record) {
     m_Myoperatordata = record;
@@ -190,7 +196,8 @@ float csOperatoricon::HealTime() {
         if (c >= u'1' && c <= u'9') {
             float percent = 0.0f;
             const size_t level = static_cast<size_t>(c - u'1');
-            if (db->m_Userinfos && db->m_Userinfos->ABILITYINFO && db->m_Userinfos->ABILITYINFO->size() > 12) {
+            if (db->m_Userinfos && db->m_Userinfos->ABILITYINFO &&
+                db->m_Userinfos->ABILITYINFO->size() > 12) {
                 const auto& datas = (*db->m_Userinfos->ABILITYINFO)[12].DATAS;
                 if (datas && level < datas->size()) percent = (*datas)[level];
             }
@@ -206,7 +213,8 @@ void csOperatoricon::RefreshMentalgauge(const ZGS_MYHEALSLOT& bed, const ZGS_MYO
     if (bed.m_iOperatorindex > 0) {
         int64_t elapsed = 0;
         if (const csJsondatas* db = csJsondatas::INSTANCE.get()) {
-            if (const auto diff = db->GetTimeDiff(bed.m_lStarttime)) elapsed = std::max<int64_t>(0, diff->TotalSeconds());
+            if (const auto diff = db->GetTimeDiff(bed.m_lStarttime))
+                elapsed = std::max<int64_t>(0, diff->TotalSeconds());
         }
         const float span = healTime * MaxFatigue();
         if (span > 0.0f) fill = std::min(1.0f, static_cast<float>(elapsed) / span + fill);
@@ -217,7 +225,8 @@ void csOperatoricon::RefreshMentalgauge(const ZGS_MYHEALSLOT& bed, const ZGS_MYO
 }
 
 void csOperatoricon::RecolorGauge() {
-    if (eng::Image* gauge = m_imgMentalgauge.get()) SetHtmlColor(m_imgMentalgauge, MentalColor(gauge->fillAmount()));
+    if (eng::Image* gauge = m_imgMentalgauge.get())
+        SetHtmlColor(m_imgMentalgauge, MentalColor(gauge->fillAmount()));
 }
 
 void csOperatoricon::SetMinusMental(int32_t loss) {
@@ -226,7 +235,8 @@ void csOperatoricon::SetMinusMental(int32_t loss) {
     box->SetActive(true);
     eng::GameObject* row = box->GetChild(0);
     if (eng::Text* mental = LabelAt(row, 0)) mental->SetText(std::to_string(m_Myoperatordata.m_iMental));
-    if (eng::Text* minus = LabelAt(row, 2)) minus->SetText(loss >= 1 ? "-" + std::to_string(loss) : std::string());
+    if (eng::Text* minus = LabelAt(row, 2))
+        minus->SetText(loss >= 1 ? "-" + std::to_string(loss) : std::string());
 }
 
 void csOperatoricon::SetExpedition(int32_t number) {
@@ -272,13 +282,16 @@ void csOperatoricon::CopyIcon(csIcon* other) {
     copySprite(m_imgOperator, src->m_imgOperator);
     copySprite(m_imgRank, src->m_imgRank);
     SetLevelTexts(src->FirstLevelText());
-    if (m_imgMentalgauge && src->m_imgMentalgauge) m_imgMentalgauge->SetFillAmount(src->m_imgMentalgauge->fillAmount());
+    if (m_imgMentalgauge && src->m_imgMentalgauge)
+        m_imgMentalgauge->SetFillAmount(src->m_imgMentalgauge->fillAmount());
     copySprite(m_imgElement, src->m_imgElement);
     if (m_imgAwakenicon && src->m_imgAwakenicon) {
         m_imgAwakenicon->gameObject()->SetActive(src->m_imgAwakenicon->gameObject()->activeSelf());
         m_imgAwakenicon->SetSprite(src->m_imgAwakenicon->sprite());
     }
-    if (m_imgAlimicon) m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon && src->m_imgAlimicon->gameObject()->activeSelf());
+    if (m_imgAlimicon)
+        m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon &&
+                                               src->m_imgAlimicon->gameObject()->activeSelf());
     m_Myoperatordata = src->m_Myoperatordata;
     RecolorGauge();
 }
@@ -402,7 +415,8 @@ eng::GameObject* csOperatoricon::Build(eng::GameObject* parent) {
     icon->m_imgIsnewicon = root.Image("Isnew");
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
     csTreeBuilder stars = root.Node("Stars");
-    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
+    for (int k = 0; k < 5; ++k)
+        icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
     root.AsButton(&csOperatoricon::OnClickedIcon);
     root->SetActive(true);
     return root;

@@ -47,8 +47,8 @@ public:
     void OnEnable() override;
 
     // ---- drawing ----
-    void InitIcon(eng::GameObject* parent, const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data,
-                  bool noAlert, bool libraryStyle);
+    void InitIcon(eng::GameObject* parent, const ZGS_MYOPERATOR& record,
+                  std::shared_ptr<const jsOperatordata> data, bool noAlert, bool libraryStyle);
     void InitIcon(const ZGS_MYOPERATOR& record, std::shared_ptr<const jsOperatordata> data, bool noAlert,
                   bool libraryStyle) override;
     // An operator the player does not own.

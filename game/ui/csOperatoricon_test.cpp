@@ -105,7 +105,8 @@ TEST_F(csOperatoriconTest, OwnedDrawFillsLabelsGaugeAndAlert) {
     EXPECT_EQ(icon->m_imgMentalgauge->color(), (eng::Color{1.f, 0.f, 0.f, 1.f}));  // 40 % is in the red band
     EXPECT_TRUE(icon->m_imgAlimicon->gameObject()->activeSelf());
     EXPECT_EQ(icon->m_iIcontype, 1);
-    for (size_t i = 0; i < icon->m_objStars.size(); ++i) EXPECT_EQ(icon->m_objStars[i]->activeSelf(), i < 3) << i;
+    for (size_t i = 0; i < icon->m_objStars.size(); ++i)
+        EXPECT_EQ(icon->m_objStars[i]->activeSelf(), i < 3) << i;
 
     // The read-only viewer leaves the alert hidden.
     icon->InitIcon(record, data, true, false);
@@ -182,8 +183,7 @@ TEST_F(csOperatoriconTest, HealingAbilityShortensTheHealTimeAndOutOfRangeLevelsC
         {u"0000000000002", 30.f},  // level 2: 50 %
         {u"0000000000001", 55.f},  // level 1: 10 % of 60 in single precision is 5.9999996, truncated to 5
         {u"0000000000009", 60.f},  // level 9 is beyond the list
-        {u"0000000000000", 60.f},
-        {u"", 60.f},
+        {u"0000000000000", 60.f}, {u"", 60.f},
     };
     for (const Case& c : cases) {
         user->m_strAbilitylevels = c.levels;

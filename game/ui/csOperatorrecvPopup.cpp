@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csSpeech.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -158,7 +158,8 @@ void csOperatorrecvPopup::InitOperatorrecvPopup(int32_t operatorindex, int32_t, 
     if (eng::Text* t = m_strContent.get()) {
         t->SetText("");
         if (const jsOperatordata* row = OperatorRow(operatorindex))
-            t->SetText(eng::Format(PopupText(owned ? "csOperatorrecvPopup1-1" : "csOperatorrecvPopup1-2"), NameOf(row)));
+            t->SetText(eng::Format(PopupText(owned ? "csOperatorrecvPopup1-1" : "csOperatorrecvPopup1-2"),
+                                   NameOf(row)));
     }
 }
 
@@ -167,7 +168,9 @@ void csOperatorrecvPopup::OperatorspeechStep() {
     csSpeech* balloon = m_Balloon.get();
     if (!store || !balloon) return;
     // Operators beyond the speech table have no lines.
-    if (m_iOperatorindex < 0 || m_iOperatorindex >= static_cast<int32_t>(store->m_hashOperatorspeeches2.size())) return;
+    if (m_iOperatorindex < 0 ||
+        m_iOperatorindex >= static_cast<int32_t>(store->m_hashOperatorspeeches2.size()))
+        return;
     const auto& table = store->m_hashOperatorspeeches2[static_cast<std::size_t>(m_iOperatorindex)];
     if (!table) return;
     auto it = table->find(11);

@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/state/csUserManager.h"
-#include "testkit/UiTest.h"
 #include "game/ui/csSpeech.h"
+#include "testkit/UiTest.h"
 
 namespace {
 

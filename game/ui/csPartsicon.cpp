@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/csResourceManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csResourceManager.h"
 #include "game/ui/csTreeBuilder.h"
 
 namespace {

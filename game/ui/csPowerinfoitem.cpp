@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
-#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csTreeBuilder.h"
 
 float csPowerinfoitem::InitPowerinfoitem(const ZGS_MYOPERATOR& record) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -19,15 +19,18 @@ float csPowerinfoitem::InitPowerinfoitem(const ZGS_MYOPERATOR& record) {
     if (db != nullptr && data) {
         const jsOperatorskill* skill = nullptr;
         if (const auto step = data->AWAKENDATA.find(record.m_iAwaken); step != data->AWAKENDATA.end()) {
-            if (const auto weapon = step->second.find("WEAPON"); weapon != step->second.end() && !weapon->second.empty())
+            if (const auto weapon = step->second.find("WEAPON");
+                weapon != step->second.end() && !weapon->second.empty())
                 skill = &weapon->second.front();
         }
         // A row the stat tables lack must not take the whole popup down.
         try {
-            if (eng::Text* t = m_strPower.get()) t->SetText(db->GetOperatorBasicPowerText(skill, nullptr, *data, record));
+            if (eng::Text* t = m_strPower.get())
+                t->SetText(db->GetOperatorBasicPowerText(skill, nullptr, *data, record));
             power = db->GetOperatorBasicPower(skill, nullptr, *data, record);
         } catch (const csTableError& e) {
-            eng::Debug::LogError("csPowerinfoitem: no power for operator {}: {}", record.m_iOperatorindex, e.what());
+            eng::Debug::LogError("csPowerinfoitem: no power for operator {}: {}", record.m_iOperatorindex,
+                                 e.what());
             if (eng::Text* t = m_strPower.get()) t->SetText("0");
             power = 0.f;
         }

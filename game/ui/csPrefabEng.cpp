@@ -7,9 +7,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/csTreeBuilder.h"
-#include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csSoundManager.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -197,7 +197,8 @@ eng::Task csPrefabEng::CoWatchSounds() {
                 }
             }
             for (auto it = showMarks.begin(); it != showMarks.end(); ++it) {
-                const bool alive = std::any_of(w->begin(), w->end(), [&](const auto& p) { return p.first.get() == *it; });
+                const bool alive =
+                    std::any_of(w->begin(), w->end(), [&](const auto& p) { return p.first.get() == *it; });
                 if (!alive || !(*it)->activeInHierarchy()) {
                     showMarks.erase(it);
                     break;
@@ -213,7 +214,8 @@ eng::Task csPrefabEng::CoWatchSounds() {
                 }
             }
             for (auto it = hideMarks.begin(); it != hideMarks.end(); ++it) {
-                const bool alive = std::any_of(w->begin(), w->end(), [&](const auto& p) { return p.first.get() == *it; });
+                const bool alive =
+                    std::any_of(w->begin(), w->end(), [&](const auto& p) { return p.first.get() == *it; });
                 if (!alive || (*it)->activeInHierarchy()) {
                     hideMarks.erase(it);
                     break;

@@ -33,7 +33,9 @@ protected:
         });
     }
 
-    eng::GameObject* Make() { return eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(kPath), canvas); }
+    eng::GameObject* Make() {
+        return eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(kPath), canvas);
+    }
 
     void SoundRow(int type, const std::string& path, const std::string& clip) {
         auto& table = Store().m_hashUpgradeSoundPrefabCsvs[static_cast<size_t>(type)];
@@ -83,7 +85,8 @@ TEST_F(csPrefabEngTest, ShowAndHideRowsOfChildrenAndOfTheObjectItself) {
     SoundRow(2, "Hidden", "hidden-from-start");
     SoundRow(2, "", "self-hidden");
     eng::GameObject* obj = Make();
-    EXPECT_EQ(QueuedClips(), (std::vector<std::string>{"shown-at-once"})) << "an active target sounds at creation";
+    EXPECT_EQ(QueuedClips(), (std::vector<std::string>{"shown-at-once"}))
+        << "an active target sounds at creation";
     sound->m_arrUISounds.clear();
 
     stepper.Step();  // the watch task's first check

@@ -14,7 +14,8 @@ bool csPrefabManager::DestroyObject(eng::GameObject* obj) {
         return false;
     }
     if (info->m_iPrefabtype < 0 || info->m_iPrefabtype >= kTypes) {
-        eng::Debug::LogWarning("csPrefabManager: " + obj->name() + " has kind " + std::to_string(info->m_iPrefabtype));
+        eng::Debug::LogWarning("csPrefabManager: " + obj->name() + " has kind " +
+                               std::to_string(info->m_iPrefabtype));
         return false;
     }
     auto& list = m_hashPools[static_cast<size_t>(info->m_iPrefabtype)][info->m_iObjectindex];

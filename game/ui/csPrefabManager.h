@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
 #include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
 #include <cstdint>
+
+#include "engine/core/Component.h"
 
 // Marks a pooled object with its kind (index of the prefab manager's
 // tables, 0..4) and its index inside that kind.

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 
@@ -76,7 +76,8 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
                 co_await eng::NextFrame();
             }
             if (waited && net) {
-                std::vector<PacketEntry> replies = options.clearReplies ? net->TakeReplies() : net->GetReplies();
+                std::vector<PacketEntry> replies =
+                    options.clearReplies ? net->TakeReplies() : net->GetReplies();
                 // A batch cut off before any reply is a failure, not an empty success.
                 const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
                 if (!(cut && replies.empty())) {
@@ -93,13 +94,15 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
 }
 
 namespace {
-eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle, csRequestTask::Options options) {
+eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle,
+                     csRequestTask::Options options) {
     eng::TaskOf<bool> request = csRequestTask::Request(std::move(send), std::move(handle), options);
     co_await request;
 }
 }  // namespace
 
-eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle, std::string_view name) {
+eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle,
+                                    std::string_view name) {
     return Start(owner, std::move(send), std::move(handle), Options{}, name);
 }
 

@@ -17,7 +17,7 @@ class csWexnet;
 namespace eng {
 class Component;
 class GameObject;
-}
+}  // namespace eng
 
 // The pattern every screen repeats for one server request: show the busy
 // overlay, call the sender each frame until it sends (none means the
@@ -32,8 +32,8 @@ class GameObject;
 //       [this](std::vector<PacketEntry>& replies) { ... decode by opcode ... });
 //
 // Inside a screen's own task, with the frames its pattern asks for:
-//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.leadFrame = true, .overlayFrame = true});
-//   const bool answered = co_await request;
+//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.leadFrame = true, .overlayFrame =
+//   true}); const bool answered = co_await request;
 // (Keep the task in a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
 class csRequestTask {
 public:
@@ -53,8 +53,8 @@ public:
         // The handler gets exactly one entry: the batch's first reply, or an
         // empty entry (opcode 0) when the batch held none.
         bool firstOnly = false;
-        float timeout = 0.f;        // seconds; 0 or less: m_fTimeout
-        bool clearReplies = true;   // clear the request client's reply list
+        float timeout = 0.f;       // seconds; 0 or less: m_fTimeout
+        bool clearReplies = true;  // clear the request client's reply list
     };
 
     // Awaitable form for a screen's own task: true when the replies were

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "engine/ui/Text.h"
-#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
-#include "testkit/UiTest.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLoadingView.h"
 #include "testkit/FakeServer.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -82,13 +82,15 @@ protected:
     std::vector<std::string> Popups() const {
         std::vector<std::string> out;
         for (int i = 0; i < canvas->childCount(); ++i) {
-            if (auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>()) out.push_back(p->m_strMessage->text());
+            if (auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>())
+                out.push_back(p->m_strMessage->text());
         }
         return out;
     }
     int Overlays() const {
         int n = 0;
-        for (int i = 0; i < canvas->childCount(); ++i) n += canvas->GetChild(i)->GetComponent<csLoadingView>() != nullptr;
+        for (int i = 0; i < canvas->childCount(); ++i)
+            n += canvas->GetChild(i)->GetComponent<csLoadingView>() != nullptr;
         return n;
     }
 
@@ -159,7 +161,8 @@ TEST_F(csRequestTaskTest, SilentServerTimesOutWithTheGenericPopup) {
 
 TEST_F(csRequestTaskTest, NeverSentTimesOutToo) {
     csRequestTask::m_fTimeout = 1.f;
-    csRequestTask::Start(owner, [](csNetworkManager&) { return eng::Ref<csWexnet>(); }, Handle());
+    csRequestTask::Start(
+        owner, [](csNetworkManager&) { return eng::Ref<csWexnet>(); }, Handle());
     stepper.RunFor(1.2f);
     EXPECT_EQ(Popups().size(), 1u);
     EXPECT_EQ(loading->showCount(), 0);
@@ -222,12 +225,11 @@ TEST_F(csRequestTaskTest, FirstOnlyHandsOverOneEntry) {
         SCOPED_TRACE(c.first);
         server.Script(kRequest, c.batch);
         std::vector<int32_t> seen;
-        csRequestTask::Start(
-            owner, Send(),
-            [&](std::vector<PacketEntry>& replies) {
-                for (const PacketEntry& e : replies) seen.push_back(e.m_iOpcode);
-            },
-            {.firstOnly = true});
+        csRequestTask::Start(owner, Send(),
+                             [&](std::vector<PacketEntry>& replies) {
+                                 for (const PacketEntry& e : replies) seen.push_back(e.m_iOpcode);
+                             },
+                             {.firstOnly = true});
         FinishReceiving();
         EXPECT_EQ(seen, std::vector<int32_t>{c.first});
     }

@@ -4,8 +4,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/ui/csNavigator.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csNavigator.h"
 
 void csResourceManager::Awake() { INSTANCE = this; }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-
-#include <array>
 
 namespace eng {
 class GameObject;
@@ -30,7 +30,7 @@ public:
     // a resource manager the engine's delayed destruction stands in.
     static void DestroyEffect2(eng::GameObject* obj, float seconds);
 
-    bool m_bResourceload = false;                      // the preload task finished
+    bool m_bResourceload = false;                          // the preload task finished
     std::array<eng::Ref<eng::Sprite>, 9> m_imgPartsbases;  // parts grade frames, by grade - 1
 
 private:

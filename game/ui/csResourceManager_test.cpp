@@ -1,17 +1,17 @@
 #include "game/ui/csResourceManager.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/debug/Debug.h"
-#include "engine/ui/Text.h"
-#include "testkit/StubNavigator.h"
-#include "game/ui/csPrefabManager.h"
-#include "game/ui/csPrefabinfo.h"
-#include "game/data/csJsondatas.h"
-#include "testkit/EngineTest.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/ui/csPrefabManager.h"
+#include "game/ui/csPrefabinfo.h"
+#include "testkit/EngineTest.h"
+#include "testkit/StubNavigator.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ protected:
         eng::Debug::SetCaptureForTests(nullptr);
         EngineTest::TearDown();
     }
-    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
 
     std::vector<std::string> log;
     csJsondatas* store = nullptr;
@@ -152,7 +154,10 @@ TEST_F(csResourceManagerTest, PrefabManagerFilesTaggedObjectsByKindAndIndex) {
         int32_t index;
         bool tagged;
         bool filed;
-    } cases[] = {{0, 7, true, true}, {4, -1, true, true}, {5, 1, true, false}, {-1, 1, true, false},
+    } cases[] = {{0, 7, true, true},
+                 {4, -1, true, true},
+                 {5, 1, true, false},
+                 {-1, 1, true, false},
                  {2, 3, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -1,5 +1,7 @@
 #include "game/ui/csSceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
@@ -8,8 +10,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "game/state/csUserManager.h"
-
-#include <algorithm>
 
 void csSceneManager::LoadScene(std::string_view next, std::string_view loading) {
     m_strNextScene.assign(next);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Task.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace eng {
 class AsyncOperation;

@@ -1,5 +1,8 @@
 #include "game/ui/csSceneManager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/VideoPlayer.h"
@@ -7,9 +10,6 @@
 #include "engine/ui/Slider.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "game/ui/csSoundManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/AudioMixer.h"
@@ -11,10 +15,6 @@
 #include "game/data/csJsondatas.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUISound.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -125,9 +125,15 @@ eng::AudioSource* csSoundManager::PlayRing(std::array<eng::Ref<eng::AudioSource>
     return src;
 }
 
-void csSoundManager::Shootsound(eng::AudioClip* clip) { PlayRing(m_ShootSources, m_iShootIndex, clip, nullptr); }
-void csSoundManager::PShootsound(eng::AudioClip* clip) { PlayRing(m_PShootSources, m_iPShootIndex, clip, nullptr); }
-void csSoundManager::MShootsound(eng::AudioClip* clip) { PlayRing(m_MShootSources, m_iMShootIndex, clip, nullptr); }
+void csSoundManager::Shootsound(eng::AudioClip* clip) {
+    PlayRing(m_ShootSources, m_iShootIndex, clip, nullptr);
+}
+void csSoundManager::PShootsound(eng::AudioClip* clip) {
+    PlayRing(m_PShootSources, m_iPShootIndex, clip, nullptr);
+}
+void csSoundManager::MShootsound(eng::AudioClip* clip) {
+    PlayRing(m_MShootSources, m_iMShootIndex, clip, nullptr);
+}
 
 eng::AudioSource* csSoundManager::AShootsound(eng::AudioClip* clip, bool loop) {
     return PlayRing(m_AShootSources, m_iAShootIndex, clip, &loop);

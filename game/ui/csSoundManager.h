@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Task.h"
-#include "engine/ui/Signal.h"
-#include "game/data/csTablereader.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +8,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/ui/Signal.h"
+#include "game/data/csTablereader.h"
 
 namespace eng {
 class GameObject;
@@ -106,7 +106,7 @@ public:
     std::array<eng::Ref<eng::AudioSource>, 3> m_ActiveSources;
     int32_t m_iActiveIndex = 0;
 
-    std::vector<csSoundrow> m_arrUISounds;                    // waiting for the next frame
+    std::vector<csSoundrow> m_arrUISounds;                     // waiting for the next frame
     std::map<std::string, float, std::less<>> m_hashLastplay;  // clip name -> game time of its last start
 
     std::vector<int32_t> m_arrLoadViewsCalls;  // scene number of every LoadViews call
@@ -119,8 +119,8 @@ private:
                                eng::AudioClip* clip, const bool* loop);
     void SetLevel(std::string_view param, float volume);
 
-    std::vector<csSoundrow> m_arrSelected;  // reused each frame
-    std::string m_strPath;                  // reused resource path
+    std::vector<csSoundrow> m_arrSelected;           // reused each frame
+    std::string m_strPath;                           // reused resource path
     std::shared_ptr<eng::AudioMixer> m_pOwnedMixer;  // the mixer CreateSoundObject made
     eng::Subscription m_LoadViews;
 };

@@ -1,5 +1,10 @@
 #include "game/ui/csSoundManager.h"
 
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/AudioMixer.h"
@@ -11,11 +16,6 @@
 #include "game/data/csJsondatas.h"
 #include "game/ui/csUISound.h"
 #include "testkit/EngineTest.h"
-
-#include <limits>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -33,9 +33,10 @@ protected:
     }
 
     static csSoundrow Row(std::string clip, std::string level, std::string scene = "1") {
-        return std::make_shared<const csTablerow>(csTablerow{
-            {"SCENECHECK", std::move(scene)}, {"LEVEL", std::move(level)}, {"AUDIOCLIP", std::move(clip)},
-            {"SOUNDMANAGER", "0"}});
+        return std::make_shared<const csTablerow>(csTablerow{{"SCENECHECK", std::move(scene)},
+                                                             {"LEVEL", std::move(level)},
+                                                             {"AUDIOCLIP", std::move(clip)},
+                                                             {"SOUNDMANAGER", "0"}});
     }
 
     // Names of the clips the interface sources were given, in source order.
@@ -235,8 +236,15 @@ TEST_F(csSoundManagerTest, VolumesBecomeMixerDecibels) {
         float volume;
         float db;
     } cases[] = {
-        {1.f, 0.f}, {0.f, -80.f}, {2.f, 0.f}, {-1.f, -80.f}, {0.1f, -20.f}, {0.5f, -6.0206f}, {0.0001f, -80.f},
-        {std::numeric_limits<float>::quiet_NaN(), -80.f}, {std::numeric_limits<float>::infinity(), 0.f},
+        {1.f, 0.f},
+        {0.f, -80.f},
+        {2.f, 0.f},
+        {-1.f, -80.f},
+        {0.1f, -20.f},
+        {0.5f, -6.0206f},
+        {0.0001f, -80.f},
+        {std::numeric_limits<float>::quiet_NaN(), -80.f},
+        {std::numeric_limits<float>::infinity(), 0.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
@@ -318,12 +326,12 @@ TEST_F(csSoundManagerViewsTest, RowsOfOtherScenesMissingObjectsAndWrongControlsB
     eng::GameObject* hidden = eng::GameObject::CreateUI("Hidden");
     hidden->AddComponent<eng::Button>();
     hidden->SetActive(false);
-    File(5, "Plain", Row("click", "", "2"));     // a click row on an object without a button
-    File(3, "Btn", Row("on", "", "2"));          // a toggle row on a button
-    File(5, "Btn", Row("click", "", "1"));       // another scene
-    File(5, "Btn ", Row("click", "", "2"));      // names nothing
-    File(5, "Hidden", Row("click", "", "2"));    // not active
-    File(1, "Plain", Row("click", "", "two"));   // unreadable scene number
+    File(5, "Plain", Row("click", "", "2"));    // a click row on an object without a button
+    File(3, "Btn", Row("on", "", "2"));         // a toggle row on a button
+    File(5, "Btn", Row("click", "", "1"));      // another scene
+    File(5, "Btn ", Row("click", "", "2"));     // names nothing
+    File(5, "Hidden", Row("click", "", "2"));   // not active
+    File(1, "Plain", Row("click", "", "two"));  // unreadable scene number
 
     sound->LoadViews(2);
     sound->LoadViews(7);  // no row names this scene

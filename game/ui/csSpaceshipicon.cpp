@@ -47,7 +47,8 @@ void csSpaceshipicon::InitIcon(eng::GameObject* parent, const ZGS_MYSPACESHIP& r
     SetActive(m_objCrystal, false);
     if (libraryStyle) {
         SetActive(m_objOutline, true);
-        if (eng::GameObject* gold = m_objGold.get(); gold != nullptr && gold->parent() != nullptr) gold->parent()->SetActive(false);
+        if (eng::GameObject* gold = m_objGold.get(); gold != nullptr && gold->parent() != nullptr)
+            gold->parent()->SetActive(false);
     }
 
     const std::string rank = Rank(record.m_strRank);
@@ -60,10 +61,12 @@ void csSpaceshipicon::InitIcon(eng::GameObject* parent, const ZGS_MYSPACESHIP& r
     bool alert = false;
     if (rankRow != nullptr) {
         if (libraryStyle)
-            SetSprite(m_imgSpaceship, eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", record.m_iSpaceshipindex));
+            SetSprite(m_imgSpaceship,
+                      eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", record.m_iSpaceshipindex));
         else
             SetSprite(m_imgSpaceship, eng::Format("Images/UI/GameItem/icon-item-ship-{0:D3}", row.UNIQINDEX));
-        const int32_t shapes[4] = {rankRow->PARTSSLOT1, rankRow->PARTSSLOT2, rankRow->PARTSSLOT3, rankRow->PARTSSLOT4};
+        const int32_t shapes[4] = {rankRow->PARTSSLOT1, rankRow->PARTSSLOT2, rankRow->PARTSSLOT3,
+                                   rankRow->PARTSSLOT4};
         for (int k = 0; k < 4; ++k) {
             eng::Image* img = m_imgShapes[k].get();
             if (img == nullptr) continue;
@@ -81,7 +84,8 @@ void csSpaceshipicon::InitIcon(eng::GameObject* parent, const ZGS_MYSPACESHIP& r
     if (eng::Image* alim = m_imgAlimicon.get()) alim->gameObject()->SetActive(alert && !noAlert);
 }
 
-void csSpaceshipicon::InitIcon(eng::GameObject* parent, std::shared_ptr<const jsSpaceship> data, bool libraryStyle) {
+void csSpaceshipicon::InitIcon(eng::GameObject* parent, std::shared_ptr<const jsSpaceship> data,
+                               bool libraryStyle) {
     static const jsSpaceship kEmpty;
     const jsSpaceship& row = data ? *data : kEmpty;
     m_objParent = parent;
@@ -89,13 +93,15 @@ void csSpaceshipicon::InitIcon(eng::GameObject* parent, std::shared_ptr<const js
         SetSprite(m_imgSpaceship, eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", row.UNIQINDEX));
     else
         SetSprite(m_imgSpaceship, eng::Format("Images/UI/GameItem/icon-item-ship-{0:D3}", row.UNIQINDEX));
-    if (eng::Image* portrait = m_imgSpaceship.get()) portrait->SetMaterial(eng::Resources::Load<eng::Material>("Shader/GRAY"));
+    if (eng::Image* portrait = m_imgSpaceship.get())
+        portrait->SetMaterial(eng::Resources::Load<eng::Material>("Shader/GRAY"));
     for (const auto& shape : m_imgShapes) {
         if (shape) shape->gameObject()->SetActive(false);
     }
     if (libraryStyle) {
         SetActive(m_objOutline, false);
-        if (eng::GameObject* gold = m_objGold.get(); gold != nullptr && gold->parent() != nullptr) gold->parent()->SetActive(true);
+        if (eng::GameObject* gold = m_objGold.get(); gold != nullptr && gold->parent() != nullptr)
+            gold->parent()->SetActive(true);
     }
     SetActive(row.MONEYTYPE != 0 ? m_objCrystal : m_objGold, true);
     const std::string price = eng::Format("{0:#,###}", row.PRICE);
@@ -141,7 +147,9 @@ void csSpaceshipicon::CopyIcon(csIcon* other) {
         m_imgShapes[k]->SetSprite(src->m_imgShapes[k]->sprite());
     }
     SetLevelTexts(src->FirstLevelText());
-    if (m_imgAlimicon) m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon && src->m_imgAlimicon->gameObject()->activeSelf());
+    if (m_imgAlimicon)
+        m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon &&
+                                               src->m_imgAlimicon->gameObject()->activeSelf());
     m_Myspaceshipdata = src->m_Myspaceshipdata;
 }
 

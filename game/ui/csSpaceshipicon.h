@@ -31,8 +31,9 @@ public:
     void OnEnable() override;
 
     // An owned spaceship.
-    void InitIcon(eng::GameObject* parent, const ZGS_MYSPACESHIP& record, std::shared_ptr<const jsSpaceship> data,
-                  bool noAlert, int32_t charIndex, const std::u16string& skinRank, bool libraryStyle);
+    void InitIcon(eng::GameObject* parent, const ZGS_MYSPACESHIP& record,
+                  std::shared_ptr<const jsSpaceship> data, bool noAlert, int32_t charIndex,
+                  const std::u16string& skinRank, bool libraryStyle);
     // A spaceship the player does not own, with its price.
     void InitIcon(eng::GameObject* parent, std::shared_ptr<const jsSpaceship> data, bool libraryStyle);
     using csIcon::InitIcon;

@@ -7,8 +7,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
-#include "game/ui/csSoundManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csSoundManager.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void PlayVoice(int32_t operatorindex, std::string_view text) {
     if (it == table->end() || it->second.empty()) return;
     const int count = static_cast<int>(it->second.size());
     const std::string& file = it->second[static_cast<std::size_t>(eng::Random::Range(0, count))];
-    auto* clip = eng::Resources::Load<eng::AudioClip>(eng::Format("Sound/VOICE/{0:D3}/{1}", operatorindex, file));
+    auto* clip =
+        eng::Resources::Load<eng::AudioClip>(eng::Format("Sound/VOICE/{0:D3}/{1}", operatorindex, file));
     eng::AudioSource* source = sm->m_ActorSource.get();
     if (!clip || !source) return;
     source->SetClip(clip);
@@ -66,7 +67,8 @@ void csSpeech::TutorialSpeech(bool autohide) {
     if (eng::GameObject* name = gameObject()->FindChild("Name")) {
         if (auto* t = name->GetComponent<eng::Text>()) {
             std::string s = t->text();
-            for (std::size_t at = 0; (at = s.find("린다", at)) != std::string::npos; at += 5) s.replace(at, 6, "Linda");
+            for (std::size_t at = 0; (at = s.find("린다", at)) != std::string::npos; at += 5)
+                s.replace(at, 6, "Linda");
             t->SetText(s);
         }
     }
@@ -94,10 +96,13 @@ eng::Task csSpeech::CoSpeech() {
             std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
         bool inTag = false;
         for (std::size_t i = 0; i < line.size();) {
-            const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
+            const std::size_t n =
+                std::min(SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
             const char c = line[i];
-            if (c == '<') inTag = true;
-            else if (c == '>') inTag = false;
+            if (c == '<')
+                inTag = true;
+            else if (c == '>')
+                inTag = false;
             if (eng::Text* t = m_textBalloon.get()) {
                 shown = t->text();
                 shown.append(line.substr(i, n));

@@ -18,15 +18,16 @@ class Text;
 class csSpeech : public eng::Component {
 public:
     eng::Ref<eng::Text> m_textBalloon;
-    std::string m_textSpeech;       // lines separated by line feeds
-    float m_fSpeechtime = 0.f;      // game clock when typing last started
-    bool m_bBottommatch = false;    // move up 12 after each typed line
-    float m_fY = 0.f;               // anchored height restored at every start
+    std::string m_textSpeech;     // lines separated by line feeds
+    float m_fSpeechtime = 0.f;    // game clock when typing last started
+    bool m_bBottommatch = false;  // move up 12 after each typed line
+    float m_fY = 0.f;             // anchored height restored at every start
     bool m_bAutohide = true;
 
     bool ISFINISH() const noexcept { return m_bFinish; }
 
-    void InitSpeech(std::string_view text, bool autohide = true, int32_t operatorindex = 0, bool unused = false);
+    void InitSpeech(std::string_view text, bool autohide = true, int32_t operatorindex = 0,
+                    bool unused = false);
     // A literal would otherwise pick the restart form.
     void InitSpeech(const char* text, bool autohide = true, int32_t operatorindex = 0, bool unused = false) {
         InitSpeech(std::string_view(text), autohide, operatorindex, unused);

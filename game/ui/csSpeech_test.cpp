@@ -108,7 +108,8 @@ TEST_F(csSpeechTest, OperatorVoiceLinePlaysOnTheActorSourceWhenTheTableHasTheTex
         int32_t op;
         int plays;
     };
-    const Case cases[] = {{"안녕하세요", 7, 1}, {"다른 말", 7, 0}, {"안녕하세요", 0, 0}, {"안녕하세요", 99, 0}};
+    const Case cases[] = {
+        {"안녕하세요", 7, 1}, {"다른 말", 7, 0}, {"안녕하세요", 0, 0}, {"안녕하세요", 99, 0}};
     for (const Case& c : cases) {
         const int before = source->playCount();
         balloon->InitSpeech(c.text, false, c.op);

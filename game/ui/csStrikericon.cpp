@@ -91,7 +91,9 @@ void csStrikericon::SetMentalInfo(const ZGS_MYSTRIKER& record) {
     eng::Image* gauge = m_imgMentalgauge.get();
     if (gauge == nullptr) return;
     const csJsondatas* db = Store();
-    const float max = db != nullptr && db->m_StrikerWeapondata ? static_cast<float>(db->m_StrikerWeapondata->MAXFATIGUE) : 0.f;
+    const float max = db != nullptr && db->m_StrikerWeapondata
+                          ? static_cast<float>(db->m_StrikerWeapondata->MAXFATIGUE)
+                          : 0.f;
     gauge->SetFillAmount(max > 0.f ? static_cast<float>(record.m_iMental) / max : 0.f);
     RecolorGauge();
 }
@@ -131,21 +133,25 @@ void csStrikericon::CopyIcon(csIcon* other) {
     copySprite(m_imgStriker, src->m_imgStriker);
     copySprite(m_imgRank, src->m_imgRank);
     SetLevelTexts(src->FirstLevelText());
-    if (m_imgMentalgauge && src->m_imgMentalgauge) m_imgMentalgauge->SetFillAmount(src->m_imgMentalgauge->fillAmount());
+    if (m_imgMentalgauge && src->m_imgMentalgauge)
+        m_imgMentalgauge->SetFillAmount(src->m_imgMentalgauge->fillAmount());
     copySprite(m_imgElement, src->m_imgElement);
     if (m_imgAwakenicon && src->m_imgAwakenicon) {
         m_imgAwakenicon->gameObject()->SetActive(src->m_imgAwakenicon->gameObject()->activeSelf());
         m_imgAwakenicon->SetSprite(src->m_imgAwakenicon->sprite());
     }
     SetActive(m_objLock, IsActive(src->m_objLock));
-    if (m_imgAlimicon) m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon && src->m_imgAlimicon->gameObject()->activeSelf());
+    if (m_imgAlimicon)
+        m_imgAlimicon->gameObject()->SetActive(src->m_imgAlimicon &&
+                                               src->m_imgAlimicon->gameObject()->activeSelf());
     m_Mystrikerdata = src->m_Mystrikerdata;
     RecolorGauge();
     const auto row = StrikerRow(m_Mystrikerdata.m_iStrikerindex);
     ShowStars(row ? row->STAR : 0);
 }
 
-bool csStrikericon::GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata& data, const csStrikercounts* counts) {
+bool csStrikericon::GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata& data,
+                                const csStrikercounts* counts) {
     const csJsondatas* db = Store();
     if (db == nullptr) return false;
     bool alert = false;
@@ -158,8 +164,8 @@ bool csStrikericon::GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata
             const int32_t cap = std::min(rows[r]->MAXLEVEL + 1, rows.back()->MAXLEVEL);
             const auto need = db->m_hashStrikerexpinfo.find(cap);
             // Only a striker at its rank's cap can alert, on the next rank's needs.
-            if (need != db->m_hashStrikerexpinfo.end() && record.m_lExp >= need->second && r + 1 < rows.size() &&
-                rows[r + 1] && rows[r + 1]->RANKING) {
+            if (need != db->m_hashStrikerexpinfo.end() && record.m_lExp >= need->second &&
+                r + 1 < rows.size() && rows[r + 1] && rows[r + 1]->RANKING) {
                 const std::string& next = *rows[r + 1]->RANKING;
                 const auto it = std::find_if(data.RANK.begin(), data.RANK.end(),
                                              [&](const jsOperatorrank& e) { return e.RANKING == next; });
@@ -202,7 +208,8 @@ eng::GameObject* csStrikericon::Build(eng::GameObject* parent) {
     icon->m_imgAwakenicon = root.Image("Awakenicon");
     icon->m_imgIsnewicon = root.Image("Isnew");
     csTreeBuilder stars = root.Node("Stars");
-    for (int k = 0; k < 5; ++k) icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
+    for (int k = 0; k < 5; ++k)
+        icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
     icon->m_objLock = root.Node("Lock");
     icon->m_objLock2 = root.Node("Lock2");

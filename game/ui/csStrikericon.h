@@ -33,10 +33,11 @@ public:
     void OnEnable() override;
 
     // The full draw; `useMainLock` non-zero puts the lock on m_objLock, 0 on m_objLock2.
-    void InitIcon(eng::GameObject* parent, const ZGS_MYSTRIKER& record, std::shared_ptr<const jsStrikerdata> data,
-                  const csStrikercounts* counts, int32_t useMainLock);
-    void InitIcon(const ZGS_MYSTRIKER& record, std::shared_ptr<const jsStrikerdata> data, const csStrikercounts* counts,
-                  int32_t useMainLock) override;
+    void InitIcon(eng::GameObject* parent, const ZGS_MYSTRIKER& record,
+                  std::shared_ptr<const jsStrikerdata> data, const csStrikercounts* counts,
+                  int32_t useMainLock);
+    void InitIcon(const ZGS_MYSTRIKER& record, std::shared_ptr<const jsStrikerdata> data,
+                  const csStrikercounts* counts, int32_t useMainLock) override;
     // Stars from the table row, then RefreshIcon.
     void InitIcon(eng::GameObject* parent, const ZGS_MYSTRIKER& record);
     using csIcon::InitIcon;
@@ -50,7 +51,8 @@ public:
     void CopyIcon(csIcon* other) override;
     void OnClickedIcon();
 
-    static bool GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata& data, const csStrikercounts* counts);
+    static bool GrowthAlert(const ZGS_MYSTRIKER& record, const jsStrikerdata& data,
+                            const csStrikercounts* counts);
 
     static eng::GameObject* Build(eng::GameObject* parent);
 

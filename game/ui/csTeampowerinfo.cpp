@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csPowerinfoitem.h"
 #include "game/ui/csPreview.h"
+#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUnitlist.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string Truncated(float v) {
     if (!std::isfinite(v)) return "0";
     constexpr float kMax = 9.0e18f;
     const float t = std::trunc(v);
-    return std::to_string(t >= kMax ? std::numeric_limits<int64_t>::max()
+    return std::to_string(t >= kMax    ? std::numeric_limits<int64_t>::max()
                           : t <= -kMax ? std::numeric_limits<int64_t>::min()
                                        : static_cast<int64_t>(t));
 }

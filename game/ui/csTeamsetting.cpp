@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
-#include "game/data/csJsondatas.h"
-#include "game/ui/csTreeBuilder.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ void SetActive(eng::GameObject* obj, bool value) {
 
 bool ObjectActive(const eng::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
 
-eng::GameObject* ParentOf(const eng::Component* c) { return c == nullptr ? nullptr : c->gameObject()->parent(); }
+eng::GameObject* ParentOf(const eng::Component* c) {
+    return c == nullptr ? nullptr : c->gameObject()->parent();
+}
 
 std::string SkillIconPath(int32_t operatorIndex, int32_t strikerType) {
     const int32_t skill = strikerType == 0 ? 1 : strikerType == 1 ? 2 : 3;
@@ -116,8 +118,8 @@ void csTeamsetting::DrawTeam(const csTeamloadout& loadout) {
     if (csSpaceshipicon* ship = m_Battleshipicon.get()) {
         if (loadout.m_Spaceship.m_iUniqindex > 0) {
             ship->gameObject()->SetActive(true);
-            ship->InitIcon(gameObject(), loadout.m_Spaceship, loadout.m_Spaceshipdata, false, loadout.m_iSkinindex,
-                           loadout.m_strSkinrank, false);
+            ship->InitIcon(gameObject(), loadout.m_Spaceship, loadout.m_Spaceshipdata, false,
+                           loadout.m_iSkinindex, loadout.m_strSkinrank, false);
         } else {
             ship->gameObject()->SetActive(false);
             ship->m_Myspaceshipdata.m_iUniqindex = 0;
@@ -211,7 +213,8 @@ void csTeamsetting::RefreshTeamsetting(int32_t strikerType) {
         const bool chosen = static_cast<int64_t>(i) == strikerType;
         if (chosen && leadShown) {
             if (auto* img = button->GetComponent<eng::Image>())
-                img->SetSprite(csIcon::LoadSprite(SkillIconPath(lead->m_Myoperatordata.m_iOperatorindex, strikerType)));
+                img->SetSprite(
+                    csIcon::LoadSprite(SkillIconPath(lead->m_Myoperatordata.m_iOperatorindex, strikerType)));
         }
         SetActive(button->gameObject()->GetChild(0), chosen && leadShown);
         if (!m_bIsBattleteamsettingview) button->gameObject()->SetActive(chosen);
@@ -228,12 +231,14 @@ void csTeamsetting::OnClickedStrikertype(int32_t strikerType) {
         const bool chosen = static_cast<int64_t>(i) == strikerType;
         if (chosen && lead != nullptr) {
             if (auto* img = button->GetComponent<eng::Image>())
-                img->SetSprite(csIcon::LoadSprite(SkillIconPath(lead->m_Myoperatordata.m_iOperatorindex, strikerType)));
+                img->SetSprite(
+                    csIcon::LoadSprite(SkillIconPath(lead->m_Myoperatordata.m_iOperatorindex, strikerType)));
         }
         SetActive(button->gameObject()->GetChild(0), chosen);
     }
     if (m_bIsBattleteamsettingview) {
-        if (eng::GameObject* parent = m_objParent.get()) parent->SendMessage("OnClickedStrikertype", strikerType);
+        if (eng::GameObject* parent = m_objParent.get())
+            parent->SendMessage("OnClickedStrikertype", strikerType);
     }
 }
 
@@ -252,11 +257,13 @@ void csTeamsetting::OnClickedTeamcombo() {
 }
 
 void csTeamsetting::OnClickedIcon(eng::GameObject* icon) {
-    if (eng::GameObject* parent = m_objParent.get()) parent->SendMessage("OnClickedTeamicon", static_cast<eng::Object*>(icon));
+    if (eng::GameObject* parent = m_objParent.get())
+        parent->SendMessage("OnClickedTeamicon", static_cast<eng::Object*>(icon));
 }
 
 void csTeamsetting::OnClickedBlankicon(csIcon* icon) {
-    if (eng::GameObject* parent = m_objParent.get()) parent->SendMessage("OnClickedBlankicon", static_cast<eng::Object*>(icon));
+    if (eng::GameObject* parent = m_objParent.get())
+        parent->SendMessage("OnClickedBlankicon", static_cast<eng::Object*>(icon));
 }
 
 void csTeamsetting::ShowOperatorSlots(bool show) {

@@ -4,13 +4,13 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/state/csTeamloadout.h"
-#include "testkit/IconTest.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csPowerinfoitem.h"
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeampowerinfo.h"
+#include "testkit/IconTest.h"
 #include "testkit/TempAppData.h"
 
 namespace {
@@ -107,7 +107,8 @@ TEST_F(csTeamsettingTest, ElementAdvantageMarks) {
     for (const Case& c : cases) {
         panel->SetOperatorElementUp(c.element);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(panel->m_Operatoricons[i]->m_objElementup->activeSelf(), c.marks[i]) << c.element << "/" << i;
+            EXPECT_EQ(panel->m_Operatoricons[i]->m_objElementup->activeSelf(), c.marks[i])
+                << c.element << "/" << i;
     }
     // A kept element is applied again on every redraw.
     panel->SetOperatorElementUp(5);
@@ -118,12 +119,14 @@ TEST_F(csTeamsettingTest, ElementAdvantageMarks) {
 
 TEST_F(csTeamsettingTest, PartsMarksFollowTheShipsSlotShapes) {
     panel->SetTeamsetting(nullptr);
-    auto locked = [&](int k) { return panel->m_imgPartsmarks[k]->gameObject()->parent()->FindChild("locked")->activeSelf(); };
+    auto locked = [&](int k) {
+        return panel->m_imgPartsmarks[k]->gameObject()->parent()->FindChild("locked")->activeSelf();
+    };
     auto shown = [&](int k) { return panel->m_imgPartsmarks[k]->gameObject()->parent()->activeSelf(); };
     EXPECT_TRUE(shown(0));
     EXPECT_FALSE(locked(0));
-    EXPECT_TRUE(locked(1));   // 0: locked
-    EXPECT_FALSE(shown(2));   // -1: hidden entirely
+    EXPECT_TRUE(locked(1));  // 0: locked
+    EXPECT_FALSE(shown(2));  // -1: hidden entirely
     EXPECT_TRUE(shown(3));
 
     csTeamloadout noShip = user->m_Myteams[0];

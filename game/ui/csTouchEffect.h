@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
-
-#include <functional>
 
 // The touch-feedback mark: stays up for its duration after each activation,
 // then tells its owner, which returns it to its pool.

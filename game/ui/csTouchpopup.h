@@ -14,8 +14,8 @@ class Text;
 // visible for more than a second. It only deactivates its object.
 class csTouchpopup : public csPrefabEng {
 public:
-    bool m_bTouched = false;   // a press was taken; closes at the next step without one
-    float m_fShowtime = 0.f;   // physics-step time while active, from its first run
+    bool m_bTouched = false;  // a press was taken; closes at the next step without one
+    float m_fShowtime = 0.f;  // physics-step time while active, from its first run
 
     void OnShow() override;       // m_bTouched = false
     void Start() override;        // m_fShowtime = 0

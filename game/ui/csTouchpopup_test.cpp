@@ -22,10 +22,10 @@ TEST_F(csTouchpopupTest, ClosesOneStepAfterThePressItTakes) {
     struct Case {
         const char* name;
         float step;
-        float pressFrom;    // show time at which the finger goes down
-        float releaseAt;    // show time at which it is lifted (large: never)
-        float closeAfter;   // the closing step's show time is above this...
-        float closeBy;      // ...and at most this
+        float pressFrom;   // show time at which the finger goes down
+        float releaseAt;   // show time at which it is lifted (large: never)
+        float closeAfter;  // the closing step's show time is above this...
+        float closeBy;     // ...and at most this
     };
     const Case cases[] = {
         {"held from the start", 0.02f, 0.f, 100.f, 1.0f, 1.05f},
@@ -90,7 +90,8 @@ TEST_F(csTouchpopupTest, NoticeTextNamesTheMissionOfTheOpenLevel) {
     services->STUDYOPENLEVEL = 1012;
     services->PVPSTOREOPENLEVEL = 77;  // no mission rows
     Store().m_Services = services;
-    Store().m_hashMissionCsvs[1012] = {uitest::Row({{"NAME", "1-12 붉은 성운"}}), uitest::Row({{"NAME", "other"}})};
+    Store().m_hashMissionCsvs[1012] = {uitest::Row({{"NAME", "1-12 붉은 성운"}}),
+                                       uitest::Row({{"NAME", "other"}})};
 
     auto make = [&](auto* tag) {
         using T = std::remove_pointer_t<decltype(tag)>;

@@ -34,7 +34,9 @@ eng::Text* csTreeBuilder::Label(std::string name) const { return Node(std::move(
 
 eng::Image* csTreeBuilder::Image(std::string name) const { return Node(std::move(name)).Add<eng::Image>(); }
 
-eng::Button* csTreeBuilder::Button(std::string name) const { return Node(std::move(name)).Add<eng::Button>(); }
+eng::Button* csTreeBuilder::Button(std::string name) const {
+    return Node(std::move(name)).Add<eng::Button>();
+}
 
 eng::Button* csTreeBuilder::AddButtonHere() const { return Add<eng::Button>(); }
 
@@ -43,7 +45,9 @@ void csTreeBuilder::AddSwitchFaces(eng::Button* b) {
     eng::GameObject::CreateUI("Off", b->gameObject());
 }
 
-eng::Toggle* csTreeBuilder::PlainToggle(std::string name) const { return Node(std::move(name)).Add<eng::Toggle>(); }
+eng::Toggle* csTreeBuilder::PlainToggle(std::string name) const {
+    return Node(std::move(name)).Add<eng::Toggle>();
+}
 
 eng::Toggle* csTreeBuilder::PlainTickToggle(std::string name) const {
     csTreeBuilder toggle = Node(std::move(name));

@@ -166,8 +166,9 @@ public:
     void On(eng::Signal<S...>& signal, Fn fn, A&&... args) const {
         using T = typename treebuild::MemberOf<Fn>::type;
         T* t = dynamic_cast<T*>(m_Target);
-        if (!t) throw std::logic_error("csTreeBuilder: " + std::string(m_Target ? "the target is of another class"
-                                                                               : "no target to bind to"));
+        if (!t)
+            throw std::logic_error("csTreeBuilder: " + std::string(m_Target ? "the target is of another class"
+                                                                            : "no target to bind to"));
         Bind(signal, t, fn, std::forward<A>(args)...);
     }
     // The same without a builder: target is held weakly.

@@ -58,7 +58,7 @@ TEST_F(csTreeBuilderTest, ChildrenKeepTheirNamesOrderAndShapes) {
 
     eng::GameObject* root = b;
     EXPECT_EQ(root->rectTransform()->sizeDelta().x, 640.f);
-    const char* paths[] = {"Title/Titlelayount/Titlekor", "Portrait",   "Push0/On", "Push0/Off",
+    const char* paths[] = {"Title/Titlelayount/Titlekor",      "Portrait",        "Push0/On", "Push0/Off",
                            "Agree/Background/Frame/Checkmark", "InputField/Text", "Sized"};
     for (const char* p : paths) EXPECT_NE(root->FindChild(p), nullptr) << p;
     EXPECT_EQ(root->GetChild(0)->name(), "Title");
@@ -83,7 +83,8 @@ TEST_F(csTreeBuilderTest, ControlsCallTheTargetWithBoundArgumentsAndTheirValue) 
     slider->SetValue(0.5f);
     input->SetText("nova");
     self->Click();
-    EXPECT_EQ(rec->log, (std::vector<std::string>{"push 3", "on", "changed", "slid 5", "typed nova", "click"}));
+    EXPECT_EQ(rec->log,
+              (std::vector<std::string>{"push 3", "on", "changed", "slid 5", "typed nova", "click"}));
     EXPECT_FLOAT_EQ(slider->maxValue(), 1.f);
 }
 

@@ -1,12 +1,11 @@
 #include "game/ui/csUITemplates.h"
 
-#include "game/state/csUserManager.h"
-#include "game/ui/csMessagePopup.h"
-
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUISound.h"
 
@@ -16,8 +15,10 @@ void CreateTree(eng::GameObject* obj, std::vector<eng::Component*>& scratch) {
     scratch.clear();
     for (int i = 0; i < obj->componentCount(); ++i) scratch.push_back(obj->GetComponentAt(i));
     for (eng::Component* c : scratch) {
-        if (auto* p = dynamic_cast<csPrefabEng*>(c)) p->eng_Create();
-        else if (auto* s = dynamic_cast<csUISound*>(c)) s->eng_Create();
+        if (auto* p = dynamic_cast<csPrefabEng*>(c))
+            p->eng_Create();
+        else if (auto* s = dynamic_cast<csUISound*>(c))
+            s->eng_Create();
     }
     for (int i = 0; i < obj->childCount(); ++i) CreateTree(obj->GetChild(i), scratch);
 }

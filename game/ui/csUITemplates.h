@@ -23,11 +23,11 @@ public:
     static void RunCreationHooks(eng::GameObject* root);
 
     // One registration per template.
-    static void RegisterMessagepopup();      // "Prefabs/UI/Messagepopup"
-    static void RegisterMessageitempopup();  // "Prefabs/UI/Messageitempopup" (+ its cell)
-    static void RegisterItemrecvpopup();     // "Prefabs/UI/Itemrecvpopup" (+ its cells)
-    static void RegisterOperatorrecvpopup(); // "Prefabs/UI/Operatorrecvpopup"
-    static void RegisterLoadingView();       // "Prefabs/UI/LoadingView"
+    static void RegisterMessagepopup();       // "Prefabs/UI/Messagepopup"
+    static void RegisterMessageitempopup();   // "Prefabs/UI/Messageitempopup" (+ its cell)
+    static void RegisterItemrecvpopup();      // "Prefabs/UI/Itemrecvpopup" (+ its cells)
+    static void RegisterOperatorrecvpopup();  // "Prefabs/UI/Operatorrecvpopup"
+    static void RegisterLoadingView();        // "Prefabs/UI/LoadingView"
 };
 
 // Registers every template of the framework, the icon templates included.

@@ -4,10 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/ui/csNavigator.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csPrefabEng.h"
 
 std::vector<csUIView::csPopupProbe>& csUIView::Probes() {

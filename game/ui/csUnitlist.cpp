@@ -38,7 +38,8 @@ csOperatoricon* csUnitlist::CreateOperatorIcon(const ZGS_MYOPERATOR& record) {
     csOperatoricon* icon = Instantiate<csOperatoricon>(0);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashOperators, record.m_iOperatorindex) : nullptr, false, true);
+    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashOperators, record.m_iOperatorindex) : nullptr,
+                   false, true);
     return icon;
 }
 
@@ -52,8 +53,8 @@ csSpaceshipicon* csUnitlist::CreateSpaceshipIcon(const ZGS_MYSPACESHIP& record) 
     csSpaceshipicon* icon = Instantiate<csSpaceshipicon>(1);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashSpaceships, record.m_iSpaceshipindex) : nullptr, false, 0,
-                   std::u16string(), true);
+    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashSpaceships, record.m_iSpaceshipindex) : nullptr,
+                   false, 0, std::u16string(), true);
     return icon;
 }
 
@@ -80,8 +81,8 @@ csStrikericon* csUnitlist::CreateStrikerIcon(const ZGS_MYSTRIKER& record, const 
     csStrikericon* icon = Instantiate<csStrikericon>(3);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashStrikers, record.m_iStrikerindex) : nullptr, counts,
-                   useMainLock);
+    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashStrikers, record.m_iStrikerindex) : nullptr,
+                   counts, useMainLock);
     return icon;
 }
 

@@ -43,7 +43,8 @@ public:
     csSpaceshipicon* CreateSpaceshipTableIcon(std::shared_ptr<const jsSpaceship> data);
     csPartsicon* CreatePartsIcon(const ZGS_MYPART& record);
     csPartsicon* CreatePartsIcon2(const ZGS_MYPART& record);
-    csStrikericon* CreateStrikerIcon(const ZGS_MYSTRIKER& record, const csStrikercounts* counts, int32_t useMainLock);
+    csStrikericon* CreateStrikerIcon(const ZGS_MYSTRIKER& record, const csStrikercounts* counts,
+                                     int32_t useMainLock);
 
     // ---- the grid ----
     // Puts `icon` into grid position `index` under `container`, appending rows

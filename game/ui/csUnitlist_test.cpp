@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/Debug.h"
-#include "testkit/IconTest.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
+#include "testkit/IconTest.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ protected:
         part.m_iUniqindex = 1;
         return list->CreatePartsIcon(part);
     }
-    static eng::Vector2 SlotPos(csOctagonlist* row, int k) { return row->gameObject()->GetChild(k)->rectTransform()->anchoredPosition(); }
+    static eng::Vector2 SlotPos(csOctagonlist* row, int k) {
+        return row->gameObject()->GetChild(k)->rectTransform()->anchoredPosition();
+    }
 
     csUnitlist* list = nullptr;
     eng::GameObject* container = nullptr;
@@ -58,7 +60,8 @@ TEST_F(csUnitlistTest, RowLayoutPutsTheExtraSlotOnTheLowerLine) {
         ASSERT_EQ(rowObj->childCount(), static_cast<int>(c.slots.size())) << c.count;
         for (size_t k = 0; k < c.slots.size(); ++k) {
             EXPECT_EQ(SlotPos(row, static_cast<int>(k)), c.slots[k]) << c.count << " slot " << k;
-            EXPECT_EQ(rowObj->GetChild(static_cast<int>(k))->transform()->localScale(), (eng::Vector3{1.1f, 1.1f, 1.1f}));
+            EXPECT_EQ(rowObj->GetChild(static_cast<int>(k))->transform()->localScale(),
+                      (eng::Vector3{1.1f, 1.1f, 1.1f}));
         }
     }
     auto* row = csOctagonlist::Build(nullptr)->GetComponent<csOctagonlist>();
@@ -71,17 +74,16 @@ TEST_F(csUnitlistTest, PlacementByIndexCreatesRowsOneAtATime) {
         int rows, row, slot;
     };
     const Case cases[] = {
-        {0, 8, 1, 0, 0},
-        {7, 8, 1, 0, 7},  // the last lower slot
-        {8, 8, 2, 1, 0},
-        {20, 8, 3, 2, 4},  // the first slot of row 2's lower line
+        {0, 8, 1, 0, 0}, {7, 8, 1, 0, 7},   // the last lower slot
+        {8, 8, 2, 1, 0}, {20, 8, 3, 2, 4},  // the first slot of row 2's lower line
         {3, 2, 2, 1, 1},
     };
     for (const Case& c : cases) {
         eng::DestroyImmediate(container);
         container = eng::GameObject::CreateUI("Content", list->gameObject());
         csIcon* icon = NewIcon();
-        csOctagonlist* row = list->PlaceIconInGrid(c.index, icon, container->transform(), 2, c.perRow, 1.3f, true);
+        csOctagonlist* row =
+            list->PlaceIconInGrid(c.index, icon, container->transform(), 2, c.perRow, 1.3f, true);
         ASSERT_NE(row, nullptr) << c.index;
         EXPECT_EQ(container->childCount(), c.rows) << c.index;
         EXPECT_EQ(row->gameObject(), container->GetChild(c.row));

@@ -1,7 +1,5 @@
 #include "tools/csJsoncrypt/csJsoncrypt.h"
 
-#include "game/data/csAESCrypto.h"
-
 #include <zip.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+
+#include "game/data/csAESCrypto.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +32,8 @@ bool Hidden(const fs::path& p) {
 
 std::vector<fs::path> SortedChildren(const fs::path& dir, std::error_code& ec) {
     std::vector<fs::path> out;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        out.push_back(it->path());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -59,8 +60,8 @@ const std::vector<std::string_view>& csJsoncrypt::BundleNames() {
     return names;
 }
 
-bool csJsoncrypt::WriteBundle(const std::string& bundlePath, std::vector<std::pair<std::string, std::string>> assets,
-                              std::string* error) {
+bool csJsoncrypt::WriteBundle(const std::string& bundlePath,
+                              std::vector<std::pair<std::string, std::string>> assets, std::string* error) {
     const std::string label = "bundle '" + fs::path(bundlePath).filename().string() + "'";
     std::sort(assets.begin(), assets.end());
     for (std::size_t i = 0; i < assets.size(); ++i) {
@@ -176,7 +177,8 @@ bool csJsoncrypt::PackFolder(const std::string& inputDir, const std::string& out
         const std::string out = (fs::path(outputDir) / name).string();
         std::size_t count = 0;
         if (!PackBundle(folder.string(), out, error, &count)) return false;
-        if (log) *log << name << ": " << count << (count == 1 ? " table" : " tables") << " -> " << out << "\n";
+        if (log)
+            *log << name << ": " << count << (count == 1 ? " table" : " tables") << " -> " << out << "\n";
     }
     return true;
 }

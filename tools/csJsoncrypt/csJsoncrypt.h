@@ -34,8 +34,8 @@ public:
     // Writes the given (name, text) assets as a bundle, as they are: no
     // cipher. The assets are stored sorted by name with a fixed time stamp,
     // so equal input gives equal bytes.
-    static bool WriteBundle(const std::string& bundlePath, std::vector<std::pair<std::string, std::string>> assets,
-                            std::string* error);
+    static bool WriteBundle(const std::string& bundlePath,
+                            std::vector<std::pair<std::string, std::string>> assets, std::string* error);
 
     // The command line: csJsoncrypt <input-folder> <output-folder>.
     // 0 on success, 1 on a packing error, 2 on a usage error.

@@ -1,9 +1,5 @@
 #include "tools/csJsoncrypt/csJsoncrypt.h"
 
-#include "BuildSettings.h"
-#include "engine/assets/AssetBundle.h"
-#include "game/data/csAESCrypto.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +12,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "game/data/csAESCrypto.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +52,8 @@ class csJsoncryptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / ("wex-jsoncrypt-" + std::to_string(::getpid()) + "-" + info->name());
+        m_dir =
+            fs::temp_directory_path() / ("wex-jsoncrypt-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -103,7 +104,6 @@ TEST_F(csJsoncryptTest, RoundTripFromPlainFilesThroughBundlesBackToTheSameText) 
         EXPECT_EQ(OpenAndDecipher(fs::path(Out()) / bundle, {"extrastore"}), assets) << bundle;
     }
     EXPECT_EQ(log.str().find("note"), std::string::npos) << log.str();
-
 }
 
 TEST_F(csJsoncryptTest, PackingTwiceGivesTheSameBytes) {
@@ -145,7 +145,9 @@ TEST_F(csJsoncryptTest, BadInputIsAClearError) {
     } cases[] = {
         {"no input folder", {}, "is not a folder"},
         {"no bundle folder", {{"loose.txt", "x"}}, "has no bundle folder"},
-        {"two files, one stem", {{"scripts/tooltip.txt", "a"}, {"scripts/tooltip.json", "b"}}, "both make asset 'tooltip'"},
+        {"two files, one stem",
+         {{"scripts/tooltip.txt", "a"}, {"scripts/tooltip.json", "b"}},
+         "both make asset 'tooltip'"},
         {"nested folder", {{"systemjsons/more/missiles.json", "{}"}}, "holds the folder 'more'"},
         {"not UTF-8", {{"items/itemscsv.txt", "INDEX\n\xff\xfe\n"}}, "'itemscsv.txt' is not UTF-8"},
     };

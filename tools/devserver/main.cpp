@@ -68,7 +68,7 @@ struct Options {
     fs::path fixtures;
     fs::path player;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
-    std::string notice;   // empty: no notice
+    std::string notice;                                       // empty: no notice
     std::string checkMessage;
     std::string maintenance;  // empty: open
     int loginResult = -1;     // -1: the login succeeds
@@ -111,9 +111,12 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.loginUndecodable = true;
         } else if (a == "--drop" && hasValue) {
             const std::string which = argv[++i];
-            if (which == "access") opt.dropAccess = true;
-            else if (which == "game") opt.dropGame = true;
-            else return false;
+            if (which == "access")
+                opt.dropAccess = true;
+            else if (which == "game")
+                opt.dropGame = true;
+            else
+                return false;
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
         } else if (a == "--player" && hasValue) {
@@ -154,19 +157,22 @@ int32_t BundleSetVersion(const fs::path& dir) {
 // The list the client reads at start: the server it names is where the device check goes.
 std::string PackedList(int checkPort, int appVersion) {
     using nlohmann::json;
-    json list = {
-        {"ACCESSSERVERS_NEW", json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", checkPort}}})}};
+    json list = {{"ACCESSSERVERS_NEW",
+                  json::array({{{"VERSION", appVersion}, {"IP", "127.0.0.1"}, {"PORT", checkPort}}})}};
     return list.dump(2);
 }
 
 std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bundleVersion,
                        const std::string& maintenance) {
     using nlohmann::json;
-    auto info = [&](const char* asset) { return json{{"ASSET", asset}, {"DATA", ""}, {"VERSION", bundleVersion}}; };
+    auto info = [&](const char* asset) {
+        return json{{"ASSET", asset}, {"DATA", ""}, {"VERSION", bundleVersion}};
+    };
     json resources = {{"VERSION", appVersion},
-                      {"EVENT", {{"ASSET", "event"},
-                                 {"DATA", "http://127.0.0.1:" + std::to_string(httpPort) + "/notice"},
-                                 {"VERSION", 1}}},
+                      {"EVENT",
+                       {{"ASSET", "event"},
+                        {"DATA", "http://127.0.0.1:" + std::to_string(httpPort) + "/notice"},
+                        {"VERSION", 1}}},
                       {"SYSTEMJSON", info("systemjsons")},
                       {"MAI", info("mai")},
                       {"WAVE", info("wave")},
@@ -199,7 +205,8 @@ bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, int32_t& accountSer
         rec.m_iAbilitypoint = j.value("ABILITYPOINT", 0);
         rec.m_strAbilitylevels = eng::Utf8ToUtf16(j.value("ABILITYLEVELS", std::string()));
         const auto last = j.value("LASTMISSION", std::vector<int32_t>{});
-        for (size_t i = 0; i < rec.m_arrMylastmission.size() && i < last.size(); ++i) rec.m_arrMylastmission[i] = last[i];
+        for (size_t i = 0; i < rec.m_arrMylastmission.size() && i < last.size(); ++i)
+            rec.m_arrMylastmission[i] = last[i];
         accountServer = j.value("ACCOUNTSERVER", 1);
         return true;
     } catch (const nlohmann::json::exception& ex) {
@@ -250,11 +257,12 @@ testkit::FakeServer::Batch Frames(std::vector<PacketEntry> frames) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) {
-        std::fprintf(stderr,
-                     "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
-                     "[--game-port G] [--chat-port H] [--player FILE] [--app-version N] [--notice TEXT]\n"
-                     "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-                     "       [--drop access|game]\n");
+        std::fprintf(
+            stderr,
+            "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
+            "[--game-port G] [--chat-port H] [--player FILE] [--app-version N] [--notice TEXT]\n"
+            "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
+            "       [--drop access|game]\n");
         return 2;
     }
     if (opt.player.empty()) opt.player = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json";
@@ -287,8 +295,7 @@ int main(int argc, char** argv) {
     // Device check: an empty message lets the client go on.
     const std::u16string checkMessage = u16(opt.checkMessage);
     check->ScriptAlways(proto::Op(CHKProtocol::CHK_PHONEINFO2),
-                        Frames({{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U),
-                                 Encode([&](proto::Writer& w) {
+                        Frames({{proto::Op(CHKProtocol::CHK_PHONEINFO2_SUCC_U), Encode([&](proto::Writer& w) {
                                      return csWRITE_CHKProtocol::WRITE_CHK_PHONEINFO2_SUCC_U(
                                          w, static_cast<int32_t>(checkMessage.size()), checkMessage);
                                  })}}));
@@ -310,9 +317,9 @@ int main(int argc, char** argv) {
     account.m_lExp = player.m_lExp;
     access->ScriptAlways(
         proto::Op(ACSProtocol::ACS_SERVERINFO),
-        Frames({{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1),
-                 Encode([&](proto::Writer& w) {
-                     return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(w, static_cast<int32_t>(servers.size()), servers);
+        Frames({{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
+                     return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(
+                         w, static_cast<int32_t>(servers.size()), servers);
                  })},
                 {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
                      return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, {account});
@@ -326,7 +333,8 @@ int main(int argc, char** argv) {
                       })};
     if (opt.loginResult >= 0) {
         login = {proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U), Encode([&](proto::Writer& w) {
-                     return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, opt.loginResult, player.m_strNickname);
+                     return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, opt.loginResult,
+                                                                        player.m_strNickname);
                  })};
     }
     if (opt.loginUndecodable) login.m_arrPayload.resize(std::min<size_t>(login.m_arrPayload.size(), 10));
@@ -340,10 +348,11 @@ int main(int argc, char** argv) {
                        Frames({{proto::Op(CHSProtocol::CHS_LOGIN_SUCC_U), Encode([](proto::Writer& w) {
                                     return csWRITE_CHSProtocol::WRITE_CHS_LOGIN_SUCC_U(w, 1, 0);
                                 })}}));
-    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
-                       Frames({{proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), Encode([](proto::Writer& w) {
-                                    return csWRITE_CHSProtocol::WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 0, {});
-                                })}}));
+    chat->ScriptAlways(
+        proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
+        Frames({{proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), Encode([](proto::Writer& w) {
+                     return csWRITE_CHSProtocol::WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 0, {});
+                 })}}));
     chat->ScriptAlways(proto::Op(CHSProtocol::CHS_PING),
                        Frames({{proto::Op(CHSProtocol::CHS_PING_SUCC_U), Encode([](proto::Writer& w) {
                                     return csWRITE_CHSProtocol::WRITE_CHS_PING_SUCC_U(w, 1);
@@ -356,14 +365,16 @@ int main(int argc, char** argv) {
         res.set_content(PackedList(check->Port(), opt.appVersion), "application/json");
     });
     http.Get("/real/access_g.json", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
-                        "application/json");
+        res.set_content(
+            AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
+            "application/json");
     });
     // The access bundle of any application version: the list the boot reads first.
     http.Get(R"(/AndroidEng/real/access_([^/]+))", [&](const httplib::Request&, httplib::Response& res) {
         std::string bytes, error;
-        if (!AccessBundle(AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
-                          bytes, error)) {
+        if (!AccessBundle(
+                AccessList(httpPort.load(), access->Port(), opt.appVersion, bundleVersion, opt.maintenance),
+                bytes, error)) {
             std::fprintf(stderr, "devserver: %s\n", error.c_str());
             res.status = 500;
             return;
@@ -383,7 +394,8 @@ int main(int argc, char** argv) {
         }
         res.status = 404;
     });
-    http.Get("/notice", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    http.Get("/notice",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
 
     if (opt.httpPort == 0) {
         httpPort = http.bind_to_any_port("127.0.0.1");
@@ -397,15 +409,15 @@ int main(int argc, char** argv) {
     std::thread httpThread([&] { http.listen_after_bind(); });
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("HTTP %d\nCHECK %d\nACCESS %d\nGAME %d\nCHAT %d\n", httpPort.load(), check->Port(), access->Port(),
-                game->Port(), chat->Port());
+    std::printf("HTTP %d\nCHECK %d\nACCESS %d\nGAME %d\nCHAT %d\n", httpPort.load(), check->Port(),
+                access->Port(), game->Port(), chat->Port());
     std::fflush(stdout);
 
     while (!g_stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     http.stop();
     httpThread.join();
-    std::printf("served check=%zu access=%zu game=%zu chat=%zu\n", check->Requests().size(), access->Requests().size(),
-                game->Requests().size(), chat->Requests().size());
+    std::printf("served check=%zu access=%zu game=%zu chat=%zu\n", check->Requests().size(),
+                access->Requests().size(), game->Requests().size(), chat->Requests().size());
     std::fflush(stdout);
     return 0;
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "game/state/csUserManager.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/state/csUserManager.h"
 
-void csChatView::OnChatM(const CHS_CHAT_M& rec) { m_iRowcount += static_cast<int32_t>(rec.m_arrLines.size()); }
+void csChatView::OnChatM(const CHS_CHAT_M& rec) {
+    m_iRowcount += static_cast<int32_t>(rec.m_arrLines.size());
+}
 
 void csChatView::OnDeleteChatM(const CHS_DELETE_CHAT_M& rec) {
     m_iRowcount = std::max(0, m_iRowcount - static_cast<int32_t>(rec.m_arrChatindexes.size()));

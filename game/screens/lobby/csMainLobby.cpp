@@ -6,13 +6,13 @@
 #include "engine/device/Device.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
+#include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
-#include "game/state/csUserManager.h"
-#include "game/protocol/chsProtocol.h"
-#include "game/protocol/zgsOwned.h"
 
 void csMainLobby::Awake() {
     INSTANCE = this;
@@ -23,10 +23,12 @@ void csMainLobby::Awake() {
     m_GoldChanged = eng::Subscription(csUserManager::onGoldChanged, [this](int64_t gold) {
         if (eng::Text* label = m_strGold.get()) label->SetText(csUserManager::GoldText(gold));
     });
-    m_OperatorRefreshed = eng::Subscription(csUserManager::onOperatorRefreshed,
-                                            [this](const ZGS_MYOPERATOR& rec) { RefreshLevelupOperator(rec); });
-    m_SpaceshipRefreshed = eng::Subscription(csUserManager::onSpaceshipRefreshed,
-                                             [this](const ZGS_MYSPACESHIP& rec) { RefreshLevelupSpaceship(rec); });
+    m_OperatorRefreshed =
+        eng::Subscription(csUserManager::onOperatorRefreshed,
+                          [this](const ZGS_MYOPERATOR& rec) { RefreshLevelupOperator(rec); });
+    m_SpaceshipRefreshed =
+        eng::Subscription(csUserManager::onSpaceshipRefreshed,
+                          [this](const ZGS_MYSPACESHIP& rec) { RefreshLevelupSpaceship(rec); });
     m_HeartsRecharged = eng::Subscription(csUserManager::onHeartsRecharged, [this] { RefreshFleetenergy(); });
 }
 
@@ -52,7 +54,8 @@ void csMainLobby::Start() {
 }
 
 eng::Task csMainLobby::CoPrepare() {
-    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload)) co_await eng::NextFrame();
+    while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload))
+        co_await eng::NextFrame();
     RefreshMainlobby(0);
     m_bResourceload = true;
 }
@@ -90,7 +93,9 @@ void csMainLobby::RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec) {
 
 void csMainLobby::RefreshFleetenergy() { ++m_iFleetenergyRefreshes; }
 
-void csMainLobby::OnChatM(const CHS_CHAT_M& rec) { m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size()); }
+void csMainLobby::OnChatM(const CHS_CHAT_M& rec) {
+    m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size());
+}
 
 void csMainLobby::OnChatFailU(const CHS_CHAT_FAIL_U& rec) { m_iChatfailresult = rec.m_iResult; }
 

@@ -36,11 +36,11 @@ public:
     eng::Subscription m_OperatorRefreshed;
     eng::Subscription m_SpaceshipRefreshed;
     eng::Subscription m_HeartsRecharged;
-    bool m_bResourceload = false;  // the lobby's resources are prepared
-    eng::Ref<eng::GameObject> m_uiChatView;     // carries the csChatView
-    eng::Ref<eng::GameObject> m_InvasionView;   // the invasion screen's object
-    eng::Ref<eng::GameObject> m_objLobby;       // the lobby content
-    eng::Ref<eng::GameObject> m_Camerapos;      // anchor of the lobby camera
+    bool m_bResourceload = false;              // the lobby's resources are prepared
+    eng::Ref<eng::GameObject> m_uiChatView;    // carries the csChatView
+    eng::Ref<eng::GameObject> m_InvasionView;  // the invasion screen's object
+    eng::Ref<eng::GameObject> m_objLobby;      // the lobby content
+    eng::Ref<eng::GameObject> m_Camerapos;     // anchor of the lobby camera
     eng::Ref<eng::Text> m_strGold;
     eng::Ref<eng::Text> m_strUsername;
 
@@ -78,7 +78,7 @@ public:
     int32_t m_iBottommenu = -1;     // the bottom-menu window last opened
     int32_t m_iRefreshes = 0;
     int32_t m_iInvasionRefreshes = 0;
-    std::string m_strSpeech;        // the post-battle line last taken
+    std::string m_strSpeech;  // the post-battle line last taken
 
 private:
     eng::Task CoPrepare();

@@ -8,8 +8,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/ui/csResourceManager.h"
-#include "game/ui/csSceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -18,6 +16,8 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csResourceManager.h"
+#include "game/ui/csSceneManager.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"

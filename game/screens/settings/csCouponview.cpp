@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/settings/csRegistCommander.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -23,7 +23,7 @@ void csCouponview::InitCouponview() {
 }
 
 void csCouponview::OnClickedSendcoupon() {
-    const std::string shown = m_strCouponnumber ? m_strCouponnumber->text()
+    const std::string shown = m_strCouponnumber  ? m_strCouponnumber->text()
                               : m_ifCouponnumber ? m_ifCouponnumber->text()
                                                  : std::string();
     std::string code = ValidCode(shown);
@@ -49,11 +49,13 @@ eng::Task csCouponview::CoSendCoupon(std::string code) {
                     return;
                 }
                 um->ApplyUseCouponitemSucc(rec);  // adds the count to an owned item, else a new entry
-                if (ShowItemReceived) ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
+                if (ShowItemReceived)
+                    ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
                 close = true;
             } else if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_USE_COUPONITEM_FAIL_U)) {
                 ZGS_USE_COUPONITEM_FAIL_U rec;
-                const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_FAIL_U(payload, rec) ? rec.m_iResult : -1;
+                const int32_t code =
+                    csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_FAIL_U(payload, rec) ? rec.m_iResult : -1;
                 csMessagePopup::ShowPopup(code == 3   ? "사용할 수 없는 쿠폰입니다."
                                           : code == 1 ? "이미 사용된 쿠폰입니다."
                                                       : csRequestTask::kFailText);
@@ -63,4 +65,3 @@ eng::Task csCouponview::CoSendCoupon(std::string code) {
     co_await request;
     if (close) OnClickedExit();
 }
-

@@ -13,15 +13,18 @@ namespace {
 using testkit::Reply;
 
 TEST(CouponRule, WeightFourToSeventeen) {
-    struct Case { std::string code; bool ok; };
+    struct Case {
+        std::string code;
+        bool ok;
+    };
     const Case cases[] = {
         {"abc", false},
         {"abcd", true},
         {std::string(17, 'a'), true},
         {std::string(18, 'a'), false},
-        {"가나", true},                                  // weight 4
-        {"가나다라마바사아자", false},                   // weight 18
-        {"abc\xE2\x80\x8B\xE2\x80\x8B", false},          // zero-width tail does not count
+        {"가나", true},                          // weight 4
+        {"가나다라마바사아자", false},           // weight 18
+        {"abc\xE2\x80\x8B\xE2\x80\x8B", false},  // zero-width tail does not count
         {std::string(17, 'a') + "\xE2\x80\x8B", true},
     };
     for (const Case& c : cases) {
@@ -65,7 +68,9 @@ TEST_F(Couponview, ShortCodeIsRefusedLocally) {
 
 TEST_F(Couponview, AcceptedCouponRaisesOrAddsTheItem) {
     um->m_hashMyitems[501] = ZGS_MYITEM{501, 10};
-    struct Case { int32_t item, count, held; };
+    struct Case {
+        int32_t item, count, held;
+    };
     size_t n = 0;
     for (const Case c : {Case{501, 3, 13}, Case{777, 2, 2}}) {
         SCOPED_TRACE(c.item);
@@ -85,8 +90,12 @@ TEST_F(Couponview, AcceptedCouponRaisesOrAddsTheItem) {
 }
 
 TEST_F(Couponview, RefusalCodesPickTheirText) {
-    struct Case { int32_t code; std::string text; };
-    const Case cases[] = {{3, "사용할 수 없는 쿠폰입니다."}, {1, "이미 사용된 쿠폰입니다."}, {9, csRequestTask::kFailText}};
+    struct Case {
+        int32_t code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {3, "사용할 수 없는 쿠폰입니다."}, {1, "이미 사용된 쿠폰입니다."}, {9, csRequestTask::kFailText}};
     size_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

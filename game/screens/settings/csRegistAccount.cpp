@@ -11,8 +11,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 
 namespace {
 const std::string& PopupText(std::string_view key) {

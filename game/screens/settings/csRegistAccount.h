@@ -17,7 +17,8 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/RegistAccount";
 
     eng::Ref<eng::Toggle> m_tgAgree0, m_tgAgree1, m_tgAgree2, m_tgAgree3;
-    eng::Ref<eng::GameObject> m_PrivacyConfirm, m_PrivacyConfirm_arab, m_btnEnglish, m_btnArabi, m_objLanguagebtns;
+    eng::Ref<eng::GameObject> m_PrivacyConfirm, m_PrivacyConfirm_arab, m_btnEnglish, m_btnArabi,
+        m_objLanguagebtns;
     eng::Ref<eng::GameObject> m_objOpener;
 
     void Start() override;

@@ -9,10 +9,10 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/state/csUserManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsUserinfo.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -50,7 +50,8 @@ std::u32string csRegistCommander::ToCodepoints(std::string_view utf8) {
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         }
@@ -93,7 +94,9 @@ void csRegistCommander::Start() {
     csUIView::Start();
 }
 
-void csRegistCommander::SetAutoNickname(const std::string& name) { StartCoroutine(CoAutoNickname(name), "CoAutoNickname"); }
+void csRegistCommander::SetAutoNickname(const std::string& name) {
+    StartCoroutine(CoAutoNickname(name), "CoAutoNickname");
+}
 
 eng::Task csRegistCommander::CoAutoNickname(std::string name) {
     co_await eng::WaitSeconds(1.f);
@@ -144,9 +147,10 @@ eng::Task csRegistCommander::CoChangeNickname(std::string name) {
                 ZGS_CHANGE_NICKNAME_FAIL_U rec;
                 const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_NICKNAME_FAIL_U(payload, rec);
                 const int32_t code = ok ? rec.m_iResult : -1;
-                csMessagePopup::ShowPopup(code == 4   ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
-                                          : code == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
-                                                      : csRequestTask::kFailText);
+                csMessagePopup::ShowPopup(
+                    code == 4 ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
+                    : code == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
+                                : csRequestTask::kFailText);
             }
         },
         {.overlayFrame = true, .firstOnly = true});

@@ -16,20 +16,23 @@ using Check = csRegistCommander::NameCheck;
 using testkit::Reply;
 
 TEST(NicknameRules, LengthAndCharacterClasses) {
-    struct Case { const char* name; Check want; };
+    struct Case {
+        const char* name;
+        Check want;
+    };
     const Case cases[] = {
-        {"가나", Check::Ok},                       // weight 4
-        {"가1", Check::Length},                    // weight 3
-        {"가나다라마바사", Check::Ok},             // weight 14
-        {"가나다라마바사아", Check::Length},       // weight 16
-        {"abcdefghijklmn", Check::Ok},             // 14 Latin letters
-        {"abcdefghijklmno", Check::Length},        // 15
+        {"가나", Check::Ok},                  // weight 4
+        {"가1", Check::Length},               // weight 3
+        {"가나다라마바사", Check::Ok},        // weight 14
+        {"가나다라마바사아", Check::Length},  // weight 16
+        {"abcdefghijklmn", Check::Ok},        // 14 Latin letters
+        {"abcdefghijklmno", Check::Length},   // 15
         {"abc", Check::Length},
         {"ab-cd", Check::Special},
         {"ab cd", Check::Special},
         {"ab_9Z", Check::Ok},
-        {"漢字", Check::Special},                  // weight 4 but not Hangul
-        {"ㄱㄴ", Check::Special},                  // Hangul letters outside 가..힣
+        {"漢字", Check::Special},  // weight 4 but not Hangul
+        {"ㄱㄴ", Check::Special},  // Hangul letters outside 가..힣
         {"", Check::Length},
     };
     for (const Case& c : cases) {
@@ -40,7 +43,10 @@ TEST(NicknameRules, LengthAndCharacterClasses) {
 
 TEST(NicknameRules, TrailingZeroWidthSpacesAreDropped) {
     EXPECT_EQ(csRegistCommander::TrimZeroWidth("가나\xE2\x80\x8B\xE2\x80\x8B"), "가나");
-    EXPECT_EQ(csRegistCommander::TrimZeroWidth("\xE2\x80\x8B" "a"), "\xE2\x80\x8B" "a");
+    EXPECT_EQ(csRegistCommander::TrimZeroWidth("\xE2\x80\x8B"
+                                               "a"),
+              "\xE2\x80\x8B"
+              "a");
 }
 
 class RegistCommander : public testkit::ScreenTest {
@@ -69,7 +75,8 @@ TEST_F(RegistCommander, LocalRefusalSendsNothing) {
     view->m_txtNickname->SetText("ab-cd");
     view->OnClickedConfirm();
     stepper.Step(3);
-    EXPECT_EQ(Popups(), (std::vector<std::string>{csRegistCommander::kLengthText, csRegistCommander::kSpecialText}));
+    EXPECT_EQ(Popups(),
+              (std::vector<std::string>{csRegistCommander::kLengthText, csRegistCommander::kSpecialText}));
     EXPECT_EQ(server.Requests().size(), 0u);
 }
 
@@ -89,7 +96,10 @@ TEST_F(RegistCommander, AcceptedNameIsUsedUpAndScreenCloses) {
 }
 
 TEST_F(RegistCommander, RefusalCodesPickTheirText) {
-    struct Case { int32_t code; std::string text; };
+    struct Case {
+        int32_t code;
+        std::string text;
+    };
     const Case cases[] = {
         {4, "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."},
         {1, "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."},

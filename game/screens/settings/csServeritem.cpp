@@ -10,11 +10,26 @@
 
 bool csServeritem::StateLook(int32_t state, const char*& code, eng::Color& colour) {
     switch (state) {
-        case 0: code = "csServeritem1-1"; colour = {0.04f, 0.6132076f, 0.f, 1.f}; return true;
-        case 1: code = "csServeritem1-2"; colour = {0.f, 0.f, 1.f, 1.f}; return true;
-        case 2: code = "csServeritem1-3"; colour = {1.f, 0.f, 0.f, 1.f}; return true;
-        case 3: code = "csServeritem1-4"; colour = {0.5566038f, 0.5566038f, 0.5566038f, 1.f}; return true;
-        default: code = nullptr; colour = {0.f, 0.f, 0.f, 0.f}; return false;
+        case 0:
+            code = "csServeritem1-1";
+            colour = {0.04f, 0.6132076f, 0.f, 1.f};
+            return true;
+        case 1:
+            code = "csServeritem1-2";
+            colour = {0.f, 0.f, 1.f, 1.f};
+            return true;
+        case 2:
+            code = "csServeritem1-3";
+            colour = {1.f, 0.f, 0.f, 1.f};
+            return true;
+        case 3:
+            code = "csServeritem1-4";
+            colour = {0.5566038f, 0.5566038f, 0.5566038f, 1.f};
+            return true;
+        default:
+            code = nullptr;
+            colour = {0.f, 0.f, 0.f, 0.f};
+            return false;
     }
 }
 
@@ -53,7 +68,8 @@ void csServeritem::InitServeritem(const csServerrow& server, const csServeraccou
     if (block) block->SetActive(mine);
     if (!mine) return;
     if (m_imgOperatoricon)
-        m_imgOperatoricon->SetSprite(eng::Resources::Load<eng::Sprite>(IconPath(account.operatorindex, account.skinindex)));
+        m_imgOperatoricon->SetSprite(
+            eng::Resources::Load<eng::Sprite>(IconPath(account.operatorindex, account.skinindex)));
     if (m_strUsername) {
         csJsondatas* data = csJsondatas::INSTANCE.get();
         const int32_t level = data ? data->GetUserLevel(account.exp, 0) : 0;

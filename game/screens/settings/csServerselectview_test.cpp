@@ -1,9 +1,9 @@
 // Server rows, their state looks and account blocks; the language choice and its restart.
 #include "game/screens/settings/csServerselectview.h"
 
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Color.h"
 #include "engine/ui/Image.h"
@@ -29,12 +29,16 @@ protected:
 };
 
 TEST_F(Serverlist, RowsInServerOrderWithNewMarkAndAccountBlock) {
-    std::map<int32_t, csServerrow> servers = {{3, {3, "Gamma", 0}}, {1, {1, "Alpha", 1}}, {2, {2, "Beta", 5}}};
+    std::map<int32_t, csServerrow> servers = {
+        {3, {3, "Gamma", 0}}, {1, {1, "Alpha", 1}}, {2, {2, "Beta", 5}}};
     std::map<int32_t, csServeraccount> accounts = {{1, {1, "nova", 7, 0, 0}}, {3, {2, "wrong", 7, 0, 0}}};
     view->InitServerselectview(servers, accounts);
     view->InitServerselectview(servers, accounts);  // a rebuild replaces the rows
     ASSERT_EQ(view->m_tfServerlist->childCount(), 3);
-    struct Want { int32_t index; bool isNew, account; };
+    struct Want {
+        int32_t index;
+        bool isNew, account;
+    };
     const Want want[] = {{1, false, true}, {2, true, false}, {3, false, false}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -51,7 +55,11 @@ TEST_F(Serverlist, RowsInServerOrderWithNewMarkAndAccountBlock) {
 }
 
 TEST(ServeritemLook, StatesAndIcons) {
-    struct Case { int32_t state; const char* code; float r; };
+    struct Case {
+        int32_t state;
+        const char* code;
+        float r;
+    };
     for (const Case c : {Case{0, "csServeritem1-1", 0.04f}, Case{2, "csServeritem1-3", 1.f},
                          Case{3, "csServeritem1-4", 0.5566038f}}) {
         const char* code = nullptr;
@@ -63,7 +71,8 @@ TEST(ServeritemLook, StatesAndIcons) {
     const char* code = "x";
     eng::Color col;
     EXPECT_FALSE(csServeritem::StateLook(-1, code, col));
-    EXPECT_EQ(csServeritem::IconPath(7, 3), "Images/UI/Operator/Icon/icon-img-operator-007");  // no skin table
+    EXPECT_EQ(csServeritem::IconPath(7, 3),
+              "Images/UI/Operator/Icon/icon-img-operator-007");  // no skin table
 }
 
 // The selection screens share the screen base's back-key stamp: a key a screen took just now is

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
@@ -15,10 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "BuildSettings.h"
 #include "game/data/csAccessList.h"
-#include "game/ui/csSoundManager.h"
-#include "game/state/csUserManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -30,8 +28,10 @@
 #include "game/screens/settings/csLanguageSelectView.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csRegistCommander.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csSoundManager.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ constexpr int32_t kAccountGames = 2;
 
 bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
 
-proto::Payload PayloadOf(const PacketEntry& e) { return proto::Payload(e.m_arrPayload.data(), e.m_arrPayload.size()); }
+proto::Payload PayloadOf(const PacketEntry& e) {
+    return proto::Payload(e.m_arrPayload.data(), e.m_arrPayload.size());
+}
 
 const std::string& PopupText(std::string_view key) {
     static const std::string empty;
@@ -55,7 +57,8 @@ constexpr csRequestTask::Options kOptions{.leadFrame = true, .overlayFrame = tru
 
 }  // namespace
 
-csSettingView::PushChange csSettingView::ComputePush(const std::array<int32_t, 4>& current, bool yaganpush, int k) {
+csSettingView::PushChange csSettingView::ComputePush(const std::array<int32_t, 4>& current, bool yaganpush,
+                                                     int k) {
     PushChange c;
     c.settings = current;
     const bool anyNotice = current[1] == 1 || current[2] == 1 || current[3] == 1;
@@ -97,7 +100,8 @@ void csSettingView::DrawSwitch(eng::GameObject* button, bool on) {
 void csSettingView::Start() {
     if (eng::RectTransform* rt = gameObject()->rectTransform()) {
         const float h = rt->rect().height;
-        if (h > 0.f && h < kDesignHeight) transform()->SetLocalScale({h / kDesignHeight, h / kDesignHeight, 1.f});
+        if (h > 0.f && h < kDesignHeight)
+            transform()->SetLocalScale({h / kDesignHeight, h / kDesignHeight, 1.f});
     }
     for (auto* o : {m_btnGooglelogin.get(), m_btnApplelogin.get(), m_objArabpan.get(), m_btnLanguage.get()}) {
         if (o) o->SetActive(false);
@@ -198,8 +202,10 @@ void csSettingView::OnClickedViewUI() {
 // ---- push switches ----
 
 void csSettingView::ApplyTopic(int topic) {
-    if (topic > 0) eng::Device::Push().Subscribe(kEventTopic);
-    else if (topic < 0) eng::Device::Push().Unsubscribe(kEventTopic);
+    if (topic > 0)
+        eng::Device::Push().Subscribe(kEventTopic);
+    else if (topic < 0)
+        eng::Device::Push().Unsubscribe(kEventTopic);
 }
 
 void csSettingView::SetTokenRegistration(bool on) {
@@ -218,7 +224,8 @@ void csSettingView::OnClickedSetpush(int index) {
     ApplyTopic(change.topic);
     const bool registrationBefore = eng::Device::Push().TokenRegistrationOnInitEnabled();
     SetTokenRegistration(change.registration);
-    StartCoroutine(CoPushsetting(change.settings, change.night, prev, change, registrationBefore), "CoPushsetting");
+    StartCoroutine(CoPushsetting(change.settings, change.night, prev, change, registrationBefore),
+                   "CoPushsetting");
 }
 
 eng::Task csSettingView::CoPushsetting(std::array<int32_t, 4> pushsetting, bool night, int32_t prev,
@@ -321,7 +328,8 @@ eng::Task csSettingView::CoStatsetting(std::array<uint8_t, 4> stat) {
             if (!um) return;
             if (Is(r, ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U)) {
                 ZGS_MYINFO_OPEN_SUCC_U rec;
-                if (csREAD_ZGSProtocol::csREAD_ZGS_MYINFO_OPEN_SUCC_U(PayloadOf(r), rec)) um->ApplyMyinfoOpenSucc(rec);
+                if (csREAD_ZGSProtocol::csREAD_ZGS_MYINFO_OPEN_SUCC_U(PayloadOf(r), rec))
+                    um->ApplyMyinfoOpenSucc(rec);
             } else {
                 csMessagePopup::ShowPopup(csRequestTask::kFailText);
             }
@@ -375,7 +383,8 @@ void csSettingView::OnClickedRegistaccount() {
 }
 
 void csSettingView::OnClickedQuestion() {
-    eng::GameObject* obj = m_pfCustomerquestion ? eng::Instantiate(m_pfCustomerquestion, gameObject()) : nullptr;
+    eng::GameObject* obj =
+        m_pfCustomerquestion ? eng::Instantiate(m_pfCustomerquestion, gameObject()) : nullptr;
     if (!obj) return;
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -383,7 +392,8 @@ void csSettingView::OnClickedQuestion() {
 }
 
 void csSettingView::OnClickedMoneyhistory() {
-    eng::GameObject* obj = m_pfMoneyhistoryView ? eng::Instantiate(m_pfMoneyhistoryView, gameObject()) : nullptr;
+    eng::GameObject* obj =
+        m_pfMoneyhistoryView ? eng::Instantiate(m_pfMoneyhistoryView, gameObject()) : nullptr;
     if (!obj) return;
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -401,9 +411,10 @@ void csSettingView::OnNicknameChanged() {
 
 void csSettingView::OnClickedGooglelogin() {
     eng::Ref<csSettingView> self(this);
-    csMessagePopup::ShowQuestion("현재의 게스트계정을 구글계정으로 연동합니다.\n정말로 진행하시겠습니까?", [self] {
-        if (csSettingView* v = self.get()) v->StartGoogleLink();
-    });
+    csMessagePopup::ShowQuestion("현재의 게스트계정을 구글계정으로 연동합니다.\n정말로 진행하시겠습니까?",
+                                 [self] {
+                                     if (csSettingView* v = self.get()) v->StartGoogleLink();
+                                 });
 }
 
 void csSettingView::StartGoogleLink() {
@@ -455,7 +466,8 @@ eng::Task csSettingView::CoGoogleLink(int32_t prevType, std::string prevId, std:
                 (void)csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(PayloadOf(r), rec);  // values not used here
                 csMessagePopup::ShowPopup(PopupText("csSettingView1-1"));
                 csMessagePopup::ShowPopup(
-                    "The app will be exit for stability.\nAutomatically logged in with your Google account after "
+                    "The app will be exit for stability.\nAutomatically logged in with your Google account "
+                    "after "
                     "restarting.",
                     [] { QuitApplication(); });
                 return;
@@ -480,7 +492,8 @@ void csSettingView::OnClickedLogout() {
 void csSettingView::OnClickedWidthdrawal() {
     eng::Ref<csSettingView> self(this);
     csMessagePopup::ShowQuestion(
-        "탈퇴 요청 후 7일이 지난 뒤 계정이 완전히 삭제됩니다.\n7일 이내에 재접속하면 탈퇴가 철회됩니다.\n탈퇴하시겠습니까?",
+        "탈퇴 요청 후 7일이 지난 뒤 계정이 완전히 삭제됩니다.\n7일 이내에 재접속하면 탈퇴가 "
+        "철회됩니다.\n탈퇴하시겠습니까?",
         [self] {
             if (csSettingView* v = self.get()) v->StartCoroutine(v->CoWithdrawal(), "CoWithdrawal");
         });
@@ -499,7 +512,8 @@ eng::Task csSettingView::CoWithdrawal() {
             ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U rec;
             const bool decoded = Is(r, ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U) &&
                                  csREAD_ZGSProtocol::csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U(PayloadOf(r), rec);
-            csMessagePopup::ShowPopup(decoded && rec.m_iResult == 2 ? kSupportFailText : csRequestTask::kFailText);
+            csMessagePopup::ShowPopup(decoded && rec.m_iResult == 2 ? kSupportFailText
+                                                                    : csRequestTask::kFailText);
         },
         kOptions);
     co_await request;

@@ -9,7 +9,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/csSoundManager.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsLoginreply.h"
@@ -17,6 +16,7 @@
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csSoundManager.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -24,7 +24,9 @@ namespace {
 using PushArr = std::array<int32_t, 4>;
 using testkit::Reply;
 
-bool IsOn(const eng::Ref<eng::GameObject>& b) { return b->FindChild("On")->activeSelf() && !b->FindChild("Off")->activeSelf(); }
+bool IsOn(const eng::Ref<eng::GameObject>& b) {
+    return b->FindChild("On")->activeSelf() && !b->FindChild("Off")->activeSelf();
+}
 
 class SettingView : public testkit::ScreenTest {
 protected:
@@ -53,7 +55,11 @@ protected:
 };
 
 TEST_F(SettingView, MusicSliderMapsToDecibelsAndStoresTheVolume) {
-    struct Case { float value; float db; bool muted; };
+    struct Case {
+        float value;
+        float db;
+        bool muted;
+    };
     for (const Case c : {Case{0.f, -80.f, true}, Case{0.5f, -6.0206f, false}, Case{1.f, 0.f, false},
                          Case{0.0001f, -80.f, false}}) {
         SCOPED_TRACE(c.value);
@@ -111,10 +117,34 @@ TEST(SettingViewPush, SwitchRules) {
     const Case cases[] = {
         {"switch 2 off turns 0 off, topic alone", {1, 1, 1, 1}, true, 2, {0, 1, 0, 1}, false, true, {}, 0},
         {"switch 1 off unsubscribes", {0, 1, 0, 0}, false, 1, {0, 0, 0, 0}, false, true, {}, -1},
-        {"switch 0 on, night off: draws 4, asks night", {0, 0, 0, 0}, false, 0, {1, 1, 1, 1}, true, true, true, 1},
+        {"switch 0 on, night off: draws 4, asks night",
+         {0, 0, 0, 0},
+         false,
+         0,
+         {1, 1, 1, 1},
+         true,
+         true,
+         true,
+         1},
         {"switch 0 on, night on", {0, 1, 0, 0}, true, 0, {1, 1, 1, 1}, false, true, {}, 1},
-        {"switch 0 off, no notices: option false", {1, 0, 0, 0}, false, 0, {0, 0, 0, 0}, false, false, {}, -1},
-        {"switch 0 off, a notice on: option true", {1, 0, 1, 0}, true, 0, {0, 0, 0, 0}, true, true, false, -1},
+        {"switch 0 off, no notices: option false",
+         {1, 0, 0, 0},
+         false,
+         0,
+         {0, 0, 0, 0},
+         false,
+         false,
+         {},
+         -1},
+        {"switch 0 off, a notice on: option true",
+         {1, 0, 1, 0},
+         true,
+         0,
+         {0, 0, 0, 0},
+         true,
+         true,
+         false,
+         -1},
         {"last notice on completes 0", {0, 1, 1, 0}, false, 3, {1, 1, 1, 1}, false, true, {}, 0},
         {"switch 1 on subscribes", {0, 0, 1, 0}, false, 1, {0, 1, 1, 0}, false, true, {}, 1},
     };
@@ -229,7 +259,8 @@ TEST_F(SettingView, ProfileSwitchKeepsServerAnswerOrReverts) {
     EXPECT_EQ(std::vector<uint8_t>(sent[0].m_arrPayload.begin() + 8, sent[0].m_arrPayload.end()),
               (std::vector<uint8_t>{1, 1, 0, 0}));
 
-    Script(ZGSProtocol::ZGS_MYINFO_OPEN, {Reply(ZGSProtocol::ZGS_MYINFO_OPEN_FAIL_U, ZGS_MYINFO_OPEN_FAIL_U{})});
+    Script(ZGSProtocol::ZGS_MYINFO_OPEN,
+           {Reply(ZGSProtocol::ZGS_MYINFO_OPEN_FAIL_U, ZGS_MYINFO_OPEN_FAIL_U{})});
     view->OnClickedStatsetting(0);
     EXPECT_FALSE(IsOn(view->m_btnStatinfos[0]));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_MYINFO_OPEN, 2));
@@ -285,12 +316,16 @@ TEST_F(SettingView, LogoutStoresGuestTypeAndQuitsNextFrame) {
 }
 
 TEST_F(SettingView, WithdrawalRefusalTextByCode) {
-    struct Case { int32_t code; const char* text; };
+    struct Case {
+        int32_t code;
+        const char* text;
+    };
     size_t n = 0;
     for (const Case c : {Case{2, csSettingView::kSupportFailText}, Case{5, csRequestTask::kFailText}}) {
         ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U fail{};
         fail.m_iResult = c.code;
-        Script(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL, {Reply(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, fail)});
+        Script(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL,
+               {Reply(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, fail)});
         view->OnClickedWidthdrawal();
         ASSERT_TRUE(Answer(true));
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL, ++n));

@@ -40,7 +40,8 @@ GameObject* BuildSetting(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "SettingView");
     auto* view = b.Target<csSettingView>();
     for (int i = 0; i < 4; ++i)
-        view->m_btnPushes[i] = b.Switch("Push" + std::to_string(i), &csSettingView::OnClickedSetpush, i)->gameObject();
+        view->m_btnPushes[i] =
+            b.Switch("Push" + std::to_string(i), &csSettingView::OnClickedSetpush, i)->gameObject();
     view->m_btnPushes[4] = b.Switch("Push4", &csSettingView::OnClickedSetYaganpush)->gameObject();
     for (int i = 0; i < 4; ++i)
         view->m_btnStatinfos[i] =
