@@ -13,6 +13,7 @@
 
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsShapes.h"
 
 // Widths in bytes of the texts these messages carry.
 inline constexpr int32_t kPvpNicknameBytes = 64;   // 32 code units
@@ -106,26 +107,7 @@ struct PvpTeamBlock {
     }                                                                                      \
     WEX_PVP_DEFINE_READ(NAME)
 
-// A message with an empty payload: the encoder writes nothing, the decoder always succeeds.
-#define WEX_PVP_EMPTY_MESSAGE(NAME)                        \
-    struct NAME {                                          \
-        template <class V, class M>                        \
-        static void Layout(V&, M&) {}                      \
-    };                                                     \
-    namespace csWRITE_ZGSProtocol {                        \
-    int64_t WRITE_##NAME(proto::Writer& stream);           \
-    }                                                      \
-    namespace csREAD_ZGSProtocol {                         \
-    bool csREAD_##NAME(proto::Payload payload, NAME& rec); \
-    }
-
-#define WEX_PVP_DEFINE_EMPTY_MESSAGE(NAME)                             \
-    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) { \
-        return proto::Encode(stream, NAME{});                          \
-    }                                                                  \
-    WEX_PVP_DEFINE_READ(NAME)
-
-#define WEX_PVP_DEFINE_READ(NAME)                                               \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                     \
-    }
+// A message with an empty payload and a decoder of a record declared by hand: the shared shapes.
+#define WEX_PVP_EMPTY_MESSAGE(NAME) WEX_ZGS_EMPTY_MESSAGE(NAME)
+#define WEX_PVP_DEFINE_EMPTY_MESSAGE(NAME) WEX_ZGS_DEFINE_EMPTY_MESSAGE(NAME)
+#define WEX_PVP_DEFINE_READ(NAME) ZGS_DECODER(NAME)

@@ -32,9 +32,7 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
     int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream, int32_t result) { \
         return proto::Encode(stream, NAME{result});                                    \
     }                                                                                  \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) {        \
-        return proto::Decode(payload, rec);                                            \
-    }
+    ZGS_DECODER(NAME)
 
 // A request of the session value and the user number only (8 bytes).
 #define WEX_ZGS_PREFIX_REQUEST(NAME)                                                      \
@@ -58,9 +56,7 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
                                               int32_t userindex) {                         \
         return proto::Encode(stream, NAME{sessionvalue, userindex});                       \
     }                                                                                      \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) {            \
-        return proto::Decode(payload, rec);                                                \
-    }
+    ZGS_DECODER(NAME)
 
 // A stream marker with an empty payload: the encoder returns 0, the decoder always succeeds.
 #define WEX_ZGS_EMPTY_MESSAGE(NAME)                        \
@@ -75,16 +71,11 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
     bool csREAD_##NAME(proto::Payload payload, NAME& rec); \
     }
 
-#define WEX_ZGS_DEFINE_EMPTY_MESSAGE(NAME)                                      \
-    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) {          \
-        return proto::Encode(stream, NAME{});                                   \
-    }                                                                           \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                     \
-    }
+#define WEX_ZGS_DEFINE_EMPTY_MESSAGE(NAME)                             \
+    int64_t csWRITE_ZGSProtocol::WRITE_##NAME(proto::Writer& stream) { \
+        return proto::Encode(stream, NAME{});                          \
+    }                                                                  \
+    ZGS_DECODER(NAME)
 
 // The decoder of a record declared by hand.
-#define WEX_ZGS_DEFINE_READ(NAME)                                               \
-    bool csREAD_ZGSProtocol::csREAD_##NAME(proto::Payload payload, NAME& rec) { \
-        return proto::Decode(payload, rec);                                     \
-    }
+#define WEX_ZGS_DEFINE_READ(NAME) ZGS_DECODER(NAME)
