@@ -12,30 +12,30 @@
 namespace eng::detail {
 
 struct PendingDestroy {
-  Ref<GameObject> object;
-  Ref<Component> component;
-  double due = 0.0;
-  bool done = false;
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due = 0.0;
+    bool done = false;
 };
 
 struct WorldState {
-  std::vector<std::unique_ptr<GameObject>> roots;
-  std::vector<Component*> updatables;  // every hooked component; null holes until compacted
-  bool holes = false;
-  int passDepth = 0;
-  std::vector<Ref<Component>> pendingStart;
-  std::vector<PendingDestroy> pendingDestroy;
-  int destroyDepth = 0;
-  std::vector<Ref<Object>> deferredImmediate;  // DestroyImmediate asked for inside a destruction
-  int activeScene = 0;
-  std::size_t objectCount = 0;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Component*> updatables;  // every hooked component; null holes until compacted
+    bool holes = false;
+    int passDepth = 0;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<PendingDestroy> pendingDestroy;
+    int destroyDepth = 0;
+    std::vector<Ref<Object>> deferredImmediate;  // DestroyImmediate asked for inside a destruction
+    int activeScene = 0;
+    std::size_t objectCount = 0;
 };
 
 struct TaskState {
-  std::vector<PromiseBase*> tasks;  // roots; null holes until compacted
-  bool holes = false;
-  int passDepth = 0;
-  std::uint64_t nextId = 0;
+    std::vector<PromiseBase*> tasks;  // roots; null holes until compacted
+    bool holes = false;
+    int passDepth = 0;
+    std::uint64_t nextId = 0;
 };
 
 WorldState& WorldData() noexcept;
@@ -43,65 +43,67 @@ TaskState& TaskData() noexcept;
 
 // RAII counter for passes that must not see their lists compacted.
 struct PassGuard {
-  int& depth;
-  explicit PassGuard(int& d) : depth(d) { ++depth; }
-  ~PassGuard() { --depth; }
-  PassGuard(const PassGuard&) = delete;
-  PassGuard& operator=(const PassGuard&) = delete;
+    int& depth;
+    explicit PassGuard(int& d) : depth(d) { ++depth; }
+    ~PassGuard() { --depth; }
+    PassGuard(const PassGuard&) = delete;
+    PassGuard& operator=(const PassGuard&) = delete;
 };
 
 struct CoreAccess {
-  // Set while Loop::Tick runs; scene loads asked for then wait for the frame end.
-  static inline bool inTick = false;
-  // Frame-end work of the scene manager (set by it on first use).
-  static inline void (*scenePump)() = nullptr;
+    // Set while Loop::Tick runs; scene loads asked for then wait for the frame end.
+    static inline bool inTick = false;
+    // Frame-end work of the scene manager (set by it on first use).
+    static inline void (*scenePump)() = nullptr;
+    // Drops the trigger pass's colliders and pairs (set by it on first use).
+    static inline void (*physicsReset)() = nullptr;
 
-  // Objects
-  static void UpdateLive(Component* c);
-  static void PropagateActive(GameObject* g, bool active);
-  static std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* g);
-  static std::unique_ptr<GameObject> Detach(GameObject* g);
-  static void DisableTree(GameObject* g);
-  static void DestroyHooksTree(GameObject* g);
-  static void MarkDestroying(GameObject* g);
-  static void SetTemplate(GameObject* g, const ObjectTemplate* t) { g->m_template = t; }
-  static void SetSceneHandle(GameObject* root, int handle) { root->m_scene = handle; }
-  static bool IsDestroying(const GameObject* g) { return g->m_destroying || g->m_destroyQueued; }
+    // Objects
+    static void UpdateLive(Component* c);
+    static void PropagateActive(GameObject* g, bool active);
+    static std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* g);
+    static std::unique_ptr<GameObject> Detach(GameObject* g);
+    static void DisableTree(GameObject* g);
+    static void DestroyHooksTree(GameObject* g);
+    static void MarkDestroying(GameObject* g);
+    static void SetTemplate(GameObject* g, const ObjectTemplate* t) { g->m_template = t; }
+    static void SetSceneHandle(GameObject* root, int handle) { root->m_scene = handle; }
+    static bool IsDestroying(const GameObject* g) { return g->m_destroying || g->m_destroyQueued; }
 
-  // Loop passes
-  static void CompactUpdatables();
-  static void RunStarts();
-  template <class F>
-  static void RunPass(F&& hook) {
-    WorldState& w = WorldData();
-    PassGuard guard(w.passDepth);
-    const std::size_t n = w.updatables.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = w.updatables[i];
-      if (c && c->m_live && c->m_started) hook(c);
+    // Loop passes
+    static void CompactUpdatables();
+    static void RunStarts();
+    template <class F>
+    static void RunPass(F&& hook) {
+        WorldState& w = WorldData();
+        PassGuard guard(w.passDepth);
+        const std::size_t n = w.updatables.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = w.updatables[i];
+            if (c && c->m_live && c->m_started) hook(c);
+        }
     }
-  }
-  // Live components, started or not (application events).
-  template <class F>
-  static void ForEachLive(F&& fn) {
-    WorldState& w = WorldData();
-    PassGuard guard(w.passDepth);
-    const std::size_t n = w.updatables.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = w.updatables[i];
-      if (c && c->m_live) fn(c);
+    // Live components, started or not (application events).
+    template <class F>
+    static void ForEachLive(F&& fn) {
+        WorldState& w = WorldData();
+        PassGuard guard(w.passDepth);
+        const std::size_t n = w.updatables.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = w.updatables[i];
+            if (c && c->m_live) fn(c);
+        }
     }
-  }
-  static void ProcessDestroys();
+    static void ProcessDestroys();
 
-  // Tasks
-  static void KillTasksOf(Component* c);
-  static void KillRoot(PromiseBase* root);
-  static void Unlink(PromiseBase* root);
-  static void RunRoot(PromiseBase* root);
-  static void ResumeTasks(bool fixedStep);
-  static void CompactTasks();
-  static void KillAllTasks();
+    // Tasks
+    static void KillTasksOf(Component* c);
+    static void KillRoot(PromiseBase* root);
+    static void Unlink(PromiseBase* root);
+    static void RunRoot(PromiseBase* root);
+    static void ResumeTasks(bool fixedStep);
+    static void CompactTasks();
+    static void KillAllTasks();
 };
 
 }  // namespace eng::detail

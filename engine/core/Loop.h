@@ -10,9 +10,9 @@
 //      accumulator; then, while it holds a whole fixedDeltaTime, one step:
 //      fixedTime moves on by one step (time reads it, deltaTime is the step),
 //      FixedUpdate of every live, started component, the physics step hook (the
-//      trigger pass), then the tasks waiting for a fixed update. No steps when
-//      fixedDeltaTime or the scaled dt is 0. Afterwards time and deltaTime are
-//      the frame's again.
+//      trigger pass, Physics2D::Step, with its enter/exit callbacks), then the tasks waiting for a fixed
+//      update. No steps when fixedDeltaTime or the scaled dt is 0. Afterwards time and deltaTime are the
+//      frame's again.
 //   2. Start of pending components that are enabled and active.
 //   3. Update of every live, started component.
 //   4. The task pass: tasks whose wait is over (next frame, scaled or real
@@ -37,27 +37,27 @@ namespace eng {
 // service that registers once, at start-up, and must keep running across the
 // resets between tests.
 struct FrameEndHookOptions {
-  int rank = 0;
-  bool keep = false;
+    int rank = 0;
+    bool keep = false;
 };
 
 class Loop {
- public:
-  // dt: unscaled seconds since the previous frame (negative counts as 0).
-  static void Tick(float dt);
+public:
+    // dt: unscaled seconds since the previous frame (negative counts as 0).
+    static void Tick(float dt);
 
-  // Runs once per fixed step after FixedUpdate (the trigger pass). One hook; an
-  // empty function removes it.
-  static void SetPhysicsStep(std::function<void()> fn);
+    // Runs once per fixed step after FixedUpdate (the trigger pass). One hook; an
+    // empty function removes it.
+    static void SetPhysicsStep(std::function<void()> fn);
 
-  // Runs at the end of every frame. Ordinary hooks use rank 0; the engine
-  // services register above it. A hook added while hooks run first runs on
-  // the next frame. Returns an id for removal.
-  static int AddFrameEndHook(std::function<void()> fn, FrameEndHookOptions options = {});
-  static void RemoveFrameEndHook(int id);
+    // Runs at the end of every frame. Ordinary hooks use rank 0; the engine
+    // services register above it. A hook added while hooks run first runs on
+    // the next frame. Returns an id for removal.
+    static int AddFrameEndHook(std::function<void()> fn, FrameEndHookOptions options = {});
+    static void RemoveFrameEndHook(int id);
 
-  // Clears the physics hook and every frame-end hook not added with keep (tests).
-  static void ResetHooks();
+    // Clears the physics hook and every frame-end hook not added with keep (tests).
+    static void ResetHooks();
 };
 
 }  // namespace eng
