@@ -173,10 +173,10 @@ struct PairQuery {
     int i;
     bool QueryCallback(std::int32_t proxy) {
         const int j = s->proxyToIndex[static_cast<std::size_t>(proxy)];
-        if (j <= i) return true;
         const Entry& a = s->entries[static_cast<std::size_t>(i)];
         const Entry& b = s->entries[static_cast<std::size_t>(j)];
-        if (!a.trigger && !b.trigger) return true;
+        // Only triggers query; a pair of two triggers is taken from the lower one.
+        if (j == i || (b.trigger && j < i)) return true;
         if (a.owner == b.owner) return true;
         if (!b2TestOverlap(a.aabb, b.aabb)) return true;
         const b2Transform id = b2Transform(b2Vec2_zero, b2Rot(0.f));
@@ -338,6 +338,7 @@ void TriggerPass::Step() {
     }
     s.next.clear();
     for (std::size_t i = 0; i < s.entries.size(); ++i) {
+        if (!s.entries[i].trigger) continue;  // a pair needs a trigger: it finds its partners
         PairQuery q{&s, static_cast<int>(i)};
         s.tree->Query(&q, s.entries[i].aabb);
     }
