@@ -55,6 +55,8 @@ struct CoreAccess {
     static inline bool inTick = false;
     // Frame-end work of the scene manager (set by it on first use).
     static inline void (*scenePump)() = nullptr;
+    // Drops the trigger pass's colliders and pairs (set by it on first use).
+    static inline void (*physicsReset)() = nullptr;
 
     // Objects
     static void UpdateLive(Component* c);

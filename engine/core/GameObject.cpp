@@ -523,6 +523,7 @@ void World::Reset() {
     w.destroyDepth = 0;
     w.holes = true;
     CoreAccess::CompactUpdatables();
+    if (CoreAccess::physicsReset) CoreAccess::physicsReset();
     w.activeScene = 0;
 }
 

@@ -10,9 +10,9 @@
 //      accumulator; then, while it holds a whole fixedDeltaTime, one step:
 //      fixedTime moves on by one step (time reads it, deltaTime is the step),
 //      FixedUpdate of every live, started component, the physics step hook (the
-//      trigger pass), then the tasks waiting for a fixed update. No steps when
-//      fixedDeltaTime or the scaled dt is 0. Afterwards time and deltaTime are
-//      the frame's again.
+//      trigger pass, Physics2D::Step, with its enter/exit callbacks), then the tasks waiting for a fixed
+//      update. No steps when fixedDeltaTime or the scaled dt is 0. Afterwards time and deltaTime are the
+//      frame's again.
 //   2. Start of pending components that are enabled and active.
 //   3. Update of every live, started component.
 //   4. The task pass: tasks whose wait is over (next frame, scaled or real

@@ -1,0 +1,368 @@
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/util/Random.h"
+#include "testkit/EngineTest.h"
+
+namespace {
+
+using eng::BoxCollider2D;
+using eng::CircleCollider2D;
+using eng::Collider2D;
+using eng::GameObject;
+using eng::Physics2D;
+using eng::Rigidbody2D;
+
+std::vector<std::string>* g_log = nullptr;
+
+// Logs "object>other+" for an enter and "object>other-" for an exit, then runs
+// the test's reaction.
+class Recorder : public eng::Component {
+public:
+    std::function<void(Collider2D*, bool)> react;
+    void OnTriggerEnter2D(Collider2D* other) override { Note(other, true); }
+    void OnTriggerExit2D(Collider2D* other) override { Note(other, false); }
+
+private:
+    void Note(Collider2D* other, bool enter) {
+        if (g_log)
+            g_log->push_back(gameObject()->name() + ">" + other->gameObject()->name() + (enter ? "+" : "-"));
+        if (react) react(other, enter);
+    }
+};
+
+class Physics2DTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_log = &log;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        g_log = nullptr;
+    }
+    // One frame of exactly one fixed step.
+    void Step(int n = 1) { fixed.Step(n); }
+
+    GameObject* Circle(const std::string& name, eng::Vector2 at, float r, bool trigger = true,
+                       GameObject* parent = nullptr) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->transform()->SetLocalPosition({at.x, at.y, 0.f});
+        auto* c = g->AddComponent<CircleCollider2D>();
+        c->SetRadius(r);
+        c->SetIsTrigger(trigger);
+        g->AddComponent<Recorder>();
+        return g;
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    testkit::Stepper fixed{0.02f};
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Physics2DTest, EnterAndExitFollowAMovingTurningChild) {
+    // A body turns an arm whose box reaches from the pivot out to x = 2.
+    GameObject* body = GameObject::Create("Body");
+    body->AddComponent<Rigidbody2D>();
+    body->AddComponent<Recorder>();
+    GameObject* arm = GameObject::Create("Arm", body);
+    arm->transform()->SetLocalPosition({0.5f, 0.f, 0.f});
+    auto* box = arm->AddComponent<BoxCollider2D>();
+    box->SetSize({1.f, 0.2f});
+    box->SetOffset({0.75f, 0.f});
+    box->SetIsTrigger(true);
+    arm->AddComponent<Recorder>();
+    Circle("Target", {0.f, 1.5f}, 0.2f, false);
+
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    body->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
+    Step();
+    // The arm's own object first, then its body's; then the other side.
+    EXPECT_EQ(Take(), (Log{"Arm>Target+", "Body>Target+", "Target>Arm+"}));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    // The arm itself turns away; the body stays.
+    arm->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"Arm>Target-", "Body>Target-", "Target>Arm-"}));
+    // Scaling the arm up brings it back.
+    arm->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    body->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    Circle("Far", {3.1f, 0.f}, 0.2f, false);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    arm->transform()->SetLocalScale({2.f, 1.f, 1.f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"Arm>Far+", "Body>Far+", "Far>Arm+"}));
+}
+
+TEST_F(Physics2DTest, BoxAgainstCircleShapes) {
+    struct Case {
+        const char* name;
+        eng::Vector2 boxAt, boxSize, boxOffset;
+        float turn;
+        eng::Vector3 scale;
+        eng::Vector2 circleAt;
+        float radius;
+        bool overlaps;
+    };
+    const std::vector<Case> cases = {
+        {"edge apart", {0, 0}, {2, 2}, {0, 0}, 0, {1, 1, 1}, {1.6f, 0}, 0.5f, false},
+        {"edge touching inside", {0, 0}, {2, 2}, {0, 0}, 0, {1, 1, 1}, {1.4f, 0}, 0.5f, true},
+        {"corner gap", {0, 0}, {2, 2}, {0, 0}, 0, {1, 1, 1}, {1.4f, 1.4f}, 0.5f, false},
+        {"edge short of it", {0, 0}, {2, 2}, {0, 0}, 0, {1, 1, 1}, {1.7f, 0}, 0.5f, false},
+        {"corner turned into it", {0, 0}, {2, 2}, {0, 0}, 45, {1, 1, 1}, {1.7f, 0}, 0.5f, true},
+        {"offset reaches", {0, 0}, {1, 1}, {2, 0}, 0, {1, 1, 1}, {2.9f, 0}, 0.5f, true},
+        {"offset turned away", {0, 0}, {1, 1}, {2, 0}, 180, {1, 1, 1}, {2.9f, 0}, 0.5f, false},
+        {"scaled wide", {0, 0}, {1, 1}, {0, 0}, 0, {4, 1, 1}, {2.3f, 0}, 0.5f, true},
+        {"mirrored offset", {0, 0}, {1, 1}, {2, 0}, 0, {-1, 1, 1}, {-2.9f, 0}, 0.5f, true},
+        {"inside", {5, 5}, {4, 4}, {0, 0}, 30, {1, 1, 1}, {5, 5}, 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        log.clear();
+        GameObject* b = GameObject::Create("Box");
+        b->transform()->SetLocalPosition({c.boxAt.x, c.boxAt.y, 0.f});
+        b->transform()->SetLocalEulerAngles({0, 0, c.turn});
+        b->transform()->SetLocalScale(c.scale);
+        auto* box = b->AddComponent<BoxCollider2D>();
+        box->SetSize(c.boxSize);
+        box->SetOffset(c.boxOffset);
+        box->SetIsTrigger(true);
+        Circle("Ball", c.circleAt, c.radius, false);
+        Step();
+        EXPECT_EQ(Physics2D::pairCount(), c.overlaps ? 1u : 0u);
+        EXPECT_EQ(Take(), c.overlaps ? Log{"Ball>Box+"} : Log{});
+    }
+}
+
+TEST_F(Physics2DTest, PairsNeedATriggerAndTwoBodies) {
+    GameObject* body = GameObject::Create("Body");
+    body->AddComponent<Rigidbody2D>();
+    Circle("A", {0, 0}, 1.f, true, body);
+    Circle("B", {0.5f, 0}, 1.f, true, body);  // same body as A
+    Circle("C", {0, 0.5f}, 1.f, false);
+    Circle("D", {0.5f, 0.5f}, 1.f, false);  // solid with solid C: no pair
+    auto* e = Circle("E", {0, 0}, 1.f, true)->GetComponent<CircleCollider2D>();
+    e->gameObject()->AddComponent<BoxCollider2D>()->SetIsTrigger(true);  // same object as E's circle
+    Step();
+    // A-C, A-D, A-E(x2), B-C, B-D, B-E(x2), C-E(x2), D-E(x2)
+    EXPECT_EQ(Physics2D::pairCount(), 12u);
+}
+
+TEST_F(Physics2DTest, OrderIsExitsThenEntersByCreationId) {
+    GameObject* a = Circle("A", {0, 0}, 1.f);
+    GameObject* b = Circle("B", {0.5f, 0}, 1.f);
+    GameObject* c = Circle("C", {5, 0}, 1.f);
+    Circle("D", {10, 0}, 1.f);
+    Step();
+    EXPECT_EQ(Take(), (Log{"A>B+", "B>A+"}));
+    b->transform()->SetLocalPosition({20.f, 0, 0});
+    c->transform()->SetLocalPosition({10.5f, 0, 0});
+    a->transform()->SetLocalPosition({9.5f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"A>B-", "B>A-", "A>C+", "C>A+", "A>D+", "D>A+", "C>D+", "D>C+"}));
+}
+
+TEST_F(Physics2DTest, LeavingColliderTellsBothSidesAtOnce) {
+    enum class How { DestroyObject, DestroyImmediate, Deactivate, DisableCollider, DestroyCollider };
+    struct Case {
+        const char* name;
+        How how;
+        Log atOnce;     // before the next frame runs
+        Log nextFrame;  // after it
+    };
+    const std::vector<Case> cases = {
+        {"deferred destroy", How::DestroyObject, {}, {"Keep>Gone-"}},  // at the frame's end
+        {"immediate destroy", How::DestroyImmediate, {"Keep>Gone-"}, {}},
+        {"deactivate", How::Deactivate, {"Keep>Gone-"}, {}},
+        {"collider disabled", How::DisableCollider, {"Keep>Gone-", "Gone>Keep-"}, {}},
+        {"collider destroyed", How::DestroyCollider, {}, {"Keep>Gone-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        log.clear();
+        Circle("Keep", {0, 0}, 1.f);
+        GameObject* gone = Circle("Gone", {0.5f, 0}, 1.f);
+        Step();
+        ASSERT_EQ(Take(), (Log{"Keep>Gone+", "Gone>Keep+"}));
+        auto* col = gone->GetComponent<CircleCollider2D>();
+        switch (c.how) {
+            case How::DestroyObject:
+                eng::Destroy(gone);
+                break;
+            case How::DestroyImmediate:
+                eng::DestroyImmediate(gone);
+                break;
+            case How::Deactivate:
+                gone->SetActive(false);
+                break;
+            case How::DisableCollider:
+                col->SetEnabled(false);
+                break;
+            case How::DestroyCollider:
+                eng::Destroy(col);
+                break;
+        }
+        EXPECT_EQ(Take(), c.atOnce);
+        Step();
+        EXPECT_EQ(Take(), c.nextFrame);
+        EXPECT_EQ(Physics2D::pairCount(), 0u);
+        Step(2);
+        EXPECT_EQ(Take(), Log{});
+    }
+}
+
+TEST_F(Physics2DTest, ReactivatedColliderEntersAgain) {
+    Circle("A", {0, 0}, 1.f);
+    GameObject* b = Circle("B", {0.5f, 0}, 1.f);
+    Step();
+    b->SetActive(false);
+    Step();
+    Take();
+    b->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"A>B+", "B>A+"}));
+}
+
+TEST_F(Physics2DTest, CallbacksThatDestroyOrAddStaySafe) {
+    // A's enter destroys B at once, before B has heard of A or C.
+    GameObject* a = Circle("A", {0, 0}, 1.f);
+    GameObject* b = Circle("B", {0.2f, 0}, 1.f);
+    Circle("C", {0.4f, 0}, 1.f);
+    eng::Ref<GameObject> bRef(b);
+    a->GetComponent<Recorder>()->react = [&](Collider2D* other, bool enter) {
+        if (enter && other->gameObject()->name() == "B") eng::DestroyImmediate(other->gameObject());
+    };
+    Step();
+    EXPECT_FALSE(bRef);
+    // A heard of B (and its exit, as B left); B-C was never told, so no exit for it.
+    EXPECT_EQ(Take(), (Log{"A>B+", "A>B-", "A>C+", "C>A+"}));
+    EXPECT_EQ(Physics2D::pairCount(), 1u);
+
+    // An exit's callback destroys its own object; an enter adds a collider.
+    GameObject* d = Circle("D", {0.3f, 0}, 1.f);
+    d->GetComponent<Recorder>()->react = [&](Collider2D*, bool enter) {
+        if (enter && d->GetComponent<BoxCollider2D>() == nullptr)
+            d->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        if (!enter) eng::DestroyImmediate(d);
+    };
+    Step();
+    EXPECT_EQ(Take(), (Log{"A>D+", "D>A+", "C>D+", "D>C+"}));
+    Step();  // the added box pairs from this step on: D has a second collider now
+    EXPECT_EQ(Take(), (Log{"A>D+", "D>A+", "C>D+", "D>C+"}));
+    a->transform()->SetLocalPosition({10, 0, 0});
+    Step();
+    // D destroys itself inside its first exit; each of its colliders then tells
+    // its partners: C of both, A of the box (A already heard of the circle).
+    EXPECT_EQ(Take(), (Log{"A>C-", "C>A-", "A>D-", "D>A-", "C>D-", "A>D-", "C>D-"}));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Physics2DTest, OverlapQueriesByShapeAndTag) {
+    GameObject* body = GameObject::Create("Ship");
+    body->SetTag("Enemy");
+    body->AddComponent<Rigidbody2D>();
+    Circle("Hull", {0, 0}, 1.f, false, body);
+    GameObject* w = GameObject::Create("Wall");
+    w->transform()->SetLocalPosition({3, 0, 0});
+    w->transform()->SetLocalEulerAngles({0, 0, 45});
+    w->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    Step();
+    struct Case {
+        eng::Vector2 at;
+        float radius;
+        const char* tag;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {{0.5f, 0.5f}, 0.f, "", {"Hull"}},
+        {{0.5f, 0.5f}, 0.f, "Enemy", {"Hull"}},  // by the body's tag
+        {{0.5f, 0.5f}, 0.f, "Player", {}},
+        {{3.f, 1.3f}, 0.f, "", {"Wall"}},  // a corner of the turned box
+        {{2.f, 1.f}, 0.f, "", {}},         // inside its bounds, outside the box
+        {{1.5f, 0.f}, 0.6f, "", {"Hull", "Wall"}},
+        {{1.5f, 3.f}, 0.6f, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " r" << c.radius << " " << c.tag);
+        std::vector<std::string> names;
+        for (Collider2D* col : Physics2D::OverlapCircleAll(c.at, c.radius, c.tag))
+            names.push_back(col->gameObject()->name());
+        EXPECT_EQ(names, c.names);
+        Collider2D* first = c.radius == 0.f ? Physics2D::OverlapPoint(c.at, c.tag)
+                                            : Physics2D::OverlapCircle(c.at, c.radius, c.tag);
+        EXPECT_EQ(first ? first->gameObject()->name() : "", c.names.empty() ? "" : c.names.front());
+    }
+}
+
+TEST_F(Physics2DTest, ResetLeavesNothingBehind) {
+    Circle("A", {0, 0}, 1.f);
+    Circle("B", {0.5f, 0}, 1.f);
+    Step();
+    ASSERT_EQ(Physics2D::pairCount(), 1u);
+    eng::World::Reset();
+    EXPECT_EQ(Physics2D::colliderCount(), 0u);
+    EXPECT_EQ(Physics2D::pairCount(), 0u);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+}
+
+TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {
+    eng::RandomSource rng(12345);
+    std::vector<CircleCollider2D*> cs;
+    std::vector<eng::Vector2> vel;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* g = GameObject::Create("c" + std::to_string(i));
+        g->transform()->SetLocalPosition({rng.Range(-40.f, 40.f), rng.Range(-40.f, 40.f), 0.f});
+        auto* c = g->AddComponent<CircleCollider2D>();
+        c->SetRadius(rng.Range(0.1f, 1.5f));
+        c->SetIsTrigger(rng.Range(0, 3) != 0);
+        cs.push_back(c);
+        vel.push_back({rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f)});
+    }
+    for (int step = 0; step < 40; ++step) {
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            eng::Transform* t = cs[i]->transform();
+            t->SetLocalPosition(t->localPosition() + eng::Vector3(vel[i].x, vel[i].y, 0.f));
+            if (step % 7 == 0) cs[i]->SetRadius(rng.Range(0.1f, 1.5f));
+        }
+        Step();
+        // Pairs too close to touching to call either way are left out.
+        std::size_t sure = 0, unsure = 0;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            for (std::size_t j = i + 1; j < cs.size(); ++j) {
+                if (!cs[i]->isTrigger() && !cs[j]->isTrigger()) continue;
+                const eng::Vector3 a = cs[i]->transform()->position(), b = cs[j]->transform()->position();
+                const float d = std::hypot(a.x - b.x, a.y - b.y), r = cs[i]->radius() + cs[j]->radius();
+                if (std::fabs(d - r) < 1e-3f)
+                    ++unsure;
+                else if (d < r)
+                    ++sure;
+            }
+        }
+        ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+        ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A collider's shape in world space, free of the broadphase's types.
+
+#include "engine/core/Vector.h"
+
+namespace eng {
+
+class Transform;
+
+struct Affine2 {
+    // Columns of the 2x2 part, then the translation.
+    Vector2 ex{1.f, 0.f}, ey{0.f, 1.f}, t{};
+    Vector2 Apply(Vector2 p) const { return {ex.x * p.x + ey.x * p.y + t.x, ex.y * p.x + ey.y * p.y + t.y}; }
+    float Det() const { return ex.x * ey.y - ey.x * ex.y; }
+};
+
+// The transform chain folded into one plane map: position, the in-plane part
+// of the rotation, and scale, parent by parent (one walk, no quaternion products).
+Affine2 WorldAffine(const Transform* t);
+
+struct Shape2D {
+    enum class Kind { Circle, Box };
+    Kind kind = Kind::Circle;
+    Vector2 center{};
+    float radius = 0.f;    // circle
+    Vector2 corners[4]{};  // box, counter-clockwise
+};
+
+}  // namespace eng

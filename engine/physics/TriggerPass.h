@@ -1,0 +1,35 @@
+#pragma once
+// Engine-internal: the trigger pass behind Physics2D. Only engine/physics
+// sources include this.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace eng {
+class Collider2D;
+}
+
+namespace eng::detail {
+
+class TriggerPass {
+public:
+    static std::uint32_t NextCreationId() noexcept;
+    // From the colliders' OnEnable / OnDisable (and so on destroy).
+    static void Register(Collider2D* c);
+    static void Unregister(Collider2D* c);
+    static void BodiesChanged() noexcept;
+
+    static void Step();
+    static void Reset();
+
+    // radius 0: a point. Appends in creation order.
+    static void Overlap(Vector2 center, float radius, std::string_view tag, bool firstOnly,
+                        std::vector<Collider2D*>& out);
+    static std::size_t colliderCount() noexcept;
+    static std::size_t pairCount() noexcept;
+};
+
+}  // namespace eng::detail
