@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/csAbyssUi.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csDPadposView.h"
 #include "game/ui/csIcon.h"
@@ -55,10 +56,23 @@ eng::GameObject* BuildDPadposView(eng::GameObject* parent) {
     return root;
 }
 
+// Two energy sliders, the boss gauge and the time-limit label.
+eng::GameObject* BuildAbyssUi(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("AbyssUi", parent);
+    auto* ui = root->AddComponent<csAbyssUi>();
+    for (int i = 0; i < 2; ++i)
+        ui->m_sldMyenergy.emplace_back(
+            eng::GameObject::CreateUI("Myenergy" + std::to_string(i), root)->AddComponent<eng::Slider>());
+    ui->m_uiBossgauge = BuildBossgauge(root)->GetComponent<csBossgauge>();
+    ui->m_strVsTimelimit = eng::GameObject::CreateUI("Timelimit", root)->AddComponent<eng::Text>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kWeirdiconTemplate), BuildWeirdicon);
     eng::Resources::RegisterTemplate(std::string(kBossgaugeTemplate), BuildBossgauge);
     eng::Resources::RegisterTemplate(std::string(kDPadposTemplate), BuildDPadposView);
+    eng::Resources::RegisterTemplate(std::string(kAbyssUiTemplate), BuildAbyssUi);
 }

@@ -15,6 +15,7 @@ public:
 
     eng::Ref<csHero> m_Decoyhero;
     eng::Ref<eng::GameObject> m_MissileManager;  // parent of the live missiles
+    eng::Ref<eng::GameObject> m_uiGameback;      // the game background object
 
     void Awake() override { INSTANCE = this; }
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
