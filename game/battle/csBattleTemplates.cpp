@@ -1,0 +1,78 @@
+#include "game/battle/csBattleTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animation.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/csAbyssUi.h"
+#include "game/battle/csBossgauge.h"
+#include "game/battle/csDPadposView.h"
+#include "game/ui/csIcon.h"
+
+namespace {
+
+// Icon, then its count badge (child 0) with the count label (child 0).
+eng::GameObject* BuildWeirdicon(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Weirdicon", parent);
+    root->AddComponent<eng::Image>();
+    // Clip lengths are the template's; nothing waits for their end.
+    root->AddComponent<eng::Animation>()->AddClip(
+        {.name = "Ani_Fx_weird", .length = 0.5f, .loop = false, .events = {}});
+    root->AddComponent<csIcon>();
+    auto* badge = eng::GameObject::CreateUI("Count", root);
+    badge->AddComponent<eng::Image>();
+    eng::GameObject::CreateUI("Label", badge)->AddComponent<eng::Text>();
+    badge->SetActive(false);
+    return root;
+}
+
+eng::GameObject* BuildBossgauge(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Bossgauge", parent);
+    root->AddComponent<eng::Slider>();
+    root->AddComponent<eng::Animation>()->AddClip(
+        {.name = "Ani_bossgauge_hit", .length = 0.3f, .loop = false, .events = {}});
+    auto* gauge = root->AddComponent<csBossgauge>();
+    gauge->m_sldRedgauge = eng::GameObject::CreateUI("Redgauge", root)->AddComponent<eng::Slider>();
+    gauge->m_tfWeirdiconparent = eng::GameObject::CreateUI("Weirdicons", root)->transform();
+    gauge->m_pfWeirdicon = eng::Resources::Load<eng::ObjectTemplate>(std::string(kWeirdiconTemplate));
+    gauge->m_sldRage = eng::GameObject::CreateUI("Rage", root)->AddComponent<eng::Slider>();
+    return root;
+}
+
+eng::GameObject* BuildDPadposView(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("DPadposView", parent);
+    root->SetActive(false);  // wired before its first showing
+    auto* pad = eng::GameObject::CreateUI("Dpad", root);
+    pad->AddComponent<eng::Image>();
+    auto* view = root->AddComponent<csDPadposView>();
+    view->m_objDpad = pad;
+    view->eng_Create();
+    root->SetActive(true);
+    return root;
+}
+
+// Two energy sliders, the boss gauge and the time-limit label.
+eng::GameObject* BuildAbyssUi(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("AbyssUi", parent);
+    auto* ui = root->AddComponent<csAbyssUi>();
+    for (int i = 0; i < 2; ++i)
+        ui->m_sldMyenergy.emplace_back(
+            eng::GameObject::CreateUI("Myenergy" + std::to_string(i), root)->AddComponent<eng::Slider>());
+    ui->m_uiBossgauge = BuildBossgauge(root)->GetComponent<csBossgauge>();
+    ui->m_strVsTimelimit = eng::GameObject::CreateUI("Timelimit", root)->AddComponent<eng::Text>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterBattleTemplates() {
+    eng::Resources::RegisterTemplate(std::string(kWeirdiconTemplate), BuildWeirdicon);
+    eng::Resources::RegisterTemplate(std::string(kBossgaugeTemplate), BuildBossgauge);
+    eng::Resources::RegisterTemplate(std::string(kDPadposTemplate), BuildDPadposView);
+    eng::Resources::RegisterTemplate(std::string(kAbyssUiTemplate), BuildAbyssUi);
+}

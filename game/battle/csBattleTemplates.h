@@ -1,0 +1,11 @@
+#pragma once
+// Object templates of the battle scene's small components.
+#include <string_view>
+
+inline constexpr std::string_view kWeirdiconTemplate = "Prefabs/Ingame/Weirdicon";
+inline constexpr std::string_view kBossgaugeTemplate = "Prefabs/Ingame/Bossgauge";
+inline constexpr std::string_view kDPadposTemplate = "Prefabs/UI/DPadposView";
+inline constexpr std::string_view kAbyssUiTemplate = "Prefabs/Ingame/AbyssUi";
+
+// Registers the templates above with the resource registry.
+void RegisterBattleTemplates();

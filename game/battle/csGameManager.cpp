@@ -1,0 +1,15 @@
+#include "game/battle/csGameManager.h"
+
+#include "engine/core/Transform.h"
+#include "game/battle/csMissile.h"
+
+void csGameManager::DebriSpeed(float speed) {
+    const eng::Vector3 delta{speed * 0.1f, 0.f, 0.f};
+    if (csHero* hero = m_lpHero.get()) hero->transform()->Translate(delta, eng::Space::World);
+    eng::GameObject* missiles = m_MissileManager.get();
+    if (!missiles) return;
+    m_lpMissilescratch.clear();
+    missiles->GetComponentsInChildren<csMissile>(m_lpMissilescratch);
+    for (csMissile* m : m_lpMissilescratch)
+        if (m->ISHEROMISSILE()) m->transform()->Translate(delta, eng::Space::World);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The battle singleton, riding on the hero ship. A skeleton holding what the
+// range sensor and the debris battle read; its set-up comes later.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/battle/csHeroManager.h"
+
+class csMissile;
+
+class csGameManager : public csHeroManager {
+public:
+    inline static eng::Ref<csGameManager> INSTANCE;
+
+    eng::Ref<csHero> m_Decoyhero;
+    eng::Ref<eng::GameObject> m_MissileManager;  // parent of the live missiles
+    eng::Ref<eng::GameObject> m_uiGameback;      // the game background object
+
+    void Awake() override { INSTANCE = this; }
+    csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
+
+    // Scrolls the player's side of a debris battle by one physics step.
+    void DebriSpeed(float speed);
+
+private:
+    std::vector<csMissile*> m_lpMissilescratch;  // reused so the step allocates nothing
+};
