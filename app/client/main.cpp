@@ -31,6 +31,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/csBattleTemplates.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csScenes.h"
@@ -265,6 +266,7 @@ int main(int argc, char** argv) {
     RegisterUiTemplates();
     RegisterSettingsTemplates();
     RegisterLobbyTemplates();
+    RegisterBattleTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     HeadlessDriver driver(opt.exitAtLobby);
