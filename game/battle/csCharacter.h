@@ -1,27 +1,108 @@
 #pragma once
-// Base of every battle unit that can be hit. A skeleton: the flags the range
-// sensor and the debris read; the unit code that drives them comes later.
+// Base of every battle unit that can be hit: HP, the damage path through
+// shield and invincibility, slow-downs, knock-back and the ailment entry.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/csOne.h"
 
+class csWeird;
+class csWeirdtag;
+class csMissile;
+struct jsStrikerWeird;
+
 class csCharacter : public csOne {
 public:
-    double m_dHP = 0;
+    float m_fLongattack = 0;
+    float m_fCrashattack = 0;
+    eng::Ref<eng::Transform> m_tfParentUI;  // the UI anchor
+    eng::Ref<eng::GameObject> m_objShieldbar;
+    float m_fShieldtime = 0;  // one timer for shield and invincibility
+    eng::Ref<eng::GameObject> m_objShieldeffect;
+    std::array<bool, 2> m_arrShieldflags{false, false};  // [0] shield up, [1] invincible
+    float m_fSpeeddown = 0;
+    float m_fRotatedown = 0;
     double m_dTotalHP = 0;
-    bool m_bDead = false;
+    double m_dHP = 0;
+    bool m_bAppear = false;
+    eng::Ref<eng::Transform> m_tfFigure;
+    bool m_bIsconfuse = false;
+    float m_fDamagedown = 1;
+    float m_fPowerdown = 0;
+    eng::Ref<eng::GameObject> m_objWeirdeffect;
+
     bool m_bOut = false;
     bool m_bIsboss = false;
     // The transform the unit's body collider sits on; set by the unit template.
     eng::Ref<eng::Transform> m_tfBody;
 
     double HP() const { return m_dHP; }
+    void HP(double value) { m_dHP = value; }
     double TOTALHP() const { return m_dTotalHP; }
-    virtual bool DEAD() const { return m_bDead; }
+    void TOTALHP(double value) { m_dTotalHP = value; }
+    virtual bool DEAD() const { return m_dHP <= static_cast<double>(0.001f); }
     virtual bool OUT() const { return m_bOut; }
+    virtual void OUT(bool) {}
     virtual bool ISBOSS() const { return m_bIsboss; }
+    virtual bool ISDANGLE() const { return false; }
+    virtual bool ISCONFUSE() const { return m_bIsconfuse; }
+    virtual void ISCONFUSE(bool value) { m_bIsconfuse = value; }
+    virtual bool APPEAR() const { return m_bAppear; }
+    virtual void APPEAR(bool value);
+    virtual void OnCompleteAppear();
+    virtual void OnDropShield() {}
+
+    float SPEEDDOWN() const { return m_fSpeeddown; }
+    void SPEEDDOWN(float v) { m_fSpeeddown = v; }
+    float ROTATEDOWN() const { return m_fRotatedown; }
+    void ROTATEDOWN(float v) { m_fRotatedown = v; }
+    float DAMAGEDOWN() const { return m_fDamagedown; }
+    void DAMAGEDOWN(float v) { m_fDamagedown = v; }
+    float POWERDOWN() const { return m_fPowerdown; }
+    void POWERDOWN(float v) { m_fPowerdown = v; }
+    float CRASHATTACK() const { return m_fCrashattack; }
+    eng::Transform* SPINE() const { return m_tfFigure.get(); }
+
+    // Returns true when the hit killed the unit; the base takes no damage.
+    virtual bool Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/,
+                        float /*power*/, bool /*body*/, float /*gloveIgnore*/, float /*longIgnore*/,
+                        float /*crashIgnore*/, bool /*critical*/, int32_t /*flag*/, bool /*altNumber*/) {
+        return false;
+    }
+
+    // Runs an amount through shield, invincibility and HP; the HP removed.
+    float ApplyDamage(double amount, bool keep);
+    eng::GameObject* ActiveShield(float strength, float seconds, std::string_view effect, bool hidden);
+    eng::GameObject* ActiveShieldPer(float fraction, float seconds, std::string_view effect, bool hidden);
+    void ActiveInvincible(float seconds, std::string_view effect, bool showEffect);
+    bool ISSHIELDBAR() const;
+    void ISSHIELDBAR(bool value);
+
+    void StartKnockback(eng::Vector3 direction, float distance);
+    void StartSpeeddown(float rate, float seconds);
+    void StartRotatedown(float rate, float seconds);
+    virtual eng::Task CoKnockback(eng::Vector2 direction, float distance);
+
+    bool PutWeird(const csWeirdtag& tag, float strength, csCharacter* attacker, int32_t rangeType,
+                  const std::vector<std::string>* applied);
+    // Ailments on the unit, in child order.
+    void GetWeirds(std::vector<csWeird*>& out) const;
+
+    // Armour reduction percentage scale × a / (a + 0.15 p), to the nearest whole
+    // number (halves to even); 0 where a + 0.15 p is 0, so a unit never turns unkillable.
+    static float ArmorReduction(float armor, float power, float scale);
+
+    void Awake() override;
+    void FixedUpdate() override;
 
     // The body transform, else the transform of the first collider below.
     eng::Transform* BODYTRANSFORM() const {
@@ -29,4 +110,19 @@ public:
         auto* c = GetComponentInChildren<eng::Collider2D>(true);
         return c ? c->transform() : nullptr;
     }
+
+private:
+    eng::Task CoSpeeddown(float rate, float seconds);
+    eng::Task CoRotatedown(float rate, float seconds);
+    void UnitStep();
+    void FindUIAnchor();
+    eng::GameObject* MakeEffect(std::string_view name);
+    mutable std::vector<csWeird*> m_lpWeirdscratch;  // reused so a hit allocates nothing
+};
+
+// Two constants of the unit parts.
+class csParts : public eng::Component {
+public:
+    static constexpr int32_t TEAM1_PARTS_COUNT = 4;
+    static constexpr int32_t PARTS_ABILITY_COUNT = 5;
 };

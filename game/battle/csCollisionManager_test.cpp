@@ -73,6 +73,7 @@ protected:
         root->AddComponent<eng::Rigidbody2D>();
         auto* unit = root->AddComponent<Unit>();
         unit->m_iTeamnumber = team;
+        unit->m_dHP = 100;
         auto* axis = eng::GameObject::Create("Axis", root);
         auto* body = eng::GameObject::Create("Body", axis);
         body->SetTag(std::move(tag));
@@ -114,7 +115,7 @@ TEST_F(RangeSensorTest, WhichEnteringCollidersAreListed) {
         SCOPED_TRACE(c.name);
         sensor->m_listInrange.clear();
         csMonster* unit = MakeUnit(c.name, {1.f, 0.f, 0.f}, c.team, c.tag);
-        unit->m_bDead = c.dead;
+        if (c.dead) unit->m_dHP = 0;
         unit->m_bOut = c.out;
         Enter(unit);
         EXPECT_EQ(sensor->IsShootingRange(unit), c.expectListed);
@@ -128,6 +129,7 @@ TEST_F(RangeSensorTest, MonsterOnTheParentCountsAndAnOwnerlessSensorListsNothing
     auto* root = eng::GameObject::Create("Flat");
     auto* monster = root->AddComponent<csMonster>();
     monster->m_iTeamnumber = 2;
+    monster->m_dHP = 100;
     auto* body = eng::GameObject::Create("Body", root);
     body->SetTag("ENEMY");
     sensor->OnTriggerEnter2D(body->AddComponent<eng::CircleCollider2D>());
@@ -177,7 +179,7 @@ TEST_F(RangeSensorTest, ClosestEnemySkipsTheDeadAndKeepsTheFirstOfATie) {
     Enter(tieB);
     EXPECT_EQ(sensor->GetCloseEnemy(owner), nearest);
 
-    nearest->m_bDead = true;  // died but has not left the sensor yet
+    nearest->m_dHP = 0;  // died but has not left the sensor yet
     EXPECT_EQ(sensor->GetCloseEnemy(owner), tieA);
     EXPECT_EQ(sensor->GetClosestInRange({0.f, 0.f, 0.f}, 2.f), nullptr) << "strictly closer than the maximum";
     EXPECT_EQ(sensor->GetClosestInRange({0.f, -1.f, 0.f}, 2.f), tieB);

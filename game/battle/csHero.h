@@ -4,6 +4,7 @@
 
 class csHero : public csUserAI3 {
 public:
+    using csCharacter::Damage;
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
 };

@@ -1,0 +1,252 @@
+#include "game/battle/csCharacter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/csShieldbar.h"
+#include "game/battle/csWeird.h"
+#include "game/battle/csWeirdtag.h"
+#include "game/data/csJsondatas.h"
+
+namespace {
+
+std::shared_ptr<const jsStrikerWeird> FindKind(const std::optional<std::string>& name) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (!data || !name) return nullptr;
+    auto it = data->m_hashStrikerweirddata.find(*name);
+    return it == data->m_hashStrikerweirddata.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void csCharacter::Awake() { FindUIAnchor(); }
+
+void csCharacter::FixedUpdate() { UnitStep(); }
+
+void csCharacter::FindUIAnchor() {
+    eng::GameObject* ui = gameObject()->FindChild("UI");
+    if (!ui) ui = gameObject()->FindChild("Spine/UI");
+    if (!ui) return;
+    eng::GameObject* in = ui->FindChild("IN");
+    m_tfParentUI = (in ? in : ui)->transform();
+}
+
+void csCharacter::UnitStep() {
+    if (m_fShieldtime > 0) {
+        m_fShieldtime = std::max(0.f, m_fShieldtime - eng::Time::deltaTime);
+        if (m_fShieldtime <= 0) {
+            m_arrShieldflags = {false, false};
+            ISSHIELDBAR(false);
+            eng::Destroy(m_objShieldeffect);
+            m_objShieldeffect = nullptr;
+        }
+    }
+}
+
+float csCharacter::ApplyDamage(double amount, bool keep) {
+    if (m_arrShieldflags[0]) {
+        if (ISSHIELDBAR()) {
+            auto* bar = m_objShieldbar->GetComponent<csShieldbar>();
+            if (bar && bar->Damage(amount) <= 0) {
+                m_arrShieldflags[0] = false;
+                ISSHIELDBAR(false);
+                eng::Destroy(m_objShieldeffect);
+                m_objShieldeffect = nullptr;
+                OnDropShield();
+            }
+        }
+        return 0;  // a shield takes the whole hit, bar or not
+    }
+    if (m_arrShieldflags[1]) return 0;
+    const double removed = std::min(amount, m_dHP);
+    if (!keep) HP(m_dHP - amount);
+    return static_cast<float>(removed);
+}
+
+eng::GameObject* csCharacter::MakeEffect(std::string_view name) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + std::string(name));
+    if (!tmpl) return nullptr;
+    return eng::Instantiate(tmpl, gameObject(), transform()->position(), transform()->rotation());
+}
+
+eng::GameObject* csCharacter::ActiveShield(float strength, float seconds, std::string_view effect,
+                                           bool hidden) {
+    m_fShieldtime = seconds;
+    m_arrShieldflags[0] = true;
+    if (!effect.empty()) {
+        const auto* tmpl =
+            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + std::string(effect));
+        if (tmpl) {
+            eng::Destroy(m_objShieldeffect);
+            m_objShieldeffect =
+                eng::Instantiate(tmpl, gameObject(), transform()->position(), transform()->rotation());
+        }
+    }
+    eng::GameObject* bar = m_objShieldbar.get();
+    if (bar) {
+        if (!hidden) bar->SetActive(true);
+        if (auto* s = bar->GetComponent<csShieldbar>()) s->InitShieldbar(this, strength);
+    }
+    return bar;
+}
+
+eng::GameObject* csCharacter::ActiveShieldPer(float fraction, float seconds, std::string_view effect,
+                                              bool hidden) {
+    return ActiveShield(static_cast<float>(m_dTotalHP * fraction), seconds, effect, hidden);
+}
+
+void csCharacter::ActiveInvincible(float seconds, std::string_view effect, bool showEffect) {
+    if (m_arrShieldflags[0] && m_fShieldtime > seconds) return;
+    m_fShieldtime = seconds;
+    m_arrShieldflags[1] = true;
+    if (!showEffect) return;
+    if (eng::GameObject* fx = MakeEffect(effect)) {
+        eng::Destroy(m_objShieldeffect);
+        m_objShieldeffect = fx;
+    }
+}
+
+bool csCharacter::ISSHIELDBAR() const {
+    const eng::GameObject* bar = m_objShieldbar.get();
+    return bar && bar->activeSelf();
+}
+
+void csCharacter::ISSHIELDBAR(bool value) {
+    if (value) return;
+    if (eng::GameObject* bar = m_objShieldbar.get()) bar->SetActive(false);
+}
+
+void csCharacter::APPEAR(bool value) {
+    m_bAppear = value;
+    // No animation player on this unit: the appearance is over at once.
+    if (value) OnCompleteAppear();
+}
+
+void csCharacter::OnCompleteAppear() { m_bAppear = false; }
+
+void csCharacter::StartKnockback(eng::Vector3 direction, float distance) {
+    StartCoroutine(CoKnockback(eng::Vector2(direction.x, direction.y), distance), "CoKnockback");
+}
+
+eng::Task csCharacter::CoKnockback(eng::Vector2 direction, float distance) {
+    float v = 10.f * distance;
+    while (v > 0.1f) {
+        const float s = eng::Time::deltaTime * v;
+        transform()->Translate(eng::Vector3{direction.x * s, direction.y * s, 0.f}, eng::Space::World);
+        v *= 0.5f;
+        co_await eng::NextFrame();
+    }
+}
+
+void csCharacter::StartSpeeddown(float rate, float seconds) {
+    StartCoroutine(CoSpeeddown(rate, seconds), "CoSpeeddown");
+}
+
+void csCharacter::StartRotatedown(float rate, float seconds) {
+    StartCoroutine(CoRotatedown(rate, seconds), "CoRotatedown");
+}
+
+eng::Task csCharacter::CoSpeeddown(float rate, float seconds) {
+    m_fSpeeddown += rate;
+    co_await eng::WaitSeconds(seconds);
+    m_fSpeeddown -= rate;
+}
+
+eng::Task csCharacter::CoRotatedown(float rate, float seconds) {
+    m_fRotatedown += rate;
+    co_await eng::WaitSeconds(seconds);
+    m_fRotatedown -= rate;
+}
+
+void csCharacter::GetWeirds(std::vector<csWeird*>& out) const {
+    out.clear();
+    const eng::GameObject* self = gameObject();
+    for (int i = 0; i < self->childCount(); ++i) {
+        const eng::GameObject* child = self->GetChild(i);
+        if (child->name() != "WEIRD") continue;
+        auto* w = child->GetComponent<csWeird>();
+        if (w && !w->m_bRemoved && w->m_lpWeirddata) out.push_back(w);
+    }
+}
+
+bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* attacker, int32_t rangeType,
+                           const std::vector<std::string>* applied) {
+    std::shared_ptr<const jsStrikerWeird> kind = FindKind(tag.TYPE);
+    const auto carries = [this](const jsStrikerWeird* k) {
+        if (!k) return false;
+        GetWeirds(m_lpWeirdscratch);
+        return std::any_of(m_lpWeirdscratch.begin(), m_lpWeirdscratch.end(),
+                           [k](const csWeird* w) { return w->m_lpWeirddata->TYPEINDEX == k->TYPEINDEX; });
+    };
+    if (tag.DELWEIRD) {
+        if (gameObject()->childCount() == 0) return true;
+        bool removed = false;
+        if (kind) {
+            GetWeirds(m_lpWeirdscratch);
+            for (csWeird* w : m_lpWeirdscratch)
+                if (w->m_lpWeirddata->TYPEINDEX == kind->TYPEINDEX) {
+                    w->DestroyWeird(true);
+                    removed = true;
+                }
+        }
+        if (!removed) return true;
+        kind = FindKind(tag.DELWEIRD);
+        if (!kind) return false;
+    } else if (tag.PLUSWEIRD) {
+        if (!carries(kind.get())) return true;
+        kind = FindKind(tag.PLUSWEIRD);
+        if (!kind) return false;
+    } else {
+        if (applied && tag.IFWEIRD &&
+            std::find(applied->begin(), applied->end(), *tag.IFWEIRD) == applied->end())
+            return false;
+        if (!kind) return false;
+    }
+
+    const float p = tag.m_fPower;
+    if (tag.ADDDMG > 0) {
+        if (carries(kind.get())) Damage(-1, nullptr, this, p * tag.ADDDMG, false, 0, 0, 0, false, 0, false);
+        return true;
+    }
+    if (tag.MULTIPLEDMG > 0) {
+        if (!carries(kind.get())) return false;
+        Damage(-1, nullptr, this, p * (tag.m_fRate + tag.MULTIPLEDMG), false, 0, 0, 0, false, 0, false);
+        return true;
+    }
+
+    int32_t c = 0;
+    GetWeirds(m_lpWeirdscratch);
+    for (csWeird* w : m_lpWeirdscratch) {
+        if (w->m_lpWeirddata->TYPEINDEX != kind->TYPEINDEX) continue;
+        if (kind->OVERLAPCOUNT < 1) return false;
+        if (kind->ISTIMERESET == 1) {
+            if (kind->OVERLAPCOUNT != 1 && w->PILECOUNT() >= kind->OVERLAPCOUNT) return true;
+            w->ResetWeird(kind->OVERLAPCOUNT);
+            return true;
+        }
+        if (kind->ISTIMERESET == 0) ++c;
+    }
+    if (c > 0 && kind->ISTIMERESET == 0 && c >= kind->OVERLAPCOUNT) return false;
+
+    eng::Destroy(m_objWeirdeffect);
+    m_objWeirdeffect = nullptr;
+    std::string fx = "Fx_WEIRD_";
+    if (kind->TYPE) fx += *kind->TYPE;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + fx);
+    eng::GameObject* effect = tmpl ? eng::Instantiate(tmpl, gameObject(), transform()->position()) : nullptr;
+    if (effect) effect->SetActive(true);
+    m_objWeirdeffect = effect;
+    csWeird::MakeWeird(this, kind, strength, attacker, rangeType, effect);
+    return true;
+}
+
+float csCharacter::ArmorReduction(float armor, float power, float scale) {
+    const double denom = static_cast<double>(armor) + static_cast<double>(power) * 0.15;
+    if (denom == 0.0) return 0.f;
+    const double r = std::nearbyint(static_cast<double>(armor) / denom * static_cast<double>(scale));
+    return std::isfinite(r) ? static_cast<float>(r) : 0.f;
+}
