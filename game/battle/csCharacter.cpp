@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
 #include "game/battle/csWeirdtag.h"
@@ -249,4 +250,18 @@ float csCharacter::ArmorReduction(float armor, float power, float scale) {
     if (denom == 0.0) return 0.f;
     const double r = std::nearbyint(static_cast<double>(armor) / denom * static_cast<double>(scale));
     return std::isfinite(r) ? static_cast<float>(r) : 0.f;
+}
+
+void csCharacter::InitCharacter(int32_t kind, int32_t level, double hp, float longAttack, float crashAttack,
+                                bool /*makeBar*/) {
+    TOTALHP(hp);
+    HP(hp);
+    if (kind != 1) return;
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    const float g = data ? data->m_fMonstergrowrate : 0.f;
+    const float w = gm ? gm->WAVEMONSTERGROW() : 0.f;
+    const auto grow = [&](float a) { return a * (1 + g * static_cast<float>(level)) + g * w * a; };
+    m_fLongattack = grow(longAttack);
+    m_fCrashattack = grow(crashAttack);
 }

@@ -18,6 +18,8 @@
 class csWeird;
 class csWeirdtag;
 class csMissile;
+class csWorm;
+struct jsMissiledata;
 struct jsStrikerWeird;
 
 class csCharacter : public csOne {
@@ -60,6 +62,52 @@ public:
     virtual void APPEAR(bool value);
     virtual void OnCompleteAppear();
     virtual void OnDropShield() {}
+
+    // What any unit is asked without knowing its class; neutral here.
+    virtual bool ISREDZONE() const { return false; }
+    virtual void ISREDZONE(bool) {}
+    virtual float SPEED() const { return 0; }
+    virtual void SPEED(float) {}
+    virtual bool REGEN() const { return false; }
+    virtual void REGEN(bool) {}
+    virtual float PASSIVEADDPER() const { return 0; }
+    virtual void PASSIVEADDPER(float) {}
+    virtual void OnReloadBullet() {}
+    virtual float CRITICADAMAGE() const { return 0; }
+    virtual float CheckSkillAddpower(float /*power*/, int32_t /*kind*/, bool /*stunCheck*/,
+                                     csCharacter* /*target*/) {
+        return 0;
+    }
+    virtual float PASSIVEADDPOWER(float) { return 0; }
+    virtual bool ISMOVINGTYPE() const { return false; }
+    virtual float CRITICALRATE(float /*distance*/, bool /*dice*/) { return 0; }
+    virtual eng::Transform* ROTPARENT() const { return nullptr; }
+    virtual bool ISHEAD() const { return true; }
+    virtual void InitEnergyUI(float /*totalHp*/, int32_t /*bullets*/, float /*reload*/) {}
+    virtual void Rotate(float) {}
+    virtual bool ISMOV() const { return false; }
+    virtual bool ISACTIVESKILL() const { return false; }
+    virtual void ISACTIVESKILL(bool) {}
+    virtual void OnHitMonster(csMissile*, const jsMissiledata*, eng::Vector3 /*hit*/, eng::Vector3 /*second*/,
+                              csCharacter* /*unit*/, bool, bool) {}
+    virtual bool IsAnglespecial(csMissile*, csCharacter*) { return false; }
+    virtual bool DeadMonster(bool /*animate*/, csCharacter* /*killer*/) { return true; }
+    virtual bool ISGOBLIN() const { return false; }
+    virtual float TURNING() const { return 0; }
+    virtual void TURNING(float) {}
+    virtual float WEAPONPOWER() const { return 0; }
+    virtual void WEAPONPOWER(float) {}
+    virtual int32_t AP() const { return 0; }
+    virtual void AP(int32_t) {}
+    virtual csWorm* TAIL() const { return nullptr; }
+    virtual bool ISCRITICALDICE() const { return false; }
+    virtual float CRITICALDICE0(eng::Vector3) { return 0; }
+    virtual bool ISCOPY() const { return false; }
+    virtual void ISCOPY(bool) {}
+
+    // Monster stats: kind 1 grows the attacks with level and wave, 2 is the healer.
+    void InitCharacter(int32_t kind, int32_t level, double hp, float longAttack, float crashAttack,
+                       bool makeBar);
 
     float SPEEDDOWN() const { return m_fSpeeddown; }
     void SPEEDDOWN(float v) { m_fSpeeddown = v; }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
 #include "game/battle/csWeirdtag.h"
@@ -397,6 +398,27 @@ TEST_F(UnitTest, ArmorReduction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(csCharacter::ArmorReduction(c.armor, c.power, c.scale), c.expect);
+    }
+}
+
+TEST_F(UnitTest, StatSetupGrowsMonsterAttacks) {
+    store->m_fMonstergrowrate = 0.5f;
+    auto* gm = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+    gm->m_fWavemonstergrow = 2;
+    struct Case {
+        int32_t kind, level;
+        float longAttack, crashAttack;
+    };
+    // Kind 1: a (1 + g level) + g w a = 10 (1 + 1.5) + 10 = 35 at level 3.
+    const Case cases[] = {{1, 3, 35, 70}, {1, 0, 20, 40}, {2, 3, 0, 0}, {0, 3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.level);
+        unit->m_fLongattack = unit->m_fCrashattack = 0;
+        unit->InitCharacter(c.kind, c.level, 250, 10, 20, false);
+        EXPECT_DOUBLE_EQ(unit->HP(), 250);
+        EXPECT_DOUBLE_EQ(unit->TOTALHP(), 250);
+        EXPECT_FLOAT_EQ(unit->m_fLongattack, c.longAttack);
+        EXPECT_FLOAT_EQ(unit->CRASHATTACK(), c.crashAttack);
     }
 }
 

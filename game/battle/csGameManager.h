@@ -16,6 +16,8 @@ public:
     eng::Ref<csHero> m_Decoyhero;
     eng::Ref<eng::GameObject> m_MissileManager;  // parent of the live missiles
     eng::Ref<eng::GameObject> m_uiGameback;      // the game background object
+    float m_fWavemonstergrow = 0;                // monster growth of the loaded wave
+    float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
 
     void Awake() override { INSTANCE = this; }
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }

@@ -19,7 +19,7 @@ public:
     std::shared_ptr<const jsOperatorskill> m_lpBasicskill;
 
     int32_t UNIQINDEX() const { return m_iUniqindex; }
-    bool ISCOPY() const { return m_bIscopy; }
+    bool ISCOPY() const override { return m_bIscopy; }
     bool ISDECOY() const { return m_bIsdecoy; }
     csCollisionManager* MYGAMEMANAGER() const { return m_lpMygamemanager.get(); }
 
