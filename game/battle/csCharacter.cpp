@@ -22,6 +22,17 @@ std::shared_ptr<const jsStrikerWeird> FindKind(const std::optional<std::string>&
     return it == data->m_hashStrikerweirddata.end() ? nullptr : it->second;
 }
 
+// A slow-down's share, taken back when its task ends, is stopped or dies with
+// the unit's deactivation, so a cut-short slow-down never stays for good.
+struct SlowShare {
+    float* slot;
+    float rate;
+    SlowShare(float* s, float r) : slot(s), rate(r) { *slot += rate; }
+    SlowShare(const SlowShare&) = delete;
+    SlowShare& operator=(const SlowShare&) = delete;
+    ~SlowShare() { *slot -= rate; }
+};
+
 }  // namespace
 
 void csCharacter::Awake() { FindUIAnchor(); }
@@ -152,15 +163,13 @@ void csCharacter::StartRotatedown(float rate, float seconds) {
 }
 
 eng::Task csCharacter::CoSpeeddown(float rate, float seconds) {
-    m_fSpeeddown += rate;
+    const SlowShare share(&m_fSpeeddown, rate);
     co_await eng::WaitSeconds(seconds);
-    m_fSpeeddown -= rate;
 }
 
 eng::Task csCharacter::CoRotatedown(float rate, float seconds) {
-    m_fRotatedown += rate;
+    const SlowShare share(&m_fRotatedown, rate);
     co_await eng::WaitSeconds(seconds);
-    m_fRotatedown -= rate;
 }
 
 void csCharacter::GetWeirds(std::vector<csWeird*>& out) const {

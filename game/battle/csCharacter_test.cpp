@@ -232,6 +232,32 @@ TEST_F(UnitTest, SlowdownsSumAndEachTakesBackItsShare) {
     }
 }
 
+TEST_F(UnitTest, CutShortSlowdownsTakeBackTheirShare) {
+    struct Case {
+        const char* name;
+        void (*cut)(RecordingUnit*);
+    };
+    const Case cases[] = {
+        {"stopped by name", [](RecordingUnit* u) { u->StopCoroutine("CoSpeeddown"); }},
+        {"stopped all", [](RecordingUnit* u) { u->StopAllCoroutines(); }},
+        {"unit hidden", [](RecordingUnit* u) { u->gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit->gameObject()->SetActive(true);
+        unit->SPEEDDOWN(0.1f);
+        unit->ROTATEDOWN(0);
+        unit->StartSpeeddown(0.4f, 5);
+        unit->StartRotatedown(0.4f, 5);
+        step64.Step(3);
+        EXPECT_NEAR(unit->SPEEDDOWN(), 0.5f, 1e-6f);
+        c.cut(unit);
+        EXPECT_NEAR(unit->SPEEDDOWN(), 0.1f, 1e-6f);
+        step64.RunFor(6);
+        EXPECT_NEAR(unit->SPEEDDOWN(), 0.1f, 1e-6f);
+    }
+}
+
 TEST_F(UnitTest, KnockbackHalvesItsSpeedEachFrame) {
     struct Case {
         const char* name;
