@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
@@ -405,6 +406,34 @@ TEST_F(UnitTest, ConversionTakesBackTheSlowOfTheRemovedAilment) {
     ASSERT_EQ(Weirds().size(), 1u);
     Weirds()[0]->DestroyWeird(true);
     EXPECT_NEAR(unit->POWERDOWN(), 0.f, 1e-6f);
+}
+
+TEST_F(UnitTest, EffectsFollowShieldAndAilments) {
+    for (const char* path : {"Prefabs/Missile/Fx_Shield", "Prefabs/Missile/Fx_WEIRD_Slow"})
+        eng::Resources::RegisterTemplate(
+            path, [](eng::GameObject* parent) { return eng::GameObject::Create("Fx", parent); });
+    Kind("Slow", 4, 1, 0, 0.5f, 2);
+    Kind("Blind", 5, 1, 0, 0.5f);  // no effect template: applied all the same
+
+    unit->ActiveShield(100, 1, "Fx_Shield", false);
+    eng::GameObject* shieldFx = unit->m_objShieldeffect.get();
+    ASSERT_NE(shieldFx, nullptr);
+    EXPECT_EQ(shieldFx->parent(), unit->gameObject());
+    unit->ActiveShield(100, 1, "Missing", false);  // a missing effect keeps the old one
+    EXPECT_EQ(unit->m_objShieldeffect.get(), shieldFx);
+
+    ASSERT_TRUE(Put(Tag("Slow")));
+    eng::GameObject* slowFx = unit->m_objWeirdeffect.get();
+    ASSERT_NE(slowFx, nullptr);
+    EXPECT_EQ(Weirds()[0]->m_objEffect.get(), slowFx);
+    ASSERT_TRUE(Put(Tag("Blind")));
+    EXPECT_EQ(unit->m_objWeirdeffect.get(), nullptr);
+    EXPECT_EQ(Weirds().size(), 2u);
+    EXPECT_NEAR(unit->DAMAGEDOWN(), 1.5f, 1e-6f);
+
+    step64.RunFor(1.25f);
+    EXPECT_FALSE(unit->m_objShieldeffect);
+    EXPECT_FALSE(unit->m_arrShieldflags[0]);
 }
 
 TEST_F(UnitTest, ArmorReduction) {
