@@ -134,11 +134,23 @@ void csCharacter::ISSHIELDBAR(bool value) {
 
 void csCharacter::APPEAR(bool value) {
     m_bAppear = value;
-    // No animation player on this unit: the appearance is over at once.
-    if (value) OnCompleteAppear();
+    if (!value) return;
+    eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get();
+    eng::TrackEntry* entry = figure ? figure->SetAnimation(0, "appear", false) : nullptr;
+    if (!entry) {
+        m_bAppear = false;
+        return;
+    }
+    // The figure may outlive the unit; the handle keeps the callback safe.
+    entry->Complete.AddListener([self = eng::Ref<csCharacter>(this)](eng::TrackEntry&) {
+        if (csCharacter* unit = self.get()) unit->OnCompleteAppear();
+    });
 }
 
-void csCharacter::OnCompleteAppear() { m_bAppear = false; }
+void csCharacter::OnCompleteAppear() {
+    m_bAppear = false;
+    if (eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get()) figure->SetAnimation(0, "idle", true);
+}
 
 void csCharacter::StartKnockback(eng::Vector3 direction, float distance) {
     StartCoroutine(CoKnockback(eng::Vector2(direction.x, direction.y), distance), "CoKnockback");

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "game/battle/csOne.h"
 
 class csWeird;
@@ -24,6 +25,7 @@ struct jsStrikerWeird;
 
 class csCharacter : public csOne {
 public:
+    eng::Ref<eng::SkeletonAnimation> m_lpSkeletonAnimation;  // none for sprite units
     float m_fLongattack = 0;
     float m_fCrashattack = 0;
     eng::Ref<eng::Transform> m_tfParentUI;  // the UI anchor

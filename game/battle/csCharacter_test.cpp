@@ -477,6 +477,28 @@ TEST_F(UnitTest, StatSetupGrowsMonsterAttacks) {
     }
 }
 
+TEST_F(UnitTest, AppearPlaysThroughToIdle) {
+    struct Case {
+        const char* name;
+        bool figure;
+    };
+    for (const Case& c : {Case{"with a figure", true}, Case{"sprite unit", false}}) {
+        SCOPED_TRACE(c.name);
+        eng::SkeletonAnimation* figure = nullptr;
+        if (c.figure) figure = eng::GameObject::Create("Figure")->AddComponent<eng::SkeletonAnimation>();
+        unit->m_lpSkeletonAnimation = figure;
+        unit->APPEAR(true);
+        EXPECT_EQ(unit->APPEAR(), c.figure);
+        step64.Step(2);
+        EXPECT_FALSE(unit->APPEAR());
+        if (!figure) continue;
+        const eng::TrackEntry* now = figure->GetCurrent(0);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->animationName(), "idle");
+        EXPECT_TRUE(now->loop());
+    }
+}
+
 TEST_F(UnitTest, UIAnchorPrefersIn) {
     auto* root = eng::GameObject::Create("Ship");
     auto* spine = eng::GameObject::Create("Spine", root);
