@@ -260,7 +260,7 @@ TEST_F(BurstTest, StraightBurstOutlivesTheShot) {
     stepper.RunFor(2.f);
     std::vector<csMissile*> live = Live();
     ASSERT_EQ(live.size(), 3u);
-    EXPECT_FLOAT_EQ(live.back()->transform()->position().x, 3.f);
+    EXPECT_FLOAT_EQ(live.back()->m_vStartpos.x, 3.f);
 }
 
 TEST_F(FactoryTest, EffectLivesForItsSeconds) {

@@ -59,6 +59,19 @@ public:
                      int32_t pulltype, float pulldata, bool secondary,
                      const std::vector<jsWeirdtag>* arrWeirdtags);
 
+    // Shooterless set-up: the record and the side only.
+    void InitMissile(const csShared<jsMissiledata>& missiledata, int32_t side);
+
+    void AddIngnoreCharacter(csCharacter* unit);
+    // Restarts the age, so a held beam does not run out.
+    void RecycleMissile() { m_fLifetimer = 0.f; }
+    // Forgets the contact zone that sits on `tf` (a unit that died).
+    void DeadMonster(const eng::Transform* tf);
+    // Ends the projectile: its death missiles, its end effect, then its object.
+    void DestroyMissile(bool showeffect, bool iscritical);
+
+    void FixedUpdate() override;
+
     int32_t MISSILETYPE() const { return m_lpMissiledata ? m_lpMissiledata->TYPE : 0; }
     bool ISHEROMISSILE() const { return m_bIsheromissile; }
     int32_t SHOOTCHARACTERTEAMNUMBER() const { return m_iTeamnumber; }
@@ -66,4 +79,10 @@ public:
     void ISCRITICALMISSILE(bool v) { m_bCritical = v; }
     float MISSILEPOWER() const { return m_fBasicpower; }
     float SPEEDVALUE() const { return m_fSpeedvalue; }
+    float CURDIST() const;
+
+    eng::Ref<csCharacter> m_lpIgnorecharacter;
+
+private:
+    void PlayShootsound() const;
 };
