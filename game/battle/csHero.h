@@ -1,9 +1,16 @@
 #pragma once
 // The hero ship. A skeleton: the damage entry the debris calls.
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
 
 class csHero : public csUserAI3 {
 public:
+    std::array<eng::Ref<csActiveskill>, 4> m_arrActiveskill;  // the active-skill slots
+    const std::array<eng::Ref<csActiveskill>, 4>& ACTIVESKILL() const { return m_arrActiveskill; }
+
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
 };

@@ -5,13 +5,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/util/Random.h"
+#include "game/battle/csActiveskill.h"
 #include "game/battle/csBossmonster.h"
+#include "game/battle/csKnockbackStrike.h"
 #include "game/battle/csMissile.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
+constexpr int32_t kPullKnockback = 4;
 constexpr int32_t kPullZone = 1;
 
 eng::ObjectTemplate* MissileTemplate(std::string_view name) {
@@ -55,7 +58,18 @@ csMissile* csHeroManager::CreateMissile(bool isme, csCharacter* shootcharacter, 
                    gloveign, longarmorign, crasharmorign, heroattacktype, addpower, ismainmissile,
                    missile.ISPULL, missile.PULLDATA, secondary, arrWeirdtags);
 
-    if (missile.ISPULL == kPullZone) {
+    if (missile.ISPULL == kPullKnockback) {
+        if (csHero* hero = m_lpHero.get()) {
+            for (const eng::Ref<csActiveskill>& slot : hero->ACTIVESKILL()) {
+                const csActiveskill* skill = slot.get();
+                if (!skill || !skill->m_Activeskill || skill->m_Activeskill->ATTACKTYPE != "KNOCKBACKSTRIKE")
+                    continue;
+                auto* strike = o->AddComponent<csKnockbackStrike>();
+                strike->InitSpeeddown(skill->m_Activeskill->ATTACKDATA2, skill->m_Activeskill->ATTACKDATA1);
+                strike->InitRotatedown(skill->m_Activeskill->ATTACKDATA2, skill->m_Activeskill->ATTACKDATA1);
+            }
+        }
+    } else if (missile.ISPULL == kPullZone) {
         if (eng::ObjectTemplate* pull = m_pfPullmissile.get()) {
             if (eng::GameObject* zone = eng::Instantiate(pull, o)) {
                 zone->transform()->SetLocalPosition({0.f, 0.f, 0.f});
@@ -64,8 +78,6 @@ csMissile* csHeroManager::CreateMissile(bool isme, csCharacter* shootcharacter, 
             }
         }
     }
-    // Pull type 4 (knock-back strike) also gets the slow-downs of the hero's
-    // knock-back active skills once those skills exist.
     return m;
 }
 

@@ -11,8 +11,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Random.h"
+#include "game/battle/csActiveskill.h"
 #include "game/battle/csBossmonster.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csKnockbackStrike.h"
 #include "game/battle/csMissile.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csSoundManager.h"
@@ -154,6 +156,59 @@ TEST_F(FactoryTest, PullShotCarriesAZoneSizedToItsRange) {
             EXPECT_EQ(zone, nullptr) << pull;
         }
     }
+}
+
+struct StrikeCase {
+    const char* name;
+    int32_t ispull;
+    std::vector<const char*> slots;  // attack type per active slot; nullptr: empty slot
+    size_t strikes;
+};
+
+class StrikeTest : public FactoryTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(StrikeTest, KnockbackShotGetsOneStrikePerKnockbackSlot) {
+    const StrikeCase& c = GetParam();
+    auto* hero = eng::GameObject::Create("Hero")->AddComponent<csHero>();
+    manager->m_lpHero = hero;
+    for (size_t i = 0; i < c.slots.size(); ++i) {
+        if (!c.slots[i]) continue;
+        auto* slot = eng::GameObject::Create("Active", hero->gameObject())->AddComponent<csActiveskill>();
+        auto skill = std::make_shared<jsOperatorskill>();
+        skill->ATTACKTYPE = c.slots[i];
+        skill->ATTACKDATA1 = 2.f;   // seconds
+        skill->ATTACKDATA2 = 0.3f;  // rate
+        slot->m_Activeskill = skill;
+        hero->m_arrActiveskill[i] = slot;
+    }
+    jsMissile r = record;
+    r.ISPULL = c.ispull;
+    csMissile* m = Fire(true, r);
+    ASSERT_NE(m, nullptr);
+    std::vector<csKnockbackStrike*> strikes;
+    m->gameObject()->GetComponentsInChildren<csKnockbackStrike>(strikes);
+    ASSERT_EQ(strikes.size(), c.strikes) << c.name;
+    for (csKnockbackStrike* k : strikes) {
+        EXPECT_FLOAT_EQ(k->m_fSpeeddownrate, 0.3f);
+        EXPECT_FLOAT_EQ(k->m_fSpeeddowntime, 2.f);
+        EXPECT_FLOAT_EQ(k->m_fRotatedownrate, 0.3f);
+        EXPECT_FLOAT_EQ(k->m_fRotatedowntime, 2.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrikeTest,
+    ::testing::Values(StrikeCase{"two", 4, {"KNOCKBACKSTRIKE", nullptr, "KNOCKBACKSTRIKE", "HEAL"}, 2},
+                      StrikeCase{"none", 4, {"HEAL", nullptr}, 0}, StrikeCase{"noSlots", 4, {}, 0},
+                      StrikeCase{"notKnockback", 0, {"KNOCKBACKSTRIKE"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FactoryTest, KnockbackShotWithoutHeroCarriesNoStrike) {
+    jsMissile r = record;
+    r.ISPULL = 4;
+    csMissile* m = Fire(true, r);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetComponent<csKnockbackStrike>(), nullptr);
 }
 
 struct BurstCase {
