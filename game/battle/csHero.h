@@ -10,6 +10,8 @@ class csHero : public csUserAI3 {
 public:
     std::array<eng::Ref<csActiveskill>, 4> m_arrActiveskill;  // the active-skill slots
     const std::array<eng::Ref<csActiveskill>, 4>& ACTIVESKILL() const { return m_arrActiveskill; }
+    bool m_bShowactive = false;  // a skill cut-in shows: the battle holds still
+    bool SHOWACTIVE() const { return m_bShowactive; }
 
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}

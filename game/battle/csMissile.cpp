@@ -117,6 +117,9 @@ float csMissile::CURDIST() const {
 
 void csMissile::FixedUpdate() {
     if (!m_lpMissiledata || m_bDestroyed) return;
+    // Nothing moves or ages while the hero's skill cut-in shows.
+    if (csGameManager* gm = csGameManager::INSTANCE.get())
+        if (const csHero* hero = gm->m_lpHero.get(); hero && hero->SHOWACTIVE()) return;
     const float dt = eng::Time::deltaTime;
     switch (MISSILETYPE()) {
         case kLaser:

@@ -114,6 +114,24 @@ TEST_F(MissileTest, FlyingShotWithRangeNeverAges) {
     EXPECT_FLOAT_EQ(m->CURDIST(), 2.f);
 }
 
+TEST_F(MissileTest, CutInFreezesFlightAndAge) {
+    auto* hero = eng::GameObject::Create("Hero")->AddComponent<csHero>();
+    manager->m_lpHero = hero;
+    csMissile* flying = Make(0, true, 8.f, 0.f, 0.5f);
+    csMissile* area = Make(3, true, 0.f, 0.f, 0.5f);
+    flying->m_fLifetimer = area->m_fLifetimer = 0.f;
+    const float y = flying->transform()->position().y;
+    hero->m_bShowactive = true;
+    steps.Step(10);
+    EXPECT_FLOAT_EQ(flying->transform()->position().y, y);
+    EXPECT_FLOAT_EQ(flying->m_fLifetimer, 0.f);
+    EXPECT_FLOAT_EQ(area->m_fLifetimer, 0.f);
+    hero->m_bShowactive = false;
+    steps.Step(1);
+    EXPECT_FLOAT_EQ(flying->transform()->position().y, y + 1.f);
+    EXPECT_FLOAT_EQ(area->m_fLifetimer, kStep);
+}
+
 TEST_F(MissileTest, RecycledBeamOutlivesItsTime) {
     csMissile* m = Make(2, true, 0.f, 0.f, 0.25f);
     eng::Ref<eng::GameObject> obj(m->gameObject());
