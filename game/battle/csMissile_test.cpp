@@ -14,6 +14,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csMonster.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csSoundManager.h"
 #include "testkit/EngineTest.h"
 
 namespace {
@@ -152,6 +153,70 @@ TEST_F(MissileTest, EndEffectOnlyWhenAsked) {
         steps.Step(1);
         for (int i = effects->childCount() - 1; i >= 0; --i) eng::DestroyImmediate(effects->GetChild(i));
     }
+}
+
+struct SoundCase {
+    const char* name;
+    bool shoot, pshoot, mshoot, ashoot;
+    const char* played;  // nullptr: none
+};
+
+class ShootSoundTest : public MissileTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(ShootSoundTest, FirstNamedSoundPlaysAlone) {
+    const SoundCase& c = GetParam();
+    auto* sound = eng::GameObject::Create("Sound")->AddComponent<csSoundManager>();
+    auto look = std::make_shared<jsMissiledata>();
+    for (const char* n : {"S", "P", "M", "A"})
+        eng::Resources::Register(std::string("Sound/") + n, std::make_shared<eng::AudioClip>(n, 1.f));
+    if (c.shoot) look->SHOOTSOUND = "S";
+    if (c.pshoot) look->PSHOOTSOUND = "P";
+    if (c.mshoot) look->MSHOOTSOUND = "M";
+    if (c.ashoot) look->ASHOOTSOUND = "A";
+    auto* m = eng::GameObject::Create("Projectile", holder)->AddComponent<csMissile>();
+    m->InitMissile(true, shooter, look, 1.f, 0.f, 0.f, 1.f, 1.f, 0, 0.f, nullptr, nullptr, 0, 0.f, 0.f, 0.f,
+                   0, 0.f, false, 0, 0.f, false, nullptr);
+    if (!c.played) {
+        EXPECT_TRUE(sound->m_hashLastplay.empty()) << c.name;
+        return;
+    }
+    EXPECT_EQ(sound->m_hashLastplay.size(), 1u) << c.name;
+    EXPECT_TRUE(sound->m_hashLastplay.contains(c.played)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShootSoundTest,
+                         ::testing::Values(SoundCase{"all", true, true, true, true, "S"},
+                                           SoundCase{"player", false, true, true, true, "P"},
+                                           SoundCase{"monster", false, false, true, true, "M"},
+                                           SoundCase{"active", false, false, false, true, "A"},
+                                           SoundCase{"silent", false, false, false, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MissileTest, BeamsFollowTheirParent) {
+    auto* gun = eng::GameObject::Create("Gun");
+    gun->transform()->SetPosition({2.f, 0.f, 0.f});
+    for (int32_t kind : {1, 2, 0}) {
+        auto look = std::make_shared<jsMissiledata>();
+        look->TYPE = kind;
+        auto* m = eng::GameObject::Create("Projectile", holder)->AddComponent<csMissile>();
+        m->InitMissile(true, shooter, look, 0.f, 0.f, 1.f, 1.f, 1.f, 0, 0.f, gun->transform(), nullptr, 0,
+                       0.f, 0.f, 0.f, 0, 0.f, false, 0, 0.f, false, nullptr);
+        EXPECT_EQ(m->m_tfParent.get(), gun->transform());
+        EXPECT_EQ(m->transform()->parent(), kind == 0 ? holder->transform() : gun->transform()) << kind;
+        EXPECT_FLOAT_EQ(m->transform()->position().x, 0.f) << kind;
+    }
+}
+
+TEST_F(MissileTest, DeadUnitLeavesTheContactList) {
+    auto* m = Make(0, true, 0.f, 0.f, 0.f);
+    m->m_arrContacts.emplace();
+    auto* a = eng::GameObject::Create("A");
+    auto* b = eng::GameObject::Create("B");
+    m->m_arrContacts->push_back(eng::Ref<eng::Component>(a->transform()));
+    m->m_arrContacts->push_back(eng::Ref<eng::Component>(b->transform()));
+    m->DeadMonster(a->transform());
+    ASSERT_EQ(m->m_arrContacts->size(), 1u);
+    EXPECT_EQ((*m->m_arrContacts)[0].get(), b->transform());
 }
 
 struct DeathCase {
