@@ -21,6 +21,7 @@ public:
 
     void Awake() override { INSTANCE = this; }
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
+    eng::GameObject* MISSILEMANAGER() const override { return m_MissileManager.get(); }
 
     // Scrolls the player's side of a debris battle by one physics step.
     void DebriSpeed(float speed);

@@ -1,10 +1,20 @@
 #pragma once
 // The hero ship. A skeleton: the damage entry the debris calls.
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
 
 class csHero : public csUserAI3 {
 public:
     using csCharacter::Damage;
+
+    std::array<eng::Ref<csActiveskill>, 4> m_arrActiveskill;  // the active-skill slots
+    const std::array<eng::Ref<csActiveskill>, 4>& ACTIVESKILL() const { return m_arrActiveskill; }
+    bool m_bShowactive = false;  // a skill cut-in shows: the battle holds still
+    bool SHOWACTIVE() const { return m_bShowactive; }
+
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
 };

@@ -1,10 +1,88 @@
 #pragma once
-// A missile. A skeleton: the debris scroll reads whose side it is on.
+// A projectile. The factory and the firing code add it to a fresh copy of a
+// projectile template and set it up once with InitMissile.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsBattlerecords.h"
+#include "game/data/jsUnitrecords.h"
+
+namespace eng {
+class Transform;
+}
+class csCharacter;
 
 class csMissile : public eng::Component {
 public:
+    csShared<jsMissiledata> m_lpMissiledata;
+    bool m_bDestroyed = false;
+    int32_t m_iTeamnumber = 0;
+    int32_t m_iHeroattacktype = 0;
+    eng::Ref<csCharacter> m_lpShootcharacter;
+    std::optional<jsDeadMissile> m_lpDeadmissile;
+    bool m_bCritical = false;
+    bool m_bMainmissile = false;
+    float m_fSpeedvalue = 0;
+    float m_fDist = 0;
+    float m_fTime = 0;
+    float m_fWeaponpower = 0;
+    float m_fBasicpower = 0;
+    float m_fAddpower = 0;
+    bool m_bSecondary = false;
+    int32_t m_iNdamage = 0;
+    float m_fNdamagetime = 0;
+    std::optional<std::vector<eng::Ref<eng::Component>>> m_arrContacts;
+    int32_t m_iRangetype = 0;
+    float m_fGloveign = 0;
+    std::array<float, 2> m_arrArmorign{0.f, 0.f};
+    int32_t m_iPulltype = 0;
+    float m_fPulldata = 0;
+    eng::Ref<eng::Transform> m_tfParent;
+    eng::Vector3 m_vStartpos{};
+    float m_fLifetimer = 0;
+    std::vector<jsWeirdtag> m_arrWeirdtags;
+    // Kept for the code that reads the side before any set-up ran.
     bool m_bIsheromissile = false;
 
+    // Full set-up; the 23 values in the order the firing code passes them.
+    void InitMissile(bool isme, csCharacter* shootcharacter, const csShared<jsMissiledata>& missiledata,
+                     float speed, float dist, float time, float weaponpower, float basicpower,
+                     int32_t isndamage, float ndamagetime, eng::Transform* parent,
+                     const jsDeadMissile* deadmissile, int32_t rangetype, float gloveign, float longarmorign,
+                     float crasharmorign, int32_t heroattacktype, float addpower, bool ismainmissile,
+                     int32_t pulltype, float pulldata, bool secondary,
+                     const std::vector<jsWeirdtag>* arrWeirdtags);
+
+    // Shooterless set-up: the record and the side only.
+    void InitMissile(const csShared<jsMissiledata>& missiledata, int32_t side);
+
+    void AddIngnoreCharacter(csCharacter* unit);
+    // Restarts the age, so a held beam does not run out.
+    void RecycleMissile() { m_fLifetimer = 0.f; }
+    // Forgets the contact zone that sits on `tf` (a unit that died).
+    void DeadMonster(const eng::Transform* tf);
+    // Ends the projectile: its death missiles, its end effect, then its object.
+    void DestroyMissile(bool showeffect, bool iscritical);
+
+    void FixedUpdate() override;
+
+    int32_t MISSILETYPE() const { return m_lpMissiledata ? m_lpMissiledata->TYPE : 0; }
     bool ISHEROMISSILE() const { return m_bIsheromissile; }
+    int32_t SHOOTCHARACTERTEAMNUMBER() const { return m_iTeamnumber; }
+    bool ISCRITICALMISSILE() const { return m_bCritical; }
+    void ISCRITICALMISSILE(bool v) { m_bCritical = v; }
+    float MISSILEPOWER() const { return m_fBasicpower; }
+    float SPEEDVALUE() const { return m_fSpeedvalue; }
+    float CURDIST() const;
+
+    eng::Ref<csCharacter> m_lpIgnorecharacter;
+
+private:
+    void PlayShootsound() const;
 };
