@@ -131,19 +131,24 @@ eng::Task csHeroManager::CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcha
         if (m) m->ISCRITICALMISSILE(iscritical);
     };
 
+    // The turret poses are read once: the burst fires every volley from them even after the
+    // projectile that started it is gone.
+    struct Pose {
+        eng::Vector3 position, angles;
+    };
+    std::vector<Pose> turrets;
     eng::Transform* start = parentmissile.get();
-    eng::Ref<eng::Transform> axis(start ? start->Find("Axis") : nullptr);
-    if (axis.get()) {
+    eng::Transform* axis = start ? start->Find("Axis") : nullptr;
+    if (axis) {
+        for (int c = 0; c < axis->childCount(); ++c) {
+            eng::Transform* turret = axis->GetChild(c);
+            if (!turret || turret->gameObject()->name() != "Axis_Turret") continue;
+            eng::Vector3 rot = turret->eulerAngles();
+            rot.z += extra;
+            turrets.push_back({turret->position(), rot});
+        }
         for (int32_t i = 0; i < deadmissile.SHOOTCOUNT; ++i) {
-            eng::Transform* x = axis.get();
-            if (!x) co_return;  // the ended projectile is gone
-            for (int c = 0; c < x->childCount(); ++c) {
-                eng::Transform* turret = x->GetChild(c);
-                if (!turret || turret->gameObject()->name() != "Axis_Turret") continue;
-                eng::Vector3 rot = turret->eulerAngles();
-                rot.z += extra;
-                fire(turret->position(), rot);
-            }
+            for (const Pose& pose : turrets) fire(pose.position, pose.angles);
             co_await eng::WaitSeconds(deadmissile.SHOOTDELTATIME);
         }
     } else {

@@ -296,14 +296,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"none", 0, 1, 15.f, -1, 0, 0}, BurstCase{"emptyAxis", 2, 1, 15.f, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BurstTest, TurretBurstEndsWhenTheShotIsGone) {
-    BurstCase c{"gone", 3, 0, 0.f, 1, 1, 1};
-    eng::Transform* shot = EndedShot(1);
+TEST_F(BurstTest, TurretBurstFiresEveryVolleyFromThePosesReadAtItsStart) {
+    BurstCase c{"gone", 3, 0, 0.f, 2, 2, 6};
+    eng::Transform* shot = EndedShot(2);
     manager->CreateDeadMissile(true, shooter, Dead(c), 1.f, 7.f, shot, 0, 0.f, 0.f, 0.f, 0, 0.f, false, false,
                                nullptr);
+    shot->Find("Axis")->GetChild(0)->SetLocalEulerAngles(
+        {0.f, 0.f, 45.f});  // turning after the start changes nothing
     eng::Destroy(shot->gameObject());
     stepper.RunFor(2.f);
-    EXPECT_EQ(Live().size(), 1u);
+    std::vector<csMissile*> live = Live();
+    ASSERT_EQ(live.size(), 6u);  // all three volleys of both turrets
+    for (size_t i = 0; i < live.size(); ++i) {
+        const float want = 30.f + 90.f * static_cast<float>(i % 2);
+        EXPECT_NEAR(Wrap(live[i]->transform()->eulerAngles().z), Wrap(want), 0.01f) << i;
+        EXPECT_FLOAT_EQ(live[i]->m_vStartpos.x, 3.f);
+    }
 }
 
 TEST_F(BurstTest, StraightBurstOutlivesTheShot) {
