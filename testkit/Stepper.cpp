@@ -1,6 +1,7 @@
 #include "testkit/Stepper.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Loop.h"
 
@@ -19,6 +20,16 @@ bool Stepper::RunUntil(const std::function<bool()>& pred, int maxFrames) {
         Step(1);
     }
     return pred();
+}
+
+bool Stepper::RunUntilReal(const std::function<bool()>& pred, std::chrono::milliseconds budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        Step(1);
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 void Stepper::RunFor(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives eng::Loop with a fixed dt, never sleeping.
 
+#include <chrono>
 #include <functional>
 
 namespace testkit {
@@ -14,6 +15,11 @@ public:
     // Runs frames until pred holds (checked before each frame and after the
     // last) or maxFrames have run. Returns whether pred held.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600);
+    // Runs frames until pred holds while something beside the loop (a reply
+    // thread, a loopback server) works too: bounded by real time instead of
+    // a frame count. Returns whether pred held.
+    bool RunUntilReal(const std::function<bool()>& pred,
+                      std::chrono::milliseconds budget = std::chrono::seconds(10));
     // Runs frames covering at least `seconds` of unscaled time.
     void RunFor(float seconds);
 

@@ -12,6 +12,7 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csUIView.h"
 
@@ -20,10 +21,6 @@ eng::Ref<csMainManager> csMainManager::INSTANCE;
 namespace {
 
 enum NavAction : int32_t { kNavMissionmap, kNavLobbyedit, kNavInvasion, kNavHeartplus };
-
-const char* const kRewardKeys[] = {"GAMING.REWARD.OPERATOR.COUNT",      "GAMING.REWARD.ITEM.COUNT",
-                                   "GAMING.REWARD.PINK.COUNT",          "GAMING.REWARD.PARTS.COUNT",
-                                   "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"};
 
 bool Active(const eng::Ref<eng::GameObject>& obj) {
     eng::GameObject* g = obj.get();
@@ -143,12 +140,7 @@ void csMainManager::TutorialStart(int32_t tutorialindex) {
 }
 
 void csMainManager::BattleEnd(bool isopenlobby) {
-    eng::PlayerPrefs::SetInt("GAMING.WAVE", 0);
-    eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
-    eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
-    eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
-    for (int n = 0; n < 2; ++n)
-        for (const char* key : kRewardKeys) eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
+    csResumeSnapshot::Clear();
     StartCoroutine(CoBattleEnd(isopenlobby), "CoBattleEnd");
 }
 

@@ -63,25 +63,8 @@ protected:
         testkit::ResetEngine();
     }
 
-    // Polls without stepping time, for events that come from a real socket.
-    static bool WaitReal(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    bool StepUntil(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            stepper.Step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    // Frames until pred holds; the reply thread runs beside, so real time bounds it.
+    bool StepUntil(const std::function<bool()>& pred) { return stepper.RunUntilReal(pred); }
 
     void ExpectRoots(bool ingameOn) {
         EXPECT_EQ(ingame->activeSelf(), ingameOn);
@@ -292,7 +275,7 @@ TEST_F(ChatWatchdog, AnAnswerWithinASecondKeepsTheChat) {
     ASSERT_TRUE(chat.WaitForRequests(2));  // the lobby's login, then the ping
     // Wait in real time for the answer to be queued before any simulated time passes:
     // stepping meanwhile could run the watchdog's second out on a loaded machine.
-    ASSERT_TRUE(WaitReal([&] { return chatnet->QueuedCount() > 0; }));
+    ASSERT_TRUE(testkit::WaitUntil([&] { return chatnet->QueuedCount() > 0; }));
     ASSERT_TRUE(stepper.RunUntil([&] { return !mm->m_bPingwaiting; }, 10));  // the next fixed step drains it
     stepper.RunFor(1.2f);
     EXPECT_EQ(Pings(), 1u);

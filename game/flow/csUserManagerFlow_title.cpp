@@ -34,6 +34,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/state/csPushNotification.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
@@ -47,10 +48,6 @@ constexpr int32_t kDefaultServer = 2;
 constexpr int32_t kFallbackServer = 1;
 constexpr int32_t kFirstTutorial = 10001;
 constexpr int32_t kTutorialNotStarted = 10012;
-
-const char* const kRewardKeys[] = {"GAMING.REWARD.OPERATOR.COUNT",      "GAMING.REWARD.ITEM.COUNT",
-                                   "GAMING.REWARD.PINK.COUNT",          "GAMING.REWARD.PARTS.COUNT",
-                                   "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"};
 
 void SetLoginButtons(std::array<eng::Ref<eng::GameObject>, 3>& buttons, bool active) {
     for (auto& b : buttons)
@@ -369,15 +366,7 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             const double remainhp = eng::PlayerPrefs::GetDouble("GAMING.HP", 0.0);
             eng::Debug::Log("remainhp: {}", remainhp);
             if (!(remainhp > 0.0)) resume = false;
-            if (!resume) {
-                eng::PlayerPrefs::SetInt("GAMING.WAVE", 0);
-                eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
-                eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
-                eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
-                for (int n = 0; n < 2; ++n)
-                    for (const char* key : kRewardKeys)
-                        eng::PlayerPrefs::SetInt(std::string(key) + std::to_string(n), 0);
-            }
+            if (!resume) csResumeSnapshot::Clear();
             eng::Device::Analytics().LogEvent("login", {{"item_id", std::to_string(m_iUserindex)},
                                                         {"item_name", m_strNickname},
                                                         {"sign_up_method", "Google"},

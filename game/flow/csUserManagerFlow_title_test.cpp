@@ -101,16 +101,8 @@ protected:
         for (int32_t i : dead) um->m_hashServers[i] = ServerEntry{i, "dead", "127.0.0.1", 1, "127.0.0.1", 1};
     }
 
-    // Frames until pred holds; the reply thread runs beside, so real time is bounded too.
-    bool StepUntil(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            stepper.Step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    // Frames until pred holds; the reply thread runs beside, so real time bounds it.
+    bool StepUntil(const std::function<bool()>& pred) { return stepper.RunUntilReal(pred); }
 
     ZGS_LOGIN SentLogin() {
         ZGS_LOGIN rec;
