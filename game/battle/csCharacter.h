@@ -44,11 +44,15 @@ public:
     float m_fPowerdown = 0;
     eng::Ref<eng::GameObject> m_objWeirdeffect;
 
+    // The unit's index in the battle (monsters: the wave row; strikers: their row);
+    // keys boss gauges, damage numbers and the striker weapon row.
+    int32_t m_iUniqindex = 0;
     bool m_bOut = false;
     bool m_bIsboss = false;
     // The transform the unit's body collider sits on; set by the unit template.
     eng::Ref<eng::Transform> m_tfBody;
 
+    virtual int32_t UNIQINDEX() const { return m_iUniqindex; }
     double HP() const { return m_dHP; }
     void HP(double value) { m_dHP = value; }
     double TOTALHP() const { return m_dTotalHP; }

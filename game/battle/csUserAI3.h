@@ -12,13 +12,11 @@ class csCollisionManager;
 
 class csUserAI3 : public csCharacter {
 public:
-    int32_t m_iUniqindex = 0;  // spaceship or striker row
     bool m_bIscopy = false;
     bool m_bIsdecoy = false;
     eng::Ref<csCollisionManager> m_lpMygamemanager;  // the ship's range sensor
     std::shared_ptr<const jsOperatorskill> m_lpBasicskill;
 
-    int32_t UNIQINDEX() const { return m_iUniqindex; }
     bool ISCOPY() const override { return m_bIscopy; }
     bool ISDECOY() const { return m_bIsdecoy; }
     csCollisionManager* MYGAMEMANAGER() const { return m_lpMygamemanager.get(); }
