@@ -12,6 +12,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/csWorm.h"
 #include "game/data/csJsondatas.h"
 
 namespace {
@@ -33,7 +34,7 @@ void csCollisionManager::OnTriggerEnter2D(eng::Collider2D* other) {
     csCharacter* unit = nullptr;
     if (eng::GameObject* gp = Grandparent(other->gameObject())) unit = gp->GetComponent<csCharacter>();
     if (!unit) {
-        if (eng::GameObject* p = other->gameObject()->parent()) unit = p->GetComponent<csMonster>();
+        if (eng::GameObject* p = other->gameObject()->parent()) unit = p->GetComponent<csWorm>();
     }
     csOne* owner = m_lpOne.get();
     if (!unit || !owner || IsListed(other->transform())) return;
