@@ -1,10 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+// One bonus card taken in the running mission, as the snapshot keeps it.
+struct csSavedBuffcard {
+    int32_t INDEX = 0;  // card kind, 1 to 14
+    int32_t TIER = 0;   // index into the card's values
+    int32_t DATA1 = 0;  // the operator index for kinds 12 to 14
+    bool DATA2 = false;
+
+    bool operator==(const csSavedBuffcard&) const = default;
+};
+
 // The battle resume snapshot kept in the preference store while a mission runs.
 namespace csResumeSnapshot {
+
+// At most this many saved cards are read or written. A mission hands out one card a wave
+// from the card screen and a few operator cards per team operator, far below this; the
+// bound only keeps a corrupt count from walking the store for millions of keys.
+inline constexpr int32_t kMaxBuffcards = 1000;
 
 // Zeroes the wave, buff count, gold and hull of the snapshot and the reward counts of both
 // buckets: nothing is offered for resume afterwards.
 void Clear();
+
+// The snapshot holds a card count (possibly 0).
+bool HasBuffcards();
+
+// The saved cards in the order they were taken. Cards that cannot be applied (a kind
+// outside 1..14 or missing from the card table, a tier outside the card's values, an
+// operator card naming an operator the tables do not hold, a missing kind key) are left
+// out with a warning; a count below 0 reads as none, one above kMaxBuffcards as the first
+// kMaxBuffcards. Empty without the data tables.
+std::vector<csSavedBuffcard> ReadBuffcards();
+
+// Appends a card: the count grows by one and the card's four keys take the new number.
+// A full snapshot (kMaxBuffcards) keeps the card out, with a warning.
+void AddBuffcard(const csSavedBuffcard& card);
 
 }  // namespace csResumeSnapshot
