@@ -12,6 +12,8 @@
 #include "game/battle/csAbyssUi.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csDPadposView.h"
+#include "game/battle/csEnergyUI.h"
+#include "game/battle/csShieldbar.h"
 #include "game/ui/csIcon.h"
 
 namespace {
@@ -68,6 +70,39 @@ eng::GameObject* BuildAbyssUi(eng::GameObject* parent) {
     return root;
 }
 
+// A unit's status bar. Bullets, reload, AP and the name labels start hidden:
+// the units that use them show them.
+eng::GameObject* BuildEnergyUI(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("EnergyUINew", parent);
+    auto* ui = root->AddComponent<csEnergyUI>();
+    const auto slider = [root](const char* name, bool shown) {
+        auto* obj = eng::GameObject::CreateUI(name, root);
+        obj->SetActive(shown);
+        return obj->AddComponent<eng::Slider>();
+    };
+    ui->m_sldHPBar = slider("HPBar", true);
+    ui->m_sldAPBar = slider("APBar", false);
+    ui->m_sldBulletBar = slider("BulletBar", false);
+    ui->m_sldBulletBar->SetWholeNumbers(true);
+    ui->m_sldLoadBar = slider("LoadBar", false);
+    for (size_t i = 0; i < ui->m_strName.size(); ++i) {
+        auto* label = eng::GameObject::CreateUI("Name" + std::to_string(i), root);
+        label->SetActive(false);
+        ui->m_strName[i] = label->AddComponent<eng::Text>();
+    }
+    auto* pvp = eng::GameObject::CreateUI("Pvpname", root);
+    pvp->SetActive(false);
+    ui->m_strPvpname = pvp->AddComponent<eng::Text>();
+    return root;
+}
+
+eng::GameObject* BuildShieldbar(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Shieldbar", parent);
+    auto* bar = root->AddComponent<csShieldbar>();
+    bar->m_sldHPBar = root->AddComponent<eng::Slider>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterBattleTemplates() {
@@ -75,4 +110,6 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kBossgaugeTemplate), BuildBossgauge);
     eng::Resources::RegisterTemplate(std::string(kDPadposTemplate), BuildDPadposView);
     eng::Resources::RegisterTemplate(std::string(kAbyssUiTemplate), BuildAbyssUi);
+    eng::Resources::RegisterTemplate(std::string(kEnergyUITemplate), BuildEnergyUI);
+    eng::Resources::RegisterTemplate(std::string(kShieldbarTemplate), BuildShieldbar);
 }

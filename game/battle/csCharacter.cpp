@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
@@ -39,6 +42,58 @@ void csCharacter::Awake() { FindUIAnchor(); }
 
 void csCharacter::FixedUpdate() { UnitStep(); }
 
+void csCharacter::OnDestroy() {
+    // The bar lives under the battle HUD, not under the unit.
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) eng::Destroy(bar->gameObject());
+}
+
+void csCharacter::HP(double value) {
+    m_dHP = value;
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) bar->HP(value);
+}
+
+void csCharacter::TOTALHP(double value) {
+    m_dTotalHP = value;
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) bar->TOTALHP(value);
+}
+
+void csCharacter::PlaceEnergyUI() {
+    csEnergyUI* bar = m_lpEnergyUI.get();
+    const eng::Transform* anchor = m_tfParentUI.get();
+    const eng::Camera* camera = eng::Camera::main();
+    if (bar && anchor && camera)
+        bar->transform()->SetPosition(camera->WorldToScreenPoint(anchor->position()));
+}
+
+void csCharacter::MakeEnergyUI() {
+    if (csEnergyUI* old = m_lpEnergyUI.get()) eng::Destroy(old->gameObject());
+    m_lpEnergyUI = nullptr;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(std::string(kEnergyUITemplate));
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    eng::GameObject* hud = gm ? gm->m_HPManager.get() : nullptr;
+    const eng::Vector3 at = hud ? hud->transform()->position() : eng::Vector3{};
+    eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl, hud, at) : nullptr;
+    if (!obj) return;
+    const eng::Transform* anchor = m_tfParentUI.get();
+    const float scale = 2.f * (anchor ? anchor->localScale().x : 1.f);
+    eng::Transform* tf = obj->transform();
+    tf->SetLocalScale(tf->localScale() * scale);
+    m_lpEnergyUI = obj->GetComponent<csEnergyUI>();
+    PlaceEnergyUI();
+}
+
+eng::GameObject* csCharacter::AddShield() {
+    csEnergyUI* bar = m_lpEnergyUI.get();
+    if (!bar) return nullptr;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(std::string(kShieldbarTemplate));
+    eng::GameObject* obj =
+        tmpl ? eng::Instantiate(tmpl, bar->gameObject(), bar->transform()->position()) : nullptr;
+    if (!obj) return nullptr;
+    obj->SetActive(false);
+    m_objShieldbar = obj;
+    return obj;
+}
+
 void csCharacter::FindUIAnchor() {
     eng::GameObject* ui = gameObject()->FindChild("UI");
     if (!ui) ui = gameObject()->FindChild("Spine/UI");
@@ -57,6 +112,11 @@ void csCharacter::UnitStep() {
             m_objShieldeffect = nullptr;
         }
     }
+    const eng::Transform* anchor = m_tfParentUI.get();
+    csEnergyUI* bar = m_lpEnergyUI.get();
+    if (!anchor || !bar) return;
+    PlaceEnergyUI();
+    bar->transform()->SetEulerAngles(anchor->eulerAngles());
 }
 
 float csCharacter::ApplyDamage(double amount, bool keep) {
@@ -75,7 +135,10 @@ float csCharacter::ApplyDamage(double amount, bool keep) {
     }
     if (m_arrShieldflags[1]) return 0;
     const double removed = std::min(amount, m_dHP);
-    if (!keep) HP(m_dHP - amount);
+    if (!keep) {
+        HP(m_dHP - amount);
+        if (csEnergyUI* ui = m_lpEnergyUI.get()) ui->Damage(amount, static_cast<float>(removed));
+    }
     return static_cast<float>(removed);
 }
 
@@ -101,7 +164,7 @@ eng::GameObject* csCharacter::ActiveShield(float strength, float seconds, std::s
     eng::GameObject* bar = m_objShieldbar.get();
     if (bar) {
         if (!hidden) bar->SetActive(true);
-        if (auto* s = bar->GetComponent<csShieldbar>()) s->InitShieldbar(this, strength);
+        if (auto* s = bar->GetComponent<csShieldbar>()) s->InitEnergyUI(this, strength);
     }
     return bar;
 }
@@ -135,6 +198,7 @@ void csCharacter::ISSHIELDBAR(bool value) {
 void csCharacter::APPEAR(bool value) {
     m_bAppear = value;
     if (!value) return;
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) bar->gameObject()->SetActive(false);
     eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get();
     eng::TrackEntry* entry = figure ? figure->SetAnimation(0, "appear", false) : nullptr;
     if (!entry) {
@@ -148,6 +212,10 @@ void csCharacter::APPEAR(bool value) {
 }
 
 void csCharacter::OnCompleteAppear() {
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) {
+        PlaceEnergyUI();
+        bar->gameObject()->SetActive(true);
+    }
     m_bAppear = false;
     if (eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get()) figure->SetAnimation(0, "idle", true);
 }
@@ -274,9 +342,13 @@ float csCharacter::ArmorReduction(float armor, float power, float scale) {
 }
 
 void csCharacter::InitCharacter(int32_t kind, int32_t level, double hp, float longAttack, float crashAttack,
-                                bool /*makeBar*/) {
+                                bool makeBar) {
     TOTALHP(hp);
     HP(hp);
+    if (kind == 2) {
+        if (csEnergyUI* bar = m_lpEnergyUI.get()) bar->InitEnergyUI(false, this, 0, 0, 0);
+        return;
+    }
     if (kind != 1) return;
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     const csGameManager* gm = csGameManager::INSTANCE.get();
@@ -285,4 +357,7 @@ void csCharacter::InitCharacter(int32_t kind, int32_t level, double hp, float lo
     const auto grow = [&](float a) { return a * (1 + g * static_cast<float>(level)) + g * w * a; };
     m_fLongattack = grow(longAttack);
     m_fCrashattack = grow(crashAttack);
+    if (!makeBar) return;
+    MakeEnergyUI();
+    if (csEnergyUI* bar = m_lpEnergyUI.get()) bar->InitEnergyUI(false, this, 0, 0, 0);
 }

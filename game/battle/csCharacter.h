@@ -16,6 +16,7 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "game/battle/csOne.h"
 
+class csEnergyUI;
 class csWeird;
 class csWeirdtag;
 class csMissile;
@@ -28,6 +29,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> m_lpSkeletonAnimation;  // none for sprite units
     float m_fLongattack = 0;
     float m_fCrashattack = 0;
+    eng::Ref<csEnergyUI> m_lpEnergyUI;      // the HUD bar; none when the unit shows none
     eng::Ref<eng::Transform> m_tfParentUI;  // the UI anchor
     eng::Ref<eng::GameObject> m_objShieldbar;
     float m_fShieldtime = 0;  // one timer for shield and invincibility
@@ -54,9 +56,10 @@ public:
 
     virtual int32_t UNIQINDEX() const { return m_iUniqindex; }
     double HP() const { return m_dHP; }
-    void HP(double value) { m_dHP = value; }
+    // The setters also reach the HUD bar.
+    void HP(double value);
     double TOTALHP() const { return m_dTotalHP; }
-    void TOTALHP(double value) { m_dTotalHP = value; }
+    void TOTALHP(double value);
     virtual bool DEAD() const { return m_dHP <= static_cast<double>(0.001f); }
     virtual bool OUT() const { return m_bOut; }
     virtual void OUT(bool) {}
@@ -125,6 +128,12 @@ public:
     void POWERDOWN(float v) { m_fPowerdown = v; }
     float CRASHATTACK() const { return m_fCrashattack; }
     eng::Transform* SPINE() const { return m_tfFigure.get(); }
+    csEnergyUI* ENERGYUI() const { return m_lpEnergyUI.get(); }
+
+    // Creates the HUD bar under the battle HUD (a scene root without a battle).
+    void MakeEnergyUI();
+    // The shield bar, hidden, under the HUD bar; none without a HUD bar.
+    eng::GameObject* AddShield();
 
     // Returns true when the hit killed the unit; the base takes no damage.
     virtual bool Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/,
@@ -157,6 +166,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // The body transform, else the transform of the first collider below.
     eng::Transform* BODYTRANSFORM() const {
@@ -170,6 +180,7 @@ private:
     eng::Task CoRotatedown(float rate, float seconds);
     void UnitStep();
     void FindUIAnchor();
+    void PlaceEnergyUI();
     eng::GameObject* MakeEffect(std::string_view name);
     mutable std::vector<csWeird*> m_lpWeirdscratch;  // reused so a hit allocates nothing
 };

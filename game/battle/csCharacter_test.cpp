@@ -165,7 +165,7 @@ TEST_F(UnitTest, ShieldPerIsAFractionOfTotalHp) {
     csShieldbar* bar = AddBar();
     unit->m_dTotalHP = 400;
     unit->ActiveShieldPer(0.25f, 2, "", false);
-    EXPECT_FLOAT_EQ(bar->m_fShield, 100.f);
+    EXPECT_DOUBLE_EQ(bar->m_dShield, 100.0);
 }
 
 TEST_F(UnitTest, InvincibilityAgainstARunningShield) {

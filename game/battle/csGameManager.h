@@ -16,6 +16,7 @@ public:
     eng::Ref<csHero> m_Decoyhero;
     eng::Ref<eng::GameObject> m_MissileManager;  // parent of the live missiles
     eng::Ref<eng::GameObject> m_uiGameback;      // the game background object
+    eng::Ref<eng::GameObject> m_HPManager;       // parent of the units' HUD bars
     float m_fWavemonstergrow = 0;                // monster growth of the loaded wave
     float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
 

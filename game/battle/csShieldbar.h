@@ -1,18 +1,21 @@
 #pragma once
-// The shield bar under a unit's HUD bar: holds the shield's strength left.
+// The shield slider under a unit's HUD bar: holds the strength of the unit's
+// current shield and absorbs whole hits until it is used up.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
 
 class csCharacter;
 
 class csShieldbar : public eng::Component {
 public:
-    float m_fShield = 0;
-    float m_fTotalshield = 0;
+    eng::Ref<eng::Slider> m_sldHPBar;  // shield fraction, maximum 1
+    eng::Ref<csCharacter> m_lpOwner;
+    double m_dTotalshield = 0;  // strength when raised
+    double m_dShield = 0;       // strength left
 
-    void InitShieldbar(csCharacter* /*unit*/, float strength) { m_fShield = m_fTotalshield = strength; }
-    // Takes a hit; returns the strength left (0 or below breaks the shield).
-    float Damage(double amount) {
-        m_fShield = static_cast<float>(m_fShield - amount);
-        return m_fShield;
-    }
+    // Raises a shield of the given strength for the owner.
+    void InitEnergyUI(csCharacter* owner, double amount);
+    // Takes a hit whole; returns the strength left (0 or below breaks the shield).
+    double Damage(double amount);
 };
