@@ -51,6 +51,13 @@ public:
     eng::GameObject* CreateEffect(std::string_view name, std::string_view sound, eng::Vector3 position,
                                   float seconds);
 
+    // Private copies of a weapon or skill record with the first n steps of the
+    // bonus-card upgrade table applied; the table and the given record stay
+    // as they are. kind is "PASSIVE" or "ACTIVE".
+    static jsWeapondata WeaponBuffupgrade(int32_t operatorIndex, const jsWeapondata& weapon, int32_t n);
+    static jsOperatorskill SkillBuffupgrade(std::string_view kind, int32_t operatorIndex,
+                                            const jsOperatorskill& skill, int32_t n);
+
 private:
     // The burst keeps its own copies: the ended projectile is gone by the next volley.
     eng::Task CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcharacter, jsDeadMissile deadmissile,

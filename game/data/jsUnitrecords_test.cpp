@@ -405,7 +405,11 @@ TEST(jsUnitrecords, AwakeningAndUpgradeTables) {
           "ATTACKTYPE": "GUN",
           "WEAPONDATAS": [{"RELOADTIME": 1.5, "APPLYTYPE": 2}],
           "PASSIVEDATAS": [{"COOLTIME": 3, "APPLYTYPE": 4}],
-          "ACTIVEDATAS": []}]}]
+          "ACTIVEDATAS": []},
+        {"OPERATORINDEX": 102, "SKILLTYPE": "ACTIVE",
+          "WEAPONDATAS": [{"DEADMISSILE": {"POWER": 2, "DEADMISSILE": {"UNIQINDEX": 9}}}],
+          "ACTIVEDATAS": [{"APPLYTYPE": 1, "RANGETYPE": 1,
+                           "MISSILETYPE": [{"SPEED": 4, "DEADMISSILE": {"POWER": 6}}, {"SHOOTCOUNT": 2}]}]}]}]
     })");
     const auto& up = (*u.UPGRADE)[0];
     EXPECT_EQ(up.STEP, 1);
@@ -418,6 +422,24 @@ TEST(jsUnitrecords, AwakeningAndUpgradeTables) {
     EXPECT_FLOAT_EQ((*bs.PASSIVEDATAS)[0].COOLTIME, 3.0f);
     EXPECT_EQ((*bs.PASSIVEDATAS)[0].APPLYTYPE, 4);
     EXPECT_TRUE(bs.ACTIVEDATAS->empty());
+
+    // Change records carry the nested entries of the records they change; a
+    // left-out APPLYTYPE reads as 0 (a change that is ignored).
+    const auto& nested = (*up.SKILLDATA)[1];
+    EXPECT_FALSE(nested.ATTACKTYPE.has_value());
+    EXPECT_FALSE(nested.PASSIVEDATAS.has_value());
+    const auto& bw = (*nested.WEAPONDATAS)[0];
+    EXPECT_EQ(bw.APPLYTYPE, 0);
+    EXPECT_FLOAT_EQ(bw.DEADMISSILE->POWER, 2.0f);
+    EXPECT_EQ(bw.DEADMISSILE->DEADMISSILE->UNIQINDEX, 9);
+    const auto& ba = (*nested.ACTIVEDATAS)[0];
+    EXPECT_EQ(ba.APPLYTYPE, 1);
+    EXPECT_EQ(ba.RANGETYPE, 1);
+    ASSERT_EQ(ba.MISSILETYPE->size(), 2u);
+    EXPECT_FLOAT_EQ((*ba.MISSILETYPE)[0].SPEED, 4.0f);
+    EXPECT_FLOAT_EQ((*ba.MISSILETYPE)[0].DEADMISSILE->POWER, 6.0f);
+    EXPECT_FALSE((*ba.MISSILETYPE)[1].DEADMISSILE.has_value());
+    EXPECT_EQ((*ba.MISSILETYPE)[1].SHOOTCOUNT, 2);
 }
 
 // ---- the recursive DEADMISSILE chain ----
