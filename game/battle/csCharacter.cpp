@@ -10,6 +10,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
+#include "game/battle/csWeirdiconui.h"
 #include "game/battle/csWeirdtag.h"
 #include "game/data/csJsondatas.h"
 
@@ -38,6 +39,11 @@ struct SlowShare {
 void csCharacter::Awake() { FindUIAnchor(); }
 
 void csCharacter::FixedUpdate() { UnitStep(); }
+
+void csCharacter::OnDestroy() {
+    // The icon panel sits under the HUD, outside the unit's tree.
+    if (csWeirdiconui* panel = m_lpWeirdiconui.get()) eng::Destroy(panel->gameObject());
+}
 
 void csCharacter::FindUIAnchor() {
     eng::GameObject* ui = gameObject()->FindChild("UI");
@@ -76,6 +82,8 @@ float csCharacter::ApplyDamage(double amount, bool keep) {
     if (m_arrShieldflags[1]) return 0;
     const double removed = std::min(amount, m_dHP);
     if (!keep) HP(m_dHP - amount);
+    if (m_dHP <= static_cast<double>(0.001f))
+        if (csWeirdiconui* panel = m_lpWeirdiconui.get()) eng::Destroy(panel->gameObject());
     return static_cast<float>(removed);
 }
 
@@ -195,6 +203,12 @@ void csCharacter::GetWeirds(std::vector<csWeird*>& out) const {
     }
 }
 
+csBossgauge* csCharacter::WeirdGauge() const {
+    if (!ISBOSS() || ISDANGLE()) return nullptr;
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    return gm ? gm->BOSSGAUGE(UNIQINDEX()) : nullptr;
+}
+
 bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* attacker, int32_t rangeType,
                            const std::vector<std::string>* applied) {
     std::shared_ptr<const jsStrikerWeird> kind = FindKind(tag.TYPE);
@@ -248,6 +262,9 @@ bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* a
         if (kind->ISTIMERESET == 1) {
             if (kind->OVERLAPCOUNT != 1 && w->PILECOUNT() >= kind->OVERLAPCOUNT) return true;
             w->ResetWeird(kind->OVERLAPCOUNT);
+            csWeirdiconui* panel = m_lpWeirdiconui.get();
+            const int32_t n = panel ? panel->ModifyWeird(w) : w->PILECOUNT();
+            if (csBossgauge* gauge = WeirdGauge()) gauge->ModifyWeird(w, n);
             return true;
         }
         if (kind->ISTIMERESET == 0) ++c;
@@ -262,7 +279,10 @@ bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* a
     eng::GameObject* effect = tmpl ? eng::Instantiate(tmpl, gameObject(), transform()->position()) : nullptr;
     if (effect) effect->SetActive(true);
     m_objWeirdeffect = effect;
-    csWeird::MakeWeird(this, kind, strength, attacker, rangeType, effect);
+    csWeird* weird = csWeird::MakeWeird(this, kind, strength, attacker, rangeType, effect);
+    if (!weird) return true;
+    if (csWeirdiconui* panel = m_lpWeirdiconui.get()) panel->PutWeird(weird);
+    if (csBossgauge* gauge = WeirdGauge()) gauge->PutWeird(weird);
     return true;
 }
 

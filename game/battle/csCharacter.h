@@ -16,7 +16,9 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "game/battle/csOne.h"
 
+class csBossgauge;
 class csWeird;
+class csWeirdiconui;
 class csWeirdtag;
 class csMissile;
 class csWorm;
@@ -43,6 +45,7 @@ public:
     float m_fDamagedown = 1;
     float m_fPowerdown = 0;
     eng::Ref<eng::GameObject> m_objWeirdeffect;
+    eng::Ref<csWeirdiconui> m_lpWeirdiconui;  // none until the first ailment on a unit with a HUD bar
 
     // The unit's index in the battle (monsters: the wave row; strikers: their row);
     // keys boss gauges, damage numbers and the striker weapon row.
@@ -157,6 +160,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // The body transform, else the transform of the first collider below.
     eng::Transform* BODYTRANSFORM() const {
@@ -171,6 +175,8 @@ private:
     void UnitStep();
     void FindUIAnchor();
     eng::GameObject* MakeEffect(std::string_view name);
+    // The boss gauge that shows this unit's ailments; none for other units.
+    csBossgauge* WeirdGauge() const;
     mutable std::vector<csWeird*> m_lpWeirdscratch;  // reused so a hit allocates nothing
 };
 
