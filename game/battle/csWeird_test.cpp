@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ public:
     std::vector<float> turns;
     float speed = 0, turning = 0;
     eng::Ref<eng::Transform> rotparent;
+    std::function<void()> onHit;  // runs once, inside the first hit
 
     bool Damage(int32_t kind, eng::Transform* source, csCharacter* attacker, float power, bool body,
                 float glove, float longIgnore, float crashIgnore, bool critical, int32_t flag,
@@ -56,6 +58,8 @@ public:
         EXPECT_EQ(flag, 0);
         EXPECT_FALSE(alt);
         hits.push_back({power, body, glove, longIgnore, crashIgnore, eng::Time::time});
+        if (auto hook = std::move(onHit)) hook();
+        onHit = nullptr;
         return false;
     }
     float SPEED() const override { return speed; }
@@ -362,6 +366,43 @@ TEST_F(WeirdTest, ResetRestartsTheSecondsOfABurn) {
     EXPECT_EQ(Weirds()[0]->PILECOUNT(), 2);
     step.Step(4 * kSecond);
     EXPECT_EQ(HitTimes(), (std::vector<float>{1, 2.5f, 3.5f}));
+}
+
+TEST_F(WeirdTest, AHitThatResetsOrRemovesItsOwnAilment) {
+    struct Case {
+        const char* name;
+        bool remove;
+        std::vector<float> times;
+    };
+    // The last hit, at 3 s, puts the kind again or removes it; the old run must not go
+    // on to its end step.
+    const Case cases[] = {
+        {"reset from inside the hit", false, {1, 2, 3, 4, 5, 6}},
+        {"removed from inside the hit", true, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        SetUp();
+        Stored("Burn", 1, 3, 0.5f, 0, 3, 1);
+        ASSERT_TRUE(Put("Burn"));
+        csWeird* w = Weirds()[0];
+        step.Step(2 * kSecond + kSecond / 2);
+        unit->onHit = [this, w, remove = c.remove] {
+            if (remove)
+                w->DestroyWeird(true);
+            else
+                EXPECT_TRUE(Put("Burn"));
+        };
+        step.Step(kSecond / 2);
+        if (!c.remove) {
+            EXPECT_FLOAT_EQ(w->DATA1(), 0.5f) << "still running";
+            EXPECT_EQ(w->PILECOUNT(), 2);
+        }
+        step.Step(4 * kSecond);
+        EXPECT_EQ(HitTimes(), c.times);
+        EXPECT_TRUE(Weirds().empty());
+    }
 }
 
 TEST_F(WeirdTest, ResetAfterTheEndChangesNothing) {
