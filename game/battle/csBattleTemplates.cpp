@@ -14,6 +14,7 @@
 #include "game/battle/csDPadposView.h"
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csShieldbar.h"
+#include "game/battle/csWeirdiconui.h"
 #include "game/ui/csIcon.h"
 
 namespace {
@@ -103,6 +104,33 @@ eng::GameObject* BuildShieldbar(eng::GameObject* parent) {
     return root;
 }
 
+// Nine hidden slots in a row; each icon holds its time gauge (child 0) and its
+// count badge (child 1) with the count label.
+eng::GameObject* BuildWeirdiconUI(eng::GameObject* parent) {
+    constexpr float kSlotWidth = 36.f;
+    auto* root = eng::GameObject::CreateUI("WeirdiconUI", parent);
+    auto* panel = root->AddComponent<csWeirdiconui>();
+    for (int i = 0; i < csWeirdiconui::kSlots; ++i) {
+        auto* icon = eng::GameObject::CreateUI("Icon" + std::to_string(i), root);
+        icon->transform()->SetLocalPosition({kSlotWidth * static_cast<float>(i), 0.f, 0.f});
+        panel->m_imgIcons.emplace_back(icon->AddComponent<eng::Image>());
+        // The pulse marks a new stack only, not every showing of the slot.
+        auto* pulse = icon->AddComponent<eng::Animation>();
+        pulse->playAutomatically = false;
+        pulse->AddClip({.name = "Ani_Fx_weird", .length = 0.5f, .loop = false, .events = {}});
+        auto* gauge = eng::GameObject::CreateUI("Gauge", icon)->AddComponent<eng::Image>();
+        gauge->SetType(eng::Image::Type::Filled);
+        gauge->SetFillMethod(eng::Image::FillMethod::Radial360);
+        panel->m_imgGaugeIcons.emplace_back(gauge);
+        auto* badge = eng::GameObject::CreateUI("Count", icon);
+        badge->AddComponent<eng::Image>();
+        panel->m_strCounts.emplace_back(eng::GameObject::CreateUI("Label", badge)->AddComponent<eng::Text>());
+        badge->SetActive(false);
+        icon->SetActive(false);
+    }
+    return root;
+}
+
 }  // namespace
 
 void RegisterBattleTemplates() {
@@ -112,4 +140,5 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kAbyssUiTemplate), BuildAbyssUi);
     eng::Resources::RegisterTemplate(std::string(kEnergyUITemplate), BuildEnergyUI);
     eng::Resources::RegisterTemplate(std::string(kShieldbarTemplate), BuildShieldbar);
+    eng::Resources::RegisterTemplate(std::string(kWeirdiconUITemplate), BuildWeirdiconUI);
 }

@@ -13,6 +13,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
+#include "game/battle/csWeirdiconui.h"
 #include "game/battle/csWeirdtag.h"
 #include "game/data/csJsondatas.h"
 
@@ -43,6 +44,8 @@ void csCharacter::Awake() { FindUIAnchor(); }
 void csCharacter::FixedUpdate() { UnitStep(); }
 
 void csCharacter::OnDestroy() {
+    // The icon panel sits under the HUD, outside the unit's tree.
+    if (csWeirdiconui* panel = m_lpWeirdiconui.get()) eng::Destroy(panel->gameObject());
     // The bar lives under the battle HUD, not under the unit.
     if (csEnergyUI* bar = m_lpEnergyUI.get()) eng::Destroy(bar->gameObject());
 }
@@ -63,6 +66,18 @@ void csCharacter::PlaceEnergyUI() {
     const eng::Camera* camera = eng::Camera::main();
     if (bar && anchor && camera)
         bar->transform()->SetPosition(camera->WorldToScreenPoint(anchor->position()));
+}
+
+void csCharacter::MakeWeirdiconUI() {
+    csEnergyUI* bar = m_lpEnergyUI.get();
+    if (!bar) return;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(std::string(kWeirdiconUITemplate));
+    const eng::Transform* anchor = m_tfParentUI.get();
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::Vector3 at =
+        anchor && camera ? camera->WorldToScreenPoint(anchor->position()) : bar->transform()->position();
+    eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl, bar->gameObject(), at) : nullptr;
+    if (obj) m_lpWeirdiconui = obj->GetComponent<csWeirdiconui>();
 }
 
 void csCharacter::MakeEnergyUI() {
@@ -139,6 +154,8 @@ float csCharacter::ApplyDamage(double amount, bool keep) {
         HP(m_dHP - amount);
         if (csEnergyUI* ui = m_lpEnergyUI.get()) ui->Damage(amount, static_cast<float>(removed));
     }
+    if (m_dHP <= static_cast<double>(0.001f))
+        if (csWeirdiconui* panel = m_lpWeirdiconui.get()) eng::Destroy(panel->gameObject());
     return static_cast<float>(removed);
 }
 
@@ -263,6 +280,12 @@ void csCharacter::GetWeirds(std::vector<csWeird*>& out) const {
     }
 }
 
+csBossgauge* csCharacter::WeirdGauge() const {
+    if (!ISBOSS() || ISDANGLE()) return nullptr;
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    return gm ? gm->BOSSGAUGE(UNIQINDEX()) : nullptr;
+}
+
 bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* attacker, int32_t rangeType,
                            const std::vector<std::string>* applied) {
     std::shared_ptr<const jsStrikerWeird> kind = FindKind(tag.TYPE);
@@ -316,6 +339,9 @@ bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* a
         if (kind->ISTIMERESET == 1) {
             if (kind->OVERLAPCOUNT != 1 && w->PILECOUNT() >= kind->OVERLAPCOUNT) return true;
             w->ResetWeird(kind->OVERLAPCOUNT);
+            csWeirdiconui* panel = m_lpWeirdiconui.get();
+            const int32_t n = panel ? panel->ModifyWeird(w) : w->PILECOUNT();
+            if (csBossgauge* gauge = WeirdGauge()) gauge->ModifyWeird(w, n);
             return true;
         }
         if (kind->ISTIMERESET == 0) ++c;
@@ -330,7 +356,11 @@ bool csCharacter::PutWeird(const csWeirdtag& tag, float strength, csCharacter* a
     eng::GameObject* effect = tmpl ? eng::Instantiate(tmpl, gameObject(), transform()->position()) : nullptr;
     if (effect) effect->SetActive(true);
     m_objWeirdeffect = effect;
-    csWeird::MakeWeird(this, kind, strength, attacker, rangeType, effect);
+    csWeird* weird = csWeird::MakeWeird(this, kind, strength, attacker, rangeType, effect);
+    if (!weird) return true;
+    if (!m_lpWeirdiconui) MakeWeirdiconUI();
+    if (csWeirdiconui* panel = m_lpWeirdiconui.get()) panel->PutWeird(weird);
+    if (csBossgauge* gauge = WeirdGauge()) gauge->PutWeird(weird);
     return true;
 }
 

@@ -17,7 +17,9 @@
 #include "game/battle/csOne.h"
 
 class csEnergyUI;
+class csBossgauge;
 class csWeird;
+class csWeirdiconui;
 class csWeirdtag;
 class csMissile;
 class csWorm;
@@ -45,6 +47,7 @@ public:
     float m_fDamagedown = 1;
     float m_fPowerdown = 0;
     eng::Ref<eng::GameObject> m_objWeirdeffect;
+    eng::Ref<csWeirdiconui> m_lpWeirdiconui;  // none until the first ailment on a unit with a HUD bar
 
     // The unit's index in the battle (monsters: the wave row; strikers: their row);
     // keys boss gauges, damage numbers and the striker weapon row.
@@ -181,7 +184,11 @@ private:
     void UnitStep();
     void FindUIAnchor();
     void PlaceEnergyUI();
+    // The ailment icon panel, under the HUD bar; none without a bar.
+    void MakeWeirdiconUI();
     eng::GameObject* MakeEffect(std::string_view name);
+    // The boss gauge that shows this unit's ailments; none for other units.
+    csBossgauge* WeirdGauge() const;
     mutable std::vector<csWeird*> m_lpWeirdscratch;  // reused so a hit allocates nothing
 };
 

@@ -40,6 +40,7 @@ class UnitTest : public testkit::EngineTest {
 protected:
     testkit::Stepper step64{kStep};
     RecordingUnit* unit = nullptr;
+    RecordingUnit* attacker = nullptr;  // ailments end at once without one
     csJsondatas* store = nullptr;
 
     void SetUp() override {
@@ -47,6 +48,7 @@ protected:
         eng::Time::fixedDeltaTime = kStep;
         unit = eng::GameObject::Create("Unit")->AddComponent<RecordingUnit>();
         unit->m_dHP = unit->m_dTotalHP = 100;
+        attacker = eng::GameObject::Create("Attacker")->AddComponent<RecordingUnit>();
         store = eng::GameObject::Create("Data")->AddComponent<csJsondatas>();
     }
 
@@ -66,6 +68,7 @@ protected:
         k->ISTIMERESET = reset;
         k->DATA1 = data1;
         k->DATA2 = data2;
+        k->TIME = 10;  // outlasts every test below
         store->m_hashStrikerweirddata[name] = k;
     }
 
@@ -78,7 +81,7 @@ protected:
     }
 
     bool Put(const csWeirdtag& t, const std::vector<std::string>* applied = nullptr) {
-        return unit->PutWeird(t, t.m_fPower * t.m_fRate, nullptr, 0, applied);
+        return unit->PutWeird(t, t.m_fPower * t.m_fRate, attacker, 0, applied);
     }
 
     std::vector<csWeird*> Weirds() const {

@@ -13,3 +13,8 @@ void csGameManager::DebriSpeed(float speed) {
     for (csMissile* m : m_lpMissilescratch)
         if (m->ISHEROMISSILE()) m->transform()->Translate(delta, eng::Space::World);
 }
+
+csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
+    auto it = m_dicBossgauge.find(uniqindex);
+    return it == m_dicBossgauge.end() ? nullptr : it->second.get();
+}
