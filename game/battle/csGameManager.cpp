@@ -13,3 +13,16 @@ void csGameManager::DebriSpeed(float speed) {
     for (csMissile* m : m_lpMissilescratch)
         if (m->ISHEROMISSILE()) m->transform()->Translate(delta, eng::Space::World);
 }
+
+void csGameManager::DestroyMissile(csMissile* missile) {
+    csHero* main = m_lpHero.get();
+    if (main) main->DestroyMissile(missile);
+    if (eng::GameObject* ships = m_SpaceshipManager.get()) {
+        m_lpHeroscratch.clear();
+        ships->GetComponentsInChildren<csHero>(m_lpHeroscratch);
+        for (csHero* hero : m_lpHeroscratch)
+            if (hero != main) hero->DestroyMissile(missile);
+        m_lpHeroscratch.clear();
+    }
+    if (csHero* decoy = m_Decoyhero.get()) decoy->DestroyMissile(missile);
+}

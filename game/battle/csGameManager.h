@@ -14,9 +14,10 @@ public:
     inline static eng::Ref<csGameManager> INSTANCE;
 
     eng::Ref<csHero> m_Decoyhero;
-    eng::Ref<eng::GameObject> m_MissileManager;  // parent of the live missiles
-    eng::Ref<eng::GameObject> m_uiGameback;      // the game background object
-    float m_fWavemonstergrow = 0;                // monster growth of the loaded wave
+    eng::Ref<eng::GameObject> m_MissileManager;    // parent of the live missiles
+    eng::Ref<eng::GameObject> m_SpaceshipManager;  // parent of the ships beside the hero
+    eng::Ref<eng::GameObject> m_uiGameback;        // the game background object
+    float m_fWavemonstergrow = 0;                  // monster growth of the loaded wave
     float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
 
     void Awake() override { INSTANCE = this; }
@@ -25,7 +26,10 @@ public:
 
     // Scrolls the player's side of a debris battle by one physics step.
     void DebriSpeed(float speed);
+    // A projectile is going: the heroes forget it.
+    void DestroyMissile(csMissile* missile);
 
 private:
     std::vector<csMissile*> m_lpMissilescratch;  // reused so the step allocates nothing
+    std::vector<csHero*> m_lpHeroscratch;
 };
