@@ -1,10 +1,13 @@
 #pragma once
 // The hero ship. A skeleton: the damage entry the debris calls.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Ref.h"
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
+
+class csMissile;
 
 class csHero : public csUserAI3 {
 public:
@@ -17,4 +20,15 @@ public:
 
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
+    // The armour stage of a hit, which projectiles call directly: true when it killed the hero.
+    virtual bool Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/,
+                        float /*power*/, bool /*body*/, float /*gloveIgnore*/, float /*longIgnore*/,
+                        float /*crashIgnore*/, bool /*critical*/, bool /*altNumber*/) {
+        return false;
+    }
+    // Slow-down areas the hero enters and leaves; only the strongest counts.
+    virtual void AddSpeedownarea(csMissile* /*area*/) {}
+    virtual void DelSpeedownarea(csMissile* /*area*/) {}
+    // A projectile is going; the hero and its skills forget it.
+    virtual void DestroyMissile(csMissile* /*missile*/) {}
 };

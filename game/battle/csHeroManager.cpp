@@ -31,7 +31,7 @@ csMissile* csHeroManager::CreateMissile(bool isme, csCharacter* shootcharacter, 
                                         int32_t rangetype, float gloveign, float longarmorign,
                                         float crasharmorign, int32_t heroattacktype, float addpower,
                                         bool ismainmissile, bool secondary,
-                                        const std::vector<jsWeirdtag>* arrWeirdtags) {
+                                        const std::vector<csWeirdtag>* arrWeirdtags) {
     csJsondatas* data = csJsondatas::INSTANCE.get();
     if (!data) return nullptr;
     auto it = data->m_hashMissiles.find(index);
@@ -87,7 +87,7 @@ csMissile* csHeroManager::CreateMissile(bool isme, csCharacter* shootcharacter, 
                                         const jsDeadMissile* deadmissile, int32_t rangetype, float gloveign,
                                         float longarmorign, float crasharmorign, int32_t heroattacktype,
                                         float addpower, bool ismainmissile, bool secondary,
-                                        const std::vector<jsWeirdtag>* arrWeirdtags) {
+                                        const std::vector<csWeirdtag>* arrWeirdtags) {
     return CreateMissile(isme, shootcharacter, missile.UNIQINDEX, missile, weaponpower, basicpower, time,
                          parent, position, angles, deadmissile, rangetype, gloveign, longarmorign,
                          crasharmorign, heroattacktype, addpower, ismainmissile, secondary, arrWeirdtags);
@@ -98,13 +98,13 @@ void csHeroManager::CreateDeadMissile(bool isme, csCharacter* shootcharacter,
                                       eng::Transform* parentmissile, int32_t rangetype, float gloveign,
                                       float longarmorign, float crasharmorign, int32_t heroattacktype,
                                       float addpower, bool ismainmissile, bool iscritical,
-                                      const std::vector<jsWeirdtag>* arrWeirdtags) {
+                                      const std::vector<csWeirdtag>* arrWeirdtags) {
     if (!parentmissile) return;
     StartCoroutine(CoDeadmissile(isme, eng::Ref<csCharacter>(shootcharacter), deadmissile, weaponpower,
                                  basicpower, eng::Ref<eng::Transform>(parentmissile),
                                  parentmissile->position(), parentmissile->eulerAngles(), rangetype, gloveign,
                                  longarmorign, crasharmorign, heroattacktype, addpower, ismainmissile,
-                                 iscritical, arrWeirdtags ? *arrWeirdtags : std::vector<jsWeirdtag>{}));
+                                 iscritical, arrWeirdtags ? *arrWeirdtags : std::vector<csWeirdtag>{}));
 }
 
 eng::Task csHeroManager::CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcharacter,
@@ -113,7 +113,7 @@ eng::Task csHeroManager::CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcha
                                        eng::Vector3 angles, int32_t rangetype, float gloveign,
                                        float longarmorign, float crasharmorign, int32_t heroattacktype,
                                        float addpower, bool ismainmissile, bool iscritical,
-                                       std::vector<jsWeirdtag> arrWeirdtags) {
+                                       std::vector<csWeirdtag> arrWeirdtags) {
     const int side = eng::Random::Range(0, 2);
     float extra = 0.f;
     if (deadmissile.ANGLEMODE == 2) {

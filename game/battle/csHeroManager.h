@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csCollisionManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csWeirdtag.h"
 #include "game/data/jsUnitrecords.h"
 
 class csMissile;
@@ -32,20 +33,20 @@ public:
                              eng::Vector3 position, eng::Vector3 angles, const jsDeadMissile* deadmissile,
                              int32_t rangetype, float gloveign, float longarmorign, float crasharmorign,
                              int32_t heroattacktype, float addpower, bool ismainmissile, bool secondary,
-                             const std::vector<jsWeirdtag>* arrWeirdtags);
+                             const std::vector<csWeirdtag>* arrWeirdtags);
     csMissile* CreateMissile(bool isme, csCharacter* shootcharacter, const jsMissile& missile,
                              float weaponpower, float basicpower, float time, eng::Transform* parent,
                              eng::Vector3 position, eng::Vector3 angles, const jsDeadMissile* deadmissile,
                              int32_t rangetype, float gloveign, float longarmorign, float crasharmorign,
                              int32_t heroattacktype, float addpower, bool ismainmissile, bool secondary,
-                             const std::vector<jsWeirdtag>* arrWeirdtags);
+                             const std::vector<csWeirdtag>* arrWeirdtags);
 
     // Fires the burst of a projectile that ended, from where it ended.
     void CreateDeadMissile(bool isme, csCharacter* shootcharacter, const jsDeadMissile& deadmissile,
                            float weaponpower, float basicpower, eng::Transform* parentmissile,
                            int32_t rangetype, float gloveign, float longarmorign, float crasharmorign,
                            int32_t heroattacktype, float addpower, bool ismainmissile, bool iscritical,
-                           const std::vector<jsWeirdtag>* arrWeirdtags);
+                           const std::vector<csWeirdtag>* arrWeirdtags);
 
     eng::GameObject* CreateEffect(std::string_view name, eng::Vector3 position, float seconds);
     eng::GameObject* CreateEffect(std::string_view name, std::string_view sound, eng::Vector3 position,
@@ -64,5 +65,5 @@ private:
                             float weaponpower, float basicpower, eng::Ref<eng::Transform> parentmissile,
                             eng::Vector3 position, eng::Vector3 angles, int32_t rangetype, float gloveign,
                             float longarmorign, float crasharmorign, int32_t heroattacktype, float addpower,
-                            bool ismainmissile, bool iscritical, std::vector<jsWeirdtag> arrWeirdtags);
+                            bool ismainmissile, bool iscritical, std::vector<csWeirdtag> arrWeirdtags);
 };

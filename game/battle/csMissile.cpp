@@ -9,9 +9,11 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csCharacter.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csHeroCollision.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
+constexpr int32_t kGeneral = 0;
 constexpr int32_t kLaser = 1;
 constexpr int32_t kUserlaser = 2;
 constexpr int32_t kStrikearea = 3;
@@ -31,7 +33,7 @@ void csMissile::InitMissile(bool isme, csCharacter* shootcharacter,
                             eng::Transform* parent, const jsDeadMissile* deadmissile, int32_t rangetype,
                             float gloveign, float longarmorign, float crasharmorign, int32_t heroattacktype,
                             float addpower, bool ismainmissile, int32_t pulltype, float pulldata,
-                            bool secondary, const std::vector<jsWeirdtag>* arrWeirdtags) {
+                            bool secondary, const std::vector<csWeirdtag>* arrWeirdtags) {
     if (arrWeirdtags)
         m_arrWeirdtags = *arrWeirdtags;
     else
@@ -60,7 +62,8 @@ void csMissile::InitMissile(bool isme, csCharacter* shootcharacter,
     m_bSecondary = secondary;
 
     const int32_t kind = MISSILETYPE();
-    if (isndamage > 0 || kind == kStrikearea)
+    // A slow-down area lists the heroes it slows in any pierce mode, so that it can let them go.
+    if (isndamage > 0 || kind == kStrikearea || kind == kSpeeddownarea)
         m_arrContacts.emplace();
     else
         m_arrContacts.reset();
@@ -72,8 +75,18 @@ void csMissile::InitMissile(bool isme, csCharacter* shootcharacter,
     else
         m_lpDeadmissile.reset();
     if ((kind == kLaser || kind == kUserlaser) && parent) transform()->SetParent(parent, true);
+    if (kind == kDancemissile) {
+        if (eng::Transform* axis = transform()->Find("Axis")) {
+            auto* relay = axis->gameObject()->AddComponent<csHeroCollision>();
+            relay->InitCollision(transform(), csHeroCollision::Bind(this, &csMissile::OnContactEnter),
+                                 csHeroCollision::Bind(this, &csMissile::OnContactExit));
+        }
+    }
 
     m_vStartpos = transform()->position();
+    const bool damagesOverTime =
+        (kind >= kGeneral && kind <= kStrikearea) || kind == kBeampannel || kind == kDancemissile;
+    if (m_arrContacts && damagesOverTime) StartCoroutine(CoContactdamage(), "CoContactdamage");
     PlayShootsound();
 }
 
@@ -99,7 +112,11 @@ void csMissile::PlayShootsound() const {
         sm->AShootsound(Clip(*md.ASHOOTSOUND), false);
 }
 
-void csMissile::AddIngnoreCharacter(csCharacter* unit) { m_lpIgnorecharacter = unit; }
+void csMissile::AddIngnoreCharacter(csCharacter* unit) {
+    // A piercing bullet that damages over time keeps hitting everyone.
+    if (MISSILETYPE() == kGeneral && m_iNdamage == 1) return;
+    m_lpIgnorecharacter = unit;
+}
 
 void csMissile::DeadMonster(const eng::Transform* tf) {
     if (!m_arrContacts || !tf) return;
@@ -146,10 +163,27 @@ void csMissile::FixedUpdate() {
     }
 }
 
+void csMissile::OnDestroy() {
+    if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->DestroyMissile(this);
+}
+
 void csMissile::DestroyMissile(bool showeffect, bool iscritical) {
     if (m_bDestroyed) return;
     m_bDestroyed = true;
-    if (m_arrContacts) m_arrContacts->clear();
+    if (m_arrContacts) {
+        const int32_t kind = MISSILETYPE();
+        for (const eng::Ref<eng::Component>& ref : *m_arrContacts) {
+            const eng::Component* zone = ref.get();
+            if (!zone) continue;
+            if (kind == kSpeeddownarea) {
+                if (csHero* hero = HeroOf(zone)) hero->DelSpeedownarea(this);
+            } else if ((kind == kGeneral || kind == kDancemissile) && m_iNdamage == 3) {
+                ReleaseSlow(zone);
+            }
+        }
+        // An ended projectile holds nothing, so a task pass left in this frame hits nobody.
+        m_arrContacts->clear();
+    }
 
     csGameManager* factory = csGameManager::INSTANCE.get();
     csCharacter* shooter = m_lpShootcharacter.get();
@@ -157,8 +191,17 @@ void csMissile::DestroyMissile(bool showeffect, bool iscritical) {
         const float product = m_fBasicpower * m_fWeaponpower;
         const float d = product > 0.f ? std::ceil(product) : m_fWeaponpower;
         // The ailment tags of the burst carry the strength of this shot.
-        std::vector<jsWeirdtag> tags;
-        if (m_lpDeadmissile->WEIRD) tags = *m_lpDeadmissile->WEIRD;
+        std::vector<csWeirdtag> tags;
+        if (m_lpDeadmissile->WEIRD) {
+            tags.reserve(m_lpDeadmissile->WEIRD->size());
+            for (const jsWeirdtag& record : *m_lpDeadmissile->WEIRD) {
+                csWeirdtag& tag = tags.emplace_back(record);
+                tag.m_fPower = d;
+                tag.m_fRate = m_lpDeadmissile->POWER;
+                tag.m_lpAttacker = shooter;
+                tag.m_iRangetype = m_iRangetype;
+            }
+        }
         factory->CreateDeadMissile(m_iTeamnumber == 1, shooter, *m_lpDeadmissile, d, m_lpDeadmissile->POWER,
                                    transform(), m_iRangetype, m_fGloveign, m_arrArmorign[0], m_arrArmorign[1],
                                    m_iHeroattacktype, m_fAddpower, m_bMainmissile, iscritical, &tags);

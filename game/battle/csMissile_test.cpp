@@ -253,6 +253,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeathTest,
                                            DeathCase{"indexZero", 0, 12.2f, 1.5f, -1.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MissileTest, BurstTagsCarryTheEndedShot) {
+    jsDeadMissile dead;
+    dead.UNIQINDEX = kBurst;
+    dead.SHOOTCOUNT = 1;
+    dead.POWER = 3.f;
+    jsWeirdtag burn;
+    burn.TYPE = "Burn";
+    burn.CALCUL = 30.f;
+    burn.MULTIPLEDMG = 2.f;
+    dead.WEIRD = std::vector<jsWeirdtag>{burn};
+    auto look = std::make_shared<jsMissiledata>();
+    auto* m = eng::GameObject::Create("Projectile", holder)->AddComponent<csMissile>();
+    m->InitMissile(true, shooter, look, 0.f, 0.f, 0.f, 1.5f, 12.2f, 0, 0.f, nullptr, &dead, 1, 0.f, 0.f, 0.f,
+                   0, 0.f, false, 0, 0.f, false, nullptr);
+    m->DestroyMissile(false, false);
+    std::vector<csMissile*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    ASSERT_EQ(bursts[0]->m_arrWeirdtags.size(), 1u);
+    const csWeirdtag& tag = bursts[0]->m_arrWeirdtags[0];
+    EXPECT_EQ(tag.TYPE, "Burn");
+    EXPECT_FLOAT_EQ(tag.CALCUL, 30.f);
+    EXPECT_FLOAT_EQ(tag.MULTIPLEDMG, 2.f);
+    EXPECT_FLOAT_EQ(tag.m_fPower, 19.f);  // the ended shot's base damage
+    EXPECT_FLOAT_EQ(tag.m_fRate, 3.f);    // the burst's power
+    EXPECT_EQ(tag.m_lpAttacker.get(), shooter);
+    EXPECT_EQ(tag.m_iRangetype, 1);
+}
+
+// Records which projectiles it was told to forget.
+class ForgetfulHero : public csHero {
+public:
+    std::vector<csMissile*> forgotten;
+    void DestroyMissile(csMissile* m) override { forgotten.push_back(m); }
+};
+
+TEST_F(MissileTest, HeroesForgetARemovedProjectile) {
+    auto* main = eng::GameObject::Create("Hero")->AddComponent<ForgetfulHero>();
+    auto* decoy = eng::GameObject::Create("Decoy")->AddComponent<ForgetfulHero>();
+    eng::GameObject* ships = eng::GameObject::Create("SpaceshipManager");
+    auto* wingman = eng::GameObject::Create("Wingman", ships)->AddComponent<ForgetfulHero>();
+    main->transform()->SetParent(ships->transform(), true);  // told once, though also under the ships
+    manager->m_lpHero = main;
+    manager->m_Decoyhero = decoy;
+    manager->m_SpaceshipManager = ships;
+    csMissile* m = Make(0, true, 0.f, 0.f, 0.f);
+    m->DestroyMissile(false, false);
+    EXPECT_TRUE(main->forgotten.empty());  // not before the object goes at the end of the frame
+    steps.Step(1);
+    for (ForgetfulHero* h : {main, decoy, wingman}) EXPECT_EQ(h->forgotten, std::vector<csMissile*>{m});
+}
+
 TEST_F(MissileTest, NoBurstWithoutShooter) {
     jsDeadMissile dead;
     dead.UNIQINDEX = kBurst;

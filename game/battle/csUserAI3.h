@@ -14,11 +14,13 @@ class csUserAI3 : public csCharacter {
 public:
     bool m_bIscopy = false;
     bool m_bIsdecoy = false;
+    bool m_bDash = false;                            // a dash is in progress
     eng::Ref<csCollisionManager> m_lpMygamemanager;  // the ship's range sensor
     std::shared_ptr<const jsOperatorskill> m_lpBasicskill;
 
     bool ISCOPY() const override { return m_bIscopy; }
     bool ISDECOY() const { return m_bIsdecoy; }
+    bool ISDASH() const { return m_bDash; }
     csCollisionManager* MYGAMEMANAGER() const { return m_lpMygamemanager.get(); }
 
     // The ship's own part of shrinking or restoring its shooting range.

@@ -3,4 +3,8 @@
 // monster classes are built.
 #include "game/battle/csCharacter.h"
 
-class csWorm : public csCharacter {};
+class csWorm : public csCharacter {
+public:
+    // Holds the unit still for some seconds; the monster class does it.
+    virtual void Stun(float /*seconds*/) {}
+};
