@@ -6,6 +6,8 @@
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
 
+class csMissile;
+
 class csHero : public csUserAI3 {
 public:
     using csCharacter::Damage;
@@ -17,4 +19,12 @@ public:
 
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
+
+    // Pickups and targeting; neutral until the hero's own code fills them in.
+    bool m_bHold = false;  // manual pickup: while set, drops are not pulled to the ship
+    virtual void GoldUp(int32_t /*amount*/) {}
+    virtual void ApUp(int32_t /*amount*/) {}
+    virtual void Heal(float /*amount*/) {}
+    virtual void DestroyMissile(csMissile* /*missile*/) {}
+    virtual csCharacter* TARGETMONSTER() const { return nullptr; }
 };
