@@ -12,6 +12,7 @@
 #include "game/battle/csAbyssUi.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csDPadposView.h"
+#include "game/battle/csDropTemplates.h"
 #include "game/ui/csIcon.h"
 
 namespace {
@@ -75,4 +76,5 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kBossgaugeTemplate), BuildBossgauge);
     eng::Resources::RegisterTemplate(std::string(kDPadposTemplate), BuildDPadposView);
     eng::Resources::RegisterTemplate(std::string(kAbyssUiTemplate), BuildAbyssUi);
+    RegisterDropTemplates();
 }
