@@ -12,6 +12,7 @@
 #include "game/battle/csAbyssUi.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csDPadposView.h"
+#include "game/battle/csDropTemplates.h"
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeirdiconui.h"
@@ -141,4 +142,5 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kEnergyUITemplate), BuildEnergyUI);
     eng::Resources::RegisterTemplate(std::string(kShieldbarTemplate), BuildShieldbar);
     eng::Resources::RegisterTemplate(std::string(kWeirdiconUITemplate), BuildWeirdiconUI);
+    RegisterDropTemplates();
 }

@@ -18,16 +18,3 @@ csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
     auto it = m_dicBossgauge.find(uniqindex);
     return it == m_dicBossgauge.end() ? nullptr : it->second.get();
 }
-
-void csGameManager::DestroyMissile(csMissile* missile) {
-    csHero* main = m_lpHero.get();
-    if (main) main->DestroyMissile(missile);
-    if (eng::GameObject* ships = m_SpaceshipManager.get()) {
-        m_lpHeroscratch.clear();
-        ships->GetComponentsInChildren<csHero>(m_lpHeroscratch);
-        for (csHero* hero : m_lpHeroscratch)
-            if (hero != main) hero->DestroyMissile(missile);
-        m_lpHeroscratch.clear();
-    }
-    if (csHero* decoy = m_Decoyhero.get()) decoy->DestroyMissile(missile);
-}

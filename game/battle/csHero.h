@@ -31,4 +31,11 @@ public:
     virtual void DelSpeedownarea(csMissile* /*area*/) {}
     // A projectile is going; the hero and its skills forget it.
     virtual void DestroyMissile(csMissile* /*missile*/) {}
+
+    // Pickups and targeting; neutral until the hero's own code fills them in.
+    bool m_bHold = false;  // manual pickup: while set, drops are not pulled to the ship
+    virtual void GoldUp(int32_t /*amount*/) {}
+    virtual void ApUp(int32_t /*amount*/) {}
+    virtual void Heal(float /*amount*/) {}
+    virtual csCharacter* TARGETMONSTER() const { return nullptr; }
 };

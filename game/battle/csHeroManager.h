@@ -27,6 +27,13 @@ public:
     // Parent of the live projectiles; the battle manager holds it.
     virtual eng::GameObject* MISSILEMANAGER() const { return nullptr; }
 
+    // Up to `count` nearest enemies of the seeker, nearest first; the battle
+    // manager answers it, a plain hero manager has none.
+    virtual std::vector<eng::Ref<csCharacter>> GetCloseEnemies(csCharacter* /*seeker*/, int32_t /*count*/,
+                                                               float /*maximum*/) {
+        return {};
+    }
+
     // None when the index has no look record or its template is missing.
     csMissile* CreateMissile(bool isme, csCharacter* shootcharacter, int32_t index, const jsMissile& missile,
                              float weaponpower, float basicpower, float time, eng::Transform* parent,
