@@ -6,6 +6,7 @@ inline constexpr std::string_view kWeirdiconTemplate = "Prefabs/Ingame/Weirdicon
 inline constexpr std::string_view kBossgaugeTemplate = "Prefabs/Ingame/Bossgauge";
 inline constexpr std::string_view kDPadposTemplate = "Prefabs/UI/DPadposView";
 inline constexpr std::string_view kAbyssUiTemplate = "Prefabs/Ingame/AbyssUi";
+inline constexpr std::string_view kUserAITemplate = "Prefabs/Char/UserAI";
 
 // Registers the templates above with the resource registry.
 void RegisterBattleTemplates();

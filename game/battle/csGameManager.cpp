@@ -13,3 +13,5 @@ void csGameManager::DebriSpeed(float speed) {
     for (csMissile* m : m_lpMissilescratch)
         if (m->ISHEROMISSILE()) m->transform()->Translate(delta, eng::Space::World);
 }
+
+eng::Task csGameManager::CoCheckActiveButton(int32_t /*slot*/) { co_return; }
