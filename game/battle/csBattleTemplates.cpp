@@ -4,12 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csAbyssUi.h"
+#include "game/battle/csAiDirManager.h"
+#include "game/battle/csAiDirection.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csDPadposView.h"
 #include "game/battle/csDropTemplates.h"
@@ -132,6 +136,28 @@ eng::GameObject* BuildWeirdiconUI(eng::GameObject* parent) {
     return root;
 }
 
+// The steering ring: eight direction sensors 45 degrees apart,
+// entry 0 pointing along the unit's up (its heading). Each sensor is a long
+// box reaching 1 to 17 units out with its check point 4 units out; each has
+// a body of its own, so its contacts reach only itself and never the unit.
+eng::GameObject* BuildUserAI(eng::GameObject* parent) {
+    constexpr int kSensors = 8;
+    auto* root = eng::GameObject::Create("UserAI", parent);
+    auto* ring = root->AddComponent<csAiDirManager>();
+    for (int i = 0; i < kSensors; ++i) {
+        auto* obj = eng::GameObject::Create("Direction" + std::to_string(i), root);
+        obj->transform()->SetLocalEulerAngles({0.f, 0.f, 360.f / kSensors * static_cast<float>(i)});
+        eng::GameObject::Create("Checkpos", obj)->transform()->SetLocalPosition({0.f, 4.f, 0.f});
+        obj->AddComponent<eng::Rigidbody2D>();
+        auto* zone = obj->AddComponent<eng::BoxCollider2D>();
+        zone->SetIsTrigger(true);
+        zone->SetSize({6.f, 16.f});
+        zone->SetOffset({0.f, 9.f});
+        ring->m_AiDirections.emplace_back(obj->AddComponent<csAiDirection>());
+    }
+    return root;
+}
+
 }  // namespace
 
 void RegisterBattleTemplates() {
@@ -143,4 +169,5 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kShieldbarTemplate), BuildShieldbar);
     eng::Resources::RegisterTemplate(std::string(kWeirdiconUITemplate), BuildWeirdiconUI);
     RegisterDropTemplates();
+    eng::Resources::RegisterTemplate(std::string(kUserAITemplate), BuildUserAI);
 }

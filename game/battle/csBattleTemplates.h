@@ -9,6 +9,7 @@ inline constexpr std::string_view kAbyssUiTemplate = "Prefabs/Ingame/AbyssUi";
 inline constexpr std::string_view kEnergyUITemplate = "Prefabs/Char/EnergyUINew";
 inline constexpr std::string_view kShieldbarTemplate = "Prefabs/Char/Shieldbar";
 inline constexpr std::string_view kWeirdiconUITemplate = "Prefabs/Char/WeirdiconUI";
+inline constexpr std::string_view kUserAITemplate = "Prefabs/Char/UserAI";
 
 // Registers the templates above with the resource registry.
 void RegisterBattleTemplates();

@@ -118,7 +118,7 @@ void csCollisionManager::RollbackRange(csNewstriker* striker) {
         }
     }
     if (!found) eng::Debug::LogWarning(fmt::format("no striker weapon row {}", striker->UNIQINDEX()));
-    striker->RollbackRange(0, 1);
+    striker->RollbackRange(0.f, true);
 }
 
 void csCollisionManager::RollbackRange(csHero* hero) {
@@ -136,7 +136,7 @@ void csCollisionManager::RollbackRange(csHero* hero) {
         }
     }
     if (!found) eng::Debug::LogWarning(fmt::format("no weapon row {} for the ship's range", index));
-    hero->RollbackRange(0, 0);
+    hero->RollbackRange(0.f, false);
 }
 
 namespace {

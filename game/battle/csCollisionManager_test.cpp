@@ -23,7 +23,7 @@ namespace {
 struct RangeCalls {
     int zero = 0;
     int rollbacks = 0;
-    std::pair<int32_t, int32_t> lastRollback{-1, -1};
+    std::pair<float, bool> lastRollback{-1.f, false};
 };
 
 template <class Base>
@@ -31,7 +31,7 @@ class RecordingShip : public Base {
 public:
     RangeCalls calls;
     void ZeroRange() override { ++calls.zero; }
-    void RollbackRange(int32_t a, int32_t b) override {
+    void RollbackRange(float a, bool b) override {
         ++calls.rollbacks;
         calls.lastRollback = {a, b};
     }
@@ -251,11 +251,11 @@ protected:
 TEST_F(RangeTableTest, RollbackRangeSetsTheWeaponDistance) {
     sensor->RollbackRange(striker);
     EXPECT_FLOAT_EQ(strikerCircle->radius(), 3.f);
-    EXPECT_EQ(striker->calls.lastRollback, std::make_pair(0, 1));
+    EXPECT_EQ(striker->calls.lastRollback, std::make_pair(0.f, true));
 
     sensor->RollbackRange(static_cast<csHero*>(owner));
     EXPECT_FLOAT_EQ(circle->radius(), 9.f);
-    EXPECT_EQ(owner->calls.lastRollback, std::make_pair(0, 0));
+    EXPECT_EQ(owner->calls.lastRollback, std::make_pair(0.f, false));
 }
 
 TEST_F(RangeTableTest, RollbackRangeWithoutARowKeepsTheRadius) {

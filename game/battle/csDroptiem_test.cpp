@@ -396,7 +396,7 @@ TEST_F(DropTest, PullPaths) {
                 break;
             case Act::TouchCopy:
                 copy = MakeShip("Copy", {-40.f, 0.f, 0.f});
-                copy->m_bIscopy = true;
+                copy->m_bAicontrol = true;
                 Touch(copy);
                 copy->transform()->SetPosition({-40.f, 0.f, 0.f});
                 break;
@@ -588,7 +588,7 @@ TEST_F(DropTest, GoldBalloonIsCollectedOnTouch) {
         trigger->SetIsTrigger(true);
         obj->AddComponent<csDroptiem>()->InitDropitem(30, {}, {}, nullptr, 1);
         RecordingHero* ship = MakeShip("Toucher", {5.f, 5.f, 0.f});
-        ship->m_bIscopy = c.copy;
+        ship->m_bAicontrol = c.copy;
         Frames(2);
         const Gains expected = c.collected ? Gains{.gold = 30, .goldway = 30} : Gains{};
         EXPECT_EQ(gains, expected);

@@ -18,3 +18,5 @@ csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
     auto it = m_dicBossgauge.find(uniqindex);
     return it == m_dicBossgauge.end() ? nullptr : it->second.get();
 }
+
+eng::Task csGameManager::CoCheckActiveButton(int32_t /*slot*/) { co_return; }

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csHeroManager.h"
+#include "game/data/jsUnitrecords.h"
 
 class csMissile;
 class csDroptiem;
@@ -48,6 +49,18 @@ public:
         INSTANCE = this;
         InitArrowscreen();
     }
+    // Battle switches; the battle's set-up and steps drive them.
+    bool m_bAutopilot = false;
+    bool m_bGametiming = false;  // the battle clock runs
+    bool m_bWarpmove = false;
+    bool ISAUTOPILOT() const { return m_bAutopilot; }
+    bool ISGAMETIMING() const { return m_bGametiming; }
+    bool ISWARPMOVE() const { return m_bWarpmove; }
+
+    // The active-skill buttons' cool-down display; the battle HUD fills these in.
+    virtual void SetActiveskilbutton(int32_t /*slot*/, const jsOperatorskill& /*skill*/) {}
+    virtual eng::Task CoCheckActiveButton(int32_t slot);
+
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
     eng::GameObject* MISSILEMANAGER() const override { return m_MissileManager.get(); }
 

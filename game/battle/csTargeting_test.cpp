@@ -45,7 +45,7 @@ public:
     csCharacter* target = nullptr;
     int rollbacks = 0;
     csCharacter* TARGETMONSTER() const override { return target; }
-    void RollbackRange(int32_t, int32_t) override { ++rollbacks; }
+    void RollbackRange(float, bool) override { ++rollbacks; }
 };
 
 class TargetingTest : public testkit::EngineTest {
@@ -157,7 +157,7 @@ TEST_F(TargetingTest, ClosestEnemyTakesTheNearestSegmentAndEnemyShips) {
 
 TEST_F(TargetingTest, CopyShipLeavesTheHerosTargetWhileThereIsAnother) {
     Ship* copy = MakeShip("Copy", {0.f, 0.f, 0.f}, 1, nullptr);
-    copy->m_bIscopy = true;
+    copy->m_bAicontrol = true;
     Monster* aimed = MakeMonster("Aimed", {2.f, 0.f, 0.f});
     Monster* other = MakeMonster("Other", {9.f, 0.f, 0.f});
     hero->target = aimed;
