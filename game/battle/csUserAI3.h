@@ -18,6 +18,7 @@ public:
     std::shared_ptr<const jsOperatorskill> m_lpBasicskill;
 
     bool ISCOPY() const override { return m_bIscopy; }
+    void ISCOPY(bool value) override { m_bIscopy = value; }
     bool ISDECOY() const { return m_bIsdecoy; }
     csCollisionManager* MYGAMEMANAGER() const { return m_lpMygamemanager.get(); }
 
