@@ -538,7 +538,7 @@ void csHero::ApplyPassiveKeyword(const std::string& keyword, const csPassivesetu
         if (k.ATTACKDATA2 != 0.f) HudShareMagazine(k.ATTACKDATA2);
         m_fDamagereduceupvalue = std::ceil(s.bonused * dist);
     } else if (keyword == "MAINWEAPONUP11") {
-        const double hp = TOTALHP() * static_cast<double>(k.ATTACKDATA1);
+        const float hp = static_cast<float>(TOTALHP() * k.ATTACKDATA1);  // the value the component got
         const float rate = k.ATTACKDATA2 != 0.f ? level / k.ATTACKDATA2 : 0.f;
         m_fWeaponpower += std::ceil((rate + s.f1) * WEAPONPOWER());
         HP(hp);

@@ -98,7 +98,7 @@ void csSkillRegistry::FillStandins(Tables& t) {
         return 0.f;
     });
     p["MAINWEAPONUP11"] = Add<csMainweaponup>([](csMainweaponup& c, const S& s, const K& k) {
-        const float hp = s.hero ? static_cast<float>(s.hero->TOTALHP()) * k.ATTACKDATA1 : 0.f;
+        const float hp = s.hero ? static_cast<float>(s.hero->TOTALHP() * k.ATTACKDATA1) : 0.f;
         c.InitMainweaponup(s.skill, s.passive, s.factor, 0.f, hp);
         return 0.f;
     });
