@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/csGameManager.h"
@@ -30,6 +31,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        eng::PlayerPrefs::DeleteAll();
         data = eng::GameObject::Create("Data")->AddComponent<csJsondatas>();
         user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
         manager = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
@@ -39,6 +41,10 @@ protected:
         FillTables();
         FillUser();
         FillTeam();
+    }
+    void TearDown() override {
+        eng::PlayerPrefs::DeleteAll();
+        EngineTest::TearDown();
     }
 
     // ---- records ----

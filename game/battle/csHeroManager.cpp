@@ -209,11 +209,19 @@ std::span<const ZGS_MYPART> PartsOf(const csTeamloadout* team) {
     return team ? std::span<const ZGS_MYPART>(team->m_Parts) : std::span<const ZGS_MYPART>();
 }
 
-// The cards of the resume snapshot, as the mission layer writes them when a card is taken.
-// Until the snapshot reads them itself.
-bool HasSavedBuffcards() { return eng::PlayerPrefs::HasKey("GAMING.BUFFCOUNT"); }
+const jsOperatorskill* FirstSkill(const std::map<std::string, std::vector<jsOperatorskill>>& lists,
+                                  std::string_view kind) {
+    const auto it = lists.find(std::string(kind));
+    return it != lists.end() && !it->second.empty() ? &it->second.front() : nullptr;
+}
 
-std::vector<csReplaycard> ReadSavedBuffcards() {
+[[noreturn]] void Missing(const std::string& what) { throw csTableError(what); }
+
+}  // namespace
+
+bool csHeroManager::HasSavedBuffcards() { return eng::PlayerPrefs::HasKey("GAMING.BUFFCOUNT"); }
+
+std::vector<csReplaycard> csHeroManager::ReadSavedBuffcards() {
     std::vector<csReplaycard> cards;
     int32_t count = eng::PlayerPrefs::GetInt("GAMING.BUFFCOUNT", 0);
     if (count > kMaxSavedcards) {
@@ -236,16 +244,6 @@ std::vector<csReplaycard> ReadSavedBuffcards() {
     }
     return cards;
 }
-
-const jsOperatorskill* FirstSkill(const std::map<std::string, std::vector<jsOperatorskill>>& lists,
-                                  std::string_view kind) {
-    const auto it = lists.find(std::string(kind));
-    return it != lists.end() && !it->second.empty() ? &it->second.front() : nullptr;
-}
-
-[[noreturn]] void Missing(const std::string& what) { throw csTableError(what); }
-
-}  // namespace
 
 void csHeroManager::InitGameManager(int32_t spaceshipindex, int32_t spaceshiplevel,
                                     const csOwnedoperators& operators, const csTeamloadout* team,

@@ -75,6 +75,10 @@ public:
                        const csUpgradegrid* grid, bool striker, std::string_view name, int32_t skin,
                        bool isfriend);
 
+    // The cards of the resume snapshot, as the mission layer writes them when a card is taken:
+    // those whose kind key exists and is 1 to 14, a missing tier read as 0.
+    static bool HasSavedBuffcards();
+    static std::vector<csReplaycard> ReadSavedBuffcards();
     // The saved cards in order, through the hero's SelectCard. Cards of kinds 12 to 14 whose
     // DATA2 is set are skipped: the upgrade grid already holds them.
     static void ReplayBuffcards(csHero* hero, const std::vector<csReplaycard>& cards,
