@@ -1,12 +1,42 @@
 #pragma once
-// An active-skill slot of the hero. A skeleton: the slot's skill record, which
-// the projectile factory reads; the skill effects come later.
+// An active-skill slot of the hero. Until the skill effects are built it keeps
+// what its set-up got and the flags the hero and the projectiles read.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
+
+class csHero;
+class csTeamloadout;
 
 class csActiveskill : public eng::Component {
 public:
     std::shared_ptr<const jsOperatorskill> m_Activeskill;
+    int32_t m_iSlot = 0;
+    eng::Ref<csHero> m_lpHero;
+    const csTeamloadout* m_lpTeamloadout = nullptr;  // the owner's team, kept by the owner
+    float m_fPower = 0;
+    int32_t m_iLevel = 0;
+    float m_fAddpower = 0;  // the active-power-up bonuses
+    bool m_bActivate = false;
+    bool m_bReversewarrior = false;
+    float m_fReversewarriorrate = 0;
+    eng::Ref<csHero> m_lpCopyhero;
+
+    virtual void InitActiveskill(int32_t slot, csHero* owner, const csTeamloadout* team,
+                                 std::shared_ptr<const jsOperatorskill> skill, float power,
+                                 const std::vector<jsOperatorequipSkillAct>* effects, int32_t level);
+    void AddPower(float bonus) { m_fAddpower += bonus; }
+    // Removes what the skill spawned; nothing spawns yet.
+    virtual void DestroyGame() {}
+
+    bool ISACTIVATE() const { return m_bActivate; }
+    void ISACTIVATE(bool value) { m_bActivate = value; }
+    bool ISREVERSEWARRIOR() const { return m_bReversewarrior; }
+    float REVERSEWARRIORRATE() const { return m_fReversewarriorrate; }
+    csHero* COPYHERO() const { return m_lpCopyhero.get(); }
 };

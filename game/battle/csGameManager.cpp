@@ -1,6 +1,9 @@
 #include "game/battle/csGameManager.h"
 
+#include <string>
+
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/csMissile.h"
 
 void csGameManager::DebriSpeed(float speed) {
@@ -20,3 +23,16 @@ csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
 }
 
 eng::Task csGameManager::CoCheckActiveButton(int32_t /*slot*/) { co_return; }
+
+void csGameManager::PreloadMissile(const jsMissiledata& missile) {
+    for (const auto* name : {&missile.PREANI, &missile.PREFAB, &missile.EFFECTRES})
+        if (*name && !(*name)->empty())
+            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + **name);
+    if (!missile.DISAPPEAR || missile.DISAPPEAR->empty()) return;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *missile.DISAPPEAR);
+    if (!tmpl) return;
+    if (eng::GameObject* o = eng::Instantiate(tmpl, nullptr, {100000.f, 100000.f, 1.f})) {
+        o->SetName("PREFAB_" + o->name());
+        eng::Destroy(o);
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The battle singleton, riding on the hero ship. A skeleton holding what the
-// range sensor and the debris battle read; its set-up comes later.
+// range sensor, the debris battle and the hero set-up read; its set-up comes later.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csHeroManager.h"
+#include "game/data/jsBattlerecords.h"
 #include "game/data/jsUnitrecords.h"
 
 class csMissile;
@@ -60,9 +61,15 @@ public:
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
     virtual void SetActiveskilbutton(int32_t /*slot*/, const jsOperatorskill& /*skill*/) {}
     virtual eng::Task CoCheckActiveButton(int32_t slot);
+    int32_t m_iElement = 0;  // the battle's element, 0 for none
+    int32_t ELEMENT() const { return m_iElement; }
 
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
     eng::GameObject* MISSILEMANAGER() const override { return m_MissileManager.get(); }
+
+    // Loads the record's projectile templates and has its end effect made once, so the
+    // first shot in battle does not wait for them.
+    void PreloadMissile(const jsMissiledata& missile);
 
     // Scrolls the player's side of a debris battle by one physics step.
     void DebriSpeed(float speed);

@@ -1,11 +1,49 @@
 #pragma once
-// The hero ship. A skeleton: the damage entry the debris calls.
+// The hero ship: the lead operator's weapon on a spaceship, the fleet team's
+// passive and active skills and two striker slots. Here: its creation, the
+// set-ups its creator runs in order (InitHero, InitWeapon, InitSpaceship,
+// InitEnergyUI, then InitPassiveskill and InitActiveskill per operator) and
+// the stat properties the fire, hit and damage code reads.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
+#include "game/data/jsBattlerecords.h"
+#include "game/data/jsContentrecords.h"
+#include "game/data/jsShiprecords.h"
+#include "game/data/jsUnitrecords.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/state/csTeamloadout.h"
+
+class csMainweapon;
+class csMissile;
+class csNewstriker;
+class csAutoRecover;
+struct csPassivesetup;
+struct csPassiveresult;
+
+// The team's four operator slots as the battle gets them.
+using csOwnedoperators = std::array<ZGS_MYOPERATOR, 4>;
+// Upgrade steps by team slot (0..3) and slot kind (0 weapon, 1 passive, 2 active).
+using csUpgradegrid = std::array<std::array<int32_t, 3>, 4>;
+// Per team slot the operator equipment's fleet-wide effects; none for a slot without equipment.
+using csEquipeffects = std::array<std::optional<std::vector<jsOperatorequipSkillAct>>, 4>;
+using csShipequips = std::vector<ZGS_MYSPACESHIPEQUIP>;
+using csOperatorequips = std::vector<ZGS_MYOPERATOREQUIP>;
 
 class csMissile;
 
@@ -13,10 +51,165 @@ class csHero : public csUserAI3 {
 public:
     using csCharacter::Damage;
 
-    std::array<eng::Ref<csActiveskill>, 4> m_arrActiveskill;  // the active-skill slots
-    const std::array<eng::Ref<csActiveskill>, 4>& ACTIVESKILL() const { return m_arrActiveskill; }
+    static constexpr int32_t kPassiveslots = 8;
+    static constexpr int32_t kActiveslots = 4;
+
+    bool m_bIsmov = false;
+    float m_fDashoffset = 180;
+    float m_fSpeed = 10;
+    float m_fMovspeed = 0;
+    float m_fTurning = 420;
+    float m_fSpeedup = 0, m_fSpeedupvalue = 0;
+    int32_t m_iSpaceshipindex = 1;
+    std::shared_ptr<const csTeamloadout> m_lpTeamloadout;  // the hero's own copy; none without a team
+    std::shared_ptr<const jsSpaceship> m_lpSpaceship;
+    float m_fDashcooltime = 0;
+    int32_t m_iDashmax = 1, m_iDashcount = 1;
+    float m_fCriticalrate = 0;  // percent
+    float m_fCriticaldamage = 1.5f;
+    int32_t m_iSpaceshiplevel = 1;
+    // [0] long-range armour, [1] crash armour, [2] HP, [3] damage reduction; none before the ship set-up.
+    std::optional<std::array<float, 4>> m_arrShipstats;
+    std::vector<eng::Ref<csMainweapon>> m_lpMainweapons;
+    std::shared_ptr<const jsWeapondata> m_lpWeapondata;
+    eng::Ref<eng::GameObject> m_objHerochild;
+    std::shared_ptr<const jsMissiledata> m_lpMissiledata;
+    std::shared_ptr<const jsOperatordata> m_lpOperatordata;
+    float m_fWeaponpower = 0;
+    float m_fAddweaponpower = 0;
+    std::array<float, 2> m_arrArmor{0, 0};  // [0] long-range, [1] crash
+    float m_fDamagereduce = 0;
+    float m_fShootdelta = 0;
+    float m_fArmorup = 0, m_fArmorupvalue = 0, m_fLongarmorupvalue = 0, m_fDamagereduceup = 0,
+          m_fDamagereduceupvalue = 0;
+    float m_fHealup = 0;
+    float m_fNextdeltatime = 0;
+    eng::Ref<eng::Transform> m_tfWeapon;
+    std::vector<eng::Ref<eng::Transform>> m_lpMuzzles;
+    eng::Ref<eng::Transform> m_tfRotparent;  // the aim node, child "Axis"
+    bool m_bIsshootmissile = false;
+    std::vector<std::pair<eng::Ref<eng::Transform>, float>> m_hashContacts;
+    std::array<eng::Ref<eng::Transform>, kPassiveslots> m_arrPassives;
+    std::array<std::shared_ptr<const jsOperatorskill>, kPassiveslots> m_arrPassiveskills;
+    int32_t m_iPassivecount = 0;
+    float m_fSetpassiveaddpower = 0, m_fPassiveaddper = 0;
+    std::array<eng::Ref<eng::Transform>, kActiveslots> m_arrActiveobjects;
+    std::array<eng::Ref<csActiveskill>, kActiveslots> m_arrActiveskill;  // ACTIVESKILL
+    std::array<std::shared_ptr<const jsOperatorskill>, kActiveslots> m_arrActiveskills;
+    std::map<int32_t, std::shared_ptr<const jsOperatorskill>> m_hashActiveskillorder;  // ACTIVESKILLORDER
+    bool m_bNohpdown = false;
+    int32_t m_iActiveindex = 0;
+    // Children of the aim node that keep their world orientation, each with the parent it returns to.
+    std::vector<std::pair<eng::Ref<eng::GameObject>, eng::Ref<eng::Transform>>> m_hashOutobjects;
+    eng::Ref<eng::SkeletonAnimation> m_lpPlaneSkeleton;
+    int32_t m_iSdoperatorindex = 0;
     bool m_bShowactive = false;  // a skill cut-in shows: the battle holds still
+    eng::Ref<csAutoRecover> m_AutoRecover;
+    eng::Ref<eng::Image> m_sldActiveskill;
+    std::vector<eng::Ref<eng::GameObject>> m_lpDashicons;
+    std::array<eng::Ref<csNewstriker>, 2> m_objStrikers;
+    std::array<float, 2> m_fStrikercooltime{0, 0};
+    // m_lpBasicskill, the lead operator's weapon skill, is the AI base's field the range sensor reads.
+    eng::Ref<eng::Component> m_Ghost;  // the figure's dash trail; the engine has no trail component yet
+    eng::Ref<eng::Transform> m_tfShipweapon;
+    std::vector<eng::Ref<csMissile>> m_lpSpeeddownareas;
+    float m_fSpeeddownarea = 0;
+
+    // ---- set-up ----
+    virtual void InitHero(const csTeamloadout* team, eng::GameObject* manager, bool preview, int32_t side,
+                          const csShipequips& shipequips, std::array<float, 6>& extrastats,
+                          std::string_view name, bool copy);
+    void InitWeapon(float power, std::shared_ptr<const jsOperatorskill> skill,
+                    std::shared_ptr<const jsWeapondata> weapon, std::shared_ptr<const jsOperatordata> op,
+                    const ZGS_MYOPERATOR& owned, const csEquipeffects& effects,
+                    const ZGS_MYOPERATOREQUIP& equip, const csShipequips& shipequips, float factor,
+                    int32_t tier);
+    // The ship stats; none when the ship record or its stats for the level are missing.
+    std::optional<std::array<float, 4>> InitSpaceship(
+        int32_t index, int32_t level, std::u16string_view grade, const csOwnedoperators& operators,
+        const csEquipeffects& effects, const csShipequips& shipequips, const csOperatorequips& equips,
+        const std::array<float, 6>* extrastats, bool datedhull, int32_t skin, bool isfriend);
+    void InitEnergyUI(float totalHp, int32_t bullets, float reload) override;
+    void InitPassiveskill(float power, int32_t tier, std::shared_ptr<const jsOperatorskill> weaponskill,
+                          std::shared_ptr<const jsOperatorskill> skill,
+                          std::shared_ptr<const jsOperatordata> op, const ZGS_MYOPERATOR& owned, bool preview,
+                          const csEquipeffects& effects,
+                          const std::optional<std::vector<jsOperatorequipSkillAct>>& owneffects,
+                          const ZGS_MYOPERATOREQUIP& equip, const csShipequips& shipequips);
+    int32_t InitActiveskill(int32_t slot, float power, int32_t tier, int32_t ap,
+                            std::shared_ptr<const jsOperatorskill> skill,
+                            std::shared_ptr<const jsOperatordata> op, const ZGS_MYOPERATOR& owned,
+                            bool preview, const csEquipeffects& effects, const ZGS_MYOPERATOREQUIP& equip,
+                            const csShipequips& shipequips, std::span<const ZGS_MYPART> parts);
+
+    void InitAIManager();
+    void AddPvphpbar(int32_t battletype, int32_t unused);
+    void ChangeOperatorSkin(int32_t operatorindex, bool playidle);
+    void LevelupOperator(double hp, int32_t ap);
+    // Back to the idle loop after "gamestart", "wavestart" or "hurt".
+    void OnCompleteAnimation(eng::TrackEntry& entry);
+
+    // The effect of that object key with the greatest ATTACKDATA1 over the four lists; the
+    // lower slot wins a tie.
+    static const jsOperatorequipSkillAct* BestEquipeffect(const csEquipeffects& effects,
+                                                          std::string_view object);
+
+    // A bonus card; the cards' effects come with the bonus-card work.
+    virtual void SelectCard(const jsBuffData* /*card*/, int32_t /*tier*/, int32_t /*operatorindex*/,
+                            bool /*owned*/, const csOwnedoperators& /*team*/, const csUpgradegrid* /*grid*/) {
+    }
+
+    // ---- stats ----
+    float WEAPONPOWER() const override;
+    float CRITICALRATE(float distance, bool dice) override;
+    float CRITICADAMAGE() const override;
+    bool ISCRITICALDICE() const override;
+    float CRITICALDICE0(eng::Vector3 point) override;
+    bool IsAnglespecial(csMissile* missile, csCharacter* target) override;
+    float PASSIVEADDPOWER(float x) override;
+    float CheckSkillAddpower(float power, int32_t kind, bool stunCheck, csCharacter* target) override;
+    csHero* GETTARGETHERO();
+
+    float SPEED() const override { return m_fSpeed; }
+    void SPEED(float value) override { m_fSpeed = value; }
+    float MOVSPEED() const { return m_fMovspeed; }
+    float SPEEDUP() const { return m_fSpeedup; }
+    void SPEEDUP(float v) { m_fSpeedup = v; }
+    float SPEEDUPVALUE() const { return m_fSpeedupvalue; }
+    void SPEEDUPVALUE(float v) { m_fSpeedupvalue = v; }
+    float TURNING() const override { return m_fTurning; }
+    void TURNING(float value) override { m_fTurning = value; }
+    float ARMORUP() const { return m_fArmorup; }
+    void ARMORUP(float v) { m_fArmorup = v; }
+    float ARMORUPVALUE() const { return m_fArmorupvalue; }
+    void ARMORUPVALUE(float v) { m_fArmorupvalue = v; }
+    float LONGARMORUPVALUE() const { return m_fLongarmorupvalue; }
+    void LONGARMORUPVALUE(float v) { m_fLongarmorupvalue = v; }
+    float DAMAGEREDUCEUP() const { return m_fDamagereduceup; }
+    void DAMAGEREDUCEUP(float v) { m_fDamagereduceup = v; }
+    float DAMAGEREDUCEUPVALUE() const { return m_fDamagereduceupvalue; }
+    void DAMAGEREDUCEUPVALUE(float v) { m_fDamagereduceupvalue = v; }
+    float SETPASSIVEADDPOWER() const { return m_fSetpassiveaddpower; }
+    void SETPASSIVEADDPOWER(float v) { m_fSetpassiveaddpower = v; }
+    float PASSIVEADDPER() const override { return m_fPassiveaddper; }
+    void PASSIVEADDPER(float v) override { m_fPassiveaddper = v; }
+    int32_t SPACESHIPINDEX() const { return m_iSpaceshipindex; }
+    int32_t SDOPERATORINDEX() const { return m_iSdoperatorindex; }
+    eng::Transform* ROTPARENT() const override { return m_tfRotparent.get(); }
+    bool ISCHARACTERTYPE() const { return true; }
+    int32_t DASHCOUNT() const { return m_iDashcount; }
+    bool ISSHOOTMISSILE() const { return m_bIsshootmissile; }
+    const std::array<eng::Ref<csActiveskill>, kActiveslots>& ACTIVESKILL() const { return m_arrActiveskill; }
+    const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& ACTIVESKILLORDER() const {
+        return m_hashActiveskillorder;
+    }
     bool SHOWACTIVE() const { return m_bShowactive; }
+
+    bool ISPREVIEW() const { return m_bIspreview; }
+    void ISPREVIEW(bool value) { m_bIspreview = value; }
+    float DASHCHARGE() const { return m_fDashcharge; }
+    virtual csCharacter* TARGETMONSTER() const { return m_lpTargetmonster.get(); }
+    void TARGETMONSTER(csCharacter* unit) { m_lpTargetmonster = unit; }
 
     virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
                         csCharacter* /*attacker*/) {}
@@ -37,5 +230,43 @@ public:
     virtual void GoldUp(int32_t /*amount*/) {}
     virtual void ApUp(int32_t /*amount*/) {}
     virtual void Heal(float /*amount*/) {}
-    virtual csCharacter* TARGETMONSTER() const { return nullptr; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The hero's body contacts, relayed from "Spine"; the movement code handles them.
+    virtual void OnContactEnter(eng::Collider2D* /*zone*/) {}
+    virtual void OnContactExit(eng::Collider2D* /*zone*/) {}
+    bool IsReloading() const override;
+
+private:
+    eng::Ref<csCharacter> m_lpTargetmonster;
+
+    eng::SkeletonAnimation* Figure() const { return m_lpSkeletonAnimation.get(); }
+    // A copy of the operator's weapon template under the aim node; none when it is missing.
+    eng::GameObject* MakeWeaponcopy(const jsOperatordata* op);
+    void SetOutobject(eng::GameObject* object, eng::Transform* parent);
+    void PlayIdle();
+    // The keyword's changes to the hero beside (or instead of) its component.
+    void ApplyPassiveKeyword(const std::string& keyword, const csPassivesetup& setup,
+                             const csPassiveresult& result);
+
+    // ---- the HUD bar, relays and steering sensors the set-up drives ----
+    void AddCollisionRelays();
+    void InitSteeringSensors(eng::GameObject* userai);
+    void RefreshSteeringSensors();
+    void MakeHudbar(bool withShield);
+    void HudHideApbar();
+    void HudInitEnergyUI(float hp, int32_t bullets, float reload);
+    void HudInitApUI(int32_t ap);
+    void HudAP(int32_t ap);
+    // TOTALBULLETCOUNT = ceil(bullet slider maximum / divisor), for a divisor other than 0.
+    void HudShareMagazine(float divisor);
+    void HudDivideReloadtime(float divisor);  // RELOATTIME /= divisor
+    void HudInitBasicskillup(float rate, float addhp);
+    // ---- calls into parts of the battle that come with other work ----
+    void StartTargeting(bool /*preview*/) {}     // the targeting task
+    void StartFriendAutoskill() {}               // the friend's automatic active skill
+    void HudBindPvphpbar(int32_t /*slider*/) {}  // m_sldAddHpBar = the PvP solo header's slider
 };

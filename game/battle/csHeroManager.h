@@ -1,9 +1,11 @@
 #pragma once
-// The hero manager: builds the player's ships, and is the factory of most
-// projectiles and of the short-lived effects. The ship set-up
-// (InitGameManager, CreateHero) comes later.
+// The hero manager: builds the player's side of a battle (the hero ship, and
+// through CreateHero the strikers, a support friend and opponents), and is the
+// factory of most projectiles and of the short-lived effects.
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,14 +17,57 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csWeirdtag.h"
 #include "game/data/jsUnitrecords.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/state/csResumeSnapshot.h"
+#include "game/state/csTeamloadout.h"
 
 class csMissile;
 
+// The player's owned records by number, as the user state keeps them.
+using csOwnedoperatortable = std::unordered_map<int32_t, ZGS_MYOPERATOR>;
+using csOwnedequiptable = std::unordered_map<int32_t, ZGS_MYOPERATOREQUIP>;
+using csOwnedshipequiptable = std::unordered_map<int32_t, ZGS_MYSPACESHIPEQUIP>;
+
 class csHeroManager : public csCollisionManager {
 public:
-    eng::Ref<csHero> m_lpHero;
     eng::Ref<eng::GameObject> m_EffectManager;      // parent of the effects
     eng::Ref<eng::ObjectTemplate> m_pfPullmissile;  // pull zone put on pulling shots
+    eng::Ref<eng::Transform> m_SpeceshipManager;    // parent of the hero ship
+    eng::Ref<csHero> m_lpHero;
+
+    // The in-battle settings' camera-shake and vibration switches, read from the
+    // preferences at each battle set-up.
+    inline static bool m_bIscamerashock = true;
+    inline static bool m_bIsvibration = false;
+
+    csHero* HERO() const { return m_lpHero.get(); }
+    void HERO(csHero* hero) {
+        m_lpHero = hero;
+        m_lpOne = hero;
+    }
+
+    // Throws away the previous hero, builds the hero ship of the fleet team and, on a
+    // resumed mission, applies again the bonus cards chosen before.
+    virtual void InitGameManager(int32_t spaceshipindex, int32_t spaceshiplevel,
+                                 const csOwnedoperators& operators, const csTeamloadout* team, bool preview,
+                                 bool warmup, const csUpgradegrid* grid, bool striker, int32_t unused,
+                                 int32_t skin, bool keepstrikers);
+    virtual csCharacter* GetEnemy() { return nullptr; }
+
+    // A new hero (a csNewstriker for a striker) under m_SpeceshipManager; none, with an error
+    // logged, when the tables lack a record its set-up needs or the ship has no template.
+    csHero* CreateHero(eng::GameObject* owner, float x, float y, float z, int32_t spaceshipindex,
+                       int32_t spaceshiplevel, const csOwnedoperators& operators,
+                       const csOwnedoperatortable* ownedoperators, const csTeamloadout* team, bool preview,
+                       const csOwnedequiptable* operatorequips, const csOwnedshipequiptable* shipequips,
+                       int32_t teamnumber, int32_t addhp, int32_t addpower, bool warmup, bool copy,
+                       const csUpgradegrid* grid, bool striker, std::string_view name, int32_t skin,
+                       bool isfriend);
+
+    // The saved cards in order, through the hero's SelectCard. Cards of kinds 12 to 14 whose
+    // DATA2 is set are skipped: the upgrade grid already holds them.
+    static void ReplayBuffcards(csHero* hero, const std::vector<csSavedBuffcard>& cards,
+                                const csOwnedoperators& operators, const csUpgradegrid* grid);
 
     // Parent of the live projectiles; the battle manager holds it.
     virtual eng::GameObject* MISSILEMANAGER() const { return nullptr; }
@@ -67,6 +112,9 @@ public:
                                             const jsOperatorskill& skill, int32_t n);
 
 private:
+    // Loads what the team's weapons and skills shoot at every upgrade step, before the battle.
+    void WarmUp(const csOwnedoperators& operators);
+
     // The burst keeps its own copies: the ended projectile is gone by the next volley.
     eng::Task CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcharacter, jsDeadMissile deadmissile,
                             float weaponpower, float basicpower, eng::Ref<eng::Transform> parentmissile,

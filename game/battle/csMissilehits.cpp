@@ -10,11 +10,11 @@
 #include "engine/util/Random.h"
 #include "game/battle/csAddHp.h"
 #include "game/battle/csCharacter.h"
-#include "game/battle/csCircleknife.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csHeroCollision.h"
 #include "game/battle/csMissile.h"
+#include "game/battle/csSkillStandins.h"
 #include "game/battle/csStriker.h"
 #include "game/battle/csWorm.h"
 

@@ -1,0 +1,16 @@
+#include "game/battle/csActiveskill.h"
+
+#include <utility>
+
+#include "game/battle/csHero.h"
+
+void csActiveskill::InitActiveskill(int32_t slot, csHero* owner, const csTeamloadout* team,
+                                    std::shared_ptr<const jsOperatorskill> skill, float power,
+                                    const std::vector<jsOperatorequipSkillAct>* /*effects*/, int32_t level) {
+    m_iSlot = slot;
+    m_lpHero = owner;
+    m_lpTeamloadout = team;
+    m_Activeskill = std::move(skill);
+    m_fPower = power;
+    m_iLevel = level;
+}

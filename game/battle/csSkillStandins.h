@@ -1,0 +1,228 @@
+#pragma once
+// Stand-ins for the hero's passive skill components until the skills are built:
+// each keeps the set-up call it got and answers what the hero asks of it with
+// the set-up values (or a value a test sets). The skills work replaces each
+// class with its own file and registers its factory under the same keyword.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/data/jsShiprecords.h"
+#include "game/data/jsUnitrecords.h"
+
+class csHero;
+class csCharacter;
+class csMissile;
+
+using csEquipactlist = std::vector<jsOperatorequipSkillAct>;
+
+// What one set-up call received.
+class csSkillstandin : public eng::Component {
+public:
+    std::string m_strInit;  // "class::function" of the set-up call
+    std::shared_ptr<const jsOperatorskill> m_lpSkill;
+    eng::Ref<csHero> m_lpHero;
+    eng::Ref<eng::Transform> m_tfPassive;
+    std::vector<float> m_arrValues;  // the numeric arguments, in call order
+    bool m_bEffects = false;         // an effect list was passed
+
+protected:
+    void Record(const char* call, std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
+                std::initializer_list<float> values, const csEquipactlist* effects = nullptr);
+};
+
+class csMoveMine : public csSkillstandin {
+public:
+    void InitMovemine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
+                      float factor, const csEquipactlist* effects);
+};
+
+class csBigstrikearea : public csSkillstandin {
+public:
+    void InitBigstrikearea(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
+                           float power, float factor);
+};
+
+class csBodysign : public csSkillstandin {
+public:
+    void InitBodysign(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float power,
+                      float factor);
+};
+
+class csLandmine : public csSkillstandin {
+public:
+    void InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
+                      float factor, const csEquipactlist* effects);
+};
+
+class csMainweaponup : public csSkillstandin {
+public:
+    void InitMainweaponup(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                          float zero, float hp);
+};
+
+class csGatlinggun : public csSkillstandin {
+public:
+    void InitGatlinggun(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                        float power, const csEquipactlist* effects);
+};
+
+class csInverseHpattack : public csSkillstandin {
+public:
+    void InitInverseHpattack(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
+                             float factor, float missilepower);
+};
+
+class csReloadbuff : public csSkillstandin {
+public:
+    void InitReloadbuff(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
+                        float missilepower, float factor, float power);
+};
+
+class csGreenmushroom : public csSkillstandin {
+public:
+    void InitGreenmushroom(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float hpfactor,
+                           const csEquipactlist* effects);
+};
+
+class csPassiveplus : public csSkillstandin {
+public:
+    // The power the passive adds to every passive; the stand-in answers its bonus argument.
+    float InitPassiveplus(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float power,
+                          float factor, float weaponbonus);
+};
+
+class csAddweapon : public csSkillstandin {
+public:
+    void InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                       float power, const csEquipactlist* effects);
+};
+
+class csMainstun : public csSkillstandin {
+public:
+    float m_fPower = 0;    // its power bonus: the set-up power
+    bool m_bStun = false;  // what IsStun answers
+    void InitMainstun(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor, float power,
+                      const csEquipactlist* effects);
+    bool IsStun(const csCharacter* /*unit*/) const { return m_bStun; }
+};
+
+class csReloadweapon : public csSkillstandin {
+public:
+    void InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                       float power, float levelrate, float weaponpower, const csEquipactlist* effects);
+};
+
+class csKilltoHp : public csSkillstandin {
+public:
+    void InitKilltoHp(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float power,
+                      float factor, const csEquipactlist* effects);
+};
+
+class csCircleknife : public csSkillstandin {
+public:
+    void InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor, float power,
+                         float speedfactor, float zero, const csEquipactlist* effects, bool hero,
+                         int32_t slot);
+    // Its knives call this when they touch a unit.
+    virtual void HitEnemy(csCharacter* /*unit*/) {}
+};
+
+class csAnglespcieal : public csSkillstandin {
+public:
+    float m_fCriticaldamage = 0;  // its critical damage bonus: the set-up value
+    bool m_bSpecial = false;      // what IsSpecial answers
+    void InitAnglespecial(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float criticaldamage,
+                          const csEquipactlist* effects);
+    bool IsSpecial(const csMissile* /*missile*/, const csCharacter* /*target*/) const { return m_bSpecial; }
+};
+
+class csCombopower : public csSkillstandin {
+public:
+    float m_fAddpower = 0;  // what ADDPOWER answers
+    void InitCombopower(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                        float missilepower, const csEquipactlist* effects);
+    float ADDPOWER(float /*power*/) const { return m_fAddpower; }
+};
+
+class csAutoRecover : public csSkillstandin {
+public:
+    void InitAutoRecover(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float heal,
+                         const csEquipactlist* effects);
+};
+
+class csCriticaldice : public csSkillstandin {
+public:
+    float m_fCriticaldamage = 0;  // the set-up values
+    float m_fMissilepower = 0;
+    void InitCriticaldice(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float criticaldamage,
+                          float missilepower);
+    // The skill's own chance, in percent.
+    float CRITICALRATE() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
+};
+
+class csGuidedmissile : public csSkillstandin {
+public:
+    void InitGuidedmissile(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
+                           float power, float factor, bool preview, bool hero, int32_t slot,
+                           const csEquipactlist* effects);
+};
+
+class csMoveTurret : public csSkillstandin {
+public:
+    void InitMoveturret(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
+                        float factor, const csEquipactlist* effects);
+};
+
+class csKillplusattack : public csSkillstandin {
+public:
+    void InitKillplusattack(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                            float missilepower);
+};
+
+class csMainweaponup21 : public csSkillstandin {
+public:
+    float m_fAddpower = 0;  // what ADDPOWER answers
+    void InitMainweaponup(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
+                          float factor, float missilepower);
+    float ADDPOWER(float /*hpfraction*/, float /*weaponpower*/) const { return m_fAddpower; }
+};
+
+class csActivepowerUp : public csSkillstandin {
+public:
+    float m_fPower = 0;  // its bonus to active skills: the set-up missile power
+    void InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                           float missilepower);
+};
+
+class csDistcritical : public csSkillstandin {
+public:
+    float m_fPower = 0;         // its power bonus: the set-up power
+    float m_fCriticalrate = 0;  // what AddCriticalRate answers
+    void InitDistcritical(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
+                          float power);
+    float AddCriticalRate(float /*distance*/) const { return m_fCriticalrate; }
+};
+
+class csCircleshield : public csSkillstandin {
+public:
+    void InitCircleshield(std::shared_ptr<const jsOperatorskill> k, csHero* h, int32_t drones, float rate,
+                          const csEquipactlist* effects);
+};
+
+class csRelaunch : public csSkillstandin {
+public:
+    void InitRelaunch(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor, float power,
+                      const csEquipactlist* effects);
+};
+
+class csSplash : public csSkillstandin {
+public:
+    void InitSplash(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
+                    float factor);
+};
