@@ -168,16 +168,16 @@ public:
         store->m_hashMissiles[kShot] = shot;
 
         auto data = std::make_shared<eng::SkeletonAnimationData>("Mon");
+        // An attack animation carries an event of its own name: the queue key.
         data->animations = {
             {"idle", 1.f, {}},
             {"appear", 0.25f, {}},
             {"out", 0.25f, {}},
             {"die", 0.25f, {}},
-            {"Ani_Attack", 0.25f, {{0.125f, "attack", 0, 0.f, ""}}},
-            {"Ani_Call", 0.25f, {{0.125f, "callmonster", 0, 0.f, ""}}},
-            {"Ani_Deadatk", 0.25f, {{0.0625f, "deadattack", 0, 0.f, ""}}},
-            {"Ani_Deadend", 0.25f, {{0.0625f, "deadattack", 0, 0.f, ""}, {0.1875f, "endattack", 0, 0.f, ""}}},
-            {"Ani_Deadcall",
+            {"attack1", 0.25f, {{0.125f, "attack1", 0, 0.f, ""}}},
+            {"callmonster", 0.25f, {{0.125f, "callmonster", 0, 0.f, ""}}},
+            {"deadattack", 0.25f, {{0.0625f, "deadattack", 0, 0.f, ""}, {0.1875f, "endattack", 0, 0.f, ""}}},
+            {"deadcallmonster",
              0.25f,
              {{0.0625f, "deadcallmonster", 0, 0.f, ""}, {0.1875f, "endattack", 0, 0.f, ""}}}};
         eng::Resources::Register(kSkeleton, data);
