@@ -135,6 +135,8 @@ public:
 
     // Creates the HUD bar under the battle HUD (a scene root without a battle).
     void MakeEnergyUI();
+    // Puts the HUD bar at the UI anchor's screen point.
+    void PlaceEnergyUI();
     // The shield bar, hidden, under the HUD bar; none without a HUD bar.
     eng::GameObject* AddShield();
 
@@ -183,7 +185,6 @@ private:
     eng::Task CoRotatedown(float rate, float seconds);
     void UnitStep();
     void FindUIAnchor();
-    void PlaceEnergyUI();
     // The ailment icon panel, under the HUD bar; none without a bar.
     void MakeWeirdiconUI();
     eng::GameObject* MakeEffect(std::string_view name);

@@ -144,7 +144,7 @@ TEST_F(RangeSensorTest, MonsterOnTheParentCountsAndAnOwnerlessSensorListsNothing
 
 TEST_F(RangeSensorTest, PhysicsStepsListAndUnlistEnemies) {
     csMonster* near = MakeUnit("Near", {3.f, 0.f, 0.f});
-    csMonster* mate = MakeUnit("Mate", {2.f, 0.f, 0.f}, 1);
+    csCharacter* mate = MakeUnit<csCharacter>("Mate", {2.f, 0.f, 0.f}, 1);
     csMonster* far = MakeUnit("Far", {20.f, 0.f, 0.f});
     stepper.Step(2);
     EXPECT_TRUE(sensor->IsShootingRange(near));

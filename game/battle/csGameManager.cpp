@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/csMissile.h"
 
@@ -35,4 +36,11 @@ void csGameManager::PreloadMissile(const jsMissiledata& missile) {
         o->SetName("PREFAB_" + o->name());
         eng::Destroy(o);
     }
+}
+
+bool csGameManager::IsViewScreen(eng::Vector3 position) const {
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return false;
+    const eng::Vector3 v = cam->WorldToViewportPoint(position);
+    return v.x >= 0.f && v.x <= 1.f && v.y >= 0.f && v.y <= 1.f;
 }

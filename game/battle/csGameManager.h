@@ -1,6 +1,7 @@
 #pragma once
 // The battle singleton, riding on the hero ship. A skeleton holding what the
-// range sensor, the debris battle and the hero set-up read; its set-up comes later.
+// range sensor, the debris battle, the hero set-up and the enemy units read and
+// call; its set-up comes later (neutral services here can be recorded by a subclass).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -29,6 +30,8 @@ struct csMagnetcatch {
     float time = 0;
 };
 using csMagnettable = std::vector<csMagnetcatch>;
+class csCharacter;
+class csWorm;
 
 class csGameManager : public csHeroManager {
 public:
@@ -40,7 +43,12 @@ public:
     eng::Ref<eng::GameObject> m_uiGameback;        // the game background object
     eng::Ref<eng::GameObject> m_HPManager;         // parent of the units' HUD bars
     float m_fWavemonstergrow = 0;                  // monster growth of the loaded wave
+    float m_fWavemonsterhp = 0;                    // monster HP factor of the loaded wave
+    bool m_bLastwave = false;
+    bool m_bOneshot = true;  // the mode layer's one-shot flag, kept here until the modes are built
     float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
+    virtual float WAVEMONSTERHP() const { return m_fWavemonsterhp; }
+    virtual bool ISLASTWAVE() const { return m_bLastwave; }
     // Boss gauges by the timeline row's unique index, filled at battle start.
     std::map<int32_t, eng::Ref<csBossgauge>> m_dicBossgauge;
     // None when the row has no gauge.
@@ -55,7 +63,7 @@ public:
     bool m_bGametiming = false;  // the battle clock runs
     bool m_bWarpmove = false;
     bool ISAUTOPILOT() const { return m_bAutopilot; }
-    bool ISGAMETIMING() const { return m_bGametiming; }
+    virtual bool ISGAMETIMING() const { return m_bGametiming; }
     bool ISWARPMOVE() const { return m_bWarpmove; }
 
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
@@ -73,6 +81,45 @@ public:
 
     // Scrolls the player's side of a debris battle by one physics step.
     void DebriSpeed(float speed);
+
+    // ---- what the enemy units call ----
+    using csCollisionManager::DeadMonsterforCheckcollision;
+    // Forgets a dead unit everywhere and passes the kill on; true when a kill
+    // skill took over the death effect.
+    virtual bool DeadMonsterforCheckcollision(csCharacter* /*unit*/, eng::Transform* /*figure*/,
+                                              bool /*selfdestruct*/, bool /*summoned*/,
+                                              csCharacter* /*killer*/) {
+        return false;
+    }
+    // The damage number of a hit on a monster; the caller places it.
+    virtual eng::Transform* MonsterDamage(int32_t /*uniqindex*/, bool /*boss*/, float /*shown*/,
+                                          float /*removed*/, bool /*critical*/, bool /*altNumber*/,
+                                          bool /*dead*/) {
+        return nullptr;
+    }
+    // Picks a re-entry point around the hero ship and calls the monster's RegenMonster with it.
+    virtual void RegenMonster(csWorm* /*monster*/, float /*distance*/) {}
+    // True when the point's viewport position in the main camera lies within 0..1 on x and y.
+    virtual bool IsViewScreen(eng::Vector3 position) const;
+    virtual void CheckNextTimeline(int32_t /*uniqindex*/, int32_t /*monsterindex*/, eng::Vector3 /*position*/,
+                                   eng::Quaternion /*rotation*/, bool /*boss*/, csCharacter* /*unit*/) {}
+    virtual void CheckCombo(eng::Vector3 /*position*/) {}
+    // Creates a monster by its index near the spawn object and runs its head set-up; the new object.
+    virtual eng::GameObject* CreateMonsterHead(int32_t /*bossnumber*/, int32_t /*uniqindex*/,
+                                               int32_t /*monsterindex*/, eng::GameObject* /*spawn*/,
+                                               eng::GameObject* /*target*/, int32_t /*showcenter*/,
+                                               float /*angle*/, float /*showdist*/, float /*size*/,
+                                               float /*playtime*/, float /*regendist*/, int32_t /*ap*/,
+                                               bool /*boss*/, int32_t /*level*/, bool /*summoned*/,
+                                               bool /*dangle*/, bool /*noavoid*/, eng::GameObject* /*start*/,
+                                               int32_t /*indexinrow*/, bool /*bosswave*/, float /*extrahp*/) {
+        return nullptr;
+    }
+
+    // ---- the mode layer's, reached through the battle manager until the modes are built ----
+    virtual bool ISONESHOT() const { return m_bOneshot; }
+    virtual void ISONESHOT(bool value) { m_bOneshot = value; }
+    virtual void PlusBossdamagecount() {}
 
 private:
     std::vector<csMissile*> m_lpMissilescratch;  // reused so the step allocates nothing
@@ -116,12 +163,12 @@ public:
     eng::GameObject* SINGLEBACK() const { return m_objSingleback.get(); }
     // True when the world point's viewport coordinates on the main camera are
     // both within 0 to 1 inclusive; false without a main camera.
-    bool IsViewScreen(float x, float y, float z) const;
+    bool IsViewScreen(float x, float y, float z) const { return IsViewScreen(eng::Vector3{x, y, z}); }
 
     // Each returns the last piece made, or none.
     eng::GameObject* CreateGold(int32_t amount, eng::Vector3 point, int32_t pulled);
-    eng::GameObject* CreateAP(int32_t amount, eng::Vector3 point);
-    eng::GameObject* CreateHP(int32_t percent, eng::Vector3 point);
+    virtual eng::GameObject* CreateAP(int32_t amount, eng::Vector3 point);
+    virtual eng::GameObject* CreateHP(int32_t percent, eng::Vector3 point);
     void CreatePinkbox(int32_t count, eng::Vector3 point);
     void CreateWhitebox(int32_t count, eng::Vector3 point);
     // At wave clear: pulls every AP, HP and gold-way drop to the hero.
@@ -157,7 +204,7 @@ public:
     void LockOn(csCharacter* target);
     eng::GameObject* MakeArrow(eng::GameObject* monster);
     eng::GameObject* MakeHeroArrow(eng::GameObject* unit);
-    void ChangeArrowTail(eng::GameObject* oldobj, eng::GameObject* newobj);
+    virtual void ChangeArrowTail(eng::GameObject* oldobj, eng::GameObject* newobj);
     void UpdateArrow(eng::GameObject* target, eng::GameObject* arrow);
     // Places every arrow of the monster table, then of the unit table.
     void UpdateArrows();

@@ -32,13 +32,6 @@ void csGameManager::InitArrowscreen() {
     m_fScreenangle = std::atan(ratio) * 180.f / std::numbers::pi_v<float>;
 }
 
-bool csGameManager::IsViewScreen(float x, float y, float z) const {
-    const eng::Camera* cam = eng::Camera::main();
-    if (!cam) return false;
-    const eng::Vector3 v = cam->WorldToViewportPoint({x, y, z});
-    return v.x >= 0.f && v.x <= 1.f && v.y >= 0.f && v.y <= 1.f;
-}
-
 csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum, int32_t seekerteam,
                                           int32_t copyflag) {
     if (!seeker) return nullptr;
