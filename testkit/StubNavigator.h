@@ -30,16 +30,25 @@ public:
     void Abyssstart(int32_t, int32_t) override { calls.push_back("Abyssstart"); }
     void Pvpstart() override { calls.push_back("Pvpstart"); }
     void TutorialStart(int32_t) override { calls.push_back("TutorialStart"); }
-    void BattleEnd(bool) override { calls.push_back("BattleEnd"); }
+    void BattleEnd(bool isopenlobby) override {
+        calls.push_back("BattleEnd");
+        battleEndOpenlobby.push_back(isopenlobby);
+    }
     void GotoMissionmap() override { calls.push_back("GotoMissionmap"); }
     void GotoLobbyedit() override { calls.push_back("GotoLobbyedit"); }
+    void GotoHomeland() override { calls.push_back("GotoHomeland"); }
     void GotoBattlesetting(int32_t) override { calls.push_back("GotoBattlesetting"); }
     void ShowHeartplus() override { calls.push_back("ShowHeartplus"); }
     void RefreshInvasion() override { calls.push_back("RefreshInvasion"); }
+    void RefreshMainlobby(int32_t mode) override {
+        calls.push_back("RefreshMainlobby(" + std::to_string(mode) + ")");
+    }
+    void LobbyMusicStart() override { calls.push_back("LobbyMusicStart"); }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
     std::vector<std::string> calls;
+    std::vector<bool> battleEndOpenlobby;  // the argument of each BattleEnd
 };
 
 }  // namespace testkit

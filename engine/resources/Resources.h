@@ -69,6 +69,7 @@ struct Material : Object {
     Material(std::string n, std::string sh = {}) : name(std::move(n)), shader(std::move(sh)) {}
     std::string name;
     std::string shader;
+    Vector2 mainTextureOffset{};  // scrolls the main texture (a background's parallax)
 };
 
 class Resources {

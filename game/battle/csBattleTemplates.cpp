@@ -18,6 +18,7 @@
 #include "game/battle/csDPadposView.h"
 #include "game/battle/csDropTemplates.h"
 #include "game/battle/csEnergyUI.h"
+#include "game/battle/csSceneTemplates.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeirdiconui.h"
 #include "game/ui/csIcon.h"
@@ -170,4 +171,5 @@ void RegisterBattleTemplates() {
     eng::Resources::RegisterTemplate(std::string(kWeirdiconUITemplate), BuildWeirdiconUI);
     RegisterDropTemplates();
     eng::Resources::RegisterTemplate(std::string(kUserAITemplate), BuildUserAI);
+    RegisterSceneTemplates();
 }

@@ -18,7 +18,9 @@
 #include "game/battle/csHeroManager.h"
 #include "game/data/jsBattlerecords.h"
 #include "game/data/jsUnitrecords.h"
+#include "game/state/csIngameSettingState.h"
 
+class csAutomodeinfo;
 class csMissile;
 class csDroptiem;
 class csMonster;
@@ -63,7 +65,8 @@ public:
     bool m_bGametiming = false;  // the battle clock runs
     bool m_bWarpmove = false;
     bool ISAUTOPILOT() const { return m_bAutopilot; }
-    virtual bool ISGAMETIMING() const { return m_bGametiming; }
+    // The clock runs and the in-battle settings are not open.
+    virtual bool ISGAMETIMING() const { return m_bGametiming && !csIngameSettingState::m_bIngameSettingview; }
     bool ISWARPMOVE() const { return m_bWarpmove; }
 
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
@@ -242,4 +245,19 @@ private:
     std::vector<Ranked> m_lpRanked;
     csMagnettable m_lpMagnetscratch;
     // ==== end of drops, pickups, targeting and pointer arrows ====
+
+    // ==== In-battle settings and scene pieces (csGameManager_setting.cpp) ====
+public:
+    eng::Ref<eng::GameObject> m_btnOption;            // the HUD's settings button
+    eng::Ref<eng::ObjectTemplate> m_pfIngameSetting;  // none: the registered panel template
+    eng::Ref<csAutomodeinfo> m_Automodeinfo;
+    // Opens the settings panel, paused, while the clock runs and the button shows.
+    void OnClickedSetting();
+    // Re-applies the play settings when the panel closes; the HUD set-up fills it in.
+    virtual void RefreshGamemode(bool /*refresh*/) {}
+    // The start banner ended: the mode layer starts the wave.
+    virtual void OnEndBattleAni(bool /*firstwave*/, bool /*lastwave*/) {}
+    // The story friend's ship, once its talk is over (the mode layer).
+    virtual void CreateFriend(int32_t /*operatorindex*/) {}
+    // ==== end of in-battle settings and scene pieces ====
 };

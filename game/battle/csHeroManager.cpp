@@ -20,6 +20,7 @@
 #include "game/battle/csNewstriker.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
+#include "game/state/csIngameSettingState.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
@@ -223,8 +224,8 @@ void csHeroManager::InitGameManager(int32_t spaceshipindex, int32_t spaceshiplev
                                     bool preview, bool warmup, const csUpgradegrid* grid, bool striker,
                                     int32_t /*unused*/, int32_t skin, bool keepstrikers) {
     if (!preview) {
-        m_bIscamerashock = eng::PlayerPrefs::GetBool("ISCAMERASHOCK", false);
-        m_bIsvibration = eng::PlayerPrefs::GetBool("ISVIBRATION", false);
+        csIngameSettingState::m_bCamerashock = eng::PlayerPrefs::GetBool("ISCAMERASHOCK", false);
+        csIngameSettingState::m_bVibration = eng::PlayerPrefs::GetBool("ISVIBRATION", false);
     }
     std::array<eng::Ref<csNewstriker>, 2> kept;
     csHero* old = m_lpHero.get();

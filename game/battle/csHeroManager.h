@@ -35,11 +35,6 @@ public:
     eng::Ref<eng::Transform> m_SpeceshipManager;    // parent of the hero ship
     eng::Ref<csHero> m_lpHero;
 
-    // The in-battle settings' camera-shake and vibration switches, read from the
-    // preferences at each battle set-up.
-    inline static bool m_bIscamerashock = true;
-    inline static bool m_bIsvibration = false;
-
     csHero* HERO() const { return m_lpHero.get(); }
     void HERO(csHero* hero) {
         m_lpHero = hero;

@@ -13,6 +13,7 @@
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/state/csIngameSettingState.h"
 #include "testkit/HeroTeam.h"
 
 namespace {
@@ -340,18 +341,18 @@ TEST_F(CreateHeroTest, WithoutKeepingTheStrikersGoWithTheOldHero) {
 TEST_F(CreateHeroTest, TheBattleSettingsAreReadOutsidePreviews) {
     eng::PlayerPrefs::SetInt("ISCAMERASHOCK", 1);
     eng::PlayerPrefs::SetInt("ISVIBRATION", 1);
-    csHeroManager::m_bIscamerashock = false;
-    csHeroManager::m_bIsvibration = false;
+    csIngameSettingState::m_bCamerashock = false;
+    csIngameSettingState::m_bVibration = false;
     Start(nullptr, false, true);
-    EXPECT_FALSE(csHeroManager::m_bIscamerashock);
+    EXPECT_FALSE(csIngameSettingState::m_bCamerashock);
     Start();
-    EXPECT_TRUE(csHeroManager::m_bIscamerashock);
-    EXPECT_TRUE(csHeroManager::m_bIsvibration);
+    EXPECT_TRUE(csIngameSettingState::m_bCamerashock);
+    EXPECT_TRUE(csIngameSettingState::m_bVibration);
     eng::PlayerPrefs::DeleteAll();
     Start();
-    EXPECT_FALSE(csHeroManager::m_bIscamerashock);  // the default when never stored
-    EXPECT_FALSE(csHeroManager::m_bIsvibration);
-    csHeroManager::m_bIscamerashock = true;
+    EXPECT_FALSE(csIngameSettingState::m_bCamerashock);  // the default when never stored
+    EXPECT_FALSE(csIngameSettingState::m_bVibration);
+    csIngameSettingState::m_bCamerashock = true;
 }
 
 TEST_F(CreateHeroTest, ReplaySkipsTheUpgradeCardsTheGridHolds) {

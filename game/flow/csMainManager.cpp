@@ -20,7 +20,7 @@ eng::Ref<csMainManager> csMainManager::INSTANCE;
 
 namespace {
 
-enum NavAction : int32_t { kNavMissionmap, kNavLobbyedit, kNavInvasion, kNavHeartplus };
+enum NavAction : int32_t { kNavMissionmap, kNavLobbyedit, kNavInvasion, kNavHeartplus, kNavHomeland };
 
 bool Active(const eng::Ref<eng::GameObject>& obj) {
     eng::GameObject* g = obj.get();
@@ -173,6 +173,11 @@ void csMainManager::GotoLobbyedit() {
     StartCoroutine(CoWaitLobby(kNavLobbyedit));
 }
 
+void csMainManager::GotoHomeland() {
+    ClearRepeatKeys();
+    StartCoroutine(CoWaitLobby(kNavHomeland));
+}
+
 void csMainManager::GotoBattlesetting(int32_t missionindex) {
     ClearRepeatKeys();
     StartCoroutine(CoGotoBattlesetting(missionindex));
@@ -192,6 +197,14 @@ void csMainManager::ShowHeartplus() {
 
 void csMainManager::RefreshInvasion() { StartCoroutine(CoWaitLobby(kNavInvasion)); }
 
+void csMainManager::RefreshMainlobby(int32_t mode) {
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->RefreshMainlobby(mode);
+}
+
+void csMainManager::LobbyMusicStart() {
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->LobbyMusicStart();
+}
+
 eng::Task csMainManager::CoWaitLobby(int32_t action) {
     co_await eng::NextFrame();
     while (!LobbyHubActive()) co_await eng::NextFrame();
@@ -205,6 +218,10 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
             break;
         case kNavHeartplus:
             lobby->OnClickedFleetenergy();
+            break;
+        case kNavHomeland:
+            // The home world reloads its map when it opens.
+            lobby->ShowMosungView();
             break;
         default:
             break;

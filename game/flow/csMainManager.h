@@ -66,10 +66,14 @@ public:
     // the action waits for the lobby hub to be active.
     void GotoMissionmap() override;
     void GotoLobbyedit() override;
+    void GotoHomeland() override;
     // Below 1 the battleship setting opens in the task's second step without the hub.
     void GotoBattlesetting(int32_t missionindex) override;
     void ShowHeartplus() override;
     void RefreshInvasion() override;
+    // Passed to the lobby hub at once when it exists.
+    void RefreshMainlobby(int32_t mode) override;
+    void LobbyMusicStart() override;
 
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();

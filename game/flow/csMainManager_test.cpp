@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +27,7 @@
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csObjectpool.h"
+#include "game/ui/csSoundManager.h"
 #include "game/ui/csTouchEffect.h"
 #include "testkit/EngineTest.h"
 #include "testkit/NetTest.h"
@@ -210,6 +213,38 @@ TEST_F(MainSceneTest, BattleSettingWithoutAMissionDoesNotWaitForTheHub) {
     stepper.Step(2);
     EXPECT_EQ(hub->m_iUnitsopened, 2);
     EXPECT_EQ(hub->m_iFleetenergyopened, 1);
+}
+
+TEST_F(MainSceneTest, HomelandWaitsForTheHubAndTheLobbyCallsPassAtOnce) {
+    for (const char* k : {"31_ISAUTOMODE", "31_ISLOOPPLAY", "31_ISSPEEDUP"}) eng::PlayerPrefs::SetInt(k, 1);
+    hub->gameObject()->SetActive(false);
+    mm->GotoHomeland();
+    for (const char* k : {"31_ISAUTOMODE", "31_ISLOOPPLAY", "31_ISSPEEDUP"})
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(k), 0);
+    stepper.Step(3);
+    EXPECT_EQ(hub->m_iMosungopened, 0);
+    hub->gameObject()->SetActive(true);
+    stepper.Step(2);
+    EXPECT_EQ(hub->m_iMosungopened, 1);
+
+    // A battle left from its paused settings panel runs again through the refresh.
+    csNavigator* nav = csNavigator::CURRENT;
+    ASSERT_EQ(nav, mm);
+    const int32_t before = hub->m_iRefreshes;
+    eng::Time::timeScale = 0.f;
+    nav->RefreshMainlobby(1);
+    EXPECT_EQ(hub->m_iRefreshes, before + 1);
+    EXPECT_EQ(eng::Time::timeScale, 1.f);
+
+    csSoundManager* sound = csSoundManager::CreateSoundObject();
+    nav->LobbyMusicStart();  // no clip registered: nothing plays
+    EXPECT_FALSE(sound->m_BgmSource->isPlaying());
+    eng::Resources::Register(csMainLobby::kLobbyMusic,
+                             std::make_shared<eng::AudioClip>("VUZA_BGM_OUT", 60.f));
+    nav->LobbyMusicStart();
+    ASSERT_NE(sound->m_BgmSource->clip(), nullptr);
+    EXPECT_EQ(sound->m_BgmSource->clip()->name, "VUZA_BGM_OUT");
+    EXPECT_TRUE(sound->m_BgmSource->isPlaying());
 }
 
 TEST_F(MainSceneTest, ChatEventsReachTheLobbyOnlyWhileItIsShown) {

@@ -33,9 +33,15 @@ public:
     // Screens of the lobby reached after a battle.
     virtual void GotoMissionmap() = 0;
     virtual void GotoLobbyedit() = 0;
+    virtual void GotoHomeland() = 0;
     virtual void GotoBattlesetting(int32_t missionindex) = 0;
     virtual void ShowHeartplus() = 0;
     virtual void RefreshInvasion() = 0;
+
+    // The lobby hub's refresh (it also sets the time scale back to 1) and
+    // its music, for the battle's way out.
+    virtual void RefreshMainlobby(int32_t mode) = 0;
+    virtual void LobbyMusicStart() = 0;
 
     inline static csNavigator* CURRENT = nullptr;
 

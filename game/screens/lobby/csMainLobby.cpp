@@ -1,13 +1,17 @@
 #include "game/screens/lobby/csMainLobby.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
+#include "engine/render/AudioSource.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csIngameSettingState.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csResourceManager.h"
@@ -16,6 +20,7 @@
 
 void csMainLobby::Awake() {
     INSTANCE = this;
+    csIngameSettingState::LoadFontsize();
     csSceneManager::m_fnLobbyready = [] {
         csMainLobby* lobby = INSTANCE.get();
         return lobby != nullptr && lobby->m_bResourceload;
@@ -66,10 +71,24 @@ void csMainLobby::Tutorialstart(int32_t tutorialindex) {
 
 void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
     ++m_iRefreshes;
+    eng::Time::timeScale = 1.f;
     csUserManager* user = csUserManager::INSTANCE.get();
     if (user == nullptr) return;
     if (eng::Text* name = m_strUsername.get()) name->SetText(user->m_strNickname);
     if (eng::Text* gold = m_strGold.get()) gold->SetText(std::to_string(user->m_lGold));
+}
+
+void csMainLobby::LobbyMusicStart() {
+    csSoundManager* sound = csSoundManager::INSTANCE.get();
+    eng::AudioSource* source = sound ? sound->m_BgmSource.get() : nullptr;
+    if (source == nullptr) return;
+    auto* clip = eng::Resources::Load<eng::AudioClip>(kLobbyMusic);
+    if (clip == nullptr) {
+        eng::Debug::LogWarning("csMainLobby: the lobby music {} is missing", kLobbyMusic);
+        return;
+    }
+    source->SetClip(clip);
+    source->Play();
 }
 
 void csMainLobby::InitSpeech(const std::string& line, int32_t /*page*/, int32_t /*operatorindex*/) {

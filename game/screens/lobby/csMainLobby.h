@@ -20,7 +20,8 @@ struct ZGS_MYSPACESHIP;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
-// the chat badge and takes the post-battle line.
+// the chat badge, takes the post-battle line and loads the in-battle
+// damage-number size.
 class csMainLobby : public eng::Component {
     ENG_MESSAGES(csMainLobby, ENG_MSG(OnAdRewarded))
 
@@ -46,7 +47,11 @@ public:
 
     // Starts the given tutorial through the main-scene controller.
     void Tutorialstart(int32_t tutorialindex);
+    // Also lets the game clock run again (a battle left from its paused settings panel).
     void RefreshMainlobby(int32_t mode);
+    // The lobby music on the sound manager's music source.
+    void LobbyMusicStart();
+    static constexpr const char* kLobbyMusic = "Sound/VUZA_BGM_OUT";
     void InitSpeech(const std::string& line, int32_t page, int32_t operatorindex);
     void OnClickedBottommenu(int32_t tab);
     void RefreshInvasion();
@@ -63,8 +68,11 @@ public:
     // Battleship setting and fleet energy screens (opened by their screens' owners).
     void OnClickedUnits() { ++m_iUnitsopened; }
     void OnClickedFleetenergy() { ++m_iFleetenergyopened; }
+    // The home world's screen (its owner opens it).
+    void ShowMosungView() { ++m_iMosungopened; }
     int32_t m_iUnitsopened = 0;
     int32_t m_iFleetenergyopened = 0;
+    int32_t m_iMosungopened = 0;
     // The rewarded advert's result, by name from the user manager.
     void OnAdRewarded(bool rewarded);
     int32_t m_iAdrewards = 0;  // rewards granted

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -15,6 +16,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csIngameSettingState.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
@@ -48,6 +50,29 @@ TEST_F(LobbyHubTest, ReadyForTheLoaderOnlyAfterTheResources) {
     EXPECT_TRUE(csSceneManager::m_fnLobbyready());
     eng::DestroyImmediate(hub->gameObject());
     EXPECT_FALSE(csSceneManager::m_fnLobbyready);  // the loader never reads a gone lobby
+}
+
+TEST_F(LobbyHubTest, CreationLoadsTheBattleNumberSize) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int32_t value, loaded;
+    } cases[] = {{"nothing stored", false, 0, 1},
+                 {"small", true, 0, 0},
+                 {"large", true, 2, 2},
+                 {"beyond the sizes", true, 3, 1},
+                 {"below the sizes", true, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::ResetEngine();
+        eng::PlayerPrefs::DeleteAll();
+        if (c.stored) eng::PlayerPrefs::SetInt("DAMAGEFONTSIZE", c.value);
+        csIngameSettingState::m_iFontsize = 9;
+        eng::GameObject::Create("hub")->AddComponent<csMainLobby>();
+        EXPECT_EQ(csIngameSettingState::m_iFontsize, c.loaded);
+    }
+    eng::PlayerPrefs::DeleteAll();
+    csIngameSettingState::ResetShared();
 }
 
 TEST_F(LobbyHubTest, FirstShowingIsCountedOnce) {
