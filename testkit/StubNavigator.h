@@ -36,10 +36,18 @@ public:
     void GotoBattlesetting(int32_t) override { calls.push_back("GotoBattlesetting"); }
     void ShowHeartplus() override { calls.push_back("ShowHeartplus"); }
     void RefreshInvasion() override { calls.push_back("RefreshInvasion"); }
+    eng::GameObject* StartEvent(int32_t eventindex, eng::Transform*) override {
+        calls.push_back("StartEvent");
+        events.push_back(eventindex);
+        return eventView.get();
+    }
+    eng::GameObject* EventView() const override { return eventView.get(); }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
     std::vector<std::string> calls;
+    std::vector<int32_t> events;          // episodes asked for, in order
+    eng::Ref<eng::GameObject> eventView;  // the story player a test pretends is shown
 };
 
 }  // namespace testkit

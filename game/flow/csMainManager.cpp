@@ -192,6 +192,11 @@ void csMainManager::ShowHeartplus() {
 
 void csMainManager::RefreshInvasion() { StartCoroutine(CoWaitLobby(kNavInvasion)); }
 
+eng::GameObject* csMainManager::StartEvent(int32_t eventindex, eng::Transform* /*parent*/) {
+    eng::Debug::LogWarning("story episode {}: no story player yet", eventindex);
+    return nullptr;
+}
+
 eng::Task csMainManager::CoWaitLobby(int32_t action) {
     co_await eng::NextFrame();
     while (!LobbyHubActive()) co_await eng::NextFrame();

@@ -70,6 +70,9 @@ public:
     void GotoBattlesetting(int32_t missionindex) override;
     void ShowHeartplus() override;
     void RefreshInvasion() override;
+    // Story episodes belong to the story screens; until they exist no episode is shown.
+    eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) override;
+    eng::GameObject* EventView() const override { return nullptr; }
 
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();
