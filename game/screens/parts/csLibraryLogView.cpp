@@ -29,15 +29,18 @@ void csLibraryLogView::InitLibraryLogView() {
     if (parent == nullptr) return;
     eng::GameObject* list = parent->gameObject();
     eng::GameObject* tag = nullptr;
-    for (int i = list->childCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = list->GetChild(i);
+    // Every row leaves the list at once (destroyed at the frame's end); the tag waits aside.
+    while (list->childCount() > 0) {
+        eng::GameObject* child = list->GetChild(list->childCount() - 1);
         if (child->name() == "tag" && tag == nullptr) {
             tag = child;
-        } else {
-            eng::DestroyImmediate(child);
+            tag->SetParent(gameObject(), false);
+            continue;
         }
+        child->SetActive(false);
+        child->SetParent(nullptr, false);
+        eng::Destroy(child);
     }
-    if (tag) tag->SetParent(gameObject(), false);
 
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const csUserManager* um = csUserManager::INSTANCE.get();

@@ -85,8 +85,12 @@ void csPartslist::OnClickedSort(int32_t mode) {
 }
 
 csPartsView* csPartslist::ShowPartsView(eng::GameObject* opener, const ZGS_MYPART& record) {
-    auto* view = static_cast<csPartsView*>(csPartsViewBase::Open(m_pfPartsView.get(), opener));
-    if (view == nullptr) return nullptr;
+    csPartsViewBase* opened = csPartsViewBase::Open(m_pfPartsView.get(), opener);
+    auto* view = dynamic_cast<csPartsView*>(opened);
+    if (view == nullptr) {
+        if (opened != nullptr) eng::Destroy(opened->gameObject());
+        return nullptr;
+    }
     view->InitPartsview(record, 0, false, nullptr, 0, std::string());
     return view;
 }
