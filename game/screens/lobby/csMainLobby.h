@@ -92,7 +92,6 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_btnBottommenus;
     // The quest button: child "Mailcount" (text) and child "Alimicon".
     eng::Ref<eng::GameObject> m_btnQuest;
-    int32_t m_iLobbyDatas = 0;  // lobby rebuilds so far
     csBattleshipsetting* BattleshipSetting() const override { return m_BattleshipSetting.get(); }
     // So far the lobby data is the unseen-units mark of the third bottom-menu button.
     void SetLobbyData() override;

@@ -24,7 +24,6 @@ bool csMainLobby::HasUnseenParts() {
 }
 
 void csMainLobby::SetLobbyData() {
-    ++m_iLobbyDatas;
     // The mark's other conditions (unseen operators, ...) join here as the lobby grows.
     const bool unseen = HasUnseenParts();
     eng::GameObject* third = m_btnBottommenus.size() > 2 ? m_btnBottommenus[2].get() : nullptr;
