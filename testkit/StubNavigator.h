@@ -44,11 +44,19 @@ public:
         calls.push_back("RefreshMainlobby(" + std::to_string(mode) + ")");
     }
     void LobbyMusicStart() override { calls.push_back("LobbyMusicStart"); }
+    eng::GameObject* StartEvent(int32_t eventindex, eng::Transform*) override {
+        calls.push_back("StartEvent");
+        events.push_back(eventindex);
+        return eventView.get();
+    }
+    eng::GameObject* EventView() const override { return eventView.get(); }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
     std::vector<std::string> calls;
     std::vector<bool> battleEndOpenlobby;  // the argument of each BattleEnd
+    std::vector<int32_t> events;           // episodes asked for, in order
+    eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
 };
 
 }  // namespace testkit

@@ -39,6 +39,7 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     RegisterUiTemplates();
     RegisterSettingsTemplates();
     RegisterLobbyTemplates();
+    RegisterPartsTemplates();
     RegisterBattleTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);

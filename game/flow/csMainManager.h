@@ -74,6 +74,9 @@ public:
     // Passed to the lobby hub at once when it exists.
     void RefreshMainlobby(int32_t mode) override;
     void LobbyMusicStart() override;
+    // Story episodes belong to the story screens; until they exist no episode is shown.
+    eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) override;
+    eng::GameObject* EventView() const override { return nullptr; }
 
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();

@@ -125,4 +125,17 @@ void csUserFleet::RefreshParts(const ZGS_MYPART& rec) {
     });
 }
 
+void csUserFleet::ClearPartsSlots(std::span<const int32_t> uniqindexes) {
+    ForEachTeam(*this, [&](csTeamloadout& team) {
+        for (size_t k = 0; k < team.m_iPartsids.size(); ++k) {
+            const int32_t id = team.m_iPartsids[k];
+            if (id == 0 || std::find(uniqindexes.begin(), uniqindexes.end(), id) == uniqindexes.end())
+                continue;
+            team.m_iPartsids[k] = 0;
+            team.m_Parts[k] = ZGS_MYPART{};
+            team.m_Partsdatas[k] = csTeamloadout::EmptyParts();
+        }
+    });
+}
+
 void csUserFleet::RefreshStriker(const ZGS_MYSTRIKER& /*rec*/) {}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/ui/Signal.h"
 #include "game/protocol/zgsOwned.h"
@@ -60,5 +61,8 @@ struct csUserFleet {
     inline static eng::Signal<const ZGS_MYOPERATOR&> onOperatorRefreshed;
     inline static eng::Signal<const ZGS_MYSPACESHIP&> onSpaceshipRefreshed;
     void RefreshParts(const ZGS_MYPART& rec);
+    // Empties every parts slot of the seven teams that holds one of the numbers (number 0,
+    // cleared record, empty row): the parts are gone.
+    void ClearPartsSlots(std::span<const int32_t> uniqindexes);
     void RefreshStriker(const ZGS_MYSTRIKER& rec);
 };

@@ -47,6 +47,10 @@ struct jsOperatordata;
 struct jsOperatorskill;
 struct jsSpaceship;
 struct PacketEntry;
+struct ZGS_DROP_PARTS_SUCC_U;
+struct ZGS_LOCK_PARTS_SUCC_U;
+struct ZGS_REROLL_PARTS_SUCC_U;
+struct ZGS_TIERUP_PARTS_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -266,6 +270,25 @@ public:
     void ApplyPvp3on3EndSucc(const ZGS_PVP3ON3_END_SUCC_U& rec) {
         csUserPvp::ApplyPvp3on3EndSucc(rec, *this);
     }
+
+    // ---- the parts screens' replies ----
+    // A changed part replaces the held record of its number, which moves to the end of the parts
+    // list; a part the list lacks is added (the reply is the server's word). The team copies are
+    // written too (RefreshParts). A record with number 0 or less names no part: nothing changes.
+    void ReplaceMypart(const ZGS_MYPART& rec);
+    // LOCK_PARTS_SUCC_U for the part shown: the held record of the shown number (the shown one
+    // when the list lacks it) takes the reply's lock value. Returns the record now held.
+    ZGS_MYPART ApplyLockPartsSucc(const ZGS_LOCK_PARTS_SUCC_U& rec, const ZGS_MYPART& shown);
+    // TIERUP_PARTS_SUCC_U: the upgraded part replaces its record, then the consumed parts leave
+    // the list (the upgraded number itself is never consumed).
+    void ApplyTierupPartsSucc(const ZGS_TIERUP_PARTS_SUCC_U& rec);
+    // REROLL_PARTS_SUCC_U: the reply's count becomes the boost money (item 8), the rerolled part
+    // replaces its record, the positive new-quest counts are copied.
+    void ApplyRerollPartsSucc(const ZGS_REROLL_PARTS_SUCC_U& rec);
+    // DROP_PARTS_SUCC_U with the parts it removed: the gold total (MYGOLD), the boost money
+    // added to item 8, the removed parts out of every team slot (fleet and arena teams) and out
+    // of the parts list, the positive new-quest counts copied.
+    void ApplyDropPartsSucc(const ZGS_DROP_PARTS_SUCC_U& rec, std::span<const int32_t> removed);
 
     // ---- stat sums of the commander abilities and a team's parts ----
     // Ability k on base b: DATAS[level - 1] x b x 0.01 in single precision; 0 when not learned.

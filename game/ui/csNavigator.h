@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Transform;
+}  // namespace eng
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -42,6 +43,11 @@ public:
     // its music, for the battle's way out.
     virtual void RefreshMainlobby(int32_t mode) = 0;
     virtual void LobbyMusicStart() = 0;
+    // Story episodes: plays episode `eventindex` under parent (none: the active scene's "Canvas");
+    // returns the story player's object, or none. EventView is that object while a story player
+    // exists, else none.
+    virtual eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) = 0;
+    virtual eng::GameObject* EventView() const = 0;
 
     inline static csNavigator* CURRENT = nullptr;
 

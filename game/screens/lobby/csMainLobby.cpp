@@ -21,6 +21,7 @@
 void csMainLobby::Awake() {
     INSTANCE = this;
     csIngameSettingState::LoadFontsize();
+    csLobbyHub::CURRENT = this;
     csSceneManager::m_fnLobbyready = [] {
         csMainLobby* lobby = INSTANCE.get();
         return lobby != nullptr && lobby->m_bResourceload;
@@ -43,6 +44,7 @@ void csMainLobby::OnDestroy() {
     m_SpaceshipRefreshed.Reset();
     m_HeartsRecharged.Reset();
     if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
+    if (csLobbyHub::CURRENT == this) csLobbyHub::CURRENT = nullptr;
 }
 
 void csMainLobby::OnEnable() {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/ui/csLobbyHub.h"
 
 namespace eng {
 class Text;
@@ -16,13 +18,16 @@ struct CHS_CHAT_M;
 struct CHS_CHAT_FAIL_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
 struct ZGS_MYOPERATOR;
+struct ZGS_MYPART;
+class csBattleshipsetting;
+class csPartsViewBase;
 struct ZGS_MYSPACESHIP;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
 // the chat badge, takes the post-battle line and loads the in-battle
 // damage-number size.
-class csMainLobby : public eng::Component {
+class csMainLobby : public eng::Component, public csLobbyHub {
     ENG_MESSAGES(csMainLobby, ENG_MSG(OnAdRewarded))
 
 public:
@@ -87,6 +92,23 @@ public:
     int32_t m_iRefreshes = 0;
     int32_t m_iInvasionRefreshes = 0;
     std::string m_strSpeech;  // the post-battle line last taken
+
+    // ---- parts (csMainLobby_parts.cpp) ----
+    eng::Ref<csBattleshipsetting> m_BattleshipSetting;  // the fleet team-setting screen, when open
+    eng::Ref<csPartsViewBase> m_PartsView;              // the parts detail opened last
+    // Bottom-menu buttons in tab order; the third one's child "Alimicon" marks unseen units.
+    std::vector<eng::Ref<eng::GameObject>> m_btnBottommenus;
+    // The quest button: child "Mailcount" (text) and child "Alimicon".
+    eng::Ref<eng::GameObject> m_btnQuest;
+    csBattleshipsetting* BattleshipSetting() const override { return m_BattleshipSetting.get(); }
+    // So far the lobby data is the unseen-units mark of the third bottom-menu button.
+    void SetLobbyData() override;
+    void RefreshQuest() override;
+    csPartsViewBase* ShowPartsView(eng::GameObject* opener, const ZGS_MYPART& record, bool fromTeamsetting,
+                                   csBattleshipsetting* fleetsetting, int32_t spaceshipindex,
+                                   const std::string& spaceshiprank) override;
+    // Some owned part has no "PARTSINDEX" + number key yet (it was never shown in a list).
+    static bool HasUnseenParts();
 
 private:
     eng::Task CoPrepare();

@@ -1,0 +1,319 @@
+// The tier-up panel of the parts detail screen: parts of the same tier (and, where the tier
+// asks it, the same slot shape) are chosen as material and fed to the part in one TIERUP_PARTS.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsParts.h"
+#include "game/screens/parts/csPartsGrid.h"
+#include "game/screens/parts/csPartsStatline.h"
+#include "game/screens/parts/csPartsView.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csOctagonlist.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csRequestTask.h"
+
+using namespace csPartsStatline;
+
+namespace {
+
+// The slot of the first team that holds the part: fleet teams, then the three-on-three teams,
+// then the solo team; -1 when none does.
+int32_t TeamSlot(const csUserManager& um, int32_t uniqindex) {
+    auto find = [&](const csTeamloadout& team) {
+        for (size_t s = 0; s < team.m_iPartsids.size(); ++s) {
+            if (team.m_iPartsids[s] == uniqindex) return static_cast<int32_t>(s);
+        }
+        return -1;
+    };
+    for (const csTeamloadout& t : um.m_Myteams) {
+        if (const int32_t s = find(t); s >= 0) return s;
+    }
+    for (const csTeamloadout& t : um.m_Pvp3on3team) {
+        if (const int32_t s = find(t); s >= 0) return s;
+    }
+    return find(um.m_Pvpsoloteam);
+}
+
+bool Choosable(const csPartsicon& icon) { return icon.m_Mypartsdata.m_iLock != 1 && !icon.IsTeamsetting(); }
+
+}  // namespace
+
+std::shared_ptr<const jsPartsTierinfo> csPartsView::NextTierRow() const {
+    // A count below 1 would send a tier-up without material: refused.
+    const int32_t tier = Tier(m_Partsdata);
+    auto row = tier >= 1 && tier < kMaxTier ? TierRow(tier + 1) : nullptr;
+    return row && row->NEEDTIERUPCOUNT >= 1 ? row : nullptr;
+}
+
+int32_t csPartsView::ChosenCount() const {
+    int32_t n = 0;
+    for (const auto& icon : m_lstMaterialicons) n += icon && icon->ISCHECK();
+    return n;
+}
+
+void csPartsView::BuildMateriallist() {
+    for (const auto& icon : m_lstMaterialicons) {
+        if (icon) eng::Destroy(icon->gameObject());
+    }
+    m_lstMaterialicons.clear();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const int32_t tier = Tier(m_Partsdata);
+    const auto tierRow = TierRow(tier);
+    const int32_t shape = Shape(m_Partsdata);
+    // Without a tier of 1 to 9 and its row there is nothing to feed.
+    if (um != nullptr && tierRow) {
+        for (const ZGS_MYPART& r : um->m_arrMyparts) {
+            if (r.m_iUniqindex == m_Partsdata.m_iUniqindex) continue;
+            if (tierRow->NOSHAPE == 0 && (shape == 0 || Shape(r) != shape)) continue;
+            if (r.m_arrTier[0] != tier) continue;
+            csPartsicon* icon = CreatePartsIcon(r);
+            if (icon == nullptr) continue;
+            icon->gameObject()->SetParent(gameObject(), false);
+            csIcon::SetActive(icon->m_objIsnewicon, false);
+            if (const int32_t slot = TeamSlot(*um, r.m_iUniqindex); slot >= 0) icon->TeamCheck(slot);
+            m_lstMaterialicons.emplace_back(icon);
+        }
+    }
+    ResetMaterialgrid();
+}
+
+void csPartsView::ResetMaterialgrid() {
+    eng::Transform* content = m_tfPartsparent.get();
+    if (content == nullptr) return;
+    csPartsGrid::DropRows(content);
+    const eng::ObjectTemplate* rowTemplate = m_pfUnitlistitem[0].get();
+    for (int i = 0; rowTemplate && i < kMaterialStartRows; ++i) {
+        eng::GameObject* row = eng::Instantiate(rowTemplate, content->gameObject());
+        csOctagonlist* list = row ? row->GetComponent<csOctagonlist>() : nullptr;
+        if (list == nullptr) break;
+        list->InitOctagonlist(kMaterialPerRow);
+        row->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        row->transform()->SetLocalScale({kMaterialRowScale, kMaterialRowScale, 1.f});
+    }
+    StartCoroutine(CoArrangeMaterials(), "CoArrangeMaterials");
+}
+
+int csPartsView::CompareMaterials(const csPartsicon& a, const csPartsicon& b) const {
+    if (m_iSortmode != 0) return 0;  // level: parts have none
+    const int32_t ka = a.m_Mypartsdata.m_iPartindex, kb = b.m_Mypartsdata.m_iPartindex;
+    const int sign = ka > kb ? 1 : ka < kb ? -1 : 0;
+    return m_bSortdescending[0] ? -sign : sign;
+}
+
+eng::Task csPartsView::CoArrangeMaterials() {
+    co_await eng::NextFrame();
+    std::erase_if(m_lstMaterialicons, [](const eng::Ref<csPartsicon>& i) { return !i; });
+    std::stable_sort(m_lstMaterialicons.begin(), m_lstMaterialicons.end(),
+                     [this](const eng::Ref<csPartsicon>& a, const eng::Ref<csPartsicon>& b) {
+                         return CompareMaterials(*a, *b) < 0;
+                     });
+    eng::Transform* content = m_tfPartsparent.get();
+    int index = 0;
+    for (const auto& ref : m_lstMaterialicons) {
+        if (content == nullptr) break;
+        csPartsicon* icon = ref.get();
+        icon->gameObject()->SetActive(true);
+        csOctagonlist* row =
+            PlaceIconInGrid(index, icon, content, 2, kMaterialPerRow, kMaterialRowScale, true);
+        if (row == nullptr) break;
+        ScaleGridIcon(icon->transform(), row);
+        ++index;
+    }
+}
+
+void csPartsView::OnClickedMaterialsort(int32_t mode) {
+    if (mode < 0 || mode > 1) return;
+    const auto m = static_cast<size_t>(mode);
+    if (mode == m_iSortmode) {
+        m_bSortdescending[m] = !m_bSortdescending[m];
+        const float z = m_bSortdescending[m] ? 270.f : 90.f;
+        for (const auto* arrows : {&m_imgDisableSorticons, &m_imgSelectedSorticons}) {
+            if (eng::Image* img = (*arrows)[m].get()) img->transform()->SetLocalEulerAngles({0.f, 0.f, z});
+        }
+    }
+    m_iSortmode = mode;
+    for (size_t i = 0; i < m_btnSorts.size(); ++i) {
+        eng::Button* b = m_btnSorts[i].get();
+        eng::GameObject* selected = b ? b->gameObject()->FindChild("Selected") : nullptr;
+        if (selected) selected->SetActive(i == m);
+    }
+    StartCoroutine(CoArrangeMaterials(), "CoArrangeMaterials");
+}
+
+void csPartsView::OnClickLevelupparts(int32_t /*unused*/) {
+    if (m_bRequesting) return;
+    const auto next = NextTierRow();
+    if (!next) return;
+    if (eng::Button* status = m_btnStatus.get()) status->gameObject()->SetActive(true);
+    if (eng::Button* up = m_btnLevelsup.get()) up->gameObject()->SetActive(false);
+    csIcon::SetActive(m_objPartslistpan, true);
+    csIcon::SetActive(m_objStatuspan, false);
+    for (size_t i = 0; i < m_objUsepartsicons.size(); ++i)
+        csIcon::SetActive(m_objUsepartsicons[i], static_cast<int32_t>(i) < next->NEEDTIERUPCOUNT);
+}
+
+void csPartsView::OnClickedStatus() {
+    if (m_bRequesting) return;
+    if (eng::Button* status = m_btnStatus.get()) status->gameObject()->SetActive(false);
+    if (eng::Button* up = m_btnLevelsup.get()) up->gameObject()->SetActive(true);
+    csIcon::SetActive(m_objPartslistpan, false);
+    csIcon::SetActive(m_objStatuspan, true);
+    for (const auto& slot : m_objUsepartsicons) csIcon::SetActive(slot, false);
+}
+
+void csPartsView::ClearMaterialcopies() {
+    for (const auto& slot : m_objUsepartsicons) {
+        eng::GameObject* s = slot.get();
+        if (eng::GameObject* copy = s ? s->GetChild(1) : nullptr) eng::DestroyImmediate(copy);
+    }
+}
+
+void csPartsView::AddMaterialcopy(const csPartsicon& icon, int32_t slot) {
+    for (size_t i = 0; i < m_objUsepartsicons.size(); ++i) {
+        eng::GameObject* s = m_objUsepartsicons[i].get();
+        if (s == nullptr || (slot >= 0 && static_cast<int32_t>(i) != slot)) continue;
+        if (s->childCount() > 1) continue;  // holds a copy already
+        csPartsGrid::CopyPartsicon(icon, s);
+        return;
+    }
+}
+
+void csPartsView::OnClickedIcon(eng::GameObject* obj) {
+    csPartsicon* icon = obj ? obj->GetComponent<csPartsicon>() : nullptr;
+    if (icon == nullptr || !Choosable(*icon)) return;
+    if (!icon->ISCHECK()) {
+        const auto next = NextTierRow();
+        if (!next || ChosenCount() >= next->NEEDTIERUPCOUNT) return;
+    }
+    if (icon->SetCheck()) {
+        AddMaterialcopy(*icon);
+    } else {
+        for (const auto& slot : m_objUsepartsicons) {
+            eng::GameObject* s = slot.get();
+            eng::GameObject* copy = s ? s->GetChild(1) : nullptr;
+            const csPartsicon* c = copy ? copy->GetComponent<csPartsicon>() : nullptr;
+            if (c && c->m_Mypartsdata.m_iUniqindex == icon->m_Mypartsdata.m_iUniqindex) {
+                eng::DestroyImmediate(copy);
+                break;
+            }
+        }
+    }
+    CheckTierupReady();
+}
+
+void csPartsView::OnClickedAutoselect() {
+    const auto next = NextTierRow();
+    if (!next) return;
+    const int32_t need = next->NEEDTIERUPCOUNT;
+    ClearMaterialcopies();
+    int32_t n = 0;
+    for (const auto& ref : m_lstMaterialicons) {
+        csPartsicon* icon = ref.get();
+        if (icon == nullptr || !Choosable(*icon)) continue;
+        if (n >= need) {
+            icon->SetCheck(false);
+        } else {
+            icon->SetCheck(true);
+            AddMaterialcopy(*icon, n);
+            ++n;
+        }
+    }
+    eng::GameObject* ready = m_btnTierupbutton ? m_btnTierupbutton->FindChild("enable") : nullptr;
+    if (ready) ready->SetActive(n >= need);
+}
+
+bool csPartsView::CheckTierupReady() {
+    const auto next = NextTierRow();
+    if (!next) return false;
+    const bool isReady = ChosenCount() >= next->NEEDTIERUPCOUNT;
+    eng::GameObject* ready = m_btnTierupbutton ? m_btnTierupbutton->FindChild("enable") : nullptr;
+    if (ready) ready->SetActive(isReady);
+    return isReady;
+}
+
+void csPartsView::OnClickedTierupStart() {
+    if (!m_bRequesting && CheckTierupReady()) StartCoroutine(CoTierupParts(), "CoTierupParts");
+}
+
+eng::Task csPartsView::CoTierupParts() {
+    m_bRequesting = true;
+    SetLockInteractable(false);
+    const int32_t uniq = m_Partsdata.m_iUniqindex;
+    std::vector<int32_t> materials;
+    bool presenting = false;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [this, uniq, &materials](csNetworkManager& n) {
+            if (materials.empty()) {
+                for (const auto& icon : m_lstMaterialicons) {
+                    if (icon && icon->ISCHECK()) materials.push_back(icon->m_Mypartsdata.m_iUniqindex);
+                }
+            }
+            return n.SendTierupParts(uniq, static_cast<int32_t>(materials.size()), materials);
+        },
+        [this, &presenting](std::vector<PacketEntry>& replies) {
+            ProcessTierupReply(replies);
+            presenting = m_bRequesting;  // still set: the success presentation runs
+        },
+        {.overlayFrame = true, .firstOnly = true});
+    co_await request;
+    if (!presenting) {
+        m_bRequesting = false;
+        SetLockInteractable(true);
+    }
+}
+
+void csPartsView::ProcessTierupReply(std::vector<PacketEntry>& replies) {
+    const PacketEntry& r = replies.front();
+    auto end = [this] {
+        m_bRequesting = false;
+        SetLockInteractable(true);
+    };
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_SUCC_U)) {
+        ZGS_TIERUP_PARTS_SUCC_U rec;
+        csUserManager* um = csUserManager::INSTANCE.get();
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_TIERUP_PARTS_SUCC_U(r.m_arrPayload, rec) || um == nullptr) {
+            csMessagePopup::ShowPopup(kTierupFailText, false);
+            end();
+            return;
+        }
+        um->ApplyTierupPartsSucc(rec);
+        csLobbyHub* hub = csLobbyHub::CURRENT;
+        if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
+            fleet->SetAllTeamsettings();
+            fleet->ReloadPartslist();
+        }
+        StartCoroutine(CoTierupSuccess(rec.m_arrParts[0]), "CoTierupSuccess");
+        return;
+    }
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_FAIL_U))
+        csMessagePopup::ShowPopup(kTierupFailText, false);
+    end();
+}
+
+eng::Task csPartsView::CoTierupSuccess(ZGS_MYPART upgraded) {
+    eng::Animation* anim = gameObject()->GetComponent<eng::Animation>();
+    if (anim) anim->Stop();
+    for (const auto* texts : {&m_strResultBoostnum, &m_strResultBoosttext}) {
+        for (const auto& t : *texts) {
+            if (t) t->SetText("");
+        }
+    }
+    if (anim) anim->Play(kTierupAnimation);
+    co_await eng::WaitSeconds(kTierupShow);
+    m_bRequesting = false;
+    SetLockInteractable(true);
+    InitPartsview(upgraded, 1, m_bFromTeamsetting, m_Fleetsetting.get(), m_iSpaceshipindex,
+                  m_strSpaceshiprank);
+}
