@@ -255,10 +255,11 @@ void csHero::PlaceNumber(eng::Transform* number, bool spread, bool byhero) {
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (eng::GameObject* layer = gm ? gm->m_FontManager.get() : nullptr)
         number->SetParent(layer->transform());
-    eng::Vector3 at{};
+    // A ship built without a UI anchor shows its numbers over itself.
     const eng::Transform* anchor = m_tfParentUI.get();
-    if (const eng::Camera* camera = eng::Camera::main(); camera && anchor)
-        at = camera->WorldToScreenPoint(anchor->position());
+    if (!anchor) anchor = transform();
+    eng::Vector3 at{};
+    if (const eng::Camera* camera = eng::Camera::main()) at = camera->WorldToScreenPoint(anchor->position());
     const float w = csGameManager::FONTSPREAD();
     const float dx = spread ? eng::Random::Range(-w, w) : 0.f;
     number->SetPosition({at.x + dx, at.y, 0.f});

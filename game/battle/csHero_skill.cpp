@@ -112,6 +112,8 @@ eng::Task csHero::CoActiveskill(int32_t slot, std::shared_ptr<const jsOperatorsk
     // A press in the last frame of the hero's life is dropped.
     if (HP() <= static_cast<double>(0.001f)) co_return;
     co_await eng::NextFrame();
+    // The hero may have died in the frame the skill waited.
+    if (HP() <= static_cast<double>(0.001f)) co_return;
     if (eng::Image* gauge = m_sldActiveskill.get()) gauge->SetFillAmount(0);
     if (!ValidSlot(slot)) co_return;
     if (csActiveskill* component = m_arrActiveskill[static_cast<size_t>(slot)].get())
