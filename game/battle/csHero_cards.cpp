@@ -95,12 +95,13 @@ void csHero::SelectCard(const jsBuffData* card, int32_t tier, int32_t operatorin
             break;
         case kHeal:
             if (!value(v)) return;
-            Heal(static_cast<float>(TOTALHP() * v * 0.01f));
+            Heal(static_cast<float>(TOTALHP() * v * 0.01));
             break;
         case kMaxhp:
             if (!value(v)) return;
-            TOTALHP(TOTALHP() + TOTALHP() * v * 0.01f);
-            Heal(static_cast<float>(TOTALHP() * v * 0.01f));
+            // HP is double: the share is taken in double so whole percentages stay whole.
+            TOTALHP(TOTALHP() + TOTALHP() * v * 0.01);
+            Heal(static_cast<float>(TOTALHP() * v * 0.01));
             break;
         case kReload:
             if (!value(v)) return;
