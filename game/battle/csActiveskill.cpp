@@ -14,3 +14,16 @@ void csActiveskill::InitActiveskill(int32_t slot, csHero* owner, const csTeamloa
     m_fPower = power;
     m_iLevel = level;
 }
+
+void csActiveskill::ActiveSkill(std::shared_ptr<const jsOperatorskill> record) {
+    m_lpLastactive = std::move(record);
+    ++m_iActivecount;
+}
+
+void csActiveskill::OnDamaged(float damage) { m_fDamaged += damage; }
+
+void csActiveskill::DeleteActiveskill() { ++m_iDeletecount; }
+
+void csActiveskill::OnDropShildbar() {
+    if (csHero* hero = m_lpHero.get()) hero->SetActivateSkill(m_iSlot, false);
+}

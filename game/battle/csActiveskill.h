@@ -39,4 +39,22 @@ public:
     bool ISREVERSEWARRIOR() const { return m_bReversewarrior; }
     float REVERSEWARRIORRATE() const { return m_fReversewarriorrate; }
     csHero* COPYHERO() const { return m_lpCopyhero.get(); }
+
+    // ---- what the hero's skill use and damage tell the slot ----
+    // Until the effects are built the slot records the calls and keeps the flags a test sets.
+    bool m_bPellomushroom = false;  // the mushroom skill runs: the hero takes no damage
+    std::shared_ptr<const jsOperatorskill> m_lpLastactive;  // the record of the last ActiveSkill
+    int32_t m_iActivecount = 0;
+    int32_t m_iDeletecount = 0;
+    float m_fDamaged = 0;  // damage taken while the slot existed, as OnDamaged told it
+
+    bool ISPELLOMUSHROOM() const { return m_bPellomushroom; }
+    // Starts the effect with the record.
+    virtual void ActiveSkill(std::shared_ptr<const jsOperatorskill> record);
+    // The hero took this much damage.
+    virtual void OnDamaged(float damage);
+    // Ends the skill at once.
+    virtual void DeleteActiveskill();
+    // The hero's shield broke: the slot is no longer activated.
+    virtual void OnDropShildbar();
 };

@@ -41,9 +41,10 @@ class RecordingHero : public RecordingShip<csHero> {
 public:
     int damages = 0;
     double lastAmount = 0;
-    void Damage(double amount, bool, bool, bool, csCharacter*) override {
+    bool Damage(double amount, bool, bool, bool, csCharacter*) override {
         ++damages;
         lastAmount = amount;
+        return false;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -260,4 +261,39 @@ public:
     // The story friend's ship, once its talk is over (the mode layer).
     virtual void CreateFriend(int32_t /*operatorindex*/) {}
     // ==== end of in-battle settings and scene pieces ====
+    // ==== Hero damage, skill and striker buttons, waves ====
+    // (csGameManager_heroes.cpp) What the hero's skill use, damage, cards, wave events and
+    // striker slots read and call here.
+public:
+    bool m_bGaming = false;  // the battle runs
+    bool m_bWaving = false;  // a wave runs
+    bool ISGAMING() const { return m_bGaming; }
+    bool ISWAVING() const { return m_bWaving; }
+    // The active-skill buttons by slot; child 2 shows while a button is locked or cooling down.
+    std::array<eng::Ref<eng::GameObject>, 4> m_btnSkill;
+    std::array<eng::Ref<eng::GameObject>, 2> m_btnStrikers;
+    // Heroes of the other side that died, and those of them that were no strikers.
+    int32_t m_iDeadherocount = 0;
+    int32_t m_iDeadenemyherocount = 0;
+
+    // Horizontal spread and scale of the number pop-ups for the size setting.
+    static float FONTSPREAD();
+    static float FONTSCALE();
+
+    // The damage number of a hit on a hero, or none when the hit shows none; a fatal hit runs
+    // the hero's Dead.
+    virtual eng::Transform* HeroDamage(csHero* hero, float amount, bool fatal, float hpfraction, bool copy,
+                                       bool altNumber, bool critical, csCharacter* attacker);
+    virtual void OnDeadHero(csHero* hero, csCharacter* attacker);
+    // The decoy's HP, for the decoy battle's HUD.
+    virtual void DecoyHP(float /*hp*/) {}
+    // The battle's AP engine gauge.
+    virtual void ApUp(int32_t /*amount*/) {}
+    // Shows the buttons of the slots that hold a skill, with their readiness for that AP.
+    virtual void CheckActiveskillButton(
+        const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& /*order*/, int32_t /*ap*/,
+        int32_t /*slot*/) {}
+    // Shows the cool-down cover of each striker slot that has one.
+    virtual void CheckStrikerButton() {}
+    // ==== end of hero damage, skill and striker buttons, waves ====
 };

@@ -33,6 +33,7 @@ class csMainweapon;
 class csMissile;
 class csNewstriker;
 class csAutoRecover;
+class csHeroManager;
 struct csPassivesetup;
 struct csPassiveresult;
 
@@ -154,11 +155,6 @@ public:
     static const jsOperatorequipSkillAct* BestEquipeffect(const csEquipeffects& effects,
                                                           std::string_view object);
 
-    // A bonus card; the cards' effects come with the bonus-card work.
-    virtual void SelectCard(const jsBuffData* /*card*/, int32_t /*tier*/, int32_t /*operatorindex*/,
-                            bool /*owned*/, const csOwnedoperators& /*team*/, const csUpgradegrid* /*grid*/) {
-    }
-
     // ---- stats ----
     float WEAPONPOWER() const override;
     float CRITICALRATE(float distance, bool dice) override;
@@ -211,14 +207,6 @@ public:
     virtual csCharacter* TARGETMONSTER() const { return m_lpTargetmonster.get(); }
     void TARGETMONSTER(csCharacter* unit) { m_lpTargetmonster = unit; }
 
-    virtual void Damage(double /*amount*/, bool /*special*/, bool /*critical*/, bool /*flag*/,
-                        csCharacter* /*attacker*/) {}
-    // The armour stage of a hit, which projectiles call directly: true when it killed the hero.
-    virtual bool Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/,
-                        float /*power*/, bool /*body*/, float /*gloveIgnore*/, float /*longIgnore*/,
-                        float /*crashIgnore*/, bool /*critical*/, bool /*altNumber*/) {
-        return false;
-    }
     // Slow-down areas the hero enters and leaves; only the strongest counts.
     virtual void AddSpeedownarea(csMissile* /*area*/) {}
     virtual void DelSpeedownarea(csMissile* /*area*/) {}
@@ -227,9 +215,6 @@ public:
 
     // Pickups and targeting; neutral until the hero's own code fills them in.
     bool m_bHold = false;  // manual pickup: while set, drops are not pulled to the ship
-    virtual void GoldUp(int32_t /*amount*/) {}
-    virtual void ApUp(int32_t /*amount*/) {}
-    virtual void Heal(float /*amount*/) {}
 
     void Awake() override;
     void Start() override;
@@ -239,6 +224,114 @@ public:
     virtual void OnContactEnter(eng::Collider2D* /*zone*/) {}
     virtual void OnContactExit(eng::Collider2D* /*zone*/) {}
     bool IsReloading() const override;
+
+    // ==== Active-skill use, damage and life, bonus cards, battle events, striker slots ====
+    // (csHero_skill.cpp, csHero_life.cpp, csHero_cards.cpp, csHero_events.cpp)
+public:
+    // ---- active skills ----
+    // The slot's record, or none when the slot may not fire; slot -1 is the first free slot.
+    const jsOperatorskill* ActiveSkill(bool isauto, int32_t slot) override;
+    void SetActivateSkill(int32_t slot, bool on);
+    bool GetActivateSkill(int32_t slot) const;
+    bool ISACTIVESKILL() const override;
+    void ISACTIVESKILL(bool value) override;  // the slot fired last
+    void OnDropShield() override;
+    eng::Task CoActiveskill(int32_t slot, std::shared_ptr<const jsOperatorskill> record);
+
+    // ---- damage, death, healing ----
+    // Every hit enters here; the int flag is not read.
+    bool Damage(int32_t kind, eng::Transform* source, csCharacter* attacker, float power, bool body,
+                float gloveIgnore, float longIgnore, float crashIgnore, bool critical, int32_t flag,
+                bool altNumber) override;
+    // The armour stage, which projectiles and contacts call directly: true when it killed the hero.
+    virtual bool Damage(int32_t kind, eng::Transform* source, csCharacter* attacker, float power, bool body,
+                        float gloveIgnore, float longIgnore, float crashIgnore, bool critical,
+                        bool altNumber);
+    // The main stage: true when the hero has no HP left afterwards.
+    virtual bool Damage(double amount, bool critical, bool altNumber, bool noInvincible,
+                        csCharacter* attacker);
+    // True when the hero is really dead; false when a revive passive brought it back.
+    virtual bool Dead(bool copy, csCharacter* attacker);
+    // After a continue rebuilt the hero.
+    void Resurrection(eng::Vector3 position);
+    virtual void Heal(float amount);
+    void SetHP(double hp) { HP(hp); }
+    void SetAP(int32_t ap) { AP(ap); }
+    int32_t AP() const override;  // the status bar's
+    void AP(int32_t value) override;
+
+    // ---- bonus cards ----
+    virtual void SelectCard(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
+                            const csOwnedoperators& team, const csUpgradegrid* grid);
+    // Whether the hero already carries that operator's weapon (12), passives (13) or active skill (14).
+    bool GetBuffcardtype(int32_t kind, int32_t operatorindex) const;
+    void AddOperatorWeapon(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
+                           const csOwnedoperators& team, const csUpgradegrid* grid);
+    void AddOperatorPassives(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
+                             const csOwnedoperators& team, const csUpgradegrid* grid);
+    void AddOperatorActive(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
+                           const csOwnedoperators& team, const csUpgradegrid* grid);
+
+    // ---- battle and wave events, pickups ----
+    void GameStart();
+    void StartMission();
+    void StartWave() override;
+    void EndWave();
+    // True when a splash passive took over the kill.
+    virtual bool DeadMonsterforCheckcollision(eng::Transform* zone, bool selfdestruct, csCharacter* killer);
+    void OnDeadAnotherHero(csHero* hero);
+    virtual void ApUp(int32_t amount);
+    virtual void GoldUp(int32_t amount);
+
+    // ---- striker slots ----
+    static constexpr const char* kStrikercooltimeTask = "CoStrikerCooltime";
+    virtual bool ISSTRIKER() const { return false; }
+    void AddStriker(int32_t slot, csNewstriker* striker);
+    // Calls the slot's striker out; the bool and the manager are not read. None for an empty slot.
+    csNewstriker* ShowStriker(int32_t slot, bool unused, csHeroManager* manager, bool reset);
+    // Puts the slots back as a resumed mission saved them.
+    void ShowStriker(const std::array<bool, 2>& inplay, const std::array<float, 2>& playtimes,
+                     const std::array<float, 2>& cooltimes);
+    void StartStrikerCooltime(csNewstriker* striker);
+    void RestartStrikerCooltime();
+    void StopStrikerCooltime();
+    eng::Task CoStrikerCooltime();
+
+protected:
+    // The first revive passive that answers brings the hero back: true then.
+    bool TryResurrection();
+    // Ends every active skill, empties HP and hides the bar and the weapon.
+    void ClearForDeath();
+    void CreateDeathEffect();
+    // Starts the targeting loop without the preview delay (a striker's call-out).
+    void StartStrikerTargeting() { StartTargeting(false); }
+    void PlayOnce(std::string_view animation, bool backtoidle);
+    // A number pop-up over the hero: under the font layer at the UI anchor's screen point, spread
+    // sideways when asked, scaled by the size setting and gone after a second.
+    void PlaceNumber(eng::Transform* number, bool spread, bool byhero);
+
+    // ---- calls into the added main weapons and the start animation, which come with that work ----
+    // AddMainweapon with the next index, then InitBulletinfo with the weapon's magazine and reload.
+    virtual void CardAddMainweapon(int32_t /*slot*/, float /*power*/,
+                                   std::shared_ptr<const jsOperatorskill> /*skill*/,
+                                   std::shared_ptr<const jsWeapondata> /*weapon*/,
+                                   std::shared_ptr<const jsOperatordata> /*op*/,
+                                   const ZGS_MYOPERATOR& /*owned*/, const csEquipeffects& /*effects*/,
+                                   const ZGS_MYOPERATOREQUIP& /*equip*/, const csShipequips& /*shipequips*/) {
+    }
+    // Every added main weapon's WEAPONPOWER rises by that percentage of itself.
+    virtual void CardRaiseMainweapons(float /*percent*/) {}
+    // Some added main weapon's skill record belongs to the operator.
+    virtual bool CardMainweaponOf(int32_t /*operatorindex*/) const { return false; }
+    // The start-animation task of the battle start.
+    virtual void StartStartanimation() {}
+
+private:
+    struct CardSetup;
+    // What the operator cards share: the team's equipment, the team power and the operator's lists;
+    // false when the operator is not in the team or the tables lack it.
+    bool PrepareOperatorCard(int32_t operatorindex, const csOwnedoperators& team, CardSetup& out) const;
+    // ==== end of active-skill use, damage and life, bonus cards, battle events, striker slots ====
 
 private:
     eng::Ref<csCharacter> m_lpTargetmonster;

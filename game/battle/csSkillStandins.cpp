@@ -15,6 +15,12 @@ void csSkillstandin::Record(const char* call, std::shared_ptr<const jsOperatorsk
     m_bEffects = effects != nullptr;
 }
 
+void csSkillstandin::CountDead(csCharacter* unit, csCharacter* killer) {
+    ++m_iDeadmonsters;
+    m_lpLastdead = unit;
+    m_lpLastkiller = killer;
+}
+
 void csMoveMine::InitMovemine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
                               float power, float factor, const csEquipactlist* effects) {
     Record("csMoveMine::InitMovemine", std::move(k), h, t, {power, factor}, effects);
@@ -38,6 +44,7 @@ void csLandmine::InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* 
 void csMainweaponup::InitMainweaponup(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                                       float factor, float zero, float hp) {
     Record("csMainweaponup::InitMainweaponup", std::move(k), nullptr, t, {factor, zero, hp}, nullptr);
+    m_fMaxenergy = hp;
 }
 
 void csGatlinggun::InitGatlinggun(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
@@ -58,6 +65,27 @@ void csReloadbuff::InitReloadbuff(csHero* h, std::shared_ptr<const jsOperatorski
 void csGreenmushroom::InitGreenmushroom(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                                         float hpfactor, const csEquipactlist* effects) {
     Record("csGreenmushroom::InitGreenmushroom", std::move(k), nullptr, t, {hpfactor}, effects);
+    m_fHp = hpfactor;
+}
+
+float csGreenmushroom::SHIELDTIME() const {
+    const jsOperatorskill* k = m_lpSkill.get();
+    return k && k->MISSILETYPE && !k->MISSILETYPE->empty() ? k->MISSILETYPE->front().TIME : 0.f;
+}
+
+std::string csGreenmushroom::EFFECTNAME() const {
+    return m_lpSkill && m_lpSkill->ATTACKDATA3 ? *m_lpSkill->ATTACKDATA3 : std::string();
+}
+
+bool csGreenmushroom::IsResurrection() {
+    const bool armed = m_bArmed;
+    m_bArmed = false;
+    return armed;
+}
+
+void csGreenmushroom::ResetGreenmushroom() {
+    m_bArmed = true;
+    ++m_iResets;
 }
 
 float csPassiveplus::InitPassiveplus(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,

@@ -31,7 +31,14 @@ public:
     std::vector<float> m_arrValues;  // the numeric arguments, in call order
     bool m_bEffects = false;         // an effect list was passed
 
+    // ---- what the hero tells its passives of the battle: counted until the skills are built ----
+    int32_t m_iStartwaves = 0;    // StartWave calls
+    int32_t m_iDeadmonsters = 0;  // DeadMonster calls
+    eng::Ref<csCharacter> m_lpLastdead;
+    eng::Ref<csCharacter> m_lpLastkiller;
+
 protected:
+    void CountDead(csCharacter* unit, csCharacter* killer);
     void Record(const char* call, std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
                 std::initializer_list<float> values, const csEquipactlist* effects = nullptr);
 };
@@ -52,6 +59,8 @@ class csBodysign : public csSkillstandin {
 public:
     void InitBodysign(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float power,
                       float factor);
+    // The crash-armour bonus rate: the record's ATTACKDATA1.
+    float ADDBODYARMORUP() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
 };
 
 class csLandmine : public csSkillstandin {
@@ -64,12 +73,16 @@ class csMainweaponup : public csSkillstandin {
 public:
     void InitMainweaponup(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                           float zero, float hp);
+    float m_fMaxenergy = 0;  // the HP value of its set-up
+    // Heals stop at this HP while the hero carries the passive.
+    float MAXENERGY() const { return m_fMaxenergy; }
 };
 
 class csGatlinggun : public csSkillstandin {
 public:
     void InitGatlinggun(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                         float power, const csEquipactlist* effects);
+    void StartWave() { ++m_iStartwaves; }
 };
 
 class csInverseHpattack : public csSkillstandin {
@@ -88,6 +101,16 @@ class csGreenmushroom : public csSkillstandin {
 public:
     void InitGreenmushroom(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float hpfactor,
                            const csEquipactlist* effects);
+    float m_fHp = 0;       // the HP fraction of its set-up
+    bool m_bArmed = true;  // IsResurrection answers true once, then false until re-armed
+    int32_t m_iResets = 0;
+    float HP() const { return m_fHp; }
+    // Invincibility seconds after a revive: the first projectile type's TIME.
+    float SHIELDTIME() const;
+    // The revive effect: the record's ATTACKDATA3.
+    std::string EFFECTNAME() const;
+    bool IsResurrection();
+    void ResetGreenmushroom();
 };
 
 class csPassiveplus : public csSkillstandin {
@@ -101,6 +124,7 @@ class csAddweapon : public csSkillstandin {
 public:
     void InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                        float power, const csEquipactlist* effects);
+    void StartWave() { ++m_iStartwaves; }
 };
 
 class csMainstun : public csSkillstandin {
@@ -122,6 +146,7 @@ class csKilltoHp : public csSkillstandin {
 public:
     void InitKilltoHp(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float power,
                       float factor, const csEquipactlist* effects);
+    void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
 };
 
 class csCircleknife : public csSkillstandin {
@@ -154,6 +179,9 @@ class csAutoRecover : public csSkillstandin {
 public:
     void InitAutoRecover(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float heal,
                          const csEquipactlist* effects);
+    int32_t m_iDamaged = 0;
+    // A hit: no recovery right after it.
+    void Damaged() { ++m_iDamaged; }
 };
 
 class csCriticaldice : public csSkillstandin {
@@ -171,18 +199,22 @@ public:
     void InitGuidedmissile(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
                            float power, float factor, bool preview, bool hero, int32_t slot,
                            const csEquipactlist* effects);
+    void StartWave() { ++m_iStartwaves; }
+    void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
 };
 
 class csMoveTurret : public csSkillstandin {
 public:
     void InitMoveturret(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
                         float factor, const csEquipactlist* effects);
+    void StartWave() { ++m_iStartwaves; }
 };
 
 class csKillplusattack : public csSkillstandin {
 public:
     void InitKillplusattack(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                             float missilepower);
+    void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
 };
 
 class csMainweaponup21 : public csSkillstandin {
@@ -225,4 +257,5 @@ class csSplash : public csSkillstandin {
 public:
     void InitSplash(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
                     float factor);
+    void DeadMonster(csCharacter* unit, csCharacter* killer) { CountDead(unit, killer); }
 };

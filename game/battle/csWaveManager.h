@@ -14,4 +14,8 @@ public:
     int32_t BATTLETYPE() const { return m_iBattletype; }
     // Counts gold collected on a gold-way bonus stage.
     virtual void Goldwayup(int32_t /*gold*/) {}
+    // Counts one active-skill use of a mission battle.
+    virtual void PlusActivecount() {}
+    // Adds to the mode's total of damage taken by heroes.
+    virtual void HeroDamage(float /*amount*/) {}
 };
