@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector.h"
 
 class csWaveManager : public eng::Component {
 public:
@@ -14,4 +15,9 @@ public:
     int32_t BATTLETYPE() const { return m_iBattletype; }
     // Counts gold collected on a gold-way bonus stage.
     virtual void Goldwayup(int32_t /*gold*/) {}
+    // Pays out a goblin's gold for the share of HP it has lost (the mission layer's).
+    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
+                                  eng::Vector3 /*position*/, bool /*killed*/) {}
+    // The decoy battle's call-boss request: empties its pending list.
+    virtual void MosungCallBoss() {}
 };
