@@ -18,11 +18,13 @@ void csHealer::InitHealer(int32_t traveltime, const eng::GameObject* way, int32_
     m_bDrophp = false;
     const float span = way ? way->transform()->localScale().x : 0.f;
     // The speed lives in the current-speed field, the way left in the distance field.
-    if (traveltime > 0) {
+    if (traveltime > 0 && span > 0) {
         m_fCurspeed = span * 4.f / static_cast<float>(traveltime);
         m_fShowdist = span * 6.f;
     } else {
-        eng::Debug::LogError("healer ship with travel time {}: it leaves after its hold", traveltime);
+        // Nowhere to fly: it would hover on the spot for good.
+        eng::Debug::LogError("healer ship with travel time {} on a way of {}: it leaves after its hold",
+                             traveltime, span);
         m_fCurspeed = 0;
         m_fShowdist = -1.f;
     }

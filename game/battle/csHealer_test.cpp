@@ -112,8 +112,9 @@ TEST_P(HealerFlightTest, HoldsThenFliesItsWayAndLeavesWithoutAPickup) {
 INSTANTIATE_TEST_SUITE_P(Ways, HealerFlightTest,
                          ::testing::Values(FlightCase{"ScaleTenInFiveSeconds", 5, 10.f, 8.f, 60.f},
                                            FlightCase{"ScaleOneInTwoSeconds", 2, 1.f, 2.f, 6.f},
-                                           // No travel time: it leaves as its hold ends.
-                                           FlightCase{"NoTravelTime", 0, 10.f, 0.f, 0.f}),
+                                           // Nowhere to fly: it leaves as its hold ends.
+                                           FlightCase{"NoTravelTime", 0, 10.f, 0.f, 0.f},
+                                           FlightCase{"NoWay", 5, 0.f, 0.f, 0.f}),
                          [](const ::testing::TestParamInfo<FlightCase>& info) {
                              return std::string(info.param.name);
                          });
