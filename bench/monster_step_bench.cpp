@@ -1,8 +1,10 @@
 // One physics step of a wave of enemies: 20 chains of an image-worm head
 // and four segments cruising after the hero with the AI pattern, and 20
-// skeletal monsters running a manoeuvre with an attack cadence. Reports the
-// time per frame and the allocations of a steady-state frame (counted by the
-// replaced global operator new below, in this program only).
+// skeletal monsters running a manoeuvre with an attack cadence; and of a boss
+// wave: raging bosses with their operator figures, and healer ships crossing
+// the field. Reports the time per frame and the allocations of a
+// steady-state frame (counted by the replaced global operator new below, in
+// this program only).
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +22,13 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SkeletonAnimationData.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Slider.h"
 #include "engine/util/Random.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csBossgauge.h"
+#include "game/battle/csBossmonster.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csHealer.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMonster.h"
 #include "game/data/csJsondatas.h"
@@ -158,6 +165,74 @@ void BM_MonsterStep(benchmark::State& state) {
     testkit::ResetEngine();
 }
 BENCHMARK(BM_MonsterStep)->Unit(benchmark::kMicrosecond);
+
+eng::GameObject* BuildBoss(eng::GameObject* parent) {
+    eng::GameObject* root = BuildMonster(parent);
+    eng::GameObject::Create("Axis_SD", root->FindChild("Axis"));
+    return root;
+}
+
+void BM_BossStep(benchmark::State& state) {
+    testkit::ResetEngine();
+    eng::Random::InitState(5);
+    eng::Time::fixedDeltaTime = 1.f / 60.f;
+    auto* store = eng::GameObject::Create("Data")->AddComponent<csJsondatas>();
+    store->m_Services = std::make_shared<jsServiceArray>();
+    store->m_Services->HPHEALERHITCOUNT = 10;
+    auto data = std::make_shared<eng::SkeletonAnimationData>("Mon");
+    data->animations = {{"idle", 1.f, {}}, {"appear", 0.1f, {}}};
+    eng::Resources::Register("Spine/Mon", data);
+    auto sd = std::make_shared<eng::SkeletonAnimationData>("SD");
+    sd->animations = {{"wavestart_enemy", 0.1f, {}}, {"idle_enemy", 1.f, {}}};
+    eng::Resources::Register("Spine/Plane/Operator_SD_001_SkeletonData", sd);
+    RegisterBattleTemplates();
+    eng::Resources::RegisterTemplate("Prefabs/Char/Boss", BuildBoss);
+    eng::Resources::RegisterTemplate("Prefabs/Char/Healer", BuildMonster);
+
+    auto* manager = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+    manager->m_bGametiming = true;
+    auto* hero = eng::GameObject::Create("Hero")->AddComponent<csHero>();
+    hero->m_dHP = 100;
+    manager->m_lpHero = hero;
+    auto* way = eng::GameObject::Create("Way");
+    way->transform()->SetLocalScale({1000.f, 1000.f, 1.f});  // the healers never arrive
+
+    auto record = std::make_shared<jsMonsterdata>();
+    jsMonsterBase row;
+    row.HP = 100;
+    record->BASEDATAS = std::vector<jsMonsterBase>{row};
+
+    const auto* boss = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Char/Boss");
+    const auto* healer = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Char/Healer");
+    for (int c = 0; c < 10; ++c) {
+        const eng::Vector3 at{static_cast<float>(c) * 4.f - 20.f, 10.f, 0.f};
+        auto* gauge = eng::GameObject::Create("Bossgauge")->AddComponent<csBossgauge>();
+        gauge->m_sldRage =
+            eng::GameObject::Create("Ragebar", eng::GameObject::Create("Rage", gauge->gameObject()))
+                ->AddComponent<eng::Slider>();
+        manager->m_dicBossgauge[c] = gauge;
+        auto* b = eng::Instantiate(boss, nullptr, at)->AddComponent<csBossmonster>();
+        b->InitMonsterHead(1, c, 0, record, nullptr, hero->gameObject(), {}, 10, 0, 0, 1, 1, false, true,
+                           false, false, 0, true, 0);
+        auto* h =
+            eng::Instantiate(healer, nullptr, at - eng::Vector3{0.f, 20.f, 0.f})->AddComponent<csHealer>();
+        h->InitHealer(600, way, 1);
+    }
+    for (int i = 0; i < 180; ++i) eng::Loop::Tick(1.f / 60.f);  // figures in, healers under way
+
+    long long allocs = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const long long before = g_allocs.load(std::memory_order_relaxed);
+        eng::Loop::Tick(1.f / 60.f);
+        allocs += g_allocs.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.SetLabel("time per frame");
+    testkit::ResetEngine();
+}
+BENCHMARK(BM_BossStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -59,6 +59,7 @@ public:
     std::vector<int32_t> aps, hps;
     std::vector<int32_t> timelines;  // unique indexes
     std::vector<Call> calls;
+    std::vector<eng::Vector3> buffs;  // bonus pickups asked for
     int combos = 0, bossHits = 0, regenAsks = 0;
     bool onScreen = true;
     bool placeOnRegen = true;  // answer RegenMonster with regenPoint
@@ -104,6 +105,7 @@ public:
         return made;
     }
     void PlusBossdamagecount() override { ++bossHits; }
+    void GenerateBuffIcon(eng::Vector3 point, bool) override { buffs.push_back(point); }
 };
 
 // Image worm: the sprite player on "Axis", the figure zone "Axis/Image".

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -49,7 +50,9 @@ eng::GameObject* BuildBossgauge(eng::GameObject* parent) {
     gauge->m_sldRedgauge = eng::GameObject::CreateUI("Redgauge", root)->AddComponent<eng::Slider>();
     gauge->m_tfWeirdiconparent = eng::GameObject::CreateUI("Weirdicons", root)->transform();
     gauge->m_pfWeirdicon = eng::Resources::Load<eng::ObjectTemplate>(std::string(kWeirdiconTemplate));
-    gauge->m_sldRage = eng::GameObject::CreateUI("Rage", root)->AddComponent<eng::Slider>();
+    // The rage bar has a holder of its own: a boss at its last rage step hides it.
+    auto* rage = eng::GameObject::CreateUI("Rage", root);
+    gauge->m_sldRage = eng::GameObject::CreateUI("Ragebar", rage)->AddComponent<eng::Slider>();
     return root;
 }
 
@@ -159,6 +162,13 @@ eng::GameObject* BuildUserAI(eng::GameObject* parent) {
     return root;
 }
 
+eng::GameObject* BuildEnemyoperator(eng::GameObject* parent) {
+    auto* root = eng::GameObject::Create("Unit_Enemy_SD", parent);
+    auto* axis = eng::GameObject::Create("Axis", root);
+    eng::GameObject::Create("Spine", axis)->AddComponent<eng::SkeletonAnimation>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterBattleTemplates() {
@@ -172,4 +182,5 @@ void RegisterBattleTemplates() {
     RegisterDropTemplates();
     eng::Resources::RegisterTemplate(std::string(kUserAITemplate), BuildUserAI);
     RegisterSceneTemplates();
+    eng::Resources::RegisterTemplate(std::string(kEnemyoperatorTemplate), BuildEnemyoperator);
 }

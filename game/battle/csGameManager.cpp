@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/csAbyssUi.h"
 #include "game/battle/csMissile.h"
 
 void csGameManager::DebriSpeed(float speed) {
@@ -19,6 +20,11 @@ void csGameManager::DebriSpeed(float speed) {
 }
 
 csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
+    // An abyss battle shows one gauge for whichever boss is out.
+    if (ISABYSSGAME()) {
+        const csAbyssUi* hud = m_AybssIngameui.get();
+        return hud ? hud->m_uiBossgauge.get() : nullptr;
+    }
     auto it = m_dicBossgauge.find(uniqindex);
     return it == m_dicBossgauge.end() ? nullptr : it->second.get();
 }

@@ -26,6 +26,8 @@ class csMissile;
 class csDroptiem;
 class csMonster;
 class csWaveManager;
+class csHealer;
+class csAbyssUi;
 
 // One unit held by the circle magnet, with the time since its last hit.
 struct csMagnetcatch {
@@ -102,23 +104,20 @@ public:
         return nullptr;
     }
     // Picks a re-entry point around the hero ship and calls the monster's RegenMonster with it.
-    virtual void RegenMonster(csWorm* /*monster*/, float /*distance*/) {}
+    virtual void RegenMonster(csWorm* monster, float distance);
     // True when the point's viewport position in the main camera lies within 0..1 on x and y.
     virtual bool IsViewScreen(eng::Vector3 position) const;
     virtual void CheckNextTimeline(int32_t /*uniqindex*/, int32_t /*monsterindex*/, eng::Vector3 /*position*/,
                                    eng::Quaternion /*rotation*/, bool /*boss*/, csCharacter* /*unit*/) {}
     virtual void CheckCombo(eng::Vector3 /*position*/) {}
     // Creates a monster by its index near the spawn object and runs its head set-up; the new object.
-    virtual eng::GameObject* CreateMonsterHead(int32_t /*bossnumber*/, int32_t /*uniqindex*/,
-                                               int32_t /*monsterindex*/, eng::GameObject* /*spawn*/,
-                                               eng::GameObject* /*target*/, int32_t /*showcenter*/,
-                                               float /*angle*/, float /*showdist*/, float /*size*/,
-                                               float /*playtime*/, float /*regendist*/, int32_t /*ap*/,
-                                               bool /*boss*/, int32_t /*level*/, bool /*summoned*/,
-                                               bool /*dangle*/, bool /*noavoid*/, eng::GameObject* /*start*/,
-                                               int32_t /*indexinrow*/, bool /*bosswave*/, float /*extrahp*/) {
-        return nullptr;
-    }
+    virtual eng::GameObject* CreateMonsterHead(int32_t bossnumber, int32_t uniqindex, int32_t monsterindex,
+                                               eng::GameObject* spawn, eng::GameObject* target,
+                                               int32_t showcenter, float angle, float showdist, float size,
+                                               float playtime, float regendist, int32_t ap, bool boss,
+                                               int32_t level, bool summoned, bool dangle, bool noavoid,
+                                               eng::GameObject* start, int32_t indexinrow, bool bosswave,
+                                               float extrahp);
 
     // ---- the mode layer's, reached through the battle manager until the modes are built ----
     virtual bool ISONESHOT() const { return m_bOneshot; }
@@ -296,4 +295,100 @@ public:
     // Shows the cool-down cover of each striker slot that has one.
     virtual void CheckStrikerButton() {}
     // ==== end of hero damage, skill and striker buttons, waves ====
+    // ==== Monster spawning, healer ships and the clean-up of enemies ====
+    // (csGameManager_spawn.cpp)
+public:
+    eng::Ref<eng::GameObject> m_DebriManager;  // parent of the debris
+    eng::Ref<eng::GameObject> m_objRageui;     // boss rage panel, with child "Axis_skull"
+    eng::Ref<eng::GameObject> m_objRageuiBg;
+    eng::Ref<eng::ObjectTemplate> m_pfHealerway;  // a healer ship's way marker
+    eng::Ref<eng::ObjectTemplate> m_pfHealerspaceship;
+    eng::Ref<csAbyssUi> m_AybssIngameui;  // the abyss battle HUD, with the one boss gauge
+    int32_t m_iMissionindex = 0;
+    int32_t m_iMissionmode = 0;         // difficulty grade, handed to every unit
+    int32_t m_iTotalmonstercount = 0;   // group members spawned in this battle
+    int32_t m_iEnemyoperatorindex = 0;  // the mission's enemy operator
+
+    int32_t MISSIONINDEX() const { return m_iMissionindex; }
+    int32_t MISSIONMODE() const { return m_iMissionmode; }
+    int32_t TOTALMONSTERCOUNT() const { return m_iTotalmonstercount; }
+
+    // The group of a timeline row: heads, formation members and tail segments.
+    // The last object made; none outside a running wave or for a row without members.
+    eng::GameObject* CreateMonster(const jsTimeline& row, int32_t level, bool bosswave, float hprate);
+    eng::GameObject* CreateMonsterHead(int32_t bossnumber, int32_t uniqindex,
+                                       const std::shared_ptr<const jsMonsterdata>& monster,
+                                       eng::GameObject* origin, eng::GameObject* target, int32_t showcenter,
+                                       float angle, float distance, float size, float playtime,
+                                       float regendist, int32_t ap, bool boss, int32_t level, bool noclamp,
+                                       bool dangle, bool showarrow, eng::GameObject* centre,
+                                       int32_t indexinrow, bool bosswave, float hprate);
+    eng::GameObject* CreateMonsterTail(bool boss, int32_t uniqindex, int32_t monsterindex, csWorm* front,
+                                       float distance, float size, int32_t ap, int32_t level, bool noclamp,
+                                       float hprate);
+    // The boss flag is not read: worm segments are always worms.
+    eng::GameObject* CreateWormTail(bool boss, int32_t uniqindex, int32_t monsterindex, csWorm* front,
+                                    float distance, float size, int32_t ap, int32_t level, bool noclamp,
+                                    float hprate);
+    eng::GameObject* CreateMonsterFormation(int32_t monsterindex, eng::GameObject* origin,
+                                            eng::GameObject* leader, int32_t index, float size,
+                                            float formationdist, float formationangle, int32_t ap,
+                                            int32_t level, bool noclamp, int32_t formation, float regendist,
+                                            int32_t showcenter);
+    eng::GameObject* CreateWormHead(const jsTimeline& row, int32_t level, bool dangle);
+    void CreateWormWave(const jsTimeline& row, int32_t level);
+    eng::GameObject* CreateGoblin(int32_t bossnumber, int32_t uniqindex, int32_t monsterindex,
+                                  eng::GameObject* origin, eng::GameObject* target, int32_t showcenter,
+                                  float angle, float distance, float size, float playtime, float regendist,
+                                  int32_t ap, bool boss, int32_t level, bool noclamp, bool dangle,
+                                  int32_t gold);
+    // Where a unit is placed: by the placement mode (2 from the red mask at an angle,
+    // 3 on rings round the centre, 4 from the origin at an angle, others at random or,
+    // for a negative distance, beyond a screen edge), then held inside the red zone.
+    eng::Vector3 GetSpawnPosition(const eng::GameObject* origin, const eng::GameObject* centre,
+                                  int32_t showcenter, float angle, float distance, int32_t index,
+                                  bool noclamp);
+    // The z rotation a new head gets: towards the target, or the row's angle in mode 2.
+    static float SpawnFacing(eng::Vector3 spawn, const eng::GameObject* target, int32_t showcenter,
+                             float angle);
+
+    void MakeHealer(int32_t staytime, int32_t level, float waittime);
+    // The direction a healer crosses the field in: a draw, drawn again while it is zero.
+    static eng::Vector3 HealerDirection(eng::Vector3 (*draw)());
+    // Removes a healer's way markers; with none, those of every healer.
+    void DropHealerway(csHealer* healer);
+    void FinishHealer(int32_t deathmode, csHealer* healer);
+    size_t HealerwayCount() const { return m_hashHealerways.size(); }
+    const std::vector<eng::Ref<eng::GameObject>>* HEALERWAY(const csHealer* healer) const;
+
+    // Ends the enemies: 1 plays their death animation first; healers and bosses can be spared.
+    void DestroyMonsters(bool animate, bool keephealers, bool includebosses);
+    void MosungCallBoss();
+    void HideRedzone();
+    // The bonus pickup a goblin leaves (the buff pickups fill it in).
+    virtual void GenerateBuffIcon(eng::Vector3 /*point*/, bool /*worldpoint*/) {}
+
+    eng::Task CoCreateWormWave(jsTimeline row, int32_t level);
+    eng::Task CoFreezeMonster(eng::Ref<csMonster> monster, float seconds);
+    eng::Task CoHealerArrival(int32_t staytime, int32_t level, float waittime);
+
+private:
+    struct Healerway {
+        eng::Ref<csHealer> healer;
+        std::vector<eng::Ref<eng::GameObject>> markers;
+    };
+    std::map<uint64_t, Healerway> m_hashHealerways;  // by the healer's instance id
+    std::vector<csWorm*> m_lpEnemyscratch;
+
+    eng::GameObject* TargetObject() const;
+    // A point beyond a random screen edge, |distance| farther out from the hero ship.
+    eng::Vector3 ScreenEdgePoint(eng::Vector3 fallback, float distance) const;
+    // The red-mask clamp of a spawn point along its direction.
+    eng::Vector3 ClampToRedzone(eng::Vector3 point, eng::Vector3 direction) const;
+    bool RedmaskActive() const;
+    // "Prefabs/Char/" + the row's template; none, logged, when it is missing.
+    static eng::ObjectTemplate* MonsterTemplate(const jsMonsterdata& row);
+    static std::shared_ptr<const jsMonsterdata> MonsterRow(int32_t monsterindex);
+    static std::shared_ptr<const jsAidataArray> AiRow(const jsMonsterdata& row);
+    // ==== end of monster spawning ====
 };

@@ -99,11 +99,13 @@ public:
     eng::Task CoCallmonsterevent(std::string name);
     eng::Task CoDeadmissile(const jsAttackMissile* missile);
 
+protected:
+    eng::TrackEntry* PlayOnce(std::string_view name, void (csMonster::*done)());
+
 private:
     bool OwnModel() const { return m_iStrikermodel < 1; }
     // Alive and neither appearing, leaving nor out.
     bool IsActing() const { return !DEAD() && !APPEAR() && !REGEN() && !OUT(); }
-    eng::TrackEntry* PlayOnce(std::string_view name, void (csMonster::*done)());
     void SetupStrikerModel();
     float AttackValue() const;
     float AngleOffset(const jsMissile& e, bool alwaysSign) const;

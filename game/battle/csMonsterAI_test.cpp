@@ -246,6 +246,50 @@ TEST_F(AiTest, ManoeuvreAttacksOnItsFirstStepThenEveryAttackInterval) {
     EXPECT_EQ(w->m_lpAttacktype, &(*ai.ATTACKTYPE)[0]);
 }
 
+// A manoeuvre whose own conditions count time advances T there as well, so its
+// attacks come faster; the first step still attacks.
+struct OwnTimeCase {
+    const char* name;
+    std::vector<jsAction2> own;
+    std::vector<int> attacks;
+    friend void PrintTo(const OwnTimeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OwnTimeTest : public AiTest, public ::testing::WithParamInterface<OwnTimeCase> {};
+
+TEST_P(OwnTimeTest, AttacksOnItsFirstStepAndAsOftenAsTheTimeRunsUp) {
+    const OwnTimeCase& c = GetParam();
+    jsAction3 run = Move(1, 1, 0.f);
+    run.ACTION2 = c.own;
+    ai.ACTION2 = std::vector<jsAction2>{Always(1)};
+    ai.ACTION3 = std::vector<jsAction3>{run};
+    ai.ATTACKTYPE = std::vector<jsAttacktype>{Attack(1, 1.f)};
+    ScriptedWorm* w = Head();
+    steps.Step(141);
+    EXPECT_EQ(w->attacks, c.attacks);
+    EXPECT_EQ(w->m_iAistep, 3);  // none of the own conditions fired
+}
+
+jsAction2 Timed(const char* mode, float time, float indist = 0.f) {
+    jsAction2 e;
+    e.ACTION2CHECKMODE = mode;
+    e.TIME = time;
+    e.INDIST = indist;
+    e.ACTION3INDEX = 1;
+    return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cadence, OwnTimeTest,
+    ::testing::Values(
+        // T runs up twice a step: back to 0 after 32 steps instead of 64.
+        OwnTimeCase{"OneTimeCondition", {Timed("OR", 10.f)}, {3, 35, 67, 99, 131}},
+        OwnTimeCase{
+            "TwoTimeConditions", {Timed("OR", 10.f), Timed("OR", 10.f)}, {3, 25, 47, 69, 91, 113, 135}},
+        // An AND entry whose distance fails never looks at its time.
+        OwnTimeCase{"TimeBehindAFailingDistance", {Timed("AND", 10.f, 1.f)}, {3, 67, 131}}),
+    [](const ::testing::TestParamInfo<OwnTimeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(AiTest, AttackTypeIndexZeroPicksAmongAll) {
     ai.ATTACKTYPE = std::vector<jsAttacktype>{Attack(1, 1.f), Attack(4, 1.f)};
     ScriptedWorm* w = Head();

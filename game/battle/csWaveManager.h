@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector.h"
 
 class csWaveManager : public eng::Component {
 public:
@@ -18,4 +19,9 @@ public:
     virtual void PlusActivecount() {}
     // Adds to the mode's total of damage taken by heroes.
     virtual void HeroDamage(float /*amount*/) {}
+    // Pays out a goblin's gold for the share of HP it has lost (the mission layer's).
+    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
+                                  eng::Vector3 /*position*/, bool /*killed*/) {}
+    // The decoy battle's call-boss request: empties its pending list.
+    virtual void MosungCallBoss() {}
 };

@@ -157,7 +157,8 @@ private:
     void AiCruise();
     void AiManoeuvre();
     void AiAfter(const jsAidata& ai);
-    void AttackCadence();
+    // Attacks when due (T was at 0 when the step began), then runs T on.
+    void AttackCadence(bool due);
     // One step of a speed-up then slow-down pulse; true in the step its slow-down ends.
     bool Pulse(float time, float time2, float accel, float speed, float maxspeed, float lowest,
                float& factor);

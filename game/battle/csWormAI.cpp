@@ -278,7 +278,7 @@ void csWorm::AiManoeuvre() {
     const eng::GameObject* target = m_objAitarget.get();
     if (!a || !target) {
         // Nothing to run: attack as the cadence says, then let the pattern go on.
-        AttackCadence();
+        AttackCadence(m_fAttacktime <= 0);
         if (!a) m_iAistep = 4;
         return;
     }
@@ -365,6 +365,10 @@ void csWorm::AiManoeuvre() {
     transform()->Translate(step, eng::Space::Self);
     MoveFormation(sign, turned, step);
 
+    // The cadence reads T as the step found it: a time condition of the
+    // manoeuvre's own list advances T first, and judged after that T would
+    // never be back at 0, so such a manoeuvre would never attack.
+    const bool due = m_fAttacktime <= 0;
     if (a->ACTION2) {
         const float angle = std::fabs(Bearing(tpos - transform()->position()) - Heading());
         const float speedvalue = f * (m_lpAction1 ? m_lpAction1->SPEED : 0.f);
@@ -375,13 +379,13 @@ void csWorm::AiManoeuvre() {
             break;
         }
     }
-    AttackCadence();
+    AttackCadence(due);
 }
 
-void csWorm::AttackCadence() {
+void csWorm::AttackCadence(bool due) {
     const jsAttacktype* attack = m_lpAttacktype;
     if (!attack) return;
-    if (m_fAttacktime <= 0) {
+    if (due) {
         ExcuteAttack(attack);
         AttackFormation();
     }
