@@ -1,7 +1,9 @@
 #include "game/battle/csActiveskill.h"
 
+#include <cmath>
 #include <utility>
 
+#include "game/battle/csCharacter.h"
 #include "game/battle/csHero.h"
 
 void csActiveskill::InitActiveskill(int32_t slot, csHero* owner, const csTeamloadout* team,
@@ -13,4 +15,11 @@ void csActiveskill::InitActiveskill(int32_t slot, csHero* owner, const csTeamloa
     m_Activeskill = std::move(skill);
     m_fPower = power;
     m_iLevel = level;
+}
+
+float csActiveskill::ACTIVEPOWER() const { return m_fAddpower + std::ceil(m_fActiverate * m_fPower); }
+
+void csActiveskill::NextBodyAttack(bool /*effect*/) {
+    // The body-attack skill picks the next target; until it is built the slot lets the current one go.
+    m_lpBodyattacktarget = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "game/data/jsBattlerecords.h"
 #include "game/data/jsUnitrecords.h"
 
+class csBuffIcon;
 class csMissile;
 class csDroptiem;
 class csMonster;
@@ -195,4 +196,24 @@ private:
     std::vector<Ranked> m_lpRanked;
     csMagnettable m_lpMagnetscratch;
     // ==== end of drops, pickups, targeting and pointer arrows ====
+
+    // ==== What the hero's movement, fire and tasks read of the battle ====
+public:
+    bool m_bGaming = false;      // the battle runs
+    int32_t m_iMissionmode = 0;  // difficulty grade 0, 1, 2
+    int32_t m_iMissionindex = 0;
+    float m_fCamerax = 0;                     // camera x the background scrolling follows
+    eng::Ref<eng::GameObject> m_btnDash;      // child 1 the recharge text, child 2 the ready mark
+    eng::Ref<eng::GameObject> m_Bonuseffect;  // the battle-start bonus effect, or none
+
+    bool ISGAMING() const { return m_bGaming; }
+    int32_t MISSIONMODE() const { return m_iMissionmode; }
+    int32_t MISSIONINDEX() const { return m_iMissionindex; }
+    float CAMERAX() const { return m_fCamerax; }
+    // Scrolls the battle background; the battle scene's background fills it in.
+    virtual void MoveBackground(float /*dx*/, float /*dy*/) {}
+    // A dash finished: the tutorial of the mode layer may wait for one.
+    virtual void DashComplete() {}
+    // The hero touched a buff pickup; the pickups fill it in.
+    virtual void EatBuffIcon(csHero* /*hero*/, csBuffIcon* /*pickup*/) {}
 };
