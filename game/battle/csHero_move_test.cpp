@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HeroBattle.h"
+#include "game/battle/HeroBattleTest.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/AudioSource.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/HeroBattle.h"
+#include "game/battle/HeroBattleTest.h"
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMainweapon.h"

@@ -61,9 +61,11 @@ void csMainweapon::InitWeapon(float factor, csHero* hero, const eng::GameObject*
                               const csShipequips* shipequips, float multiplier, int32_t cards) {
     m_lpHero = hero;
     m_objTurret = nullptr;
+    // Without its turret axis the weapon stays where it was made (the aim node).
+    eng::Transform* home = axis ? axis : transform()->parent();
     if (turret) {
         if (const eng::ObjectTemplate* body = turret->sourceTemplate()) {
-            m_objTurret = eng::Instantiate(body, axis ? axis->gameObject() : nullptr);
+            m_objTurret = eng::Instantiate(body, home ? home->gameObject() : nullptr);
             if (eng::GameObject* t = m_objTurret.get()) {
                 t->transform()->SetLocalPosition({});
                 t->SetActive(true);
@@ -72,7 +74,7 @@ void csMainweapon::InitWeapon(float factor, csHero* hero, const eng::GameObject*
             eng::Debug::LogWarning(fmt::format("turret body {} is no template copy", turret->name()));
         }
     }
-    eng::Transform* mount = m_objTurret ? m_objTurret->transform() : axis;
+    eng::Transform* mount = m_objTurret ? m_objTurret->transform() : home;
     if (mount) {
         transform()->SetParent(mount, true);
         transform()->SetLocalPosition({});

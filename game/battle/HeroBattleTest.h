@@ -110,6 +110,12 @@ public:
 
 class HeroBattle : public testkit::HeroTeam {
 public:  // the cases' set-up lambdas call these
+    using HeroTeam::AddOperator;
+    using HeroTeam::data;
+    using HeroTeam::manager;
+    using HeroTeam::operators;
+    using HeroTeam::team;
+    using HeroTeam::user;
     static constexpr int32_t kBoltkind = 0;
 
     void SetUp() override {
