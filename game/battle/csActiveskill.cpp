@@ -1,7 +1,9 @@
 #include "game/battle/csActiveskill.h"
 
+#include <cmath>
 #include <utility>
 
+#include "game/battle/csCharacter.h"
 #include "game/battle/csHero.h"
 
 void csActiveskill::InitActiveskill(int32_t slot, csHero* owner, const csTeamloadout* team,
@@ -26,4 +28,11 @@ void csActiveskill::DeleteActiveskill() { ++m_iDeletecount; }
 
 void csActiveskill::OnDropShildbar() {
     if (csHero* hero = m_lpHero.get()) hero->SetActivateSkill(m_iSlot, false);
+}
+
+float csActiveskill::ACTIVEPOWER() const { return m_fAddpower + std::ceil(m_fActiverate * m_fPower); }
+
+void csActiveskill::NextBodyAttack(bool /*effect*/) {
+    // The body-attack skill picks the next target; until it is built the slot lets the current one go.
+    m_lpBodyattacktarget = nullptr;
 }

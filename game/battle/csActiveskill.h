@@ -10,6 +10,7 @@
 #include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
 
+class csCharacter;
 class csHero;
 class csTeamloadout;
 
@@ -57,4 +58,19 @@ public:
     virtual void DeleteActiveskill();
     // The hero's shield broke: the slot is no longer activated.
     virtual void OnDropShildbar();
+    // ---- what the hero's movement and fire ask of a running skill ----
+    bool m_bBodyattack = false;    // the hero rams its targets one after another
+    bool m_bHomeground = false;    // bursts take no bullets
+    float m_fHomegroundpower = 0;  // share of a shot's power added to it
+    float m_fActiverate = 1;       // the skill's share of its base power
+    eng::Ref<csCharacter> m_lpBodyattacktarget;
+
+    bool ISBODYATTACK() const { return m_bBodyattack; }
+    bool ISHOMEGROUND() const { return m_bHomeground; }
+    float HOMEGROUNDPOWER() const { return m_fHomegroundpower; }
+    // The add power plus the ceiling of the rate times the base power.
+    float ACTIVEPOWER() const;
+    csCharacter* BODYATTACKTARGET() const { return m_lpBodyattacktarget.get(); }
+    // Drops the current body-attack target (showing the hit effect when asked) for the next one.
+    virtual void NextBodyAttack(bool effect);
 };

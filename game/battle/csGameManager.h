@@ -22,6 +22,7 @@
 #include "game/state/csIngameSettingState.h"
 
 class csAutomodeinfo;
+class csBuffIcon;
 class csMissile;
 class csDroptiem;
 class csMonster;
@@ -391,4 +392,17 @@ private:
     static std::shared_ptr<const jsMonsterdata> MonsterRow(int32_t monsterindex);
     static std::shared_ptr<const jsAidataArray> AiRow(const jsMonsterdata& row);
     // ==== end of monster spawning ====
+    // ==== What the hero's movement, fire and tasks read of the battle ====
+public:
+    float m_fCamerax = 0;                     // camera x the background scrolling follows
+    eng::Ref<eng::GameObject> m_btnDash;      // child 1 the recharge text, child 2 the ready mark
+    eng::Ref<eng::GameObject> m_Bonuseffect;  // the battle-start bonus effect, or none
+
+    float CAMERAX() const { return m_fCamerax; }
+    // Scrolls the battle background; the battle scene's background fills it in.
+    virtual void MoveBackground(float /*dx*/, float /*dy*/) {}
+    // A dash finished: the tutorial of the mode layer may wait for one.
+    virtual void DashComplete() {}
+    // The hero touched a buff pickup; the pickups fill it in.
+    virtual void EatBuffIcon(csHero* /*hero*/, csBuffIcon* /*pickup*/) {}
 };

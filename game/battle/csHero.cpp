@@ -20,6 +20,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHeroCollision.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/csOperatorbonus.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/data/csJsondatas.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr const char* kTurretAxes[] = {"Turret_Axis1", "Turret_Axis2", "Turret_Axis3", "Turret_Axis4"};
-constexpr int32_t kElementSpecial = 5;
 constexpr int32_t kPartCriticaldamage = 2;
 constexpr int32_t kPartHealup = 3;
 
@@ -53,60 +53,11 @@ float PartsAbility(const csTeamloadout* team, int32_t kind) {
     return sum;
 }
 
-// The value of the user's element ability: the entry of its level (the fourth digit of the
-// ability levels); 0 when it is not learned or the tables have no such entry.
-float ElementAbility() {
-    const csUserManager* user = csUserManager::INSTANCE.get();
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (!user || !data || user->m_strAbilitylevels.size() < 4) return 0.f;
-    const char16_t c = user->m_strAbilitylevels[3];
-    if (c <= u'0') return 0.f;
-    const size_t entry = static_cast<size_t>(c - u'0' - 1);
-    if (!data->m_Userinfos || !data->m_Userinfos->ABILITYINFO || data->m_Userinfos->ABILITYINFO->size() < 4)
-        return 0.f;
-    const auto& datas = (*data->m_Userinfos->ABILITYINFO)[3].DATAS;
-    return datas && entry < datas->size() ? (*datas)[entry] : 0.f;
-}
-
 // a + the element bonus in percent, when the operator gets one.
 std::optional<float> BonusPercent(const jsOperatordata* op) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (!op || !data) return std::nullopt;
-    float up = 0.f;
-    if (op->ELEMENT == kElementSpecial) {
-        up = data->m_fSpecialUp;
-    } else if (const csGameManager* gm = csGameManager::INSTANCE.get()) {
-        const int32_t b = gm->ELEMENT();
-        if (b != 0 && (op->ELEMENT == b + 1 || (op->ELEMENT == 1 && b == 4))) up = data->m_fElementUp;
-    }
-    if (up <= 0.f) return std::nullopt;
-    return ElementAbility() + up;
-}
-
-// Visits the APPLYTYPE-5 power shares of the operator's upgrades of one kind, steps 1 to n.
-template <class F>
-void ForEachUpgrade(int32_t operatorindex, std::string_view kind, int32_t n, F&& f) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (!data || n < 1) return;
-    for (auto it = data->m_hashBuffupgrades.lower_bound(1);
-         it != data->m_hashBuffupgrades.end() && it->first <= n; ++it) {
-        if (!it->second || !it->second->SKILLDATA) continue;
-        for (const jsBuffskill& up : *it->second->SKILLDATA) {
-            if (up.OPERATORINDEX != operatorindex || !up.SKILLTYPE || *up.SKILLTYPE != kind) continue;
-            if (kind == "WEAPON") {
-                if (!up.WEAPONDATAS) continue;
-                for (const jsBuffWeapondata& w : *up.WEAPONDATAS)
-                    if (w.APPLYTYPE == 5 && w.ATTACK > 0) f(w.ATTACK);
-            } else {
-                const auto& list = kind == "PASSIVE" ? up.PASSIVEDATAS : up.ACTIVEDATAS;
-                if (!list) continue;
-                for (const jsBuffjsOperatorskill& s : *list) {
-                    const jsAttackMissile* m = Missile(s, 0);
-                    if (s.APPLYTYPE == 5 && m && m->POWER > 0) f(m->POWER);
-                }
-            }
-        }
-    }
+    const std::optional<float> up = csElementUp(op);
+    if (!up || *up <= 0.f) return std::nullopt;
+    return csElementAbility() + *up;
 }
 
 eng::SkeletonAnimation* HullOf(const eng::SkeletonAnimation* figure) {
@@ -324,7 +275,7 @@ void csHero::InitWeapon(float power, std::shared_ptr<const jsOperatorskill> skil
 
     const float base = (weapon ? weapon->ATTACK : 0.f) * power;
     float p = base;
-    ForEachUpgrade(owned.m_iOperatorindex, "WEAPON", tier, [&](float attack) { p = p + base * attack; });
+    csForEachUpgrade(owned.m_iOperatorindex, "WEAPON", tier, [&](float attack) { p = p + base * attack; });
     m_fWeaponpower = p;
     m_fAddweaponpower = 0;
     if (factor > 0) m_fWeaponpower = p * factor;
@@ -530,7 +481,7 @@ void csHero::InitPassiveskill(float power, int32_t tier,
         csUserManager::Get4Statpartsdata(skill.get(), PartsOf(m_lpTeamloadout.get()), stats);
 
     float u = power;
-    ForEachUpgrade(owned.m_iOperatorindex, "PASSIVE", tier, [&](float share) { u = u + share * power; });
+    csForEachUpgrade(owned.m_iOperatorindex, "PASSIVE", tier, [&](float share) { u = u + share * power; });
 
     csPassivesetup s;
     s.skill = skill;
@@ -681,7 +632,7 @@ int32_t csHero::InitActiveskill(int32_t slot, float power, int32_t tier, int32_t
     m_arrActiveskill[s] = component;
 
     float p = power;
-    ForEachUpgrade(owned.m_iOperatorindex, "ACTIVE", tier, [&](float share) { p = p + power * share; });
+    csForEachUpgrade(owned.m_iOperatorindex, "ACTIVE", tier, [&](float share) { p = p + power * share; });
     HudInitApUI(ap);
     if (const auto percent = BonusPercent(op.get())) p = p + p * *percent * 0.01f;
     if (component) {

@@ -34,6 +34,8 @@ class csMissile;
 class csNewstriker;
 class csAutoRecover;
 class csHeroManager;
+class csRelaunch;
+class csReloadweapon;
 struct csPassivesetup;
 struct csPassiveresult;
 
@@ -204,14 +206,9 @@ public:
     bool ISPREVIEW() const { return m_bIspreview; }
     void ISPREVIEW(bool value) { m_bIspreview = value; }
     float DASHCHARGE() const { return m_fDashcharge; }
-    virtual csCharacter* TARGETMONSTER() const { return m_lpTargetmonster.get(); }
-    void TARGETMONSTER(csCharacter* unit) { m_lpTargetmonster = unit; }
-
-    // Slow-down areas the hero enters and leaves; only the strongest counts.
-    virtual void AddSpeedownarea(csMissile* /*area*/) {}
-    virtual void DelSpeedownarea(csMissile* /*area*/) {}
-    // A projectile is going; the hero and its skills forget it.
-    virtual void DestroyMissile(csMissile* /*missile*/) {}
+    // The hero's target is the AI base's: the AI steers toward what the hero aims at.
+    virtual csCharacter* TARGETMONSTER() const { return m_lpAitargetmonster.get(); }
+    void TARGETMONSTER(csCharacter* unit) { m_lpAitargetmonster = unit; }
 
     // Pickups and targeting; neutral until the hero's own code fills them in.
     bool m_bHold = false;  // manual pickup: while set, drops are not pulled to the ship
@@ -220,9 +217,6 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The hero's body contacts, relayed from "Spine"; the movement code handles them.
-    virtual void OnContactEnter(eng::Collider2D* /*zone*/) {}
-    virtual void OnContactExit(eng::Collider2D* /*zone*/) {}
     bool IsReloading() const override;
 
     // ==== Active-skill use, damage and life, bonus cards, battle events, striker slots ====
@@ -334,8 +328,6 @@ private:
     // ==== end of active-skill use, damage and life, bonus cards, battle events, striker slots ====
 
 private:
-    eng::Ref<csCharacter> m_lpTargetmonster;
-
     eng::SkeletonAnimation* Figure() const { return m_lpSkeletonAnimation.get(); }
     // A copy of the operator's weapon template under the aim node; none when it is missing.
     eng::GameObject* MakeWeaponcopy(const jsOperatordata* op);
@@ -359,7 +351,98 @@ private:
     void HudDivideReloadtime(float divisor);  // RELOATTIME /= divisor
     void HudInitBasicskillup(float rate, float addhp);
     // ---- calls into parts of the battle that come with other work ----
-    void StartTargeting(bool /*preview*/) {}     // the targeting task
-    void StartFriendAutoskill() {}               // the friend's automatic active skill
     void HudBindPvphpbar(int32_t /*slider*/) {}  // m_sldAddHpBar = the PvP solo header's slider
+
+    // ==== Movement, steering, main-weapon fire and the hero's tasks ====
+    // (csHero_move.cpp, csHero_weapon.cpp, csHero_tasks.cpp)
+public:
+    static constexpr float kContactRepeat = 0.2f;  // a touching unit hurts once per this many seconds
+    static constexpr float kArenaLimit = 3.2f;     // arena radius per unit of the red mask's scale x
+
+    // ---- movement ----
+    void FixedUpdate() override;
+    void StartMov(eng::Vector2 dir, bool flag) override;
+    void EndMov(bool stop) override;
+    bool Dash() override;
+    void UpdateDash();
+    // Turns the aim node about z; the figure, the HUD and the out-objects keep their orientation.
+    void Rotate(float angle) override;
+    csCharacter* GetCloseEnemy(float range) override;
+    bool ISMOV() const override { return m_bIsmov; }
+    bool ISMOVINGTYPE() const override { return true; }
+    bool ISREDZONE() const override { return m_bIsredzone; }
+    void ISREDZONE(bool value) override;
+    // The hero's body contacts, relayed from "Spine".
+    virtual void OnContactEnter(eng::Collider2D* zone);
+    virtual void OnContactExit(eng::Collider2D* zone);
+    // Slow-down areas the hero enters and leaves; only the strongest counts.
+    virtual void AddSpeedownarea(csMissile* area);
+    virtual void DelSpeedownarea(csMissile* area);
+    eng::Task CoReddamage();
+
+    // ---- main-weapon fire ----
+    const jsWeapondata* WEAPONDATA() const { return m_lpWeapondata.get(); }
+    float SHOOTDELTA1TIME() const { return m_fShootdelta; }
+    void StartMissile(bool force) override;
+    // The spread of one shot: ANGLE (mode 1) or up to ANGLE (mode 2), either side; 0 otherwise.
+    static float SpreadAngle(const jsWeapondata& weapon);
+    // One shot from every muzzle; the last projectile made, or none.
+    csMissile* CreateMissile(float power);
+    void OnHitMonster(csMissile* missile, const jsMissiledata* record, eng::Vector3 position,
+                      eng::Vector3 angles, csCharacter* unit, bool weaponShot, bool secondary) override;
+    // A projectile is going; the hero and its skills forget it.
+    void DestroyMissile(csMissile* missile) override;
+    void OnReloadBullet() override;
+    void RefillBullet();
+    void CompleteReloadweapon();
+    eng::Task CoReloadweapon(eng::Ref<csReloadweapon> passive);
+
+    // ---- added main weapons ----
+    void InitBulletinfo(int32_t bullets, float reload, csMainweapon* weapon, bool preview);
+    // None when the operator's weapon template is missing.
+    csMainweapon* AddMainweapon(int32_t slot, float power, std::shared_ptr<const jsOperatorskill> skill,
+                                std::shared_ptr<const jsWeapondata> weapon,
+                                std::shared_ptr<const jsOperatordata> op, const ZGS_MYOPERATOR& owned,
+                                const csEquipeffects& effects, const ZGS_MYOPERATOREQUIP& equip,
+                                const csShipequips& shipequips, float factor);
+
+    // ---- resumable tasks ----
+    // Stops and starts the targeting loop, so one runs at a time.
+    void StartTargeting(bool preview);
+    void StartFriendAutoskill();
+    eng::Task CoFindEnemy(bool preview);
+    eng::Task CoShootMissile();
+    eng::Task CoAutoActiveskill();
+    eng::Task CoGamestart();
+
+private:
+    // Any active slot, in slot order, for which pred holds; none when no slot does.
+    template <class Pred>
+    csActiveskill* ActiveSlot(Pred pred) const {
+        for (const eng::Ref<csActiveskill>& ref : m_arrActiveskill)
+            if (csActiveskill* slot = ref.get(); slot && pred(*slot)) return slot;
+        return nullptr;
+    }
+    bool BodyattackOn() const;  // an active body-attack slot while skills run
+    bool HomegroundOn() const;  // an active home-ground slot while skills run
+    // The angle from the aim node's heading to the point, in -180..180; raw gets it unwrapped.
+    float AimError(eng::Vector3 point, float* raw = nullptr) const;
+    void DetachOutobjects();
+    void AttachOutobjects();
+    void DashButtonText(bool clear);
+    void ShowDashicons();
+    void RechargeDash(float dt);
+    void MoveStep(float dt);
+    void FaceFigure();
+    void RepeatContacts();
+    // A kind-9 hit of an active slot on a touching unit; true when it killed the unit.
+    bool SkillContactHit(csActiveskill& slot, csCharacter* unit);
+    void BodyContactHit(csCharacter* unit);
+    void Relaunch(csRelaunch& relaunch, csMissile* missile, eng::Vector3 position, eng::Vector3 angles,
+                  csCharacter* unit);
+    // InitMissile with the main weapon's values.
+    void InitMainmissile(csMissile* missile, float power, int32_t source, float bonus, bool pull);
+
+    std::string m_strDashtext;                                 // reused for the recharge text
+    std::vector<eng::Ref<eng::Transform>> m_lpContactscratch;  // zones hit in this contact walk
 };

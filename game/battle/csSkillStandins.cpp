@@ -1,8 +1,11 @@
 #include "game/battle/csSkillStandins.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/battle/csHero.h"
+#include "game/battle/csMissile.h"
 
 void csSkillstandin::Record(const char* call, std::shared_ptr<const jsOperatorskill> k, csHero* h,
                             eng::Transform* t, std::initializer_list<float> values,
@@ -34,6 +37,7 @@ void csBigstrikearea::InitBigstrikearea(std::shared_ptr<const jsOperatorskill> k
 void csBodysign::InitBodysign(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                               float power, float factor) {
     Record("csBodysign::InitBodysign", std::move(k), h, t, {power, factor}, nullptr);
+    m_fBodydamage = power;
 }
 
 void csLandmine::InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
@@ -55,6 +59,7 @@ void csGatlinggun::InitGatlinggun(csHero* h, std::shared_ptr<const jsOperatorski
 void csInverseHpattack::InitInverseHpattack(csHero* h, std::shared_ptr<const jsOperatorskill> k,
                                             eng::Transform* t, float factor, float missilepower) {
     Record("csInverseHpattack::InitInverseHpattack", std::move(k), h, t, {factor, missilepower}, nullptr);
+    m_fPower = missilepower;
 }
 
 void csReloadbuff::InitReloadbuff(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
@@ -110,6 +115,10 @@ void csReloadweapon::InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorsk
                                    const csEquipactlist* effects) {
     Record("csReloadweapon::InitAddweapon", std::move(k), h, t, {factor, power, levelrate, weaponpower},
            effects);
+    m_lpPassiveskill = m_lpSkill;
+    const float count = m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f;
+    m_iShootcount = std::isfinite(count) ? static_cast<int32_t>(std::clamp(count, 0.f, 1000.f)) : 0;
+    m_fPower = weaponpower;
 }
 
 void csKilltoHp::InitKilltoHp(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
@@ -192,9 +201,14 @@ void csCircleshield::InitCircleshield(std::shared_ptr<const jsOperatorskill> k, 
 void csRelaunch::InitRelaunch(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                               float power, const csEquipactlist* effects) {
     Record("csRelaunch::InitRelaunch", std::move(k), nullptr, t, {factor, power}, effects);
+    m_fBonuspower = power;
 }
 
 void csSplash::InitSplash(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
                           float factor) {
     Record("csSplash::InitSplash", std::move(k), h, t, {power, factor}, nullptr);
+}
+
+void csRelaunch::AddRelaunch(csMissile* missile, int32_t generation) {
+    m_lpRelaunched.emplace_back(missile, generation);
 }

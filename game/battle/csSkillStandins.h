@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,12 +62,20 @@ public:
                       float factor);
     // The crash-armour bonus rate: the record's ATTACKDATA1.
     float ADDBODYARMORUP() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
+    float m_fBodydamage = 0;  // what BODYDAMAGE answers: the set-up power
+    int32_t m_iCrashes = 0;   // CrashEnemy calls
+    float BODYDAMAGE() const { return m_fBodydamage; }
+    void CrashEnemy(const csCharacter* /*unit*/) { ++m_iCrashes; }
 };
 
 class csLandmine : public csSkillstandin {
 public:
     void InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
                       float factor, const csEquipactlist* effects);
+    int32_t m_iLaid = 0;       // ActiveLandmine calls
+    int32_t m_iForgotten = 0;  // DestroyMissile calls
+    void ActiveLandmine() { ++m_iLaid; }
+    void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
 };
 
 class csMainweaponup : public csSkillstandin {
@@ -89,12 +98,17 @@ class csInverseHpattack : public csSkillstandin {
 public:
     void InitInverseHpattack(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                              float factor, float missilepower);
+    float m_fPower = 0;  // its power value: the set-up missile power
+    // HP fraction lost per step of the bonus.
+    float INCREASEPER() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
 };
 
 class csReloadbuff : public csSkillstandin {
 public:
     void InitReloadbuff(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                         float missilepower, float factor, float power);
+    int32_t m_iReloads = 0;  // ReloadBullet calls
+    void ReloadBullet() { ++m_iReloads; }
 };
 
 class csGreenmushroom : public csSkillstandin {
@@ -140,6 +154,11 @@ class csReloadweapon : public csSkillstandin {
 public:
     void InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                        float power, float levelrate, float weaponpower, const csEquipactlist* effects);
+    std::shared_ptr<const jsOperatorskill> m_lpPassiveskill;
+    int32_t m_iShootcount = 0;  // the record's ATTACKDATA1, truncated
+    float m_fPower = 0;         // the set-up weapon power
+    int32_t SHOOTCOUNT() const { return m_iShootcount; }
+    float WEAPONPOWER() const { return m_fPower; }
 };
 
 class csKilltoHp : public csSkillstandin {
@@ -165,6 +184,13 @@ public:
     void InitAnglespecial(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float criticaldamage,
                           const csEquipactlist* effects);
     bool IsSpecial(const csMissile* /*missile*/, const csCharacter* /*target*/) const { return m_bSpecial; }
+    float m_fDist = 0;         // its reach
+    int32_t m_iTracked = 0;    // AddMissile calls
+    int32_t m_iForgotten = 0;  // DestroyMissile calls
+    // The heading tolerance in degrees.
+    float ANGLE() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
+    void AddMissile(const csMissile* /*missile*/, const csCharacter* /*target*/) { ++m_iTracked; }
+    void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
 };
 
 class csCombopower : public csSkillstandin {
@@ -173,6 +199,8 @@ public:
     void InitCombopower(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                         float missilepower, const csEquipactlist* effects);
     float ADDPOWER(float /*power*/) const { return m_fAddpower; }
+    int32_t m_iCombo = 0;  // OnDamageMonster calls
+    void OnDamageMonster() { ++m_iCombo; }
 };
 
 class csAutoRecover : public csSkillstandin {
@@ -182,6 +210,8 @@ public:
     int32_t m_iDamaged = 0;
     // A hit: no recovery right after it.
     void Damaged() { ++m_iDamaged; }
+    int32_t m_iUpdates = 0;  // RecoverUpdate calls
+    void RecoverUpdate() { ++m_iUpdates; }
 };
 
 class csCriticaldice : public csSkillstandin {
@@ -201,6 +231,8 @@ public:
                            const csEquipactlist* effects);
     void StartWave() { ++m_iStartwaves; }
     void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
+    int32_t m_iForgotten = 0;  // DestroyMissile calls
+    void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
 };
 
 class csMoveTurret : public csSkillstandin {
@@ -215,6 +247,8 @@ public:
     void InitKillplusattack(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
                             float missilepower);
     void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
+    float m_fAdddamage = 0;  // what ADDDAMAGE answers
+    float ADDDAMAGE(float /*power*/) const { return m_fAdddamage; }
 };
 
 class csMainweaponup21 : public csSkillstandin {
@@ -251,6 +285,13 @@ class csRelaunch : public csSkillstandin {
 public:
     void InitRelaunch(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor, float power,
                       const csEquipactlist* effects);
+    int32_t m_iGeneration = 1;  // what IsRelaunch answers
+    float m_fBonuspower = 0;    // bonus power per generation: the set-up power
+    std::vector<std::pair<eng::Ref<csMissile>, int32_t>> m_lpRelaunched;  // AddRelaunch calls
+    int32_t IsRelaunch(const csMissile* /*missile*/) const { return m_iGeneration; }
+    // The spread of a relaunch in degrees.
+    float ANGLE() const { return m_lpSkill ? m_lpSkill->ATTACKDATA2 : 0.f; }
+    void AddRelaunch(csMissile* missile, int32_t generation);
 };
 
 class csSplash : public csSkillstandin {
