@@ -306,19 +306,17 @@ protected:
 
     // ---- calls into the added main weapons and the start animation, which come with that work ----
     // AddMainweapon with the next index, then InitBulletinfo with the weapon's magazine and reload.
-    virtual void CardAddMainweapon(int32_t /*slot*/, float /*power*/,
-                                   std::shared_ptr<const jsOperatorskill> /*skill*/,
-                                   std::shared_ptr<const jsWeapondata> /*weapon*/,
-                                   std::shared_ptr<const jsOperatordata> /*op*/,
-                                   const ZGS_MYOPERATOR& /*owned*/, const csEquipeffects& /*effects*/,
-                                   const ZGS_MYOPERATOREQUIP& /*equip*/, const csShipequips& /*shipequips*/) {
-    }
+    virtual void CardAddMainweapon(int32_t slot, float power, std::shared_ptr<const jsOperatorskill> skill,
+                                   std::shared_ptr<const jsWeapondata> weapon,
+                                   std::shared_ptr<const jsOperatordata> op, const ZGS_MYOPERATOR& owned,
+                                   const csEquipeffects& effects, const ZGS_MYOPERATOREQUIP& equip,
+                                   const csShipequips& shipequips);
     // Every added main weapon's WEAPONPOWER rises by that percentage of itself.
-    virtual void CardRaiseMainweapons(float /*percent*/) {}
+    virtual void CardRaiseMainweapons(float percent);
     // Some added main weapon's skill record belongs to the operator.
-    virtual bool CardMainweaponOf(int32_t /*operatorindex*/) const { return false; }
+    virtual bool CardMainweaponOf(int32_t operatorindex) const;
     // The start-animation task of the battle start.
-    virtual void StartStartanimation() {}
+    virtual void StartStartanimation();
 
 private:
     struct CardSetup;

@@ -142,3 +142,8 @@ eng::Task csHero::CoGamestart() {
                 if (csHero* h = self.get()) h->OnCompleteAnimation(e);
             });
 }
+
+void csHero::StartStartanimation() {
+    StopCoroutine("CoGamestart");
+    StartCoroutine(CoGamestart(), "CoGamestart");
+}

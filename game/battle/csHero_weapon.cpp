@@ -292,3 +292,30 @@ csMainweapon* csHero::AddMainweapon(int32_t slot, float power, std::shared_ptr<c
     m_lpMainweapons.emplace_back(added);
     return added;
 }
+
+// ---- what the bonus cards ask of the added main weapons ----
+
+void csHero::CardAddMainweapon(int32_t slot, float power, std::shared_ptr<const jsOperatorskill> skill,
+                               std::shared_ptr<const jsWeapondata> weapon,
+                               std::shared_ptr<const jsOperatordata> op, const ZGS_MYOPERATOR& owned,
+                               const csEquipeffects& effects, const ZGS_MYOPERATOREQUIP& equip,
+                               const csShipequips& shipequips) {
+    const std::shared_ptr<const jsWeapondata> record = weapon;
+    csMainweapon* added = AddMainweapon(slot, power, std::move(skill), std::move(weapon), std::move(op),
+                                        owned, effects, equip, shipequips, 0.f);
+    if (added && record) InitBulletinfo(record->TOTALBULLET, record->RELOADTIME, added, ISPREVIEW());
+}
+
+void csHero::CardRaiseMainweapons(float percent) {
+    for (const eng::Ref<csMainweapon>& ref : m_lpMainweapons)
+        if (csMainweapon* w = ref.get())
+            w->WEAPONPOWER(w->m_fWeaponpower + w->m_fWeaponpower * percent * 0.01f);
+}
+
+bool csHero::CardMainweaponOf(int32_t operatorindex) const {
+    for (const eng::Ref<csMainweapon>& ref : m_lpMainweapons)
+        if (const csMainweapon* w = ref.get())
+            if (const jsOperatorskill* k = w->BASICSKILL(); k && k->OPERATORINDEX == operatorindex)
+                return true;
+    return false;
+}
