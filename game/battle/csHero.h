@@ -148,6 +148,9 @@ public:
     void LevelupOperator(double hp, int32_t ap);
     // Back to the idle loop after "gamestart", "wavestart" or "hurt".
     void OnCompleteAnimation(eng::TrackEntry& entry);
+    // Whether the hero already carries that operator's weapon (kind 12), passives (13) or
+    // active skill (14); neutral until the bonus-card work fills it in.
+    virtual bool GetBuffcardtype(int32_t /*kind*/, int32_t /*operatorindex*/) { return false; }
 
     // The effect of that object key with the greatest ATTACKDATA1 over the four lists; the
     // lower slot wins a tie.
