@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/csBuffIcon.h"
 
 namespace {
 
@@ -52,6 +54,23 @@ eng::GameObject* BuildTargeton(eng::GameObject* parent) {
     return root;
 }
 
+// The offer's picture shows on the icon and on its glow.
+eng::GameObject* BuildBuffbox(eng::GameObject* parent) {
+    auto* root = eng::GameObject::Create("Buffbox", parent);
+    root->SetTag("BUFFICON");
+    auto* circle = root->AddComponent<eng::CircleCollider2D>();
+    circle->SetIsTrigger(true);
+    circle->SetRadius(1.2f);
+    auto* anim = root->AddComponent<eng::Animation>();
+    anim->playAutomatically = false;
+    anim->AddClip({.name = std::string(csBuffIcon::kGlowClip), .length = 0.5f, .loop = false, .events = {}});
+    auto* icon = root->AddComponent<csBuffIcon>();
+    for (const char* name : {"Icon", "Icon_glow"})
+        icon->m_imgOperator.emplace_back(
+            eng::GameObject::Create(name, root)->AddComponent<eng::SpriteRenderer>());
+    return root;
+}
+
 }  // namespace
 
 void RegisterDropTemplates() {
@@ -71,4 +90,5 @@ void RegisterDropTemplates() {
     eng::Resources::RegisterTemplate(std::string(kCoinSmallTemplate), Image("Damage_Coin_S"));
     eng::Resources::RegisterTemplate(std::string(kArrowTemplate), Image("Arrow"));
     eng::Resources::RegisterTemplate(std::string(kTargetonTemplate), BuildTargeton);
+    eng::Resources::RegisterTemplate(std::string(kBuffboxTemplate), BuildBuffbox);
 }

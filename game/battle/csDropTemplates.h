@@ -19,6 +19,8 @@ inline constexpr std::string_view kCoinLargeTemplate = "Prefabs/UI/Damage_Coin_L
 inline constexpr std::string_view kCoinSmallTemplate = "Prefabs/UI/Damage_Coin_S";
 inline constexpr std::string_view kArrowTemplate = "Prefabs/UI/Arrow";
 inline constexpr std::string_view kTargetonTemplate = "Prefabs/Ingame/Targeton";
+// The buff pickup: csBuffIcon on a trigger zone tagged "BUFFICON".
+inline constexpr std::string_view kBuffboxTemplate = "Prefabs/Item/Buffbox";
 
 // Registers the templates above with the resource registry.
 void RegisterDropTemplates();

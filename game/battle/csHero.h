@@ -151,7 +151,6 @@ public:
     void LevelupOperator(double hp, int32_t ap);
     // Back to the idle loop after "gamestart", "wavestart" or "hurt".
     void OnCompleteAnimation(eng::TrackEntry& entry);
-
     // The effect of that object key with the greatest ATTACKDATA1 over the four lists; the
     // lower slot wins a tie.
     static const jsOperatorequipSkillAct* BestEquipeffect(const csEquipeffects& effects,
@@ -258,7 +257,7 @@ public:
     virtual void SelectCard(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
                             const csOwnedoperators& team, const csUpgradegrid* grid);
     // Whether the hero already carries that operator's weapon (12), passives (13) or active skill (14).
-    bool GetBuffcardtype(int32_t kind, int32_t operatorindex) const;
+    virtual bool GetBuffcardtype(int32_t kind, int32_t operatorindex) const;
     void AddOperatorWeapon(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,
                            const csOwnedoperators& team, const csUpgradegrid* grid);
     void AddOperatorPassives(const jsBuffData* card, int32_t tier, int32_t operatorindex, bool owned,

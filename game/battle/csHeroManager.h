@@ -116,4 +116,18 @@ private:
                             eng::Vector3 position, eng::Vector3 angles, int32_t rangetype, float gloveign,
                             float longarmorign, float crasharmorign, int32_t heroattacktype, float addpower,
                             bool ismainmissile, bool iscritical, std::vector<csWeirdtag> arrWeirdtags);
+
+    // ==== The preview stage (csHeroManager_preview.cpp) ====
+public:
+    // Puts the hero built in preview mode on the stage at that height (the screens pass -1)
+    // and has it fire its active skill now and then; only logs without a hero.
+    virtual void StartPreview(float height);
+    // Ends the preview: the skill task stops, the stage's projectiles and the hero go.
+    // Always true; without a hero nothing changes.
+    virtual bool StopPreview();
+
+private:
+    // The first skill 2.5 seconds after the start, then every 15 while the hero lives.
+    eng::Task CoPreviewskill();
+    // ==== end of the preview stage ====
 };
