@@ -2,12 +2,15 @@
 // The hero ship. A skeleton: the damage entry the debris calls.
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csUserAI3.h"
 
 class csMissile;
+class csNewstriker;
 
 class csHero : public csUserAI3 {
 public:
@@ -38,4 +41,13 @@ public:
     virtual void ApUp(int32_t /*amount*/) {}
     virtual void Heal(float /*amount*/) {}
     virtual csCharacter* TARGETMONSTER() const { return nullptr; }
+
+    // What the strikers read and change of their hero.
+    float m_fArmorup = 0;
+    float ARMORUP() const { return m_fArmorup; }
+    void ARMORUP(float v) { m_fArmorup = v; }
+    // Children of the aim node that keep their world orientation, each with the parent it returns to.
+    std::vector<std::pair<eng::Ref<eng::GameObject>, eng::Ref<eng::Transform>>> m_hashOutobjects;
+    std::array<eng::Ref<csNewstriker>, 2> m_objStrikers;  // the two striker slots
+    std::array<float, 2> m_fStrikercooltime{0, 0};
 };

@@ -24,6 +24,8 @@ public:
     eng::Ref<eng::GameObject> m_EffectManager;      // parent of the effects
     eng::Ref<eng::ObjectTemplate> m_pfPullmissile;  // pull zone put on pulling shots
 
+    virtual csCharacter* GetEnemy() { return nullptr; }
+
     // Parent of the live projectiles; the battle manager holds it.
     virtual eng::GameObject* MISSILEMANAGER() const { return nullptr; }
 
