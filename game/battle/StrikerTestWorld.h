@@ -46,10 +46,11 @@ public:
         bool body;
         int32_t flag;
     };
-    std::vector<Hit> hits;
+    std::vector<Hit> hits;  // ailment ticks, which the unit deals itself, are left out
     bool killOnHit = false;
     bool Damage(int32_t kind, eng::Transform* source, csCharacter* attacker, float power, bool body, float,
                 float, float, bool, int32_t flag, bool) override {
+        if (attacker == this) return false;
         hits.push_back({kind, source, attacker, power, body, flag});
         if (killOnHit) m_dHP = 0;
         return killOnHit;

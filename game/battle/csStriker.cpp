@@ -102,10 +102,7 @@ T* OnHolders(const std::array<eng::Ref<eng::Transform>, 4>& holders) {
 
 }  // namespace
 
-csStriker::csStriker() {
-    m_hashContacts.reserve(kContactReserve);
-    m_lpContactscratch.reserve(kContactReserve);
-}
+csStriker::csStriker() { m_hashContacts.reserve(kContactReserve); }
 
 // ---- creation ----
 

@@ -278,5 +278,4 @@ private:
     eng::Task CoVolleyskill(bool needlist);
 
     std::vector<csWeirdtag> m_arrContacttags;  // the contact hit's tags, made when the skill starts
-    std::vector<std::pair<eng::Ref<eng::Transform>, float>> m_lpContactscratch;
 };
