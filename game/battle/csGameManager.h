@@ -56,16 +56,17 @@ public:
     bool ISAUTOPILOT() const { return m_bAutopilot; }
     bool ISGAMETIMING() const { return m_bGametiming; }
     bool ISWARPMOVE() const { return m_bWarpmove; }
+
     bool m_bGaming = false;  // the battle runs
     bool m_bWaving = false;  // a wave runs
     bool ISGAMING() const { return m_bGaming; }
     bool ISWAVING() const { return m_bWaving; }
-    int32_t m_iElement = 0;  // the battle's element, 0 for none
-    int32_t ELEMENT() const { return m_iElement; }
 
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
     virtual void SetActiveskilbutton(int32_t /*slot*/, const jsOperatorskill& /*skill*/) {}
     virtual eng::Task CoCheckActiveButton(int32_t slot);
+    int32_t m_iElement = 0;  // the battle's element, 0 for none
+    int32_t ELEMENT() const { return m_iElement; }
 
     csHero* DECOYHERO() const override { return m_Decoyhero.get(); }
     eng::GameObject* MISSILEMANAGER() const override { return m_MissileManager.get(); }

@@ -143,7 +143,7 @@ void csStriker::Start() {
 
 void csStriker::OnDestroy() {
     if (eng::AudioSource* source = ReloadSource()) source->Stop();
-    eng::Destroy(m_lpCopystriker.get() ? m_lpCopystriker->gameObject() : nullptr);
+    if (csStriker* copy = m_lpCopystriker.get()) eng::Destroy(copy->gameObject());
     m_lpCopystriker = nullptr;
     csUserAI3::OnDestroy();
 }
@@ -568,12 +568,12 @@ eng::Task csStriker::CoShootBurst() {
     if (Bullets() > 0) {
         const float faster = m_lpTimelimitMainspeed ? m_lpTimelimitMainspeed->SPEEDUPNEXTDELTATIME() : 0.f;
         co_await eng::WaitSeconds(m_fNextdeltatime - faster);
-    } else if (csGuidedmissile* guided = m_lpGuidedmissile.get()) {
-        const eng::Ref<csGuidedmissile> keep(guided);
-        for (int32_t i = 0; i < guided->ATTACKMISSILE().SHOOTCOUNT; ++i) {
+    } else if (m_lpGuidedmissile) {
+        // Held by reference: the skill may go while the launches wait.
+        const eng::Ref<csGuidedmissile> guided = m_lpGuidedmissile;
+        for (int32_t i = 0; guided && i < guided->ATTACKMISSILE().SHOOTCOUNT; ++i) {
             co_await eng::WaitSeconds(guided->ATTACKMISSILE().SHOOTDELTATIME);
-            if (!keep) break;
-            keep->ShootMissile(m_tfWeapon.get(), -1);
+            if (csGuidedmissile* g = guided.get()) g->ShootMissile(m_tfWeapon.get(), -1);
         }
     }
 

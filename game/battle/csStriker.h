@@ -264,13 +264,14 @@ private:
     void MakeRangeSensor();
     void NotifyShow();
     void WeirdCooldown();
-    // The skill's first missile type, or none.
-    const jsAttackMissile* SkillMissile() const;
+    // A skill's first missile type, or none; the tasks pass the record they started with.
+    static const jsAttackMissile* SkillMissile(const jsStrikerskill* skill);
+    const jsAttackMissile* SkillMissile() const { return SkillMissile(m_lpStrikerActiveskill.get()); }
     // The skill's ailment list, one tag per entry of its first missile type's WEIRD.
-    void SkillWeirdtags(std::vector<csWeirdtag>& out) const;
+    void SkillWeirdtags(const jsStrikerskill& skill, std::vector<csWeirdtag>& out) const;
     // One skill shot from every turret child of the weapon object; each turret child
     // is found through the names of the first missile type's AXISNAME.
-    void SkillVolley(const std::vector<csWeirdtag>& tags);
+    void SkillVolley(const jsStrikerskill& skill, const std::vector<csWeirdtag>& tags);
     // Calls f on every turret child, in name order then child order.
     template <class F>
     void ForTurrets(const jsAttackMissile& missile, F&& f) const;

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/battle/csSkillStandins.h"
 #include "game/battle/csWeirdtag.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsBattlerecords.h"
@@ -24,6 +25,9 @@ class csCharacter;
 class csHero;
 class csMissile;
 class csStriker;
+
+// The striker skills shared with the hero (critical dice, angle special, guided
+// missile, relaunch) are in csSkillStandins.h.
 
 // The common part: the skill record, and the show and hide notices.
 class csStrikerskill : public eng::Component {
@@ -68,14 +72,6 @@ public:
         ++m_iShootcount;
         return nullptr;
     }
-};
-
-class csGuidedmissile : public csStrikerskill {
-public:
-    jsAttackMissile m_Attackmissile;  // SHOOTCOUNT and SHOOTDELTATIME pace the launches
-    std::vector<eng::Ref<eng::Transform>> m_arrShots;
-    const jsAttackMissile& ATTACKMISSILE() const { return m_Attackmissile; }
-    virtual void ShootMissile(eng::Transform* from, int32_t /*slot*/) { m_arrShots.emplace_back(from); }
 };
 
 class csTimelimitMainspeed : public csStrikerskill {
@@ -141,8 +137,6 @@ public:
     virtual void CheckFixedUpdate() { ++m_iCheckcount; }
 };
 
-class csRelaunch : public csStrikerskill {};
-
 class csTwiceWeird : public csStrikerskill {
 public:
     std::vector<eng::Ref<csCharacter>> m_arrTargets;
@@ -153,11 +147,6 @@ class csStrikerRemovemissile : public csStrikerskill {
 public:
     bool m_bGuard = false;  // its guard window is open
     virtual bool ISGUARD() const { return m_bGuard; }
-};
-
-class csCriticaldice : public csStrikerskill {
-public:
-    float m_fCriticaldamage = 0;  // what it adds to the critical damage
 };
 
 class csStrikerMoveup : public csStrikerskill {};
@@ -185,17 +174,6 @@ class csApchecker : public csStrikerskill {
 public:
     std::vector<int32_t> m_arrValues;
     virtual void OnApFull(int32_t value) { m_arrValues.push_back(value); }
-};
-
-class csAnglespcieal : public csStrikerskill {
-public:
-    float m_fDistance = 0;  // its reach
-    float m_fAngle = 0;     // ANGLE: the skill record's ATTACKDATA1
-    std::vector<std::pair<eng::Ref<csMissile>, eng::Ref<csCharacter>>> m_arrMissiles;
-    virtual float ANGLE() const { return m_fAngle; }
-    virtual void AddMissile(csMissile* missile, csCharacter* target) {
-        m_arrMissiles.emplace_back(missile, target);
-    }
 };
 
 // ---- made by an active skill ----

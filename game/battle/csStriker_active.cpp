@@ -91,22 +91,21 @@ private:
 
 }  // namespace
 
-const jsAttackMissile* csStriker::SkillMissile() const {
-    const jsStrikerskill* skill = m_lpStrikerActiveskill.get();
+const jsAttackMissile* csStriker::SkillMissile(const jsStrikerskill* skill) {
     if (!skill || !skill->MISSILETYPE || skill->MISSILETYPE->empty()) return nullptr;
     return &skill->MISSILETYPE->front();
 }
 
-void csStriker::SkillWeirdtags(std::vector<csWeirdtag>& out) const {
+void csStriker::SkillWeirdtags(const jsStrikerskill& skill, std::vector<csWeirdtag>& out) const {
     out.clear();
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(&skill);
     if (!missile || !missile->WEIRD) return;
     for (const jsWeirdtag& record : *missile->WEIRD) {
         csWeirdtag tag(record);
         tag.m_lpAttacker = const_cast<csStriker*>(this);
         tag.m_fPower = m_fWeaponpower;
         tag.m_fRate = missile->POWER;
-        tag.m_iRangetype = m_lpStrikerActiveskill->RANGETYPE;
+        tag.m_iRangetype = skill.RANGETYPE;
         out.push_back(std::move(tag));
     }
 }
@@ -126,11 +125,10 @@ void csStriker::ForTurrets(const jsAttackMissile& missile, F&& f) const {
     }
 }
 
-void csStriker::SkillVolley(const std::vector<csWeirdtag>& tags) {
+void csStriker::SkillVolley(const jsStrikerskill& skill, const std::vector<csWeirdtag>& tags) {
     csGameManager* gm = csGameManager::INSTANCE.get();
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(&skill);
     if (!gm || !missile) return;
-    const jsStrikerskill& skill = *m_lpStrikerActiveskill;
     const jsDeadMissile* dead = missile->DEADMISSILE ? &*missile->DEADMISSILE : nullptr;
     const float power = m_fWeaponpower * missile->POWER;
     ForTurrets(*missile, [&](eng::Transform* turret) {
@@ -182,7 +180,7 @@ eng::Task csStriker::CoAlterego() {
     const std::shared_ptr<const jsStrikerskill> skill = m_lpStrikerActiveskill;
     if (!skill || !m_lpOwnerhero) co_return;
     co_await eng::WaitSeconds(0.f);
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill.get());
     csHero* hero = m_lpOwnerhero.get();
     if (!missile || !hero || !m_lpStrikerdata || !m_lpWeapondata) {
         eng::Debug::LogError("ALTERGO without its missile type, hero or weapon");
@@ -252,7 +250,7 @@ eng::Task csStriker::CoLaser() {
     co_await eng::WaitSeconds(kSkillDelay);
     const float speeddown = skill->ATTACKDATA1;
     const float turndown = skill->ATTACKDATA2;
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill.get());
     if (!missile) co_return;
     ISACTIVESKILL(true);
     m_fSpeeddown += speeddown;
@@ -275,8 +273,8 @@ eng::Task csStriker::CoLaser() {
 
     co_await eng::WaitSeconds(missile->ANISTARTTIME);
     std::vector<csWeirdtag> tags;
-    SkillWeirdtags(tags);
-    SkillVolley(tags);
+    SkillWeirdtags(*skill, tags);
+    SkillVolley(*skill, tags);
     co_await eng::WaitSeconds(missile->TIME);
     undo.Now();
 }
@@ -291,7 +289,7 @@ eng::Task csStriker::CoVolleyskill(bool needlist) {
     const std::shared_ptr<const jsStrikerskill> skill = m_lpStrikerActiveskill;
     if (!skill || (needlist && !skill->MISSILETYPE)) co_return;
     co_await eng::WaitSeconds(kSkillDelay);
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill.get());
     if (!missile) co_return;
     ISACTIVESKILL(true);
     eng::ObjectTemplate* fx = MissileTemplate(skill->ATTACKDATA3);
@@ -304,8 +302,8 @@ eng::Task csStriker::CoVolleyskill(bool needlist) {
                 csResourceManager::DestroyEffect2(o, kBurstEffectLife);
             }
         }
-        SkillWeirdtags(tags);
-        SkillVolley(tags);
+        SkillWeirdtags(*skill, tags);
+        SkillVolley(*skill, tags);
         co_await eng::WaitSeconds(missile->SHOOTDELTATIME);
     }
     ISACTIVESKILL(false);
@@ -317,7 +315,7 @@ eng::Task csStriker::CoBoomerang() {
     const std::shared_ptr<const jsStrikerskill> skill = m_lpStrikerActiveskill;
     if (!skill) co_return;
     co_await eng::WaitSeconds(kSkillDelay);
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill.get());
     if (!missile) co_return;
     const csShared<jsMissiledata> row = MissileRow(missile->UNIQINDEX);
     if (eng::ObjectTemplate* warn = row ? MissileTemplate(row->PREANI) : nullptr)
@@ -328,7 +326,7 @@ eng::Task csStriker::CoBoomerang() {
     if (row && row->PREFAB && !row->PREFAB->empty()) {
         eng::ObjectTemplate* tmpl = MissileTemplate(row->PREFAB);
         std::vector<csWeirdtag> tags;
-        SkillWeirdtags(tags);
+        SkillWeirdtags(*skill, tags);
         for (int32_t i = 0; i < missile->SHOOTCOUNT; ++i) {
             const csGameManager* gm = csGameManager::INSTANCE.get();
             eng::GameObject* holder = gm ? gm->m_MissileManager.get() : nullptr;
@@ -357,7 +355,7 @@ eng::Task csStriker::CoPellomushroom() {
     const std::shared_ptr<const jsStrikerskill> skill = m_lpStrikerActiveskill;
     if (!skill) co_return;
     co_await eng::WaitSeconds(0.f);
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill.get());
     if (!missile) co_return;
 
     const float speed = missile->SPEED;
@@ -369,7 +367,7 @@ eng::Task csStriker::CoPellomushroom() {
     DAMAGEDOWN(skill->ATTACKDATA2);
     ISACTIVESKILL(true);
     ISPELLOMUSHROOM(true);
-    SkillWeirdtags(m_arrContacttags);
+    SkillWeirdtags(*skill, m_arrContacttags);
 
     eng::Ref<eng::GameObject> effect;
     if (eng::ObjectTemplate* fx = MissileTemplate(skill->ATTACKDATA3); fx && figure)
@@ -473,7 +471,7 @@ void csStriker::OnDamageHero(int32_t kind, float damage, csCharacter* attacker) 
     if (!skill || skill->ATTACKTYPE != "REFLECTION" || !m_bActiveskill || !hero || !attacker ||
         attacker->DEAD())
         return;
-    const jsAttackMissile* missile = SkillMissile();
+    const jsAttackMissile* missile = SkillMissile(skill);
     if (!missile) return;
     const float amount = std::min(m_fWeaponpower * missile->ANGLE + missile->POWER * damage,
                                   static_cast<float>(hero->TOTALHP()) * missile->DIST);

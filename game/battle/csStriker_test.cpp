@@ -19,6 +19,7 @@
 #include "game/battle/csStrikermovePoint.h"
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/csWeird.h"
+#include "game/state/csUserManager.h"
 
 namespace {
 
@@ -182,6 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{"oneBeatsFour", 1, 1, 4, 0, 20, 0, 15.f}, PowerCase{"noAdvantage", 1, 2, 2, 0, 20, 0, 13.f},
         PowerCase{"noBattleElement", 1, 1, 0, 0, 20, 0, 13.f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StrikerTest, PartsAddToThePowerOnlyWithAUserState) {
+    data->m_hashStrikerstats[strikertest::kStrikerIndex][1] = {0.f, 0.f, 40.f, 0.f, 10.f, 0.f};
+    std::vector<ZGS_MYPART> parts(4);
+    parts[0].m_iUniqindex = 1;
+    parts[0].m_arrOptionkinds = {14, 0, 0, 0, 0};  // the power share, in percent
+    parts[0].m_arrOptionvalues = {30.f, 0, 0, 0, 0};
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Char/Striker7");
+    auto* s = eng::Instantiate(tmpl, nullptr)->AddComponent<csStriker>();
+    s->InitWeapon(1, hero, basic, weapon, striker, 1, 0, {}, parts, false);
+    EXPECT_FLOAT_EQ(s->WEAPONPOWER(), 10.f);
+    eng::GameObject::Create("User")->AddComponent<csUserManager>();
+    s->InitWeapon(1, hero, basic, weapon, striker, 1, 0, {}, parts, false);
+    EXPECT_FLOAT_EQ(s->WEAPONPOWER(), 13.f);
+}
+
+TEST_F(StrikerTest, SecondSetupReplacesTheWeaponObject) {
+    csStriker* s = MakeStriker({});
+    eng::Ref<eng::Transform> first = s->m_tfWeapon;
+    s->InitWeapon(hero, basic, weapon, striker, {}, 60.f, 0.f, false, nullptr);
+    step.Step(1);
+    EXPECT_FALSE(first);
+    ASSERT_NE(s->m_tfWeapon.get(), nullptr);
+    EXPECT_EQ(s->m_arrMuzzles.size(), 2u);
+    EXPECT_EQ(s->gameObject()->FindChild("GameManager")->GetComponents<csCollisionManager>().size(), 1u);
+}
 
 TEST_F(StrikerTest, ActiveSkillAddsItsCooldown) {
     csStriker* s = MakeStriker({});
@@ -918,6 +945,10 @@ TEST_F(StrikerTest, CriticalDiceFiresItsMissileAndAnswersItsBonus) {
     EXPECT_FLOAT_EQ(s->CRITICALDICE0({}), 0.7f);  // no dice missile: nothing fired
     EXPECT_EQ(Shots(), 0);
     jsAttackMissile entry;
+    entry.UNIQINDEX = 99;  // no such missile: nothing is fired, the bonus still holds
+    s->m_lpDicemissile = entry;
+    EXPECT_FLOAT_EQ(s->CRITICALDICE0({}), 0.7f);
+    EXPECT_EQ(Shots(), 0);
     entry.UNIQINDEX = strikertest::kShotIndex;
     entry.POWER = 2.f;
     entry.DIST = 4.f;
