@@ -27,9 +27,7 @@ public:
     float m_fAngle = 0;     // ANGLE: the skill record's ATTACKDATA1
     std::vector<std::pair<eng::Ref<csMissile>, eng::Ref<csCharacter>>> m_arrMissiles;
     virtual float ANGLE() const { return m_fAngle; }
-    virtual void AddMissile(csMissile* missile, csCharacter* target) {
-        m_arrMissiles.emplace_back(missile, target);
-    }
+    virtual void AddMissile(csMissile* missile, csCharacter* target);
 };
 
 class csGuidedmissile : public eng::Component {
@@ -37,7 +35,7 @@ public:
     jsAttackMissile m_Attackmissile;  // SHOOTCOUNT and SHOOTDELTATIME pace the launches
     std::vector<eng::Ref<eng::Transform>> m_arrShots;
     const jsAttackMissile& ATTACKMISSILE() const { return m_Attackmissile; }
-    virtual void ShootMissile(eng::Transform* from, int32_t /*slot*/) { m_arrShots.emplace_back(from); }
+    virtual void ShootMissile(eng::Transform* from, int32_t slot);
 };
 
 class csRelaunch : public eng::Component {};

@@ -87,7 +87,7 @@ public:
     float m_fPowerup = 1;
     std::vector<eng::Ref<csCharacter>> m_arrHits;
     virtual float POWERUP() const { return m_fPowerup; }
-    virtual void OnHitMonster(csCharacter* unit) { m_arrHits.emplace_back(unit); }
+    virtual void OnHitMonster(csCharacter* unit);
 };
 
 class csTimelimitWeapondist : public csStrikerskill {
@@ -140,7 +140,7 @@ public:
 class csTwiceWeird : public csStrikerskill {
 public:
     std::vector<eng::Ref<csCharacter>> m_arrTargets;
-    virtual void CheckTarget(csCharacter* unit) { m_arrTargets.emplace_back(unit); }
+    virtual void CheckTarget(csCharacter* unit);
 };
 
 class csStrikerRemovemissile : public csStrikerskill {
@@ -156,10 +156,7 @@ class csReduceCooltime : public csStrikerskill {
 public:
     using csStrikerskill::HideStriker;
     std::vector<eng::Ref<csStriker>> m_arrOthers;
-    virtual void HideStriker(csStriker* other) {
-        ++m_iHidecount;
-        m_arrOthers.emplace_back(other);
-    }
+    virtual void HideStriker(csStriker* other);
 };
 
 // ---- found on the passive holders ----
@@ -167,7 +164,7 @@ public:
 class csBleeddead : public csStrikerskill {
 public:
     std::vector<eng::Ref<csCharacter>> m_arrDead;
-    virtual void OnDeadmonster(csCharacter* unit, csHero* /*hero*/) { m_arrDead.emplace_back(unit); }
+    virtual void OnDeadmonster(csCharacter* unit, csHero* hero);
 };
 
 class csApchecker : public csStrikerskill {
@@ -189,18 +186,5 @@ public:
 
     virtual void InitBoomerang(csStriker* striker, std::shared_ptr<const jsMissiledata> missile, float speed,
                                float data1, float dist, float one, float power, float ndamagetime, float time,
-                               float data2, float zero, const std::vector<csWeirdtag>& weirds) {
-        m_lpStriker = striker;
-        m_lpMissiledata = std::move(missile);
-        m_fSpeed = speed;
-        m_fData1 = data1;
-        m_fDist = dist;
-        m_fOne = one;
-        m_fPower = power;
-        m_fNdamagetime = ndamagetime;
-        m_fTime = time;
-        m_fData2 = data2;
-        m_fZero = zero;
-        m_arrWeirdtags = weirds;
-    }
+                               float data2, float zero, const std::vector<csWeirdtag>& weirds);
 };
