@@ -95,6 +95,7 @@ eng::GameObject* BuildEnergyUI(eng::GameObject* parent) {
     ui->m_sldBulletBar = slider("BulletBar", false);
     ui->m_sldBulletBar->SetWholeNumbers(true);
     ui->m_sldLoadBar = slider("LoadBar", false);
+    slider("TimerBar", false);  // a striker skill's time left
     for (size_t i = 0; i < ui->m_strName.size(); ++i) {
         auto* label = eng::GameObject::CreateUI("Name" + std::to_string(i), root);
         label->SetActive(false);

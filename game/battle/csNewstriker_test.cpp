@@ -17,7 +17,7 @@ using herotest::CountingStriker;
 using herotest::HeroBattle;
 using herotest::kStep;
 
-class StrikerTest : public HeroBattle {
+class NewstrikerTest : public HeroBattle {
 protected:
     void SetUp() override {
         HeroBattle::SetUp();
@@ -43,7 +43,7 @@ protected:
     csHero* hero = nullptr;
 };
 
-TEST_F(StrikerTest, TheSetUpReadsTheShipRankAndNamesTheBar) {
+TEST_F(NewstrikerTest, TheSetUpReadsTheShipRankAndNamesTheBar) {
     struct Case {
         const char16_t* rank;
         int32_t side;
@@ -70,7 +70,7 @@ TEST_F(StrikerTest, TheSetUpReadsTheShipRankAndNamesTheBar) {
     EXPECT_FALSE(hero->ISSTRIKER());
 }
 
-TEST_F(StrikerTest, AStrikerWithoutATeamHasNoTimes) {
+TEST_F(NewstrikerTest, AStrikerWithoutATeamHasNoTimes) {
     auto* s = MakeHero<csNewstriker>();
     std::array<float, 6> extra{};
     s->InitHero(nullptr, battle->gameObject(), false, 1, {}, extra, "", false);
@@ -78,7 +78,7 @@ TEST_F(StrikerTest, AStrikerWithoutATeamHasNoTimes) {
     EXPECT_FLOAT_EQ(s->STRIKERCOOLTIME(), 0);
 }
 
-TEST_F(StrikerTest, AddingPutsTheStrikerHiddenIntoItsSlot) {
+TEST_F(NewstrikerTest, AddingPutsTheStrikerHiddenIntoItsSlot) {
     hero->m_fStrikercooltime = {4, 4};
     CountingStriker* s = Slotted(1);
     EXPECT_EQ(hero->m_objStrikers[1].get(), s);
@@ -93,7 +93,7 @@ TEST_F(StrikerTest, AddingPutsTheStrikerHiddenIntoItsSlot) {
     EXPECT_EQ(hero->m_objStrikers[0].get(), nullptr);
 }
 
-TEST_F(StrikerTest, ACallOutBringsTheStrikerFreshIntoPlay) {
+TEST_F(NewstrikerTest, ACallOutBringsTheStrikerFreshIntoPlay) {
     CountingStriker* s = Slotted(0);
     s->HP(100);
     Bar(s)->BULLETCOUNT(3);
@@ -125,7 +125,7 @@ TEST_F(StrikerTest, ACallOutBringsTheStrikerFreshIntoPlay) {
     EXPECT_EQ(hero->ShowStriker(5, false, nullptr, false), nullptr);
 }
 
-TEST_F(StrikerTest, ACallOutWithResetSetsBothCooldowns) {
+TEST_F(NewstrikerTest, ACallOutWithResetSetsBothCooldowns) {
     Slotted(0);
     Slotted(1);
     hero->ShowStriker(1, false, nullptr, true);
@@ -133,7 +133,7 @@ TEST_F(StrikerTest, ACallOutWithResetSetsBothCooldowns) {
     EXPECT_FLOAT_EQ(hero->m_fStrikercooltime[1], 15);
 }
 
-TEST_F(StrikerTest, ADestroyedStrikerWaitsItsCooldownOnlyWhileWaving) {
+TEST_F(NewstrikerTest, ADestroyedStrikerWaitsItsCooldownOnlyWhileWaving) {
     struct Case {
         const char16_t* rank;
         float cooltime;
@@ -174,7 +174,7 @@ TEST_F(StrikerTest, ADestroyedStrikerWaitsItsCooldownOnlyWhileWaving) {
     }
 }
 
-TEST_F(StrikerTest, ARevivedStrikerStaysOutWithoutACooldown) {
+TEST_F(NewstrikerTest, ARevivedStrikerStaysOutWithoutACooldown) {
     CountingStriker* s = Slotted(0);
     hero->ShowStriker(0, false, nullptr, false);
     auto* revive = AddPassiveslot<csGreenmushroom>(s);
@@ -189,7 +189,7 @@ TEST_F(StrikerTest, ARevivedStrikerStaysOutWithoutACooldown) {
     EXPECT_EQ(battle->deadheroes, 0);
 }
 
-TEST_F(StrikerTest, WithNoCooldownLeftTheCountdownEndsAfterItsFirstWavingFrame) {
+TEST_F(NewstrikerTest, WithNoCooldownLeftTheCountdownEndsAfterItsFirstWavingFrame) {
     hero->StartMission();
     step.Step(2);
     hero->m_fStrikercooltime[0] = 5;
@@ -201,7 +201,7 @@ TEST_F(StrikerTest, WithNoCooldownLeftTheCountdownEndsAfterItsFirstWavingFrame) 
     EXPECT_NEAR(hero->m_fStrikercooltime[0], 4, 2 * kStep);
 }
 
-TEST_F(StrikerTest, AResumePutsBackPlayAndCooldownsAndTheNextWaveShowsTheStriker) {
+TEST_F(NewstrikerTest, AResumePutsBackPlayAndCooldownsAndTheNextWaveShowsTheStriker) {
     CountingStriker* first = Slotted(0);
     CountingStriker* second = Slotted(1, "STRIKER B");
     hero->ShowStriker({true, false}, {12.5f, 3}, {0, 7});
@@ -220,7 +220,7 @@ TEST_F(StrikerTest, AResumePutsBackPlayAndCooldownsAndTheNextWaveShowsTheStriker
     EXPECT_EQ(first->circlesStarted, 0);  // a wave start only shows it again
 }
 
-TEST_F(StrikerTest, AStrikerHearsOfKillsOnlyWhileOut) {
+TEST_F(NewstrikerTest, AStrikerHearsOfKillsOnlyWhileOut) {
     CountingStriker* s = Slotted(0);
     AddPassiveslot<csSplash>(s);
     for (const bool out : {false, true}) {
@@ -233,7 +233,7 @@ TEST_F(StrikerTest, AStrikerHearsOfKillsOnlyWhileOut) {
     }
 }
 
-TEST_F(StrikerTest, HidingWithoutTheFlagDoesNothing) {
+TEST_F(NewstrikerTest, HidingWithoutTheFlagDoesNothing) {
     CountingStriker* s = Slotted(0);
     hero->ShowStriker(0, false, nullptr, false);
     s->HideStriker(false);

@@ -188,8 +188,11 @@ public:
     int32_t m_iTracked = 0;    // AddMissile calls
     int32_t m_iForgotten = 0;  // DestroyMissile calls
     // The heading tolerance in degrees.
-    float ANGLE() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f; }
-    void AddMissile(const csMissile* /*missile*/, const csCharacter* /*target*/) { ++m_iTracked; }
+    float m_fAngle = 0;  // the tolerance without a record
+    std::vector<std::pair<eng::Ref<csMissile>, eng::Ref<csCharacter>>> m_arrMissiles;
+    virtual float ANGLE() const { return m_lpSkill ? m_lpSkill->ATTACKDATA1 : m_fAngle; }
+    // Tracks the shot and its target.
+    virtual void AddMissile(csMissile* missile, csCharacter* target);
     void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
 };
 
@@ -233,6 +236,10 @@ public:
     void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
     int32_t m_iForgotten = 0;  // DestroyMissile calls
     void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
+    jsAttackMissile m_Attackmissile;  // SHOOTCOUNT and SHOOTDELTATIME pace the launches
+    std::vector<eng::Ref<eng::Transform>> m_arrShots;
+    const jsAttackMissile& ATTACKMISSILE() const { return m_Attackmissile; }
+    virtual void ShootMissile(eng::Transform* from, int32_t slot);
 };
 
 class csMoveTurret : public csSkillstandin {

@@ -72,6 +72,8 @@ public:
     void ISCOPY(bool value) override { m_bAicontrol = value; }
     bool ISDECOY() const { return m_bIsdecoy; }
     void ISDECOY(bool value) { m_bIsdecoy = value; }
+    bool ISPREVIEW() const { return m_bIspreview; }
+    void ISPREVIEW(bool value) { m_bIspreview = value; }
     int32_t RANGETYPE() const { return m_iRangetype; }
     // Found on the child "GameManager" on first use unless already stored.
     csCollisionManager* MYGAMEMANAGER();

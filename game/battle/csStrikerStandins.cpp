@@ -1,0 +1,46 @@
+// The stand-ins' calls that keep handles to units, projectiles and transforms.
+#include "game/battle/csStrikerStandins.h"
+
+#include <utility>
+
+#include "engine/core/Transform.h"
+#include "game/battle/csCharacter.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csMissile.h"
+#include "game/battle/csSkillStandins.h"
+#include "game/battle/csStriker.h"
+
+void csAttackcountPowerup::OnHitMonster(csCharacter* unit) { m_arrHits.emplace_back(unit); }
+
+void csTwiceWeird::CheckTarget(csCharacter* unit) { m_arrTargets.emplace_back(unit); }
+
+void csReduceCooltime::HideStriker(csStriker* other) {
+    ++m_iHidecount;
+    m_arrOthers.emplace_back(other);
+}
+
+void csBleeddead::OnDeadmonster(csCharacter* unit, csHero* /*hero*/) { m_arrDead.emplace_back(unit); }
+
+void csBoomerang::InitBoomerang(csStriker* striker, std::shared_ptr<const jsMissiledata> missile, float speed,
+                                float data1, float dist, float one, float power, float ndamagetime,
+                                float time, float data2, float zero, const std::vector<csWeirdtag>& weirds) {
+    m_lpStriker = striker;
+    m_lpMissiledata = std::move(missile);
+    m_fSpeed = speed;
+    m_fData1 = data1;
+    m_fDist = dist;
+    m_fOne = one;
+    m_fPower = power;
+    m_fNdamagetime = ndamagetime;
+    m_fTime = time;
+    m_fData2 = data2;
+    m_fZero = zero;
+    m_arrWeirdtags = weirds;
+}
+
+void csAnglespcieal::AddMissile(csMissile* missile, csCharacter* target) {
+    ++m_iTracked;
+    m_arrMissiles.emplace_back(missile, target);
+}
+
+void csGuidedmissile::ShootMissile(eng::Transform* from, int32_t /*slot*/) { m_arrShots.emplace_back(from); }
