@@ -101,7 +101,9 @@ TEST_P(HealerFlightTest, HoldsThenFliesItsWayAndLeavesWithoutAPickup) {
         EXPECT_NEAR(h->transform()->position().x, -c.distance * 0.5f, 2.f * c.speed * kStep);
     }
     // A healer with no way to fly may already be gone after its hold.
-    if (obj) EXPECT_NEAR(h->transform()->position().y, 0.f, 1e-4f);
+    if (obj) {
+        EXPECT_NEAR(h->transform()->position().y, 0.f, 1e-4f);
+    }
     ASSERT_TRUE(steps.RunUntil([&] { return obj.get() == nullptr; }, static_cast<int>(flight * 32.f) + 8));
     EXPECT_TRUE(manager->hps.empty());
     ASSERT_EQ(manager->deaths.size(), 1u);
