@@ -50,6 +50,13 @@ public:
         return eventView.get();
     }
     eng::GameObject* EventView() const override { return eventView.get(); }
+    void GotoOperatorSetting(int32_t) override { calls.push_back("GotoOperatorSetting"); }
+    bool IsShowOtherpopup() const override { return otherpopup; }
+    bool StartTutorial(int32_t tutorialindex, eng::GameObject*, bool) override {
+        calls.push_back("StartTutorial");
+        tutorials.push_back(tutorialindex);
+        return true;
+    }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
@@ -57,6 +64,8 @@ public:
     std::vector<bool> battleEndOpenlobby;  // the argument of each BattleEnd
     std::vector<int32_t> events;           // episodes asked for, in order
     eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
+    bool otherpopup = false;               // what IsShowOtherpopup answers
+    std::vector<int32_t> tutorials;        // the steps StartTutorial was asked for
 };
 
 }  // namespace testkit

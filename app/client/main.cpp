@@ -39,6 +39,7 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csSceneManager.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
     RegisterSettingsTemplates();
     RegisterLobbyTemplates();
     RegisterPartsTemplates();
+    RegisterOperatorTemplates();
     RegisterBattleTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);

@@ -12,8 +12,10 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessageitempopup.h"
 #include "game/ui/csUIView.h"
 
 eng::Ref<csMainManager> csMainManager::INSTANCE;
@@ -231,6 +233,37 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
         default:
             break;
     }
+}
+
+void csMainManager::GotoOperatorSetting(int32_t myoperatorindex) {
+    ClearRepeatKeys();
+    StartCoroutine(CoGotoOperatorSetting(myoperatorindex));
+}
+
+eng::Task csMainManager::CoGotoOperatorSetting(int32_t myoperatorindex) {
+    co_await eng::NextFrame();
+    while (!LobbyHubActive()) co_await eng::NextFrame();
+    co_await eng::NextFrame();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    if (user == nullptr || lobby == nullptr) co_return;
+    const auto it = user->m_hashMyoperators.find(myoperatorindex);
+    if (it == user->m_hashMyoperators.end()) co_return;
+    const ZGS_MYOPERATOR record = it->second;
+    eng::GameObject* screen = lobby->ShowOperatorSetting(lobby->gameObject());
+    if (auto* setting = screen != nullptr ? screen->GetComponent<csOperatorSetting>() : nullptr)
+        setting->InitOperatorSetting(record, true, false, nullptr);
+}
+
+bool csMainManager::IsShowOtherpopup() const {
+    return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE;
+}
+
+bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {
+    if (m_iStartedtutorial >= tutorialindex) return false;
+    eng::Debug::Log("StartTutorial {}", tutorialindex);
+    m_iStartedtutorial = tutorialindex;
+    return true;
 }
 
 void csMainManager::OnApplicationFocus(bool focus) {

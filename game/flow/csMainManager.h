@@ -78,6 +78,14 @@ public:
     eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) override;
     eng::GameObject* EventView() const override { return nullptr; }
 
+    // The owned operator's detail screen over the lobby hub, one frame after the hub is seen shown.
+    void GotoOperatorSetting(int32_t myoperatorindex) override;
+    // The framework's blocking popups and the need-item popup.
+    bool IsShowOtherpopup() const override;
+    // The tutorial overlay comes with the tutorial screens; until then the step asked for is kept.
+    bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override;
+    int32_t m_iStartedtutorial = 0;
+
     // The network answered (a chat ping came back).
     virtual void OkForNetwork();
     bool m_bOkForNetwork = false;
@@ -101,6 +109,7 @@ private:
     eng::Task CoChatpingWatch();
     eng::Task CoWaitLobby(int32_t action);
     eng::Task CoGotoBattlesetting(int32_t missionindex);
+    eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
 
     // The chat news of the user manager and the chat client.
     std::array<eng::Subscription, 6> m_ChatNews;

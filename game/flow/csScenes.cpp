@@ -17,6 +17,7 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
+#include "game/screens/operator/csOperatorSetting.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -97,7 +98,8 @@ void BuildMain() {
     ingame->SetActive(false);
     eng::GameObject* lobby = eng::GameObject::Create("LobbyScene", root);
     Canvas("Canvas", lobby);
-    lobby->AddComponent<csMainLobby>();
+    auto* hub = lobby->AddComponent<csMainLobby>();
+    hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
     csMainManager* main = root->AddComponent<csMainManager>();
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;

@@ -26,6 +26,7 @@ enum class csReplyGroup : uint32_t {
     LoginFleet = 1u << 4,
     LoginPvp = 1u << 5,
     Login = LoginProgress | LoginCollection | LoginFleet | LoginPvp,
+    Operator = 1u << 6,  // the operator screens' replies
     All = 0xffffffffu,
 };
 

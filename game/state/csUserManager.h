@@ -51,6 +51,9 @@ struct ZGS_DROP_PARTS_SUCC_U;
 struct ZGS_LOCK_PARTS_SUCC_U;
 struct ZGS_REROLL_PARTS_SUCC_U;
 struct ZGS_TIERUP_PARTS_SUCC_U;
+struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
+struct ZGS_OPERATOR_LEVELUP_SUCC_U;
+struct ZGS_SET_SENIOR_OPERATOR_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -168,6 +171,8 @@ public:
     // The standing, the opponent list and the abyss standing; a frame that does not decode keeps
     // the held record.
     bool ApplyPvpLoginReply(const PacketEntry& reply);
+    // The operator screens' replies (level-up, equipment, lead operator).
+    bool ApplyOperatorReply(const PacketEntry& reply);
 
     // ---- steps that write several groups, under the names the callers use ----
     LoginFailure ApplyLoginFail(const ZGS_LOGIN_FAIL_U& rec) {
@@ -289,6 +294,20 @@ public:
     // added to item 8, the removed parts out of every team slot (fleet and arena teams) and out
     // of the parts list, the positive new-quest counts copied.
     void ApplyDropPartsSucc(const ZGS_DROP_PARTS_SUCC_U& rec, std::span<const int32_t> removed);
+    // ---- the operator screens' replies ----
+    // OPERATOR_LEVELUP_SUCC_U for the operator a screen shows (number `shown`): gold through MYGOLD,
+    // the positive quest counters, each changed stack replaced or added, and the returned operator
+    // filed under `shown` and spread into the teams. The filed record, or none when `shown` is not
+    // owned (it is not filed then).
+    const ZGS_MYOPERATOR* ApplyOperatorLevelupSucc(const ZGS_OPERATOR_LEVELUP_SUCC_U& rec, int32_t shown);
+    // EQUIP_OPERATOREQUIP_SUCC_U: the operator now wears the reply's piece (0: nothing). The piece
+    // it wore before is worn by nobody, the new piece's earlier wearer wears nothing, and every
+    // operator changed is spread into each team that holds it. Nothing changes when the operator
+    // is not owned; a piece that is not owned is skipped.
+    void ApplyEquipOperatorequipSucc(const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& rec);
+    // SET_SENIOR_OPERATOR_SUCC_U: the lead operator; an owned lead keeps the reply's skin. The
+    // lead's record, or none.
+    const ZGS_MYOPERATOR* ApplySetSeniorOperatorSucc(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
 
     // ---- stat sums of the commander abilities and a team's parts ----
     // Ability k on base b: DATAS[level - 1] x b x 0.01 in single precision; 0 when not learned.

@@ -151,6 +151,17 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_RESET_PVPENEMYIES_SUCC_U& r) { um.ApplyLoginPvpenemyies(r); });
     t.Register(P::ZGS_GET_ABYSSDATA_SUCC_U, G::LoginPvp, csREAD_ZGS_GET_ABYSSDATA_SUCC_U,
                [](UM& um, const ZGS_GET_ABYSSDATA_SUCC_U& r) { um.ApplyLoginAbyssdata(r); });
+
+    // ---- the operator screens: level-up, equipment, lead operator ----
+    // Here the levelled operator is filed under its own number (a screen files it under the one shown).
+    t.Register(P::ZGS_OPERATOR_LEVELUP_SUCC_U, G::Operator, csREAD_ZGS_OPERATOR_LEVELUP_SUCC_U,
+               [](UM& um, const ZGS_OPERATOR_LEVELUP_SUCC_U& r) {
+                   um.ApplyOperatorLevelupSucc(r, r.m_arrOperators[0].m_iUniqindex);
+               });
+    t.Register(P::ZGS_EQUIP_OPERATOREQUIP_SUCC_U, G::Operator, csREAD_ZGS_EQUIP_OPERATOREQUIP_SUCC_U,
+               [](UM& um, const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& r) { um.ApplyEquipOperatorequipSucc(r); });
+    t.Register(P::ZGS_SET_SENIOR_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U,
+               [](UM& um, const ZGS_SET_SENIOR_OPERATOR_SUCC_U& r) { um.ApplySetSeniorOperatorSucc(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
@@ -179,4 +190,8 @@ bool csUserManager::ApplyFleetLoginReply(const PacketEntry& reply) {
 
 bool csUserManager::ApplyPvpLoginReply(const PacketEntry& reply) {
     return m_Replies.Apply(reply, csReplyGroup::LoginPvp);
+}
+
+bool csUserManager::ApplyOperatorReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::Operator);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the screens beside the lobby ask of the lobby hub: csMainLobby implements it and sets
-// CURRENT while it lives, so no screen folder includes another. Callers do nothing while none
-// is set.
+// What the screens beside the lobby ask of the lobby hub: its redraws after a reply changed the
+// player's state, and the lobby screens they open. csMainLobby implements it and sets CURRENT
+// while it lives, so no screen folder includes another; while none is set nothing happens.
+// Each operation does nothing here, so a stand-in overrides only what it records.
 
 #include <cstdint>
 #include <string>
@@ -18,17 +19,39 @@ class csLobbyHub {
 public:
     virtual ~csLobbyHub() = default;
 
+    // The hub's own object (the opener of screens it opens for others).
+    virtual eng::GameObject* HubObject() { return nullptr; }
     // The fleet team-setting screen while it exists, else none.
-    virtual csBattleshipsetting* BattleshipSetting() const = 0;
+    virtual csBattleshipsetting* BattleshipSetting() const { return nullptr; }
     // Rebuilds the lobby from the user state (its notice marks among it).
-    virtual void SetLobbyData() = 0;
-    // The quest badge from the user state's new-quest counts.
-    virtual void RefreshQuest() = 0;
+    virtual void SetLobbyData() {}
+
+    // Redraws: the gold and crystal header, the quest badge (from the user state's new-quest
+    // counts), the item counters, the whole lobby, the lead operator and its portrait, and
+    // (while the lobby content is shown) the level-up badges.
+    virtual void RefreshMygold() {}
+    virtual void RefreshQuest() {}
+    virtual void RefreshItems() {}
+    virtual void RefreshMainlobby(int32_t /*mode*/) {}
+    virtual void SetSenioroperator() {}
+    virtual void RefreshMyoperatoricon() {}
+    virtual void CheckLevelupIcons() {}
+
     // Opens the parts detail screen for the part (tier-up flag 0) and keeps it; none when it
     // cannot be made.
-    virtual csPartsViewBase* ShowPartsView(eng::GameObject* opener, const ZGS_MYPART& record,
-                                           bool fromTeamsetting, csBattleshipsetting* fleetsetting,
-                                           int32_t spaceshipindex, const std::string& spaceshiprank) = 0;
+    virtual csPartsViewBase* ShowPartsView(eng::GameObject* /*opener*/, const ZGS_MYPART& /*record*/,
+                                           bool /*fromTeamsetting*/, csBattleshipsetting* /*fleetsetting*/,
+                                           int32_t /*spaceshipindex*/, const std::string& /*spaceshiprank*/) {
+        return nullptr;
+    }
+    // A new operator detail screen under the lobby scene's "Canvas", sized to it, hiding the
+    // opener while shown, activated; the caller fills it. None without its template or canvas.
+    virtual eng::GameObject* ShowOperatorSetting(eng::GameObject* /*opener*/) { return nullptr; }
+    // The full operator view of a kind in a skin slot, and the lobby arrangement editor, each
+    // hiding the opener while shown.
+    virtual void ShowOperatorView(eng::GameObject* /*opener*/, int32_t /*operatorindex*/,
+                                  int32_t /*skinslot*/) {}
+    virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -48,6 +48,13 @@ public:
     // exists, else none.
     virtual eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) = 0;
     virtual eng::GameObject* EventView() const = 0;
+    // The detail screen of an owned operator, opened over the lobby once the lobby is shown
+    // (nothing when the operator is not owned by then).
+    virtual void GotoOperatorSetting(int32_t myoperatorindex) = 0;
+    // True while a blocking popup is open; screens that read the back key themselves skip it then.
+    virtual bool IsShowOtherpopup() const = 0;
+    // Starts a tutorial step under parent unless the running tutorial is at or past it (false then).
+    virtual bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) = 0;
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -17,6 +17,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csUIView.h"
 
 void csMainLobby::Awake() {
     INSTANCE = this;
@@ -43,6 +44,7 @@ void csMainLobby::OnDestroy() {
     m_OperatorRefreshed.Reset();
     m_SpaceshipRefreshed.Reset();
     m_HeartsRecharged.Reset();
+    if (csLobbyHub::CURRENT == this) csLobbyHub::CURRENT = nullptr;
     if (INSTANCE.get() == this) csSceneManager::m_fnLobbyready = nullptr;
     if (csLobbyHub::CURRENT == this) csLobbyHub::CURRENT = nullptr;
 }
@@ -125,3 +127,41 @@ void csMainLobby::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U&) { m_
 void csMainLobby::OnAdRewarded(bool rewarded) {
     if (rewarded) ++m_iAdrewards;
 }
+
+void csMainLobby::RefreshMygold() {
+    ++m_iGoldRefreshes;
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (eng::Text* gold = m_strGold.get(); gold && user)
+        gold->SetText(csUserManager::GoldText(user->m_lGold));
+}
+
+void csMainLobby::CheckLevelupIcons() {
+    const eng::GameObject* content = m_objLobby.get();
+    if (content != nullptr && content->activeInHierarchy()) ++m_iLevelupIconChecks;
+}
+
+eng::GameObject* csMainLobby::ShowOperatorSetting(eng::GameObject* opener) {
+    const csNavigator* nav = csNavigator::CURRENT;
+    eng::GameObject* root = nav != nullptr && nav->LobbyRoot() != nullptr ? nav->LobbyRoot() : gameObject();
+    eng::GameObject* canvas = root->FindChild("Canvas");
+    eng::ObjectTemplate* tmpl = m_pfOperatorSetting.get();
+    if (canvas == nullptr || tmpl == nullptr) return nullptr;
+    eng::GameObject* screen = eng::Instantiate(tmpl, canvas);
+    if (screen == nullptr) return nullptr;
+    screen->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    screen->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (eng::RectTransform* rt = screen->rectTransform(); rt && canvas->rectTransform())
+        rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
+    if (auto* view = screen->GetComponent<csUIView>())
+        view->m_objHideBack = opener != nullptr && !canvas->IsChildOf(opener) ? opener : nullptr;
+    screen->SetActive(true);
+    return screen;
+}
+
+void csMainLobby::ShowOperatorView(eng::GameObject* /*opener*/, int32_t operatorindex, int32_t skinslot) {
+    ++m_iOperatorviewopened;
+    m_iLastOperatorview = operatorindex;
+    m_iLastOperatorviewskin = skinslot;
+}
+
+void csMainLobby::ShowLobbyeditView(eng::GameObject* /*opener*/) { ++m_iLobbyeditopened; }

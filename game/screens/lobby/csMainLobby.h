@@ -12,8 +12,9 @@
 #include "game/ui/csLobbyHub.h"
 
 namespace eng {
+class ObjectTemplate;
 class Text;
-}
+}  // namespace eng
 struct CHS_CHAT_M;
 struct CHS_CHAT_FAIL_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
@@ -53,7 +54,7 @@ public:
     // Starts the given tutorial through the main-scene controller.
     void Tutorialstart(int32_t tutorialindex);
     // Also lets the game clock run again (a battle left from its paused settings panel).
-    void RefreshMainlobby(int32_t mode);
+    void RefreshMainlobby(int32_t mode) override;
     // The lobby music on the sound manager's music source.
     void LobbyMusicStart();
     static constexpr const char* kLobbyMusic = "Sound/VUZA_BGM_OUT";
@@ -109,6 +110,31 @@ public:
                                    const std::string& spaceshiprank) override;
     // Some owned part has no "PARTSINDEX" + number key yet (it was never shown in a list).
     static bool HasUnseenParts();
+    // ---- what the screens beside the lobby ask of it (csLobbyHub) ----
+    eng::GameObject* HubObject() override { return gameObject(); }
+    // The header and badges have no views yet: the redraws are counted.
+    void RefreshMygold() override;
+    void RefreshItems() override { ++m_iItemRefreshes; }
+    void SetSenioroperator() override { ++m_iSenioroperatorRefreshes; }
+    void RefreshMyoperatoricon() override { ++m_iSenioroperatorRefreshes; }
+    // Only while the lobby content is shown.
+    void CheckLevelupIcons() override;
+    // An opener that holds the canvas is not hidden: it would hide the new screen with it.
+    eng::GameObject* ShowOperatorSetting(eng::GameObject* opener) override;
+    // The full operator view and the arrangement editor come with their screens: the openings
+    // are counted and the last kind and skin slot kept.
+    void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot) override;
+    void ShowLobbyeditView(eng::GameObject* opener) override;
+    eng::Ref<eng::ObjectTemplate> m_pfOperatorSetting;  // the operator detail screen
+    int32_t m_iQuestRefreshes = 0;
+    int32_t m_iItemRefreshes = 0;
+    int32_t m_iGoldRefreshes = 0;
+    int32_t m_iSenioroperatorRefreshes = 0;
+    int32_t m_iLevelupIconChecks = 0;
+    int32_t m_iOperatorviewopened = 0;
+    int32_t m_iLobbyeditopened = 0;
+    int32_t m_iLastOperatorview = 0;  // kind of the full view last asked for
+    int32_t m_iLastOperatorviewskin = 0;
 
 private:
     eng::Task CoPrepare();

@@ -31,6 +31,7 @@ void csMainLobby::SetLobbyData() {
 }
 
 void csMainLobby::RefreshQuest() {
+    ++m_iQuestRefreshes;
     const csUserManager* um = csUserManager::INSTANCE.get();
     eng::GameObject* quest = m_btnQuest.get();
     if (um == nullptr || quest == nullptr) return;

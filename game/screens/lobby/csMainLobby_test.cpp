@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -20,6 +21,8 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUIView.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
@@ -170,6 +173,44 @@ TEST_F(LobbyHubTest, StartingTheLobbyLogsIntoTheChatOnceSignedIn) {
     }
     csNetworkManager::m_strChathost.clear();
     csNetworkManager::m_iChatport = 0;
+}
+
+TEST_F(LobbyHubTest, OperatorDetailScreenOpensUnderTheCanvasHidingItsOpener) {
+    eng::GameObject* root = eng::GameObject::CreateUI("LobbyScene");
+    eng::GameObject* canvas = eng::GameObject::CreateUI("Canvas", root);
+    canvas->rectTransform()->SetSizeDelta({1280.f, 720.f});
+    auto* hub = root->AddComponent<csMainLobby>();
+    EXPECT_EQ(csLobbyHub::CURRENT, hub);
+    eng::GameObject* opener = eng::GameObject::CreateUI("Opener", canvas);
+    EXPECT_EQ(hub->ShowOperatorSetting(opener), nullptr);  // no template wired
+
+    eng::Resources::RegisterTemplate("Prefabs/UI/Detail", [](eng::GameObject* parent) {
+        csTreeBuilder b = csTreeBuilder::Root(parent, "Detail");
+        b.Add<csUIView>()->m_bHideback = true;
+        b->SetActive(false);
+        return b.obj();
+    });
+    hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Detail");
+    struct Case {
+        const char* name;
+        eng::GameObject* opener;
+        bool hidden;
+    } cases[] = {{"a screen opener is hidden", opener, true},
+                 {"the hub's own object holds the canvas: kept", root, false},
+                 {"no opener", nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opener->SetActive(true);
+        eng::GameObject* screen = hub->ShowOperatorSetting(c.opener);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->parent(), canvas);
+        EXPECT_TRUE(screen->activeInHierarchy());
+        EXPECT_EQ(screen->rectTransform()->sizeDelta(), (eng::Vector2{1280.f, 720.f}));
+        EXPECT_EQ(opener->activeSelf(), !c.hidden);
+        eng::DestroyImmediate(screen);
+    }
+    eng::DestroyImmediate(root);
+    EXPECT_EQ(csLobbyHub::CURRENT, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,363 @@
+#include "game/screens/operator/csOperatorTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/SkeletonGraphic.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Signal.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/screens/operator/csOperatorequipicon.h"
+#include "game/screens/operator/csOperatorequipinfo.h"
+#include "game/screens/operator/csOperatorequipitem.h"
+#include "game/screens/operator/csSkillbox.h"
+#include "game/screens/operator/csTeamSkillbox.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+// Press and release of a control, for buttons that repeat while held.
+class csHoldrelay : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
+public:
+    eng::Signal<> onDown;
+    eng::Signal<> onUp;
+    void OnPointerDown(const eng::PointerEventData&) override { onDown.Invoke(); }
+    void OnPointerUp(const eng::PointerEventData&) override { onUp.Invoke(); }
+};
+
+eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
+    return b.Node(std::move(name)).Add<eng::Slider>();
+}
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// The icon's children: the item image (0), the selection frame (1), the level and the badge,
+// whose background holds the highlight and the skill icon.
+void WireEquipicon(const csTreeBuilder& at, csOperatorequipicon* icon) {
+    icon->m_imgIcon = at.Image("Icon");
+    Hidden(at.Node("Selected"));
+    icon->m_strLevel = at.Label("Level");
+    csTreeBuilder badge = at.Node("Weaponback");
+    icon->m_objWeaponback = Hidden(badge);
+    icon->m_objYellowback = Hidden(badge.Node("Yellowback"));
+    icon->m_objWeaponicon = badge.Image("Weaponicon")->gameObject();
+    icon->m_objActivated = Hidden(badge.Node("Activated"));
+}
+
+GameObject* BuildEquipicon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipicon");
+    WireEquipicon(b, b.Target<csOperatorequipicon>());
+    return b;
+}
+
+GameObject* BuildEquipitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipitem");
+    auto* item = b.Target<csOperatorequipitem>();
+    csTreeBuilder icon = b.Node("Equipicon");
+    item->m_objEquipicon = icon;
+    WireEquipicon(icon, item);
+    item->m_objSelected = Hidden(b.Node("Selected"));
+    item->m_strEquipname = b.Label("Name");
+    csTreeBuilder stats = b.Node("Stats");
+    item->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
+    item->m_strSkillboostname = b.Label("Skillboostname");
+    csTreeBuilder worn = b.Node("Equiped");
+    csOperatoricon::Build(worn);
+    item->m_objEquiped = Hidden(worn);
+    item->m_objGlow = Hidden(b.Node("Glow"));
+    item->m_btnChange = b.Button("Change", &csOperatorequipitem::OnClickedEquip)->gameObject();
+    item->m_imgElement = b.Image("Element");
+    return b;
+}
+
+GameObject* BuildOperatorInfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorinfo");
+    auto* info = b.Target<csOperatorInfo>();
+    info->m_imgRank = b.Image("Rank");
+    info->m_imgElemental = b.Image("Elemental");
+    info->m_strLevel = b.Label("Level");
+    info->m_strName = b.Label("Name");
+    info->m_imgOperatoricon = b.Image("Portrait");
+    info->m_Operatoricon = csOperatoricon::Build(b)->GetComponent<csOperatoricon>();
+    info->m_strPiececount = b.Label("Piececount");
+    info->m_strCurlevel = b.Label("Curlevel");
+    info->m_strNextlevel = b.Label("Nextlevel");
+    info->m_sldExp = PlainSlider(b, "Exp");
+    info->m_strExp = b.Label("Exptext");
+    eng::Slider* mental = PlainSlider(b, "Mental");
+    b.At(mental->gameObject()).Node("Fill Area").Image("Fill");
+    info->m_sldMental = mental;
+    info->m_strMental = b.Label("Mentaltext");
+    info->m_strMentalper = b.Label("Mentalper");
+    info->m_objLevelup = Hidden(b.Node("Levelup"));
+    info->m_strPower = b.Label("Power");
+    csTreeBuilder stars = b.Node("Stars");
+    for (int i = 0; i < 5; ++i) stars.Node("Star" + std::to_string(i + 1));
+    info->m_tfStarparent = stars;
+    b.Button("Operatorview", &csOperatorInfo::OnClickedOperatorView);
+    b.Button("Rightexit", &csOperatorInfo::OnClickedRightExit);
+    b.Button("Release", &csOperatorInfo::OnClickedReleasebutton);
+    return b;
+}
+
+// One skill row: its empty cover, text and mark.
+struct SkillRow {
+    GameObject* back;
+    eng::Image* empty;
+    eng::Text* text;
+    eng::Image* mark;
+};
+
+SkillRow BuildSkillRow(const csTreeBuilder& b, std::string name) {
+    csTreeBuilder back = b.Node(std::move(name));
+    eng::Image* empty = back.Image("Empty");
+    eng::Text* text = back.Label("Text");
+    eng::Image* mark = back.Image("Mark");
+    return {back, empty, text, mark};
+}
+
+GameObject* BuildSkillbox(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Skillbox");
+    auto* box = b.Target<csSkillbox>();
+    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
+    const SkillRow passive = BuildSkillRow(b, "Passiveback");
+    const SkillRow active = BuildSkillRow(b, "Activeback");
+    box->m_objWeaponback = weapon.back;
+    box->m_imgWeaponempty = weapon.empty;
+    box->m_textWeapon = weapon.text;
+    box->m_objPassiveback = passive.back;
+    box->m_imgPassiveempty = passive.empty;
+    box->m_textPassive = passive.text;
+    box->m_objActiveback = active.back;
+    box->m_imgActiveempty = active.empty;
+    box->m_textActive = active.text;
+    box->m_imgSkillmarks = {weapon.mark, passive.mark, active.mark, nullptr};
+    box->m_imgRank = b.Image("Rank");
+    box->m_strLevellimit = b.Label("Levellimit");
+    return b;
+}
+
+// Slots 0..3 as rows, each with its operator icon under "Slot".
+GameObject* BuildTeamSkillbox(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Teamskillbox");
+    auto* box = b.Target<csTeamSkillbox>();
+    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
+    const SkillRow passive = BuildSkillRow(b, "Passiveback");
+    const SkillRow passive2 = BuildSkillRow(b, "Passiveback2");
+    const SkillRow active = BuildSkillRow(b, "Activeback");
+    box->m_objWeaponback = weapon.back;
+    box->m_imgWeaponempty = weapon.empty;
+    box->m_textWeapon = weapon.text;
+    box->m_objPassiveback = passive.back;
+    box->m_imgPassiveempty = passive.empty;
+    box->m_textPassive = passive.text;
+    box->m_objPassiveback2 = passive2.back;
+    box->m_imgPassiveempty2 = passive2.empty;
+    box->m_textPassive2 = passive2.text;
+    box->m_objActiveback = active.back;
+    box->m_imgActiveempty = active.empty;
+    box->m_textActive = active.text;
+    const SkillRow* rows[] = {&weapon, &passive, &passive2, &active};
+    for (size_t i = 0; i < 4; ++i) {
+        box->m_imgSkillmarks[i] = rows[i]->mark;
+        GameObject* slot = csTreeBuilder(rows[i]->back).Node("Slot");
+        box->m_Operatoricons[i] = csOperatoricon::Build(slot)->GetComponent<csOperatoricon>();
+    }
+    box->m_imgRank = b.Image("Rank");
+    box->m_strLevellimit = b.Label("Levellimit");
+    return b;
+}
+
+GameObject* BuildEquipinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipinfo");
+    Hidden(b);
+    auto* info = b.Target<csOperatorequipinfo>();
+    csTreeBuilder icon = b.Node("Equipicon");
+    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+    info->m_objEquipicon = icon;
+    info->m_strEquipname = b.Label("Name");
+    info->m_imgRank = b.Image("Rank");
+    info->m_imgElemental = b.Image("Elemental");
+    info->m_strLevel = b.Label("Level");
+    csTreeBuilder stats = b.Node("Stats");
+    info->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
+    info->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
+    info->m_strSkillboostname = b.Label("Skillboostname");
+    info->m_strSkillboostcontent = b.Label("Skillboostcontent");
+    csTreeBuilder worn = b.Node("Equiped");
+    csOperatoricon::Build(worn);
+    info->m_objEquiped = Hidden(worn);
+    info->m_strCurlevel = b.Label("Curlevel");
+    info->m_strNextlevel = b.Label("Nextlevel");
+    info->m_sldExp = PlainSlider(b, "Exp");
+    info->m_strExp = b.Label("Exptext");
+    info->m_imgBoostOperator = b.Image("BoostOperator");
+    info->m_imgBoostSkill = b.Image("BoostSkill");
+    b.Button("Remove", &csOperatorequipinfo::OnClickedRemoveequip);
+    b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
+    b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
+    b.Button("Exit", &csOperatorequipinfo::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildEquipChangeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipChangeview");
+    Hidden(b);
+    auto* view = b.Target<csOperatorequipChangeview>();
+    view->m_pfEquipitem = eng::Resources::Load<eng::ObjectTemplate>(csOperatorequipitem::kTemplatePath);
+    // Each sort button: its label, an arrow (child 1), and the highlight with a second arrow (child 2).
+    const auto sort = [&](const char* name, void (csOperatorequipChangeview::*fn)()) {
+        eng::Button* button = b.Button(name, fn);
+        csTreeBuilder at = b.At(button->gameObject());
+        at.Label("Label");
+        at.Image("Arrow");
+        csTreeBuilder selected = at.Node("Selected");
+        selected.Image("Back");
+        selected.Label("Label");
+        selected.Image("Arrow");
+        return button;
+    };
+    view->m_btnSorts = {sort("Sortnumber", &csOperatorequipChangeview::OnClickedSortnumnber),
+                        sort("Sortlevel", &csOperatorequipChangeview::OnClickedSortlevel),
+                        sort("Sortrank", &csOperatorequipChangeview::OnClickedSortrank)};
+    view->m_tfItemparent = b.Node("Itemparent");
+    view->m_objAlimtext = Hidden(b.Node("Alimtext"));
+    b.Button("Exit", &csOperatorequipChangeview::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildOperatorSetting(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorSetting");
+    Hidden(b);  // the opener sets the screen's opener-to-hide before it first shows
+    auto* view = b.Target<csOperatorSetting>();
+    view->m_bHideback = true;
+    csTreeBuilder content = b.Node("Content");  // scaled to short screens
+
+    csTreeBuilder sd = content.Node("SDOperator");
+    sd.Node("Figure").Add<eng::SkeletonGraphic>();
+    sd.Node("Speech").Label("Text");
+    view->m_objSDOperator = sd;
+    csTreeBuilder viewop =
+        content.At(content.Button("ViewOperator", &csOperatorSetting::OnClickedViewOperator));
+    viewop.Node("State");
+    view->m_btnViewOperator = viewop;
+    csTreeBuilder viewui = content.At(content.Button("ViewUI", &csOperatorSetting::OnClickedViewUI));
+    Hidden(viewui.Node("State"));
+    view->m_btnViewUI = viewui;
+
+    csTreeBuilder window = content.Node("Infowindow");
+    view->m_objInfowindow = window;
+    view->m_Operatorinfo = BuildOperatorInfo(window)->GetComponent<csOperatorInfo>();
+    csTreeBuilder equip = window.At(window.Button("Equipback", &csOperatorSetting::OnClickedAccessory));
+    csTreeBuilder slot = equip.Node("GameItemitem");
+    csTreeBuilder slotIcon = slot.Node("Operatorequipicon");
+    WireEquipicon(slotIcon, slotIcon.Add<csOperatorequipicon>());
+    view->m_objEquipback = equip;
+    equip.Node("lock");
+    view->m_Skillbox = BuildSkillbox(window)->GetComponent<csSkillbox>();
+
+    csTreeBuilder skins = content.Node("Skinbtnwindow");
+    view->m_objSkinbtnwindow = skins;
+    csTreeBuilder scroll = skins.Node("Menu Scroll View");
+    scroll.Add<eng::ScrollRect>();
+    for (int32_t i = 0; i < csOperatorSetting::kSkinslots; ++i) {
+        csTreeBuilder skin =
+            scroll.At(scroll.Button("Skin" + std::to_string(i), &csOperatorSetting::OnClickedSkin, i));
+        Hidden(skin.Image("Selected")->gameObject());
+        Hidden(skin.Node("Locked"));
+        view->m_btnSkins[static_cast<size_t>(i)] = skin;
+    }
+    view->m_objSkinselected = content.Image("Skinselected");
+    view->m_tglSenioroperator = content.Toggle("Senioroperator", &csOperatorSetting::OnClickedSetsenior);
+
+    csTreeBuilder rankup = content.At(content.Button("Rankup", &csOperatorSetting::OnClickedRankup));
+    rankup.Node("Back");
+    rankup.Image("Icon");
+    rankup.Label("text");
+    csTreeBuilder enable = rankup.Node("enable");  // the fourth child
+    enable.Label("text");
+    enable.Image("Image");
+    view->m_btnRankup = rankup;
+
+    csTreeBuilder awaken = content.At(content.Button("Awaken"));
+    awaken.Node("enable").Label("text");
+    awaken.Label("text");
+    Hidden(awaken.Node("alimicon"));
+    view->m_btnAwaken = awaken;
+
+    csTreeBuilder expup = content.At(content.Button("Expup", &csOperatorSetting::OnClickedExpplus));
+    auto* hold = expup.Add<csHoldrelay>();
+    expup.On(hold->onDown, &csOperatorSetting::OnPointerdownLevelup);
+    expup.On(hold->onUp, &csOperatorSetting::OnPointerupLevelup);
+    expup.Node("enable");
+    view->m_btnExpup = expup;
+    view->m_btnDown = content.Button("Down", &csOperatorSetting::OnClickedDown)->gameObject();
+    csTreeBuilder team = content.Node("Teambutton");
+    csTreeBuilder equipbutton = team.At(team.Button("Equip", &csOperatorSetting::OnClikedEquip));
+    equipbutton.Node("enable").Label("text");
+    view->m_btnEquip = equipbutton;
+    Hidden(team);
+    view->m_objLock = Hidden(content.Node("Lock"));
+    view->m_uiChiptext = Hidden(content.Node("Chiptext"));
+
+    csTreeBuilder needs = content.Node("Needitems");
+    view->m_tfNeeditemparent = needs;
+    view->m_strGoldcount = needs.Label("Goldcount");
+    view->m_imgHardronicon = needs.Image("Hardronicon");
+    view->m_strHardroncount = needs.Label("Hardroncount");
+    view->m_imgRaremetalicon = needs.Image("Raremetalicon");
+    view->m_strRaremetalcount = needs.Label("Raremetalcount");
+    view->m_strLevelupmessage = content.Label("Levelupmessage");
+    view->m_objLevelup = Hidden(content.Node("Levelup"));
+    view->m_objAwakenup = Hidden(content.Node("Awakenup"));
+    view->m_strEquiplock = content.Label("Equiplock");
+    view->m_objMarketplanetitem = content.Node("Marketplanetitem");
+    content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
+    content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
+    content.Button("Log", &csOperatorSetting::OnClickedLog);
+    content.Button("Exit", &csOperatorSetting::OnClickedExit);
+
+    // The equipment overlay: the backdrop holds both equipment screens and, while open, the slot.
+    csTreeBuilder back = b.Node("Blackback");
+    view->m_Equipinfoview = BuildEquipinfo(back)->GetComponent<csOperatorequipinfo>();
+    view->m_Equipchangeview = BuildEquipChangeview(back)->GetComponent<csOperatorequipChangeview>();
+    view->m_objBlackback = Hidden(back);
+
+    view->m_pfLeveluppopup = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kLeveluppopupPath);
+    view->m_pfLeveldownpopup =
+        eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kLeveldownpopupPath);
+    view->m_pfOperatorRankuppopup =
+        eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankuppopupPath);
+    view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
+    return b;
+}
+
+}  // namespace
+
+void RegisterOperatorTemplates() {
+    // Pieces first: the screens look their templates up when built.
+    csUITemplates::Register(csOperatorequipicon::kTemplatePath, BuildEquipicon);
+    csUITemplates::Register(csOperatorequipitem::kTemplatePath, BuildEquipitem);
+    csUITemplates::Register(csOperatorInfo::kTemplatePath, BuildOperatorInfo);
+    csUITemplates::Register(csSkillbox::kTemplatePath, BuildSkillbox);
+    csUITemplates::Register(csTeamSkillbox::kTemplatePath, BuildTeamSkillbox);
+    csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
+    csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);
+    csUITemplates::Register(csOperatorSetting::kTemplatePath, BuildOperatorSetting);
+}
