@@ -52,6 +52,8 @@ public:
     virtual void ShowOperatorView(eng::GameObject* /*opener*/, int32_t /*operatorindex*/,
                                   int32_t /*skinslot*/) {}
     virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
+    // The arrangement editor's operator edit screen (what a library pick returns to), or none.
+    virtual eng::GameObject* LobbyOperatoreditView() { return nullptr; }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };
