@@ -21,7 +21,8 @@ csOperatorSelectViewBase* csOperatorSelectViewBase::Open(eng::GameObject* opener
     obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
     if (eng::RectTransform* rt = obj->rectTransform())
         if (eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
-    view->m_objHideBack = opener;
+    // An opener that holds the canvas would hide the picker with it.
+    view->m_objHideBack = opener != nullptr && !canvas->IsChildOf(opener) ? opener : nullptr;
     obj->SetActive(true);
     return view;
 }
