@@ -32,11 +32,13 @@ void csLobbyeditView::InitLobbyeditView() {
     const csUserManager* user = csUserManager::INSTANCE.get();
     if (user == nullptr) return;
     for (const auto& [id, set] : user->m_hashMylobbyeditors) m_arrEditsets.push_back(set);
-    std::sort(m_arrEditsets.begin(), m_arrEditsets.end(),
-              [](const NetLobbyeditset& a, const NetLobbyeditset& b) { return a.m_iUniqindex < b.m_iUniqindex; });
+    std::sort(
+        m_arrEditsets.begin(), m_arrEditsets.end(),
+        [](const NetLobbyeditset& a, const NetLobbyeditset& b) { return a.m_iUniqindex < b.m_iUniqindex; });
     if (m_arrEditsets.empty()) m_arrEditsets.push_back(user->m_lpLobbyeditset);
     for (size_t i = 0; i < m_arrEditsets.size(); ++i)
-        if (m_arrEditsets[i].m_iUniqindex == user->m_lpLobbyeditset.m_iUniqindex) m_iCurrentset = static_cast<int32_t>(i);
+        if (m_arrEditsets[i].m_iUniqindex == user->m_lpLobbyeditset.m_iUniqindex)
+            m_iCurrentset = static_cast<int32_t>(i);
 }
 
 NetLobbyeditset* csLobbyeditView::CurrentSet() {
@@ -64,4 +66,6 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
 
 }  // namespace
 
-void RegisterLobbyeditTemplates() { csUITemplates::Register(csLobbyeditView::kTemplatePath, BuildLobbyeditView); }
+void RegisterLobbyeditTemplates() {
+    csUITemplates::Register(csLobbyeditView::kTemplatePath, BuildLobbyeditView);
+}

@@ -157,4 +157,3 @@ eng::GameObject* csMainLobby::ShowOperatorSetting(eng::GameObject* opener) {
     screen->SetActive(true);
     return screen;
 }
-

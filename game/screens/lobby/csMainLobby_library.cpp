@@ -47,7 +47,8 @@ void csMainLobby::ShowOperatorView(eng::GameObject* opener, int32_t operatorinde
 
 void csMainLobby::ShowLobbyeditView(eng::GameObject* opener) {
     ++m_iLobbyeditopened;
-    if (!m_Lobbyeditview) m_Lobbyeditview = Make<csLobbyeditView>(gameObject(), csLobbyeditView::kTemplatePath);
+    if (!m_Lobbyeditview)
+        m_Lobbyeditview = Make<csLobbyeditView>(gameObject(), csLobbyeditView::kTemplatePath);
     csLobbyeditView* view = m_Lobbyeditview.get();
     if (view == nullptr) return;
     Show(view, opener);

@@ -26,4 +26,6 @@ eng::GameObject* BuildOperatorView(eng::GameObject* parent) {
 
 }  // namespace
 
-void RegisterOperatorViewTemplate() { csUITemplates::Register(csOperatorView::kTemplatePath, BuildOperatorView); }
+void RegisterOperatorViewTemplate() {
+    csUITemplates::Register(csOperatorView::kTemplatePath, BuildOperatorView);
+}

@@ -66,7 +66,8 @@ protected:
             row->ELEMENT = elements[n - 1];
             db.m_hashOperators[n] = row;
         }
-        db.m_strOperatorbackcolors = std::vector<std::string>{"#102030", "#405060", "#ff8000", "bad", "#000000"};
+        db.m_strOperatorbackcolors =
+            std::vector<std::string>{"#102030", "#405060", "#ff8000", "bad", "#000000"};
         Item(901, 1);
         Item(902, 2);
         Item(903, 10);

@@ -14,7 +14,8 @@ namespace {
 class csLibraryOperatorSelectViewTest : public librarytest::LibraryTest {
 protected:
     csLibraryOperatorSelectView* OpenPicker(bool editor = false, csLobbyOperatoreditBase* e = nullptr) {
-        auto* picker = dynamic_cast<csLibraryOperatorSelectView*>(csOperatorSelectViewBase::Open(hub.hubObject.get()));
+        auto* picker =
+            dynamic_cast<csLibraryOperatorSelectView*>(csOperatorSelectViewBase::Open(hub.hubObject.get()));
         if (picker) picker->InitOperatorSelectView(editor, e);
         return picker;
     }
@@ -36,7 +37,9 @@ protected:
         return nullptr;
     }
     static bool On(const eng::Ref<eng::Image>& img) { return img->gameObject()->activeSelf(); }
-    static void Seen(int32_t uniq) { eng::PlayerPrefs::SetInt("42_ISOPERATORCARD" + std::to_string(uniq), 1); }
+    static void Seen(int32_t uniq) {
+        eng::PlayerPrefs::SetInt("42_ISOPERATORCARD" + std::to_string(uniq), 1);
+    }
 };
 
 TEST_F(csLibraryOperatorSelectViewTest, TabsFilterByElementAndSwitchTheirLooks) {
@@ -120,7 +123,8 @@ TEST_F(csLibraryOperatorSelectViewTest, PipsShowUnlocksAndColours) {
 }
 
 TEST_F(csLibraryOperatorSelectViewTest, AnOwnedCardOpensTheViewAndTheBadgeGoesOnReturn) {
-    librarytest::EditorRecorder* editor = eng::GameObject::Create("Editor")->AddComponent<librarytest::EditorRecorder>();
+    librarytest::EditorRecorder* editor =
+        eng::GameObject::Create("Editor")->AddComponent<librarytest::EditorRecorder>();
     csLibraryOperatorSelectView* picker = OpenPicker(true, editor);
     csOperatorlibcard* card = CardOf(picker, 5);
     EXPECT_TRUE(On(card->m_imgNew));

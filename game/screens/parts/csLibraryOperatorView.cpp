@@ -94,7 +94,8 @@ void csLibraryOperatorView::InitOperatorView(const ZGS_MYOPERATOR& record, bool 
     SetShown(m_btnSelect.get(), editormode);
     m_Operatoreditview = editor;
 
-    if (eng::GameObject* holder = m_objOperator.get()) holder->transform()->SetLocalPosition({-41.f, -777.3f, 0.f});
+    if (eng::GameObject* holder = m_objOperator.get())
+        holder->transform()->SetLocalPosition({-41.f, -777.3f, 0.f});
     if (eng::GameObject* fx = m_objSkinFx.get()) eng::Destroy(fx);
     if (eng::GameObject* heart = m_objSkinHeart.get()) eng::Destroy(heart);
     m_iTouchcount = 0;
@@ -103,7 +104,8 @@ void csLibraryOperatorView::InitOperatorView(const ZGS_MYOPERATOR& record, bool 
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     m_Operatordata.reset();
     if (db != nullptr)
-        if (const auto it = db->m_hashOperators.find(record.m_iOperatorindex); it != db->m_hashOperators.end())
+        if (const auto it = db->m_hashOperators.find(record.m_iOperatorindex);
+            it != db->m_hashOperators.end())
             m_Operatordata = it->second;
 
     eng::Color back{0.f, 0.f, 0.f, 1.f};
@@ -111,7 +113,8 @@ void csLibraryOperatorView::InitOperatorView(const ZGS_MYOPERATOR& record, bool 
     if (db != nullptr && db->m_strOperatorbackcolors && colourAt >= 0 &&
         colourAt < static_cast<int32_t>(db->m_strOperatorbackcolors->size())) {
         eng::Color parsed;
-        if (eng::ParseHtmlString((*db->m_strOperatorbackcolors)[static_cast<size_t>(colourAt)], parsed)) back = parsed;
+        if (eng::ParseHtmlString((*db->m_strOperatorbackcolors)[static_cast<size_t>(colourAt)], parsed))
+            back = parsed;
     }
     if (eng::Image* img = m_imgBack.get()) img->SetColor({back.r, back.g, back.b, img->color().a});
 
@@ -127,8 +130,9 @@ void csLibraryOperatorView::InitOperatorView(const ZGS_MYOPERATOR& record, bool 
         const bool unlocked = csLibrarySkins::Unlocked(s, record.m_iOperatorindex, items);
         const eng::Ref<eng::GameObject>& button = m_btnSkins[static_cast<size_t>(s)];
         SetShown(Child(button, "Locked"), !unlocked);
-        SetShown(Child(button, "New"), unlocked && s > 0 &&
-                                           eng::PlayerPrefs::GetInt(csOperatorlibcard::CutKey(record.m_iUniqindex, s), 0) == 0);
+        SetShown(Child(button, "New"),
+                 unlocked && s > 0 &&
+                     eng::PlayerPrefs::GetInt(csOperatorlibcard::CutKey(record.m_iUniqindex, s), 0) == 0);
     }
     StopCoroutine("ScrollSkinStripRoutine");
     StartCoroutine(ScrollSkinStripRoutine(), "ScrollSkinStripRoutine");
@@ -146,7 +150,8 @@ void csLibraryOperatorView::InitOperatorView(const ZGS_MYOPERATOR& record, bool 
     SetShown(m_btnViewUI ? m_btnViewUI->GetChild(0) : nullptr, !ui);
 
     eng::PlayerPrefs::SetInt(
-        csPrefkeys::PerUser(user ? user->m_iUserindex : 0, csPrefkeys::ISOPERATORCARD, record.m_iUniqindex), 1);
+        csPrefkeys::PerUser(user ? user->m_iUserindex : 0, csPrefkeys::ISOPERATORCARD, record.m_iUniqindex),
+        1);
 }
 
 void csLibraryOperatorView::OnClickedSkin(int32_t skin) {
@@ -252,7 +257,8 @@ eng::Task csLibraryOperatorView::SetSeniorRoutine(bool ischeck, int32_t myoperat
 void csLibraryOperatorView::ProcessSetsenior(std::vector<PacketEntry>& replies) {
     const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
     csUserManager* user = csUserManager::INSTANCE.get();
-    if (r != nullptr && user != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U)) {
+    if (r != nullptr && user != nullptr &&
+        r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U)) {
         ZGS_SET_SENIOR_OPERATOR_SUCC_U rec;
         const proto::Payload payload(r->m_arrPayload.data(), r->m_arrPayload.size());
         if (csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U(payload, rec)) {
@@ -318,4 +324,6 @@ void csLibraryOperatorView::OnClickedExit() {
     eng::Destroy(gameObject());
 }
 
-void csLibraryOperatorView::AddSpeech(const std::string& text) { m_arrSpeeches.insert(m_arrSpeeches.begin(), text); }
+void csLibraryOperatorView::AddSpeech(const std::string& text) {
+    m_arrSpeeches.insert(m_arrSpeeches.begin(), text);
+}

@@ -25,14 +25,15 @@
 
 namespace {
 
-
 eng::Vector2 Length2(eng::Vector2 a, eng::Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 float Magnitude(eng::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // The speech table of an operator; none for a number outside the table.
 const std::vector<std::string>* SpeechList(
-    const std::array<std::optional<csIntTable<std::vector<std::string>>>, 31>& tables, int32_t op, int32_t key) {
-    if (op < 0 || static_cast<size_t>(op) >= tables.size() || !tables[static_cast<size_t>(op)]) return nullptr;
+    const std::array<std::optional<csIntTable<std::vector<std::string>>>, 31>& tables, int32_t op,
+    int32_t key) {
+    if (op < 0 || static_cast<size_t>(op) >= tables.size() || !tables[static_cast<size_t>(op)])
+        return nullptr;
     const auto& table = *tables[static_cast<size_t>(op)];
     const auto it = table.find(key);
     return it != table.end() ? &it->second : nullptr;
@@ -40,8 +41,8 @@ const std::vector<std::string>* SpeechList(
 
 }  // namespace
 
-eng::Task csLibraryOperatorView::LoadArtRoutine(int32_t /*skin*/, ZGS_MYOPERATOR myoperator, std::string aniname,
-                                                bool ismine) {
+eng::Task csLibraryOperatorView::LoadArtRoutine(int32_t /*skin*/, ZGS_MYOPERATOR myoperator,
+                                                std::string aniname, bool ismine) {
     eng::SkeletonGraphic* art = Art();
     if (art == nullptr) co_return;
     eng::GameObject* artObj = art->gameObject();
@@ -52,7 +53,8 @@ eng::Task csLibraryOperatorView::LoadArtRoutine(int32_t /*skin*/, ZGS_MYOPERATOR
     if (art == nullptr) co_return;
     // Whichever skin was chosen, the art is the operator's default skeleton.
     art->ClearTracks();
-    const std::string path = eng::Format("Spine/Char/Operator{0:D3}_N_SkeletonData", myoperator.m_iOperatorindex);
+    const std::string path =
+        eng::Format("Spine/Char/Operator{0:D3}_N_SkeletonData", myoperator.m_iOperatorindex);
     if (eng::GameObject* tavik = m_objTavikoperator.get()) eng::Destroy(tavik);
     artObj->SetActive(true);
     artObj->transform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -104,7 +106,8 @@ void csLibraryOperatorView::FixedUpdate() {
                     if (balloon != nullptr && since > kTouchSpeech) speak = true;
                     eng::SkeletonGraphic* art = Art();
                     const auto* data = art ? art->animationData() : nullptr;
-                    const bool ready = m_iTouchcount == 0 || (m_iTouchcount <= 4 && m_fReactiontime >= kReactionGap);
+                    const bool ready =
+                        m_iTouchcount == 0 || (m_iTouchcount <= 4 && m_fReactiontime >= kReactionGap);
                     if (art != nullptr && art->gameObject()->activeSelf() &&
                         csLibrarySkins::IsTransformSkin(m_iSkinindex) && data != nullptr &&
                         data->animations.size() >= 3 && !SkinLocked(m_iSkinindex) && ready) {
@@ -125,10 +128,12 @@ void csLibraryOperatorView::FixedUpdate() {
             const float e = (Magnitude(Length2(t0.position, t1.position)) - Magnitude(Length2(was0, was1))) *
                             kPinchPerPixel;
             eng::SkeletonGraphic* art = Art();
-            eng::GameObject* target = art && art->gameObject()->activeSelf() ? holder : m_objTavikoperator.get();
+            eng::GameObject* target =
+                art && art->gameObject()->activeSelf() ? holder : m_objTavikoperator.get();
             if (target != nullptr && holder != nullptr) {
                 const eng::Vector3 s = holder->transform()->localScale();
-                target->transform()->SetLocalScale({std::max(kMinScale, s.x + e), std::max(kMinScale, s.y + e), 0.f});
+                target->transform()->SetLocalScale(
+                    {std::max(kMinScale, s.x + e), std::max(kMinScale, s.y + e), 0.f});
                 target->transform()->Translate(-e, -e, 0.f);
             }
         }
@@ -148,9 +153,11 @@ void csLibraryOperatorView::Speak() {
     const bool transform = csLibrarySkins::IsTransformSkin(m_iSkinindex);
     if (m_arrSpeeches.empty()) {
         const int32_t key = csLibrarySkins::SpeechKey(m_iSkinindex);
-        const bool skinTable = transform && op >= 0 && static_cast<size_t>(op) < db->m_hashOperatorspeecheskin.size() &&
+        const bool skinTable = transform && op >= 0 &&
+                               static_cast<size_t>(op) < db->m_hashOperatorspeecheskin.size() &&
                                db->m_hashOperatorspeecheskin[static_cast<size_t>(op)].has_value();
-        const auto* list = SpeechList(skinTable ? db->m_hashOperatorspeecheskin : db->m_hashOperatorspeeches2, op, key);
+        const auto* list =
+            SpeechList(skinTable ? db->m_hashOperatorspeecheskin : db->m_hashOperatorspeeches2, op, key);
         if (list != nullptr) m_arrSpeeches = *list;
     }
     if (m_arrSpeeches.empty()) return;
@@ -176,8 +183,8 @@ void csLibraryOperatorView::ReactToTouch(const eng::Collider2D* hit, const std::
             eng::GameObject* inner = heart->childCount() > 0 ? heart->GetChild(0) : nullptr;
             eng::GameObject* imgObj = inner && inner->childCount() > 0 ? inner->GetChild(0) : nullptr;
             if (auto* img = imgObj ? imgObj->GetComponent<eng::Image>() : nullptr)
-                img->SetSprite(
-                    eng::Resources::Load<eng::Sprite>(eng::Format("Images/UI/Lobby/heartgau-{0:D2}", m_iTouchcount)));
+                img->SetSprite(eng::Resources::Load<eng::Sprite>(
+                    eng::Format("Images/UI/Lobby/heartgau-{0:D2}", m_iTouchcount)));
             heart->transform()->SetLocalPosition({0.f, 0.f, 0.f});
             heart->transform()->SetLocalScale({1.f, 1.f, 1.f});
             if (eng::RectTransform* rt = heart->rectTransform()) rt->SetAnchoredPosition(m_vTouchpoint);
@@ -231,13 +238,15 @@ void csLibraryOperatorView::OnArtEvent(eng::TrackEntry& /*entry*/, const eng::Sk
                 const std::string prefab = row.PREFAB.value_or("");
                 const std::string prefab2 = row.PREFAB2.value_or("");
                 // Both forms are told apart by a shared prefix; a shorter name cannot match.
-                if (prefab.size() < kPrefabPrefix || currentName.rfind(prefab.substr(0, kPrefabPrefix), 0) != 0)
+                if (prefab.size() < kPrefabPrefix ||
+                    currentName.rfind(prefab.substr(0, kPrefabPrefix), 0) != 0)
                     continue;
                 const bool toSecond = currentName == prefab;
                 next = toSecond ? prefab2 : prefab;
-                eng::PlayerPrefs::SetInt(csPrefkeys::Numbered(csPrefkeys::SPINE_TRANSFORM, m_Myoperator.m_iOperatorindex) +
-                                             "_" + std::to_string(row.SKININDEX),
-                                         toSecond ? 1 : 0);
+                eng::PlayerPrefs::SetInt(
+                    csPrefkeys::Numbered(csPrefkeys::SPINE_TRANSFORM, m_Myoperator.m_iOperatorindex) + "_" +
+                        std::to_string(row.SKININDEX),
+                    toSecond ? 1 : 0);
                 break;
             }
     // No owned form matches, or a name that would leave its folder: the current skeleton stays.

@@ -103,8 +103,8 @@ TEST_F(csLibraryOperatorViewTest, TheLeadOpensOnItsStoredSkin) {
 TEST_F(csLibraryOperatorViewTest, SwitchingTheLeadOffSendsFlagZero) {
     um->m_iSenioroperatorindex = 501;
     csLibraryOperatorView* view = View(501);
-    Script(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR,
-           {testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U, ZGS_SET_SENIOR_OPERATOR_SUCC_U{0, 0})});
+    Script(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR, {testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U,
+                                                                 ZGS_SET_SENIOR_OPERATOR_SUCC_U{0, 0})});
     view->m_tglSenioroperator->SetIsOn(false);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR));
     const ZGS_SET_SENIOR_OPERATOR sent = LastRequest(Sent(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR));
@@ -124,12 +124,17 @@ TEST_F(csLibraryOperatorViewTest, TheLeadAnswerDecidesTheToggle) {
         int32_t skin501;  // SKIN of the shown operator afterwards
         bool popup;
     } cases[] = {
-        {"success", testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U, ZGS_SET_SENIOR_OPERATOR_SUCC_U{501, 902}),
+        {"success",
+         testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U,
+                        ZGS_SET_SENIOR_OPERATOR_SUCC_U{501, 902}),
          501, true, 902, false},
-        {"refused", testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_FAIL_U, ZGS_SET_SENIOR_OPERATOR_FAIL_U{3}), 0,
+        {"refused",
+         testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_FAIL_U, ZGS_SET_SENIOR_OPERATOR_FAIL_U{3}), 0,
          false, 0, true},
-        {"foreign", testkit::Reply(ZGSProtocol::ZGS_LOCK_PARTS_FAIL_U, ZGS_LOCK_PARTS_FAIL_U{}), 0, false, 0, false},
-        {"not owned", testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U, ZGS_SET_SENIOR_OPERATOR_SUCC_U{777, 5}),
+        {"foreign", testkit::Reply(ZGSProtocol::ZGS_LOCK_PARTS_FAIL_U, ZGS_LOCK_PARTS_FAIL_U{}), 0, false, 0,
+         false},
+        {"not owned",
+         testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U, ZGS_SET_SENIOR_OPERATOR_SUCC_U{777, 5}),
          777, false, 0, false},
     };
     Own(902);
@@ -172,14 +177,19 @@ TEST_F(csLibraryOperatorViewTest, TheWalkWrapsAndEndsAfterOneLap) {
         std::vector<bool> owned;
         int32_t to;
     } cases[] = {
-        {5, 30, true, owned(30, {2, 5}), 2},  {2, 30, false, owned(30, {2, 5}), 5},
-        {2, 30, true, owned(30, {2, 5}), 5},  {7, 40, true, owned(40, {3, 7}), 3},
-        {3, 40, false, owned(40, {3, 7}), 7}, {7, 40, true, owned(40, {7}), 7},
-        {7, 40, false, owned(40, {7}), 7},    {7, 40, true, owned(40, {}), 7},  // the shown one left the table
+        {5, 30, true, owned(30, {2, 5}), 2},
+        {2, 30, false, owned(30, {2, 5}), 5},
+        {2, 30, true, owned(30, {2, 5}), 5},
+        {7, 40, true, owned(40, {3, 7}), 3},
+        {3, 40, false, owned(40, {3, 7}), 7},
+        {7, 40, true, owned(40, {7}), 7},
+        {7, 40, false, owned(40, {7}), 7},
+        {7, 40, true, owned(40, {}), 7},  // the shown one left the table
         {9, 40, false, owned(40, {3}), 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(csLibraryOperatorView::Walk(c.from, c.max, c.right, c.owned), c.to) << c.from << " " << c.right;
+        EXPECT_EQ(csLibraryOperatorView::Walk(c.from, c.max, c.right, c.owned), c.to)
+            << c.from << " " << c.right;
 }
 
 TEST_F(csLibraryOperatorViewTest, ArrowsVisitOwnedOperatorsAndKeepTheEditor) {

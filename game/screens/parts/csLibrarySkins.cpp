@@ -56,8 +56,8 @@ Items SkinItems(int32_t operatorindex) {
         if (item == nullptr) continue;
         if (item->DATA2 == 10) {
             // At most four transform skins: a fifth has no button.
-            if (transforms < std::size(kTransformSlots)) items[static_cast<size_t>(kTransformSlots[transforms])] =
-                                                              row.SKININDEX;
+            if (transforms < std::size(kTransformSlots))
+                items[static_cast<size_t>(kTransformSlots[transforms])] = row.SKININDEX;
             ++transforms;
         } else if (item->DATA2 == 2) {
             items[5] = row.SKININDEX;

@@ -27,11 +27,11 @@ TEST_F(csLibrarySkinsTest, TheStartingSkinComesFromTheLeadsStoredSkin) {
         bool lead;
         int32_t skin;
     } cases[] = {
-        {0, true, 0},    {-3, true, 0},  {12, true, 12}, {3, true, 3},
-        {902, true, 5},  {901, true, 4}, {903, true, 6},  // items by kind
-        {18, true, 0},                                    // no button 18
-        {999, true, 0},                                   // an item the table lacks
-        {12, false, 0},                                   // not the lead
+        {0, true, 0},   {-3, true, 0},  {12, true, 12}, {3, true, 3},
+        {902, true, 5}, {901, true, 4}, {903, true, 6},  // items by kind
+        {18, true, 0},                                   // no button 18
+        {999, true, 0},                                  // an item the table lacks
+        {12, false, 0},                                  // not the lead
     };
     Item(950, 7);  // an item of another kind
     EXPECT_EQ(csLibrarySkins::StartSkin(Operator(501, 3, 950), true), 0);
@@ -46,11 +46,16 @@ TEST_F(csLibrarySkinsTest, LeadAndEditorValuesPerSkin) {
         int32_t lead;
         std::optional<int32_t> editor;
     } cases[] = {
-        {0, false, 0, 0},           {3, false, 3, 3},       {12, false, 12, 12},
+        {0, false, 0, 0},
+        {3, false, 3, 3},
+        {12, false, 12, 12},
         {4, false, 0, std::nullopt},  // item present, not owned: no editor pick
-        {4, true, 901, 901},        {5, true, 902, 902},    {6, true, 903, 903},
+        {4, true, 901, 901},
+        {5, true, 902, 902},
+        {6, true, 903, 903},
         {15, true, 903, 15},  // only one transform skin: the lead takes it, the editor the number
-        {6, false, 0, 6},           {18, true, 18, std::nullopt},
+        {6, false, 0, 6},
+        {18, true, 18, std::nullopt},
     };
     for (const Case& c : cases) {
         um->m_hashMyitems.clear();
@@ -65,8 +70,8 @@ TEST_F(csLibrarySkinsTest, LeadAndEditorValuesPerSkin) {
 }
 
 TEST_F(csLibrarySkinsTest, SpeechKeysAndSafeNames) {
-    const std::pair<int32_t, int32_t> keys[] = {{0, 8}, {1, 16}, {2, 16}, {3, 17}, {7, 17}, {11, 17},
-                                                {4, 8}, {6, 8},  {12, 8}, {17, 8}};
+    const std::pair<int32_t, int32_t> keys[] = {{0, 8},   {1, 16}, {2, 16}, {3, 17}, {7, 17},
+                                                {11, 17}, {4, 8},  {6, 8},  {12, 8}, {17, 8}};
     for (auto [skin, key] : keys) EXPECT_EQ(csLibrarySkins::SpeechKey(skin), key) << skin;
     EXPECT_TRUE(csLibrarySkins::SafeName("Operator003_Transf_B"));
     EXPECT_TRUE(csLibrarySkins::SafeName("Sub/Name..x"));

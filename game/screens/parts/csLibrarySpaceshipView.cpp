@@ -62,7 +62,8 @@ std::shared_ptr<const std::vector<csTablerow>> csLibrarySpaceshipView::ReadLogs(
     return rows;
 }
 
-std::optional<std::string> csLibrarySpaceshipView::LogOf(const std::vector<csTablerow>& rows, int32_t spaceshipindex) {
+std::optional<std::string> csLibrarySpaceshipView::LogOf(const std::vector<csTablerow>& rows,
+                                                         int32_t spaceshipindex) {
     for (const csTablerow& row : rows) {
         const auto number = row.find("SPACESHIPINDEX");
         if (number == row.end() || Decimal(number->second) != spaceshipindex) continue;
@@ -79,7 +80,8 @@ void csLibrarySpaceshipView::OnCreate() {
     m_iMaxspaceshipindex = 0;
     if (const csJsondatas* db = csJsondatas::INSTANCE.get())
         for (const auto& [number, row] : db->m_hashSpaceships)
-            if (row && row->UNIQINDEX <= 99) m_iMaxspaceshipindex = std::max(m_iMaxspaceshipindex, row->UNIQINDEX);
+            if (row && row->UNIQINDEX <= 99)
+                m_iMaxspaceshipindex = std::max(m_iMaxspaceshipindex, row->UNIQINDEX);
 }
 
 void csLibrarySpaceshipView::InitSpaceshipView(const ZGS_MYSPACESHIP& record) {
@@ -88,11 +90,13 @@ void csLibrarySpaceshipView::InitSpaceshipView(const ZGS_MYSPACESHIP& record) {
     for (size_t i = 1; i < m_btnSkins.size(); ++i) SetShown(m_btnSkins[i].get(), false);
     const csUserManager* user = csUserManager::INSTANCE.get();
     eng::PlayerPrefs::SetInt(
-        csPrefkeys::PerUser(user ? user->m_iUserindex : 0, csPrefkeys::ISSPACESHIPCARD, record.m_iUniqindex), 1);
+        csPrefkeys::PerUser(user ? user->m_iUserindex : 0, csPrefkeys::ISSPACESHIPCARD, record.m_iUniqindex),
+        1);
     MoveMarker(m_objSelected.get(), m_btnSkins[0].get());
 
     if (eng::SkeletonGraphic* art = ArtOf(m_objSpaceship)) {
-        art->SetSkeletonDataPath(eng::Format("Spine/Plane/Plane_{0:D3}_SkeletonData", record.m_iSpaceshipindex));
+        art->SetSkeletonDataPath(
+            eng::Format("Spine/Plane/Plane_{0:D3}_SkeletonData", record.m_iSpaceshipindex));
         art->initialSkinName = "default";
         art->Initialize(true);
         art->Advance(0.f);
@@ -100,7 +104,8 @@ void csLibrarySpaceshipView::InitSpaceshipView(const ZGS_MYSPACESHIP& record) {
 
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (!m_Logs) {
-        eng::Ref<eng::TextAsset> asset = db ? db->LoadTextAsset(db->SCRIPTS, kLogTable) : eng::Ref<eng::TextAsset>();
+        eng::Ref<eng::TextAsset> asset =
+            db ? db->LoadTextAsset(db->SCRIPTS, kLogTable) : eng::Ref<eng::TextAsset>();
         m_Logs = ReadLogs(asset.get());
     }
     if (const auto log = LogOf(*m_Logs, record.m_iSpaceshipindex))
@@ -112,7 +117,8 @@ void csLibrarySpaceshipView::InitSpaceshipView(const ZGS_MYSPACESHIP& record) {
 
     m_Spaceshipdata.reset();
     if (db != nullptr)
-        if (const auto it = db->m_hashSpaceships.find(record.m_iSpaceshipindex); it != db->m_hashSpaceships.end())
+        if (const auto it = db->m_hashSpaceships.find(record.m_iSpaceshipindex);
+            it != db->m_hashSpaceships.end())
             m_Spaceshipdata = it->second;
     if (eng::Text* title = m_strTitle.get()) {
         title->SetText(m_Spaceshipdata ? m_Spaceshipdata->NAME.value_or("") : "");
@@ -126,7 +132,8 @@ void csLibrarySpaceshipView::InitSpaceshipView(const ZGS_MYSPACESHIP& record) {
                            ? eng::Resources::Load<eng::Sprite>("Images/UI/Spaceship/Names/" + name)
                            : nullptr);
         tag->SetNativeSize();
-        if (eng::RectTransform* rt = tag->gameObject()->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * 2.f);
+        if (eng::RectTransform* rt = tag->gameObject()->rectTransform())
+            rt->SetSizeDelta(rt->sizeDelta() * 2.f);
     }
     OnClickedSkin(0);
 }
@@ -146,7 +153,8 @@ void csLibrarySpaceshipView::OnClickedSkin(int32_t skin) {
         art->Advance(0.f);
         art->MatchRectTransformWithBounds();
     }
-    static const csPrefkeys::Key* kRankKeys[] = {&csPrefkeys::ISSPACESHIPCARD_RANKB, &csPrefkeys::ISSPACESHIPCARD_RANKA,
+    static const csPrefkeys::Key* kRankKeys[] = {&csPrefkeys::ISSPACESHIPCARD_RANKB,
+                                                 &csPrefkeys::ISSPACESHIPCARD_RANKA,
                                                  &csPrefkeys::ISSPACESHIPCARD_RANKS};
     if (skin >= 2) {
         const csUserManager* user = csUserManager::INSTANCE.get();

@@ -30,7 +30,7 @@ public:
     eng::Ref<eng::Text> m_strTitle;
     eng::Ref<eng::Text> m_strContent;
     eng::Ref<eng::Image> m_imgTag2;
-    eng::Ref<eng::GameObject> m_objSpaceship;  // child 0: the art
+    eng::Ref<eng::GameObject> m_objSpaceship;             // child 0: the art
     std::array<eng::Ref<eng::GameObject>, 5> m_btnSkins;  // children "Selected", "Locked", "New"
     eng::Ref<eng::GameObject> m_objSelected;
     std::shared_ptr<const jsSpaceship> m_Spaceshipdata;

@@ -47,7 +47,8 @@ protected:
     static std::vector<csSpaceshiplibcard*> Cards(const csLibrarySpaceshipSelectview* picker) {
         std::vector<csSpaceshiplibcard*> out;
         const eng::GameObject* list = picker->m_tfSpaceshipcardparent->gameObject();
-        for (int i = 0; i < list->childCount(); ++i) out.push_back(list->GetChild(i)->GetComponent<csSpaceshiplibcard>());
+        for (int i = 0; i < list->childCount(); ++i)
+            out.push_back(list->GetChild(i)->GetComponent<csSpaceshiplibcard>());
         return out;
     }
     csLibrarySpaceshipView* View(int32_t uniq) {
@@ -85,16 +86,22 @@ TEST_F(csLibrarySpaceshipViewTest, TheBadgeFollowsTheRankKeys) {
         std::vector<const char*> keys;  // set besides the opened key
         bool badge;
     } cases[] = {
-        {"C", {}, false},          {"C+", {}, false},        {"B", {}, true},
-        {"B", {"_RANKB"}, false},  {"A", {"_RANKB"}, true},  {"A+", {"_RANKB", "_RANKA"}, false},
-        {"S", {"_RANKB", "_RANKA"}, true}, {"SS", {"_RANKB", "_RANKA", "_RANKS"}, false},
+        {"C", {}, false},
+        {"C+", {}, false},
+        {"B", {}, true},
+        {"B", {"_RANKB"}, false},
+        {"A", {"_RANKB"}, true},
+        {"A+", {"_RANKB", "_RANKA"}, false},
+        {"S", {"_RANKB", "_RANKA"}, true},
+        {"SS", {"_RANKB", "_RANKA", "_RANKS"}, false},
         {"Z", {}, false},  // no rank order: no rank badge
     };
     for (const Case& c : cases) {
         eng::PlayerPrefs::DeleteAll();
         um->m_hashMyspaceships[71] = Ship(71, 2, c.rank);
         eng::PlayerPrefs::SetInt("42_ISSPACESHIPCARD71", 1);
-        for (const char* k : c.keys) eng::PlayerPrefs::SetInt(std::string("42_ISSPACESHIPCARD") + k + "71", 1);
+        for (const char* k : c.keys)
+            eng::PlayerPrefs::SetInt(std::string("42_ISSPACESHIPCARD") + k + "71", 1);
         csLibrarySpaceshipSelectview* picker = Picker();
         EXPECT_EQ(Cards(picker)[0]->m_imgNew->gameObject()->activeSelf(), c.badge) << c.rank;
         picker->OnClickedExit();
@@ -161,7 +168,8 @@ TEST_F(csLibrarySpaceshipViewTest, RankSkinsSetTheirKeysAndLockedOnesAreIgnored)
     for (int32_t skin = 2; skin <= 4; ++skin) {
         view->m_btnSkins[static_cast<size_t>(skin)]->FindChild("New")->SetActive(true);
         view->OnClickedSkin(skin);
-        EXPECT_EQ(eng::PlayerPrefs::GetInt(std::string("42_ISSPACESHIPCARD") + keys[skin - 2] + "72"), 1) << skin;
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(std::string("42_ISSPACESHIPCARD") + keys[skin - 2] + "72"), 1)
+            << skin;
         EXPECT_FALSE(view->m_btnSkins[static_cast<size_t>(skin)]->FindChild("New")->activeSelf());
         EXPECT_TRUE(view->m_btnSkins[static_cast<size_t>(skin)]->FindChild("Selected")->activeSelf());
     }

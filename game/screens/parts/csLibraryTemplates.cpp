@@ -55,7 +55,8 @@ GameObject* BuildOperatorlibcard(GameObject* parent) {
     b.AsButton(&csOperatorlibcard::OnClickedCard);
     card->m_imgOperator = b.Image("Portrait");
     csTreeBuilder pips = b.Node("Skins");
-    for (size_t s = 0; s < card->m_imgSkins.size(); ++s) card->m_imgSkins[s] = pips.Image("Skin" + std::to_string(s));
+    for (size_t s = 0; s < card->m_imgSkins.size(); ++s)
+        card->m_imgSkins[s] = pips.Image("Skin" + std::to_string(s));
     card->m_strName = b.Label("Name");
     card->m_imgElement = b.Image("Element");
     card->m_imgLock = b.Image("Lock");
@@ -106,7 +107,8 @@ GameObject* BuildLibraryOperatorView(GameObject* parent) {
     view->m_Balloon = speech;
     Hidden(balloon);
     view->m_strTitle = b.Label("Title");
-    csTreeBuilder viewOperator = b.At(b.Button("ViewOperator", &csLibraryOperatorView::OnClickedViewOperator));
+    csTreeBuilder viewOperator =
+        b.At(b.Button("ViewOperator", &csLibraryOperatorView::OnClickedViewOperator));
     Hidden(viewOperator.Node("Off"));
     view->m_btnViewOperator = viewOperator;
     csTreeBuilder viewUI = b.At(b.Button("ViewUI", &csLibraryOperatorView::OnClickedViewUI));
@@ -117,12 +119,14 @@ GameObject* BuildLibraryOperatorView(GameObject* parent) {
     csTreeBuilder scroll = window.Node("Menu Scroll View");
     scroll.Add<eng::ScrollRect>();
     for (int32_t s = 0; s < 18; ++s)
-        view->m_btnSkins[static_cast<size_t>(s)] = SkinButton(scroll, s, &csLibraryOperatorView::OnClickedSkin);
+        view->m_btnSkins[static_cast<size_t>(s)] =
+            SkinButton(scroll, s, &csLibraryOperatorView::OnClickedSkin);
     csTreeBuilder marker = b.Node("Skinselected");
     marker.Add<eng::Image>();
     view->m_objSkinselected = marker;
     view->m_tglSenioroperator = b.Toggle("Senior", &csLibraryOperatorView::OnClickedSetsenior);
-    view->m_btnSelect = b.Button("Select", &csLibraryOperatorView::OnClickedSelectEditorOperator)->gameObject();
+    view->m_btnSelect =
+        b.Button("Select", &csLibraryOperatorView::OnClickedSelectEditorOperator)->gameObject();
     view->m_btnSkinselect = b.Node("Skinselect");
     csTreeBuilder alim = b.Node("Skinalim");
     alim.Label("Titlekor");
@@ -180,7 +184,8 @@ GameObject* BuildLibrarySpaceshipView(GameObject* parent) {
     view->m_objSpaceship = holder;
     csTreeBuilder skins = b.Node("Skins");
     for (int32_t s = 0; s < 5; ++s)
-        view->m_btnSkins[static_cast<size_t>(s)] = SkinButton(skins, s, &csLibrarySpaceshipView::OnClickedSkin);
+        view->m_btnSkins[static_cast<size_t>(s)] =
+            SkinButton(skins, s, &csLibrarySpaceshipView::OnClickedSkin);
     view->m_objSelected = b.Node("Selected");
     b.Button("Left", &csLibrarySpaceshipView::OnClickedLeft);
     b.Button("Right", &csLibrarySpaceshipView::OnClickedRight);

@@ -44,7 +44,8 @@ void csOperatorlibcard::InitOperatorcard(csLibraryOperatorSelectView* picker, co
     m_Myoperator = record;
     if (!m_Operatordata) return;
     if (record.m_iUniqindex == 0) Show(m_imgLock, true);
-    const std::string portrait = eng::Format("Images/UI/SkinLibrary/icon-lib-op{0:D3}", m_Operatordata->UNIQINDEX);
+    const std::string portrait =
+        eng::Format("Images/UI/SkinLibrary/icon-lib-op{0:D3}", m_Operatordata->UNIQINDEX);
     Sprite(m_imgOperator, portrait);
     Sprite(m_imgLock, portrait);
     if (eng::Text* name = m_strName.get()) name->SetText(m_Operatordata->NAME.value_or(""));
@@ -83,13 +84,17 @@ void csOperatorlibcard::RefreshCard() {
             const int32_t item = items[static_cast<size_t>(s)];
             pip->gameObject()->SetActive(item > 0);
             if (item > 0)
-                pip->SetColor(!csLibrarySkins::Owns(item) ? kLocked : s == 4 || s == 5 ? kItemSkin : kTransformSkin);
+                pip->SetColor(!csLibrarySkins::Owns(item) ? kLocked
+                              : s == 4 || s == 5          ? kItemSkin
+                                                          : kTransformSkin);
         } else {
             pip->gameObject()->SetActive(s == 0);
         }
     }
     if (m_Myoperator.m_iUniqindex < 1) return;
-    if (eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(Userindex(), csPrefkeys::ISOPERATORCARD, m_Myoperator.m_iUniqindex), 0) == 0) {
+    if (eng::PlayerPrefs::GetInt(
+            csPrefkeys::PerUser(Userindex(), csPrefkeys::ISOPERATORCARD, m_Myoperator.m_iUniqindex), 0) ==
+        0) {
         Show(m_imgNew, true);
         return;
     }

@@ -29,14 +29,14 @@ int32_t csSpaceshiplibcard::RankOrder(std::string_view rank) {
     return 0;
 }
 
-void csSpaceshiplibcard::InitSpaceshipcard(csLibrarySpaceshipSelectview* picker, const ZGS_MYSPACESHIP& record,
-                                           const jsSpaceship& row) {
+void csSpaceshiplibcard::InitSpaceshipcard(csLibrarySpaceshipSelectview* picker,
+                                           const ZGS_MYSPACESHIP& record, const jsSpaceship& row) {
     m_Selectview = picker;
     m_Myspaceship = record;
     m_bInited = true;
     if (record.m_iUniqindex == 0) Show(m_imgLock, true);
-    eng::Sprite* sprite =
-        eng::Resources::Load<eng::Sprite>(eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", row.UNIQINDEX));
+    eng::Sprite* sprite = eng::Resources::Load<eng::Sprite>(
+        eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", row.UNIQINDEX));
     if (eng::Image* img = m_imgSpaceship.get()) img->SetSprite(sprite);
     if (eng::Image* img = m_imgLock.get()) img->SetSprite(sprite);
     if (eng::Text* name = m_strName.get()) name->SetText(row.NAME.value_or(""));
@@ -59,9 +59,15 @@ void csSpaceshiplibcard::RefreshCard() {
     }
     const int32_t r = RankOrder(eng::Utf16ToUtf8(m_Myspaceship.m_strRank));
     bool unseen = false;
-    if (r > 2) unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKB, uniq), 0) == 0;
-    if (r > 4) unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKA, uniq), 0) == 0;
-    if (r > 6) unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKS, uniq), 0) == 0;
+    if (r > 2)
+        unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKB, uniq),
+                                           0) == 0;
+    if (r > 4)
+        unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKA, uniq),
+                                           0) == 0;
+    if (r > 6)
+        unseen |= eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, csPrefkeys::ISSPACESHIPCARD_RANKS, uniq),
+                                           0) == 0;
     if (unseen) Show(m_imgNew, true);
 }
 
