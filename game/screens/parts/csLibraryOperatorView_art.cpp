@@ -139,6 +139,7 @@ void csLibraryOperatorView::FixedUpdate() {
         }
     } else if (m_bDragging) {
         m_bDragging = false;
+        StopCoroutine("DriftRoutine");
         StartCoroutine(DriftRoutine(), "DriftRoutine");
     }
 

@@ -55,7 +55,9 @@ void csLibrarySpaceshipSelectview::ShowSpaceshipView(const ZGS_MYSPACESHIP& reco
         if (eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
     view->m_objHideBack = gameObject();
     obj->SetActive(true);
+    view->m_Logs = m_Logs;
     view->InitSpaceshipView(record);
+    m_Logs = view->m_Logs;
 }
 
 void csLibrarySpaceshipSelectview::OnClickedExit() {

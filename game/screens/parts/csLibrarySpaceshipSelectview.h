@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/data/csTablereader.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -22,6 +25,8 @@ public:
     eng::Ref<eng::Transform> m_tfSpaceshipcardparent;
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipcard;
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipView;
+    // The log rows, read by the first view opened and handed to the later ones.
+    std::shared_ptr<const std::vector<csTablerow>> m_Logs;
 
     void InitSpaceshipSelectView();
     void OnClickedLeftMenu(int32_t tab);

@@ -120,9 +120,14 @@ TEST_F(csLibrarySpaceshipViewTest, ACardOpensTheViewWhichMarksItSeen) {
     EXPECT_FALSE(picker->gameObject()->activeSelf());
     EXPECT_EQ(view->m_Myspaceship.m_iUniqindex, 71);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("42_ISSPACESHIPCARD71"), 1);
+    const auto* rows = view->m_Logs.get();
     view->OnClickedExit();
     EXPECT_TRUE(picker->gameObject()->activeSelf());
     EXPECT_FALSE(Cards(picker)[0]->m_imgNew->gameObject()->activeSelf());  // rank C
+    ASSERT_TRUE(Press(Cards(picker)[1], ""));
+    auto* second = canvas->GetComponentInChildren<csLibrarySpaceshipView>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->m_Logs.get(), rows);  // the table is read once per picker
 }
 
 TEST_F(csLibrarySpaceshipViewTest, SetUpShowsArtNameTagAndTheFirstLogRow) {
