@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csOperatorView.h"
@@ -97,6 +98,17 @@ TEST_F(csLobbyeditViewTest, TheFullOperatorViewShowsTheOperatorInItsSkin) {
     EXPECT_FALSE(opener->activeSelf());
     view->OnClickedExit();
     EXPECT_TRUE(opener->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(csLobbyeditViewTest, TheNameLabelTakesTheNewCommanderName) {
+    auto* label = eng::GameObject::CreateUI("Username", lobby)->AddComponent<eng::Text>();
+    hub->m_strUsername = label;
+    csLobbyHub::CURRENT->ShowUsername("제독");
+    EXPECT_EQ(label->text(), "제독");
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ public:
     eng::Ref<csLobbyeditView> m_Lobbyeditview;
     eng::Ref<csOperatorView> m_OperatorView;
     eng::GameObject* LobbyOperatoreditView() override;
+    void ShowUsername(const std::string& nickname) override;
 
 private:
     eng::Task CoPrepare();

@@ -1,6 +1,7 @@
 // The lobby screens the library reaches: the arrangement editor and the full operator view.
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/screens/lobby/csLobbyeditView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csOperatorView.h"
@@ -59,4 +60,8 @@ eng::GameObject* csMainLobby::LobbyOperatoreditView() {
     csLobbyeditView* editor = m_Lobbyeditview.get();
     csLobbyOperatoreditView* edit = editor ? editor->m_LobbyOperaotreditView.get() : nullptr;
     return edit ? edit->gameObject() : nullptr;
+}
+
+void csMainLobby::ShowUsername(const std::string& nickname) {
+    if (eng::Text* name = m_strUsername.get()) name->SetText(nickname);
 }
