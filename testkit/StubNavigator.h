@@ -40,6 +40,7 @@ public:
     void GotoBattlesetting(int32_t) override { calls.push_back("GotoBattlesetting"); }
     void ShowHeartplus() override { calls.push_back("ShowHeartplus"); }
     void RefreshInvasion() override { calls.push_back("RefreshInvasion"); }
+    void GotoLibrary() override { calls.push_back("GotoLibrary"); }
     void RefreshMainlobby(int32_t mode) override {
         calls.push_back("RefreshMainlobby(" + std::to_string(mode) + ")");
     }

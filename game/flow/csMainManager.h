@@ -71,6 +71,7 @@ public:
     void GotoBattlesetting(int32_t missionindex) override;
     void ShowHeartplus() override;
     void RefreshInvasion() override;
+    void GotoLibrary() override;
     // Passed to the lobby hub at once when it exists.
     void RefreshMainlobby(int32_t mode) override;
     void LobbyMusicStart() override;
@@ -110,6 +111,7 @@ private:
     eng::Task CoWaitLobby(int32_t action);
     eng::Task CoGotoBattlesetting(int32_t missionindex);
     eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
+    eng::Task CoGotoLibrary();
 
     // The chat news of the user manager and the chat client.
     std::array<eng::Subscription, 6> m_ChatNews;

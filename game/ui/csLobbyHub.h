@@ -52,6 +52,10 @@ public:
     virtual void ShowOperatorView(eng::GameObject* /*opener*/, int32_t /*operatorindex*/,
                                   int32_t /*skinslot*/) {}
     virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
+    // The arrangement editor's operator edit screen (what a library pick returns to), or none.
+    virtual eng::GameObject* LobbyOperatoreditView() { return nullptr; }
+    // Writes the commander name into the lobby's user-name text.
+    virtual void ShowUsername(const std::string& /*nickname*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -38,6 +38,8 @@ public:
     virtual void GotoBattlesetting(int32_t missionindex) = 0;
     virtual void ShowHeartplus() = 0;
     virtual void RefreshInvasion() = 0;
+    // The library operator picker over the lobby (not in editor mode), once the lobby is shown.
+    virtual void GotoLibrary() = 0;
 
     // The lobby hub's refresh (it also sets the time scale back to 1) and
     // its music, for the battle's way out.

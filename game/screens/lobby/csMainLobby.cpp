@@ -157,11 +157,3 @@ eng::GameObject* csMainLobby::ShowOperatorSetting(eng::GameObject* opener) {
     screen->SetActive(true);
     return screen;
 }
-
-void csMainLobby::ShowOperatorView(eng::GameObject* /*opener*/, int32_t operatorindex, int32_t skinslot) {
-    ++m_iOperatorviewopened;
-    m_iLastOperatorview = operatorindex;
-    m_iLastOperatorviewskin = skinslot;
-}
-
-void csMainLobby::ShowLobbyeditView(eng::GameObject* /*opener*/) { ++m_iLobbyeditopened; }

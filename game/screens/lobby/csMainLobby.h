@@ -23,6 +23,8 @@ struct ZGS_MYPART;
 class csBattleshipsetting;
 class csPartsViewBase;
 struct ZGS_MYSPACESHIP;
+class csLobbyeditView;
+class csOperatorView;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
@@ -135,6 +137,12 @@ public:
     int32_t m_iLobbyeditopened = 0;
     int32_t m_iLastOperatorview = 0;  // kind of the full view last asked for
     int32_t m_iLastOperatorviewskin = 0;
+    // ---- the arrangement editor and the full operator view (csMainLobby_library.cpp) ----
+    // Made from their templates under the lobby's canvas when first asked for, then kept.
+    eng::Ref<csLobbyeditView> m_Lobbyeditview;
+    eng::Ref<csOperatorView> m_OperatorView;
+    eng::GameObject* LobbyOperatoreditView() override;
+    void ShowUsername(const std::string& nickname) override;
 
 private:
     eng::Task CoPrepare();

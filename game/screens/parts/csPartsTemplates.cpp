@@ -13,6 +13,7 @@
 #include "game/screens/parts/csDropparts.h"
 #include "game/screens/parts/csLibraryLogView.h"
 #include "game/screens/parts/csLibrarySelectView.h"
+#include "game/screens/parts/csLibraryTemplates.h"
 #include "game/screens/parts/csLibraryleftmenu.h"
 #include "game/screens/parts/csLibrarylogitem.h"
 #include "game/screens/parts/csPartsMiniinfo.h"
@@ -356,4 +357,5 @@ void RegisterPartsTemplates() {
     csUITemplates::Register(csLibraryLogView::kTemplatePath, BuildLibraryLogView);
     csUITemplates::Register(csLibrarylogitem::kTemplatePath, BuildLibrarylogitem);
     csUITemplates::Register(csLibraryleftmenu::kTemplatePath, BuildLibraryleftmenu);
+    RegisterLibraryTemplates();
 }

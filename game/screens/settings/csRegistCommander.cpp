@@ -13,6 +13,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -142,6 +143,7 @@ eng::Task csRegistCommander::CoChangeNickname(std::string name) {
                     return;
                 }
                 um->ApplyChangeNicknameSucc(rec);  // the one name change is used up
+                if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUsername(um->m_strNickname);
                 close = true;
             } else if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_CHANGE_NICKNAME_FAIL_U)) {
                 ZGS_CHANGE_NICKNAME_FAIL_U rec;
@@ -156,7 +158,6 @@ eng::Task csRegistCommander::CoChangeNickname(std::string name) {
         {.overlayFrame = true, .firstOnly = true});
     co_await request;
     if (!close) co_return;
-    // The lobby shows the new name from the user state on its next refresh.
     eng::GameObject* opener = m_objOpener.get();
     gameObject()->SetActive(false);
     if (opener) opener->SendMessage("OnNicknameChanged");

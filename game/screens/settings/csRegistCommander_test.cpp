@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/ScreenTest.h"
@@ -80,7 +81,19 @@ TEST_F(RegistCommander, LocalRefusalSendsNothing) {
     EXPECT_EQ(server.Requests().size(), 0u);
 }
 
+// Records the name the lobby is told to show.
+class NameHub : public csLobbyHub {
+public:
+    NameHub() { CURRENT = this; }
+    ~NameHub() override {
+        if (CURRENT == this) CURRENT = nullptr;
+    }
+    void ShowUsername(const std::string& nickname) override { names.push_back(nickname); }
+    std::vector<std::string> names;
+};
+
 TEST_F(RegistCommander, AcceptedNameIsUsedUpAndScreenCloses) {
+    NameHub hub;
     view->m_txtIntroname->SetText("제독\xE2\x80\x8B");  // untouched input submits the suggestion
     ZGS_CHANGE_NICKNAME_SUCC_U ok{};
     ok.m_strNickname = u"제독";
@@ -89,6 +102,7 @@ TEST_F(RegistCommander, AcceptedNameIsUsedUpAndScreenCloses) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_NICKNAME));
     EXPECT_TRUE(um->m_bChangename);
     EXPECT_EQ(um->m_strNickname, "제독");
+    EXPECT_EQ(hub.names, std::vector<std::string>{"제독"});  // the lobby's name label
     EXPECT_FALSE(view->gameObject()->activeSelf());
     const auto sent = Sent(ZGSProtocol::ZGS_CHANGE_NICKNAME);
     ASSERT_EQ(sent.size(), 1u);

@@ -76,6 +76,8 @@ public:
     void OnClickedRegistaccount();
     void OnClickedQuestion();
     void OnClickedMoneyhistory();
+    // The lobby's arrangement editor over the lobby hub; this screen closes.
+    void OnClickedLobbyedit();
     void OnClickedGooglelogin();
     void OnClickedApplelogin() {}
     void OnClickedLogout();

@@ -64,6 +64,7 @@ GameObject* BuildSetting(GameObject* parent) {
     b.Button("Registaccount", &csSettingView::OnClickedRegistaccount);
     b.Button("Question", &csSettingView::OnClickedQuestion);
     b.Button("Moneyhistory", &csSettingView::OnClickedMoneyhistory);
+    b.Button("Lobbyedit", &csSettingView::OnClickedLobbyedit);
     b.Button("Logout", &csSettingView::OnClickedLogout);
     b.Button("Withdrawal", &csSettingView::OnClickedWidthdrawal);
     b.Button("Quit", &csSettingView::OnClickedQuit);
