@@ -68,6 +68,8 @@ public:
     bool IsSending() const { return m_bSending; }
     // "SEND_MAIL_SUCC_U", "SEND_MAIL_FAIL_U <code>", or why nothing was sent.
     const std::string& Result() const { return m_strResult; }
+    // The tool's request client while one exists.
+    csNetworkManager* Network() const { return m_NetworkManager.get(); }
 
     // The validity date yyyymmdd of the three captions; false when one is not a number.
     bool ValidDate(int32_t& date) const;

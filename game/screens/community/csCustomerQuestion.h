@@ -53,6 +53,8 @@ public:
     void FillChoices(int year, int month, int day, int hour);
 
     bool m_bSending = false;
+    // This inquiry's request client while one exists.
+    csNetworkManager* Network() const { return m_NetworkManager.get(); }
 
 private:
     eng::Task CoSendQuestion();
