@@ -9,6 +9,7 @@ set(WEX_ACCESS_PORT "15000" CACHE STRING "Default access-server port")
 set(WEX_CHECK_HOST "127.0.0.1" CACHE STRING "Default device-check host")
 set(WEX_CHECK_PORT "15100" CACHE STRING "Default device-check port")
 set(WEX_STORAGE_BASE "http://127.0.0.1:15080/" CACHE STRING "Storage base address of the access list and the data bundles (ends with /)")
+set(WEX_SENDMAIL_HOST "" CACHE STRING "Send-mail server of the staff send-mail tool (no default; the tool sends nothing while empty). Never used by the client")
 
 string(LENGTH "${WEX_TABLE_KEY}" _wex_key_len)
 if(_wex_key_len LESS 16)

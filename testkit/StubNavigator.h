@@ -59,6 +59,15 @@ public:
         return true;
     }
 
+    eng::GameObject* ShowMoneyhistoryView(eng::GameObject*) override {
+        calls.push_back("ShowMoneyhistoryView");
+        return nullptr;
+    }
+    eng::GameObject* ShowCustomerQuestion(eng::GameObject*) override {
+        calls.push_back("ShowCustomerQuestion");
+        return nullptr;
+    }
+
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
     std::vector<std::string> calls;

@@ -37,6 +37,8 @@
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorTemplates.h"
@@ -270,6 +272,8 @@ int main(int argc, char** argv) {
     RegisterLobbyTemplates();
     RegisterPartsTemplates();
     RegisterOperatorTemplates();
+    RegisterInventoryTemplates();
+    RegisterCommunityTemplates();
     RegisterBattleTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);

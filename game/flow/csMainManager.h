@@ -85,6 +85,9 @@ public:
     bool IsShowOtherpopup() const override;
     // The tutorial overlay comes with the tutorial screens; until then the step asked for is kept.
     bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override;
+    // The settings screen's money history and inquiry form (csMainManager_community.cpp).
+    eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
+    eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

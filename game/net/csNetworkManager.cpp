@@ -87,7 +87,9 @@ eng::Ref<csWexnet> csNetworkManager::ConnectOrReuse(eng::Ref<csWexnet> current) 
     if (csNetContext* ctx = csNetContext::CURRENT) parent = ctx->NetOwner();
     eng::GameObject* obj = eng::GameObject::Create("wexnet", parent);
     csWexnet* conn = obj->AddComponent<csWexnet>();
-    std::shared_ptr<csSocket> socket = conn->ConnectToServerBlocking(m_strGamehost, m_iGameport);
+    std::shared_ptr<csSocket> socket =
+        conn->ConnectToServerBlocking(m_strTargethost.empty() ? m_strGamehost : m_strTargethost,
+                                      m_strTargethost.empty() ? m_iGameport : m_iTargetport);
     if (!socket) {
         eng::Destroy(obj);
         return nullptr;

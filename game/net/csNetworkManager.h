@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -65,6 +66,15 @@ public:
     static int32_t m_iGameport;
     static std::string m_strChathost;
     static int32_t m_iChatport;
+
+    // This client's own server (a staff tool's): when set it is used instead of the class-wide
+    // game server, which stays as it is for every other client.
+    void SetTarget(std::string host, int32_t port) {
+        m_strTargethost = std::move(host);
+        m_iTargetport = port;
+    }
+    std::string m_strTargethost;
+    int32_t m_iTargetport = 0;
 
     // Milliseconds a reply batch may take from its request to its end of
     // batch, notice included; past it the batch is incomplete and the

@@ -26,7 +26,8 @@ enum class csReplyGroup : uint32_t {
     LoginFleet = 1u << 4,
     LoginPvp = 1u << 5,
     Login = LoginProgress | LoginCollection | LoginFleet | LoginPvp,
-    Operator = 1u << 6,  // the operator screens' replies
+    Operator = 1u << 6,   // the operator screens' replies
+    Inventory = 1u << 7,  // the inventory's dismantling replies
     All = 0xffffffffu,
 };
 

@@ -48,6 +48,8 @@ struct jsOperatorskill;
 struct jsSpaceship;
 struct PacketEntry;
 struct ZGS_DROP_PARTS_SUCC_U;
+struct ZGS_DROP_OPERATOREQUIPS_SUCC_U;
+struct ZGS_DROP_SPACESHIPEQUIPS_SUCC_U;
 struct ZGS_LOCK_PARTS_SUCC_U;
 struct ZGS_REROLL_PARTS_SUCC_U;
 struct ZGS_TIERUP_PARTS_SUCC_U;
@@ -173,6 +175,8 @@ public:
     bool ApplyPvpLoginReply(const PacketEntry& reply);
     // The operator screens' replies (level-up, equipment, lead operator).
     bool ApplyOperatorReply(const PacketEntry& reply);
+    // The inventory's dismantling replies.
+    bool ApplyInventoryReply(const PacketEntry& reply);
 
     // ---- steps that write several groups, under the names the callers use ----
     LoginFailure ApplyLoginFail(const ZGS_LOGIN_FAIL_U& rec) {
@@ -308,6 +312,12 @@ public:
     // SET_SENIOR_OPERATOR_SUCC_U: the lead operator; an owned lead keeps the reply's skin. The
     // lead's record, or none.
     const ZGS_MYOPERATOR* ApplySetSeniorOperatorSucc(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
+
+    // ---- the inventory's dismantling replies ----
+    // DROP_OPERATOREQUIPS_SUCC_U / DROP_SPACESHIPEQUIPS_SUCC_U: the gold total (MYGOLD), each
+    // gained amount added to its item, the removed pieces out of the owned equipment table.
+    void ApplyDropOperatorequipsSucc(const ZGS_DROP_OPERATOREQUIPS_SUCC_U& rec);
+    void ApplyDropSpaceshipequipsSucc(const ZGS_DROP_SPACESHIPEQUIPS_SUCC_U& rec);
 
     // ---- stat sums of the commander abilities and a team's parts ----
     // Ability k on base b: DATAS[level - 1] x b x 0.01 in single precision; 0 when not learned.

@@ -162,6 +162,12 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& r) { um.ApplyEquipOperatorequipSucc(r); });
     t.Register(P::ZGS_SET_SENIOR_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U,
                [](UM& um, const ZGS_SET_SENIOR_OPERATOR_SUCC_U& r) { um.ApplySetSeniorOperatorSucc(r); });
+
+    // ---- the inventory: equipment dismantling ----
+    t.Register(P::ZGS_DROP_OPERATOREQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U,
+               [](UM& um, const ZGS_DROP_OPERATOREQUIPS_SUCC_U& r) { um.ApplyDropOperatorequipsSucc(r); });
+    t.Register(P::ZGS_DROP_SPACESHIPEQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_SPACESHIPEQUIPS_SUCC_U,
+               [](UM& um, const ZGS_DROP_SPACESHIPEQUIPS_SUCC_U& r) { um.ApplyDropSpaceshipequipsSucc(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
@@ -194,4 +200,8 @@ bool csUserManager::ApplyPvpLoginReply(const PacketEntry& reply) {
 
 bool csUserManager::ApplyOperatorReply(const PacketEntry& reply) {
     return m_Replies.Apply(reply, csReplyGroup::Operator);
+}
+
+bool csUserManager::ApplyInventoryReply(const PacketEntry& reply) {
+    return m_Replies.Apply(reply, csReplyGroup::Inventory);
 }

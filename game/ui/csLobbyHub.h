@@ -36,6 +36,8 @@ public:
     virtual void SetSenioroperator() {}
     virtual void RefreshMyoperatoricon() {}
     virtual void CheckLevelupIcons() {}
+    // The bottom menu: opens window `tab` of the lobby (7: closes every window, marks no tab).
+    virtual void OnClickedBottommenu(int32_t /*tab*/) {}
 
     // Opens the parts detail screen for the part (tier-up flag 0) and keeps it; none when it
     // cannot be made.

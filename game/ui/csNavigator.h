@@ -57,6 +57,10 @@ public:
     virtual bool IsShowOtherpopup() const = 0;
     // Starts a tutorial step under parent unless the running tutorial is at or past it (false then).
     virtual bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) = 0;
+    // The settings screen's money history and inquiry form, opened under `opener` (sized to the
+    // canvas, the opener as their m_objHideBack); the screen's object, or none.
+    virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }
+    virtual eng::GameObject* ShowCustomerQuestion(eng::GameObject* /*opener*/) { return nullptr; }
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -51,12 +51,14 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
     const float timeout = options.timeout > 0.f ? options.timeout : m_fTimeout;
     const float started = eng::Time::unscaledTime;
     bool ok = false;
-    csNetworkManager* net = Network();
+    csNetworkManager* const own = options.network;
+    const auto pick = [own] { return own != nullptr ? own : Network(); };
+    csNetworkManager* net = pick();
     if (net && send) {
         // Send again each frame until the connection takes the request.
         bool sent = false;
         for (;;) {
-            if ((net = Network()) == nullptr) break;
+            if ((net = pick()) == nullptr) break;
             if (send(*net)) {
                 sent = true;
                 break;
@@ -66,7 +68,7 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
         }
         if (sent) {
             bool waited = true;
-            while ((net = Network()) != nullptr && net->IsReceiving()) {
+            while ((net = pick()) != nullptr && net->IsReceiving()) {
                 if (TimedOut(started, timeout)) {
                     eng::Debug::LogWarning("request timed out after {} s", timeout);
                     net->Abort();

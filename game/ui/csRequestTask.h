@@ -55,6 +55,8 @@ public:
         bool firstOnly = false;
         float timeout = 0.f;       // seconds; 0 or less: m_fTimeout
         bool clearReplies = true;  // clear the request client's reply list
+        // The request client to use (it must outlive the request); none: the user manager's.
+        csNetworkManager* network = nullptr;
     };
 
     // Awaitable form for a screen's own task: true when the replies were

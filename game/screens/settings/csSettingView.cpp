@@ -30,6 +30,7 @@
 #include "game/screens/settings/csRegistCommander.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSoundManager.h"
 
@@ -383,22 +384,11 @@ void csSettingView::OnClickedRegistaccount() {
 }
 
 void csSettingView::OnClickedQuestion() {
-    eng::GameObject* obj =
-        m_pfCustomerquestion ? eng::Instantiate(m_pfCustomerquestion, gameObject()) : nullptr;
-    if (!obj) return;
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    obj->SetActive(true);
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowCustomerQuestion(gameObject());
 }
 
 void csSettingView::OnClickedMoneyhistory() {
-    eng::GameObject* obj =
-        m_pfMoneyhistoryView ? eng::Instantiate(m_pfMoneyhistoryView, gameObject()) : nullptr;
-    if (!obj) return;
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    obj->SetActive(true);
-    obj->SendMessage("InitMoneyhistoryView");
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowMoneyhistoryView(gameObject());
 }
 
 void csSettingView::OnNicknameChanged() {

@@ -43,7 +43,6 @@ public:
 
     std::array<eng::Ref<eng::GameObject>, 5> m_btnPushes{};
     std::array<eng::Ref<eng::GameObject>, 4> m_btnStatinfos{};
-    const eng::ObjectTemplate* m_pfCustomerquestion = nullptr;
     eng::Ref<csCouponview> m_Couponview;
     eng::Ref<eng::GameObject> m_btnViewOperator, m_btnViewUI;
     const eng::ObjectTemplate* m_pfRegistCommander = nullptr;
@@ -51,7 +50,6 @@ public:
     eng::Ref<eng::Toggle> m_tglBGM, m_tglEffect;
     eng::Ref<eng::GameObject> m_btnChangename;
     eng::Ref<eng::GameObject> m_btnCoupon;
-    const eng::ObjectTemplate* m_pfMoneyhistoryView = nullptr;
     const eng::ObjectTemplate* m_pfRegistaccount = nullptr;
     eng::Ref<eng::GameObject> m_btnGooglelogin, m_btnApplelogin, m_btnLanguage, m_objArabpan;
     eng::Ref<eng::GameObject> m_objPushtoast;

@@ -1,0 +1,17 @@
+#pragma once
+// The community screens' templates:
+//   "Prefabs/UI/Moneyhistoryview"   the money history (csMoneyhistoryView)
+//   "Prefabs/UI/Moneyhistoryitem"   one of its lines (csMoneyhistoryitem)
+//   "Prefabs/UI/CustomerQuestion"   the inquiry form (csCustomerQuestion)
+
+namespace eng {
+class GameObject;
+}
+
+void RegisterCommunityTemplates();
+
+// Opens a community screen under `opener` the way the settings screen does: sized to the scene
+// canvas, the opener as its m_objHideBack, active; the money history is also initialised.
+// None when the template or the opener is missing.
+eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener);
+eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener);

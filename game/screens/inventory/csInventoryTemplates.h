@@ -1,0 +1,14 @@
+#pragma once
+// The inventory's templates:
+//   "Prefabs/UI/Inventory"                  the inventory window (csInventory)
+//   "Prefabs/UI/Inventoryitems"             a row of five item cells (csInventoryitems)
+//   "Prefabs/UI/Operatorequipitems"         a row of five operator-equipment cells
+//   "Prefabs/UI/Spaceshipequipitems"        a row of five spaceship-equipment cells
+//   "Prefabs/UI/Itempopup"                  the item popup with its five pages (csItempopup)
+//   "Prefabs/UI/Locationitem"               one entry of a where-to-get-it list
+//   "Prefabs/UI/EquipdropQuestionpopup"     the dismantle confirmation
+
+inline constexpr const char* kLocationitemTemplate = "Prefabs/UI/Locationitem";
+
+// Registers every template above and the item popup's blocking-popup test; once at start.
+void RegisterInventoryTemplates();

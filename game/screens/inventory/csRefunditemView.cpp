@@ -1,0 +1,74 @@
+#include "game/screens/inventory/csRefunditemView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsItemuse.h"
+#include "game/screens/inventory/csInventoryUtil.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+constexpr int32_t kGoldItem = 7;
+}  // namespace
+
+std::string csRefunditemView::GoldText(int32_t itemindex, int32_t count) {
+    const jsIteminfo* row = inventory::ItemRow(itemindex);
+    const int64_t gold = int64_t{row != nullptr ? row->REFUND : 0} * count;
+    return gold >= 1 ? eng::Format("+ {0:#,###}", gold) : std::string("+ 0");
+}
+
+void csRefunditemView::InitRefunditem(int32_t itemindex, int32_t owned) { Setup(itemindex, owned); }
+
+void csRefunditemView::OnCountChanged() {
+    if (eng::Text* t = m_strRetgold.get()) t->SetText(GoldText(m_iItemindex, Current()));
+}
+
+void csRefunditemView::OnClickedUse() {
+    if (m_bBusy) return;
+    const int32_t count = Current();
+    if (count <= 0) return;
+    m_bBusy = true;
+    StartCoroutine(CoRefundItem(count), "CoRefundItem");
+}
+
+void csRefunditemView::ProcessRefundItem(const std::vector<PacketEntry>& replies) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    for (const PacketEntry& reply : replies) {
+        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_ITEM_SUCC_U)) {
+            if (um == nullptr) continue;
+            const int64_t before = um->m_lGold;
+            ZGS_REFUND_ITEM_SUCC_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_REFUND_ITEM_SUCC_U(reply.m_arrPayload, rec)) continue;
+            if (!um->ApplyShopReply(reply)) continue;
+            const int32_t gain = static_cast<int32_t>(rec.m_lGold - before);
+            if (hub != nullptr) {
+                hub->RefreshMygold();
+                hub->RefreshItems();
+            }
+            const csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItem, gain}};
+            csItemrecvPopup::ShowItemrecvPopup(&shown);
+        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_ITEM_FAIL_U)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        }
+    }
+}
+
+eng::Task csRefunditemView::CoRefundItem(int32_t count) {
+    const int32_t itemindex = m_iItemindex;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [itemindex, count](csNetworkManager& n) { return n.SendRefundItem(itemindex, count); },
+        [](std::vector<PacketEntry>& replies) { ProcessRefundItem(replies); }, {.overlayFrame = true});
+    co_await request;
+    co_await eng::NextFrame();
+    eng::Transform* parent = transform()->parent();
+    eng::Transform* popup = parent != nullptr ? parent->parent() : nullptr;
+    if (popup != nullptr) eng::SendMessage(popup->gameObject(), "OnClickExit");
+}
