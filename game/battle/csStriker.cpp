@@ -611,7 +611,8 @@ csMissile* csStriker::CreateMissile(float added) {
 
     csShared<jsMissiledata> record = m_lpMissiledata;
     float reach = weapon->DIST;
-    if (const csTimelimitWeapondist* longer = m_lpTimelimitWeapondist.get(); longer && longer->ISMAINDISTUP()) {
+    if (const csTimelimitWeapondist* longer = m_lpTimelimitWeapondist.get();
+        longer && longer->ISMAINDISTUP()) {
         // A skill without its missile row keeps the weapon's own shot.
         if (longer->MISSILEDATA()) record = longer->MISSILEDATA();
         reach += longer->UPDIST();

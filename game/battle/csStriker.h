@@ -150,8 +150,9 @@ public:
     // Attaches the skill's component by its keyword (none for an unknown one) and
     // takes the next of the four passive slots; `power` is the hit value of the
     // kinds that fire (0: the weapon power).
-    void InitPassiveskill(std::shared_ptr<const jsStrikerskill> skill, std::shared_ptr<const jsStrikerdata> striker,
-                          const ZGS_MYSTRIKER& owned, float power, csHero* hero);
+    void InitPassiveskill(std::shared_ptr<const jsStrikerskill> skill,
+                          std::shared_ptr<const jsStrikerdata> striker, const ZGS_MYSTRIKER& owned,
+                          float power, csHero* hero);
 
     // ---- call-out ----
     void ShowStriker(std::shared_ptr<const jsStrikermovedata> movedata, bool preview, csHeroManager* manager);

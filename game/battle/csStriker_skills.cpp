@@ -8,8 +8,8 @@
 #include "game/battle/skills/csStrikerskillTable.h"
 
 void csStriker::InitPassiveskill(std::shared_ptr<const jsStrikerskill> skill,
-                                 std::shared_ptr<const jsStrikerdata> /*striker*/, const ZGS_MYSTRIKER& /*owned*/,
-                                 float power, csHero* hero) {
+                                 std::shared_ptr<const jsStrikerdata> /*striker*/,
+                                 const ZGS_MYSTRIKER& /*owned*/, float power, csHero* hero) {
     if (!skill || !skill->ATTACKTYPE) return;
     const csStrikerskillfactory* factory = csStrikerskillTable::Find(*skill->ATTACKTYPE);
     const auto slot = static_cast<size_t>(m_iPassiveskillcount);

@@ -38,7 +38,8 @@ void csBleeddead::InitBleeddead(eng::GameObject* anchor, std::shared_ptr<const j
     m_lpMissiledata = m ? MissileRow(m->UNIQINDEX) : nullptr;
     m_pfMissile = nullptr;
     if (m_lpMissiledata && m_lpMissiledata->PREFAB && !m_lpMissiledata->PREFAB->empty())
-        m_pfMissile = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
+        m_pfMissile =
+            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
     m_arrPoints.clear();
     if (anchor && m && m->AXISNAME)
         for (int i = 0; i < anchor->childCount(); ++i)
@@ -64,8 +65,8 @@ void csBleeddead::OnDeadmonster(csCharacter* monster, csHero* hero) {
             eng::GameObject* o = eng::Instantiate(m_pfMissile, holder, point->position(), point->rotation());
             if (!o) continue;
             o->AddComponent<csMissile>()->InitMissile(
-                false, m_lpOwner.get(), m_lpMissiledata, m->SPEED, m->DIST, m->TIME, m->POWER, m_fPower, 0, 0.f,
-                point, dead, row.RANGETYPE, row.GLOVEIGNORE, row.LONGARMORIGNORE, row.CRASHARMORIGNORE,
+                false, m_lpOwner.get(), m_lpMissiledata, m->SPEED, m->DIST, m->TIME, m->POWER, m_fPower, 0,
+                0.f, point, dead, row.RANGETYPE, row.GLOVEIGNORE, row.LONGARMORIGNORE, row.CRASHARMORIGNORE,
                 csSkillvalues::ATTACK_PASSIVE, 0.f, false, 0, 0.f, false, nullptr);
         }
     }

@@ -20,7 +20,8 @@ public:
 
     eng::Ref<eng::Transform> m_tfWeapon;
 
-    void InitReloadignite(std::shared_ptr<const jsStrikerskill> row, csCharacter* owner, eng::Transform* weapon);
+    void InitReloadignite(std::shared_ptr<const jsStrikerskill> row, csCharacter* owner,
+                          eng::Transform* weapon);
     // Fires the salvo; the last missile fired, or none.
     csMissile* ShootMissile();
 

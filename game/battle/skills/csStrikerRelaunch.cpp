@@ -22,7 +22,8 @@ void csStrikerRelaunch::OnHitMonster(csMissile* missile, const jsMissiledata* da
     if (!missile || !s || relaunched || !m_lpMissiledata || data != m_lpMissiledata.get()) return;
     if (missile->m_iHeroattacktype != csSkillvalues::ATTACK_PASSIVE) return;
     if (!m_lpMissiledata->PREFAB || m_lpMissiledata->PREFAB->empty()) return;
-    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
+    const auto* tmpl =
+        eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
     const jsStrikerWeapondata* weapon = s->WEAPONDATA();
     const jsStrikerskill* basic = s->m_lpStrikerBasicskill.get();
     if (!tmpl || !weapon || !basic) return;
@@ -39,8 +40,8 @@ void csStrikerRelaunch::OnHitMonster(csMissile* missile, const jsMissiledata* da
         if (!o) continue;
         auto* shot = o->AddComponent<csMissile>();
         shot->AddIngnoreCharacter(unit);
-        shot->InitMissile(true, s, m_lpMissiledata, weapon->SPEED, weapon->DIST, weapon->TIME, coefficient, power,
-                          weapon->ISNDAMAGE, weapon->NDAMAGETIME, nullptr, dead, basic->RANGETYPE,
+        shot->InitMissile(true, s, m_lpMissiledata, weapon->SPEED, weapon->DIST, weapon->TIME, coefficient,
+                          power, weapon->ISNDAMAGE, weapon->NDAMAGETIME, nullptr, dead, basic->RANGETYPE,
                           basic->GLOVEIGNORE, basic->LONGARMORIGNORE, basic->CRASHARMORIGNORE, 0, 0.f, true,
                           weapon->PULLTYPE, weapon->PULLDATA, true, nullptr);
     }

@@ -35,14 +35,16 @@ public:
 
 protected:
     // Keeps the row and the units; the owner is also the base's m_lpOwner.
-    void Keep(std::shared_ptr<const jsStrikerskill> row, csCharacter* owner, csStriker* striker, csHero* hero);
+    void Keep(std::shared_ptr<const jsStrikerskill> row, csCharacter* owner, csStriker* striker,
+              csHero* hero);
     // The row's first missile type, or none.
     const jsAttackMissile* MT0() const;
     float Data1() const { return m_lpStrikerskill ? m_lpStrikerskill->ATTACKDATA1 : 0.f; }
     float Data2() const { return m_lpStrikerskill ? m_lpStrikerskill->ATTACKDATA2 : 0.f; }
     std::string_view Data3() const {
-        return m_lpStrikerskill && m_lpStrikerskill->ATTACKDATA3 ? std::string_view(*m_lpStrikerskill->ATTACKDATA3)
-                                                                 : std::string_view();
+        return m_lpStrikerskill && m_lpStrikerskill->ATTACKDATA3
+                   ? std::string_view(*m_lpStrikerskill->ATTACKDATA3)
+                   : std::string_view();
     }
     float MT0Time() const;
     // Tasks start only on an active object (a hidden striker runs none).

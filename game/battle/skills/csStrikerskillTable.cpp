@@ -12,7 +12,7 @@ namespace {
 
 // A component of kind T on the striker, set up by `init` and kept in the striker's `ref`.
 template <class T, class Init>
-csStrikerskillfactory OnStriker(eng::Ref<T> csStriker::* ref, Init init) {
+csStrikerskillfactory OnStriker(eng::Ref<T> csStriker::*ref, Init init) {
     return [ref, init](const csStrikerskillsetup& s) -> eng::Component* {
         if (!s.striker || !s.skill) return nullptr;
         T* c = s.striker->gameObject()->template AddComponent<T>();
@@ -45,9 +45,9 @@ Table Build() {
     t["RELOADPOWERUP"] = OnStriker(&csStriker::m_lpReloadpowerup, [](csReloadpowerup& c, const S& s) {
         c.InitReloadpowerup(s.skill, s.striker);
     });
-    t["TIMELIMITPOWERUP"] = OnStriker(&csStriker::m_lpTimelimitpowerup, [](csTimelimitpowerup& c, const S& s) {
-        c.InitTimelimitpowerup(s.skill, s.striker);
-    });
+    t["TIMELIMITPOWERUP"] =
+        OnStriker(&csStriker::m_lpTimelimitpowerup,
+                  [](csTimelimitpowerup& c, const S& s) { c.InitTimelimitpowerup(s.skill, s.striker); });
     t["DISTANCEPOWERUP"] = OnStriker(&csStriker::m_lpDistancepowerup, [](csDistancepowerup& c, const S& s) {
         c.InitDistancepowerup(s.skill, s.striker);
     });
@@ -60,32 +60,33 @@ Table Build() {
     t["ATTACKCOUNTPOWERUP"] =
         OnStriker(&csStriker::m_lpAttackcountPowerup,
                   [](csAttackcountPowerup& c, const S& s) { c.InitAttackcountPowerup(s.skill, s.striker); });
-    t["TIMELIMITWEAPONDIST"] =
-        OnStriker(&csStriker::m_lpTimelimitWeapondist,
-                  [](csTimelimitWeapondist& c, const S& s) { c.InitTimelimitWeapondist(s.skill, s.striker); });
+    t["TIMELIMITWEAPONDIST"] = OnStriker(
+        &csStriker::m_lpTimelimitWeapondist,
+        [](csTimelimitWeapondist& c, const S& s) { c.InitTimelimitWeapondist(s.skill, s.striker); });
     t["WEIRDCOOLTIME"] = OnStriker(&csStriker::m_lpWeirdCooltime, [](csWeirdCooltime& c, const S& s) {
         c.InitWeirdCooltime(s.skill, s.striker, s.hero);
     });
     t["MAINARMORTIME"] = OnStriker(&csStriker::m_lpMainarmortime, [](csMainarmortime& c, const S& s) {
         c.InitMainarmortime(s.skill, s.striker, s.hero);
     });
-    t["RESURRECTION"] =
-        OnStriker(&csStriker::m_lpStrikerResurrection,
-                  [](csStrikerResurrection& c, const S& s) { c.InitStrikerResurrection(s.skill, s.striker, s.hero); });
+    t["RESURRECTION"] = OnStriker(
+        &csStriker::m_lpStrikerResurrection,
+        [](csStrikerResurrection& c, const S& s) { c.InitStrikerResurrection(s.skill, s.striker, s.hero); });
     t["CLEARMISSILE"] = OnStriker(&csStriker::m_lpClearmissile, [](csClearmissile&, const S&) {});
     t["STRIKERRELAUNCH"] = OnStriker(&csStriker::m_lpStrikerRelaunch, [](csStrikerRelaunch& c, const S& s) {
         const jsAttackMissile* m = First(*s.skill);
-        c.InitStrikerRelaunch(s.skill, s.striker, s.hero, m ? csStrikerskill::MissileRow(m->UNIQINDEX) : nullptr);
+        c.InitStrikerRelaunch(s.skill, s.striker, s.hero,
+                              m ? csStrikerskill::MissileRow(m->UNIQINDEX) : nullptr);
     });
-    t["STRENGTHENTWOSIDE"] =
-        OnStriker(&csStriker::m_lpStrengthenTwoside,
-                  [](csStrengthenTwoside& c, const S& s) { c.InitStrengthenTwoside(s.skill, s.striker, s.hero); });
+    t["STRENGTHENTWOSIDE"] = OnStriker(
+        &csStriker::m_lpStrengthenTwoside,
+        [](csStrengthenTwoside& c, const S& s) { c.InitStrengthenTwoside(s.skill, s.striker, s.hero); });
     t["TWICEWEIRD"] = OnStriker(&csStriker::m_lpTwiceWeird, [](csTwiceWeird& c, const S& s) {
         c.InitTwiceWeird(s.skill, s.striker, s.hero);
     });
-    t["REMOVEMISSILE"] =
-        OnStriker(&csStriker::m_lpStrikerRemovemissile,
-                  [](csStrikerRemovemissile& c, const S& s) { c.InitRemovemissile(s.skill, s.striker, s.hero); });
+    t["REMOVEMISSILE"] = OnStriker(
+        &csStriker::m_lpStrikerRemovemissile,
+        [](csStrikerRemovemissile& c, const S& s) { c.InitRemovemissile(s.skill, s.striker, s.hero); });
     t["MOVEUP"] = OnStriker(&csStriker::m_lpStrikerMoveup, [](csStrikerMoveup& c, const S& s) {
         c.InitStrikerMoveup(s.skill, s.striker, s.hero);
     });
@@ -99,7 +100,8 @@ Table Build() {
         c.InitBleeddead(s.anchor->gameObject(), s.skill, s.striker, s.power, s.skill->ATTACKDATA1,
                         s.skill->ATTACKDATA2);
     });
-    t["APCHECKER"] = OnAnchor<csApchecker>([](csApchecker& c, const S& s) { c.InitApchecker(s.skill, s.striker); });
+    t["APCHECKER"] =
+        OnAnchor<csApchecker>([](csApchecker& c, const S& s) { c.InitApchecker(s.skill, s.striker); });
     return t;
 }
 

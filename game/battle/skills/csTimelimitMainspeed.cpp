@@ -2,6 +2,7 @@
 
 #include <utility>
 
-void csTimelimitMainspeed::InitTimelimitSpeedup(std::shared_ptr<const jsStrikerskill> row, csCharacter* owner) {
+void csTimelimitMainspeed::InitTimelimitSpeedup(std::shared_ptr<const jsStrikerskill> row,
+                                                csCharacter* owner) {
     Keep(std::move(row), owner, nullptr, nullptr);
 }

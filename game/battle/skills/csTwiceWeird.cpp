@@ -8,7 +8,8 @@
 #include "game/battle/csStriker.h"
 #include "game/battle/csWeird.h"
 
-void csTwiceWeird::InitTwiceWeird(std::shared_ptr<const jsStrikerskill> row, csStriker* striker, csHero* hero) {
+void csTwiceWeird::InitTwiceWeird(std::shared_ptr<const jsStrikerskill> row, csStriker* striker,
+                                  csHero* hero) {
     Keep(std::move(row), striker, striker, hero);
     m_lpWeirddata = nullptr;
     if (const csJsondatas* data = csJsondatas::INSTANCE.get()) {
