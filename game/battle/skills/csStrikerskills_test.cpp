@@ -90,11 +90,11 @@ TEST_P(csStrikerskillsWindowTest, OpensAtTheCallOutAndClosesAfterItsLength) {
 
 TEST_P(csStrikerskillsWindowTest, ALengthOfZeroKeepsItOpen) {
     const WindowCase& c = GetParam();
-    if (c.restarts) GTEST_SKIP() << "the removal window counts whole seconds: a length of 0 closes it";
     csStrikerskill* k = c.make(s, 0.f);
     k->ShowStriker();
     step.RunFor(10.f);
-    EXPECT_TRUE(c.open(k));
+    // The removal window counts whole seconds: with none to count it closes at once.
+    EXPECT_EQ(c.open(k), !c.restarts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
