@@ -14,6 +14,10 @@ void csStrikerRelaunch::InitStrikerRelaunch(std::shared_ptr<const jsStrikerskill
                                             csHero* hero, csShared<jsMissiledata> missiledata) {
     Keep(std::move(row), striker, striker, hero);
     m_lpMissiledata = std::move(missiledata);
+    m_pfMissile = nullptr;
+    if (m_lpMissiledata && m_lpMissiledata->PREFAB && !m_lpMissiledata->PREFAB->empty())
+        m_pfMissile =
+            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
 }
 
 void csStrikerRelaunch::OnHitMonster(csMissile* missile, const jsMissiledata* data, eng::Vector3 hit,
@@ -21,9 +25,7 @@ void csStrikerRelaunch::OnHitMonster(csMissile* missile, const jsMissiledata* da
     csStriker* s = m_lpStriker.get();
     if (!missile || !s || relaunched || !m_lpMissiledata || data != m_lpMissiledata.get()) return;
     if (missile->m_iHeroattacktype != csSkillvalues::ATTACK_PASSIVE) return;
-    if (!m_lpMissiledata->PREFAB || m_lpMissiledata->PREFAB->empty()) return;
-    const auto* tmpl =
-        eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/" + *m_lpMissiledata->PREFAB);
+    const eng::ObjectTemplate* tmpl = m_pfMissile;
     const jsStrikerWeapondata* weapon = s->WEAPONDATA();
     const jsStrikerskill* basic = s->m_lpStrikerBasicskill.get();
     if (!tmpl || !weapon || !basic) return;

@@ -7,6 +7,9 @@
 #include "engine/core/Vector.h"
 #include "game/battle/skills/csStrikerskill.h"
 
+namespace eng {
+class ObjectTemplate;
+}
 class csMissile;
 
 class csStrikerRelaunch : public csStrikerskill {
@@ -14,6 +17,7 @@ public:
     static constexpr float kSpread = 30.f;
 
     csShared<jsMissiledata> m_lpMissiledata;  // the data whose hits relaunch
+    const eng::ObjectTemplate* m_pfMissile = nullptr;
 
     void InitStrikerRelaunch(std::shared_ptr<const jsStrikerskill> row, csStriker* striker, csHero* hero,
                              csShared<jsMissiledata> missiledata);

@@ -191,6 +191,32 @@ TEST_F(csStrikerskillsTest, WeaponDistWidensTheSensorAndBodyForItsWindowOnly) {
     EXPECT_FLOAT_EQ(sensor->radius(), strikertest::kWeaponDist);
 }
 
+TEST_F(csStrikerskillsTest, WeaponDistWithoutItsMissileRowKeepsTheWeaponShot) {
+    auto* k = s->gameObject()->AddComponent<csTimelimitWeapondist>();
+    k->InitTimelimitWeapondist(Row(5.f, 0.f, nullptr, {Type(0.f, 0.f, 99)}), s);  // no row 99
+    s->m_lpTimelimitWeapondist = k;
+    k->ShowStriker();
+    const csMissile* m = s->CreateMissile(0.f);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_lpMissiledata, data->m_hashMissiles[strikertest::kShotIndex]);
+    EXPECT_FLOAT_EQ(m->m_fDist, strikertest::kWeaponDist + 5.f);
+}
+
+TEST_F(csStrikerskillsTest, WeirdCooltimeWithoutItsAilmentRowMatchesNothing) {
+    auto* k = s->gameObject()->AddComponent<csWeirdCooltime>();
+    k->InitWeirdCooltime(Row(0.5f, 0.f, "NOSUCH"), s, hero);
+    s->m_lpWeirdCooltime = k;
+    auto* slot = eng::GameObject::Create("Slot0")->AddComponent<csNewstriker>();
+    slot->SetEnabled(false);
+    hero->m_objStrikers[0] = slot;
+    hero->m_fStrikercooltime = {40.f, 0.f};
+    Ailment(MakeEnemy({0.f, 10.f, 0.f}), 0, 3);  // an ailment of kind 0
+    s->ShowStriker(nullptr, false, nullptr);
+    EXPECT_FLOAT_EQ(hero->m_fStrikercooltime[0], 40.f);
+    EXPECT_FLOAT_EQ(k->TIMERATE(), 0.5f);
+    EXPECT_EQ(k->HERO(), hero);
+}
+
 // ---- values for the shooting ----
 
 TEST_F(csStrikerskillsTest, ValuesWithoutARowChangeNothing) {
