@@ -18,7 +18,7 @@ void csApchecker::OnApFull(bool full) {
         m_fBonus = owner->WEAPONPOWER() * Data1();
         owner->WEAPONPOWER(owner->WEAPONPOWER() + m_fBonus);
         m_bActive = true;
-        m_objEffect = ShowEffect(Data3(), owner->gameObject(), 0.f);
+        m_objEffect = ShowEffect(Data3(), owner->gameObject(), -1.f);  // kept while the bar is full
     } else if (!full && m_bActive) {
         if (owner) owner->WEAPONPOWER(owner->WEAPONPOWER() - m_fBonus);
         m_bActive = false;

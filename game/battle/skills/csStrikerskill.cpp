@@ -52,7 +52,7 @@ eng::GameObject* csStrikerskill::ShowEffect(std::string_view name, eng::GameObje
     fx->transform()->SetLocalPosition({});
     fx->transform()->SetRotation(eng::Quaternion::identity());
     fx->transform()->SetLocalScale(eng::Vector3::one());
-    if (life > 0.f) csResourceManager::DestroyEffect2(fx, life);
+    if (life >= 0.f) csResourceManager::DestroyEffect2(fx, life);
     return fx;
 }
 

@@ -58,7 +58,7 @@ protected:
 
 public:
     // "Prefabs/Missile/" + name shown as a child of `parent` at its origin with
-    // unit scale and no rotation, destroyed after `life` seconds (kept when 0);
+    // unit scale and no rotation, destroyed after `life` seconds (kept when below 0);
     // none without a parent, a name or its template.
     static eng::GameObject* ShowEffect(std::string_view name, eng::GameObject* parent, float life);
     // The missile-data row of an index, or none.
