@@ -15,6 +15,7 @@
 #include "game/battle/StrikerTestWorld.h"
 #include "game/battle/csCollisionManager.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/csWaveManager.h"
 #include "game/battle/csWeird.h"
 #include "game/battle/skills/csStrikerskillTable.h"
 
@@ -340,6 +341,26 @@ TEST_F(csStrikerskillsTest, MoveupChangesTheHeroSpeedOnceInItsLife) {
         eng::DestroyImmediate(k);
     }
     EXPECT_FLOAT_EQ(s->WEAPONPOWER(), 100.f);  // not a mission of its element
+}
+
+TEST_F(csStrikerskillsTest, MoveupRaisesWeaponPowerInAMissionOfItsElement) {
+    struct Case {
+        const char* name;
+        int32_t battletype, element;
+        float power;
+    };
+    battle->m_WaveManager = eng::GameObject::Create("Waves");
+    auto* mode = battle->m_WaveManager->AddComponent<csWaveManager>();
+    for (const Case c : {Case{"missionOfItsElement", 1, 3, 150.f}, Case{"otherElement", 1, 2, 100.f},
+                         Case{"notAMission", 4, 3, 100.f}}) {
+        SCOPED_TRACE(c.name);
+        mode->m_iBattletype = c.battletype;
+        battle->m_iElement = c.element;
+        csStriker* t = MakeStriker({});
+        t->gameObject()->AddComponent<csStrikerMoveup>()->InitStrikerMoveup(
+            Row(0.f, 3.f, nullptr, {Type(0.f, 0.5f)}), t, hero);
+        EXPECT_FLOAT_EQ(t->WEAPONPOWER(), c.power);
+    }
 }
 
 TEST_F(csStrikerskillsTest, MoveupTwoLendsSpeedAndTurnWhileOut) {
