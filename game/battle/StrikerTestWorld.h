@@ -24,6 +24,7 @@
 #include "game/battle/csMonster.h"
 #include "game/battle/csStriker.h"
 #include "game/battle/csStrikerStandins.h"
+#include "game/battle/skills/csStrikerskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csSoundManager.h"
 #include "testkit/EngineTest.h"

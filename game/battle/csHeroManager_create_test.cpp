@@ -124,7 +124,6 @@ TEST_F(CreateHeroTest, PassivesOfTheTwoPassiveSlots) {
     };
     // Operator 1's passive is not set up: slot 0 is the weapon slot.
     const Case cases[] = {
-        {0, "csMoveMine::InitMovemine", {800, 1}},              // 400 x 2
         {1, "csCriticaldice::InitCriticaldice", {0.5f, 1.5f}},  // its SIZE, its POWER
         {2, "csDistcritical::InitDistcritical", {1, 200}},      // 400 x 0.5
     };
@@ -139,6 +138,10 @@ TEST_F(CreateHeroTest, PassivesOfTheTwoPassiveSlots) {
         ASSERT_EQ(standin->m_arrValues.size(), c.values.size());
         for (size_t i = 0; i < c.values.size(); ++i) EXPECT_FLOAT_EQ(standin->m_arrValues[i], c.values[i]);
     }
+    const auto* mine = PassiveAt<csMoveMine>(h, 0);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_FLOAT_EQ(mine->m_fPower, 800);  // 400 x 2
+    EXPECT_FLOAT_EQ(mine->m_fCoefficient, 1);
     EXPECT_EQ(PassiveAt<csGatlinggun>(h, 0), nullptr);
 }
 

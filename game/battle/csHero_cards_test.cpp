@@ -260,7 +260,7 @@ TEST_F(HeroCardsTest, APassivesCardBuildsEveryPassiveWithTheTeamPower) {
     EXPECT_EQ(hero->m_arrPassiveskills[1].get(), &Lists(2, "PASSIVE")[1]);
     const auto* mine = hero->m_arrPassives[0]->gameObject()->GetComponent<csMoveMine>();
     ASSERT_NE(mine, nullptr);
-    EXPECT_FLOAT_EQ(mine->m_arrValues[0], std::ceil(TeamPower() * 2));  // the first shot's POWER is 2
+    EXPECT_FLOAT_EQ(mine->m_fPower, std::ceil(TeamPower() * 2));  // the first shot's POWER is 2
     EXPECT_NE(hero->m_arrPassives[1]->gameObject()->GetComponent<csCriticaldice>(), nullptr);
 }
 
@@ -303,7 +303,7 @@ TEST_F(HeroCardsTest, UpgradeTiersOfTheGridGiveUpgradedCopies) {
     // The tier also raises the passive's power: u = P + 0.5 P.
     const auto* mine = hero->m_arrPassives[0]->gameObject()->GetComponent<csMoveMine>();
     const jsOperatorskill upgraded = csHeroManager::SkillBuffupgrade("PASSIVE", 2, Lists(2, "PASSIVE")[0], 1);
-    EXPECT_FLOAT_EQ(mine->m_arrValues[0], std::ceil(TeamPower() * 1.5f * (*upgraded.MISSILETYPE)[0].POWER));
+    EXPECT_FLOAT_EQ(mine->m_fPower, std::ceil(TeamPower() * 1.5f * (*upgraded.MISSILETYPE)[0].POWER));
 
     Select(14, 0, 4, false, &grid);
     ASSERT_NE(hero->ACTIVESKILL()[3].get(), nullptr);

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csCollisionManager.h"
 
@@ -55,16 +58,35 @@ TEST_F(HeroEventsTest, AWaveStartReachesTheFirstWaveSkillOfEachPassive) {
     hero->m_arrPassives[0]->gameObject()->AddComponent<csAddweapon>();
     auto* add = AddPassiveslot<csAddweapon>(hero);
     auto* gatling = AddPassiveslot<csGatlinggun>(hero);
+    // Each turret deploys one turret at its set-up (a wave runs) and one more per wave start it gets.
+    int turrets = 0;
+    eng::Resources::RegisterTemplate("Prefabs/char/Turret", [&turrets](eng::GameObject* parent) {
+        ++turrets;
+        return eng::GameObject::Create("Turret", parent);
+    });
+    jsAttackMissile point;
+    point.AXISNAME = "P";
+    jsOperatorskill k;
+    k.ATTACKDATA1 = 100;  // no second deployment within the test
+    k.ATTACKDATA3 = "Turret";
+    k.MISSILETYPE = std::vector<jsAttackMissile>{point};
+    const auto turretskill = std::make_shared<const jsOperatorskill>(k);
+    const auto setup = [&](csMoveTurret* t) {
+        eng::GameObject::Create("P", t->gameObject());
+        t->InitMoveturret(turretskill, hero, t->transform(), 10, 1, nullptr);
+    };
     auto* turretBeside = hero->m_arrPassives[2]->gameObject()->AddComponent<csMoveTurret>();
+    setup(turretBeside);
     auto* turret = AddPassiveslot<csMoveTurret>(hero);
+    setup(turret);
     AddPassiveslot<csSplash>(hero);
+    ASSERT_EQ(turrets, 2);
     hero->StartWave();
     EXPECT_EQ(guided->m_iStartwaves, 1);
     EXPECT_EQ(hero->m_arrPassives[0]->gameObject()->GetComponent<csAddweapon>()->m_iStartwaves, 0);
     EXPECT_EQ(add->m_iStartwaves, 1);
     EXPECT_EQ(gatling->m_iStartwaves, 1);
-    EXPECT_EQ(turretBeside->m_iStartwaves, 0);
-    EXPECT_EQ(turret->m_iStartwaves, 1);
+    EXPECT_EQ(turrets, 3);  // only the turret alone on its slot heard the wave start
 }
 
 TEST_F(HeroEventsTest, AWaveStartPlaysWavestartUnlessTheBattleStartStillPlays) {

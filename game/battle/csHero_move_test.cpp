@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,12 +171,29 @@ TEST_F(HeroMoveTest, DashRefusals) {
 
 TEST_F(HeroMoveTest, DashesLayMinesFromEveryMinePassive) {
     Hero* h = MakeBattleHero();
-    auto* a = AddPassive<csLandmine>(h);
+    // One bolt from one launch point "P".
+    const auto mineskill = [] {
+        jsAttackMissile m;
+        m.UNIQINDEX = kBolt;
+        m.SHOOTCOUNT = 1;
+        m.TIME = 5;
+        m.AXISNAME = "P";
+        jsOperatorskill k;
+        k.MISSILETYPE = std::vector<jsAttackMissile>{m};
+        return std::make_shared<const jsOperatorskill>(k);
+    }();
+    const auto landmine = [&] {
+        auto* mine = AddPassive<csLandmine>(h);
+        eng::GameObject::Create("P", mine->gameObject());
+        mine->InitLandmine(mineskill, h, mine->transform(), 10, 1, nullptr);
+        return mine;
+    };
+    auto* a = landmine();
     AddPassive<csCombopower>(h);
-    auto* b = AddPassive<csLandmine>(h);
+    auto* b = landmine();
     ASSERT_TRUE(h->Dash());
-    EXPECT_EQ(a->m_iLaid, 1);
-    EXPECT_EQ(b->m_iLaid, 1);
+    EXPECT_EQ(a->m_hashMines.size(), 1u);
+    EXPECT_EQ(b->m_hashMines.size(), 1u);
 }
 
 TEST_F(HeroMoveTest, TheRechargeClockRestartsOnlyFromAFullStock) {

@@ -518,12 +518,27 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
     // ATTACKDATA1 0.8, ATTACKDATA2 4; the hero has 1000 HP and 400 weapon power.
     const KeywordCase cases[] = {
         {"MOVEMINE",
-         "csMoveMine::InitMovemine",
-         {250, 1.5f},
-         [](const csHero& h) { EXPECT_FLOAT_EQ(h.SPEED(), 13); }},
+         nullptr,
+         {},
+         [](const csHero& h) {
+             EXPECT_FLOAT_EQ(h.SPEED(), 13);
+             const auto* c = PassiveAt<csMoveMine>(&h, 0);
+             ASSERT_NE(c, nullptr);
+             EXPECT_FLOAT_EQ(c->m_fPower, 250);
+             EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
+             EXPECT_FLOAT_EQ(c->m_fLaydist, 4);  // ATTACKDATA2, no act list
+         }},
         {"BIGSTRIKEAREA", "csBigstrikearea::InitBigstrikearea", {250, 1.5f}, nullptr},
         {"BODYSIGN", "csBodysign::InitBodysign", {250, 1.5f}, nullptr},
-        {"LANDMINE", "csLandmine::InitLandmine", {250, 1.5f}, nullptr},
+        {"LANDMINE",
+         nullptr,
+         {},
+         [](const csHero& h) {
+             const auto* c = PassiveAt<csLandmine>(&h, 0);
+             ASSERT_NE(c, nullptr);
+             EXPECT_FLOAT_EQ(c->m_fPower, 250);
+             EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
+         }},
         {"MAINWEAPONUP11",
          "csMainweaponup::InitMainweaponup",
          {1.5f, 0, 800},
@@ -567,7 +582,15 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
          [](const csHero& h) { EXPECT_EQ(h.m_AutoRecover.get(), PassiveAt<csAutoRecover>(&h, 0)); }},
         {"CRITICALDICE", "csCriticaldice::InitCriticaldice", {0.75f, 2.5f}, nullptr},
         {"GUIDEDMISSILE", "csGuidedmissile::InitGuidedmissile", {250, 1.5f, 0, 1, 0}, nullptr},
-        {"TURRET", "csMoveTurret::InitMoveturret", {250, 1.5f}, nullptr},
+        {"TURRET",
+         nullptr,
+         {},
+         [](const csHero& h) {
+             const auto* c = PassiveAt<csMoveTurret>(&h, 0);
+             ASSERT_NE(c, nullptr);
+             EXPECT_FLOAT_EQ(c->m_fPower, 250);
+             EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
+         }},
         {"KILLPLUSATTACK", "csKillplusattack::InitKillplusattack", {1.5f, 2.5f}, nullptr},
         {"MAINWEAPONUP21", "csMainweaponup21::InitMainweaponup", {1.5f, 2.5f}, nullptr},
         {"ACTIVEPOWERUP",

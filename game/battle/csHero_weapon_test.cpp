@@ -490,11 +490,25 @@ TEST_F(HeroWeaponTest, AHeroWithoutPassivesIgnoresHits) {
 
 TEST_F(HeroWeaponTest, AnEndingShotIsForgottenByEverySkillThatTracksShots) {
     Hero* h = Gunner();
-    auto* mine = AddPassive<csLandmine>(h);
+    jsAttackMissile shot;  // one bolt from one launch point "P"
+    shot.UNIQINDEX = kBolt;
+    shot.SHOOTCOUNT = 1;
+    shot.TIME = 5;
+    shot.AXISNAME = "P";
+    jsOperatorskill k;
+    k.MISSILETYPE = std::vector<jsAttackMissile>{shot};
+    const auto mineskill = std::make_shared<const jsOperatorskill>(k);
+    const auto landmine = [&](Hero* owner) {
+        auto* c = AddPassive<csLandmine>(owner);
+        eng::GameObject::Create("P", c->gameObject());
+        c->InitLandmine(mineskill, owner, c->transform(), 10, 1, nullptr);
+        return c;
+    };
+    auto* mine = landmine(h);
     auto* guided = AddPassive<csGuidedmissile>(h);
     auto* special = AddPassive<csAnglespcieal>(h);
     Hero* copy = MakeBattleHero(true, false);
-    auto* copymine = AddPassive<csLandmine>(copy);
+    auto* copymine = landmine(copy);
     AddSlot(h, 2)->m_lpCopyhero = copy;
     auto* active = eng::GameObject::Create("Active", h->gameObject());
     auto* activeguided = active->AddComponent<csGuidedmissile>();
@@ -502,11 +516,19 @@ TEST_F(HeroWeaponTest, AnEndingShotIsForgottenByEverySkillThatTracksShots) {
     csMissile* m = h->CreateMissile(80);
     h->m_arrZonemissiles.emplace_back(m);
     h->DestroyMissile(m);
-    EXPECT_EQ(mine->m_iForgotten, 1);
     EXPECT_EQ(guided->m_iForgotten, 1);
     EXPECT_EQ(special->m_iForgotten, 1);
-    EXPECT_EQ(copymine->m_iForgotten, 1);
     EXPECT_EQ(activeguided->m_iForgotten, 1);
+    // The mines forget only their own mines, on the hero and on its copy.
+    mine->ActiveLandmine();
+    copymine->ActiveLandmine();
+    ASSERT_EQ(mine->m_hashMines.size(), 1u);
+    ASSERT_EQ(copymine->m_hashMines.size(), 1u);
+    h->DestroyMissile(copymine->m_hashMines[0].first.get());
+    EXPECT_EQ(mine->m_hashMines.size(), 1u);
+    EXPECT_TRUE(copymine->m_hashMines.empty());
+    h->DestroyMissile(mine->m_hashMines[0].first.get());
+    EXPECT_TRUE(mine->m_hashMines.empty());
     EXPECT_TRUE(h->m_arrZonemissiles.empty());
 }
 

@@ -9,6 +9,9 @@
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csLandmine.h"
+#include "game/battle/skills/csMoveMine.h"
+#include "game/battle/skills/csMoveTurret.h"
 
 namespace {
 

@@ -24,11 +24,6 @@ void csSkillstandin::CountDead(csCharacter* unit, csCharacter* killer) {
     m_lpLastkiller = killer;
 }
 
-void csMoveMine::InitMovemine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
-                              float power, float factor, const csEquipactlist* effects) {
-    Record("csMoveMine::InitMovemine", std::move(k), h, t, {power, factor}, effects);
-}
-
 void csBigstrikearea::InitBigstrikearea(std::shared_ptr<const jsOperatorskill> k, csHero* h,
                                         eng::Transform* t, float power, float factor) {
     Record("csBigstrikearea::InitBigstrikearea", std::move(k), h, t, {power, factor}, nullptr);
@@ -38,11 +33,6 @@ void csBodysign::InitBodysign(csHero* h, std::shared_ptr<const jsOperatorskill> 
                               float power, float factor) {
     Record("csBodysign::InitBodysign", std::move(k), h, t, {power, factor}, nullptr);
     m_fBodydamage = power;
-}
-
-void csLandmine::InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
-                              float power, float factor, const csEquipactlist* effects) {
-    Record("csLandmine::InitLandmine", std::move(k), h, t, {power, factor}, effects);
 }
 
 void csMainweaponup::InitMainweaponup(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
@@ -163,11 +153,6 @@ void csGuidedmissile::InitGuidedmissile(std::shared_ptr<const jsOperatorskill> k
     Record("csGuidedmissile::InitGuidedmissile", std::move(k), h, t,
            {power, factor, static_cast<float>(preview), static_cast<float>(hero), static_cast<float>(slot)},
            effects);
-}
-
-void csMoveTurret::InitMoveturret(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
-                                  float power, float factor, const csEquipactlist* effects) {
-    Record("csMoveTurret::InitMoveturret", std::move(k), h, t, {power, factor}, effects);
 }
 
 void csKillplusattack::InitKillplusattack(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,

@@ -15,6 +15,10 @@
 #include "engine/core/Transform.h"
 #include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
+// The mines and the moving turret are built; the hero reaches them through here.
+#include "game/battle/skills/csLandmine.h"
+#include "game/battle/skills/csMoveMine.h"
+#include "game/battle/skills/csMoveTurret.h"
 
 class csHero;
 class csCharacter;
@@ -44,12 +48,6 @@ protected:
                 std::initializer_list<float> values, const csEquipactlist* effects = nullptr);
 };
 
-class csMoveMine : public csSkillstandin {
-public:
-    void InitMovemine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
-                      float factor, const csEquipactlist* effects);
-};
-
 class csBigstrikearea : public csSkillstandin {
 public:
     void InitBigstrikearea(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
@@ -66,16 +64,6 @@ public:
     int32_t m_iCrashes = 0;   // CrashEnemy calls
     float BODYDAMAGE() const { return m_fBodydamage; }
     void CrashEnemy(const csCharacter* /*unit*/) { ++m_iCrashes; }
-};
-
-class csLandmine : public csSkillstandin {
-public:
-    void InitLandmine(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
-                      float factor, const csEquipactlist* effects);
-    int32_t m_iLaid = 0;       // ActiveLandmine calls
-    int32_t m_iForgotten = 0;  // DestroyMissile calls
-    void ActiveLandmine() { ++m_iLaid; }
-    void DestroyMissile(const csMissile* /*missile*/) { ++m_iForgotten; }
 };
 
 class csMainweaponup : public csSkillstandin {
@@ -240,13 +228,6 @@ public:
     std::vector<eng::Ref<eng::Transform>> m_arrShots;
     const jsAttackMissile& ATTACKMISSILE() const { return m_Attackmissile; }
     virtual void ShootMissile(eng::Transform* from, int32_t slot);
-};
-
-class csMoveTurret : public csSkillstandin {
-public:
-    void InitMoveturret(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
-                        float factor, const csEquipactlist* effects);
-    void StartWave() { ++m_iStartwaves; }
 };
 
 class csKillplusattack : public csSkillstandin {

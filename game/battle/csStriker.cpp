@@ -34,6 +34,7 @@
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/csWeird.h"
 #include "game/battle/csWorm.h"
+#include "game/battle/skills/csStrikerskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
@@ -381,7 +382,7 @@ void csStriker::WeirdCooldown() {
     csWeirdCooltime* skill = m_lpWeirdCooltime.get();
     const csGameManager* gm = Battle();
     if (!skill || !gm) return;
-    const int32_t kind = skill->m_iWeirdtype;
+    const int32_t kind = skill->WEIRDTYPE();
     bool found = false;
     if (const eng::GameObject* enemies = gm->m_EnemyManager.get()) {
         for (int i = 0; i < enemies->childCount() && !found; ++i) {
@@ -396,7 +397,7 @@ void csStriker::WeirdCooldown() {
             found = unit && !unit->DEAD() && unit->TEAMNUMBER() != TEAMNUMBER() && HasWeirdOf(s, kind);
         }
     }
-    csHero* hero = skill->m_lpHero.get();
+    csHero* hero = skill->HERO();
     if (!found || !hero) return;
     float taken = 0.f;
     int mine = -1;
@@ -407,7 +408,7 @@ void csStriker::WeirdCooldown() {
             mine = static_cast<int>(i);
             continue;
         }
-        const float t = hero->m_fStrikercooltime[i] * skill->m_fCoolper;
+        const float t = hero->m_fStrikercooltime[i] * skill->TIMERATE();
         hero->m_fStrikercooltime[i] -= t;
         taken += t;
     }
@@ -610,8 +611,10 @@ csMissile* csStriker::CreateMissile(float added) {
 
     csShared<jsMissiledata> record = m_lpMissiledata;
     float reach = weapon->DIST;
-    if (const csTimelimitWeapondist* longer = m_lpTimelimitWeapondist.get(); longer && longer->ISACTIVE()) {
-        record = longer->m_lpMissiledata;
+    if (const csTimelimitWeapondist* longer = m_lpTimelimitWeapondist.get();
+        longer && longer->ISMAINDISTUP()) {
+        // A skill without its missile row keeps the weapon's own shot.
+        if (longer->MISSILEDATA()) record = longer->MISSILEDATA();
         reach += longer->UPDIST();
     }
     eng::ObjectTemplate* flash = weapon->SHOOTEFFECT && !weapon->SHOOTEFFECT->empty()
@@ -829,7 +832,7 @@ void csStriker::OnDeadMonster(csCharacter* unit) {
 }
 
 void csStriker::FullAp(int32_t value) {
-    if (csApchecker* a = OnHolders<csApchecker>(m_tfPassiveskills)) a->OnApFull(value);
+    if (csApchecker* a = OnHolders<csApchecker>(m_tfPassiveskills)) a->OnApFull(value != 0);
 }
 
 void csStriker::SelectCard(const jsBuffData& buff, int32_t level) {
@@ -887,5 +890,5 @@ float csStriker::CRITICALDICE0(eng::Vector3 position) {
 bool csStriker::Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/) {
     const csGameManager* gm = Battle();
     const csStrikerRemovemissile* guard = m_lpStrikerRemovemissile.get();
-    return gm && gm->ISWAVING() && guard && guard->ISGUARD();
+    return gm && gm->ISWAVING() && guard && guard->ISREMOVEMISSILE();
 }

@@ -147,8 +147,12 @@ public:
     void InitActiveskill(std::shared_ptr<const jsStrikerskill> skill,
                          std::shared_ptr<const jsStrikerdata> striker, const ZGS_MYSTRIKER& owned,
                          float power);
-    void InitPassiveskill(std::shared_ptr<const jsStrikerskill>, std::shared_ptr<const jsStrikerdata>,
-                          const ZGS_MYSTRIKER&, float, csHero*) {}
+    // Attaches the skill's component by its keyword (none for an unknown one) and
+    // takes the next of the four passive slots; `power` is the hit value of the
+    // kinds that fire (0: the weapon power).
+    void InitPassiveskill(std::shared_ptr<const jsStrikerskill> skill,
+                          std::shared_ptr<const jsStrikerdata> striker, const ZGS_MYSTRIKER& owned,
+                          float power, csHero* hero);
 
     // ---- call-out ----
     void ShowStriker(std::shared_ptr<const jsStrikermovedata> movedata, bool preview, csHeroManager* manager);
@@ -178,7 +182,7 @@ public:
                       csCharacter* unit, bool main, bool secondary) override;
     void OnDeadMonster(csCharacter* unit);
     void FullAp(int32_t value);
-    void OnDamageHero(int32_t kind, float damage, csCharacter* attacker);
+    void OnDamageHero(int32_t dead, float damage, csCharacter* attacker);  // dead: the hit killed the hero
     void SelectCard(const jsBuffData& buff, int32_t level);
     float CRITICALDICE0(eng::Vector3 position) override;
     // A projectile's hit; true when the striker takes it (the projectile is then spent).

@@ -10,17 +10,6 @@
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/csStriker.h"
 
-void csAttackcountPowerup::OnHitMonster(csCharacter* unit) { m_arrHits.emplace_back(unit); }
-
-void csTwiceWeird::CheckTarget(csCharacter* unit) { m_arrTargets.emplace_back(unit); }
-
-void csReduceCooltime::HideStriker(csStriker* other) {
-    ++m_iHidecount;
-    m_arrOthers.emplace_back(other);
-}
-
-void csBleeddead::OnDeadmonster(csCharacter* unit, csHero* /*hero*/) { m_arrDead.emplace_back(unit); }
-
 void csBoomerang::InitBoomerang(csStriker* striker, std::shared_ptr<const jsMissiledata> missile, float speed,
                                 float data1, float dist, float one, float power, float ndamagetime,
                                 float time, float data2, float zero, const std::vector<csWeirdtag>& weirds) {

@@ -20,6 +20,7 @@
 #include "game/battle/csStriker.h"
 #include "game/battle/csStrikerStandins.h"
 #include "game/battle/csStrikermoveTurret.h"
+#include "game/battle/skills/csStrikerskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
@@ -462,9 +463,9 @@ eng::Task csStriker::CoReflection() {
     undo.Now();
 }
 
-void csStriker::OnDamageHero(int32_t kind, float damage, csCharacter* attacker) {
+void csStriker::OnDamageHero(int32_t dead, float damage, csCharacter* attacker) {
     if (csMainarmortime* m = m_lpMainarmortime.get()) m->OnDamageHero();
-    if (csStrikerResurrection* r = m_lpStrikerResurrection.get()) r->OnDamageHero(kind);
+    if (csStrikerResurrection* r = m_lpStrikerResurrection.get()) r->OnDamageHero(dead != 0);
 
     const jsStrikerskill* skill = m_lpStrikerActiveskill.get();
     const csHero* hero = m_lpOwnerhero.get();

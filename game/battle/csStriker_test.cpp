@@ -26,6 +26,28 @@ namespace {
 using strikertest::kStep;
 using strikertest::TargetUnit;
 
+// A striker-skill row with its two values, its text and, when given, a first missile type.
+std::shared_ptr<const jsStrikerskill> SkillRow(float data1, float data2, const char* data3 = nullptr,
+                                               const jsAttackMissile* first = nullptr) {
+    auto k = std::make_shared<jsStrikerskill>();
+    k->ATTACKDATA1 = data1;
+    k->ATTACKDATA2 = data2;
+    if (data3) k->ATTACKDATA3 = data3;
+    if (first) k->MISSILETYPE = std::vector<jsAttackMissile>{*first};
+    return k;
+}
+
+// A skill component that notes the order of the call-out notices.
+template <class Skill>
+class Ordered : public Skill {
+public:
+    inline static std::vector<const csStrikerskill*>* s_pOrder = nullptr;
+    void ShowStriker() override {
+        if (s_pOrder) s_pOrder->push_back(this);
+        Skill::ShowStriker();
+    }
+};
+
 class StrikerTest : public strikertest::StrikerWorld {
 protected:
     // The gun's heading (z + 90) in [0, 360).
@@ -511,15 +533,18 @@ TEST_F(StrikerTest, RelaunchPiercesAndALongerReachSwapsTheShot) {
     auto other = std::make_shared<jsMissiledata>();
     other->UNIQINDEX = 9;
     other->PREFAB = "Boomerang";
-    longer->m_lpMissiledata = other;
-    longer->m_fUpdist = 5.f;
+    data->m_hashMissiles[9] = other;
+    jsAttackMissile first;
+    first.UNIQINDEX = 9;
+    longer->InitTimelimitWeapondist(SkillRow(5.f, 0.f, nullptr, &first), s);
+    longer->HideStriker();  // its window closed
     s->m_lpTimelimitWeapondist = longer;
 
     csMissile* m = s->CreateMissile(0.f);
     EXPECT_EQ(m->m_iNdamage, 1);
     EXPECT_FLOAT_EQ(m->m_fNdamagetime, 1.f);
     EXPECT_EQ(m->m_lpMissiledata, data->m_hashMissiles[strikertest::kShotIndex]);
-    longer->m_bActive = true;
+    longer->ShowStriker();  // no length: open for good
     m = s->CreateMissile(0.f);
     EXPECT_EQ(m->m_lpMissiledata, other);
     EXPECT_FLOAT_EQ(m->m_fDist, strikertest::kWeaponDist + 5.f);
@@ -585,14 +610,14 @@ TEST_P(StrikerBurstPowerTest, SkillsAddTheirShares) {
     csStriker* s = MakeStriker({}, 100.f);
     eng::GameObject* o = s->gameObject();
     s->m_lpReloadpowerup = o->AddComponent<csReloadpowerup>();
-    s->m_lpReloadpowerup->m_fReloadpower = c.reload;
+    s->m_lpReloadpowerup->InitReloadpowerup(SkillRow(c.reload, c.reload), s);
     s->m_lpTimelimitpowerup = o->AddComponent<csTimelimitpowerup>();
-    s->m_lpTimelimitpowerup->m_fPowerup = c.time;
+    s->m_lpTimelimitpowerup->InitTimelimitpowerup(SkillRow(0.f, c.time - 1.f), s);  // open from the start
     s->m_lpAttackcountPowerup = o->AddComponent<csAttackcountPowerup>();
-    s->m_lpAttackcountPowerup->m_fPowerup = c.count;
+    s->m_lpAttackcountPowerup->InitAttackcountPowerup(SkillRow(c.count - 1.f, 10.f), s);
+    s->m_lpAttackcountPowerup->OnHitMonster(MakeEnemy({0.f, -40.f, 0.f}));  // one unit hit
     s->m_lpDistancepowerup = o->AddComponent<csDistancepowerup>();
-    s->m_lpDistancepowerup->m_fDistance = 12.f;
-    s->m_lpDistancepowerup->m_fPowerup = c.distance;
+    s->m_lpDistancepowerup->InitDistancepowerup(SkillRow(12.f, (c.distance - 1.f) * 100.f), s);
     for (int i = 0; i < c.enemiesNear; ++i) MakeEnemy({static_cast<float>(i), 10.f, 0.f});
     s->m_bReloaded = c.afterReload;
     s->StartMissile(true);
@@ -615,23 +640,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StrikerTest, IgniteTakesTheFirstShotAfterAReload) {
     csStriker* s = MakeStriker({});
     s->m_lpRoloadignite = s->gameObject()->AddComponent<csRoloadignite>();
+    jsAttackMissile salvo;  // one shot from the weapon's child "B"
+    salvo.UNIQINDEX = strikertest::kShotIndex;
+    salvo.SHOOTCOUNT = 1;
+    salvo.AXISNAME = "B";
+    salvo.TIME = 10.f;
+    salvo.POWER = 2.f;
+    s->m_lpRoloadignite->InitReloadignite(SkillRow(0.f, 0.f, nullptr, &salvo), s, s->m_tfWeapon.get());
     s->StartMissile(true);  // a full magazine seen for the first time: no reload before it
     step.RunFor(1.2f);
-    EXPECT_EQ(s->m_lpRoloadignite->m_iShootcount, 0);
     EXPECT_EQ(Shots(), 10);
     s->RefillBullet();
     EXPECT_FALSE(s->m_bReloaded);
     s->m_bReloaded = true;
     s->StartMissile(true);
     step.RunFor(1.f);
-    EXPECT_EQ(s->m_lpRoloadignite->m_iShootcount, 1);
-    EXPECT_EQ(Shots(), 18);  // four volleys: the first went to the skill
+    EXPECT_EQ(Shots(), 19);  // four volleys, and the skill's one shot in place of the first
+    int skillshots = 0;
+    for (const csMissile* m : Missiles())
+        if (m->m_iHeroattacktype == 2) {
+            ++skillshots;
+            EXPECT_FLOAT_EQ(m->MISSILEPOWER(), 200.f);  // weapon power x its POWER
+        }
+    EXPECT_EQ(skillshots, 1);
 }
 
 TEST_F(StrikerTest, FasterSkillShortensTheGaps) {
     csStriker* s = MakeStriker({});
     s->m_lpTimelimitMainspeed = s->gameObject()->AddComponent<csTimelimitMainspeed>();
-    s->m_lpTimelimitMainspeed->m_fDelta1 = 0.09375f;  // 0.125 -> 1/32: a shot a step
+    s->m_lpTimelimitMainspeed->InitTimelimitSpeedup(SkillRow(0.09375f, 0.f),
+                                                    s);  // 0.125 -> 1/32: a shot a step
     s->StartMissile(true);
     step.Step(3);
     EXPECT_EQ(Shots(), 8);
@@ -675,16 +713,24 @@ TEST_F(StrikerTest, ShowNotifiesTheSkillsInOrderAndFillsTheMagazine) {
     csStriker* s = MakeStriker({});
     eng::GameObject* o = s->gameObject();
     std::vector<const csStrikerskill*> order;
-    csStrikerskill::s_pShoworder = &order;
-    s->m_lpWeirdCooltime = o->AddComponent<csWeirdCooltime>();
-    s->m_lpReduceCooltime = o->AddComponent<csReduceCooltime>();
-    s->m_lpTwiceWeird = o->AddComponent<csTwiceWeird>();
-    s->m_lpTimelimitpowerup = o->AddComponent<csTimelimitpowerup>();
-    s->m_lpMainarmortime = o->AddComponent<csMainarmortime>();
+    Ordered<csWeirdCooltime>::s_pOrder = &order;
+    Ordered<csReduceCooltime>::s_pOrder = &order;
+    Ordered<csTwiceWeird>::s_pOrder = &order;
+    Ordered<csTimelimitpowerup>::s_pOrder = &order;
+    Ordered<csMainarmortime>::s_pOrder = &order;
+    s->m_lpWeirdCooltime = o->AddComponent<Ordered<csWeirdCooltime>>();
+    s->m_lpReduceCooltime = o->AddComponent<Ordered<csReduceCooltime>>();
+    s->m_lpTwiceWeird = o->AddComponent<Ordered<csTwiceWeird>>();
+    s->m_lpTimelimitpowerup = o->AddComponent<Ordered<csTimelimitpowerup>>();
+    s->m_lpMainarmortime = o->AddComponent<Ordered<csMainarmortime>>();
     s->ENERGYUI()->BULLETCOUNT(2);
     s->ISACTIVESKILL(true);
     s->ShowStriker(nullptr, false, nullptr);
-    csStrikerskill::s_pShoworder = nullptr;
+    Ordered<csWeirdCooltime>::s_pOrder = nullptr;
+    Ordered<csReduceCooltime>::s_pOrder = nullptr;
+    Ordered<csTwiceWeird>::s_pOrder = nullptr;
+    Ordered<csTimelimitpowerup>::s_pOrder = nullptr;
+    Ordered<csMainarmortime>::s_pOrder = nullptr;
     const std::vector<const csStrikerskill*> expected{
         s->m_lpTimelimitpowerup.get(), s->m_lpMainarmortime.get(), s->m_lpTwiceWeird.get(),
         s->m_lpReduceCooltime.get(), s->m_lpWeirdCooltime.get()};
@@ -696,19 +742,25 @@ TEST_F(StrikerTest, ShowNotifiesTheSkillsInOrderAndFillsTheMagazine) {
 
 TEST_F(StrikerTest, HideStopsTheBurstAndHidesUnitAndBar) {
     csStriker* s = MakeStriker({});
-    auto* moveup = s->gameObject()->AddComponent<csStrikerMoveup>();
-    s->m_lpStrikerMoveup = moveup;
+    auto* moveup = s->gameObject()->AddComponent<csStrikerMoveup2>();
+    moveup->InitStrikerMoveup(SkillRow(2.f, 0.f), s, hero);
+    s->m_lpStrikerMoveup2 = moveup;
     auto* reduce = s->gameObject()->AddComponent<csReduceCooltime>();
+    jsAttackMissile lend;
+    lend.POWER = 0.5f;
+    reduce->InitReduceCooltime(SkillRow(0.f, 0.f, nullptr, &lend), s, hero);  // element 0 gets half again
     s->m_lpReduceCooltime = reduce;
+    const float speedup = hero->SPEEDUPVALUE();
     s->ShowStriker(nullptr, false, nullptr);
+    EXPECT_FLOAT_EQ(hero->SPEEDUPVALUE(), speedup + 2.f);
     s->StartMissile(true);
     csStriker* other = MakeStriker({5.f, 0.f, 0.f});
     s->HideStriker(other);
     EXPECT_FALSE(s->gameObject()->activeSelf());
     EXPECT_FALSE(s->ENERGYUI()->gameObject()->activeSelf());
-    EXPECT_EQ(moveup->m_iHidecount, 1);
-    ASSERT_EQ(reduce->m_arrOthers.size(), 1u);
-    EXPECT_EQ(reduce->m_arrOthers[0].get(), other);
+    EXPECT_FLOAT_EQ(hero->SPEEDUPVALUE(), speedup);
+    EXPECT_EQ(reduce->m_lpPartner.get(), other);
+    EXPECT_FLOAT_EQ(other->WEAPONPOWER(), 150.f);
     step.RunFor(1.f);
     EXPECT_EQ(Shots(), 2);  // only the volley made before the hiding
     s->ShowStriker(nullptr, false, nullptr);
@@ -746,15 +798,16 @@ TEST_F(StrikerTest, TurretRecordReturnsTheStrikerToItsPostAtWaveStart) {
     s->transform()->SetPosition({9.f, 9.f, 9.f});
     s->StartWave();
     EXPECT_EQ(s->transform()->position(), (eng::Vector3{4.f, 2.f, 0.f}));
-    EXPECT_EQ(rise->m_iWavecount, 1);
+    EXPECT_EQ(rise->m_iWaves, 1);  // no row: none needed, one wave start counted
 }
 
 TEST_F(StrikerTest, WeirdCooltimeTakesFromTheOtherSlotsWhenAnEnemyCarriesTheAilment) {
     csStriker* s = MakeStriker({});
+    auto kind = std::make_shared<jsStrikerWeird>();
+    kind->TYPEINDEX = 4;
+    data->m_hashStrikerweirddata["SLOW"] = kind;
     auto* skill = s->gameObject()->AddComponent<csWeirdCooltime>();
-    skill->m_iWeirdtype = 4;
-    skill->m_fCoolper = 0.25f;
-    skill->m_lpHero = hero;
+    skill->InitWeirdCooltime(SkillRow(0.25f, 0.f, "SLOW"), s, hero);
     s->m_lpWeirdCooltime = skill;
     auto* slot0 = eng::GameObject::Create("Slot0")->AddComponent<csNewstriker>();
     slot0->SetEnabled(false);
@@ -765,8 +818,6 @@ TEST_F(StrikerTest, WeirdCooltimeTakesFromTheOtherSlotsWhenAnEnemyCarriesTheAilm
     EXPECT_FLOAT_EQ(hero->m_fStrikercooltime[0], 40.f);  // no enemy carries it
 
     TargetUnit* enemy = MakeEnemy({0.f, 30.f, 0.f});
-    auto kind = std::make_shared<jsStrikerWeird>();
-    kind->TYPEINDEX = 4;
     auto* weird = eng::GameObject::Create("WEIRD", enemy->gameObject())->AddComponent<csWeird>();
     weird->m_lpWeirddata = kind;
     s->ShowStriker(nullptr, false, nullptr);
@@ -839,41 +890,62 @@ TEST_F(StrikerTest, NothingStepsWhileTheBattleHeroIsInPreview) {
 TEST_F(StrikerTest, HitsDeathsAndFullApReachTheirSkills) {
     csStriker* s = MakeStriker({});
     eng::GameObject* o = s->gameObject();
+    jsAttackMissile twice;  // ailments of the row "BLEED" last three times as long
+    twice.TIME = 3.f;
+    auto bleeding = std::make_shared<jsStrikerWeird>();
+    bleeding->TYPEINDEX = csBleeddead::kBleed;
+    data->m_hashStrikerweirddata["BLEED"] = bleeding;
     s->m_lpAttackcountPowerup = o->AddComponent<csAttackcountPowerup>();
-    s->m_lpStrikerRelaunch = o->AddComponent<csStrikerRelaunch>();
+    s->m_lpAttackcountPowerup->InitAttackcountPowerup(SkillRow(0.1f, 1.f), s);
     s->m_lpTwiceWeird = o->AddComponent<csTwiceWeird>();
+    s->m_lpTwiceWeird->InitTwiceWeird(SkillRow(0.f, 0.f, "BLEED", &twice), s, hero);
     auto* holder0 = eng::GameObject::Create("P0", o);
     auto* holder1 = eng::GameObject::Create("P1", o);
+    jsAttackMissile burst;  // no launch points: the burst only spends the bleed skill
+    burst.UNIQINDEX = strikertest::kShotIndex;
     auto* bleedLate = holder1->AddComponent<csBleeddead>();
+    bleedLate->InitBleeddead(holder1, SkillRow(0.f, 5.f, nullptr, &burst), s, 10.f, 100.f, 5.f);
     auto* bleed = holder0->AddComponent<csBleeddead>();
+    bleed->InitBleeddead(holder0, SkillRow(0.f, 5.f, nullptr, &burst), s, 10.f, 100.f, 5.f);
     auto* ap = holder1->AddComponent<csApchecker>();
+    ap->InitApchecker(SkillRow(0.5f, 0.f), s);
     s->m_tfPassiveskills[1] = holder0->transform();
     s->m_tfPassiveskills[3] = holder1->transform();
     TargetUnit* enemy = MakeEnemy({0.f, 30.f, 0.f});
+    auto* weird = eng::GameObject::Create("WEIRD", enemy->gameObject())->AddComponent<csWeird>();
+    weird->m_lpWeirddata = bleeding;
+    weird->REMAINTIME(2);
 
     s->OnHitMonster(nullptr, nullptr, {}, {}, enemy, true, false);
-    EXPECT_EQ(s->m_lpAttackcountPowerup->m_arrHits.size(), 1u);
-    EXPECT_EQ(s->m_lpStrikerRelaunch->m_iHitcount, 1);
-    EXPECT_EQ(s->m_lpTwiceWeird->m_arrTargets.size(), 1u);
+    EXPECT_FLOAT_EQ(s->m_lpAttackcountPowerup->POWERUP(), 1.1f);
+    EXPECT_EQ(weird->REMAINTIME(), 6);
     s->OnDeadMonster(enemy);
-    EXPECT_EQ(bleed->m_arrDead.size(), 1u);
-    EXPECT_TRUE(bleedLate->m_arrDead.empty());  // only the first holder that has one
+    EXPECT_FALSE(bleed->m_bReady);
+    EXPECT_TRUE(bleedLate->m_bReady);  // only the first holder that has one
     s->FullAp(7);
-    EXPECT_EQ(ap->m_arrValues, std::vector<int32_t>{7});
+    EXPECT_TRUE(ap->m_bActive);
+    EXPECT_FLOAT_EQ(s->WEAPONPOWER(), 150.f);
+    step.RunFor(5.5f);
+    ASSERT_TRUE(bleed->m_bReady);
     o->SetActive(false);
     s->OnDeadMonster(enemy);
-    EXPECT_EQ(bleed->m_arrDead.size(), 1u);
+    EXPECT_TRUE(bleed->m_bReady);  // a hidden striker passes no deaths on
 }
 
 TEST_F(StrikerTest, HeroDamageReachesArmourTimeAndResurrection) {
     csStriker* s = MakeStriker({});
     auto* armour = s->gameObject()->AddComponent<csMainarmortime>();
+    armour->InitMainarmortime(SkillRow(30.f, 0.f), s, hero);
     auto* rise = s->gameObject()->AddComponent<csStrikerResurrection>();
+    rise->InitStrikerResurrection(SkillRow(0.5f, 1.f), s, hero);
     s->m_lpMainarmortime = armour;
     s->m_lpStrikerResurrection = rise;
-    s->OnDamageHero(3, 10.f, nullptr);
-    EXPECT_EQ(armour->m_iDamagecount, 1);
-    EXPECT_EQ(rise->m_arrDamagekinds, std::vector<int32_t>{3});
+    armour->m_bActive = true;
+    hero->ARMORUPVALUE(30.f);
+    hero->m_dHP = 0;
+    s->OnDamageHero(1, 10.f, nullptr);
+    EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), 0.f);  // the hit took the armour back
+    EXPECT_DOUBLE_EQ(hero->HP(), 500.0);         // and the revival brought half the HP back
 }
 
 struct CardCase {
@@ -928,7 +1000,7 @@ TEST_F(StrikerTest, ProjectileHitIsTakenOnlyInTheGuardWindowOfAWave) {
     auto* guard = s->gameObject()->AddComponent<csStrikerRemovemissile>();
     s->m_lpStrikerRemovemissile = guard;
     EXPECT_FALSE(s->Damage(0, nullptr, nullptr));
-    guard->m_bGuard = true;
+    guard->m_bRemove = true;
     EXPECT_TRUE(s->Damage(0, nullptr, nullptr));
     battle->m_bWaving = false;
     EXPECT_FALSE(s->Damage(0, nullptr, nullptr));
