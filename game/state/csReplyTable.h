@@ -27,6 +27,7 @@ enum class csReplyGroup : uint32_t {
     LoginPvp = 1u << 5,
     Login = LoginProgress | LoginCollection | LoginFleet | LoginPvp,
     Operator = 1u << 6,  // the operator screens' replies
+    Spaceship = 1u << 7,  // the spaceship screens' replies
     All = 0xffffffffu,
 };
 
