@@ -14,6 +14,7 @@ class GameObject;
 class csBattleshipsetting;
 class csPartsViewBase;
 struct ZGS_MYPART;
+struct ZGS_MYSPACESHIP;
 
 class csLobbyHub {
 public:
@@ -52,6 +53,13 @@ public:
     virtual void ShowOperatorView(eng::GameObject* /*opener*/, int32_t /*operatorindex*/,
                                   int32_t /*skinslot*/) {}
     virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
+    // The battleship detail screen for the record (filled), hiding the opener while shown; none
+    // without its template or canvas. The planet market opened on a tab over the opener.
+    virtual eng::GameObject* ShowBattleshipinfo(eng::GameObject* /*opener*/, const ZGS_MYSPACESHIP& /*record*/,
+                                                bool /*fromTeamsetting*/, csBattleshipsetting* /*fleetsetting*/) {
+        return nullptr;
+    }
+    virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };
