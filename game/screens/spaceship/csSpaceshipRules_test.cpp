@@ -19,8 +19,8 @@ TEST(csSpaceshipRulesLadder, RanksPositionsGradesAndNextRanks) {
         std::string_view rank;
         int32_t position, grade;
         std::string_view next;
-    } cases[] = {{"C", 1, 1, "C+"},  {"C+", 2, 1, "B"}, {"B", 3, 2, "B+"}, {"A+", 6, 3, "S"},
-                 {"S", 7, 4, "S+"},  {"SS", 9, 4, ""},  {"X", 0, 1, ""},   {"", 0, 1, ""}};
+    } cases[] = {{"C", 1, 1, "C+"}, {"C+", 2, 1, "B"}, {"B", 3, 2, "B+"}, {"A+", 6, 3, "S"},
+                 {"S", 7, 4, "S+"}, {"SS", 9, 4, ""},  {"X", 0, 1, ""},   {"", 0, 1, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(RankPosition(c.rank), c.position) << c.rank;
         EXPECT_EQ(RankGrade(c.rank), c.grade) << c.rank;
@@ -33,7 +33,7 @@ TEST(csSpaceshipRulesCost, RaisedToTheGoldUnit) {
     struct Case {
         int32_t n, unit;
         int64_t cost;
-    } cases[] = {{2, 0, 1000},    {5, 0, 2000},    {10, 0, 4000},  {50, 0, 53000}, {2, 1500, 1500},
+    } cases[] = {{2, 0, 1000},    {5, 0, 2000},     {10, 0, 4000},     {50, 0, 53000},   {2, 1500, 1500},
                  {5, 1500, 3000}, {10, 1500, 4500}, {50, 1500, 54000}, {13, 1000, 7000}, {11, 2500, 5000}};
     for (const Case& c : cases) EXPECT_EQ(Cost(c.n, c.unit), c.cost) << c.n << " unit " << c.unit;
 }
