@@ -76,6 +76,12 @@ GameObject* BuildSpaceshipStatus(GameObject* parent) {
     return b;
 }
 
+// A status panel made from its template, so that it can be copied.
+csSpaceshipStatus* StatusAt(GameObject* parent) {
+    GameObject* panel = eng::Instantiate(Template(csSpaceshipStatus::kTemplatePath), parent);
+    return panel != nullptr ? panel->GetComponent<csSpaceshipStatus>() : nullptr;
+}
+
 GameObject* BuildTotalStatus(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "TotalStatus");
     auto* status = b.Target<csTotalStatus>();
@@ -168,7 +174,7 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
     view->m_btnDown = back.Button("Down", &csBattleshipinfo::OnClickedDown)->gameObject();
     view->m_imgElemental = back.Image("Elemental");
     view->m_strElemental = back.Label("Elementalname");
-    view->m_SpaceshipStatus = BuildSpaceshipStatus(back.Node("Statuspos"))->GetComponent<csSpaceshipStatus>();
+    view->m_SpaceshipStatus = StatusAt(back.Node("Statuspos"));
     view->m_objLevelup = Hidden(back.Node("Levelupeffect"));
     for (int32_t i = 0; i < static_cast<int32_t>(view->m_btnSkins.size()); ++i) {
         csTreeBuilder skin =
@@ -215,9 +221,8 @@ GameObject* BuildLevelupView(GameObject* parent) {
     view->m_LeftSpaceshipicon = csSpaceshipicon::Build(content.Node("Left"))->GetComponent<csSpaceshipicon>();
     view->m_RightSpaceshipicon =
         csSpaceshipicon::Build(content.Node("Right"))->GetComponent<csSpaceshipicon>();
-    view->m_LeftStatus = BuildSpaceshipStatus(content.Node("LeftStatus"))->GetComponent<csSpaceshipStatus>();
-    view->m_RightStatus =
-        BuildSpaceshipStatus(content.Node("RightStatus"))->GetComponent<csSpaceshipStatus>();
+    view->m_LeftStatus = StatusAt(content.Node("LeftStatus"));
+    view->m_RightStatus = StatusAt(content.Node("RightStatus"));
     csTreeBuilder confirm = content.At(content.Button("Confirm", &csBattleshipLevelupView::OnClickedLevelup));
     Hidden(confirm.Node("Cover"));
     view->m_btnRankup = confirm.obj();
@@ -258,9 +263,8 @@ GameObject* BuildRankup(GameObject* parent) {
     view->m_LeftSpaceshipicon = csSpaceshipicon::Build(content.Node("Left"))->GetComponent<csSpaceshipicon>();
     view->m_RightSpaceshipicon =
         csSpaceshipicon::Build(content.Node("Right"))->GetComponent<csSpaceshipicon>();
-    view->m_LeftStatus = BuildSpaceshipStatus(content.Node("LeftStatus"))->GetComponent<csSpaceshipStatus>();
-    view->m_RightStatus =
-        BuildSpaceshipStatus(content.Node("RightStatus"))->GetComponent<csSpaceshipStatus>();
+    view->m_LeftStatus = StatusAt(content.Node("LeftStatus"));
+    view->m_RightStatus = StatusAt(content.Node("RightStatus"));
     view->m_imgHardronicon = content.Image("Hardronicon");
     view->m_imgRaremetalicon = content.Image("Raremetalicon");
     view->m_strRaremetal = content.Label("Raremetal");
