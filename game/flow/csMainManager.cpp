@@ -13,7 +13,7 @@
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorSetting.h"
-#include "game/screens/spaceship/csSpaceshipRankup.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessageitempopup.h"
@@ -270,7 +270,8 @@ eng::Task csMainManager::CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record) {
 }
 
 bool csMainManager::IsShowOtherpopup() const {
-    return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE || csSpaceshipRankupResult::INSTANCE;
+    return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE ||
+           csSpaceshipRankupResult::INSTANCE;
 }
 
 bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {

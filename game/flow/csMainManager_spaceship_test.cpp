@@ -10,6 +10,7 @@
 #include "game/screens/spaceship/SpaceshipTest.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ enum class csReplyGroup : uint32_t {
     LoginPvp = 1u << 5,
     Login = LoginProgress | LoginCollection | LoginFleet | LoginPvp,
     Operator = 1u << 6,  // the operator screens' replies
-    Spaceship = 1u << 7,  // the spaceship screens' replies
+    // The spaceship screens' replies.
+    Spaceship = 1u << 7,
     All = 0xffffffffu,
 };
 

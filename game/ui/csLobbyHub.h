@@ -55,8 +55,9 @@ public:
     virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
     // The battleship detail screen for the record (filled), hiding the opener while shown; none
     // without its template or canvas. The planet market opened on a tab over the opener.
-    virtual eng::GameObject* ShowBattleshipinfo(eng::GameObject* /*opener*/, const ZGS_MYSPACESHIP& /*record*/,
-                                                bool /*fromTeamsetting*/, csBattleshipsetting* /*fleetsetting*/) {
+    virtual eng::GameObject* ShowBattleshipinfo(eng::GameObject* /*opener*/,
+                                                const ZGS_MYSPACESHIP& /*record*/, bool /*fromTeamsetting*/,
+                                                csBattleshipsetting* /*fleetsetting*/) {
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}

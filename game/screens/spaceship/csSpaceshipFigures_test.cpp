@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/spaceship/SpaceshipTest.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
+#include "game/screens/spaceship/csSpaceshipStatusEx.h"
 #include "game/screens/spaceship/csTotalStatus.h"
 
 namespace {
@@ -162,6 +164,43 @@ TEST_F(csSpaceshipFiguresTest, TheHerosWeaponRaisesTheShortRangeArmour) {
     spaceship::TeamInput in = Team(5);
     in.heroShortarmor = 0.2f;
     EXPECT_EQ(spaceship::TeamStatus(in, Store(), *um).status[1], "30");
+}
+
+}  // namespace
+
+namespace {
+
+class csSpaceshipStatusExTest : public shiptest::SpaceshipTest {};
+
+TEST_F(csSpaceshipStatusExTest, BoundsSpanTheKindsAndDashDropsItsLeadingZero) {
+    csJsondatas& db = Store();
+    std::const_pointer_cast<jsTierinfo>(db.m_hashSpaceshiptierinfo.at("C"))->STARTLEVEL = 1;
+    auto other = std::make_shared<jsSpaceship>(*db.m_hashSpaceships.at(1));
+    other->UNIQINDEX = 0;  // compared first: its 0 is replaced by the next kind's figure
+    other->SPEED = 6.f;
+    other->DASHCOOLTIME = 0.5f;
+    db.m_hashSpaceships[0] = other;
+    for (int32_t level = 1; level <= 3; ++level) db.m_hashSpaceshipstats[0][level] = {0.f, 20.f, 300.f, 2.f};
+    auto skipped = std::make_shared<jsSpaceship>(*other);
+    skipped->UNIQINDEX = 100;  // above 99: not among the kinds the bars compare
+    skipped->SPEED = 60.f;
+    db.m_hashSpaceships[100] = skipped;
+
+    auto* panel = Make<csSpaceshipStatusEx>(csSpaceshipStatusEx::kTemplatePath, canvas);
+    const auto& lo = panel->m_hashMinstatus.at("C");
+    const auto& hi = panel->m_hashMaxstatus.at("C");
+    EXPECT_FLOAT_EQ(lo[0], 10.f * 0.8f);  // the first kind's 0 does not stick as the minimum
+    EXPECT_FLOAT_EQ(hi[0], 10.f * 1.2f);
+    EXPECT_FLOAT_EQ(lo[4], 3.f * 0.8f);
+    EXPECT_FLOAT_EQ(hi[4], 6.f * 1.2f);
+
+    panel->InitSpaceshipStatusEx(*other, "C");
+    EXPECT_EQ(panel->m_strStatus[5]->text(), ".5sec");
+    EXPECT_EQ(panel->m_strStatus[1]->text(), "20");
+    EXPECT_FLOAT_EQ(panel->m_sldStatus[4]->value(), 6.f);
+    other->DASHCOOLTIME = 0.f;
+    panel->InitSpaceshipStatusEx(*other, "C");
+    EXPECT_EQ(panel->m_strStatus[5]->text(), "sec");
 }
 
 }  // namespace

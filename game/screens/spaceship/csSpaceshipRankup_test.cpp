@@ -8,6 +8,7 @@
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/screens/spaceship/csSpaceshipScreens.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
 #include "game/ui/csItemrecvPopup.h"

@@ -9,12 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Signal.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
+#include "game/screens/spaceship/csSpaceshipStatusEx.h"
 #include "game/screens/spaceship/csSpaceshipskincard.h"
 #include "game/screens/spaceship/csTotalStatus.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -73,6 +76,16 @@ void WireStatus(const csTreeBuilder& b, csSpaceshipStatus* status) {
 GameObject* BuildSpaceshipStatus(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipStatus");
     WireStatus(b, b.Target<csSpaceshipStatus>());
+    return b;
+}
+
+// The extended panel: the figures with a bar under each of the first seven.
+GameObject* BuildSpaceshipStatusEx(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipStatusEx");
+    auto* status = b.Target<csSpaceshipStatusEx>();
+    WireStatus(b, status);
+    for (size_t i = 0; i < status->m_sldStatus.size(); ++i)
+        status->m_sldStatus[i] = b.Node("Bar" + std::to_string(i)).Add<eng::Slider>();
     return b;
 }
 
@@ -304,6 +317,7 @@ void RegisterSpaceshipTemplates() {
     csUITemplates::Register(kGameiconPath, BuildGameicon);
     csUITemplates::Register(csSpaceshipStatus::kTemplatePath, BuildSpaceshipStatus);
     csUITemplates::Register(csTotalStatus::kTemplatePath, BuildTotalStatus);
+    csUITemplates::Register(csSpaceshipStatusEx::kTemplatePath, BuildSpaceshipStatusEx);
     csUITemplates::Register(csSpaceshipskincard::kTemplatePath, BuildSkincard);
     csUITemplates::Register(csSpaceshipRankupResult::kTemplatePath, BuildRankupResult);
     csUITemplates::Register(csBattleshipLevelupView::kTemplatePath, BuildLevelupView);
