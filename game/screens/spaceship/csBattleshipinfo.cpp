@@ -301,6 +301,32 @@ void csBattleshipinfo::OnClickedSkin(int32_t button) {
     PlayModel(false);
 }
 
+void csBattleshipinfo::SpaceshipequipUpgraded(int32_t /*myspaceshipindex*/, int32_t /*myequipindex*/) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t id = m_Myspaceship.m_arrEquipuniqindexes[static_cast<size_t>(k)];
+        const auto piece = um != nullptr && id > 0 ? um->m_hashMyspaceshipquips.find(id)
+                                                   : decltype(um->m_hashMyspaceshipquips.end()){};
+        if (um != nullptr && id > 0 && piece != um->m_hashMyspaceshipquips.end())
+            ChangeEquip(piece->second);
+        else if (eng::GameObject* cell = Cell(k); cell != nullptr && cell->GetChild(0) != nullptr)
+            cell->GetChild(0)->SetActive(false);
+    }
+}
+
+void csBattleshipinfo::OnClickExitAccessory() {
+    for (int32_t k = 0; k < 3; ++k)
+        if (eng::GameObject* cell = Cell(k); cell != nullptr && cell->GetChild(1) != nullptr)
+            cell->GetChild(1)->SetActive(false);
+    eng::GameObject* back = m_objSpaceshipinfoback.get();
+    if (eng::GameObject* equip = m_objEquipback.get();
+        equip != nullptr && back != nullptr && back->transform()->parent())
+        equip->transform()->SetParent(back->transform()->parent(), true);
+    csIcon::SetActive(m_objBlackback, false);
+    if (csSpaceshipStatus* status = m_SpaceshipStatus.get())
+        status->InitSpaceshipStatus(m_Myspaceship, SpaceshipRow(m_Myspaceship.m_iSpaceshipindex).get());
+}
+
 void csBattleshipinfo::OnClickedAccessory(int32_t slot) {
     // The equipment screens open here once they exist; until then a tap is ignored.
     (void)slot;

@@ -78,6 +78,10 @@ public:
     void SpaceshipRankup(const ZGS_MYSPACESHIP& record);
     void ChangeEquip(const ZGS_MYSPACESHIPEQUIP& piece);
     void BatchLevelup();
+    // After an equipment upgrade: the three slots are drawn again from the store.
+    void SpaceshipequipUpgraded(int32_t myspaceshipindex, int32_t myequipindex);
+    // Closes the equipment screens (they come with the equipment issue) and restores the panel.
+    void OnClickExitAccessory();
 
     // ---- buttons ----
     void OnClickedEquip();

@@ -235,3 +235,29 @@ TEST_F(csBattleshipinfoTest, ARankTextThatLeavesTheFolderLoadsNoPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+class csBattleshipinfoEscape : public shiptest::SpaceshipTest {};
+
+TEST_F(csBattleshipinfoEscape, TheBackKeyClosesTheChildScreenFirst) {
+    UseQuarterSteps();
+    auto* view = Make<csBattleshipinfo>(csBattleshipinfo::kTemplatePath, canvas);
+    view->InitBattleshipinfo(um->m_hashMyspaceships.at(kOwned), false, nullptr);
+    view->OnClickedRankup();  // below the maximum: the batch view
+    ASSERT_TRUE(view->m_objChildview);
+    eng::Ref<eng::GameObject> screen(view->gameObject());
+    stepper.Step(8);
+    HoldBack(true);
+    stepper.Step(2);
+    HoldBack(false);
+    EXPECT_FALSE(view->m_objChildview);  // the batch view took the key
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    stepper.Step(8);
+    HoldBack(true);
+    stepper.Step(2);
+    HoldBack(false);
+    EXPECT_FALSE(screen);  // closed and destroyed
+}
+
+}  // namespace
