@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/spaceship/SpaceshipTest.h"
+#include "game/screens/spaceship/csSpaceshipScreens.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
 #include "game/screens/spaceship/csSpaceshipStatusEx.h"
 #include "game/screens/spaceship/csTotalStatus.h"
@@ -201,6 +202,42 @@ TEST_F(csSpaceshipStatusExTest, BoundsSpanTheKindsAndDashDropsItsLeadingZero) {
     other->DASHCOOLTIME = 0.f;
     panel->InitSpaceshipStatusEx(*other, "C");
     EXPECT_EQ(panel->m_strStatus[5]->text(), "sec");
+}
+
+}  // namespace
+
+namespace {
+
+class csSpaceshipStatusGrowth : public shiptest::SpaceshipTest {
+protected:
+    csSpaceshipStatus* Panel(const ZGS_MYSPACESHIP& before, const ZGS_MYSPACESHIP& after) {
+        auto* panel = Make<csSpaceshipStatus>(csSpaceshipStatus::kTemplatePath, canvas);
+        panel->InitSpaceshipStatus(after, Store().m_hashSpaceships.at(1).get());
+        panel->SetNewData(before, after);
+        return panel;
+    }
+    static bool Up(const eng::GameObject* obj) { return obj->FindChild("Up")->activeSelf(); }
+};
+
+TEST_F(csSpaceshipStatusGrowth, EqualStatesMarkNothing) {
+    csSpaceshipStatus* panel = Panel(shiptest::Ship(kOwned, 1, u"C", 5), shiptest::Ship(kOwned, 1, u"C", 5));
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(panel->m_strStatus[k]->color(), spaceship::kWhite) << k;
+        EXPECT_FALSE(Up(panel->m_strStatus[k]->gameObject())) << k;
+    }
+    EXPECT_FALSE(Up(panel->m_strLevellimit->gameObject()));
+    EXPECT_EQ(panel->m_tfPartsslotparent->childCount(), 1);  // C's one slot, no greyed ones
+}
+
+TEST_F(csSpaceshipStatusGrowth, ARankupMarksTheFiguresTheCapAndTheNewSlot) {
+    csSpaceshipStatus* panel =
+        Panel(shiptest::Ship(kOwned, 1, u"C", 10), shiptest::Ship(kOwned, 1, u"C+", 11));
+    for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(Up(panel->m_strStatus[k]->gameObject())) << k;
+    EXPECT_TRUE(Up(panel->m_strLevellimit->gameObject()));
+    EXPECT_EQ(panel->m_strLevellimit->text(), " <color=#FFC400>20</color>");
+    ASSERT_EQ(panel->m_tfPartsslotparent->childCount(), 2);
+    EXPECT_FALSE(Up(panel->m_tfPartsslotparent->GetChild(0)));
+    EXPECT_TRUE(Up(panel->m_tfPartsslotparent->GetChild(1)));
 }
 
 }  // namespace
