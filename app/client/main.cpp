@@ -44,6 +44,7 @@
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/screens/spaceship/csSpaceshipTemplates.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
     RegisterOperatorTemplates();
     RegisterInventoryTemplates();
     RegisterCommunityTemplates();
+    RegisterSpaceshipTemplates();
     RegisterBattleTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);

@@ -13,6 +13,7 @@
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessageitempopup.h"
@@ -255,8 +256,22 @@ eng::Task csMainManager::CoGotoOperatorSetting(int32_t myoperatorindex) {
         setting->InitOperatorSetting(record, true, false, nullptr);
 }
 
+void csMainManager::GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) {
+    ClearRepeatKeys();
+    StartCoroutine(CoGotoSpaceshipSetting(record));
+}
+
+eng::Task csMainManager::CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record) {
+    co_await eng::NextFrame();
+    while (!LobbyHubActive()) co_await eng::NextFrame();
+    co_await eng::NextFrame();
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get())
+        lobby->ShowBattleshipinfo(lobby->gameObject(), record, false, nullptr);
+}
+
 bool csMainManager::IsShowOtherpopup() const {
-    return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE;
+    return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE ||
+           csSpaceshipRankupResult::INSTANCE;
 }
 
 bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {

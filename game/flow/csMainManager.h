@@ -81,6 +81,7 @@ public:
 
     // The owned operator's detail screen over the lobby hub, one frame after the hub is seen shown.
     void GotoOperatorSetting(int32_t myoperatorindex) override;
+    void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override;
     // The framework's blocking popups and the need-item popup.
     bool IsShowOtherpopup() const override;
     // The tutorial overlay comes with the tutorial screens; until then the step asked for is kept.
@@ -115,6 +116,7 @@ private:
     eng::Task CoGotoBattlesetting(int32_t missionindex);
     eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
     eng::Task CoGotoLibrary();
+    eng::Task CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record);
 
     // The chat news of the user manager and the chat client.
     std::array<eng::Subscription, 6> m_ChatNews;

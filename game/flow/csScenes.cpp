@@ -18,6 +18,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -100,6 +101,7 @@ void BuildMain() {
     Canvas("Canvas", lobby);
     auto* hub = lobby->AddComponent<csMainLobby>();
     hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
+    hub->m_pfBattleshipinfo = eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);
     csMainManager* main = root->AddComponent<csMainManager>();
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;

@@ -28,6 +28,8 @@ enum class csReplyGroup : uint32_t {
     Login = LoginProgress | LoginCollection | LoginFleet | LoginPvp,
     Operator = 1u << 6,   // the operator screens' replies
     Inventory = 1u << 7,  // the inventory's dismantling replies
+    // The spaceship screens' replies.
+    Spaceship = 1u << 8,
     All = 0xffffffffu,
 };
 

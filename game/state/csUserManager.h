@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct ZGS_TIERUP_PARTS_SUCC_U;
 struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
 struct ZGS_OPERATOR_LEVELUP_SUCC_U;
 struct ZGS_SET_SENIOR_OPERATOR_SUCC_U;
+struct ZGS_SPACESHIP_LEVELUP_SUCC_U;
+struct ZGS_SPACESHIP_RANKUP_SUCC_U;
+struct ZGS_REFUND_SPACESHIP_SUCC_U;
+struct ZGS_BUY_SPACESHIP_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -177,6 +182,8 @@ public:
     bool ApplyOperatorReply(const PacketEntry& reply);
     // The inventory's dismantling replies.
     bool ApplyInventoryReply(const PacketEntry& reply);
+    // The spaceship screens' replies (level-up, rank-up, level reset, purchase).
+    bool ApplySpaceshipReply(const PacketEntry& reply);
 
     // ---- steps that write several groups, under the names the callers use ----
     LoginFailure ApplyLoginFail(const ZGS_LOGIN_FAIL_U& rec) {
@@ -312,6 +319,22 @@ public:
     // SET_SENIOR_OPERATOR_SUCC_U: the lead operator; an owned lead keeps the reply's skin. The
     // lead's record, or none.
     const ZGS_MYOPERATOR* ApplySetSeniorOperatorSucc(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
+    // ---- the spaceship screens' replies ----
+    // SPACESHIP_LEVELUP_SUCC_U / SPACESHIP_RANKUP_SUCC_U for the ship a screen shows: gold through
+    // MYGOLD, the positive quest counters, each changed stack replaced or added, and the shown
+    // record with the reply's level (and rank) filed and spread into the teams. The filed record,
+    // or none when the shown ship is not owned (number below 1).
+    std::optional<ZGS_MYSPACESHIP> ApplySpaceshipLevelupSucc(const ZGS_SPACESHIP_LEVELUP_SUCC_U& rec,
+                                                             const ZGS_MYSPACESHIP& shown);
+    std::optional<ZGS_MYSPACESHIP> ApplySpaceshipRankupSucc(const ZGS_SPACESHIP_RANKUP_SUCC_U& rec,
+                                                            const ZGS_MYSPACESHIP& shown);
+    // REFUND_SPACESHIP_SUCC_U: gold and crystals, the shown ship back at rank C level 1 (only when
+    // the reply names it), and the refunds added to the items (gold and crystal only shown). The
+    // received list: the second list's entries, then the first's.
+    std::vector<ZGS_MYITEM> ApplyRefundSpaceshipSucc(const ZGS_REFUND_SPACESHIP_SUCC_U& rec,
+                                                     const ZGS_MYSPACESHIP& shown);
+    // BUY_SPACESHIP_SUCC_U: the new ship joins the spaceships; gold and crystals.
+    void ApplyBuySpaceshipSucc(const ZGS_BUY_SPACESHIP_SUCC_U& rec);
 
     // ---- the inventory's dismantling replies ----
     // DROP_OPERATOREQUIPS_SUCC_U / DROP_SPACESHIPEQUIPS_SUCC_U: the gold total (MYGOLD), each

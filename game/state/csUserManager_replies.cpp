@@ -168,6 +168,26 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_DROP_OPERATOREQUIPS_SUCC_U& r) { um.ApplyDropOperatorequipsSucc(r); });
     t.Register(P::ZGS_DROP_SPACESHIPEQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_SPACESHIPEQUIPS_SUCC_U,
                [](UM& um, const ZGS_DROP_SPACESHIPEQUIPS_SUCC_U& r) { um.ApplyDropSpaceshipequipsSucc(r); });
+    // ---- the spaceship screens: level-up, rank-up, level reset, purchase ----
+    // Here the ship is the owned one the reply names (a screen passes the one it shows).
+    auto owned = [](const UM& um, int32_t id) {
+        const auto it = um.m_hashMyspaceships.find(id);
+        return it != um.m_hashMyspaceships.end() ? it->second : ZGS_MYSPACESHIP{};
+    };
+    t.Register(P::ZGS_SPACESHIP_LEVELUP_SUCC_U, G::Spaceship, csREAD_ZGS_SPACESHIP_LEVELUP_SUCC_U,
+               [owned](UM& um, const ZGS_SPACESHIP_LEVELUP_SUCC_U& r) {
+                   um.ApplySpaceshipLevelupSucc(r, owned(um, r.m_iMyspaceshipindex));
+               });
+    t.Register(P::ZGS_SPACESHIP_RANKUP_SUCC_U, G::Spaceship, csREAD_ZGS_SPACESHIP_RANKUP_SUCC_U,
+               [owned](UM& um, const ZGS_SPACESHIP_RANKUP_SUCC_U& r) {
+                   um.ApplySpaceshipRankupSucc(r, owned(um, r.m_iMyspaceshipindex));
+               });
+    t.Register(P::ZGS_REFUND_SPACESHIP_SUCC_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_SUCC_U,
+               [owned](UM& um, const ZGS_REFUND_SPACESHIP_SUCC_U& r) {
+                   um.ApplyRefundSpaceshipSucc(r, owned(um, r.m_iMyspaceshipindex));
+               });
+    t.Register(P::ZGS_BUY_SPACESHIP_SUCC_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_SUCC_U,
+               [](UM& um, const ZGS_BUY_SPACESHIP_SUCC_U& r) { um.ApplyBuySpaceshipSucc(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

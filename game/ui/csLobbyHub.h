@@ -14,6 +14,7 @@ class GameObject;
 class csBattleshipsetting;
 class csPartsViewBase;
 struct ZGS_MYPART;
+struct ZGS_MYSPACESHIP;
 
 class csLobbyHub {
 public:
@@ -58,6 +59,14 @@ public:
     virtual eng::GameObject* LobbyOperatoreditView() { return nullptr; }
     // Writes the commander name into the lobby's user-name text.
     virtual void ShowUsername(const std::string& /*nickname*/) {}
+    // The battleship detail screen for the record (filled), hiding the opener while shown; none
+    // without its template or canvas. The planet market opened on a tab over the opener.
+    virtual eng::GameObject* ShowBattleshipinfo(eng::GameObject* /*opener*/,
+                                                const ZGS_MYSPACESHIP& /*record*/, bool /*fromTeamsetting*/,
+                                                csBattleshipsetting* /*fleetsetting*/) {
+        return nullptr;
+    }
+    virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -7,6 +7,7 @@ namespace eng {
 class GameObject;
 class Transform;
 }  // namespace eng
+struct ZGS_MYSPACESHIP;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -53,6 +54,9 @@ public:
     // The detail screen of an owned operator, opened over the lobby once the lobby is shown
     // (nothing when the operator is not owned by then).
     virtual void GotoOperatorSetting(int32_t myoperatorindex) = 0;
+    // The detail screen of a spaceship (the record of the icon tapped), opened over the lobby once
+    // the lobby is shown.
+    virtual void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& /*record*/) {}
     // True while a blocking popup is open; screens that read the back key themselves skip it then.
     virtual bool IsShowOtherpopup() const = 0;
     // Starts a tutorial step under parent unless the running tutorial is at or past it (false then).

@@ -127,6 +127,10 @@ public:
     // are counted and the last kind and skin slot kept.
     void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot) override;
     void ShowLobbyeditView(eng::GameObject* opener) override;
+    // ---- spaceships (csMainLobby_spaceship.cpp) ----
+    eng::GameObject* ShowBattleshipinfo(eng::GameObject* opener, const ZGS_MYSPACESHIP& record,
+                                        bool fromTeamsetting, csBattleshipsetting* fleetsetting) override;
+    eng::Ref<eng::ObjectTemplate> m_pfBattleshipinfo;   // the battleship detail screen
     eng::Ref<eng::ObjectTemplate> m_pfOperatorSetting;  // the operator detail screen
     int32_t m_iQuestRefreshes = 0;
     int32_t m_iItemRefreshes = 0;

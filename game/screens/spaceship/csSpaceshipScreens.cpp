@@ -1,0 +1,97 @@
+#include "game/screens/spaceship/csSpaceshipScreens.h"
+
+#include <algorithm>
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csBundleManager.h"
+#include "game/screens/spaceship/csSpaceshipRules.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csUIView.h"
+
+namespace spaceship {
+
+eng::GameObject* Child(eng::GameObject* obj, std::string_view path) {
+    return obj != nullptr ? (path.empty() ? obj : obj->FindChild(path)) : nullptr;
+}
+
+void SetChildActive(eng::GameObject* obj, std::string_view path, bool on) {
+    if (eng::GameObject* c = Child(obj, path)) c->SetActive(on);
+}
+
+eng::Text* ChildText(eng::GameObject* obj, std::string_view path) {
+    eng::GameObject* c = Child(obj, path);
+    return c != nullptr ? c->GetComponent<eng::Text>() : nullptr;
+}
+
+eng::Image* ChildImage(eng::GameObject* obj, std::string_view path) {
+    eng::GameObject* c = Child(obj, path);
+    return c != nullptr ? c->GetComponent<eng::Image>() : nullptr;
+}
+
+void ClearChildren(eng::GameObject* obj, std::initializer_list<std::string_view> keep) {
+    if (obj == nullptr) return;
+    for (int i = obj->childCount() - 1; i >= 0; --i) {
+        eng::GameObject* child = obj->GetChild(i);
+        if (std::find(keep.begin(), keep.end(), std::string_view(child->name())) != keep.end()) continue;
+        child->transform()->SetParent(nullptr, false);
+        eng::Destroy(child);
+    }
+}
+
+eng::GameObject* AddCell(eng::GameObject* parent, const eng::ObjectTemplate* tmpl) {
+    if (parent == nullptr || tmpl == nullptr) return nullptr;
+    eng::GameObject* cell = eng::Instantiate(tmpl, parent);
+    if (cell == nullptr) return nullptr;
+    cell->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    cell->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    return cell;
+}
+
+eng::GameObject* OpenScreen(const eng::ObjectTemplate* tmpl, eng::GameObject* parent,
+                            eng::GameObject* opener) {
+    eng::GameObject* screen = AddCell(parent, tmpl);
+    if (screen == nullptr) return nullptr;
+    const eng::GameObject* canvas = csUIView::SceneCanvas();
+    if (eng::RectTransform* rt = screen->rectTransform(); rt && canvas && canvas->rectTransform())
+        rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
+    if (auto* view = screen->GetComponent<csUIView>())
+        view->m_objHideBack = opener != nullptr && opener != parent ? opener : nullptr;
+    screen->SetActive(true);
+    return screen;
+}
+
+void FitHeight(eng::GameObject* screen) {
+    eng::RectTransform* rt = screen != nullptr ? screen->rectTransform() : nullptr;
+    if (rt == nullptr) return;
+    const float height = rt->rect().height;
+    if (height < 3556.f && height > 0.f)
+        if (eng::GameObject* content = screen->GetChild(0))
+            content->transform()->SetLocalScale({height / 3556.f, height / 3556.f, 1.f});
+}
+
+void CloseScreen(eng::GameObject* screen) {
+    if (screen == nullptr) return;
+    screen->SetActive(false);
+    eng::Destroy(screen);
+}
+
+void SetItemSprite(eng::Image* img, int32_t item) {
+    if (img == nullptr) return;
+    const auto row = ItemRow(item);
+    const auto path = row && row->ICON ? ResourcePath("Images/UI/", *row->ICON) : std::nullopt;
+    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
+    img->SetSprite(
+        path ? (bundles != nullptr ? bundles->Resourceload(*path) : eng::Resources::Load<eng::Sprite>(*path))
+             : nullptr);
+}
+
+std::string UserKey(std::string_view suffix) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    std::string key = std::to_string(user != nullptr ? user->m_iUserindex : 0);
+    key += suffix;
+    return key;
+}
+
+}  // namespace spaceship

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers the spaceship screens share (scene objects by path, texts, cells).
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/text/Color.h"
+
+namespace eng {
+class ObjectTemplate;
+class Text;
+class Image;
+}  // namespace eng
+
+namespace spaceship {
+
+inline constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
+inline constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
+
+eng::GameObject* Child(eng::GameObject* obj, std::string_view path);
+void SetChildActive(eng::GameObject* obj, std::string_view path, bool on);
+eng::Text* ChildText(eng::GameObject* obj, std::string_view path);
+eng::Image* ChildImage(eng::GameObject* obj, std::string_view path);
+// Destroys the children at once (they leave their parent before the end of the frame), except
+// those named in `keep`.
+void ClearChildren(eng::GameObject* obj, std::initializer_list<std::string_view> keep = {});
+// A copy of the template under the parent at local position zero and scale one; none without one.
+eng::GameObject* AddCell(eng::GameObject* parent, const eng::ObjectTemplate* tmpl);
+// A screen made from the template under the parent, sized to the scene canvas, hiding `opener`
+// while shown (unless it is the parent), activated; none without the template.
+eng::GameObject* OpenScreen(const eng::ObjectTemplate* tmpl, eng::GameObject* parent,
+                            eng::GameObject* opener);
+// Scales the screen's first child to a short screen (height below 3556).
+void FitHeight(eng::GameObject* screen);
+// Hides the screen, then destroys it.
+void CloseScreen(eng::GameObject* screen);
+// The item's picture ("Images/UI/" + its ICON) on an image; cleared when the name is refused.
+void SetItemSprite(eng::Image* img, int32_t item);
+// The user number followed by the suffix.
+std::string UserKey(std::string_view suffix);
+
+}  // namespace spaceship
