@@ -9,6 +9,7 @@
 #include "game/battle/csActiveskill.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 
 namespace {
 
@@ -120,7 +121,8 @@ void csSkillRegistry::FillStandins(Tables& t) {
     });
     p["PASSIVEPLUS"] = Add<csPassiveplus>([](csPassiveplus& c, const S& s, const K& k) {
         const float bonus = s.hero ? std::ceil(s.hero->WEAPONPOWER() * k.ATTACKDATA1) : 0.f;
-        return c.InitPassiveplus(s.hero, s.skill, s.passive, s.power, s.factor, bonus);
+        c.InitPassiveplus(s.hero, s.skill, s.passive, s.power, s.factor, bonus);
+        return c.PASSIVEPLUSPOWER();
     });
     p["ADDMAINWEAPON"] = Add<csAddweapon>([](csAddweapon& c, const S& s, const K&) {
         c.InitAddweapon(s.hero, s.skill, s.passive, s.factor, s.power, nullptr);
@@ -170,7 +172,7 @@ void csSkillRegistry::FillStandins(Tables& t) {
         return 0.f;
     });
     p["GUIDEDMISSILE"] = Add<csGuidedmissile>([](csGuidedmissile& c, const S& s, const K&) {
-        c.InitGuidedmissile(s.skill, s.hero, s.passive, s.power, s.factor, s.preview, true, 0, nullptr);
+        c.InitGuidedmissile(s.skill, s.hero, s.passive, s.power, s.factor, s.preview, true, 0.f, nullptr);
         return 0.f;
     });
     p["TURRET"] = Add<csMoveTurret>([](csMoveTurret& c, const S& s, const K&) {

@@ -34,6 +34,7 @@
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/csWeird.h"
 #include "game/battle/csWorm.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
@@ -881,7 +882,7 @@ float csStriker::CRITICALDICE0(eng::Vector3 position) {
                 m_lpWeapondata->PULLTYPE, m_lpWeapondata->PULLDATA, false, nullptr);
         }
     }
-    return dice->m_fCriticaldamage;
+    return dice->ADDCRITICALDAMAGE();
 }
 
 bool csStriker::Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/) {
