@@ -95,6 +95,18 @@ TEST_F(csGuidedmissileTest, PassiveLaunchCarriesTheSkillsValues) {
     EXPECT_EQ(g->m_arrMissiles.size(), 3u);
 }
 
+TEST_F(csGuidedmissileTest, ARowsDeadMissileGoesWithItsShots) {
+    jsAttackMissile row = Firing(1, 0.5f);
+    row.DEADMISSILE.emplace();
+    row.DEADMISSILE->UNIQINDEX = passivetest::kRow;
+    row.DEADMISSILE->SHOOTCOUNT = 4;
+    auto* g = Slot<csGuidedmissile>(hero, Record("GUIDEDMISSILE", {row}, 5));
+    g->InitGuidedmissile(g->m_lpSkill, hero, g->transform(), 1, 1, false, true, 0, nullptr);
+    ASSERT_EQ(Shots(), 1);
+    ASSERT_TRUE(Fired(0)->m_lpDeadmissile.has_value());
+    EXPECT_EQ(Fired(0)->m_lpDeadmissile->SHOOTCOUNT, 4);
+}
+
 TEST_F(csGuidedmissileTest, PassiveWaitsForTheWaveAndTheClockUnlessInPreview) {
     battle->m_bWaving = false;
     Passive(1, 0.5f, 1);
