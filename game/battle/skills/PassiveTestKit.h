@@ -5,6 +5,7 @@
 // passive up on it through its keyword.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,6 +80,46 @@ protected:
     }
 
     eng::GameObject* missiles = nullptr;
+};
+
+// The passive battle with the battle's own hero, and the small units and acts the tests use.
+class PassiveHero : public PassiveBattle {
+protected:
+    void SetUp() override {
+        PassiveBattle::SetUp();
+        hero = OwnHero();
+    }
+    // A unit worth `ap` AP, so that kill-counting passives count it or not.
+    class Monster : public csCharacter {
+    public:
+        int32_t ap = 1;
+        int32_t AP() const override { return ap; }
+    };
+    csCharacter* Unit(eng::Vector3 at = {}) {
+        auto* u = eng::GameObject::Create("Unit")->AddComponent<csCharacter>();
+        u->transform()->SetPosition(at);
+        return u;
+    }
+    Monster* Worth(int32_t ap) {
+        auto* m = eng::GameObject::Create("Monster")->AddComponent<Monster>();
+        m->ap = ap;
+        return m;
+    }
+    static csMissile* Missile() { return eng::GameObject::Create("Shot")->AddComponent<csMissile>(); }
+    // Acts of that APPLYTYPE with these keys and ATTACKDATA1 values.
+    static csSkillvalues::Acts Acts(std::vector<std::pair<const char*, float>> list, int32_t applytype = 3) {
+        csSkillvalues::Acts acts;
+        for (const auto& [key, value] : list) {
+            jsOperatorequipSkillAct a;
+            a.OBJECT = key;
+            a.ATTACKDATA1 = value;
+            a.APPLYTYPE = applytype;
+            acts.push_back(a);
+        }
+        return acts;
+    }
+
+    csHero* hero = nullptr;
 };
 
 }  // namespace passivetest
