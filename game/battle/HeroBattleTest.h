@@ -26,6 +26,7 @@
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/state/csIngameSettingState.h"
 #include "game/ui/csSoundManager.h"
 #include "testkit/HeroTeam.h"

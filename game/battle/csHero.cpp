@@ -23,6 +23,7 @@
 #include "game/battle/csOperatorbonus.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/state/csUserManager.h"
@@ -699,9 +700,9 @@ float csHero::CRITICADAMAGE() const {
     for (int32_t j = 0; j < m_iPassivecount; ++j) {
         const eng::Ref<eng::Transform>& slot = m_arrPassives[static_cast<size_t>(j)];
         if (const auto* a = SlotComponent<csAnglespcieal>(slot))
-            c += a->m_fCriticaldamage;
+            c += a->ADDCRITICALDAMAGE();
         else if (const auto* d = SlotComponent<csCriticaldice>(slot))
-            c += d->m_fCriticaldamage;
+            c += d->ADDCRITICALDAMAGE();
     }
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     if (data && data->m_Services) c = std::min(c, data->m_Services->CRITICALDAMAGECAP * 0.01f);
@@ -717,13 +718,13 @@ bool csHero::ISCRITICALDICE() const {
 float csHero::CRITICALDICE0(eng::Vector3 /*point*/) {
     for (int32_t j = 0; j < m_iPassivecount; ++j)
         if (const auto* d = SlotComponent<csCriticaldice>(m_arrPassives[static_cast<size_t>(j)]))
-            return d->m_fMissilepower;
+            return d->CRITICALDICE0();
     return 0;
 }
 
 bool csHero::IsAnglespecial(csMissile* missile, csCharacter* target) {
     for (int32_t j = 0; j < m_iPassivecount; ++j)
-        if (const auto* a = SlotComponent<csAnglespcieal>(m_arrPassives[static_cast<size_t>(j)]);
+        if (auto* a = SlotComponent<csAnglespcieal>(m_arrPassives[static_cast<size_t>(j)]);
             a && a->IsSpecial(missile, target))
             return true;
     return false;
@@ -749,12 +750,12 @@ float csHero::CheckSkillAddpower(float power, int32_t kind, bool stunCheck, csCh
     for (int32_t j = 0; j < m_iPassivecount; ++j) {
         const eng::Ref<eng::Transform>& slot = m_arrPassives[static_cast<size_t>(j)];
         const csDistcritical* dist = kind == 1 ? SlotComponent<csDistcritical>(slot) : nullptr;
-        const csMainstun* stun = !dist && stunCheck ? SlotComponent<csMainstun>(slot) : nullptr;
+        csMainstun* stun = !dist && stunCheck ? SlotComponent<csMainstun>(slot) : nullptr;
         if (stun && !stun->IsStun(target)) stun = nullptr;
         if (dist) {
-            r += dist->m_fPower + PASSIVEADDPOWER(dist->m_fPower);
+            r += dist->ADDDAMAGE() + PASSIVEADDPOWER(dist->ADDDAMAGE());
         } else if (stun) {
-            r += stun->m_fPower + PASSIVEADDPOWER(stun->m_fPower);
+            r += stun->ADDPOWER() + PASSIVEADDPOWER(stun->ADDPOWER());
         } else if (const auto* combo = SlotComponent<csCombopower>(slot)) {
             r = combo->ADDPOWER(power);
         } else if (const auto* up = SlotComponent<csMainweaponup21>(slot); up && target) {

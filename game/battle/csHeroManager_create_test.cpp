@@ -13,6 +13,7 @@
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/state/csIngameSettingState.h"
 #include "testkit/HeroTeam.h"
 
@@ -117,31 +118,21 @@ TEST_F(CreateHeroTest, TheFleetTeamsHero) {
 }
 
 TEST_F(CreateHeroTest, PassivesOfTheTwoPassiveSlots) {
-    struct Case {
-        int32_t slot;
-        const char* call;
-        std::vector<float> values;
-    };
     // Operator 1's passive is not set up: slot 0 is the weapon slot.
-    const Case cases[] = {
-        {1, "csCriticaldice::InitCriticaldice", {0.5f, 1.5f}},  // its SIZE, its POWER
-        {2, "csDistcritical::InitDistcritical", {1, 200}},      // 400 x 0.5
-    };
     csHero* h = Start();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->m_iPassivecount, 3);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.call);
-        const auto* standin = PassiveAt<csSkillstandin>(h, c.slot);
-        ASSERT_NE(standin, nullptr);
-        EXPECT_EQ(standin->m_strInit, c.call);
-        ASSERT_EQ(standin->m_arrValues.size(), c.values.size());
-        for (size_t i = 0; i < c.values.size(); ++i) EXPECT_FLOAT_EQ(standin->m_arrValues[i], c.values[i]);
-    }
     const auto* mine = PassiveAt<csMoveMine>(h, 0);
     ASSERT_NE(mine, nullptr);
     EXPECT_FLOAT_EQ(mine->m_fPower, 800);  // 400 x 2
     EXPECT_FLOAT_EQ(mine->m_fCoefficient, 1);
+    const auto* dice = PassiveAt<csCriticaldice>(h, 1);
+    ASSERT_NE(dice, nullptr);
+    EXPECT_FLOAT_EQ(dice->ADDCRITICALDAMAGE(), 0.5f);  // its SIZE
+    EXPECT_FLOAT_EQ(dice->CRITICALDICE0(), 1.5f);      // its POWER
+    const auto* dist = PassiveAt<csDistcritical>(h, 2);
+    ASSERT_NE(dist, nullptr);
+    EXPECT_FLOAT_EQ(dist->ADDDAMAGE(), 200);  // 1 x 400 x 0.5
     EXPECT_EQ(PassiveAt<csGatlinggun>(h, 0), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "game/battle/csMissile.h"
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
 

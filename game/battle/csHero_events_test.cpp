@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csCollisionManager.h"
+#include "game/battle/skills/PassiveTestKit.h"
 
 namespace {
 
@@ -27,16 +28,22 @@ protected:
     void StartStartanimation() override { ++startanimations; }
 };
 
-class HeroEventsTest : public HeroBattle {
+// A monster worth AP, so that kill-counting passives count it.
+class ApUnit : public csCharacter {
+public:
+    int32_t AP() const override { return 1; }
+};
+
+class HeroEventsTest : public passivetest::PassiveBattle {
 protected:
     void SetUp() override {
-        HeroBattle::SetUp();
+        PassiveBattle::SetUp();
         hero = OwnHero();
     }
     // A unit whose collision zone sits two levels down, as on the enemy templates.
     eng::Transform* MonsterZone(csCharacter** unit = nullptr) {
         auto* obj = eng::GameObject::Create("Monster");
-        csCharacter* c = obj->AddComponent<csCharacter>();
+        csCharacter* c = obj->AddComponent<ApUnit>();
         if (unit) *unit = c;
         auto* body = eng::GameObject::Create("Body", obj);
         return eng::GameObject::Create("Zone", body)->transform();
@@ -54,10 +61,19 @@ protected:
 // ---- wave start and end ----
 
 TEST_F(HeroEventsTest, AWaveStartReachesTheFirstWaveSkillOfEachPassive) {
-    auto* guided = AddPassiveslot<csGuidedmissile>(hero);
-    hero->m_arrPassives[0]->gameObject()->AddComponent<csAddweapon>();
-    auto* add = AddPassiveslot<csAddweapon>(hero);
-    auto* gatling = AddPassiveslot<csGatlinggun>(hero);
+    // Each firing passive fires a volley when set up and one more when a wave start restarts it;
+    // the shots' powers tell them apart.
+    const auto guidedRecord = Record("GUIDEDMISSILE", {Firing()}, 10);
+    const auto addRecord = Record("ADDMAINWEAPON", {Firing()}, passivetest::kRow, 10, passivetest::kMuzzle);
+    const auto gatlingRecord = Record("GATLINGGUN", {Firing()}, 10, 0.5f);
+    auto* guided = Slot<csGuidedmissile>(hero, guidedRecord);
+    guided->InitGuidedmissile(guidedRecord, hero, guided->transform(), 10, 1, false, true, 0, nullptr);
+    auto* beside = guided->gameObject()->AddComponent<csAddweapon>();
+    beside->InitAddweapon(hero, addRecord, guided->transform(), 1, 20, nullptr);
+    auto* add = Slot<csAddweapon>(hero, addRecord);
+    add->InitAddweapon(hero, addRecord, add->transform(), 1, 30, nullptr);
+    auto* gatling = Slot<csGatlinggun>(hero, gatlingRecord);
+    gatling->InitGatlinggun(hero, gatlingRecord, gatling->transform(), 1, 40, nullptr);
     // Each turret deploys one turret at its set-up (a wave runs) and one more per wave start it gets.
     int turrets = 0;
     eng::Resources::RegisterTemplate("Prefabs/char/Turret", [&turrets](eng::GameObject* parent) {
@@ -81,11 +97,12 @@ TEST_F(HeroEventsTest, AWaveStartReachesTheFirstWaveSkillOfEachPassive) {
     setup(turret);
     AddPassiveslot<csSplash>(hero);
     ASSERT_EQ(turrets, 2);
+    for (const float power : {10.f, 20.f, 30.f, 40.f}) EXPECT_EQ(ShotsOf(power), 1) << power;
     hero->StartWave();
-    EXPECT_EQ(guided->m_iStartwaves, 1);
-    EXPECT_EQ(hero->m_arrPassives[0]->gameObject()->GetComponent<csAddweapon>()->m_iStartwaves, 0);
-    EXPECT_EQ(add->m_iStartwaves, 1);
-    EXPECT_EQ(gatling->m_iStartwaves, 1);
+    EXPECT_EQ(ShotsOf(10), 2);
+    EXPECT_EQ(ShotsOf(20), 1);  // not the first passive of its slot
+    EXPECT_EQ(ShotsOf(30), 2);
+    EXPECT_EQ(ShotsOf(40), 2);
     EXPECT_EQ(turrets, 3);  // only the turret alone on its slot heard the wave start
 }
 
@@ -180,12 +197,19 @@ TEST_F(HeroEventsTest, TheBattleStartTurnsTheFigureLeftInADebrisWar) {
 // ---- kills ----
 
 TEST_F(HeroEventsTest, AKillReachesTheKillPassivesUnlessTheMonsterEndedItself) {
+    const auto splashRecord = Record("SPLASH", {Firing()}, 0, 100);  // always splashes
+    const auto stackRecord = Record("KILLPLUSATTACK", {Firing(10)}, 1e6f);
+    const auto healRecord = Record("KILLTOHP", {Firing()}, 1);
     auto* guided = AddPassiveslot<csGuidedmissile>(hero);
-    auto* splash = AddPassiveslot<csSplash>(hero);
-    auto* plus = AddPassiveslot<csKillplusattack>(hero);
-    auto* tohp = AddPassiveslot<csKilltoHp>(hero);
+    auto* splash = Slot<csSplash>(hero, splashRecord);
+    splash->InitSplash(splashRecord, hero, splash->transform(), 50, 1);
+    auto* plus = AddPassiveslot<csKillplusattack>(hero, stackRecord);
+    auto* tohp = AddPassiveslot<csKilltoHp>(hero, healRecord);
+    tohp->InitKilltoHp(hero, healRecord, tohp->transform(), 10, 1, nullptr);
     auto* both = AddPassiveslot<csGuidedmissile>(hero);
     auto* bothSplash = hero->m_arrPassives[4]->gameObject()->AddComponent<csSplash>();
+    bothSplash->InitSplash(splashRecord, hero, both->transform(), 60, 1);
+    step.Step();
     struct Case {
         bool selfdestruct;
         int killpassives;
@@ -193,23 +217,22 @@ TEST_F(HeroEventsTest, AKillReachesTheKillPassivesUnlessTheMonsterEndedItself) {
     };
     for (const Case c : {Case{false, 1, true}, Case{true, 0, false}}) {
         SCOPED_TRACE(c.selfdestruct);
-        for (csSkillstandin* s :
-             std::initializer_list<csSkillstandin*>{guided, splash, plus, tohp, both, bothSplash})
-            s->m_iDeadmonsters = 0;
+        plus->m_iStack = 0;
+        tohp->m_iKill = 0;
+        const int shots = ShotsOf(50);
         csCharacter* unit = nullptr;
         eng::Transform* zone = MonsterZone(&unit);
+        guided->m_lpTarget = unit;
+        both->m_lpTarget = unit;
         csHero* killer = hero;
         EXPECT_EQ(hero->DeadMonsterforCheckcollision(zone, c.selfdestruct, killer), c.result);
-        EXPECT_EQ(guided->m_iDeadmonsters, 1);
-        EXPECT_EQ(guided->m_lpLastdead.get(), unit);
-        EXPECT_EQ(both->m_iDeadmonsters, 1);
-        EXPECT_EQ(bothSplash->m_iDeadmonsters, 0);
-        EXPECT_EQ(splash->m_iDeadmonsters, c.killpassives);
-        EXPECT_EQ(plus->m_iDeadmonsters, c.killpassives);
-        EXPECT_EQ(tohp->m_iDeadmonsters, c.killpassives);
-        if (c.killpassives) {
-            EXPECT_EQ(splash->m_lpLastkiller.get(), killer);
-        }
+        EXPECT_EQ(guided->m_lpTarget.get(), nullptr);
+        EXPECT_EQ(both->m_lpTarget.get(), nullptr);
+        EXPECT_EQ(plus->m_iStack, c.killpassives);
+        EXPECT_EQ(tohp->m_iKill, c.killpassives);
+        step.RunFor(0.25f);
+        EXPECT_EQ(ShotsOf(50) - shots, c.killpassives);
+        EXPECT_EQ(ShotsOf(60), 0);
     }
 }
 
@@ -250,33 +273,37 @@ TEST_F(HeroEventsTest, AKillReachesCopiesActiveObjectsAndStrikersInPlay) {
     csCharacter* unit = nullptr;
     eng::Transform* zone = MonsterZone(&unit);
     sensor->m_listInrange.emplace_back(zone);
+    for (csGuidedmissile* g : {copyGuided, activeGuided, outGuided, awayGuided}) g->m_lpTarget = unit;
     hero->DeadMonsterforCheckcollision(zone, false, nullptr);
-    EXPECT_EQ(copyGuided->m_iDeadmonsters, 1);
+    EXPECT_EQ(copyGuided->m_lpTarget.get(), nullptr);
     EXPECT_TRUE(sensor->m_listInrange.empty());
-    EXPECT_EQ(activeGuided->m_iDeadmonsters, 1);
-    EXPECT_EQ(activeGuided->m_lpLastdead.get(), unit);
-    EXPECT_EQ(outGuided->m_iDeadmonsters, 1);
-    EXPECT_EQ(awayGuided->m_iDeadmonsters, 0);
+    EXPECT_EQ(activeGuided->m_lpTarget.get(), nullptr);
+    EXPECT_EQ(outGuided->m_lpTarget.get(), nullptr);
+    EXPECT_EQ(awayGuided->m_lpTarget.get(), unit);
     EXPECT_FALSE(hero->DeadMonsterforCheckcollision(nullptr, false, nullptr));
 }
 
 TEST_F(HeroEventsTest, AnotherHerosDeathReachesTheStrikersAndTheKillPassives) {
-    auto* splash = AddPassiveslot<csSplash>(hero);
-    auto* plus = AddPassiveslot<csKillplusattack>(hero);
+    const auto splashRecord = Record("SPLASH", {Firing()}, 0, 100);
+    const auto stackRecord = Record("KILLPLUSATTACK", {Firing(10)}, 1e6f);
+    auto* splash = Slot<csSplash>(hero, splashRecord);
+    splash->InitSplash(splashRecord, hero, splash->transform(), 50, 1);
+    auto* plus = AddPassiveslot<csKillplusattack>(hero, stackRecord);
     AddPassiveslot<csSplash>(hero);
     auto* shadowed = hero->m_arrPassives[2]->gameObject()->AddComponent<csKillplusattack>();
-    auto* tohp = AddPassiveslot<csKilltoHp>(hero);
+    shadowed->m_lpSkill = stackRecord;
+    auto* tohp = AddPassiveslot<csKilltoHp>(hero, Record("KILLTOHP", {}, 1));
     CountingStriker* s = Striker(0, true);
-    auto* strikerPlus = AddPassiveslot<csKillplusattack>(s);
+    auto* strikerPlus = AddPassiveslot<csKillplusattack>(s, stackRecord);
     csHero* dead = BattleHero(2);
+    step.Step();
     hero->OnDeadAnotherHero(dead);
-    EXPECT_EQ(splash->m_iDeadmonsters, 1);
-    EXPECT_EQ(splash->m_lpLastdead.get(), dead);
-    EXPECT_EQ(splash->m_lpLastkiller.get(), nullptr);
-    EXPECT_EQ(plus->m_iDeadmonsters, 1);
-    EXPECT_EQ(shadowed->m_iDeadmonsters, 0);
-    EXPECT_EQ(tohp->m_iDeadmonsters, 0);
-    EXPECT_EQ(strikerPlus->m_iDeadmonsters, 1);
+    step.RunFor(0.25f);
+    EXPECT_EQ(ShotsOf(50), 0);  // no killer: no splash
+    EXPECT_EQ(plus->m_iStack, 1);
+    EXPECT_EQ(shadowed->m_iStack, 0);
+    EXPECT_EQ(tohp->m_iKill, 0);
+    EXPECT_EQ(strikerPlus->m_iStack, 1);
 }
 
 // ---- AP and gold ----

@@ -19,6 +19,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/state/csIngameSettingState.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
@@ -171,7 +172,7 @@ bool csHero::TryResurrection() {
         csGreenmushroom* mushroom = SlotComponent<csGreenmushroom>(m_arrPassives[static_cast<size_t>(j)]);
         if (!mushroom || !mushroom->IsResurrection()) continue;
         HP(TOTALHP() * mushroom->HP());
-        ActiveInvincible(mushroom->SHIELDTIME(), mushroom->EFFECTNAME(), true);
+        ActiveInvincible(mushroom->SHIELDTIME(), mushroom->PREFAB(), true);
         return true;
     }
     return false;

@@ -254,6 +254,7 @@ TEST_F(HeroLifeTest, AHitHurtsNumbersStoresShakesAndTellsTheSkills) {
     csActiveskill* slot = AddActiveslot(h, 1, 10);
     auto* recover = AddPassiveslot<csAutoRecover>(h);
     h->m_AutoRecover = recover;
+    recover->m_fTimer = 0.5f;  // part of the quiet spell has passed
     EXPECT_FALSE(Hit(h, 100));
     EXPECT_DOUBLE_EQ(h->HP(), 900);
     EXPECT_EQ(FigureOf(h)->GetCurrent(0)->animationName(), "hurt");
@@ -263,7 +264,7 @@ TEST_F(HeroLifeTest, AHitHurtsNumbersStoresShakesAndTellsTheSkills) {
     EXPECT_TRUE(shake->IsPlaying(herotest::kShake));
     EXPECT_FLOAT_EQ(mode->herodamage, 100);
     EXPECT_FLOAT_EQ(slot->m_fDamaged, 100);
-    EXPECT_EQ(recover->m_iDamaged, 1);
+    EXPECT_FLOAT_EQ(recover->m_fTimer, 0);  // the wait starts over
     ASSERT_EQ(Numbers(), 1);
     EXPECT_EQ(Label(LastNumber()), "100");
     EXPECT_TRUE(LastNumber()->GetComponent<eng::Animation>()->IsPlaying("Ani_UI_IngameDamageCount2"));
@@ -452,8 +453,8 @@ TEST_F(HeroLifeTest, RevivePassivesBringTheHeroBackOnceEachUntilAContinue) {
     h->m_sldActiveskill = eng::GameObject::Create("Gauge")->AddComponent<eng::Image>();
     h->Resurrection({});
     EXPECT_FLOAT_EQ(h->m_sldActiveskill->fillAmount(), 0);
-    EXPECT_EQ(first->m_iResets, 1);
-    EXPECT_EQ(second->m_iResets, 1);
+    EXPECT_FALSE(first->m_bUsed);
+    EXPECT_FALSE(second->m_bUsed);
     EXPECT_TRUE(first->IsResurrection());
     EXPECT_TRUE(second->IsResurrection());
 }

@@ -19,6 +19,7 @@
 #include "game/battle/csMissile.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/battle/HeroMoveTest.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 
 namespace {
 
@@ -595,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         ContactCase{"body sign",
                     [](HeroMoveTest* t, Hero* h, Unit*) {
-                        static_cast<HeroContactTest*>(t)->Passive<csBodysign>(h)->m_fBodydamage = 30;
+                        static_cast<HeroContactTest*>(t)->Passive<csBodysign>(h)->m_fBodypower = 30;
                     },
                     1,
                     {1},
@@ -624,12 +625,13 @@ TEST_F(HeroMoveTest, SkillHitsCarryTheSlotsPower) {
     s->m_fPower = 40.2f;
     s->m_fAddpower = 5;
     auto* sign = AddPassive<csBodysign>(h);
-    sign->m_fBodydamage = 30;
+    sign->m_fBodypower = 30;
     h->OnContactEnter(ZoneOf(u));
     ASSERT_EQ(u->hits.size(), 2u);
     EXPECT_FLOAT_EQ(u->hits[0].power, 5 + 41);  // the add power plus the ceiling of the base
     EXPECT_FLOAT_EQ(u->hits[1].power, 30);
-    EXPECT_EQ(sign->m_iCrashes, 1);
+    EXPECT_EQ(sign->m_iCrash, 1);
+    EXPECT_EQ(sign->m_lpLastenemy.get(), u);
 }
 
 TEST_F(HeroMoveTest, ABodyAttackMovesOnToItsNextTarget) {

@@ -13,6 +13,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {

@@ -14,9 +14,11 @@
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHeroCollision.h"
+#include "game/battle/csMissile.h"
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "testkit/HeroTeam.h"
 
 namespace {
@@ -508,10 +510,23 @@ TEST_F(ShipTest, LevelupSetsHp) {
 
 struct KeywordCase {
     const char* keyword;
-    const char* call;  // the set-up call of the component, or none
+    const char* call;  // the set-up call of a stand-in component, or none
     std::vector<float> values;
     std::function<void(const csHero&)> check;
 };
+
+// A check that the first passive slot carries T, set up for the hero with the case's record, and
+// that `f` holds for it.
+template <class T, class F>
+std::function<void(const csHero&)> Attached(F f) {
+    return [f](const csHero& h) {
+        const T* c = h.m_arrPassives[0]->gameObject()->template GetComponent<T>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->m_lpSkill, h.m_arrPassiveskills[0]);
+        EXPECT_EQ(c->m_tfAnchor.get(), h.m_arrPassives[0].get());
+        f(h, *c);
+    };
+}
 
 TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
     // u = g = 100, f1 = 2.5, f2 = 1.5, power 250, B 1.5, C = D = E = 0.5, level 10,
@@ -528,8 +543,19 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
              EXPECT_FLOAT_EQ(c->m_fLaydist, 4);  // ATTACKDATA2, no act list
          }},
-        {"BIGSTRIKEAREA", "csBigstrikearea::InitBigstrikearea", {250, 1.5f}, nullptr},
-        {"BODYSIGN", "csBodysign::InitBodysign", {250, 1.5f}, nullptr},
+        {"BIGSTRIKEAREA",
+         nullptr,
+         {},
+         Attached<csBigstrikearea>([](const csHero& h, const csBigstrikearea& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fPower, 250);
+             EXPECT_FLOAT_EQ(c.m_fCoefficient, 1.5f);
+         })},
+        {"BODYSIGN", nullptr, {}, Attached<csBodysign>([](const csHero& h, const csBodysign& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fBodypower, 375);  // ceil(250 x 1.5)
+             EXPECT_FLOAT_EQ(c.ADDBODYARMORUP(), 0.8f);
+         })},
         {"LANDMINE",
          nullptr,
          {},
@@ -540,28 +566,65 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
          }},
         {"MAINWEAPONUP11",
-         "csMainweaponup::InitMainweaponup",
-         {1.5f, 0, 800},
-         [](const csHero& h) {
+         nullptr,
+         {},
+         Attached<csMainweaponup>([](const csHero& h, const csMainweaponup& c) {
+             EXPECT_FLOAT_EQ(c.MAXENERGY(), 800);
              EXPECT_FLOAT_EQ(h.m_fWeaponpower, 2400);  // + ceil((10 / 4 + 2.5) x 400)
              EXPECT_DOUBLE_EQ(h.HP(), 800);
-         }},
-        {"GATLINGGUN", "csGatlinggun::InitGatlinggun", {1.5f, 250}, nullptr},
+         })},
+        {"GATLINGGUN", nullptr, {}, Attached<csGatlinggun>([](const csHero& h, const csGatlinggun& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fCoefficient, 1.5f);
+             EXPECT_FLOAT_EQ(c.m_fPower, 250);
+             EXPECT_TRUE(c.m_arrActs.empty());
+         })},
         {"INVERSEHPATTACK",
-         "csInverseHpattack::InitInverseHpattack",
-         {1.5f, 2.5f},
-         [](const csHero& h) { EXPECT_FLOAT_EQ(h.ARMORUPVALUE(), 20); }},
-        {"RELOADBUFF", "csReloadbuff::InitReloadbuff", {2.5f, 1.5f, 100}, nullptr},
-        {"GREENMUSHROOM", "csGreenmushroom::InitGreenmushroom", {0.5f}, nullptr},
-        {"PASSIVEPLUS",
-         "csPassiveplus::InitPassiveplus",
-         {250, 1.5f, 320},
-         [](const csHero& h) { EXPECT_FLOAT_EQ(h.SETPASSIVEADDPOWER(), 320); }},
-        {"ADDMAINWEAPON", "csAddweapon::InitAddweapon", {1.5f, 250}, nullptr},
-        {"ADDITIONALDAMAGE", "csMainstun::InitMainstun", {1.5f, 250}, nullptr},
-        {"MAINSTUN", "csMainstun::InitMainstun", {1.5f, 250}, nullptr},
-        {"RELOADWEAPON", "csReloadweapon::InitAddweapon", {1.5f, 100, 2.5f, 400}, nullptr},
-        {"KILLTOHP", "csKilltoHp::InitKilltoHp", {250, 1.5f}, nullptr},
+         nullptr,
+         {},
+         Attached<csInverseHpattack>([](const csHero& h, const csInverseHpattack& c) {
+             EXPECT_FLOAT_EQ(c.ADDDAMAGE(), 4);  // ceil(1.5 x 2.5)
+             EXPECT_FLOAT_EQ(c.INCREASEPER(), 0.8f);
+             EXPECT_FLOAT_EQ(h.ARMORUPVALUE(), 20);
+         })},
+        {"RELOADBUFF", nullptr, {}, Attached<csReloadbuff>([](const csHero& h, const csReloadbuff& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fPassiveadd, 2.515f);  // 2.5 + 1.5 x 0.01
+             EXPECT_FLOAT_EQ(c.m_fDamagereduce, 400);   // 4 x 100
+             EXPECT_FALSE(c.m_bActive);
+         })},
+        {"GREENMUSHROOM", nullptr, {}, Attached<csGreenmushroom>([](const csHero&, const csGreenmushroom& c) {
+             EXPECT_FLOAT_EQ(c.HP(), 1.3f);  // 0.5 + 0.8
+             EXPECT_FALSE(c.m_bUsed);
+         })},
+        {"PASSIVEPLUS", nullptr, {}, Attached<csPassiveplus>([](const csHero& h, const csPassiveplus& c) {
+             EXPECT_FLOAT_EQ(c.PASSIVEPLUSPOWER(), 695);  // ceil(250 x 1.5) + ceil(400 x 0.8)
+             EXPECT_FLOAT_EQ(h.SETPASSIVEADDPOWER(), 695);
+         })},
+        {"ADDMAINWEAPON", nullptr, {}, Attached<csAddweapon>([](const csHero& h, const csAddweapon& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fCoefficient, 1.5f);
+             EXPECT_FLOAT_EQ(c.m_fPower, 250);
+         })},
+        {"ADDITIONALDAMAGE", nullptr, {}, Attached<csMainstun>([](const csHero&, const csMainstun& c) {
+             EXPECT_FLOAT_EQ(c.m_fChance, 0.2f);
+             EXPECT_FLOAT_EQ(c.m_fGuardtime, 4);
+             EXPECT_FLOAT_EQ(c.ADDPOWER(), 375);
+         })},
+        {"MAINSTUN", nullptr, {}, Attached<csMainstun>([](const csHero&, const csMainstun& c) {
+             EXPECT_FLOAT_EQ(c.m_fChance, 0.2f);
+             EXPECT_FLOAT_EQ(c.m_fGuardtime, 4);
+             EXPECT_FLOAT_EQ(c.ADDPOWER(), 375);
+         })},
+        {"RELOADWEAPON", nullptr, {}, Attached<csReloadweapon>([](const csHero&, const csReloadweapon& c) {
+             EXPECT_FLOAT_EQ(c.m_fPower, 1500);  // 2.5 x 1.5 x 400
+             EXPECT_EQ(c.SHOOTCOUNT(), 0);
+         })},
+        {"KILLTOHP", nullptr, {}, Attached<csKilltoHp>([](const csHero& h, const csKilltoHp& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fHealcap, 375);
+             EXPECT_EQ(c.m_iNeedkill, 0);
+         })},
         {"CIRCLEKNIFE",
          "csCircleknife::InitCircleknife",
          {1.5f, 250, 0.5f, 0, 1, 0},
@@ -571,17 +634,37 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_EQ(h.m_hashOutobjects[2].first.get(), t->gameObject());
              EXPECT_EQ(h.m_hashOutobjects[2].second.get(), t->parent());
          }},
-        {"ANGLESPECIAL", "csAnglespcieal::InitAnglespecial", {0.75f}, nullptr},
-        {"COMBOPOWER",
-         "csCombopower::InitCombopower",
-         {1.5f, 2.5f},
-         [](const csHero& h) { EXPECT_FLOAT_EQ(h.ARMORUPVALUE(), 20); }},
-        {"AUTORECOVERY",
-         "csAutoRecover::InitAutoRecover",
-         {13},  // min(ceil(0.5 x 100 / 4), 1000 x 0.2 / 4)
-         [](const csHero& h) { EXPECT_EQ(h.m_AutoRecover.get(), PassiveAt<csAutoRecover>(&h, 0)); }},
-        {"CRITICALDICE", "csCriticaldice::InitCriticaldice", {0.75f, 2.5f}, nullptr},
-        {"GUIDEDMISSILE", "csGuidedmissile::InitGuidedmissile", {250, 1.5f, 0, 1, 0}, nullptr},
+        {"ANGLESPECIAL", nullptr, {}, Attached<csAnglespcieal>([](const csHero&, const csAnglespcieal& c) {
+             EXPECT_FLOAT_EQ(c.ADDCRITICALDAMAGE(), 0.75f);  // 0.5 + its SIZE
+             EXPECT_FLOAT_EQ(c.DIST(), 0.2f);
+             EXPECT_FLOAT_EQ(c.ANGLE(), 0.8f);
+         })},
+        {"COMBOPOWER", nullptr, {}, Attached<csCombopower>([](const csHero& h, const csCombopower& c) {
+             EXPECT_FLOAT_EQ(c.m_fStackpower, 3.75f);
+             EXPECT_EQ(c.m_iMaxstack, 4);
+             EXPECT_FLOAT_EQ(h.ARMORUPVALUE(), 20);
+         })},
+        {"AUTORECOVERY", nullptr, {}, Attached<csAutoRecover>([](const csHero& h, const csAutoRecover& c) {
+             EXPECT_FLOAT_EQ(c.m_fHeal, 13);  // min(ceil(0.5 x 100 / 4), 1000 x 0.2 / 4)
+             EXPECT_FLOAT_EQ(c.m_fWaittime, 0.8f);
+             EXPECT_EQ(h.m_AutoRecover.get(), &c);
+         })},
+        {"CRITICALDICE", nullptr, {}, Attached<csCriticaldice>([](const csHero&, const csCriticaldice& c) {
+             EXPECT_FLOAT_EQ(c.ADDCRITICALDAMAGE(), 0.75f);
+             EXPECT_FLOAT_EQ(c.CRITICALDICE0(), 2.5f);
+         })},
+        {"GUIDEDMISSILE",
+         nullptr,
+         {},
+         Attached<csGuidedmissile>([](const csHero& h, const csGuidedmissile& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fPower, 250);
+             EXPECT_FLOAT_EQ(c.m_fCoefficient, 1.5f);
+             EXPECT_FLOAT_EQ(c.m_fAddpower, 0);
+             EXPECT_EQ(c.m_iShootcount, 4);
+             EXPECT_FLOAT_EQ(c.m_fInterval, 0.8f);
+             EXPECT_FALSE(c.m_bPreview);
+         })},
         {"TURRET",
          nullptr,
          {},
@@ -591,8 +674,17 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_FLOAT_EQ(c->m_fPower, 250);
              EXPECT_FLOAT_EQ(c->m_fCoefficient, 1.5f);
          }},
-        {"KILLPLUSATTACK", "csKillplusattack::InitKillplusattack", {1.5f, 2.5f}, nullptr},
-        {"MAINWEAPONUP21", "csMainweaponup21::InitMainweaponup", {1.5f, 2.5f}, nullptr},
+        {"KILLPLUSATTACK",
+         nullptr,
+         {},
+         Attached<csKillplusattack>([](const csHero&, const csKillplusattack& c) {
+             EXPECT_FLOAT_EQ(c.m_fAdddamage, 4);  // 1.5 + 2.5
+         })},
+        {"MAINWEAPONUP21",
+         nullptr,
+         {},
+         Attached<csMainweaponup21>(
+             [](const csHero&, const csMainweaponup21& c) { EXPECT_FLOAT_EQ(c.m_fAddpower, 4); })},
         {"ACTIVEPOWERUP",
          "csActivepowerUp::InitActivepowerUp",
          {1.5f, 2.5f},
@@ -601,13 +693,23 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_FLOAT_EQ(h.DAMAGEREDUCEUP(), -0.25f);
              EXPECT_FLOAT_EQ(h.TURNING(), 423);
          }},
-        {"DISTCRITICAL", "csDistcritical::InitDistcritical", {1.5f, 250}, nullptr},
+        {"DISTCRITICAL", nullptr, {}, Attached<csDistcritical>([](const csHero&, const csDistcritical& c) {
+             EXPECT_FLOAT_EQ(c.ADDDAMAGE(), 375);
+         })},
         {"CIRCLESHIELD",
          "csCircleshield::InitCircleshield",
          {6, 0.3f},
          [](const csHero& h) { EXPECT_EQ(h.m_hashOutobjects.size(), 3u); }},
-        {"RELAUNCH", "csRelaunch::InitRelaunch", {1.5f, 250}, nullptr},
-        {"SPLASH", "csSplash::InitSplash", {250, 1.5f}, nullptr},
+        {"RELAUNCH", nullptr, {}, Attached<csRelaunch>([](const csHero&, const csRelaunch& c) {
+             EXPECT_FLOAT_EQ(c.ADDPOWER(), 375);
+             EXPECT_FLOAT_EQ(c.ANGLE(), 4);
+             EXPECT_EQ(c.m_iMaxrelaunch, 0);
+         })},
+        {"SPLASH", nullptr, {}, Attached<csSplash>([](const csHero& h, const csSplash& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fPower, 250);
+             EXPECT_FLOAT_EQ(c.m_fCoefficient, 1.5f);
+         })},
         {"MAINWEAPONUP10",
          nullptr,
          {},
@@ -676,7 +778,7 @@ TEST_F(HeroTest, PowerPercentCoefficientIsAPercentage) {
         k.STATUSCOEFFICIENT_META->PT_GUNNERY = std::vector<std::string>{"SKILLCOEFFICIENT", c.code};
         csHero* h = ReadyHero();
         AddPassive(h, std::make_shared<const jsOperatorskill>(k));
-        EXPECT_NEAR(PassiveAt<csBigstrikearea>(h, 0)->m_arrValues[1], c.factor, 1e-4f);
+        EXPECT_NEAR(PassiveAt<csBigstrikearea>(h, 0)->m_fCoefficient, c.factor, 1e-4f);
     }
 }
 
@@ -685,9 +787,9 @@ TEST_F(HeroTest, PassiveUpgradeStepsRaiseThePower) {
     AddUpgrade(2, 2, "PASSIVE", 0.2f);
     csHero* h = ReadyHero();
     AddPassive(h, Passive("BIGSTRIKEAREA"), 100, 1);
-    EXPECT_FLOAT_EQ(PassiveAt<csBigstrikearea>(h, 0)->m_arrValues[0], 275);  // u 110 x f1 2.5
+    EXPECT_FLOAT_EQ(PassiveAt<csBigstrikearea>(h, 0)->m_fPower, 275);  // u 110 x f1 2.5
     AddPassive(h, Passive("RELOADBUFF"), 100, 2);
-    EXPECT_FLOAT_EQ(PassiveAt<csReloadbuff>(h, 1)->m_arrValues[2], 130);
+    EXPECT_FLOAT_EQ(PassiveAt<csReloadbuff>(h, 1)->m_fDamagereduce, 4 * 130);  // ATTACKDATA2 x rate
 }
 
 TEST_F(HeroTest, ASpecialOperatorsPassiveGetsTheSpecialBonus) {
@@ -696,7 +798,8 @@ TEST_F(HeroTest, ASpecialOperatorsPassiveGetsTheSpecialBonus) {
     special->ELEMENT = 5;
     csHero* h = ReadyHero();
     AddPassive(h, Passive("RELOADBUFF"), 100, 0, special);
-    EXPECT_FLOAT_EQ(PassiveAt<csReloadbuff>(h, 0)->m_arrValues[2], 115);  // u x (1 + (5 + 10) / 100)
+    EXPECT_FLOAT_EQ(PassiveAt<csReloadbuff>(h, 0)->m_fDamagereduce,
+                    4 * 115);  // rate u x (1 + (5 + 10) / 100)
 }
 
 TEST_F(HeroTest, RelaunchNeedsAProjectileMainWeapon) {
@@ -740,7 +843,7 @@ TEST_F(HeroTest, APassiveWithoutProjectileTypesStillSetsUp) {
         AddPassive(h, std::make_shared<const jsOperatorskill>(k));
     }
     EXPECT_EQ(h->m_iPassivecount, 5);
-    EXPECT_FLOAT_EQ(PassiveAt<csAutoRecover>(h, 0)->m_arrValues[0], 0);
+    EXPECT_FLOAT_EQ(PassiveAt<csAutoRecover>(h, 0)->m_fHeal, 0);
     EXPECT_TRUE(std::isfinite(h->m_fWeaponpower));
     EXPECT_TRUE(std::isfinite(h->m_fShootdelta));
 }
@@ -855,31 +958,37 @@ TEST_F(HeroTest, SkillAddPower) {
     csHero* h = ReadyHero();
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 1, true, nullptr), 0);  // no passives
     AddPassive(h, Passive("DISTCRITICAL"));
-    PassiveAt<csDistcritical>(h, 0)->m_fPower = 10;
+    PassiveAt<csDistcritical>(h, 0)->m_fAdddamage = 10;
     h->SETPASSIVEADDPOWER(5);
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 1, false, nullptr), 15);  // 10 + PASSIVEADDPOWER(10)
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, false, nullptr), 0);
 
     AddPassive(h, Passive("MAINSTUN"));
     auto* stun = PassiveAt<csMainstun>(h, 1);
-    stun->m_fPower = 20;
+    stun->m_fAddpower = 20;
+    stun->m_fChance = -1;                                        // every roll misses
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, true, h), 0);  // not stunned
-    stun->m_bStun = true;
+    stun->m_fChance = 100;
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, true, h), 25);
+    stun->m_arrStunned.clear();  // may stun again
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 1, true, h), 40);
 
     AddPassive(h, Passive("COMBOPOWER"));
-    PassiveAt<csCombopower>(h, 2)->m_fAddpower = 77;
-    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 1, true, h), 77);  // the combo replaces the sum
+    auto* combo = PassiveAt<csCombopower>(h, 2);
+    combo->m_bActive = true;
+    combo->m_fStackpower = 77;  // one stack: the combo stands at its threshold 0
+    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(1, 1, true, h), 82);  // the combo (77 + 5) replaces the sum
 }
 
 TEST_F(HeroTest, DistanceCriticalThenComboGivesTheComboOnly) {
     csHero* h = ReadyHero();
     AddPassive(h, Passive("DISTCRITICAL"));
-    PassiveAt<csDistcritical>(h, 0)->m_fPower = 10;
+    PassiveAt<csDistcritical>(h, 0)->m_fAdddamage = 10;
     AddPassive(h, Passive("COMBOPOWER"));
-    PassiveAt<csCombopower>(h, 1)->m_fAddpower = 33;
-    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 1, false, nullptr), 33);
+    auto* combo = PassiveAt<csCombopower>(h, 1);
+    combo->m_bActive = true;
+    combo->m_fStackpower = 33;
+    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(1, 1, false, nullptr), 33);
 }
 
 TEST_F(HeroTest, MainWeaponUp21NeedsATarget) {
@@ -887,7 +996,9 @@ TEST_F(HeroTest, MainWeaponUp21NeedsATarget) {
     AddPassive(h, Passive("MAINWEAPONUP21"));
     PassiveAt<csMainweaponup21>(h, 0)->m_fAddpower = 12;
     EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, false, nullptr), 0);
-    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, false, h), 12);
+    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, false, h), 0);  // the target's HP is above 0.8
+    h->HP(500);
+    EXPECT_FLOAT_EQ(h->CheckSkillAddpower(100, 0, false, h), 12 * 400);  // per weapon power
 }
 
 // ---- stats ----
@@ -901,10 +1012,12 @@ TEST_F(HeroTest, WeaponPowerLessThePowerDown) {
 TEST_F(HeroTest, CriticalRate) {
     csHero* h = ReadyHero();
     h->m_fCriticalrate = 10;
-    AddPassive(h, Passive("DISTCRITICAL"));
-    AddPassive(h, Passive("DISTCRITICAL"));
-    PassiveAt<csDistcritical>(h, 0)->m_fCriticalrate = 0.1f;
-    PassiveAt<csDistcritical>(h, 1)->m_fCriticalrate = 0.2f;
+    // Within 8 of the target the rate rises by 10 % and then by 20 %.
+    AddPassive(h,
+               std::make_shared<const jsOperatorskill>(Skill("PASSIVE", "DISTCRITICAL", {Shot(1)}, 8, 0.1f)));
+    AddPassive(h,
+               std::make_shared<const jsOperatorskill>(Skill("PASSIVE", "DISTCRITICAL", {Shot(1)}, 8, 0.2f)));
+    EXPECT_FLOAT_EQ(h->CRITICALRATE(9, true), 10);
     EXPECT_FLOAT_EQ(h->CRITICALRATE(5, true), 13.2f);  // 10 -> 11 -> 13.2
     EXPECT_FALSE(h->ISCRITICALDICE());
     EXPECT_FLOAT_EQ(h->CRITICALDICE0({}), 0);
@@ -921,7 +1034,7 @@ TEST_F(HeroTest, CriticalDamageAddsTheBonusesUpToTheCap) {
     csHero* h = ReadyHero();
     EXPECT_FLOAT_EQ(h->CRITICADAMAGE(), 1.5f);
     AddPassive(h, Passive("CRITICALDICE"));
-    PassiveAt<csCriticaldice>(h, 0)->m_fCriticaldamage = 2;
+    PassiveAt<csCriticaldice>(h, 0)->m_fAddcriticaldamage = 2;
     EXPECT_FLOAT_EQ(h->CRITICADAMAGE(), 3.0f);  // 3.5 capped at 300 percent
     data->m_Services->CRITICALDAMAGECAP = 1000;
     EXPECT_FLOAT_EQ(h->CRITICADAMAGE(), 3.5f);
@@ -935,8 +1048,12 @@ TEST_F(HeroTest, AngleSpecialAsksEachPassive) {
     AddPassive(h, Passive("ANGLESPECIAL"));
     AddPassive(h, Passive("ANGLESPECIAL"));
     EXPECT_FALSE(h->IsAnglespecial(nullptr, nullptr));
-    PassiveAt<csAnglespcieal>(h, 1)->m_bSpecial = true;
-    EXPECT_TRUE(h->IsAnglespecial(nullptr, nullptr));
+    auto* shot = eng::GameObject::Create("Shot")->AddComponent<csMissile>();
+    csHero* other = MakeHero();
+    PassiveAt<csAnglespcieal>(h, 1)->AddMissile(shot, h);
+    EXPECT_FALSE(h->IsAnglespecial(shot, other));
+    EXPECT_TRUE(h->IsAnglespecial(shot, h));
+    EXPECT_FALSE(h->IsAnglespecial(shot, h));  // once
 }
 
 TEST_F(HeroTest, EnemiesAimAtTheCopyThenTheDecoyThenTheHero) {

@@ -21,6 +21,7 @@
 #include "game/battle/csMissile.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csResourceManager.h"
 
 namespace {
@@ -123,7 +124,7 @@ csMissile* csHero::CreateMissile(float power) {
         bool tracking = false;
         if (special && target &&
             eng::Vector3::Distance(transform()->position(), target->transform()->position()) <=
-                special->m_fDist) {
+                special->DIST()) {
             float d = std::fabs((aim ? aim->eulerAngles().z : 0.f) - target->transform()->eulerAngles().z);
             if (d > 180.f) d = std::fabs(d - 360.f);
             tracking = d <= special->ANGLE();
@@ -150,12 +151,7 @@ csMissile* csHero::CreateMissile(float power) {
                     if (x > 0) bonus += x + PASSIVEADDPOWER(x);
                 }
                 if (const auto* inverse = PassiveComponent<csInverseHpattack>(slot)) {
-                    const double lost = 1.0 - HpFraction(*this);
-                    const float per = inverse->INCREASEPER();
-                    // Steps of lost HP; a zero step would be every step at once.
-                    const double steps = per > 0 ? std::trunc(lost / per) : 0.0;
-                    const float x =
-                        static_cast<float>(std::clamp(steps, 0.0, 1e6)) * power * inverse->m_fPower * 0.01f;
+                    const float x = inverse->Bonus(HpFraction(*this), power);
                     bonus += x + PASSIVEADDPOWER(x);
                 }
             }
@@ -210,7 +206,7 @@ void csHero::Relaunch(csRelaunch& relaunch, csMissile* missile, eng::Vector3 pos
     if (!obj) return;
     csMissile* copy = obj->AddComponent<csMissile>();
     const float power = missile->MISSILEPOWER();
-    InitMainmissile(copy, power, 1, PASSIVEADDPOWER(power) + relaunch.m_fBonuspower * static_cast<float>(n),
+    InitMainmissile(copy, power, 1, PASSIVEADDPOWER(power) + relaunch.ADDPOWER() * static_cast<float>(n),
                     false);
     copy->AddIngnoreCharacter(unit);
     relaunch.AddRelaunch(copy, n);
@@ -253,7 +249,7 @@ eng::Task csHero::CoReloadweapon(eng::Ref<csReloadweapon> passive) {
     const csReloadweapon* p = passive.get();
     if (!p) co_return;
     const int32_t count = p->SHOOTCOUNT();
-    const jsOperatorskill* skill = p->m_lpPassiveskill.get();
+    const jsOperatorskill* skill = p->m_lpSkill.get();
     const float delta = skill && skill->MISSILETYPE && !skill->MISSILETYPE->empty()
                             ? skill->MISSILETYPE->front().SHOOTDELTATIME
                             : 0.f;

@@ -15,6 +15,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMainweapon.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
@@ -303,19 +304,23 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
     const Case cases[] = {
         {"none", [](HeroWeaponTest*, Hero*) {}, 0},
         {"kill bonus",
-         [](HeroWeaponTest* t, Hero* h) { t->AddPassive<csKillplusattack>(h)->m_fAdddamage = 20; },
+         [](HeroWeaponTest* t, Hero* h) {
+             auto* plus = t->AddPassive<csKillplusattack>(h);
+             plus->m_fAdddamage = 0.2f;  // per stack and power
+             plus->m_iStack = 1;
+         },
          20 + 10},  // plus the passive add power: half of it
         {"low-HP bonus",
          [](HeroWeaponTest* t, Hero* h) {
              auto k = std::make_shared<jsOperatorskill>();
              k->ATTACKDATA1 = 0.1f;
-             t->AddPassive<csInverseHpattack>(h, k)->m_fPower = 5;
+             t->AddPassive<csInverseHpattack>(h, k)->m_fAdddamage = 5;
              h->m_dHP = 550;  // 0.45 lost: 4 whole steps
          },
          4 * 100 * 5 * 0.01f * 1.5f},
         {"a zero step gives no low-HP bonus",
          [](HeroWeaponTest* t, Hero* h) {
-             t->AddPassive<csInverseHpattack>(h, std::make_shared<jsOperatorskill>())->m_fPower = 5;
+             t->AddPassive<csInverseHpattack>(h, std::make_shared<jsOperatorskill>())->m_fAdddamage = 5;
              h->m_dHP = 550;
          },
          0},
@@ -349,7 +354,9 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
              auto k = std::make_shared<jsOperatorskill>();
              k->ATTACKDATA1 = 15;  // heading tolerance
              t->AddPassive<csAnglespcieal>(h, k)->m_fDist = 20;
-             t->AddPassive<csKillplusattack>(h)->m_fAdddamage = 20;
+             auto* plus = t->AddPassive<csKillplusattack>(h);
+             plus->m_fAdddamage = 0.2f;
+             plus->m_iStack = 1;
              h->skills = true;
              auto* s = t->AddSlot(h, 0);
              s->m_bHomeground = true;
@@ -390,7 +397,7 @@ TEST_F(HeroWeaponTest, AngleSpecialTracksOnlyNearTargetsOnACloseHeading) {
         auto* special = AddPassive<csAnglespcieal>(h, k);
         special->m_fDist = 20;
         h->CreateMissile(100);
-        EXPECT_EQ(special->m_iTracked, c.tracked ? 1 : 0) << c.target.y << " " << c.targetHeading;
+        EXPECT_EQ(special->m_hashTargets.size(), c.tracked ? 1u : 0u) << c.target.y << " " << c.targetHeading;
         eng::DestroyImmediate(h->gameObject());
         eng::DestroyImmediate(target->gameObject());
     }
@@ -407,8 +414,10 @@ protected:
         auto k = std::make_shared<jsOperatorskill>();
         k->ATTACKDATA2 = 20;  // the relaunch's spread
         relaunch = AddPassive<csRelaunch>(h, k);
-        relaunch->m_fBonuspower = 10;
+        relaunch->m_fAddpower = 10;
+        relaunch->m_fAngle = 20;
         combo = AddPassive<csCombopower>(h);
+        combo->m_iMaxstack = 5;  // room to count
         shot = h->CreateMissile(80);
     }
     // The hit of `shot` on the target at (0, 5), flying at 30 degrees.
@@ -428,10 +437,12 @@ TEST_F(RelaunchTest, AHitRelaunchesTowardTheNextEnemyInItsCone) {
     const float a = (40 + 90) / 57.29578f;
     MakeEnemy({10 * std::cos(a), 5 + 10 * std::sin(a), 0});
     Hit();
-    ASSERT_EQ(relaunch->m_lpRelaunched.size(), 1u);
-    const csMissile* copy = relaunch->m_lpRelaunched[0].first.get();
+    // The hit shot is entered as generation 1, then its relaunch.
+    ASSERT_EQ(relaunch->m_hashRelaunch.size(), 2u);
+    EXPECT_EQ(relaunch->m_hashRelaunch[0].first.get(), shot);
+    const csMissile* copy = relaunch->m_hashRelaunch[1].first.get();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(relaunch->m_lpRelaunched[0].second, 1);
+    EXPECT_EQ(relaunch->m_hashRelaunch[1].second, 1);
     EXPECT_NEAR(herobattle::Heading(copy->transform()), 40, 1e-2f);
     EXPECT_NEAR(copy->transform()->position().y, 5, 1e-4f);
     EXPECT_FLOAT_EQ(copy->MISSILEPOWER(), 80);
@@ -445,10 +456,11 @@ TEST_F(RelaunchTest, AHitRelaunchesTowardTheNextEnemyInItsCone) {
 
 TEST_F(RelaunchTest, WithoutAnEnemyInItsConeTheRelaunchScatters) {
     std::set<int> headings;
+    relaunch->m_iMaxrelaunch = 5;
+    relaunch->AddRelaunch(shot, 1);  // its relaunches are generation 2
     for (int i = 0; i < 20; ++i) {
-        relaunch->m_iGeneration = 2;
         Hit();
-        const csMissile* copy = relaunch->m_lpRelaunched.back().first.get();
+        const csMissile* copy = relaunch->m_hashRelaunch.back().first.get();
         const float z = herobattle::Heading(copy->transform());
         EXPECT_GE(z, 10 - 1e-3f);
         EXPECT_LE(z, 50 + 1e-3f);
@@ -462,20 +474,22 @@ TEST_F(RelaunchTest, WhatNeverRelaunches) {
     struct Case {
         const char* name;
         bool weaponShot, secondary;
-        int32_t generation;
+        bool exhausted;
         int combos;
     };
     const Case cases[] = {
-        {"a secondary shot", true, true, 1, 1},
-        {"not a weapon shot", false, false, 1, 0},
-        {"an exhausted relaunch", true, false, 0, 1},
+        {"a secondary shot", true, true, false, 1},
+        {"not a weapon shot", false, false, false, 0},
+        {"an exhausted relaunch", true, false, true, 1},
     };
     for (const Case& c : cases) {
-        relaunch->m_iGeneration = c.generation;
+        relaunch->m_hashRelaunch.clear();
+        relaunch->m_iMaxrelaunch = 1;
+        if (c.exhausted) relaunch->AddRelaunch(shot, 1);
         combo->m_iCombo = 0;
-        const size_t before = relaunch->m_lpRelaunched.size();
+        const size_t before = relaunch->m_hashRelaunch.size();
         Hit(c.weaponShot, c.secondary);
-        EXPECT_EQ(relaunch->m_lpRelaunched.size(), before) << c.name;
+        EXPECT_EQ(relaunch->m_hashRelaunch.size(), before) << c.name;
         EXPECT_EQ(combo->m_iCombo, c.combos) << c.name;
     }
 }
@@ -515,10 +529,13 @@ TEST_F(HeroWeaponTest, AnEndingShotIsForgottenByEverySkillThatTracksShots) {
     h->m_arrActiveobjects[1] = active->transform();
     csMissile* m = h->CreateMissile(80);
     h->m_arrZonemissiles.emplace_back(m);
+    guided->m_arrMissiles.emplace_back(m);
+    special->AddMissile(m, target);
+    activeguided->m_arrMissiles.emplace_back(m);
     h->DestroyMissile(m);
-    EXPECT_EQ(guided->m_iForgotten, 1);
-    EXPECT_EQ(special->m_iForgotten, 1);
-    EXPECT_EQ(activeguided->m_iForgotten, 1);
+    EXPECT_TRUE(guided->m_arrMissiles.empty());
+    EXPECT_TRUE(special->m_hashTargets.empty());
+    EXPECT_TRUE(activeguided->m_arrMissiles.empty());
     // The mines forget only their own mines, on the hero and on its copy.
     mine->ActiveLandmine();
     copymine->ActiveLandmine();
@@ -536,15 +553,22 @@ TEST_F(HeroWeaponTest, AnEndingShotIsForgottenByEverySkillThatTracksShots) {
 
 TEST_F(HeroWeaponTest, AFullMagazineRestartsTheReloadBuffs) {
     Hero* h = Gunner();
+    jsOperatorskill k = Skill("PASSIVE", "RELOADBUFF", {Shot(1)}, 2);
+    (*k.MISSILETYPE)[0].TIME = 10;  // the buff outlasts the test
+    const auto record = std::make_shared<const jsOperatorskill>(std::move(k));
     auto* a = AddPassive<csReloadbuff>(h);
+    a->InitReloadbuff(h, record, a->transform(), 0, 0, 0);
     auto* b = AddPassive<csReloadbuff>(h);
+    b->InitReloadbuff(h, record, b->transform(), 0, 0, 0);
+    const float speed = h->SPEED();
     h->ENERGYUI()->BULLETCOUNT(0);
     h->CompleteReloadweapon();
     EXPECT_TRUE(h->ENERGYUI()->ISRELOADING());
     RunFor(2.1f);
     EXPECT_EQ(Bullets(h), 30);
-    EXPECT_EQ(a->m_iReloads, 1);
-    EXPECT_EQ(b->m_iReloads, 1);
+    EXPECT_TRUE(a->m_bActive);
+    EXPECT_TRUE(b->m_bActive);
+    EXPECT_FLOAT_EQ(h->SPEED(), speed + 2 * 2);
 }
 
 TEST_F(HeroWeaponTest, RefillFillsTheMagazineAndTheAddedWeapons) {

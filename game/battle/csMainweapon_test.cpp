@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroMoveTest.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/csPassiveskills.h"
 
 namespace {
 
@@ -387,7 +388,9 @@ TEST_F(MainweaponFireTest, ItsShotsAreNoWeaponShotsAndCarryNoBonus) {
     auto k = std::make_shared<jsOperatorskill>();
     k->ATTACKDATA2 = 20;
     auto* relaunch = AddPassive<csRelaunch>(h, k);
-    AddPassive<csKillplusattack>(h)->m_fAdddamage = 50;
+    auto* plus = AddPassive<csKillplusattack>(h);
+    plus->m_fAdddamage = 50;
+    plus->m_iStack = 1;
     const csMissile* m = w->CreateMissile(120, h);
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->m_bMainmissile);
@@ -397,7 +400,7 @@ TEST_F(MainweaponFireTest, ItsShotsAreNoWeaponShotsAndCarryNoBonus) {
     EXPECT_EQ(m->m_tfParent.get(), w->transform());
     // The hit it reports does not relaunch.
     h->OnHitMonster(const_cast<csMissile*>(m), nullptr, {}, {}, target, m->m_bMainmissile, m->m_bSecondary);
-    EXPECT_TRUE(relaunch->m_lpRelaunched.empty());
+    EXPECT_TRUE(relaunch->m_hashRelaunch.empty());
 }
 
 TEST_F(MainweaponFireTest, TheTurretTracksItsTargetAtItsOwnRateEvenWhileReloading) {

@@ -12,6 +12,7 @@
 #include "game/battle/skills/csLandmine.h"
 #include "game/battle/skills/csMoveMine.h"
 #include "game/battle/skills/csMoveTurret.h"
+#include "game/battle/skills/csPassiveskills.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ void csSkillRegistry::FillStandins(Tables& t) {
     });
     p["PASSIVEPLUS"] = Add<csPassiveplus>([](csPassiveplus& c, const S& s, const K& k) {
         const float bonus = s.hero ? std::ceil(s.hero->WEAPONPOWER() * k.ATTACKDATA1) : 0.f;
-        return c.InitPassiveplus(s.hero, s.skill, s.passive, s.power, s.factor, bonus);
+        c.InitPassiveplus(s.hero, s.skill, s.passive, s.power, s.factor, bonus);
+        return c.PASSIVEPLUSPOWER();
     });
     p["ADDMAINWEAPON"] = Add<csAddweapon>([](csAddweapon& c, const S& s, const K&) {
         c.InitAddweapon(s.hero, s.skill, s.passive, s.factor, s.power, nullptr);
@@ -173,7 +175,7 @@ void csSkillRegistry::FillStandins(Tables& t) {
         return 0.f;
     });
     p["GUIDEDMISSILE"] = Add<csGuidedmissile>([](csGuidedmissile& c, const S& s, const K&) {
-        c.InitGuidedmissile(s.skill, s.hero, s.passive, s.power, s.factor, s.preview, true, 0, nullptr);
+        c.InitGuidedmissile(s.skill, s.hero, s.passive, s.power, s.factor, s.preview, true, 0.f, nullptr);
         return 0.f;
     });
     p["TURRET"] = Add<csMoveTurret>([](csMoveTurret& c, const S& s, const K&) {

@@ -24,145 +24,11 @@ void csSkillstandin::CountDead(csCharacter* unit, csCharacter* killer) {
     m_lpLastkiller = killer;
 }
 
-void csBigstrikearea::InitBigstrikearea(std::shared_ptr<const jsOperatorskill> k, csHero* h,
-                                        eng::Transform* t, float power, float factor) {
-    Record("csBigstrikearea::InitBigstrikearea", std::move(k), h, t, {power, factor}, nullptr);
-}
-
-void csBodysign::InitBodysign(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                              float power, float factor) {
-    Record("csBodysign::InitBodysign", std::move(k), h, t, {power, factor}, nullptr);
-    m_fBodydamage = power;
-}
-
-void csMainweaponup::InitMainweaponup(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                      float factor, float zero, float hp) {
-    Record("csMainweaponup::InitMainweaponup", std::move(k), nullptr, t, {factor, zero, hp}, nullptr);
-    m_fMaxenergy = hp;
-}
-
-void csGatlinggun::InitGatlinggun(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                  float factor, float power, const csEquipactlist* effects) {
-    Record("csGatlinggun::InitGatlinggun", std::move(k), h, t, {factor, power}, effects);
-}
-
-void csInverseHpattack::InitInverseHpattack(csHero* h, std::shared_ptr<const jsOperatorskill> k,
-                                            eng::Transform* t, float factor, float missilepower) {
-    Record("csInverseHpattack::InitInverseHpattack", std::move(k), h, t, {factor, missilepower}, nullptr);
-    m_fPower = missilepower;
-}
-
-void csReloadbuff::InitReloadbuff(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                  float missilepower, float factor, float power) {
-    Record("csReloadbuff::InitReloadbuff", std::move(k), h, t, {missilepower, factor, power}, nullptr);
-}
-
-void csGreenmushroom::InitGreenmushroom(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                        float hpfactor, const csEquipactlist* effects) {
-    Record("csGreenmushroom::InitGreenmushroom", std::move(k), nullptr, t, {hpfactor}, effects);
-    m_fHp = hpfactor;
-}
-
-float csGreenmushroom::SHIELDTIME() const {
-    const jsOperatorskill* k = m_lpSkill.get();
-    return k && k->MISSILETYPE && !k->MISSILETYPE->empty() ? k->MISSILETYPE->front().TIME : 0.f;
-}
-
-std::string csGreenmushroom::EFFECTNAME() const {
-    return m_lpSkill && m_lpSkill->ATTACKDATA3 ? *m_lpSkill->ATTACKDATA3 : std::string();
-}
-
-bool csGreenmushroom::IsResurrection() {
-    const bool armed = m_bArmed;
-    m_bArmed = false;
-    return armed;
-}
-
-void csGreenmushroom::ResetGreenmushroom() {
-    m_bArmed = true;
-    ++m_iResets;
-}
-
-float csPassiveplus::InitPassiveplus(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                     float power, float factor, float weaponbonus) {
-    Record("csPassiveplus::InitPassiveplus", std::move(k), h, t, {power, factor, weaponbonus}, nullptr);
-    return weaponbonus;
-}
-
-void csAddweapon::InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                float factor, float power, const csEquipactlist* effects) {
-    Record("csAddweapon::InitAddweapon", std::move(k), h, t, {factor, power}, effects);
-}
-
-void csMainstun::InitMainstun(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
-                              float power, const csEquipactlist* effects) {
-    Record("csMainstun::InitMainstun", std::move(k), nullptr, t, {factor, power}, effects);
-    m_fPower = power;
-}
-
-void csReloadweapon::InitAddweapon(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                   float factor, float power, float levelrate, float weaponpower,
-                                   const csEquipactlist* effects) {
-    Record("csReloadweapon::InitAddweapon", std::move(k), h, t, {factor, power, levelrate, weaponpower},
-           effects);
-    m_lpPassiveskill = m_lpSkill;
-    const float count = m_lpSkill ? m_lpSkill->ATTACKDATA1 : 0.f;
-    m_iShootcount = std::isfinite(count) ? static_cast<int32_t>(std::clamp(count, 0.f, 1000.f)) : 0;
-    m_fPower = weaponpower;
-}
-
-void csKilltoHp::InitKilltoHp(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                              float power, float factor, const csEquipactlist* effects) {
-    Record("csKilltoHp::InitKilltoHp", std::move(k), h, t, {power, factor}, effects);
-}
-
 void csCircleknife::InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor,
                                     float power, float speedfactor, float zero, const csEquipactlist* effects,
                                     bool hero, int32_t slot) {
     Record("csCircleknife::InitCircleknife", std::move(k), h, nullptr,
            {factor, power, speedfactor, zero, static_cast<float>(hero), static_cast<float>(slot)}, effects);
-}
-
-void csAnglespcieal::InitAnglespecial(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                      float criticaldamage, const csEquipactlist* effects) {
-    Record("csAnglespcieal::InitAnglespecial", std::move(k), nullptr, t, {criticaldamage}, effects);
-    m_fCriticaldamage = criticaldamage;
-}
-
-void csCombopower::InitCombopower(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                  float factor, float missilepower, const csEquipactlist* effects) {
-    Record("csCombopower::InitCombopower", std::move(k), h, t, {factor, missilepower}, effects);
-}
-
-void csAutoRecover::InitAutoRecover(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                    float heal, const csEquipactlist* effects) {
-    Record("csAutoRecover::InitAutoRecover", std::move(k), h, t, {heal}, effects);
-}
-
-void csCriticaldice::InitCriticaldice(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                      float criticaldamage, float missilepower) {
-    Record("csCriticaldice::InitCriticaldice", std::move(k), nullptr, t, {criticaldamage, missilepower},
-           nullptr);
-    m_fCriticaldamage = criticaldamage;
-    m_fMissilepower = missilepower;
-}
-
-void csGuidedmissile::InitGuidedmissile(std::shared_ptr<const jsOperatorskill> k, csHero* h,
-                                        eng::Transform* t, float power, float factor, bool preview, bool hero,
-                                        int32_t slot, const csEquipactlist* effects) {
-    Record("csGuidedmissile::InitGuidedmissile", std::move(k), h, t,
-           {power, factor, static_cast<float>(preview), static_cast<float>(hero), static_cast<float>(slot)},
-           effects);
-}
-
-void csKillplusattack::InitKillplusattack(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                          float factor, float missilepower) {
-    Record("csKillplusattack::InitKillplusattack", std::move(k), nullptr, t, {factor, missilepower}, nullptr);
-}
-
-void csMainweaponup21::InitMainweaponup(csHero* h, std::shared_ptr<const jsOperatorskill> k,
-                                        eng::Transform* t, float factor, float missilepower) {
-    Record("csMainweaponup21::InitMainweaponup", std::move(k), h, t, {factor, missilepower}, nullptr);
 }
 
 void csActivepowerUp::InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
@@ -171,29 +37,8 @@ void csActivepowerUp::InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k
     m_fPower = missilepower;
 }
 
-void csDistcritical::InitDistcritical(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                      float factor, float power) {
-    Record("csDistcritical::InitDistcritical", std::move(k), nullptr, t, {factor, power}, nullptr);
-    m_fPower = power;
-}
-
 void csCircleshield::InitCircleshield(std::shared_ptr<const jsOperatorskill> k, csHero* h, int32_t drones,
                                       float rate, const csEquipactlist* effects) {
     Record("csCircleshield::InitCircleshield", std::move(k), h, nullptr, {static_cast<float>(drones), rate},
            effects);
-}
-
-void csRelaunch::InitRelaunch(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
-                              float power, const csEquipactlist* effects) {
-    Record("csRelaunch::InitRelaunch", std::move(k), nullptr, t, {factor, power}, effects);
-    m_fBonuspower = power;
-}
-
-void csSplash::InitSplash(std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t, float power,
-                          float factor) {
-    Record("csSplash::InitSplash", std::move(k), h, t, {power, factor}, nullptr);
-}
-
-void csRelaunch::AddRelaunch(csMissile* missile, int32_t generation) {
-    m_lpRelaunched.emplace_back(missile, generation);
 }

@@ -35,6 +35,7 @@
 #include "game/battle/csWeird.h"
 #include "game/battle/csWorm.h"
 #include "game/battle/skills/csStrikerskills.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csResourceManager.h"
@@ -884,7 +885,7 @@ float csStriker::CRITICALDICE0(eng::Vector3 position) {
                 m_lpWeapondata->PULLTYPE, m_lpWeapondata->PULLDATA, false, nullptr);
         }
     }
-    return dice->m_fCriticaldamage;
+    return dice->ADDCRITICALDAMAGE();
 }
 
 bool csStriker::Damage(int32_t /*kind*/, eng::Transform* /*source*/, csCharacter* /*attacker*/) {

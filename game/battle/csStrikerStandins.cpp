@@ -26,10 +26,3 @@ void csBoomerang::InitBoomerang(csStriker* striker, std::shared_ptr<const jsMiss
     m_fZero = zero;
     m_arrWeirdtags = weirds;
 }
-
-void csAnglespcieal::AddMissile(csMissile* missile, csCharacter* target) {
-    ++m_iTracked;
-    m_arrMissiles.emplace_back(missile, target);
-}
-
-void csGuidedmissile::ShootMissile(eng::Transform* from, int32_t /*slot*/) { m_arrShots.emplace_back(from); }

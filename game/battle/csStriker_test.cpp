@@ -19,6 +19,7 @@
 #include "game/battle/csStrikermovePoint.h"
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/csWeird.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/state/csUserManager.h"
 
 namespace {
@@ -578,20 +579,22 @@ TEST_F(StrikerTest, AngleSkillMarksShotsAlignedWithTheTarget) {
     auto* holder = eng::GameObject::Create("Passive", s->gameObject());
     auto* skill = holder->AddComponent<csAnglespcieal>();
     skill->m_fDist = 15.f;
-    skill->m_fAngle = 20.f;
+    auto record = std::make_shared<jsOperatorskill>();
+    record->ATTACKDATA1 = 20.f;  // the heading tolerance
+    skill->m_lpSkill = record;
     s->m_tfPassiveskills[2] = holder->transform();
     TargetUnit* enemy = MakeEnemy({0.f, 10.f, 0.f});
     s->TARGETMONSTER(enemy);
     enemy->transform()->SetEulerAngles({0.f, 0.f, 350.f});  // 10 degrees off, folded
     s->CreateMissile(0.f);
-    EXPECT_EQ(skill->m_arrMissiles.size(), 2u);
+    EXPECT_EQ(skill->m_hashTargets.size(), 2u);
     enemy->transform()->SetEulerAngles({0.f, 0.f, 90.f});
     s->CreateMissile(0.f);
-    EXPECT_EQ(skill->m_arrMissiles.size(), 2u);
+    EXPECT_EQ(skill->m_hashTargets.size(), 2u);
     enemy->transform()->SetEulerAngles({0.f, 0.f, 0.f});
     enemy->transform()->SetPosition({0.f, 16.f, 0.f});
     s->CreateMissile(0.f);
-    EXPECT_EQ(skill->m_arrMissiles.size(), 2u);
+    EXPECT_EQ(skill->m_hashTargets.size(), 2u);
 }
 
 // The burst's power: W + W (reload - 1) + W (distance - 1) + W (time - 1) + W count.
@@ -678,19 +681,30 @@ TEST_F(StrikerTest, FasterSkillShortensTheGaps) {
 TEST_F(StrikerTest, EmptyMagazineLaunchesTheGuidedMissiles) {
     csStriker* s = MakeStriker({});
     auto* guided = s->gameObject()->AddComponent<csGuidedmissile>();
-    guided->m_Attackmissile.SHOOTCOUNT = 3;
-    guided->m_Attackmissile.SHOOTDELTATIME = 0.25f;
+    // Each launch is an active volley of three from the weapon's muzzle "Guided", 0.25 s apart.
+    jsAttackMissile row;
+    row.UNIQINDEX = strikertest::kShotIndex;
+    row.SHOOTCOUNT = 3;
+    row.SHOOTDELTATIME = 0.25f;
+    row.AXISNAME = "Guided";
+    row.TIME = 100.f;
+    auto record = std::make_shared<jsOperatorskill>();
+    record->MISSILETYPE = std::vector<jsAttackMissile>{row};
+    guided->InitGuidedmissile(record, s, s->m_tfWeapon.get(), 1, 1, false, false, 0, nullptr);
+    auto* muzzle = eng::GameObject::Create("Guided", s->m_tfWeapon->gameObject());
     s->m_lpGuidedmissile = guided;
     s->StartMissile(true);
     step.RunFor(1.f);
-    EXPECT_TRUE(guided->m_arrShots.empty());  // bullets left after the first burst
+    EXPECT_TRUE(guided->m_arrMissiles.empty());  // bullets left after the first burst
     step.RunFor(0.2f);
     s->StartMissile(true);
     step.RunFor(0.95f);  // five shots end at 0.625 s; launches follow every 0.25 s
-    EXPECT_EQ(guided->m_arrShots.size(), 1u);
+    EXPECT_EQ(guided->m_arrMissiles.size(), 1u);
     step.RunFor(0.6f);
-    ASSERT_EQ(guided->m_arrShots.size(), 3u);
-    EXPECT_EQ(guided->m_arrShots[0].get(), s->m_tfWeapon.get());
+    // Launches at 0.875, 1.125 and 1.375 s: three, two and one volleys by 1.55 s.
+    ASSERT_EQ(guided->m_arrMissiles.size(), 6u);
+    EXPECT_EQ(guided->m_arrMissiles[0]->m_tfParent.get(), muzzle->transform());
+    EXPECT_EQ(guided->m_arrMissiles[0]->m_iHeroattacktype, csSkillvalues::ATTACK_SKILL);
 }
 
 TEST_F(StrikerTest, UserLaserIsRecycledAtTheBurstEnd) {
@@ -1011,7 +1025,7 @@ TEST_F(StrikerTest, CriticalDiceFiresItsMissileAndAnswersItsBonus) {
     EXPECT_FALSE(s->ISCRITICALDICE());
     EXPECT_FLOAT_EQ(s->CRITICALDICE0({}), 0.f);
     auto* dice = s->gameObject()->AddComponent<csCriticaldice>();
-    dice->m_fCriticaldamage = 0.7f;
+    dice->m_fAddcriticaldamage = 0.7f;
     s->m_lpCriticaldice = dice;
     EXPECT_TRUE(s->ISCRITICALDICE());
     EXPECT_FLOAT_EQ(s->CRITICALDICE0({}), 0.7f);  // no dice missile: nothing fired
