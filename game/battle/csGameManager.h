@@ -430,10 +430,10 @@ public:
     eng::Ref<eng::LineRenderer> m_lrGuideline;  // added at the first set-up, under the hero
     eng::Ref<csBackground> m_objBackground;     // replaced at every set-up
     eng::Ref<eng::GameObject> m_objNoiseeffect;
-    int32_t m_iNoiselevel = 0;      // 0..4
+    int32_t m_iNoiselevel = 0;  // 0..4
     int32_t m_iCurnoisestage = 0;
-    int32_t m_iNoisestage = 0;      // also the highest boss damage of the cut-in
-    std::vector<int32_t> m_listNoise;  // "CUTTYPE" of the mission rows
+    int32_t m_iNoisestage = 0;                      // also the highest boss damage of the cut-in
+    std::vector<int32_t> m_listNoise;               // "CUTTYPE" of the mission rows
     eng::Ref<eng::ObjectTemplate> m_pfSingleback;   // HUD background of missions and the tutorial
     eng::Ref<eng::ObjectTemplate> m_pfMosungback;   // of decoy battles
     eng::Ref<eng::ObjectTemplate> m_pfPvpsoloback;  // of PvP solo
@@ -452,13 +452,13 @@ public:
     std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfBossdamagecut;
     std::array<eng::Ref<eng::GameObject>, 2> m_objBossdamagecut;
     eng::Ref<eng::ObjectTemplate> m_pfBonuseffect, m_pfBonuseffect2, m_pfVictory;
-    eng::Ref<eng::GameObject> m_objButtonparent;  // HUD buttons and the stick pad
+    eng::Ref<eng::GameObject> m_objButtonparent;      // HUD buttons and the stick pad
     std::array<eng::Vector2, 4> m_vSkillbuttonpos{};  // home positions of the skill buttons
     std::vector<eng::Ref<eng::GameObject>> m_objDashicons;
     std::array<eng::Ref<eng::Text>, 2> m_strStrikercooltime;
     eng::Ref<eng::SkeletonGraphic> m_Operator;  // the auto-mode panel's operator
-    std::string m_strLeadoperatorspine;          // skeleton path of the lobby's lead operator
-    int32_t m_iLeadoperatorskingrade = 0;        // 0, or 4, 5, 6 by the lead operator's skin
+    std::string m_strLeadoperatorspine;         // skeleton path of the lobby's lead operator
+    int32_t m_iLeadoperatorskingrade = 0;       // 0, or 4, 5, 6 by the lead operator's skin
     eng::Ref<eng::GameObject> m_objRightui, m_objAutoRightback;
     eng::Ref<eng::GameObject> m_objComboemblem;  // missions ending in 1
     eng::Ref<eng::GameObject> m_objCombopan;     // carries the combo panel
@@ -560,14 +560,14 @@ public:
     virtual void ShowActivebuttonCooltime(int32_t /*slot*/) {}
     virtual void DropWarpway() {}
     virtual void DestroyBossDamageCut() {}
-    virtual void StartWarpWalk() {}       // the auto-pilot's walk to the open warp zone
+    virtual void StartWarpWalk() {}         // the auto-pilot's walk to the open warp zone
     virtual void StartStrikerCooltime() {}  // the striker buttons' cool-down labels
     // Chat news during a battle (the decoy header's chat mark).
     virtual void OnChatM(const CHS_CHAT_M& /*rec*/) {}
     // The result and mode HUD screens of the backgrounds.
     virtual void InitMosunggameui(eng::GameObject* /*background*/, csHero* /*decoy*/) {}
-    virtual void InitPvpsoloui(eng::GameObject* /*background*/, const std::string& /*name*/,
-                               int64_t /*exp*/, int32_t /*leadoperatorindex*/) {}
+    virtual void InitPvpsoloui(eng::GameObject* /*background*/, const std::string& /*name*/, int64_t /*exp*/,
+                               int32_t /*leadoperatorindex*/) {}
 
 private:
     void InitCreation();
@@ -587,5 +587,7 @@ private:
     void PlayMusic(std::string_view path);
     void ClearBossgauges();
     void DestroyChildren(eng::GameObject* parent);
+    // Back under the in-game root (a scene root without one).
+    void Unparent();
     // ==== end of set-up ====
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/battle/csWorm.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSoundManager.h"
@@ -39,7 +41,8 @@ std::string UserId() {
 }
 
 std::string Without(std::string text, std::string_view part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 
@@ -74,9 +77,9 @@ void csGameManager::WriteResumeSnapshot() {
     eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
     eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
     for (int32_t i = 0; i < 2; ++i)
-        for (const char* key : {"GAMING.REWARD.OPERATOR.COUNT", "GAMING.REWARD.ITEM.COUNT", "GAMING.REWARD.PINK.COUNT",
-                                "GAMING.REWARD.PARTS.COUNT", "GAMING.REWARD.OPERATOREQUIP.COUNT",
-                                "GAMING.REWARD.SPACESHIPEQUIP.COUNT"})
+        for (const char* key : {"GAMING.REWARD.OPERATOR.COUNT", "GAMING.REWARD.ITEM.COUNT",
+                                "GAMING.REWARD.PINK.COUNT", "GAMING.REWARD.PARTS.COUNT",
+                                "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"})
             eng::PlayerPrefs::SetInt(key + std::to_string(i), 0);
     const csWaveManager* mode = MODEMANAGER();
     eng::PlayerPrefs::SetString("GAMING.WAVEFILE", mode ? mode->WAVEFILENAME() : std::string());
@@ -98,9 +101,9 @@ void csGameManager::WriteResumeSnapshot() {
     eng::PlayerPrefs::SetInt("GAMING.FLEETENERGY.B", user->m_iFleetenergyB);
 }
 
-void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_t wavecount, int32_t battletype,
-                                   int32_t enemyoperator, const csMissionrows* rows, int32_t /*unused*/,
-                                   bool resume) {
+void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_t wavecount,
+                                   int32_t battletype, int32_t enemyoperator, const csMissionrows* rows,
+                                   int32_t /*unused*/, bool resume) {
     BindScene();
     // 1.
     if (eng::GameObject* option = m_btnOption.get()) option->SetActive(battletype != 6);
@@ -113,9 +116,11 @@ void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_
         if (const auto* emblem = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Ingame/Emblem_Combo"))
             m_objComboemblem = eng::Instantiate(emblem, back, at, eng::Quaternion::identity());
         eng::GameObject* engine = back->FindChild("engine");
-        if (const auto* combo = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Ingame/Combo"); combo && engine) {
+        if (const auto* combo = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Ingame/Combo");
+            combo && engine) {
             m_objCombopan = eng::Instantiate(combo, engine);
-            if (eng::GameObject* pan = m_objCombopan.get()) pan->transform()->SetLocalPosition({90.f, -220.f, 0.f});
+            if (eng::GameObject* pan = m_objCombopan.get())
+                pan->transform()->SetLocalPosition({90.f, -220.f, 0.f});
         }
     }
     // 3.-4.
@@ -154,7 +159,8 @@ void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_
                     if (copy) copy->transform()->SetLocalScale({1.f, 1.f, 1.f});
                     int32_t cut = 0;
                     if (battletype == 1)
-                        if (const std::string* c = Field(row, "CUTTYPE"); c && !c->empty() && ParseInt(*c, cut))
+                        if (const std::string* c = Field(row, "CUTTYPE");
+                            c && !c->empty() && ParseInt(*c, cut))
                             m_listNoise.push_back(cut);
                 }
                 eng::Destroy(marker);
@@ -189,9 +195,11 @@ void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_
             const std::string n = std::to_string(k + 1);
             inplay[k] = eng::PlayerPrefs::GetBool("GAMING.STRIKER.ISPLAY" + n, false);
             if (inplay[k])
-                playtimes[k] = static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.PLAYTIME" + n, 0.0));
+                playtimes[k] =
+                    static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.PLAYTIME" + n, 0.0));
             else
-                cooltimes[k] = static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.COOLTIME" + n, 0.0));
+                cooltimes[k] =
+                    static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.COOLTIME" + n, 0.0));
         }
         if (csHero* hero = m_lpHero.get()) hero->ShowStriker(inplay, playtimes, cooltimes);
     }
@@ -213,7 +221,8 @@ eng::Task csGameManager::CoWaveBossIcons(csMissionrows rows) {
     const eng::ObjectTemplate* tmpl = m_pfBossicon.get();
     if (!tmpl) co_return;
     for (const auto& row : rows) {
-        eng::GameObject* icon = eng::Instantiate(tmpl, parent, parent->transform()->position(), eng::Quaternion::identity());
+        eng::GameObject* icon =
+            eng::Instantiate(tmpl, parent, parent->transform()->position(), eng::Quaternion::identity());
         if (!icon) continue;
         const std::string* check = Field(row, "WAVECHECK");
         const std::string wc = check ? *check : std::string();
@@ -225,10 +234,12 @@ eng::Task csGameManager::CoWaveBossIcons(csMissionrows rows) {
     }
 }
 
-bool csGameManager::ShowBattleStart(std::string_view label, int32_t missionindex, int32_t wave, int32_t /*unused*/,
-                                    int32_t totalwaves, bool bosswave, int32_t enemyoperator, int32_t monsterlevel,
-                                    float maskscale, int32_t battletype, const std::vector<jsTimeline>* bossrows,
-                                    float extrahp, bool healer, int32_t healertime, std::string_view banner2) {
+bool csGameManager::ShowBattleStart(std::string_view label, int32_t missionindex, int32_t wave,
+                                    int32_t /*unused*/, int32_t totalwaves, bool bosswave,
+                                    int32_t enemyoperator, int32_t monsterlevel, float maskscale,
+                                    int32_t battletype, const std::vector<jsTimeline>* bossrows,
+                                    float extrahp, bool healer, int32_t healertime,
+                                    std::string_view banner2) {
     // 1.
     DropWarpway();
     if (eng::GameObject* back = m_uiGameback.get()) back->SetActive(false);
@@ -267,8 +278,8 @@ bool csGameManager::ShowBattleStart(std::string_view label, int32_t missionindex
                 if (eng::RectTransform* rt = banner->rectTransform(); rt && canvas->rectTransform())
                     rt->SetSizeDelta(canvas->rectTransform()->rect().size());
                 if (auto* start = banner->GetComponent<csBattlestart>())
-                    started = start->StartBattleAni(label, missionindex, wave, totalwaves, true, enemyoperator,
-                                                    battletype, m_iNoisestage, banner2);
+                    started = start->StartBattleAni(label, missionindex, wave, totalwaves, true,
+                                                    enemyoperator, battletype, m_iNoisestage, banner2);
             }
         }
         // 5. boss gauges
@@ -279,20 +290,28 @@ bool csGameManager::ShowBattleStart(std::string_view label, int32_t missionindex
                 PlayMusic("Sound/VUZA_BGM_IN_BOSS");
             const csJsondatas* data = csJsondatas::INSTANCE.get();
             for (const jsTimeline& row : *bossrows) {
-                double hp = data ? data->GetMonsterHp(row.MONSTERINDEX, std::max(row.MONSTERLEVEL, monsterlevel),
-                                                      m_iMissionmode, WAVEMONSTERHP() + extrahp)
-                                 : 0.0;
+                double hp = 0.0;
+                try {
+                    if (data)
+                        hp = data->GetMonsterHp(row.MONSTERINDEX, std::max(row.MONSTERLEVEL, monsterlevel),
+                                                m_iMissionmode, WAVEMONSTERHP() + extrahp);
+                } catch (const csTableError& e) {
+                    // A boss the tables cannot size gets no gauge rather than ending the battle.
+                    eng::Debug::LogError("boss gauge of row {}: {}", row.UNIQINDEX, e.what());
+                    continue;
+                }
                 if (row.DANGLECOUNT > 1) hp *= row.DANGLECOUNT;
                 if (ISABYSSGAME()) {
                     if (csAbyssUi* hud = m_AybssIngameui.get())
-                        if (csBossgauge* gauge = hud->m_uiBossgauge.get()) gauge->InitBossguage(row.UNIQINDEX, hp);
+                        if (csBossgauge* gauge = hud->m_uiBossgauge.get())
+                            gauge->InitBossguage(row.UNIQINDEX, hp);
                     continue;
                 }
                 eng::GameObject* parent = m_tfBossgaugeparent.get();
                 const eng::ObjectTemplate* gt = m_pfBossgauge.get();
                 if (!parent || !gt) continue;
-                eng::GameObject* obj =
-                    eng::Instantiate(gt, parent, parent->transform()->position(), eng::Quaternion::identity());
+                eng::GameObject* obj = eng::Instantiate(gt, parent, parent->transform()->position(),
+                                                        eng::Quaternion::identity());
                 csBossgauge* gauge = obj ? obj->GetComponent<csBossgauge>() : nullptr;
                 if (!gauge) continue;
                 gauge->InitBossguage(row.UNIQINDEX, hp);
@@ -335,7 +354,8 @@ void csGameManager::ISGAMETIMING(bool value) {
     ResetWaveTime();
     if (!old)
         if (csHero* hero = m_lpHero.get()) {
-            for (int32_t slot = 0; slot < 4; ++slot) StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
+            for (int32_t slot = 0; slot < 4; ++slot)
+                StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
             hero->GameStart();
         }
 }
@@ -343,7 +363,8 @@ void csGameManager::ISGAMETIMING(bool value) {
 void csGameManager::JUSTPAUSE(bool value) {
     m_bGametiming = value;
     if (value && m_lpHero)
-        for (int32_t slot = 0; slot < 4; ++slot) StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
+        for (int32_t slot = 0; slot < 4; ++slot)
+            StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
 }
 
 void csGameManager::NOUINPUTKEY(bool value) {
@@ -375,7 +396,8 @@ void csGameManager::ISWAVING(bool value) {
 
 void csGameManager::RefreshGamemode(bool restartskillchecks) {
     if (restartskillchecks)
-        for (int32_t slot = 0; slot < 4; ++slot) StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
+        for (int32_t slot = 0; slot < 4; ++slot)
+            StartCoroutine(CoCheckActiveButton(slot), "CoCheckActiveButton");
     const std::string key = UserId() + "_ISAUTOMODE";
     const bool automode = eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
     ISAUTOPILOT((automode && !ISABYSSGAME()) || BATTLETYPE() == 3);
@@ -386,6 +408,6 @@ void csGameManager::RefreshGamemode(bool restartskillchecks) {
     m_bFixedpad = eng::PlayerPrefs::GetBool("ISDPADPOS", false);
     if (m_bFixedpad)
         if (eng::GameObject* pad = m_objStickpad.get())
-            pad->transform()->SetLocalPosition(
-                {eng::PlayerPrefs::GetFloat("DPADPOSX", -576.f), eng::PlayerPrefs::GetFloat("DPADPOSY", -216.f), 0.f});
+            pad->transform()->SetLocalPosition({eng::PlayerPrefs::GetFloat("DPADPOSX", -576.f),
+                                                eng::PlayerPrefs::GetFloat("DPADPOSY", -216.f), 0.f});
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -24,14 +25,15 @@
 #include "game/battle/csPvpsoloIngameUi.h"
 #include "game/battle/csStrikermoveIncircle.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csResourceManager.h"
 
 namespace {
 
-constexpr const char* kLeagues[12] = {"",         "IRON",    "BRONZE", "SILVER",     "GOLD",    "PLATINUM",
-                                      "DIAMOND",  "ACE",     "CHALLENGER", "GENERAL", "EMPEROR", "CELESTIAL"};
+constexpr const char* kLeagues[12] = {"",        "IRON", "BRONZE",     "SILVER",  "GOLD",    "PLATINUM",
+                                      "DIAMOND", "ACE",  "CHALLENGER", "GENERAL", "EMPEROR", "CELESTIAL"};
 
 void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.get()) o->SetActive(on);
@@ -95,7 +97,8 @@ void csGameManager::SetAbyssinfo(const csTeamloadout* /*unused*/, int32_t wave, 
             marker->SetParent(nullptr, true);
             for (int i = 1; i < parent->childCount(); ++i) eng::Destroy(parent->GetChild(i));
             for (int32_t i = 0; i < markercount; ++i)
-                eng::Instantiate(marker, parent, parent->transform()->position(), eng::Quaternion::identity());
+                eng::Instantiate(marker, parent, parent->transform()->position(),
+                                 eng::Quaternion::identity());
             eng::Destroy(marker);
         }
     }
@@ -139,7 +142,13 @@ void csGameManager::SetPvp3on3info(int32_t side, int32_t leaguescore, const std:
     Show(m_btnAutomodeinfo, false);
     LeadOperator(true);
     const csJsondatas* data = csJsondatas::INSTANCE.get();
-    const csRow row = data ? data->GetPvpLeagueLevel(2, leaguescore) : csRow();
+    csRow row;
+    try {
+        if (data) row = data->GetPvpLeagueLevel(2, leaguescore);
+    } catch (const csTableError& e) {
+        // Without the league table the header shows no level or mark, and the battle goes on.
+        eng::Debug::LogError("three-on-three header: {}", e.what());
+    }
     if (csPvpsoloIngameUi* hud = m_Pvp3on3Ingameui.get()) {
         const bool mine = side == 1;
         eng::Text* arena = (mine ? hud->m_strMyarenalevel : hud->m_strEnemyarenalevel).get();
@@ -177,7 +186,8 @@ void csGameManager::SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, 
     m_objWarpzone = checkpoint;
     m_bWarpmove = true;
     checkpoint->transform()->SetPosition({x, y, 0.f});
-    if (eng::GameObject* mask = m_objRedmask.get()) mask->transform()->SetLocalScale({100000.f, 100000.f, 1.f});
+    if (eng::GameObject* mask = m_objRedmask.get())
+        mask->transform()->SetLocalScale({100000.f, 100000.f, 1.f});
     const float len = std::sqrt(x * x + y * y);
     const float dx = len > 0.00001f ? x / len : 0.f;
     const float dy = len > 0.00001f ? y / len : 0.f;
@@ -185,7 +195,8 @@ void csGameManager::SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, 
     const csHero* hero = m_lpHero.get();
     const eng::Vector3 from = hero ? hero->transform()->position() : eng::Vector3{};
     if (const eng::ObjectTemplate* way = m_pfWarpway[0].get()) {
-        eng::GameObject* obj = eng::Instantiate(way, nullptr, from, eng::Quaternion::Euler({0.f, 0.f, angle - 90.f}));
+        eng::GameObject* obj =
+            eng::Instantiate(way, nullptr, from, eng::Quaternion::Euler({0.f, 0.f, angle - 90.f}));
         if (auto* line = obj ? obj->GetComponent<eng::LineRenderer>() : nullptr) {
             line->SetPositionCount(2);
             line->SetPosition(0, {from.x, from.y, 1.1f});
@@ -196,8 +207,9 @@ void csGameManager::SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, 
     if (eng::LineRenderer* guide = m_lrGuideline.get()) guide->SetPositionCount(0);
 }
 
-void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamloadout*>& loadouts, int32_t /*unused*/,
-                                const csOwnedequiptable* equipsA, const csOwnedshipequiptable* equipsB, bool flag) {
+void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamloadout*>& loadouts,
+                                int32_t /*unused*/, const csOwnedequiptable* equipsA,
+                                const csOwnedshipequiptable* equipsB, bool flag) {
     if (!ship) return;
     csUserManager* user = csUserManager::INSTANCE.get();
     for (int32_t a = 0; a < 2; ++a) {
@@ -206,11 +218,11 @@ void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamload
         if (!team || team->m_Operators[0].m_iUniqindex <= 0 || team->m_Spaceship.m_iUniqindex <= 0) continue;
         const float x = a == 0 ? 6.f : -6.f;
         eng::GameObject* sensor = NewSensor({x, 0.f, 0.f});
-        csHero* built = CreateHero(sensor, x, 0.f, 0.f, team->m_Spaceship.m_iSpaceshipindex, team->m_Spaceship.m_iLevel,
-                                   team->m_Operators, user ? &user->m_hashMyoperators : nullptr, team, false, equipsA,
-                                   equipsB, ship->TEAMNUMBER(), user ? user->m_iAddhp : 0,
-                                   user ? user->m_iAddpower : 0, flag, false, nullptr, true,
-                                   a == 0 ? "STRIKER A" : "STRIKER B", 0, false);
+        csHero* built =
+            CreateHero(sensor, x, 0.f, 0.f, team->m_Spaceship.m_iSpaceshipindex, team->m_Spaceship.m_iLevel,
+                       team->m_Operators, user ? &user->m_hashMyoperators : nullptr, team, false, equipsA,
+                       equipsB, ship->TEAMNUMBER(), user ? user->m_iAddhp : 0, user ? user->m_iAddpower : 0,
+                       flag, false, nullptr, true, a == 0 ? "STRIKER A" : "STRIKER B", 0, false);
         auto* striker = dynamic_cast<csNewstriker*>(built);
         if (!striker) {
             eng::Destroy(sensor);
@@ -218,7 +230,8 @@ void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamload
             continue;
         }
         ship->AddStriker(a, striker);
-        float radius = WeaponRange(team->m_Operators[0].m_iOperatorindex, team->m_Operators[0].m_iAwaken) * 0.9f;
+        float radius =
+            WeaponRange(team->m_Operators[0].m_iOperatorindex, team->m_Operators[0].m_iAwaken) * 0.9f;
         if (ISPVPGAME() && striker->TEAMNUMBER() == 1) radius *= 0.7f;
         if (auto* circle = sensor->GetComponent<eng::CircleCollider2D>()) {
             circle->SetIsTrigger(true);
@@ -248,8 +261,8 @@ void csGameManager::CreateFriend(int32_t operatorindex) {
     loadout.m_iSpaceshipid = current.m_iSpaceshipid;
     loadout.m_Spaceshipdata = current.m_Spaceshipdata;
     csHero* buddy = CreateHero(sensor, 0.f, 6.f, 0.f, current.m_Spaceship.m_iSpaceshipindex, 1, operators,
-                               &user->m_hashMyoperators, &loadout, false, nullptr, nullptr, hero->TEAMNUMBER(), 0, 0,
-                               false, false, nullptr, false, "", 0, true);
+                               &user->m_hashMyoperators, &loadout, false, nullptr, nullptr,
+                               hero->TEAMNUMBER(), 0, 0, false, false, nullptr, false, "", 0, true);
     if (!buddy) {
         eng::Destroy(sensor);
         return;
@@ -261,18 +274,20 @@ void csGameManager::CreateFriend(int32_t operatorindex) {
     }
     if (buddy->TEAMNUMBER() == 1)
         if (eng::Transform* body = buddy->ROTPARENT())
-            if (auto* circle = body->gameObject()->GetComponent<eng::CircleCollider2D>()) circle->SetRadius(range * 0.7f);
+            if (auto* circle = body->gameObject()->GetComponent<eng::CircleCollider2D>())
+                circle->SetRadius(range * 0.7f);
     sensor->SetParent(buddy->gameObject(), false);
     sensor->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     sensor->GetComponent<csCollisionManager>()->m_lpOne = buddy;
     buddy->gameObject()->AddComponent<csStrikermoveIncircle>()->InitMove(hero->gameObject(), nullptr);
     if (const auto* fx = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/Missile_Striker_Summon"))
-        if (eng::GameObject* effect = eng::Instantiate(fx, buddy->gameObject(), buddy->transform()->position(),
-                                                       transform()->rotation()))
+        if (eng::GameObject* effect = eng::Instantiate(
+                fx, buddy->gameObject(), buddy->transform()->position(), transform()->rotation()))
             StartCoroutine(csResourceManager::DestroyEffect(effect, 1.f));
 }
 
-void csGameManager::SetEnemyOperatorSpine(int32_t operatorindex, eng::SkeletonGraphic* figure, eng::GameObject* back) {
+void csGameManager::SetEnemyOperatorSpine(int32_t operatorindex, eng::SkeletonGraphic* figure,
+                                          eng::GameObject* back) {
     eng::Color colour{0.97f, 0.49f, 0.59f, 1.f};
     if (operatorindex >= 1)
         if (const csJsondatas* data = csJsondatas::INSTANCE.get())

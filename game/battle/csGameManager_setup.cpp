@@ -90,7 +90,13 @@ void csGameManager::BindScene() {
     }
     for (size_t i = 0; i < m_btnSkill.size(); ++i)
         if (eng::GameObject* b = m_btnSkill[i].get())
-            if (const eng::RectTransform* rt = b->rectTransform()) m_vSkillbuttonpos[i] = rt->anchoredPosition();
+            if (const eng::RectTransform* rt = b->rectTransform())
+                m_vSkillbuttonpos[i] = rt->anchoredPosition();
+}
+
+void csGameManager::Unparent() {
+    // Without the main scene the manager becomes a root rather than go with the hero.
+    gameObject()->SetParent(IngameRoot(), false);
 }
 
 float csGameManager::WeaponRange(int32_t operatorindex, int32_t awaken) {
@@ -180,7 +186,8 @@ void csGameManager::ModeHud(int32_t battletype, eng::GameObject* canvas) {
     const eng::Vector3 at = canvas->transform()->position();
     if (battletype == 7) {
         const auto* tmpl = m_pfAybssIngameui.get();
-        eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl, canvas, at, eng::Quaternion::identity()) : nullptr;
+        eng::GameObject* obj =
+            tmpl ? eng::Instantiate(tmpl, canvas, at, eng::Quaternion::identity()) : nullptr;
         if (!obj) return;
         FitToCanvas(obj, canvas);
         obj->SetActive(true);
@@ -259,11 +266,11 @@ void csGameManager::HudButtons(const csTeamloadout* team, bool full) {
     }
 }
 
-void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missionmode, int32_t backgroundnumber,
-                                    int32_t spaceshipindex, int32_t spaceshiplevel,
-                                    const csOwnedoperators& operators, const csTeamloadout* team, bool heroflag,
-                                    int32_t /*unused2*/, int32_t element, int32_t battletype, bool resume,
-                                    const csUpgradegrid* grid, int32_t /*unused3*/) {
+void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missionmode,
+                                    int32_t backgroundnumber, int32_t spaceshipindex, int32_t spaceshiplevel,
+                                    const csOwnedoperators& operators, const csTeamloadout* team,
+                                    bool heroflag, int32_t /*unused2*/, int32_t element, int32_t battletype,
+                                    bool resume, const csUpgradegrid* grid, int32_t /*unused3*/) {
     BindScene();
     // 1. cool-downs
     m_fActiveremaincooltime.fill(0.f);
@@ -275,8 +282,9 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
             eng::Destroy(o);
         }
     }
-    for (const char* path : {"Prefabs/Item/Buffbox_tag", "Prefabs/Item/Buffbox_change", "Prefabs/UI/Damage_Coin_L",
-                             "Prefabs/UI/Damage_Coin_S", "Prefabs/Char/Unit_Enemy_SD"})
+    for (const char* path :
+         {"Prefabs/Item/Buffbox_tag", "Prefabs/Item/Buffbox_change", "Prefabs/UI/Damage_Coin_L",
+          "Prefabs/UI/Damage_Coin_S", "Prefabs/Char/Unit_Enemy_SD"})
         Warm(path);
     for (const auto* t : {m_pfHealerway.get(), m_pfBattlestart.get(), m_pfHealerspaceship.get(),
                           m_pfDamagecount.get(), m_pfArrow.get()})
@@ -343,9 +351,11 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
     // 17. the player's range sensor reaches as far as the first operator's weapon
     const ZGS_MYOPERATOR& first = team ? team->m_Operators[0] : operators[0];
     float radius = WeaponRange(first.m_iOperatorindex, first.m_iAwaken) * 0.9f;
-    // 18. the hero ship and its strikers
-    csHeroManager::InitGameManager(spaceshipindex, spaceshiplevel, operators, team, heroflag, resume, grid, false,
-                                   0, 0, false);
+    // 18. the hero ship and its strikers. The old hero goes at the end of the frame: the battle
+    // manager must not still hang under it then, even when no new hero comes.
+    if (csHero* old = m_lpHero.get(); old && gameObject()->IsChildOf(old->gameObject())) Unparent();
+    csHeroManager::InitGameManager(spaceshipindex, spaceshiplevel, operators, team, heroflag, resume, grid,
+                                   false, 0, 0, false);
     csHero* hero = m_lpHero.get();
     // 19.
     if ((battletype == 4 || battletype == 5) && hero && hero->TEAMNUMBER() == 1) radius *= 0.7f;
@@ -389,7 +399,8 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
             const auto slot = static_cast<size_t>(i);
             m_fActiveremaincooltime[slot] =
                 eng::PlayerPrefs::GetFloat("ACTIVE.REMAINCOOLTIME" + std::to_string(i), 0.f);
-            m_fActivetotalcooltime[slot] = eng::PlayerPrefs::GetFloat("ACTIVE.TOTALCOOLTIME" + std::to_string(i), 0.f);
+            m_fActivetotalcooltime[slot] =
+                eng::PlayerPrefs::GetFloat("ACTIVE.TOTALCOOLTIME" + std::to_string(i), 0.f);
             if (m_fActiveremaincooltime[slot] > 0.f) ShowActivebuttonCooltime(i);
         }
         if (hero) {
@@ -427,7 +438,7 @@ void csGameManager::DestroyGame() {
     }
     m_hashUnitarrows.clear();
     // Out from under the hero before the hero goes.
-    if (eng::GameObject* root = IngameRoot()) gameObject()->SetParent(root, false);
+    Unparent();
     DestroyChildren(m_SpaceshipManager.get());
     DropWarpway();
     FinishHealer(0, nullptr);

@@ -139,7 +139,8 @@ void csMainManager::BattleStart(bool isdebris) {
     EnterIngame();
     m_iBattletype = isdebris ? 8 : 1;
     eng::Debug::Log("BattleStart {}", m_iMissionindex);
-    if (csWaveManager* mode = ModeManager()) mode->StartMission(false, isdebris, 0, std::array<int32_t, 4>{}, false);
+    if (csWaveManager* mode = ModeManager())
+        mode->StartMission(false, isdebris, 0, std::array<int32_t, 4>{}, false);
 }
 
 void csMainManager::BattleRestart() {
@@ -153,7 +154,8 @@ void csMainManager::Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32
     EnterIngame();
     m_iMissionindex = missionindex;
     m_iBattletype = 3;
-    if (csWaveManager* mode = ModeManager()) mode->StartMission(uniqindex, tilecenterindex, missionindex, mosungkey);
+    if (csWaveManager* mode = ModeManager())
+        mode->StartMission(uniqindex, tilecenterindex, missionindex, mosungkey);
 }
 
 void csMainManager::Abyssstart(int32_t a, int32_t b) {
@@ -227,8 +229,9 @@ void csMainManager::PostBattleSpeech() const {
     // The operator index picks the table; one outside the tables has no lines.
     if (opindex < 0 || static_cast<size_t>(opindex) >= data->m_hashOperatorspeeches2.size()) return;
     const auto slot = static_cast<size_t>(opindex);
-    const auto& table = special && data->m_hashOperatorspeecheskin[slot] ? data->m_hashOperatorspeecheskin[slot]
-                                                                         : data->m_hashOperatorspeeches2[slot];
+    const auto& table = special && data->m_hashOperatorspeecheskin[slot]
+                            ? data->m_hashOperatorspeecheskin[slot]
+                            : data->m_hashOperatorspeeches2[slot];
     if (!table) return;
     const csWaveManager* mode = ModeManager();
     const int32_t situation = mode && mode->ISUSERLEVELUP() ? 7 : mode && mode->ISMISSIONCOMPLETE() ? 0 : 1;

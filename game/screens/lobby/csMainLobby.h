@@ -93,8 +93,8 @@ public:
     int32_t m_iBottommenu = -1;     // the bottom-menu window last opened
     int32_t m_iRefreshes = 0;
     int32_t m_iInvasionRefreshes = 0;
-    std::string m_strSpeech;  // the post-battle line last taken
-    int32_t m_iSpeechpage = 0;      // and the page and operator it was given with
+    std::string m_strSpeech;    // the post-battle line last taken
+    int32_t m_iSpeechpage = 0;  // and the page and operator it was given with
     int32_t m_iSpeechoperator = 0;
     // The mission start screen while it is open (its screen sets it); a battle start closes it.
     eng::Ref<csUIView> m_StartMissioninfo;
