@@ -108,6 +108,21 @@ TEST_F(csGameManagerSetupTest, ASetUpWithoutAShipKeepsTheManagerAlive) {
     EXPECT_EQ(battle->gameObject()->parent(), ingame);
 }
 
+TEST_F(csGameManagerSetupTest, CreationTakesTheWaveTimeAndTheSceneAtTheFirstSetUp) {
+    data->m_Services->WAVETIME = 45;
+    auto* other = eng::GameObject::Create("GameManager2", ingame)->AddComponent<csGameManager>();
+    EXPECT_EQ(other->m_fWavetime, 45.f);
+    EXPECT_EQ(csGameManager::INSTANCE.get(), other);
+    eng::DestroyImmediate(other->gameObject());
+    csGameManager::INSTANCE = battle;
+
+    mode->m_iBattletype = 1;
+    Init(1);
+    EXPECT_FALSE(battle->m_objStickpad->activeSelf());
+    EXPECT_EQ(battle->m_btnStick->name(), "Stick");
+    EXPECT_EQ(battle->m_vSkillbuttonpos[3].x, 300.f);
+}
+
 TEST_F(csGameManagerSetupTest, TheClockRunsAfterSetUpOnlyInTheTutorial) {
     for (int32_t type = 1; type <= 8; ++type) {
         SCOPED_TRACE(type);

@@ -216,6 +216,35 @@ TEST_F(csMainManagerBattleTest, BattleEndClearsTheBattleThenSpeaksTheLineOfHowIt
     }
 }
 
+TEST_F(csMainManagerBattleTest, AnOwnedSpecialSkinSpeaksFromTheSkinLines) {
+    LobbyOperator();
+    user->m_lpLobbyeditset.m_arrEditdatas[1].m_iSkinselect = 3000;
+    auto skins = std::make_shared<std::vector<jsSkinResources>>(1);
+    (*skins)[0].SKININDEX = 3000;
+    data->m_hashOperatorSkindatas[7] = skins;
+    auto info = std::make_shared<jsIteminfo>();
+    info->INDEX = 3000;
+    info->DATA2 = 10;
+    data->m_hashIteminfo[3000] = info;
+    data->m_hashOperatorspeecheskin[7].emplace();
+    (*data->m_hashOperatorspeecheskin[7])[1] = {"skinline"};
+
+    // Not owned: the plain lines.
+    mm->BattleStart(12, 0, {}, false, false);
+    mm->BattleEnd(false);
+    stepper.Step(1);
+    EXPECT_EQ(hub->m_strSpeech, "failed");
+    EXPECT_EQ(hub->m_iSpeechoperator, 0);
+
+    user->m_hashMyitems[3000].m_iItemindex = 3000;
+    mm->BattleStart(12, 0, {}, false, false);
+    mm->BattleEnd(false);
+    stepper.Step(1);
+    EXPECT_EQ(hub->m_strSpeech, "skinline");
+    EXPECT_EQ(hub->m_iSpeechpage, 1);
+    EXPECT_EQ(hub->m_iSpeechoperator, 7);
+}
+
 TEST_F(csMainManagerBattleTest, NoLineWithoutLinesForTheSituation) {
     LobbyOperator();
     (*data->m_hashOperatorspeeches2[7])[1].clear();
