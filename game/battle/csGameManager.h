@@ -29,6 +29,17 @@ class csMonster;
 class csWaveManager;
 class csHealer;
 class csAbyssUi;
+class csBackground;
+class csPvpsoloIngameUi;
+struct CHS_CHAT_M;
+namespace eng {
+class Animation;
+class Image;
+class LineRenderer;
+class SkeletonGraphic;
+class Slider;
+class Text;
+}  // namespace eng
 
 // One unit held by the circle magnet, with the time since its last hit.
 struct csMagnetcatch {
@@ -63,6 +74,7 @@ public:
     void Awake() override {
         INSTANCE = this;
         InitArrowscreen();
+        InitCreation();
     }
     // Battle switches; the battle's set-up and steps drive them.
     bool m_bAutopilot = false;
@@ -255,11 +267,11 @@ public:
     // Opens the settings panel, paused, while the clock runs and the button shows.
     void OnClickedSetting();
     // Re-applies the play settings when the panel closes; the HUD set-up fills it in.
-    virtual void RefreshGamemode(bool /*refresh*/) {}
+    virtual void RefreshGamemode(bool restartskillchecks);
     // The start banner ended: the mode layer starts the wave.
-    virtual void OnEndBattleAni(bool /*firstwave*/, bool /*lastwave*/) {}
+    virtual void OnEndBattleAni(bool firstwave, bool lastwave);
     // The story friend's ship, once its talk is over (the mode layer).
-    virtual void CreateFriend(int32_t /*operatorindex*/) {}
+    virtual void CreateFriend(int32_t operatorindex);
     // ==== end of in-battle settings and scene pieces ====
     // ==== Hero damage, skill and striker buttons, waves ====
     // (csGameManager_heroes.cpp) What the hero's skill use, damage, cards, wave events and
@@ -405,4 +417,177 @@ public:
     virtual void DashComplete() {}
     // The hero touched a buff pickup; the pickups fill it in.
     virtual void EatBuffIcon(csHero* /*hero*/, csBuffIcon* /*pickup*/) {}
+    // ==== Set-up of a battle and of its modes ====
+    // (csGameManager_setup.cpp, csGameManager_mission.cpp, csGameManager_modes.cpp)
+public:
+    static constexpr float kCamerasize = 24.f;  // the battle camera's orthographic size
+    static constexpr float GLOBALACTIVECOOLTIME = 1.f;
+    static constexpr float kReferencewidth = 960.f;
+
+    float m_fCamerasize = kCamerasize;
+    std::array<float, 4> m_fActiveremaincooltime{};  // seconds left of each skill button
+    std::array<float, 4> m_fActivetotalcooltime{};
+    eng::Ref<eng::LineRenderer> m_lrGuideline;  // added at the first set-up, under the hero
+    eng::Ref<csBackground> m_objBackground;     // replaced at every set-up
+    eng::Ref<eng::GameObject> m_objNoiseeffect;
+    int32_t m_iNoiselevel = 0;  // 0..4
+    int32_t m_iCurnoisestage = 0;
+    int32_t m_iNoisestage = 0;                      // also the highest boss damage of the cut-in
+    std::vector<int32_t> m_listNoise;               // "CUTTYPE" of the mission rows
+    eng::Ref<eng::ObjectTemplate> m_pfSingleback;   // HUD background of missions and the tutorial
+    eng::Ref<eng::ObjectTemplate> m_pfMosungback;   // of decoy battles
+    eng::Ref<eng::ObjectTemplate> m_pfPvpsoloback;  // of PvP solo
+    eng::Ref<csPvpsoloIngameUi> m_Pvp3on3Ingameui;  // the three-on-three header; scene
+    eng::Ref<eng::ObjectTemplate> m_pfAybssIngameui;
+    eng::Ref<eng::GameObject> m_btnAutomodeinfo;
+    eng::Ref<eng::GameObject> m_WormManager;  // parent of the buff boxes and worm segments
+    eng::Ref<eng::ObjectTemplate> m_pfBattlestart;
+    eng::Ref<eng::GameObject> m_objBattlestart;  // the start banner shown
+    // Result screens: templates and the instance shown.
+    eng::Ref<eng::ObjectTemplate> m_pfBattleClear, m_pfDecoyClear, m_pfInvasionClear, m_pfAbyssClear,
+        m_pfBattleFail, m_pfDamagecut;
+    eng::Ref<eng::GameObject> m_objBattleclear, m_objDecoyclear, m_objInvasionclear, m_objAbyssclear,
+        m_objBattlefail;
+    eng::Ref<eng::GameObject> m_uiPvpsoloClear;
+    std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfBossdamagecut;
+    std::array<eng::Ref<eng::GameObject>, 2> m_objBossdamagecut;
+    eng::Ref<eng::ObjectTemplate> m_pfBonuseffect, m_pfBonuseffect2, m_pfVictory;
+    eng::Ref<eng::GameObject> m_objButtonparent;      // HUD buttons and the stick pad
+    std::array<eng::Vector2, 4> m_vSkillbuttonpos{};  // home positions of the skill buttons
+    std::vector<eng::Ref<eng::GameObject>> m_objDashicons;
+    std::array<eng::Ref<eng::Text>, 2> m_strStrikercooltime;
+    eng::Ref<eng::SkeletonGraphic> m_Operator;  // the auto-mode panel's operator
+    std::string m_strLeadoperatorspine;         // skeleton path of the lobby's lead operator
+    int32_t m_iLeadoperatorskingrade = 0;       // 0, or 4, 5, 6 by the lead operator's skin
+    eng::Ref<eng::GameObject> m_objRightui, m_objAutoRightback;
+    eng::Ref<eng::GameObject> m_objComboemblem;  // missions ending in 1
+    eng::Ref<eng::GameObject> m_objCombopan;     // carries the combo panel
+    eng::Ref<eng::Text> m_strTotalap;            // obsolete: its parent goes at set-up
+    eng::Ref<eng::Image> m_imgHurtflash;         // the mode background's "Redshock"
+    // Parked monster objects by monster index; only DestroyGame empties it.
+    std::map<int32_t, std::vector<eng::Ref<eng::GameObject>>> m_hashRecycle;
+    int32_t m_iTotalap = 0;
+    bool m_bBosswave = false;
+    bool m_bNoinputkey = false;
+    std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfWarpzone, m_pfWarpway;
+    eng::Ref<eng::GameObject> m_objWarpzone;
+    std::vector<eng::Ref<eng::LineRenderer>> m_listWarpguidelines;
+    float m_fAutopilotcameraoffset = 0;
+    float m_fCamerabaseoffset = 0;
+    eng::Vector2 m_vStickorigin{};
+    bool m_bStickheld = false;
+    eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under the button parent
+    eng::Ref<eng::GameObject> m_btnStick;     // its "Stick"
+    bool m_bFixedpad = false;                 // "ISDPADPOS"
+    eng::Ref<eng::Animation> m_aniEngine;
+    float m_fWavetime = 0;       // seconds left in the wave
+    float m_fWavetimetotal = 0;  // length of the wave clock
+    std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauge;
+    eng::Ref<eng::Text> m_strMissionname;
+    eng::Ref<eng::Text> m_textWaveinfo;  // its parent is the wave-info panel
+    int32_t m_iWave = 0;
+    eng::Ref<eng::GameObject> m_objWaving;
+    eng::Ref<eng::ObjectTemplate> m_pfBossicon;
+    eng::Ref<eng::Slider> m_sldWaving;
+    float m_fWavesliderspeed = 0;
+    eng::Ref<eng::GameObject> m_tfWavemadiparent;  // its first child is the marker template
+    eng::Ref<eng::GameObject> m_tfBossiconparent;
+    eng::Ref<eng::GameObject> m_tfBossgaugeparent;
+    eng::Ref<eng::ObjectTemplate> m_pfBossgauge;
+    float m_fBattlestarttime = 0;
+    int64_t m_lBattlescore = 0;  // sum of wave scores
+    float m_fResultvalue = 0;    // handed to the result screens
+    int64_t m_lResultvalue = 0;
+    int32_t m_iKillcount = 0;
+    int32_t m_iSpecialkillcount = 0;
+    eng::Ref<csCharacter> m_lpLastboss;
+
+    // The set-up of every battle; arguments 1, 10 and 15 are not read.
+    using csHeroManager::InitGameManager;
+    void InitGameManager(bool unused, int32_t wave, int32_t missionmode, int32_t backgroundnumber,
+                         int32_t spaceshipindex, int32_t spaceshiplevel, const csOwnedoperators& operators,
+                         const csTeamloadout* team, bool heroflag, int32_t unused2, int32_t element,
+                         int32_t battletype, bool resume, const csUpgradegrid* grid, int32_t unused3);
+    // Clears the battle; the object, its templates and scene references stay for the next one.
+    void DestroyGame();
+    void GabageCollect(int32_t monsterindex, csWorm* worm, float delay);
+    void GabageCollect(int32_t monsterindex, csWorm* worm);
+    void GabageCollect(int32_t monsterindex, eng::GameObject* obj);
+    size_t RecycleCount() const;
+    void Economy(eng::GameObject* /*obj*/) {}
+
+    // Mission rows: "NAME", "CUTTYPE", "WAVECHECK" per wave.
+    using csMissionrows = std::vector<std::map<std::string, std::string, std::less<>>>;
+    void SetMissionInfo(int32_t missionindex, int32_t element, int32_t wavecount, int32_t battletype,
+                        int32_t enemyoperator, const csMissionrows* rows, int32_t unused, bool resume);
+    bool ShowBattleStart(std::string_view label, int32_t missionindex, int32_t wave, int32_t unused,
+                         int32_t totalwaves, bool bosswave, int32_t enemyoperator, int32_t monsterlevel,
+                         float maskscale, int32_t battletype, const std::vector<jsTimeline>* bossrows,
+                         float extrahp, bool healer, int32_t healertime, std::string_view banner2);
+    void ISGAMETIMING(bool value);
+    void ISWAVING(bool value);
+    void JUSTPAUSE(bool value);
+    bool NOUINPUTKEY() const { return m_bNoinputkey; }
+    void NOUINPUTKEY(bool value);
+    int32_t WAVE() const { return m_iWave; }
+    int32_t TOTALAP() const { return m_iTotalap; }
+    bool ISMOIWAR() const;
+    eng::Task CoCameraZoomOut();
+    eng::Task CoWaveBossIcons(csMissionrows rows);
+
+    // Mode set-ups.
+    void SetAbyssinfo(const csTeamloadout* unused, int32_t wave, int32_t markercount, int32_t element);
+    void SetPvp3on3info(int32_t side, int32_t leaguescore, const std::string& name, int32_t level,
+                        int32_t unused);
+    // The opponent record is read for its total experience only.
+    void SetPvpsoloinfo(int64_t opponentexp, const std::string& name, int32_t leadoperatorindex);
+    void SetPvpsoloinfo(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+    void SetTutorialInfo(int32_t unused);
+    void SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, float y);
+    void InitStriker(csHero* ship, const std::vector<const csTeamloadout*>& loadouts, int32_t unused,
+                     const csOwnedequiptable* equipsA, const csOwnedshipequiptable* equipsB, bool flag);
+    void SetEnemyOperatorSpine(int32_t operatorindex, eng::SkeletonGraphic* figure, eng::GameObject* back);
+    void SetOperatorSpine(int32_t, int32_t colourindex, int32_t, int32_t);
+    void StartAbyssgame() { m_bGaming = true; }
+    void StartPvp3on3game() { m_bGaming = true; }
+    // The average level of the team's operators; 0 for a team without any.
+    static int32_t TeamAverageLevel(const csTeamloadout& team);
+    static const char* LeagueName(int32_t league);
+
+    // What other parts of the battle fill in; the set-up calls them.
+    virtual void ISAUTOPILOT(bool value) { m_bAutopilot = value; }
+    virtual void ResetWaveTime() {}
+    virtual void ShowActivebuttonCooltime(int32_t /*slot*/) {}
+    virtual void DropWarpway() {}
+    virtual void DestroyBossDamageCut() {}
+    virtual void StartWarpWalk() {}         // the auto-pilot's walk to the open warp zone
+    virtual void StartStrikerCooltime() {}  // the striker buttons' cool-down labels
+    // Chat news during a battle (the decoy header's chat mark).
+    virtual void OnChatM(const CHS_CHAT_M& /*rec*/) {}
+    // The result and mode HUD screens of the backgrounds.
+    virtual void InitMosunggameui(eng::GameObject* /*background*/, csHero* /*decoy*/) {}
+    virtual void InitPvpsoloui(eng::GameObject* /*background*/, const std::string& /*name*/, int64_t /*exp*/,
+                               int32_t /*leadoperatorindex*/) {}
+
+private:
+    void InitCreation();
+    // The creation steps that read scene references, run at the first set-up (the
+    // references are bound after the component wakes).
+    void BindScene();
+    bool m_bScenebound = false;
+    // The keys a fresh mission starts its resume snapshot with.
+    void WriteResumeSnapshot();
+    // The lead operator's skeleton of the lobby arrangement; with skins for the mode set-ups.
+    void LeadOperator(bool withskin);
+    void NewBackground(std::string_view path, eng::GameObject* root, bool rescale);
+    void ModeHud(int32_t battletype, eng::GameObject* canvas);
+    void HudButtons(const csTeamloadout* team, bool full);
+    static float WeaponRange(int32_t operatorindex, int32_t awaken);
+    eng::GameObject* NewSensor(eng::Vector3 at);
+    void PlayMusic(std::string_view path);
+    void ClearBossgauges();
+    void DestroyChildren(eng::GameObject* parent);
+    // Back under the in-game root (a scene root without one).
+    void Unparent();
+    // ==== end of set-up ====
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The mode manager: the wave-manager component of the battle's mode layer.
 // A skeleton holding what the battle manager reads; the mode layers fill it in.
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -24,4 +26,31 @@ public:
                                   eng::Vector3 /*position*/, bool /*killed*/) {}
     // The decoy battle's call-boss request: empties its pending list.
     virtual void MosungCallBoss() {}
+    // ---- the battle starts and what is read once a battle ended (the mode layers fill them in) ----
+    int32_t m_iStartmissionindex = 0;  // kept for the start without an index
+    // Stores the mission index, then the start below.
+    virtual void StartMission(int32_t missionindex, bool islobby, bool isdebris, int32_t usebuffcount,
+                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy) {
+        m_iStartmissionindex = missionindex;
+        StartMission(islobby, isdebris, usebuffcount, usebuffitem, iseconomy);
+    }
+    virtual void StartMission(bool /*islobby*/, bool isdebris, int32_t /*usebuffcount*/,
+                              const std::array<int32_t, 4>& /*usebuffitem*/, bool /*iseconomy*/) {
+        m_iBattletype = isdebris ? 8 : 1;
+    }
+    // The decoy battle's start.
+    virtual void StartMission(int32_t /*uniqindex*/, int32_t /*tilecenterindex*/, int32_t missionindex,
+                              int32_t /*mosungkey*/) {
+        m_iStartmissionindex = missionindex;
+        m_iBattletype = 3;
+    }
+    // Resumes the mission of the battle resume snapshot.
+    virtual void RestartMission() {}
+    virtual void StartAbyss(int32_t /*a*/, int32_t /*b*/) { m_iBattletype = 7; }
+    virtual void Startpvp() {}
+    virtual void StartTutorial(int32_t /*tutorialindex*/) { m_iBattletype = 6; }
+    virtual bool ISUSERLEVELUP() const { return false; }
+    virtual bool ISMISSIONCOMPLETE() const { return false; }
+    virtual bool ISMOIWAR() const { return m_iBattletype == 2; }
+    virtual std::string WAVEFILENAME() const { return {}; }
 };

@@ -322,6 +322,12 @@ public:
     // The league row of the points in arena table 0 to 2 (row 1 by default,
     // null when the table has none).
     csRow GetPvpLeagueLevel(int32_t table, int32_t points) const;
+    // The operator back colour (an HTML colour text) of entry i, or none out of range.
+    const std::string* GetOperatorBackcolor(int32_t i) const {
+        if (!m_pOperatorsTable || !m_pOperatorsTable->INGAMEBACKCOLORS || i < 0) return nullptr;
+        const auto& colours = *m_pOperatorsTable->INGAMEBACKCOLORS;
+        return static_cast<size_t>(i) < colours.size() ? &colours[static_cast<size_t>(i)] : nullptr;
+    }
     // Now (UTC) minus a yyyyMMddHHmmss stamp; nothing for a stamp that is no
     // valid date (it comes from the server).
     std::optional<csTimediff> GetTimeDiff(int64_t stamp) const;

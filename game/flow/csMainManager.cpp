@@ -1,5 +1,6 @@
 #include "game/flow/csMainManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,11 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Random.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csWaveManager.h"
+#include "game/data/csJsondatas.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
@@ -89,9 +95,27 @@ void csMainManager::EnterIngame() {
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshTeaGongji();
 }
 
+csHeroManager* csMainManager::GAMEMANAGER() {
+    const csMainManager* main = INSTANCE.get();
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    if (main && main->IngameActive() && gm && gm->gameObject()->activeInHierarchy()) return gm;
+    return nullptr;
+}
+
+csHero* csMainManager::HERO() {
+    const csMainManager* main = INSTANCE.get();
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    if (main && main->IngameActive() && gm) return gm->HERO();
+    return nullptr;
+}
+
+csWaveManager* csMainManager::ModeManager() {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    return gm ? gm->MODEMANAGER() : nullptr;
+}
+
 void csMainManager::BattleStart(int32_t missionindex, int32_t usebuffcount,
-                                const std::array<int32_t, 4>& /*usebuffitem*/, bool isdebris,
-                                bool /*iseconomy*/) {
+                                const std::array<int32_t, 4>& usebuffitem, bool isdebris, bool iseconomy) {
     if (missionindex == 4 && !isdebris) {
         (void)eng::PlayerPrefs::GetBool("TUTORIALSTART");
         if (INSTANCE) {
@@ -102,44 +126,56 @@ void csMainManager::BattleStart(int32_t missionindex, int32_t usebuffcount,
             }
         }
     }
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get())
+        if (csUIView* start = lobby->m_StartMissioninfo.get()) start->OnClickedExit();
     EnterIngame();
     m_iMissionindex = missionindex;
     m_iBattletype = isdebris ? 8 : 1;
     eng::Debug::Log("BattleStart {} buffs {}", missionindex, usebuffcount);
+    if (csWaveManager* mode = ModeManager())
+        mode->StartMission(missionindex, true, isdebris, usebuffcount, usebuffitem, iseconomy);
 }
 
 void csMainManager::BattleStart(bool isdebris) {
     EnterIngame();
     m_iBattletype = isdebris ? 8 : 1;
     eng::Debug::Log("BattleStart {}", m_iMissionindex);
+    if (csWaveManager* mode = ModeManager())
+        mode->StartMission(false, isdebris, 0, std::array<int32_t, 4>{}, false);
 }
 
 void csMainManager::BattleRestart() {
     EnterIngame();
     m_iBattletype = 1;
+    if (csWaveManager* mode = ModeManager()) mode->RestartMission();
 }
 
-void csMainManager::Decoystart(int32_t /*uniqindex*/, int32_t /*tilecenterindex*/, int32_t missionindex,
-                               int32_t /*mosungkey*/) {
+void csMainManager::Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex,
+                               int32_t mosungkey) {
     EnterIngame();
     m_iMissionindex = missionindex;
     m_iBattletype = 3;
+    if (csWaveManager* mode = ModeManager())
+        mode->StartMission(uniqindex, tilecenterindex, missionindex, mosungkey);
 }
 
-void csMainManager::Abyssstart(int32_t, int32_t) {
+void csMainManager::Abyssstart(int32_t a, int32_t b) {
     EnterIngame();
     m_iBattletype = 7;
+    if (csWaveManager* mode = ModeManager()) mode->StartAbyss(a, b);
 }
 
 void csMainManager::Pvpstart() {
     EnterIngame();
     m_iBattletype = 4;
+    if (csWaveManager* mode = ModeManager()) mode->Startpvp();
 }
 
 void csMainManager::TutorialStart(int32_t tutorialindex) {
     EnterIngame();
     m_iTutorialindex = tutorialindex;
     m_iBattletype = 6;
+    if (csWaveManager* mode = ModeManager()) mode->StartTutorial(tutorialindex);
 }
 
 void csMainManager::BattleEnd(bool isopenlobby) {
@@ -148,16 +184,63 @@ void csMainManager::BattleEnd(bool isopenlobby) {
 }
 
 eng::Task csMainManager::CoBattleEnd(bool isopenlobby) {
-    // The battle manager clears its battle here once there is one.
+    if (csGameManager* gm = csGameManager::INSTANCE.get()) {
+        if (eng::GameObject* root = m_objIngameScene.get()) gm->gameObject()->SetParent(root, false);
+        gm->DestroyGame();
+    }
     co_await eng::NextFrame();
     eng::Debug::Log("CoBattleEnd");
     SetActive(m_objLobbyScene, true);
     SetActive(m_objIngameScene, false);
     m_iBattletype = 0;
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshTeaGongji();
+    PostBattleSpeech();
     SetActive(m_objTutorialCheck, true);
     if (isopenlobby)
         if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) SetActive(lobby->m_objLobby, true);
+}
+
+void csMainManager::PostBattleSpeech() const {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    if (!user || !data || !lobby || !lobby->gameObject()->activeInHierarchy()) return;
+    int32_t page = 0, opindex = 0, skin = 0;
+    const NetLobbyeditset& set = user->m_lpLobbyeditset;
+    if (set.m_iUniqindex >= 1) {
+        page = std::clamp(set.m_iDelegateslot, 0, 3);
+        const ZGS_LOBBYOPERATOR& entry = set.m_arrEditdatas[static_cast<size_t>(page)];
+        const auto owned = user->m_hashMyoperators.find(entry.m_iMyoperator);
+        if (owned == user->m_hashMyoperators.end()) return;
+        opindex = owned->second.m_iOperatorindex;
+        skin = entry.m_iSkinselect;
+    }
+    if (skin >= 1)
+        if (const auto skins = data->m_hashOperatorSkindatas.find(opindex);
+            skins != data->m_hashOperatorSkindatas.end() && skins->second)
+            for (const jsSkinResources& s : *skins->second) {
+                if (s.SKININDEX != skin) continue;
+                const auto info = data->m_hashIteminfo.find(skin);
+                if (info != data->m_hashIteminfo.end() && info->second && info->second->DATA2 == 10 &&
+                    user->m_hashMyitems.contains(info->second->INDEX))
+                    skin = 6;
+                break;
+            }
+    const bool special = skin == 6;
+    // The operator index picks the table; one outside the tables has no lines.
+    if (opindex < 0 || static_cast<size_t>(opindex) >= data->m_hashOperatorspeeches2.size()) return;
+    const auto slot = static_cast<size_t>(opindex);
+    const auto& table = special && data->m_hashOperatorspeecheskin[slot]
+                            ? data->m_hashOperatorspeecheskin[slot]
+                            : data->m_hashOperatorspeeches2[slot];
+    if (!table) return;
+    const csWaveManager* mode = ModeManager();
+    const int32_t situation = mode && mode->ISUSERLEVELUP() ? 7 : mode && mode->ISMISSIONCOMPLETE() ? 0 : 1;
+    const auto lines = table->find(situation);
+    if (lines == table->end() || lines->second.empty()) return;
+    const int count = static_cast<int>(lines->second.size());
+    const std::string& line = lines->second[static_cast<size_t>(eng::Random::Range(0, count))];
+    lobby->InitSpeech(line, page, special ? opindex : 0);
 }
 
 void csMainManager::ClearRepeatKeys() const {
@@ -329,7 +412,8 @@ void csMainManager::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec
 void csMainManager::OnChatM(const CHS_CHAT_M& rec) {
     if (LobbyActive())
         if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnChatM(rec);
-    // The battle's chat mark comes with the battle manager.
+    if (IngameActive())
+        if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->OnChatM(rec);
     if (csChatView* view = m_Chatview.get()) view->OnChatM(rec);
 }
 

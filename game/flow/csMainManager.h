@@ -16,6 +16,9 @@ struct CHS_CHAT_M;
 struct CHS_CHAT_FAIL_U;
 struct CHS_DELETE_CHAT_M;
 class csChatView;
+class csHero;
+class csHeroManager;
+class csWaveManager;
 
 // The main-scene controller: owns the lobby root and the in-game root, keeps
 // exactly one of them active, is the one entry to every battle and the way
@@ -44,6 +47,10 @@ public:
     eng::GameObject* LobbyRoot() const override { return m_objLobbyScene.get(); }
     eng::GameObject* IngameRoot() const override { return m_objIngameScene.get(); }
     bool IsPointerOverUIObject(float x, float y) const;
+    // The battle manager while the in-game root, the manager and its object are active, else
+    // none (the lobby's ship preview is no hero manager in this client), and its hero.
+    static csHeroManager* GAMEMANAGER();
+    static csHero* HERO();
 
     // Battle entries: in-game root on, lobby root off, notice moved, then the
     // battle manager's start call (`m_iBattletype` keeps the kind asked for).
@@ -111,6 +118,10 @@ private:
     void ClearRepeatKeys() const;
     void ReconnectChat();
     eng::Task CoBattleEnd(bool isopenlobby);
+    // The mode manager on the battle manager's object, or none before the battle scene exists.
+    static csWaveManager* ModeManager();
+    // The lobby operator's line after a battle, by how the battle went.
+    void PostBattleSpeech() const;
     eng::Task CoChatpingWatch();
     eng::Task CoWaitLobby(int32_t action);
     eng::Task CoGotoBattlesetting(int32_t missionindex);

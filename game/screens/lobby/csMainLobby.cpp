@@ -95,9 +95,11 @@ void csMainLobby::LobbyMusicStart() {
     source->Play();
 }
 
-void csMainLobby::InitSpeech(const std::string& line, int32_t /*page*/, int32_t /*operatorindex*/) {
+void csMainLobby::InitSpeech(const std::string& line, int32_t page, int32_t operatorindex) {
     eng::Debug::Log("InitSpeech");
     m_strSpeech = line;
+    m_iSpeechpage = page;
+    m_iSpeechoperator = operatorindex;
 }
 
 void csMainLobby::OnClickedBottommenu(int32_t tab) { m_iBottommenu = tab; }

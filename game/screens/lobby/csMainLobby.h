@@ -25,6 +25,7 @@ class csPartsViewBase;
 struct ZGS_MYSPACESHIP;
 class csLobbyeditView;
 class csOperatorView;
+class csUIView;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
@@ -94,7 +95,11 @@ public:
     int32_t m_iBottommenu = -1;     // the bottom-menu window last opened
     int32_t m_iRefreshes = 0;
     int32_t m_iInvasionRefreshes = 0;
-    std::string m_strSpeech;  // the post-battle line last taken
+    std::string m_strSpeech;    // the post-battle line last taken
+    int32_t m_iSpeechpage = 0;  // and the page and operator it was given with
+    int32_t m_iSpeechoperator = 0;
+    // The mission start screen while it is open (its screen sets it); a battle start closes it.
+    eng::Ref<csUIView> m_StartMissioninfo;
 
     // ---- parts (csMainLobby_parts.cpp) ----
     eng::Ref<csBattleshipsetting> m_BattleshipSetting;  // the fleet team-setting screen, when open
