@@ -15,6 +15,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMainweapon.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/SkillTestkit.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(HeroWeaponTest, TheReloadSoundWaitsForTheBattleClockButTheReloadDoesNot) 
 TEST_F(HeroWeaponTest, AHomeGroundSkillFiresWithoutTakingBullets) {
     Hero* h = Gunner();
     h->skills = true;
-    AddSlot(h, 0)->m_bHomeground = true;
+    skilltest::StandOnHomeground(AddSlot(h, 0));
     h->StartMissile(false);
     EXPECT_EQ(Bullets(h), 30);
     Frames(14);
@@ -323,8 +324,7 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
          [](HeroWeaponTest* t, Hero* h) {
              h->skills = true;
              auto* s = t->AddSlot(h, 0);
-             s->m_bHomeground = true;
-             s->m_fHomegroundpower = 0.25f;
+             skilltest::StandOnHomeground(s, 0.25f);
          },
          25},
         {"reverse warrior while worn",
@@ -352,8 +352,7 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
              t->AddPassive<csKillplusattack>(h)->m_fAdddamage = 20;
              h->skills = true;
              auto* s = t->AddSlot(h, 0);
-             s->m_bHomeground = true;
-             s->m_fHomegroundpower = 0.25f;
+             skilltest::StandOnHomeground(s, 0.25f);
          },
          25},
     };

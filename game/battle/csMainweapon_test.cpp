@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroMoveTest.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/skills/SkillTestkit.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ TEST_F(MainweaponFireTest, APreviewReloadsInsideTheBurst) {
 
 TEST_F(MainweaponFireTest, AHomeGroundSkillSparesItsBulletsToo) {
     h->skills = true;
-    AddSlot(h, 0)->m_bHomeground = true;
+    skilltest::StandOnHomeground(AddSlot(h, 0));
     w->StartMissile(h, false, false);
     EXPECT_EQ(w->BULLETCOUNT(), 5);
 }

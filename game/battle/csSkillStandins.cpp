@@ -126,13 +126,6 @@ void csKilltoHp::InitKilltoHp(csHero* h, std::shared_ptr<const jsOperatorskill> 
     Record("csKilltoHp::InitKilltoHp", std::move(k), h, t, {power, factor}, effects);
 }
 
-void csCircleknife::InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor,
-                                    float power, float speedfactor, float zero, const csEquipactlist* effects,
-                                    bool hero, int32_t slot) {
-    Record("csCircleknife::InitCircleknife", std::move(k), h, nullptr,
-           {factor, power, speedfactor, zero, static_cast<float>(hero), static_cast<float>(slot)}, effects);
-}
-
 void csAnglespcieal::InitAnglespecial(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                                       float criticaldamage, const csEquipactlist* effects) {
     Record("csAnglespcieal::InitAnglespecial", std::move(k), nullptr, t, {criticaldamage}, effects);
@@ -178,12 +171,6 @@ void csKillplusattack::InitKillplusattack(std::shared_ptr<const jsOperatorskill>
 void csMainweaponup21::InitMainweaponup(csHero* h, std::shared_ptr<const jsOperatorskill> k,
                                         eng::Transform* t, float factor, float missilepower) {
     Record("csMainweaponup21::InitMainweaponup", std::move(k), h, t, {factor, missilepower}, nullptr);
-}
-
-void csActivepowerUp::InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                        float factor, float missilepower) {
-    Record("csActivepowerUp::InitActivepowerUp", std::move(k), nullptr, t, {factor, missilepower}, nullptr);
-    m_fPower = missilepower;
 }
 
 void csDistcritical::InitDistcritical(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,

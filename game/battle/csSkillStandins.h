@@ -13,6 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/battle/skills/csActivepowerUp.h"
+#include "game/battle/skills/csCircleknife.h"
 #include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
 
@@ -168,15 +170,6 @@ public:
     void DeadMonster(csCharacter* unit) { CountDead(unit, nullptr); }
 };
 
-class csCircleknife : public csSkillstandin {
-public:
-    void InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor, float power,
-                         float speedfactor, float zero, const csEquipactlist* effects, bool hero,
-                         int32_t slot);
-    // Its knives call this when they touch a unit.
-    virtual void HitEnemy(csCharacter* /*unit*/) {}
-};
-
 class csAnglespcieal : public csSkillstandin {
 public:
     float m_fCriticaldamage = 0;  // its critical damage bonus: the set-up value
@@ -264,13 +257,6 @@ public:
     void InitMainweaponup(csHero* h, std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
                           float factor, float missilepower);
     float ADDPOWER(float /*hpfraction*/, float /*weaponpower*/) const { return m_fAddpower; }
-};
-
-class csActivepowerUp : public csSkillstandin {
-public:
-    float m_fPower = 0;  // its bonus to active skills: the set-up missile power
-    void InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
-                           float missilepower);
 };
 
 class csDistcritical : public csSkillstandin {
