@@ -1,0 +1,436 @@
+#include "game/battle/csActiveskill.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/HeroBattleTest.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csMissile.h"
+#include "game/battle/skills/SkillTestkit.h"
+#include "game/battle/skills/csHomeground.h"
+
+namespace {
+
+using skilltest::HitUnit;
+using skilltest::MakeUnit;
+
+constexpr int32_t kShot = 50;
+
+class csActiveskillTest : public herotest::HeroBattle {
+protected:
+    void SetUp() override {
+        HeroBattle::SetUp();
+        battle->m_MissileManager = eng::GameObject::Create("MissileManager");
+        battle->m_EnemyManager = eng::GameObject::Create("EnemyManager");
+        auto shot = std::make_shared<jsMissiledata>();
+        shot->UNIQINDEX = kShot;
+        shot->PREFAB = "Shot";
+        data->m_hashMissiles[kShot] = shot;
+        eng::Resources::RegisterTemplate("Prefabs/Missile/Shot", [this](eng::GameObject* parent) {
+            ++shots;
+            auto* o = eng::GameObject::Create("Shot", parent);
+            o->AddComponent<eng::CircleCollider2D>()->SetRadius(0.5f);
+            return o;
+        });
+        eng::Resources::RegisterTemplate("Prefabs/Missile/Field", [](eng::GameObject* parent) {
+            auto* o = eng::GameObject::Create("Field", parent);
+            o->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+            return o;
+        });
+        hero = OwnHero();
+        auto* body = eng::GameObject::Create("Body", hero->gameObject());
+        body->AddComponent<eng::CircleCollider2D>();
+        hero->m_tfBody = body->transform();
+    }
+
+    static jsAttackMissile Row(int32_t count, float delta = 0.1f, float time = 0.5f,
+                               const char* axis = "M1,M2") {
+        jsAttackMissile m = Shot(1.5f, 4);
+        m.UNIQINDEX = kShot;
+        m.SHOOTCOUNT = count;
+        m.SHOOTDELTATIME = delta;
+        m.TIME = time;
+        m.AXISNAME = axis;
+        return m;
+    }
+
+    static jsAttackMissile Slow(jsAttackMissile m) {
+        m.ANISTARTTIME = 1;
+        return m;
+    }
+
+    // A slot of the keyword on the hero, its object carrying the muzzles M1 and M2.
+    csActiveskill* Slot(jsOperatorskill k, float power = 100, const csActiveskill::Acts* acts = nullptr) {
+        auto* obj = eng::GameObject::Create("Active", hero->gameObject());
+        eng::GameObject::Create("M1", obj);
+        eng::GameObject::Create("M2", obj);
+        auto* s = obj->AddComponent<csActiveskill>();
+        record = std::make_shared<const jsOperatorskill>(std::move(k));
+        s->InitActiveskill(0, hero, nullptr, record, power, acts, 0);
+        hero->m_arrActiveskill[0] = s;
+        hero->m_arrActiveskills[0] = record;
+        return s;
+    }
+    void Fire(csActiveskill* s) {
+        hero->SetActivateSkill(0, true);
+        s->ActiveSkill(record);
+    }
+    // Missiles made so far (each one builds the template once).
+    int Missiles() const { return shots; }
+
+    struct Stats {
+        float speeddown, rotatedown, speedup, speed, armorup, armorupvalue, reduceup;
+        bool operator==(const Stats&) const = default;
+    };
+    Stats HeroStats() const {
+        return {hero->SPEEDDOWN(), hero->ROTATEDOWN(),   hero->SPEEDUP(),       hero->SPEED(),
+                hero->ARMORUP(),   hero->ARMORUPVALUE(), hero->DAMAGEREDUCEUP()};
+    }
+
+    csHero* hero = nullptr;
+    std::shared_ptr<const jsOperatorskill> record;
+    int shots = 0;
+};
+
+// ---- set-up by keyword ----
+
+TEST_F(csActiveskillTest, TheKeywordSetsPowerAndCoefficient) {
+    struct Case {
+        const char* keyword;
+        float data1, data2;
+        float power, coefficient, addpower;
+    };
+    // Base power 100, first row POWER 1.5 and DIST 4, the hero has 1000 HP.
+    const Case cases[] = {
+        {"HPMISSILE", 0.1f, 50, 150, 1, 50},   // ceil; + min(50, 1000 x 0.1)
+        {"HPMISSILE", 0.01f, 50, 150, 1, 10},  // min(50, 1000 x 0.01)
+        {"BODYATTACK", 0, 0, 150, 1, 0},       // plain, SF_POWER absent: 1
+        {"LASER", 0, 0, 150, 1, 0},            // plain, table
+        {"SHIELD", 0, 0, 2, 0, 0},             // ceil(1.5 - 4 x 0): owner integer 0
+        {"HEALHP", 0, 0, 100, 0, 0},           // unchanged, no coefficient
+        {"3RANDOMMISSILE", 0, 0, 100, 0, 0},   //
+        {"NOSUCHKEYWORD", 0, 0, 100, 0, 0},    // configures nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        csActiveskill* s = Slot(Skill("ACTIVE", c.keyword, {Row(1)}, c.data1, c.data2));
+        EXPECT_FLOAT_EQ(s->m_fBasepower, 100);
+        EXPECT_FLOAT_EQ(s->MISSILE0POWER(), 1.5f);
+        EXPECT_FLOAT_EQ(s->m_fPower, c.power);
+        EXPECT_FLOAT_EQ(s->BASICPOWER(), c.coefficient);
+        EXPECT_FLOAT_EQ(s->ADDPOWER(), c.addpower);
+        EXPECT_FLOAT_EQ(s->ACTIVEPOWER(), c.addpower + std::ceil(c.power * c.coefficient));
+    }
+}
+
+TEST_F(csActiveskillTest, AHealSkillGainsNothingFromAPowerUp) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "HEALHP", {Row(1)}));
+    EXPECT_FLOAT_EQ(s->ACTIVEPOWER(), 0);
+    s->AddPower(2.5f);
+    EXPECT_FLOAT_EQ(s->ACTIVEPOWER(), 0);
+    csActiveskill* r = Slot(Skill("ACTIVE", "ROCKETPUNCH", {Row(1)}));
+    r->AddPower(0.5f);
+    EXPECT_FLOAT_EQ(r->ADDPOWER(), 75);  // ceil(150 x 1) x 0.5
+}
+
+TEST_F(csActiveskillTest, EquipmentActsChangeTheFirstRowPower) {
+    jsOperatorequipSkillAct add;
+    add.OBJECT = "MISSILETYPE[0].POWER";
+    add.ATTACKDATA1 = 0.5f;
+    add.APPLYTYPE = 1;
+    jsOperatorequipSkillAct other = add;
+    other.OBJECT = "MISSILETYPE[0].power";  // another key: ignored
+    const csActiveskill::Acts acts{add, other};
+    csActiveskill* s = Slot(Skill("ACTIVE", "ROCKETPUNCH", {Row(1)}), 100, &acts);
+    EXPECT_FLOAT_EQ(s->MISSILE0POWER(), 2);
+    EXPECT_FLOAT_EQ(s->m_fPower, 200);
+}
+
+// ---- what the hero tells the slot ----
+
+TEST_F(csActiveskillTest, OnlyARunningAbsorbSkillAbsorbsDamage) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "TENGENTOPPA", {Row(0)}));
+    s->OnDamaged(30);
+    EXPECT_FLOAT_EQ(s->m_fAbsorbed, 0);
+    s->ISACTIVATE(true);
+    s->OnDamaged(30);
+    EXPECT_FLOAT_EQ(s->m_fAbsorbed, 30);
+    csActiveskill* other = Slot(Skill("ACTIVE", "LASER", {Row(0)}));
+    other->ISACTIVATE(true);
+    other->OnDamaged(30);
+    EXPECT_FLOAT_EQ(other->m_fAbsorbed, 0);
+}
+
+TEST_F(csActiveskillTest, BodyAttackTargetSkipsTheDead) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {Row(0)}));
+    HitUnit* a = MakeUnit(2);
+    HitUnit* b = MakeUnit(2);
+    a->m_dHP = b->m_dHP = 0;
+    s->m_arrBodytargets = {eng::Ref<csCharacter>(a), eng::Ref<csCharacter>(b)};
+    EXPECT_EQ(s->BODYATTACKTARGET(), nullptr);
+    EXPECT_TRUE(s->m_arrBodytargets.empty());
+
+    HitUnit* alive = MakeUnit(2);
+    s->m_arrBodytargets = {eng::Ref<csCharacter>(a), eng::Ref<csCharacter>(alive)};
+    EXPECT_EQ(s->BODYATTACKTARGET(), alive);
+    s->NextBodyAttack(false);
+    EXPECT_EQ(s->BODYATTACKTARGET(), nullptr);
+}
+
+TEST_F(csActiveskillTest, NextBodyAttackMakesTheNextLivingTargetTheHeros) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {Row(0)}));
+    HitUnit* first = MakeUnit(2);
+    HitUnit* dead = MakeUnit(2);
+    HitUnit* next = MakeUnit(2);
+    dead->m_dHP = 0;
+    s->m_arrBodytargets = {eng::Ref<csCharacter>(first), eng::Ref<csCharacter>(dead),
+                           eng::Ref<csCharacter>(next)};
+    s->NextBodyAttack(true);
+    EXPECT_EQ(hero->TARGETMONSTER(), next);
+    ASSERT_EQ(s->m_arrBodytargets.size(), 1u);
+}
+
+TEST_F(csActiveskillTest, ACopyThatLivesBlocksAnotherAlterEgo) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "ALTEREGO", {Row(0)}, 5));
+    csHero* copy = MakeHero();
+    s->m_lpCopyhero = copy;
+    Fire(s);
+    step.Step(2);
+    EXPECT_EQ(s->COPYHERO(), copy);  // a new run would have replaced it
+    EXPECT_TRUE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillTest, TheOwnersDeathStopsTheTask) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "HPMISSILE", {Row(5, 0.25f)}));
+    Fire(s);
+    EXPECT_EQ(Missiles(), 1);
+    s->DeleteActiveskill();
+    step.RunFor(2);
+    EXPECT_EQ(Missiles(), 1);
+    EXPECT_EQ(s->m_iDeletecount, 1);
+}
+
+TEST_F(csActiveskillTest, FiringAgainRestartsTheTask) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "HPMISSILE", {Row(3, 0.25f)}));
+    Fire(s);
+    step.RunFor(0.3f);  // two shots so far
+    EXPECT_EQ(Missiles(), 2);
+    Fire(s);  // from the first shot again
+    step.RunFor(1);
+    EXPECT_EQ(Missiles(), 5);
+    EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillTest, AShieldBreakClearsTheSlot) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "LASER", {Row(0)}));
+    s->ISACTIVATE(true);
+    s->OnDropShildbar();
+    EXPECT_FALSE(s->ISACTIVATE());
+}
+
+// ---- the keyword tasks on a fixed clock ----
+
+TEST_F(csActiveskillTest, EachTaskFiresItsMissilesAndGivesBackTheHerosStats) {
+    struct Case {
+        const char* keyword;
+        std::vector<jsAttackMissile> rows;
+        float data1, data2;
+        int missiles;
+        // A check while the task runs, a quarter of a second in.
+        std::function<void(const csActiveskillTest::Stats& before, const csActiveskillTest::Stats& now)>
+            during;
+    };
+    using S = csActiveskillTest::Stats;
+    const Case cases[] = {
+        {"HPMISSILE", {Row(3)}, 0, 0, 3, nullptr},
+        {"HPMISSILE", {Row(0)}, 0, 0, 0, nullptr},
+        {"ROCKETPUNCH", {Row(2)}, 0, 0, 4, nullptr},  // two rounds from both muzzles
+        {"KNOCKBACKSTRIKE", {Row(2)}, 0, 0, 2, nullptr},
+        {"LASER",
+         {Row(1)},
+         0.3f,
+         0.2f,
+         2,
+         [](const S& b, const S& n) {
+             EXPECT_FLOAT_EQ(n.speeddown, b.speeddown + 0.3f);
+             EXPECT_FLOAT_EQ(n.rotatedown, b.rotatedown + 0.2f);
+         }},
+        {"PYRAMIDLASER", {Row(1)}, 0.3f, 0.2f, 2, nullptr},
+        {"UPDOWNLASER", {Row(1)}, 0, 0, 2, nullptr},
+        {"MAGICFIRE", {Row(3)}, 0, 0, 3, nullptr},
+        {"SKYVIGILARROW", {Row(2)}, 0, 0, 4, nullptr},
+        {"PULLMISSILE", {Row(2)}, 0, 0, 2, nullptr},
+        {"BOMB", {Row(1)}, 0, 0, 1, nullptr},
+        {"SIEGETANK",
+         {Row(3)},
+         0.5f,
+         0.25f,
+         3,
+         [](const S& b, const S& n) {
+             EXPECT_FLOAT_EQ(n.speeddown, b.speeddown + 0.5f);
+             EXPECT_FLOAT_EQ(n.rotatedown, b.rotatedown + 0.25f);
+         }},
+        {"TENGENTOPPA",
+         {Row(1), Shot(0.5f, 0, 0, 2)},
+         5,
+         0.1f,
+         2,
+         [](const S& b, const S& n) {
+             EXPECT_FLOAT_EQ(n.armorup, b.armorup + 5);
+             EXPECT_FLOAT_EQ(n.reduceup, b.reduceup + 0.1f);
+         }},
+        {"REVERSEWARRIOR", {Row(1)}, 0, 0, 0, nullptr},
+        {"NUCLEAR",
+         {Slow(Row(1))},
+         0.5f,
+         0.4f,
+         0,
+         [](const S& b, const S& n) { EXPECT_FLOAT_EQ(n.speeddown, b.speeddown + 0.4f); }},
+        {"HEALHP", {Row(1)}, 1, 0, 0, nullptr},
+        {"3RANDOMMISSILE", {Row(1), Row(1), Row(1)}, 0, 0, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        shots = 0;
+        jsOperatorskill k = Skill("ACTIVE", c.keyword, c.rows, c.data1, c.data2);
+        csActiveskill* s = Slot(k);
+        if (std::string_view(c.keyword) == "REVERSEWARRIOR") s->m_fDuration = 1;
+        const S before = HeroStats();
+        Fire(s);
+        step.RunFor(0.25f);
+        if (c.during) c.during(before, HeroStats());
+        step.RunFor(4);
+        EXPECT_EQ(Missiles(), c.missiles);
+        EXPECT_FALSE(s->ISACTIVATE());
+        EXPECT_TRUE(HeroStats() == before);
+        eng::DestroyImmediate(s->gameObject());
+    }
+}
+
+TEST_F(csActiveskillTest, ATaskWithoutAFirstRowEndsAtOnce) {
+    for (const char* keyword :
+         {"HPMISSILE", "LASER", "ROCKETPUNCH", "HOMEGROUND", "SIEGETANK", "BOOMERANG"}) {
+        SCOPED_TRACE(keyword);
+        csActiveskill* s = Slot(Skill("ACTIVE", keyword));
+        const Stats before = HeroStats();
+        Fire(s);
+        EXPECT_FALSE(s->ISACTIVATE());
+        EXPECT_TRUE(HeroStats() == before);
+    }
+}
+
+TEST_F(csActiveskillTest, ShotsCarryTheSkillKindAndPower) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "HPMISSILE", {Row(1)}, 0.01f, 50));
+    Fire(s);
+    ASSERT_EQ(battle->m_MissileManager->childCount(), 1);
+    const auto* m = battle->m_MissileManager->GetChild(0)->GetComponent<csMissile>();
+    EXPECT_EQ(m->m_iHeroattacktype, 2);
+    EXPECT_FLOAT_EQ(m->m_fBasicpower, 150);
+    EXPECT_FLOAT_EQ(m->m_fAddpower, 10);
+    EXPECT_TRUE(m->ISHEROMISSILE());
+}
+
+TEST_F(csActiveskillTest, NuclearStrikesBossesAndTheWeakInRange) {
+    struct Foe {
+        eng::Vector3 at;
+        double hp;
+        bool boss;
+        bool struck;
+    };
+    // The hero has 1000 HP; ATTACKDATA1 0.5 strikes units of 500 HP or less within 4 units.
+    const Foe foes[] = {{{1, 0, 0}, 400, false, true},
+                        {{2, 0, 0}, 800, false, false},
+                        {{3, 0, 0}, 5000, true, true},
+                        {{30, 0, 0}, 100, false, false}};
+    std::vector<skilltest::HitWorm*> units;
+    for (const Foe& f : foes) {
+        auto* u = MakeUnit<skilltest::HitWorm>(2, f.at);
+        u->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+        u->m_dHP = f.hp;
+        u->m_bIsboss = f.boss;
+        units.push_back(u);
+    }
+    csActiveskill* s = Slot(Skill("ACTIVE", "NUCLEAR", {Row(1)}, 0.5f, 0));
+    Fire(s);
+    step.RunFor(3);
+    for (size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(units[i]->hits.size(), foes[i].struck ? 1u : 0u);
+        if (!units[i]->hits.empty()) {
+            EXPECT_FLOAT_EQ(units[i]->hits[0].power, s->ACTIVEPOWER());
+        }
+    }
+}
+
+// ---- the home ground ----
+
+TEST_F(csActiveskillTest, TheHomeGroundRaisesArmourWhileTheHeroStandsInIt) {
+    jsAttackMissile row = Row(1);
+    row.AXISNAME = "Field";
+    row.POWER = 0.25f;
+    row.DIST = 0.25f;
+    csActiveskill* s = Slot(Skill("ACTIVE", "HOMEGROUND", {row}));
+    s->m_fDuration = 2;
+    const float armour = hero->ARMORUPVALUE();
+    Fire(s);
+    csHomeground* field = s->m_lpHomeground.get();
+    ASSERT_NE(field, nullptr);
+    eng::Collider2D* body = hero->m_tfBody->GetComponent<eng::Collider2D>();
+    for (int i = 0; i < 3; ++i) {
+        field->OnTriggerEnter2D(body);
+        EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), armour + 25);  // ceil(100 x 0.25)
+        EXPECT_TRUE(s->ISHOMEGROUND());
+        EXPECT_FLOAT_EQ(s->HOMEGROUNDPOWER(), 0.25f);
+        field->OnTriggerExit2D(body);
+        EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), armour);
+        EXPECT_FALSE(s->ISHOMEGROUND());
+    }
+    // Another collider is no hero body.
+    HitUnit* other = MakeUnit(1);
+    field->OnTriggerEnter2D(other->zone);
+    EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), armour);
+}
+
+TEST_F(csActiveskillTest, TheHomeGroundGivesBackItsArmourWhenItEndsWithTheHeroInside) {
+    jsAttackMissile row = Row(1);
+    row.AXISNAME = "Field";
+    row.DIST = 0.25f;
+    csActiveskill* s = Slot(Skill("ACTIVE", "HOMEGROUND", {row}));
+    s->m_fDuration = 1;
+    const float armour = hero->ARMORUPVALUE();
+    Fire(s);
+    eng::Ref<csHomeground> field = s->m_lpHomeground;
+    field->OnTriggerEnter2D(hero->m_tfBody->GetComponent<eng::Collider2D>());
+    EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), armour + 25);
+    step.RunFor(1.5f);
+    EXPECT_FALSE(field);
+    EXPECT_FLOAT_EQ(hero->ARMORUPVALUE(), armour);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_FALSE(s->ISHOMEGROUND());
+}
+
+TEST_F(csActiveskillTest, FiringTheHomeGroundAgainReplacesTheField) {
+    jsAttackMissile row = Row(1);
+    row.AXISNAME = "Field";
+    csActiveskill* s = Slot(Skill("ACTIVE", "HOMEGROUND", {row}));
+    s->m_fDuration = 10;
+    Fire(s);
+    eng::Ref<eng::GameObject> first = s->m_objSpawned;
+    Fire(s);
+    step.Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(s->m_objSpawned);
+    s->DestroyGame();
+    step.Step();
+    EXPECT_FALSE(s->m_objSpawned);
+}
+
+}  // namespace
