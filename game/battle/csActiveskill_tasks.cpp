@@ -46,11 +46,11 @@ int32_t ToInt(float v) {
     return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.f, 2147483520.f));
 }
 
-const jsMissiledata* Missiledata(int32_t index) {
+std::shared_ptr<const jsMissiledata> Missiledata(int32_t index) {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     if (!data) return nullptr;
     const auto it = data->m_hashMissiles.find(index);
-    return it == data->m_hashMissiles.end() ? nullptr : it->second.get();
+    return it == data->m_hashMissiles.end() ? nullptr : it->second;
 }
 
 bool Empty(const std::optional<std::string>& s) { return !s || s->empty(); }
@@ -75,7 +75,7 @@ const jsDeadMissile* Dead(const jsAttackMissile& m) { return m.DEADMISSILE ? &*m
 }  // namespace
 
 void csActiveskill::LeadIn(const jsAttackMissile& mt0, eng::Transform* at, const eng::Vector3* angles) {
-    const jsMissiledata* data = Missiledata(mt0.UNIQINDEX);
+    const std::shared_ptr<const jsMissiledata> data = Missiledata(mt0.UNIQINDEX);
     if (!data || Empty(data->PREANI) || !Template(*data->PREANI)) return;
     ForEachMatching(transform(), Text(mt0.AXISNAME), [&](eng::Transform*) {
         if (eng::GameObject* fx = Effect(std::string_view(*data->PREANI), at, data->PRETIME); fx && angles)
@@ -329,7 +329,7 @@ eng::Task csActiveskill::CoKnockback() {
     const jsAttackMissile* mt0 = MT(0);
     if (!mt0) co_return Inactive();
     const float life = Act("MISSILETYPE[0].TIME", mt0->TIME);
-    const jsMissiledata* data = Missiledata(mt0->UNIQINDEX);
+    const std::shared_ptr<const jsMissiledata> data = Missiledata(mt0->UNIQINDEX);
     ISACTIVATE(true);
     for (int32_t i = 0; i < mt0->SHOOTCOUNT; ++i) {
         if (data && !Empty(data->PREANI)) Effect(std::string_view(*data->PREANI), transform(), data->PRETIME);
@@ -340,8 +340,8 @@ eng::Task csActiveskill::CoKnockback() {
                     m_objSpawned = o;
                     if (eng::GameObject* axis = o->FindChild("Axis"))
                         axis->AddComponent<csKnockback>()->InitKnockback(
-                            m_lpOwner.get(), data, mt0->SPEED, k->ATTACKDATA1, mt0->DIST, m_fCoefficient,
-                            m_fPower, mt0->NDAMAGETIME, mt0->ANGLE, life, m_fAddpower);
+                            m_lpOwner.get(), data.get(), mt0->SPEED, k->ATTACKDATA1, mt0->DIST,
+                            m_fCoefficient, m_fPower, mt0->NDAMAGETIME, mt0->ANGLE, life, m_fAddpower);
                 }
         if (i + 1 < mt0->SHOOTCOUNT) co_await eng::WaitSeconds(mt0->SHOOTDELTATIME);
     }
@@ -695,7 +695,8 @@ eng::Task csActiveskill::CoBloxenblock() {
     eng::Ref<eng::GameObject> aura;
     if (csHero* hero = m_lpOwner.get()) aura = Effect(Text(k->ATTACKDATA3), hero->transform(), -1.f);
     float d = 0.f;
-    if (const jsMissiledata* data = Missiledata(mt0->UNIQINDEX); data && !Empty(data->PREFAB))
+    if (const std::shared_ptr<const jsMissiledata> data = Missiledata(mt0->UNIQINDEX);
+        data && !Empty(data->PREFAB))
         if (eng::ObjectTemplate* t = Template(*data->PREFAB))
             if (eng::GameObject* probe = eng::Instantiate(t, nullptr)) {
                 if (auto* circle = probe->GetComponentInChildren<eng::CircleCollider2D>(true))
@@ -919,7 +920,7 @@ eng::Task csActiveskill::CoBoomerang() {
         csSkillvalues::ActIndex(ActList(), "MISSILETYPE[0].UNIQINDEX").value_or(mt0->UNIQINDEX);
     const std::string muzzles = csSkillvalues::ActText(ActList(), "MISSILETYPE[0].AXISNAME")
                                     .value_or(std::string(Text(mt0->AXISNAME)));
-    const jsMissiledata* data = Missiledata(index);
+    const std::shared_ptr<const jsMissiledata> data = Missiledata(index);
     if (data && !Empty(data->PREANI)) Effect(std::string_view(*data->PREANI), transform(), data->PRETIME);
     eng::ObjectTemplate* t = data && !Empty(data->PREFAB) ? Template(*data->PREFAB) : nullptr;
     if (t)

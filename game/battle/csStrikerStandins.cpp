@@ -21,22 +21,6 @@ void csReduceCooltime::HideStriker(csStriker* other) {
 
 void csBleeddead::OnDeadmonster(csCharacter* unit, csHero* /*hero*/) { m_arrDead.emplace_back(unit); }
 
-void csBoomerang::InitBoomerang(csStriker* striker, std::shared_ptr<const jsMissiledata> missile, float speed,
-                                float data1, float dist, float one, float power, float ndamagetime,
-                                float time, float data2, float zero, const std::vector<csWeirdtag>& weirds) {
-    m_lpStriker = striker;
-    m_lpMissiledata = std::move(missile);
-    m_fSpeed = speed;
-    m_fData1 = data1;
-    m_fDist = dist;
-    m_fOne = one;
-    m_fPower = power;
-    m_fNdamagetime = ndamagetime;
-    m_fTime = time;
-    m_fData2 = data2;
-    m_fZero = zero;
-    m_arrWeirdtags = weirds;
-}
 
 void csAnglespcieal::AddMissile(csMissile* missile, csCharacter* target) {
     ++m_iTracked;

@@ -12,11 +12,12 @@
 #include "game/battle/csWeirdtag.h"
 #include "game/data/jsBattlerecords.h"
 
-void csBoomerang::InitBoomerang(csCharacter* owner, const jsMissiledata* data, float speed, float brake,
-                                float reach, float coefficient, float power, float slow, float slowtime,
-                                float slowedbonus, float addpower, const std::vector<csWeirdtag>* weirds) {
+void csBoomerang::InitBoomerang(csCharacter* owner, std::shared_ptr<const jsMissiledata> data, float speed,
+                                float brake, float reach, float coefficient, float power, float slow,
+                                float slowtime, float slowedbonus, float addpower,
+                                const std::vector<csWeirdtag>* weirds) {
     m_lpOwner = owner;
-    m_strEffect = data ? data->EFFECTRES : std::nullopt;
+    m_lpMissiledata = std::move(data);
     m_fSpeed = speed;
     m_fBrake = brake;
     m_fReach = reach;
@@ -27,6 +28,7 @@ void csBoomerang::InitBoomerang(csCharacter* owner, const jsMissiledata* data, f
     m_fSlowedbonus = slowedbonus;
     m_fAddpower = addpower;
     m_bWeirds = weirds != nullptr;
+    m_arrWeirds.clear();
     if (weirds) m_arrWeirds = *weirds;
     m_vStart = transform()->position();
     m_iPhase = 0;
@@ -66,9 +68,9 @@ void csBoomerang::OnTriggerEnter2D(eng::Collider2D* other) {
     float d = SKILLPOWER();
     if (unit->SPEEDDOWN() > 0.f) d += d * m_fSlowedbonus;
     unit->Damage(0, transform(), owner, d, false, 0.f, 0.f, 0.f, false, csSkillvalues::ATTACK_SKILL, false);
-    if (m_strEffect)
+    if (m_lpMissiledata && m_lpMissiledata->EFFECTRES)
         if (csGameManager* gm = csGameManager::INSTANCE.get())
-            gm->CreateEffect(*m_strEffect, other->transform()->position(), 1.f);
+            gm->CreateEffect(*m_lpMissiledata->EFFECTRES, other->transform()->position(), 1.f);
     unit->StartSpeeddown(m_fSlow, m_fSlowtime);
     if (unit->DEAD() || !m_bWeirds) return;
     m_lstApplied.clear();
