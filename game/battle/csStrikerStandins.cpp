@@ -21,7 +21,6 @@ void csReduceCooltime::HideStriker(csStriker* other) {
 
 void csBleeddead::OnDeadmonster(csCharacter* unit, csHero* /*hero*/) { m_arrDead.emplace_back(unit); }
 
-
 void csAnglespcieal::AddMissile(csMissile* missile, csCharacter* target) {
     ++m_iTracked;
     m_arrMissiles.emplace_back(missile, target);
