@@ -187,7 +187,40 @@ void csActiveskill::ActiveSkill(std::shared_ptr<const jsOperatorskill> record) {
     const Rule* rule = FindRule(keyword);
     if (!rule || !rule->task) return;
     StopCoroutine(rule->taskname);
+    // A run cut short would keep its changes to the hero for good.
+    RestoreHero();
     StartCoroutine((this->*(rule->task))(), rule->taskname);
+}
+
+void csActiveskill::ChangeHero(float speeddown, float rotatedown, float armorup, float armorupvalue,
+                               float reduceup, float speed) {
+    csHero* hero = m_lpOwner.get();
+    if (!hero) return;
+    hero->SPEEDDOWN(hero->SPEEDDOWN() + speeddown);
+    hero->ROTATEDOWN(hero->ROTATEDOWN() + rotatedown);
+    hero->ARMORUP(hero->ARMORUP() + armorup);
+    hero->ARMORUPVALUE(hero->ARMORUPVALUE() + armorupvalue);
+    hero->DAMAGEREDUCEUP(hero->DAMAGEREDUCEUP() + reduceup);
+    hero->SPEED(hero->SPEED() + speed);
+    Herochange& c = m_Herochange;
+    c.speeddown += speeddown;
+    c.rotatedown += rotatedown;
+    c.armorup += armorup;
+    c.armorupvalue += armorupvalue;
+    c.reduceup += reduceup;
+    c.speed += speed;
+}
+
+void csActiveskill::RestoreHero() {
+    Herochange c = m_Herochange;
+    m_Herochange = {};
+    if (eng::Transform* b = c.body.get()) b->SetLocalScale(c.bodyscale);
+    if (eng::Transform* b = c.bar.get()) b->SetLocalScale(c.barscale);
+    m_bReversewarrior = false;
+    m_bPellomushroom = false;
+    if (!m_lpOwner) return;
+    ChangeHero(-c.speeddown, -c.rotatedown, -c.armorup, -c.armorupvalue, -c.reduceup, -c.speed);
+    m_Herochange = {};
 }
 
 void csActiveskill::DeleteActiveskill() {
@@ -200,6 +233,8 @@ void csActiveskill::DeleteActiveskill() {
         StopCoroutine(name);
         if (std::string_view(name) == "CoBodyattack") StopCoroutine("CoBodyattackReturn");
     }
+    // A hero brought back to life would otherwise keep the skill's changes.
+    RestoreHero();
 }
 
 void csActiveskill::OnDamaged(float damage) {

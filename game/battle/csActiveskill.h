@@ -54,6 +54,15 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_arrSpawned;
     eng::Ref<eng::AudioSource> m_lpActivesound;
 
+    // What the running task changed on the hero, given back when the task
+    // ends, is restarted or is stopped by the owner's death.
+    struct Herochange {
+        float speeddown = 0, rotatedown = 0, armorup = 0, armorupvalue = 0, reduceup = 0, speed = 0;
+        eng::Ref<eng::Transform> body, bar;
+        eng::Vector3 bodyscale{}, barscale{};
+    };
+    Herochange m_Herochange;
+
     // What the hero told the slot, for the hero's own checks.
     std::shared_ptr<const jsOperatorskill> m_lpLastactive;  // the record of the last ActiveSkill
     int32_t m_iActivecount = 0;
@@ -111,6 +120,9 @@ private:
     const Acts* ActList() const { return m_arrEquipacts.empty() ? nullptr : &m_arrEquipacts; }
     float Act(std::string_view key, float value) const;
     void Inactive();
+    void ChangeHero(float speeddown, float rotatedown, float armorup, float armorupvalue, float reduceup,
+                    float speed = 0);
+    void RestoreHero();
     // The template "Prefabs/Missile/" + name, none for an empty or missing one.
     static eng::ObjectTemplate* Template(std::string_view name);
     static std::string_view Text(const std::optional<std::string>& s) {

@@ -258,8 +258,7 @@ eng::Task csActiveskill::CoTengentoppa() {
     const float r = Act("GLOVE2.CHANGE", k->ATTACKDATA2);
     m_fAbsorbed = 0;
     ISACTIVATE(true);
-    hero->ARMORUP(hero->ARMORUP() + a);
-    hero->DAMAGEREDUCEUP(hero->DAMAGEREDUCEUP() + r);
+    ChangeHero(0, 0, a, 0, r);
     LeadIn(*mt0, transform(), nullptr);
     co_await eng::WaitSeconds(mt0->ANISTARTTIME);
     // Without a second row the strike adds nothing and heals nothing.
@@ -271,10 +270,7 @@ eng::Task csActiveskill::CoTengentoppa() {
     });
     if (hero && mt1) hero->Heal(static_cast<float>(hero->TOTALHP()) * mt1->SPEED);
     co_await eng::WaitSeconds(mt0->TIME);
-    if (hero) {
-        hero->ARMORUP(hero->ARMORUP() - a);
-        hero->DAMAGEREDUCEUP(hero->DAMAGEREDUCEUP() - r);
-    }
+    RestoreHero();
     Inactive();
 }
 
@@ -401,8 +397,7 @@ eng::Task csActiveskill::CoLaser() {
     const float s = Act("SPEED1.CHANGE", k->ATTACKDATA1);
     const float t = Act("ROTATE2.CHANGE", k->ATTACKDATA2);
     ISACTIVATE(true);
-    hero->SPEEDDOWN(hero->SPEEDDOWN() + s);
-    hero->ROTATEDOWN(hero->ROTATEDOWN() + t);
+    ChangeHero(s, t, 0, 0, 0);
     const eng::Vector3 angle = hero->transform()->eulerAngles();
     LeadIn(*mt0, transform(), &angle);
     co_await eng::WaitSeconds(mt0->ANISTARTTIME);
@@ -412,10 +407,7 @@ eng::Task csActiveskill::CoLaser() {
         Fire(shot);
     });
     co_await eng::WaitSeconds(mt0->TIME);
-    if (hero) {
-        hero->SPEEDDOWN(hero->SPEEDDOWN() - s);
-        hero->ROTATEDOWN(hero->ROTATEDOWN() - t);
-    }
+    RestoreHero();
     Inactive();
 }
 
@@ -430,10 +422,9 @@ eng::Task csActiveskill::CoReversewarrior() {
     m_bReversewarrior = true;
     ISACTIVATE(true);
     const float a = std::ceil(m_fBasepower * mt0->DIST);
-    hero->ARMORUPVALUE(hero->ARMORUPVALUE() + a);
+    ChangeHero(0, 0, 0, a, 0);
     co_await eng::WaitSeconds(m_fDuration);
-    m_bReversewarrior = false;
-    if (hero) hero->ARMORUPVALUE(hero->ARMORUPVALUE() - a);
+    RestoreHero();
     Inactive();
 }
 
@@ -447,7 +438,7 @@ eng::Task csActiveskill::CoNuclear() {
     csGameManager* gm = GM();
     Effect(Text(k->ATTACKDATA3), transform(), mt0->ANISTARTTIME);
     const float s = Act("SPEED1.CHANGE", k->ATTACKDATA2);
-    hero->SPEEDDOWN(hero->SPEEDDOWN() + s);
+    ChangeHero(s, 0, 0, 0, 0);
     ISACTIVATE(true);
     std::vector<eng::Ref<csCharacter>> candidates;
     if (gm) candidates = gm->GetCloseEnemies(hero.get(), 100000, mt0->DIST);
@@ -470,7 +461,7 @@ eng::Task csActiveskill::CoNuclear() {
                      false);
         co_await eng::WaitSeconds(0.05f);
     }
-    if (hero) hero->SPEEDDOWN(hero->SPEEDDOWN() - s);
+    RestoreHero();
     Inactive();
 }
 
@@ -737,11 +728,16 @@ eng::Task csActiveskill::CoPellomushroom() {
     eng::Ref<csHero> hero = m_lpOwner;
     if (!mt0 || !hero) co_return Inactive();
     eng::Ref<eng::Transform> body = hero->BODYTRANSFORM() ? hero->BODYTRANSFORM() : hero->transform();
-    const eng::Vector3 scale = body->localScale();
-    body->SetLocalScale(scale * mt0->SIZE);
     eng::Ref<eng::Transform> bar = hero->ENERGYUI() ? hero->ENERGYUI()->transform() : nullptr;
-    if (bar) bar->SetLocalScale(bar->localScale() * 1.5f);
-    hero->SPEED(hero->SPEED() + mt0->SPEED);
+    m_Herochange.body = body;
+    m_Herochange.bodyscale = body->localScale();
+    body->SetLocalScale(m_Herochange.bodyscale * mt0->SIZE);
+    if (bar) {
+        m_Herochange.bar = bar;
+        m_Herochange.barscale = bar->localScale();
+        bar->SetLocalScale(bar->localScale() * 1.5f);
+    }
+    ChangeHero(0, 0, 0, 0, 0, mt0->SPEED);
     ISACTIVATE(true);
     m_bPellomushroom = true;
     eng::Ref<eng::GameObject> aura = Effect(Text(k->ATTACKDATA3), transform(), -1.f);
@@ -765,11 +761,8 @@ eng::Task csActiveskill::CoPellomushroom() {
     }
     if (eng::Slider* s = slider.get()) s->gameObject()->SetActive(false);
     if (eng::GameObject* a = aura.get()) eng::Destroy(a);
-    if (eng::Transform* b = bar.get()) b->SetLocalScale(b->localScale() / 1.5f);
-    if (eng::Transform* b = body.get()) b->SetLocalScale(scale);
-    if (hero) hero->SPEED(hero->SPEED() - mt0->SPEED);
+    RestoreHero();
     Inactive();
-    m_bPellomushroom = false;
 }
 
 // ---- ACTIVESHILED ----
@@ -815,13 +808,13 @@ eng::Task csActiveskill::CoShield() {
     hero->ActiveShieldPer(share * 0.01f, use, Text(k->ATTACKDATA3), hero->ISPREVIEW());
     ISACTIVATE(true);
     const float down = m_fPower * 0.01f;
-    hero->ARMORUP(hero->ARMORUP() - down);
+    ChangeHero(0, 0, -down, 0, 0);
     for (float time = 0.f;;) {
         time += eng::Time::deltaTime;
         if (!hero || !hero->ISSHIELDBAR() || time >= use) break;
         co_await eng::NextFrame();
     }
-    if (hero) hero->ARMORUP(hero->ARMORUP() + down);
+    RestoreHero();
     Inactive();
 }
 
@@ -860,10 +853,7 @@ eng::Task csActiveskill::CoSiegetank() {
     if (!mt0 || !hero) co_return Inactive();
     ISACTIVATE(true);
     const float s = Act("SPEED1.CHANGE", k->ATTACKDATA1);
-    hero->SPEEDDOWN(hero->SPEEDDOWN() + s);
-    hero->ROTATEDOWN(hero->ROTATEDOWN() + k->ATTACKDATA2);
-    hero->DAMAGEREDUCEUP(hero->DAMAGEREDUCEUP() + k->GLOVEIGNORE);
-    hero->ARMORUP(hero->ARMORUP() + k->GLOVEIGNORE);
+    ChangeHero(s, k->ATTACKDATA2, k->GLOVEIGNORE, 0, k->GLOVEIGNORE);
     for (int32_t i = 0; i < mt0->SHOOTCOUNT; ++i) {
         Effect(Text(k->ATTACKDATA3), transform(), 1.f);
         Shot shot = ShotFrom(*mt0, transform());
@@ -871,12 +861,7 @@ eng::Task csActiveskill::CoSiegetank() {
         Fire(shot);
         co_await eng::WaitSeconds(mt0->SHOOTDELTATIME);
     }
-    if (hero) {
-        hero->SPEEDDOWN(hero->SPEEDDOWN() - s);
-        hero->ROTATEDOWN(hero->ROTATEDOWN() - k->ATTACKDATA2);
-        hero->DAMAGEREDUCEUP(hero->DAMAGEREDUCEUP() - k->GLOVEIGNORE);
-        hero->ARMORUP(hero->ARMORUP() - k->GLOVEIGNORE);
-    }
+    RestoreHero();
     Inactive();
 }
 
@@ -1012,12 +997,12 @@ eng::Task csActiveskill::CoHealhp() {
     const float time = csSkillvalues::StatFunction(ActList(), *k, stats, "SF_SKILL_DURATION").value_or(0.f);
     ISACTIVATE(true);
     const float a = std::ceil(m_fPower * mt0->POWER);
-    hero->ARMORUPVALUE(hero->ARMORUPVALUE() + a);
+    ChangeHero(0, 0, 0, a, 0);
     const float persecond = static_cast<float>(hero->TOTALHP()) * share * 0.01f;
     for (int32_t i = 0, n = ToInt(time); i < n && hero; ++i) {
         hero->Heal(persecond);
         co_await eng::WaitSeconds(1.f);
     }
-    if (hero) hero->ARMORUPVALUE(hero->ARMORUPVALUE() - a);
+    RestoreHero();
     Inactive();
 }

@@ -208,6 +208,32 @@ TEST_F(csActiveskillTest, ACopyThatLivesBlocksAnotherAlterEgo) {
     EXPECT_TRUE(s->ISACTIVATE());
 }
 
+TEST_F(csActiveskillTest, ARestartOrTheOwnersDeathGivesBackTheHerosStats) {
+    for (const char* keyword : {"LASER", "SIEGETANK", "REVERSEWARRIOR", "PELLOMUSHROOM"}) {
+        SCOPED_TRACE(keyword);
+        jsAttackMissile row = Row(5, 0.1f, 2);
+        row.SIZE = 2;
+        row.SPEED = 3;
+        jsOperatorskill k = Skill("ACTIVE", keyword, {row}, 0.3f, 0.2f);
+        k.GLOVEIGNORE = 0.1f;
+        csActiveskill* s = Slot(k);
+        s->m_fDuration = 2;
+        const Stats before = HeroStats();
+        const eng::Vector3 scale = hero->BODYTRANSFORM()->localScale();
+        Fire(s);
+        step.RunFor(0.25f);
+        EXPECT_FALSE(HeroStats() == before);
+        Fire(s);  // from its first step again
+        step.RunFor(0.25f);
+        s->DeleteActiveskill();
+        EXPECT_TRUE(HeroStats() == before);
+        EXPECT_FLOAT_EQ(hero->BODYTRANSFORM()->localScale().x, scale.x);
+        EXPECT_FALSE(s->ISREVERSEWARRIOR());
+        EXPECT_FALSE(s->ISPELLOMUSHROOM());
+        eng::DestroyImmediate(s->gameObject());
+    }
+}
+
 TEST_F(csActiveskillTest, TheOwnersDeathStopsTheTask) {
     csActiveskill* s = Slot(Skill("ACTIVE", "HPMISSILE", {Row(5, 0.25f)}));
     Fire(s);
@@ -431,6 +457,104 @@ TEST_F(csActiveskillTest, FiringTheHomeGroundAgainReplacesTheField) {
     s->DestroyGame();
     step.Step();
     EXPECT_FALSE(s->m_objSpawned);
+}
+
+// ---- tasks with their own rules ----
+
+TEST_F(csActiveskillTest, ABodyAttackWithoutTargetsWaitsTwiceAndOnlyTurnsInvincible) {
+    jsAttackMissile row = Row(0, 0, 1);
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {row}, 0.5f, 2));
+    const Stats before = HeroStats();
+    Fire(s);
+    step.RunFor(1.9f);
+    EXPECT_TRUE(s->ISACTIVATE());
+    EXPECT_FALSE(hero->m_arrShieldflags[1]);
+    step.RunFor(0.25f);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_FALSE(s->ISBODYATTACK());
+    EXPECT_TRUE(hero->m_arrShieldflags[1]);
+    EXPECT_TRUE(HeroStats() == before);
+}
+
+TEST_F(csActiveskillTest, ABodyAttackRamsItsTargetAndFliesHome) {
+    auto* foe = MakeUnit<skilltest::HitWorm>(2, {0.5f, 0, 0});
+    foe->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+    jsAttackMissile row = Row(0, 0, 0.5f);
+    row.SPEED = 2;
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {row}, 0.5f, 1));
+    const Stats before = HeroStats();
+    Fire(s);
+    step.RunFor(0.6f);
+    ASSERT_EQ(foe->hits.size(), 1u);
+    EXPECT_EQ(foe->hits[0].kind, 9);
+    EXPECT_FLOAT_EQ(foe->hits[0].power, s->ACTIVEPOWER());
+    EXPECT_TRUE(s->m_arrBodytargets.empty());
+    step.RunFor(2);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_FALSE(s->ISBODYATTACK());
+    EXPECT_TRUE(HeroStats() == before);  // the speed-up is given back
+}
+
+TEST_F(csActiveskillTest, TheMushroomGrowsTheHeroAndItsClockStopsWhileThePlayIsPaused) {
+    jsAttackMissile row = Row(0);
+    row.SIZE = 2;
+    row.SPEED = 3;
+    csActiveskill* s = Slot(Skill("ACTIVE", "PELLOMUSHROOM", {row}));
+    s->m_fDuration = 1;
+    const Stats before = HeroStats();
+    const eng::Vector3 scale = hero->BODYTRANSFORM()->localScale();
+    Fire(s);
+    step.RunFor(0.25f);
+    EXPECT_TRUE(s->ISPELLOMUSHROOM());
+    EXPECT_FLOAT_EQ(hero->SPEED(), before.speed + 3);
+    EXPECT_FLOAT_EQ(hero->BODYTRANSFORM()->localScale().x, scale.x * 2);
+    battle->m_bGametiming = false;
+    step.RunFor(2);
+    EXPECT_TRUE(s->ISACTIVATE());
+    battle->m_bGametiming = true;
+    step.RunFor(1.25f);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_FALSE(s->ISPELLOMUSHROOM());
+    EXPECT_FLOAT_EQ(hero->BODYTRANSFORM()->localScale().x, scale.x);
+    EXPECT_TRUE(HeroStats() == before);
+}
+
+TEST_F(csActiveskillTest, TheShieldLowersArmourWhileItHoldsAndReplacesAnOldBar) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "SHIELD", {Row(0)}, 1));
+    const Stats before = HeroStats();
+    Fire(s);
+    EXPECT_TRUE(hero->ISSHIELDBAR());
+    EXPECT_FLOAT_EQ(hero->ARMORUP(), before.armorup - 0.02f);  // power ceil(1.5) x 0.01
+    step.RunFor(0.5f);
+    Fire(s);  // the old bar drops first
+    EXPECT_FALSE(hero->ISSHIELDBAR());
+    step.Step(2);
+    EXPECT_TRUE(hero->ISSHIELDBAR());
+    EXPECT_FLOAT_EQ(hero->ARMORUP(), before.armorup - 0.02f);  // the cut-short run gave its change back
+    step.RunFor(1.5f);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_TRUE(HeroStats() == before);
+}
+
+TEST_F(csActiveskillTest, BlocksFollowThePathOneCellPerAxisUpToTheLimit) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "BLOXENBLOCK", {Row(0)}, 2, 2));
+    Fire(s);
+    EXPECT_EQ(Missiles(), 1);  // the template read for the cell size
+    step.Step();
+    EXPECT_EQ(Missiles(), 1);  // no move, no block
+    auto move = [&](float dx, float dy) {
+        const eng::Vector3 p = hero->transform()->position();
+        hero->transform()->SetPosition({p.x + dx, p.y + dy, 0});
+        step.Step();
+    };
+    move(2.5f, 2.5f);  // more than two cells diagonally: one step on each axis
+    EXPECT_EQ(Missiles(), 2);
+    move(0, 0);  // the cell still lags behind: it catches up by one more step
+    EXPECT_EQ(Missiles(), 3);
+    move(0, 0);
+    EXPECT_EQ(Missiles(), 3);  // the limit of two
+    step.RunFor(2.5f);
+    EXPECT_FALSE(s->ISACTIVATE());
 }
 
 }  // namespace
