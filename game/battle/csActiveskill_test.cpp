@@ -12,10 +12,16 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroBattleTest.h"
+#include "game/battle/csAddHp.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/skills/SkillTestkit.h"
+#include "game/battle/skills/csBoomerang.h"
+#include "game/battle/skills/csCircleknife.h"
 #include "game/battle/skills/csHomeground.h"
+#include "game/battle/skills/csInsect.h"
+#include "game/battle/skills/csKnockback.h"
+#include "game/battle/skills/csTurret.h"
 
 namespace {
 
@@ -555,6 +561,117 @@ TEST_F(csActiveskillTest, BlocksFollowThePathOneCellPerAxisUpToTheLimit) {
     EXPECT_EQ(Missiles(), 3);  // the limit of two
     step.RunFor(2.5f);
     EXPECT_FALSE(s->ISACTIVATE());
+}
+
+// ---- what the tasks spawn ----
+
+class csActiveskillSpawnTest : public csActiveskillTest {
+protected:
+    void SetUp() override {
+        csActiveskillTest::SetUp();
+        auto body = std::make_shared<jsMissiledata>();
+        body->UNIQINDEX = kBody;
+        body->PREFAB = "Body";
+        data->m_hashMissiles[kBody] = body;
+        eng::Resources::RegisterTemplate("Prefabs/Missile/Body", [this](eng::GameObject* parent) {
+            auto* o = eng::GameObject::Create("Body", parent);
+            eng::GameObject::Create("Axis", o);
+            made.emplace_back(o);
+            return o;
+        });
+        for (const char* name : {"Prefabs/char/Bug", "Prefabs/char/Gun"})
+            eng::Resources::RegisterTemplate(name, [](eng::GameObject* parent) {
+                auto* o = eng::GameObject::Create("Unit", parent);
+                eng::GameObject::Create("Axis", o);
+                return o;
+            });
+    }
+    static jsAttackMissile BodyRow(int32_t count) {
+        jsAttackMissile m = Row(count, 0.1f, 0.5f);
+        m.UNIQINDEX = kBody;
+        return m;
+    }
+    static constexpr int32_t kBody = 51;
+    std::vector<eng::Ref<eng::GameObject>> made;  // bodies built so far
+};
+
+TEST_F(csActiveskillSpawnTest, KnockbackWavesRideOnTheirAxisAndTheNextRunRemovesTheLast) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "KNOCKBACK", {BodyRow(2)}, 3));
+    Fire(s);
+    step.RunFor(0.5f);
+    EXPECT_EQ(made.size(), 2u);
+    eng::Ref<eng::GameObject> last = s->m_objSpawned;
+    ASSERT_TRUE(last);
+    const auto* wave = last->FindChild("Axis")->GetComponent<csKnockback>();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_FLOAT_EQ(wave->m_fPush, 3);
+    EXPECT_FALSE(s->ISACTIVATE());
+    Fire(s);
+    step.Step();
+    EXPECT_FALSE(last);
+}
+
+TEST_F(csActiveskillSpawnTest, BoomerangsLeaveOncePerMuzzleARound) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "BOOMERANG", {BodyRow(2)}, 1, 0.5f));
+    Fire(s);
+    step.RunFor(0.5f);
+    ASSERT_EQ(made.size(), 4u);
+    for (const auto& o : made) EXPECT_NE(o->GetComponent<csBoomerang>(), nullptr);
+    EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillSpawnTest, TheKnifeRingGoesWhenItsTimeIsUp) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "CIRCLEKNIFE", {Row(3)}));
+    Fire(s);
+    ASSERT_NE(s->GetComponent<csCircleknife>(), nullptr);
+    EXPECT_EQ(Missiles(), 3);
+    step.Step(2);
+    EXPECT_EQ(s->GetComponent<csCircleknife>(), nullptr);
+    EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillSpawnTest, SummonedUnitsGoWithTheSlot) {
+    jsOperatorskill insects = Skill("ACTIVE", "INSECTPILE", {Row(1, 0.1f, 5)}, 3, 4);  // they live 5 s
+    insects.ATTACKDATA3 = "Bug";
+    csActiveskill* s = Slot(insects);
+    Fire(s);
+    step.RunFor(0.5f);
+    ASSERT_EQ(s->m_arrSpawned.size(), 3u);
+    ASSERT_TRUE(s->m_arrSpawned[0]);
+    EXPECT_NE(s->m_arrSpawned[0]->GetComponent<csInsect>(), nullptr);
+    EXPECT_FALSE(s->ISACTIVATE());
+
+    jsOperatorskill turrets = Skill("ACTIVE", "TURRET", {Row(1)}, 5, 90);
+    turrets.ATTACKDATA3 = "Gun";
+    csActiveskill* t = Slot(turrets);
+    Fire(t);
+    step.Step(3);
+    ASSERT_EQ(t->m_arrSpawned.size(), 2u);  // one a muzzle
+    ASSERT_TRUE(t->m_arrSpawned[0]);
+    EXPECT_NE(t->m_arrSpawned[0]->GetComponent<csTurret>(), nullptr);
+    std::vector<eng::Ref<eng::GameObject>> units = s->m_arrSpawned;
+    units.insert(units.end(), t->m_arrSpawned.begin(), t->m_arrSpawned.end());
+    eng::DestroyImmediate(s->gameObject());
+    eng::DestroyImmediate(t->gameObject());
+    step.Step();
+    for (const auto& u : units) EXPECT_FALSE(u);
+}
+
+TEST_F(csActiveskillSpawnTest, OnlyTheFirstRowOfThreeRandomMissilesHeals) {
+    csActiveskill* s = Slot(Skill("ACTIVE", "3RANDOMMISSILE", {Row(1), Row(1), Row(1)}, 0.25f));
+    Fire(s);
+    step.RunFor(1);
+    EXPECT_EQ(Missiles(), 3);
+    eng::GameObject* holder = battle->m_MissileManager.get();
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const auto* m = holder->GetChild(i)->GetComponent<csMissile>();
+        const auto* heal = m->GetComponent<csAddHp>();
+        // Row 0 keeps coefficient 1; rows 1 and 2 take the stat + 1, 1 without a user state.
+        EXPECT_FLOAT_EQ(m->m_fWeaponpower, 1);
+        if (heal) {
+            EXPECT_FLOAT_EQ(heal->m_fRate, 0.25f);
+        }
+    }
 }
 
 }  // namespace
