@@ -563,6 +563,42 @@ TEST_F(csActiveskillTest, BlocksFollowThePathOneCellPerAxisUpToTheLimit) {
     EXPECT_FALSE(s->ISACTIVATE());
 }
 
+TEST_F(csActiveskillTest, ABodyAttackWithALockCountOfZeroStillEnds) {
+    auto* foe = MakeUnit<skilltest::HitWorm>(2, {0.5f, 0, 0});
+    foe->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {Row(0, 0, 0.5f)}, 0.5f, 0));
+    Fire(s);
+    step.RunFor(3);
+    EXPECT_FALSE(s->ISACTIVATE());  // a lock-on step of time / 0 would never end
+}
+
+TEST_F(csActiveskillTest, PullShotsTakeTheActsOnTheirDeadMissileAndGoWithoutOne) {
+    jsOperatorequipSkillAct longer;
+    longer.OBJECT = "MISSILETYPE[0].TIME";
+    longer.ATTACKDATA1 = 2;
+    longer.APPLYTYPE = 1;
+    const csActiveskill::Acts acts{longer};
+    jsAttackMissile row = Row(1);
+    row.DEADMISSILE.emplace();
+    row.DEADMISSILE->UNIQINDEX = kShot;
+    row.DEADMISSILE->TIME = 1;
+    row.DEADMISSILE->SHOOTCOUNT = 3;
+    csActiveskill* s = Slot(Skill("ACTIVE", "PULLMISSILE", {row}), 100, &acts);
+    Fire(s);
+    ASSERT_EQ(battle->m_MissileManager->childCount(), 1);
+    const auto* m = battle->m_MissileManager->GetChild(0)->GetComponent<csMissile>();
+    ASSERT_TRUE(m->m_lpDeadmissile.has_value());
+    EXPECT_FLOAT_EQ(m->m_lpDeadmissile->TIME, 3);
+    EXPECT_EQ(m->m_lpDeadmissile->SHOOTCOUNT, 3);
+
+    // A row without a dead missile fires without one.
+    csActiveskill* bare = Slot(Skill("ACTIVE", "PULLMISSILE", {Row(1)}), 100, &acts);
+    Fire(bare);
+    ASSERT_EQ(battle->m_MissileManager->childCount(), 2);
+    EXPECT_FALSE(
+        battle->m_MissileManager->GetChild(1)->GetComponent<csMissile>()->m_lpDeadmissile.has_value());
+}
+
 // ---- what the tasks spawn ----
 
 class csActiveskillSpawnTest : public csActiveskillTest {
