@@ -18,6 +18,7 @@
 #include "game/battle/skills/SkillTestkit.h"
 #include "game/battle/skills/csBoomerang.h"
 #include "game/battle/skills/csCircleknife.h"
+#include "game/battle/skills/csCollisionmagnet.h"
 #include "game/battle/skills/csHomeground.h"
 #include "game/battle/skills/csInsect.h"
 #include "game/battle/skills/csKnockback.h"
@@ -74,13 +75,14 @@ protected:
     }
 
     // A slot of the keyword on the hero, its object carrying the muzzles M1 and M2.
-    csActiveskill* Slot(jsOperatorskill k, float power = 100, const csActiveskill::Acts* acts = nullptr) {
+    csActiveskill* Slot(jsOperatorskill k, float power = 100, const csActiveskill::Acts* acts = nullptr,
+                        const csTeamloadout* withteam = nullptr) {
         auto* obj = eng::GameObject::Create("Active", hero->gameObject());
         eng::GameObject::Create("M1", obj);
         eng::GameObject::Create("M2", obj);
         auto* s = obj->AddComponent<csActiveskill>();
         record = std::make_shared<const jsOperatorskill>(std::move(k));
-        s->InitActiveskill(0, hero, nullptr, record, power, acts, 0);
+        s->InitActiveskill(0, hero, withteam, record, power, acts, 0);
         hero->m_arrActiveskill[0] = s;
         hero->m_arrActiveskills[0] = record;
         return s;
@@ -597,6 +599,55 @@ TEST_F(csActiveskillTest, PullShotsTakeTheActsOnTheirDeadMissileAndGoWithoutOne)
     ASSERT_EQ(battle->m_MissileManager->childCount(), 2);
     EXPECT_FALSE(
         battle->m_MissileManager->GetChild(1)->GetComponent<csMissile>()->m_lpDeadmissile.has_value());
+}
+
+TEST_F(csActiveskillTest, TheAlterEgoFightsForItsTimeThenGoes) {
+    jsAttackMissile row = Row(0);
+    csActiveskill* s = Slot(Skill("ACTIVE", "ALTEREGO", {row}, 1, 0.5f), 100, nullptr, &team);
+    Fire(s);
+    eng::Ref<csHero> copy = s->COPYHERO();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), hero);
+    EXPECT_EQ(copy->TEAMNUMBER(), hero->TEAMNUMBER());
+    EXPECT_FLOAT_EQ(copy->transform()->position().y, hero->transform()->position().y + 5);
+    EXPECT_DOUBLE_EQ(copy->TOTALHP(), 500);  // ceil(1000 x 0.5), no judge stat
+    battle->m_bGametiming = false;
+    step.RunFor(2);
+    EXPECT_TRUE(copy);  // its clock stands while the play is paused
+    battle->m_bGametiming = true;
+    step.RunFor(1.25f);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(s->COPYHERO(), nullptr);
+    EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillTest, CaptureZonesFollowTheirMuzzlesThenTheFinishingShotFlies) {
+    eng::Resources::RegisterTemplate("Prefabs/Missile/Zone", [](eng::GameObject* parent) {
+        auto* o = eng::GameObject::Create("Zone", parent);
+        eng::GameObject::Create("Hold", o);
+        return o;
+    });
+    jsAttackMissile zone = Row(0, 0, 1, "M1");
+    zone.ATTACKANINAME = "Zone";
+    jsAttackMissile finish = Row(1, 0, 1, "");
+    finish.AXISNAME.reset();
+    csActiveskill* s = Slot(Skill("ACTIVE", "COLLISIONMAGNET", {zone, finish}));
+    Fire(s);
+    step.Step(2);
+    std::vector<csCollisionmagnet*> magnets;
+    for (eng::GameObject* o : eng::GameObject::FindGameObjectsWithTag("Untagged"))
+        if (auto* m = o->GetComponent<csCollisionmagnet>()) magnets.push_back(m);
+    ASSERT_EQ(magnets.size(), 1u);
+    EXPECT_TRUE(magnets[0]->m_bCapture);
+    EXPECT_FLOAT_EQ(magnets[0]->m_fDamage, s->ACTIVEPOWER());
+    hero->transform()->SetPosition({3, 1, 0});
+    step.Step(2);
+    const eng::Vector3 muzzle = s->transform()->Find("M1")->position();
+    EXPECT_NEAR((magnets[0]->transform()->parent()->position() - muzzle).magnitude(), 0, 1e-4f);
+    EXPECT_EQ(Missiles(), 0);
+    step.RunFor(1.5f);
+    EXPECT_EQ(Missiles(), 1);  // the row without muzzles, once the zones are done
+    EXPECT_FALSE(s->ISACTIVATE());
 }
 
 // ---- what the tasks spawn ----
