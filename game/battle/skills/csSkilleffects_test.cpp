@@ -18,6 +18,7 @@
 #include "game/battle/skills/csChase.h"
 #include "game/battle/skills/csCircleknife.h"
 #include "game/battle/skills/csCollisionmagnet.h"
+#include "game/battle/skills/csFrozen.h"
 #include "game/battle/skills/csGuide.h"
 #include "game/battle/skills/csInsect.h"
 #include "game/battle/skills/csKnockback.h"
@@ -404,6 +405,25 @@ TEST_F(csSkilleffectsTest, csTurretEndsWithItsLife) {
     EXPECT_TRUE(turret);  // the die animation plays half a second
     step.RunFor(0.5f);
     EXPECT_FALSE(turret);
+}
+
+TEST_F(csSkilleffectsTest, csFrozenTakesTheFirstAilmentOfTheFirstRow) {
+    HitUnit* source = MakeUnit(1);
+    jsStrikerskill skill;
+    auto* frozen = On<csFrozen>();
+    frozen->InitWeird(skill, source, 7, 3);  // no row: nothing
+    EXPECT_FALSE(frozen->WEIRDTAGEX().TYPE.has_value());
+    jsAttackMissile row;
+    row.WEIRD = std::vector<jsWeirdtag>(2);
+    (*row.WEIRD)[0].TYPE = "FROZEN";
+    (*row.WEIRD)[1].TYPE = "BURN";
+    skill.MISSILETYPE = std::vector<jsAttackMissile>{row};
+    frozen->InitWeird(skill, source, 7, 3);
+    EXPECT_EQ(frozen->WEIRDTAGEX().TYPE, "FROZEN");
+    EXPECT_FLOAT_EQ(frozen->WEIRDTAGEX().m_fPower, 7);
+    EXPECT_FLOAT_EQ(frozen->WEIRDTAGEX().m_fRate, 1);
+    EXPECT_EQ(frozen->WEIRDTAGEX().m_lpAttacker.get(), source);
+    EXPECT_EQ(frozen->m_iLevel, 3);
 }
 
 }  // namespace
