@@ -23,7 +23,7 @@
 #include "game/battle/csMissile.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csStriker.h"
-#include "game/battle/csStrikerStandins.h"
+#include "game/battle/skills/csBoomerang.h"
 #include "game/battle/skills/csStrikerskills.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csSoundManager.h"

@@ -144,7 +144,7 @@ TEST_F(CreateHeroTest, TheActiveSlot) {
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->m_Activeskill->ATTACKTYPE, "KNOCKBACKSTRIKE");
     EXPECT_EQ(slot->m_iSlot, 3);
-    EXPECT_FLOAT_EQ(slot->m_fPower, 400);  // operator 4 has no element advantage
+    EXPECT_FLOAT_EQ(slot->m_fBasepower, 400);  // operator 4 has no element advantage
     EXPECT_EQ(slot->m_iLevel, 10);
     for (size_t s : {0u, 1u, 2u}) EXPECT_EQ(h->ACTIVESKILL()[s].get(), nullptr);
 }
@@ -190,7 +190,7 @@ TEST_F(CreateHeroTest, ASupportFriendGetsAThirdOfTheFleetPower) {
     EXPECT_EQ(f->m_lpPlaneSkeleton.get(), nullptr);
     const csActiveskill* slot = f->ACTIVESKILL()[3].get();
     ASSERT_NE(slot, nullptr);
-    EXPECT_FLOAT_EQ(slot->m_fPower, 400.f / 3);
+    EXPECT_FLOAT_EQ(slot->m_fBasepower, 400.f / 3);
 }
 
 TEST_F(CreateHeroTest, EqualHpEffectsTheLowerSlotCounts) {

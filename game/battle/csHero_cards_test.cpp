@@ -308,7 +308,7 @@ TEST_F(HeroCardsTest, UpgradeTiersOfTheGridGiveUpgradedCopies) {
     Select(14, 0, 4, false, &grid);
     ASSERT_NE(hero->ACTIVESKILL()[3].get(), nullptr);
     EXPECT_NE(hero->m_arrActiveskills[3].get(), &Lists(4, "ACTIVE")[0]);
-    EXPECT_FLOAT_EQ(hero->ACTIVESKILL()[3]->m_fPower, TeamPower() * 1.5f);
+    EXPECT_FLOAT_EQ(hero->ACTIVESKILL()[3]->m_fBasepower, TeamPower() * 1.5f);
     EXPECT_EQ(hero->SDOPERATORINDEX(), 0);  // a grid means a rebuild or a resume: the look stays
 }
 

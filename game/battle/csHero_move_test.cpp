@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                         h->skills = true;
                         Slot* s = static_cast<HeroContactTest*>(t)->Slotted(h, 1);
                         s->m_bBodyattack = true;
-                        s->m_lpBodyattacktarget = u;
+                        s->m_arrBodytargets = {eng::Ref<csCharacter>(u)};
                     },
                     0,
                     {2},
@@ -623,6 +623,7 @@ TEST_F(HeroMoveTest, SkillHitsCarryTheSlotsPower) {
     Slot* s = AddSlot(h, 0);
     s->m_bPellomushroom = true;
     s->m_fPower = 40.2f;
+    s->m_fCoefficient = 1;
     s->m_fAddpower = 5;
     auto* sign = AddPassive<csBodysign>(h);
     sign->m_fBodypower = 30;
@@ -640,7 +641,7 @@ TEST_F(HeroMoveTest, ABodyAttackMovesOnToItsNextTarget) {
     h->skills = true;
     Slot* s = AddSlot(h, 1);
     s->m_bBodyattack = true;
-    s->m_lpBodyattacktarget = u;
+    s->m_arrBodytargets = {eng::Ref<csCharacter>(u)};
     h->OnContactEnter(ZoneOf(u));
     EXPECT_EQ(s->nexts, 1);
     EXPECT_EQ(s->BODYATTACKTARGET(), nullptr);

@@ -10,6 +10,7 @@
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csHeroManager.h"
+#include "game/battle/skills/SkillTestkit.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(HeroTasksTest, BurstShapes) {
         h->ENERGYUI()->BULLETCOUNT(c.bullets);
         if (c.homeground) {
             h->skills = true;
-            AddSlot(h, 0)->m_bHomeground = true;
+            skilltest::StandOnHomeground(AddSlot(h, 0));
         }
         boltsMade = 0;
         h->StartMissile(false);

@@ -626,9 +626,16 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
              EXPECT_EQ(c.m_iNeedkill, 0);
          })},
         {"CIRCLEKNIFE",
-         "csCircleknife::InitCircleknife",
-         {1.5f, 250, 0.5f, 0, 1, 0},
+         nullptr,
+         {},
          [](const csHero& h) {
+             const auto* ring = PassiveAt<csCircleknife>(&h, 0);
+             ASSERT_NE(ring, nullptr);
+             EXPECT_FLOAT_EQ(ring->m_fCoefficient, 1.5f);
+             EXPECT_FLOAT_EQ(ring->m_fPower, 250);
+             EXPECT_FLOAT_EQ(ring->m_fTurnspeed, 0.5f);
+             EXPECT_FLOAT_EQ(ring->m_fAddpower, 0);
+             EXPECT_FLOAT_EQ(ring->m_fSlow, 0);
              const eng::Transform* t = h.m_arrPassives[0].get();
              ASSERT_EQ(h.m_hashOutobjects.size(), 3u);
              EXPECT_EQ(h.m_hashOutobjects[2].first.get(), t->gameObject());
@@ -686,9 +693,12 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
          Attached<csMainweaponup21>(
              [](const csHero&, const csMainweaponup21& c) { EXPECT_FLOAT_EQ(c.m_fAddpower, 4); })},
         {"ACTIVEPOWERUP",
-         "csActivepowerUp::InitActivepowerUp",
-         {1.5f, 2.5f},
+         nullptr,
+         {},
          [](const csHero& h) {
+             const auto* up = PassiveAt<csActivepowerUp>(&h, 0);
+             ASSERT_NE(up, nullptr);
+             EXPECT_FLOAT_EQ(up->ADDPOWER(), 4);  // B 1.5 + f1 2.5
              EXPECT_FLOAT_EQ(h.ARMORUP(), -0.8f);
              EXPECT_FLOAT_EQ(h.DAMAGEREDUCEUP(), -0.25f);
              EXPECT_FLOAT_EQ(h.TURNING(), 423);
@@ -868,10 +878,11 @@ TEST_F(HeroTest, ActiveSetUpFillsTheSlot) {
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->gameObject(), h->m_arrActiveobjects[2]->gameObject());
     EXPECT_EQ(slot->m_iSlot, 2);
-    EXPECT_EQ(slot->m_lpHero.get(), h);
-    EXPECT_EQ(slot->m_lpTeamloadout, h->m_lpTeamloadout.get());
+    EXPECT_EQ(slot->m_lpOwner.get(), h);
+    EXPECT_EQ(slot->m_lpTeam, h->m_lpTeamloadout.get());
     EXPECT_EQ(slot->m_Activeskill, k);
-    EXPECT_FLOAT_EQ(slot->m_fPower, 172.5f);
+    EXPECT_FLOAT_EQ(slot->m_fBasepower, 172.5f);
+    EXPECT_FLOAT_EQ(slot->m_fPower, 518);  // the keyword's power: ceil(172.5 x 3)
     EXPECT_EQ(slot->m_iLevel, 10);
     EXPECT_FLOAT_EQ(slot->m_fAddpower, 0);
     for (size_t s : {0u, 1u, 3u}) EXPECT_EQ(h->ACTIVESKILL()[s].get(), nullptr);
@@ -882,9 +893,14 @@ TEST_F(HeroTest, TheFirstActivePowerUpPassiveBoostsTheSlot) {
     AddPassive(h, Passive("LANDMINE"));
     AddPassive(h, std::make_shared<const jsOperatorskill>(Skill("PASSIVE", "ACTIVEPOWERUP", {Shot(2.5f)})));
     AddPassive(h, std::make_shared<const jsOperatorskill>(Skill("PASSIVE", "ACTIVEPOWERUP", {Shot(7)})));
-    h->InitActiveskill(0, 100, 0, 0, std::make_shared<const jsOperatorskill>(Skill("ACTIVE", "ANY")), op,
-                       Owned(102, 2), false, {}, {}, {}, {});
-    EXPECT_FLOAT_EQ(h->ACTIVESKILL()[0]->m_fAddpower, 2.5f);
+    auto k = std::make_shared<const jsOperatorskill>(Skill("ACTIVE", "ROCKETPUNCH", {Shot(2)}));
+    h->InitActiveskill(0, 100, 0, 0, k, op, Owned(102, 2), false, {}, {}, {}, {});
+    const csActiveskill* slot = h->ACTIVESKILL()[0].get();
+    const float rate = PassiveAt<csActivepowerUp>(h, 1)->ADDPOWER();
+    EXPECT_NE(rate, PassiveAt<csActivepowerUp>(h, 2)->ADDPOWER());
+    EXPECT_GT(slot->m_fPower, 0);
+    // The slot's hit value times the first power-up's rate.
+    EXPECT_FLOAT_EQ(slot->m_fAddpower, std::ceil(slot->m_fPower * slot->m_fCoefficient) * rate);
 }
 
 TEST_F(HeroTest, ACircleKnifeActiveKeepsItsOrientation) {

@@ -16,6 +16,7 @@
 #include "game/battle/csMainweapon.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/skills/csPassiveskills.h"
+#include "game/battle/skills/SkillTestkit.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST_F(HeroWeaponTest, TheReloadSoundWaitsForTheBattleClockButTheReloadDoesNot) 
 TEST_F(HeroWeaponTest, AHomeGroundSkillFiresWithoutTakingBullets) {
     Hero* h = Gunner();
     h->skills = true;
-    AddSlot(h, 0)->m_bHomeground = true;
+    skilltest::StandOnHomeground(AddSlot(h, 0));
     h->StartMissile(false);
     EXPECT_EQ(Bullets(h), 30);
     Frames(14);
@@ -328,8 +329,7 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
          [](HeroWeaponTest* t, Hero* h) {
              h->skills = true;
              auto* s = t->AddSlot(h, 0);
-             s->m_bHomeground = true;
-             s->m_fHomegroundpower = 0.25f;
+             skilltest::StandOnHomeground(s, 0.25f);
          },
          25},
         {"reverse warrior while worn",
@@ -359,8 +359,7 @@ TEST_F(HeroWeaponTest, SkillBonusesOnEachShot) {
              plus->m_iStack = 1;
              h->skills = true;
              auto* s = t->AddSlot(h, 0);
-             s->m_bHomeground = true;
-             s->m_fHomegroundpower = 0.25f;
+             skilltest::StandOnHomeground(s, 0.25f);
          },
          25},
     };

@@ -1,6 +1,6 @@
 #pragma once
 // Rides on a knock-back projectile: the movement and turn slow-downs that the
-// hero's knock-back-strike skill adds to its hits.
+// hero's knock-back-strike skill adds to its hits. It deals no damage itself.
 #include "engine/core/Component.h"
 
 class csKnockbackStrike : public eng::Component {
@@ -18,4 +18,5 @@ public:
         m_fRotatedownrate = rate;
         m_fRotatedowntime = seconds;
     }
+    void OnTriggerEnter2D(eng::Collider2D* other) override;
 };

@@ -14,6 +14,7 @@
 #include "game/battle/HeroMoveTest.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/skills/csPassiveskills.h"
+#include "game/battle/skills/SkillTestkit.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ TEST_F(MainweaponFireTest, APreviewReloadsInsideTheBurst) {
 
 TEST_F(MainweaponFireTest, AHomeGroundSkillSparesItsBulletsToo) {
     h->skills = true;
-    AddSlot(h, 0)->m_bHomeground = true;
+    skilltest::StandOnHomeground(AddSlot(h, 0));
     w->StartMissile(h, false, false);
     EXPECT_EQ(w->BULLETCOUNT(), 5);
 }

@@ -213,4 +213,10 @@ void csSkillRegistry::FillStandins(Tables& t) {
         c.InitSplash(s.skill, s.hero, s.passive, s.power, s.factor);
         return 0.f;
     });
+
+    // Every active keyword is one slot component that runs the keyword's task.
+    for (const std::string_view keyword : csActiveskill::Keywords())
+        t.actives[std::string(keyword)] = [](eng::GameObject* active) {
+            return active->AddComponent<csActiveskill>();
+        };
 }

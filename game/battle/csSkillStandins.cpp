@@ -24,19 +24,6 @@ void csSkillstandin::CountDead(csCharacter* unit, csCharacter* killer) {
     m_lpLastkiller = killer;
 }
 
-void csCircleknife::InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor,
-                                    float power, float speedfactor, float zero, const csEquipactlist* effects,
-                                    bool hero, int32_t slot) {
-    Record("csCircleknife::InitCircleknife", std::move(k), h, nullptr,
-           {factor, power, speedfactor, zero, static_cast<float>(hero), static_cast<float>(slot)}, effects);
-}
-
-void csActivepowerUp::InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t,
-                                        float factor, float missilepower) {
-    Record("csActivepowerUp::InitActivepowerUp", std::move(k), nullptr, t, {factor, missilepower}, nullptr);
-    m_fPower = missilepower;
-}
-
 void csCircleshield::InitCircleshield(std::shared_ptr<const jsOperatorskill> k, csHero* h, int32_t drones,
                                       float rate, const csEquipactlist* effects) {
     Record("csCircleshield::InitCircleshield", std::move(k), h, nullptr, {static_cast<float>(drones), rate},

@@ -16,6 +16,8 @@
 #include "game/data/jsShiprecords.h"
 #include "game/data/jsUnitrecords.h"
 // The mines and the moving turret are built; the hero reaches them through here.
+#include "game/battle/skills/csActivepowerUp.h"
+#include "game/battle/skills/csCircleknife.h"
 #include "game/battle/skills/csLandmine.h"
 #include "game/battle/skills/csMoveMine.h"
 #include "game/battle/skills/csMoveTurret.h"
@@ -46,22 +48,6 @@ protected:
     void CountDead(csCharacter* unit, csCharacter* killer);
     void Record(const char* call, std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
                 std::initializer_list<float> values, const csEquipactlist* effects = nullptr);
-};
-
-class csCircleknife : public csSkillstandin {
-public:
-    void InitCircleknife(std::shared_ptr<const jsOperatorskill> k, csHero* h, float factor, float power,
-                         float speedfactor, float zero, const csEquipactlist* effects, bool hero,
-                         int32_t slot);
-    // Its knives call this when they touch a unit.
-    virtual void HitEnemy(csCharacter* /*unit*/) {}
-};
-
-class csActivepowerUp : public csSkillstandin {
-public:
-    float m_fPower = 0;  // its bonus to active skills: the set-up missile power
-    void InitActivepowerUp(std::shared_ptr<const jsOperatorskill> k, eng::Transform* t, float factor,
-                           float missilepower);
 };
 
 class csCircleshield : public csSkillstandin {

@@ -29,7 +29,7 @@
 #include "game/battle/csHeroCollision.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csNewstriker.h"
-#include "game/battle/csStrikerStandins.h"
+#include "game/battle/skills/csBoomerang.h"
 #include "game/battle/csStrikermovePoint.h"
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/csWeird.h"

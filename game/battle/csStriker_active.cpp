@@ -18,7 +18,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csStriker.h"
-#include "game/battle/csStrikerStandins.h"
+#include "game/battle/skills/csBoomerang.h"
 #include "game/battle/csStrikermoveTurret.h"
 #include "game/battle/skills/csStrikerskills.h"
 #include "game/data/csJsondatas.h"

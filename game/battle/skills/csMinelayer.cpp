@@ -10,7 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
-#include "game/battle/csMineStandins.h"
+#include "game/battle/skills/csChase.h"
+#include "game/battle/skills/csTurret.h"
 #include "game/battle/csMissile.h"
 
 void csMinelayer::Keep(std::shared_ptr<const jsOperatorskill> skill, csHero* owner, eng::Transform* anchor,

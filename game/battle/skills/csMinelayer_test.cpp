@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroMoveTest.h"
-#include "game/battle/csMineStandins.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/battle/skills/csChase.h"
+#include "game/battle/skills/csTurret.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/skills/csLandmine.h"
 #include "game/battle/skills/csMoveMine.h"
@@ -25,7 +27,9 @@ protected:
     void SetUp() override {
         HeroBattle::SetUp();
         eng::Resources::RegisterTemplate(csMinelayer::kChase, [](eng::GameObject* parent) {
-            return eng::GameObject::Create("Chase", parent);
+            eng::GameObject* chase = eng::GameObject::Create("Chase", parent);
+            chase->AddComponent<eng::CircleCollider2D>();
+            return chase;
         });
         eng::Resources::RegisterTemplate("Prefabs/char/Turret", [this](eng::GameObject* parent) {
             ++turretsMade;
@@ -168,7 +172,7 @@ TEST_F(csMinelayerTest, MoveMineShotsCarryThePassiveValues) {
     ASSERT_NE(chase, nullptr);
     EXPECT_FLOAT_EQ(chase->m_fArmtime, 0.75f);
     EXPECT_FLOAT_EQ(chase->m_fSpeed, 6.f);
-    EXPECT_FLOAT_EQ(chase->m_fRadius, 4.f);
+    EXPECT_FLOAT_EQ(chase->GetComponent<eng::CircleCollider2D>()->radius(), 4.f);
     EXPECT_EQ(chase->m_lpOwner.get(), h);
 }
 
@@ -261,17 +265,15 @@ TEST_F(csMinelayerTest, TurretDeploysAtTheAnchorWhileAWaveRuns) {
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->transform()->position(), anchor->transform()->position());
         EXPECT_EQ(u->gameObject()->parent(), nullptr);
-        EXPECT_EQ(u->m_lpHero.get(), h);
-        EXPECT_NEAR(u->m_vRotation.z, 45.f, 1e-3f);
+        EXPECT_EQ(u->m_lpOwner.get(), h);
         EXPECT_EQ(u->m_iMissileindex, kBolt);
-        EXPECT_FLOAT_EQ(u->m_fLifetime, 2.f);
         EXPECT_FLOAT_EQ(u->m_fTurnspeed, 30.f);
         EXPECT_FLOAT_EQ(u->m_fCoefficient, 1.5f);
         EXPECT_FLOAT_EQ(u->m_fPower, 40.f);
         EXPECT_FLOAT_EQ(u->m_fAddpower, 30.f);  // PASSIVEADDPOWER(1.5 x 40)
         EXPECT_TRUE(u->m_bOwnerrange);
-        EXPECT_FLOAT_EQ(u->m_fShootinterval, 0.5f);
-        EXPECT_EQ(u->m_iAttacktype, 1);
+        EXPECT_FLOAT_EQ(u->m_fShotinterval, 0.5f);
+        EXPECT_EQ(u->m_iAttackkind, 1);
     }
     RunFor(3.9f);
     EXPECT_EQ(turretsMade, 2);

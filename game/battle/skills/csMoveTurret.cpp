@@ -9,7 +9,8 @@
 #include "game/battle/csCollisionManager.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
-#include "game/battle/csMineStandins.h"
+#include "game/battle/skills/csChase.h"
+#include "game/battle/skills/csTurret.h"
 
 void csMoveTurret::InitMoveturret(std::shared_ptr<const jsOperatorskill> skill, csHero* owner,
                                   eng::Transform* anchor, float power, float coefficient,
