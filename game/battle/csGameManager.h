@@ -29,6 +29,18 @@ class csMonster;
 class csWaveManager;
 class csHealer;
 class csAbyssUi;
+class csBackground;
+class csCombopan;
+class csDamageCut;
+class csDecoyclear;
+struct CHS_CHAT_M;
+namespace eng {
+class Animation;
+class Image;
+class LineRenderer;
+class Slider;
+class Text;
+}  // namespace eng
 
 // One unit held by the circle magnet, with the time since its last hit.
 struct csMagnetcatch {
@@ -74,7 +86,7 @@ public:
     bool ISWARPMOVE() const { return m_bWarpmove; }
 
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
-    virtual void SetActiveskilbutton(int32_t /*slot*/, const jsOperatorskill& /*skill*/) {}
+    virtual void SetActiveskilbutton(int32_t slot, const jsOperatorskill& skill);
     virtual eng::Task CoCheckActiveButton(int32_t slot);
     int32_t m_iElement = 0;  // the battle's element, 0 for none
     int32_t ELEMENT() const { return m_iElement; }
@@ -93,24 +105,18 @@ public:
     using csCollisionManager::DeadMonsterforCheckcollision;
     // Forgets a dead unit everywhere and passes the kill on; true when a kill
     // skill took over the death effect.
-    virtual bool DeadMonsterforCheckcollision(csCharacter* /*unit*/, eng::Transform* /*figure*/,
-                                              bool /*selfdestruct*/, bool /*summoned*/,
-                                              csCharacter* /*killer*/) {
-        return false;
-    }
+    virtual bool DeadMonsterforCheckcollision(csCharacter* unit, eng::Transform* figure, bool selfdestruct,
+                                              bool summoned, csCharacter* killer);
     // The damage number of a hit on a monster; the caller places it.
-    virtual eng::Transform* MonsterDamage(int32_t /*uniqindex*/, bool /*boss*/, float /*shown*/,
-                                          float /*removed*/, bool /*critical*/, bool /*altNumber*/,
-                                          bool /*dead*/) {
-        return nullptr;
-    }
+    virtual eng::Transform* MonsterDamage(int32_t uniqindex, bool boss, float shown, float removed,
+                                          bool special, bool critical, bool dead);
     // Picks a re-entry point around the hero ship and calls the monster's RegenMonster with it.
     virtual void RegenMonster(csWorm* monster, float distance);
     // True when the point's viewport position in the main camera lies within 0..1 on x and y.
     virtual bool IsViewScreen(eng::Vector3 position) const;
-    virtual void CheckNextTimeline(int32_t /*uniqindex*/, int32_t /*monsterindex*/, eng::Vector3 /*position*/,
-                                   eng::Quaternion /*rotation*/, bool /*boss*/, csCharacter* /*unit*/) {}
-    virtual void CheckCombo(eng::Vector3 /*position*/) {}
+    virtual void CheckNextTimeline(int32_t uniqindex, int32_t monsterindex, eng::Vector3 position,
+                                   eng::Quaternion rotation, bool flagged, csCharacter* unit);
+    virtual void CheckCombo(eng::Vector3 position);
     // Creates a monster by its index near the spawn object and runs its head set-up; the new object.
     virtual eng::GameObject* CreateMonsterHead(int32_t bossnumber, int32_t uniqindex, int32_t monsterindex,
                                                eng::GameObject* spawn, eng::GameObject* target,
@@ -286,15 +292,14 @@ public:
                                        bool altNumber, bool critical, csCharacter* attacker);
     virtual void OnDeadHero(csHero* hero, csCharacter* attacker);
     // The decoy's HP, for the decoy battle's HUD.
-    virtual void DecoyHP(float /*hp*/) {}
+    virtual void DecoyHP(float hp);
     // The battle's AP engine gauge.
-    virtual void ApUp(int32_t /*amount*/) {}
+    virtual void ApUp(int32_t amount);
     // Shows the buttons of the slots that hold a skill, with their readiness for that AP.
     virtual void CheckActiveskillButton(
-        const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& /*order*/, int32_t /*ap*/,
-        int32_t /*slot*/) {}
+        const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& order, int32_t ap, int32_t slot);
     // Shows the cool-down cover of each striker slot that has one.
-    virtual void CheckStrikerButton() {}
+    virtual void CheckStrikerButton();
     // ==== end of hero damage, skill and striker buttons, waves ====
     // ==== Monster spawning, healer ships and the clean-up of enemies ====
     // (csGameManager_spawn.cpp)
@@ -367,7 +372,7 @@ public:
     void MosungCallBoss();
     void HideRedzone();
     // The bonus pickup a goblin leaves (the buff pickups fill it in).
-    virtual void GenerateBuffIcon(eng::Vector3 /*point*/, bool /*worldpoint*/) {}
+    virtual void GenerateBuffIcon(eng::Vector3 point, bool worldpoint);
 
     eng::Task CoCreateWormWave(jsTimeline row, int32_t level);
     eng::Task CoFreezeMonster(eng::Ref<csMonster> monster, float seconds);
@@ -398,11 +403,149 @@ public:
     eng::Ref<eng::GameObject> m_btnDash;      // child 1 the recharge text, child 2 the ready mark
     eng::Ref<eng::GameObject> m_Bonuseffect;  // the battle-start bonus effect, or none
 
-    float CAMERAX() const { return m_fCamerax; }
-    // Scrolls the battle background; the battle scene's background fills it in.
-    virtual void MoveBackground(float /*dx*/, float /*dy*/) {}
+    // 0 in PvP; else the camera base offset, less the auto-pilot offset under auto-pilot.
+    float CAMERAX() const;
+    // Scrolls the battle background.
+    virtual void MoveBackground(float dx, float dy);
     // A dash finished: the tutorial of the mode layer may wait for one.
-    virtual void DashComplete() {}
-    // The hero touched a buff pickup; the pickups fill it in.
-    virtual void EatBuffIcon(csHero* /*hero*/, csBuffIcon* /*pickup*/) {}
+    virtual void DashComplete();
+    // The hero touched a buff pickup.
+    virtual void EatBuffIcon(csHero* hero, csBuffIcon* pickup);
+
+    // ==== The battle step, waves, failure, hand-off, HUD buttons and AP gauge ====
+    // (csGameManager_step.cpp, _wave.cpp, _life.cpp, _end.cpp, _hud.cpp, _ap.cpp)
+public:
+    static constexpr float kCamerasize = 24.f;  // the battle camera's orthographic size
+    float m_fCamerasize = kCamerasize;
+    float m_fAutopilotcamerax = 0;  // the auto-pilot camera offset
+    std::array<float, 4> m_fActiveremaincooltime{};
+    std::array<float, 4> m_fActivetotalcooltime{};
+    eng::Ref<csBackground> m_objBackground;
+    eng::Ref<eng::LineRenderer> m_lpGuideline;  // the HUD's guide line on the hero
+    eng::Ref<eng::GameObject> m_objButtonparent;
+    eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under m_objButtonparent
+    eng::Ref<eng::GameObject> m_objStick;     // its "Stick" knob
+    eng::Vector2 m_vStickorigin{};
+    bool m_bStickdown = false;
+    bool m_bFixedpad = false;  // "ISDPADPOS": the pad keeps its place
+    bool m_bNouinputkey = false;
+    bool m_bBosswave = false;
+    std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfWarpzone;  // normal wave, boss wave
+    std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfWarpway;
+    eng::Ref<eng::GameObject> m_objWarpzone;
+    std::vector<eng::Ref<eng::LineRenderer>> m_lpWarpways;
+    eng::Ref<eng::GameObject> m_objNoisefx;  // the transmission noise; none unless a scene sets it
+    int32_t m_iNoiselevel = 0;
+    int32_t m_iNoisestage = 0;
+    int32_t m_iCurnoisestage = 0;
+    std::vector<int32_t> m_lstNoise;
+    eng::Ref<eng::GameObject> m_objComboemblem;
+    eng::Ref<csCombopan> m_Combopan;
+    int32_t m_iWave = 1;
+    eng::Ref<eng::Text> m_textWaveinfo;
+    eng::Ref<eng::Slider> m_sldWaving;
+    float m_fWavetime = 20;
+    float m_fWavetimetotal = 20;
+    float m_fWavesliderspeed = 0;
+    int64_t m_lBattlescore = 0;
+    float m_fBattlestarttime = 0;
+    eng::Ref<csCharacter> m_lpLastboss;
+    eng::Ref<eng::Transform> m_tfBossgaugeparent;
+    eng::Ref<eng::Image> m_imgRedshock;  // the hurt flash
+    int32_t m_iTotalap = 0;
+    std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauges;  // slot 0 the AP gauge
+    eng::Ref<eng::Animation> m_aniEngine;
+    std::array<eng::Ref<eng::Text>, 2> m_strStrikercooltime;
+    eng::Ref<eng::GameObject> m_objRightui;
+    eng::Ref<eng::GameObject> m_Operator;
+    std::vector<eng::Ref<eng::GameObject>> m_objDashicons;
+    eng::Ref<eng::GameObject> m_WormManager;  // parent of the buff boxes
+    // Result screens and banners, and their open instances.
+    eng::Ref<eng::ObjectTemplate> m_pfBattleClear, m_pfDecoyClear, m_pfInvasionClear, m_pfBattleFail;
+    eng::Ref<eng::ObjectTemplate> m_pfDamagecut, m_pfVictory, m_pfBonuseffect, m_pfBonuseffect2;
+    std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfBossdamagecut;
+    eng::Ref<eng::GameObject> m_objBattleclear, m_objDecoyclear, m_objInvasionclear, m_objBattlefail;
+    std::array<eng::Ref<eng::GameObject>, 2> m_objDamagecuts;
+    eng::Ref<eng::GameObject> m_uiPvpsoloClear;
+
+    int32_t TOTALAP() const { return m_iTotalap; }
+    bool ISMOIWAR() const;
+    bool NOUINPUTKEY() const { return m_bNouinputkey; }
+    void NOUINPUTKEY(bool value);
+    void ISWARPMOVE(bool value);
+    void ISAUTOPILOT(bool value);
+    void ISGAMETIMING(bool value) { m_bGametiming = value; }
+    void JUSTPAUSE(bool value);
+    void ISWAVING(bool value) { m_bWaving = value; }
+
+    void Start() override;
+    void FixedUpdate() override;
+    void UpdateStick();
+    void StickDown(eng::Vector2 point);
+    void StickUp();
+    eng::GameObject* ShowTouchAlim(bool show);
+    void OnClickedDash();
+    void WarpArrived();
+    void CheckWarp();
+    void DropWarpway();
+    eng::Task CoShowStickpad();
+    eng::Task CoWarpWalk(eng::Ref<eng::GameObject> zone);
+    eng::Task CoTimeoverFail();
+
+    void ResetWaveTime();
+    void NextWave(int32_t wave, int32_t decoyvalue, bool showonhud);
+    int32_t GetCurrentMonstercount() const;
+    // 0 outside missions; a battle that spawned nothing grades 3.
+    int32_t GetStarCount() const;
+    void SaveWaveClear(bool flag, int32_t wave, int32_t score, int32_t gold);
+    eng::Task CoHideComboemblem();
+
+    void Resurrection(const csOwnedoperators* operators, double hp, int32_t ap, const csUpgradegrid* grid,
+                      bool keepplace, int32_t valuea, int32_t valueb);
+    void MissionFail(int32_t extra, const std::string& wavefile, int32_t value, const csUpgradegrid* grid);
+    void EndBattleFail();
+    void EndBattleClear();
+
+    float BattleDuration() const;
+    eng::GameObject* ShowMissionResult(csWaveManager* mode, int32_t a, int32_t b, int32_t gold);
+    void ShowBattleClear(int32_t score, int32_t gold);
+    void ShowBossClear(int32_t score);
+    eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);
+    void ShowPvp3on3Result();
+    csDecoyclear* ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d);
+    void ShowVictory(int32_t stars);
+    csDamageCut* ShowBossDamageCut(int32_t a, bool hidebuttons, int32_t stage, const std::string& text);
+    void ShowBackDamageCut(eng::Vector3 point);
+    void DestroyBossDamageCut();
+    void ShowBossCrash();
+    eng::GameObject* ShowBonuseffect(const std::vector<int32_t>& a, const std::vector<int32_t>& b,
+                                     const std::vector<int32_t>& c, const std::vector<bool>& d);
+    eng::GameObject* ShowBonuseffect2(int32_t kind, int32_t value, const std::vector<int32_t>& list);
+    void SelectCard(const jsBuffData& card, int32_t index, int32_t grade, int32_t price, bool flag);
+    void ShowWaveend(int32_t, int32_t, int32_t, int32_t) {}
+
+    void ShowActivebuttonCooltime(int32_t slot);
+    void OnClickedActvieskill(int32_t slot);
+    void ActiveButtonFlash(int32_t slot);
+    void ShowStriker(bool withlabels);
+    void OnClickedShowStriker(int32_t slot);
+    bool CallStriker(int32_t slot);
+    eng::Task CoStrikerCooltime();
+    void OnClicked2xspeed();
+    void OnChatM(const CHS_CHAT_M& messages);
+
+    eng::Task CoEngineGauge();
+
+private:
+    eng::GameObject* PlaceOnCanvas(eng::ObjectTemplate* tmpl, bool resize = true) const;
+    eng::Task CoHurtflash();
+    // A confirmed death of a ship hit through HeroDamage: arrows, analytics and the mode's say.
+    void HeroDeath(csHero* hero, bool copy, csCharacter* attacker);
+    eng::Task CoVictory(int32_t stars);
+    eng::Task CoDestroyDamagecut(eng::Ref<eng::GameObject> cut);
+    eng::Task CoBossCrash();
+    eng::GameObject* StickpadObject();
+    void LoopEngineClip();
+    void ClearGuideline();
+    // ==== end of the battle step, waves, failure, hand-off, HUD buttons and AP gauge ====
 };
