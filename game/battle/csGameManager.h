@@ -30,7 +30,6 @@ class csWaveManager;
 class csHealer;
 class csAbyssUi;
 class csBackground;
-class csCombopan;
 class csDamageCut;
 class csDecoyclear;
 struct CHS_CHAT_M;
@@ -279,8 +278,8 @@ public:
     std::array<eng::Ref<eng::GameObject>, 4> m_btnSkill;
     std::array<eng::Ref<eng::GameObject>, 2> m_btnStrikers;
     // Heroes of the other side that died, and those of them that were no strikers.
-    int32_t m_iDeadherocount = 0;
-    int32_t m_iDeadenemyherocount = 0;
+    int32_t m_iKillcount = 0;
+    int32_t m_iSpecialkillcount = 0;
 
     // Horizontal spread and scale of the number pop-ups for the size setting.
     static float FONTSPREAD();
@@ -399,7 +398,7 @@ private:
     // ==== end of monster spawning ====
     // ==== What the hero's movement, fire and tasks read of the battle ====
 public:
-    float m_fCamerax = 0;                     // camera x the background scrolling follows
+    float m_fCamerabaseoffset = 0;            // the camera base offset, 0 from creation
     eng::Ref<eng::GameObject> m_btnDash;      // child 1 the recharge text, child 2 the ready mark
     eng::Ref<eng::GameObject> m_Bonuseffect;  // the battle-start bonus effect, or none
 
@@ -417,30 +416,30 @@ public:
 public:
     static constexpr float kCamerasize = 24.f;  // the battle camera's orthographic size
     float m_fCamerasize = kCamerasize;
-    float m_fAutopilotcamerax = 0;  // the auto-pilot camera offset
+    float m_fAutopilotcameraoffset = 0;  // the auto-pilot camera offset
     std::array<float, 4> m_fActiveremaincooltime{};
     std::array<float, 4> m_fActivetotalcooltime{};
     eng::Ref<csBackground> m_objBackground;
-    eng::Ref<eng::LineRenderer> m_lpGuideline;  // the HUD's guide line on the hero
+    eng::Ref<eng::LineRenderer> m_lrGuideline;  // the HUD's guide line on the hero
     eng::Ref<eng::GameObject> m_objButtonparent;
     eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under m_objButtonparent
-    eng::Ref<eng::GameObject> m_objStick;     // its "Stick" knob
+    eng::Ref<eng::GameObject> m_btnStick;     // its "Stick" knob
     eng::Vector2 m_vStickorigin{};
-    bool m_bStickdown = false;
+    bool m_bStickheld = false;
     bool m_bFixedpad = false;  // "ISDPADPOS": the pad keeps its place
-    bool m_bNouinputkey = false;
+    bool m_bNoinputkey = false;
     bool m_bBosswave = false;
     std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfWarpzone;  // normal wave, boss wave
     std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfWarpway;
     eng::Ref<eng::GameObject> m_objWarpzone;
-    std::vector<eng::Ref<eng::LineRenderer>> m_lpWarpways;
-    eng::Ref<eng::GameObject> m_objNoisefx;  // the transmission noise; none unless a scene sets it
+    std::vector<eng::Ref<eng::LineRenderer>> m_listWarpguidelines;
+    eng::Ref<eng::GameObject> m_objNoiseeffect;  // the transmission noise; none unless a scene sets it
     int32_t m_iNoiselevel = 0;
     int32_t m_iNoisestage = 0;
     int32_t m_iCurnoisestage = 0;
-    std::vector<int32_t> m_lstNoise;
+    std::vector<int32_t> m_listNoise;
     eng::Ref<eng::GameObject> m_objComboemblem;
-    eng::Ref<csCombopan> m_Combopan;
+    eng::Ref<eng::GameObject> m_objCombopan;  // carries the combo panel
     int32_t m_iWave = 1;
     eng::Ref<eng::Text> m_textWaveinfo;
     eng::Ref<eng::Slider> m_sldWaving;
@@ -450,10 +449,10 @@ public:
     int64_t m_lBattlescore = 0;
     float m_fBattlestarttime = 0;
     eng::Ref<csCharacter> m_lpLastboss;
-    eng::Ref<eng::Transform> m_tfBossgaugeparent;
-    eng::Ref<eng::Image> m_imgRedshock;  // the hurt flash
+    eng::Ref<eng::GameObject> m_tfBossgaugeparent;
+    eng::Ref<eng::Image> m_imgHurtflash;  // the hurt flash
     int32_t m_iTotalap = 0;
-    std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauges;  // slot 0 the AP gauge
+    std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauge;  // slot 0 the AP gauge
     eng::Ref<eng::Animation> m_aniEngine;
     std::array<eng::Ref<eng::Text>, 2> m_strStrikercooltime;
     eng::Ref<eng::GameObject> m_objRightui;
@@ -465,15 +464,15 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfDamagecut, m_pfVictory, m_pfBonuseffect, m_pfBonuseffect2;
     std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfBossdamagecut;
     eng::Ref<eng::GameObject> m_objBattleclear, m_objDecoyclear, m_objInvasionclear, m_objBattlefail;
-    std::array<eng::Ref<eng::GameObject>, 2> m_objDamagecuts;
+    std::array<eng::Ref<eng::GameObject>, 2> m_objBossdamagecut;
     eng::Ref<eng::GameObject> m_uiPvpsoloClear;
 
     int32_t TOTALAP() const { return m_iTotalap; }
     bool ISMOIWAR() const;
-    bool NOUINPUTKEY() const { return m_bNouinputkey; }
+    bool NOUINPUTKEY() const { return m_bNoinputkey; }
     void NOUINPUTKEY(bool value);
     void ISWARPMOVE(bool value);
-    void ISAUTOPILOT(bool value);
+    virtual void ISAUTOPILOT(bool value);
     void ISGAMETIMING(bool value) { m_bGametiming = value; }
     void JUSTPAUSE(bool value);
     void ISWAVING(bool value) { m_bWaving = value; }
@@ -487,12 +486,12 @@ public:
     void OnClickedDash();
     void WarpArrived();
     void CheckWarp();
-    void DropWarpway();
+    virtual void DropWarpway();
     eng::Task CoShowStickpad();
     eng::Task CoWarpWalk(eng::Ref<eng::GameObject> zone);
     eng::Task CoTimeoverFail();
 
-    void ResetWaveTime();
+    virtual void ResetWaveTime();
     void NextWave(int32_t wave, int32_t decoyvalue, bool showonhud);
     int32_t GetCurrentMonstercount() const;
     // 0 outside missions; a battle that spawned nothing grades 3.
@@ -516,7 +515,7 @@ public:
     void ShowVictory(int32_t stars);
     csDamageCut* ShowBossDamageCut(int32_t a, bool hidebuttons, int32_t stage, const std::string& text);
     void ShowBackDamageCut(eng::Vector3 point);
-    void DestroyBossDamageCut();
+    virtual void DestroyBossDamageCut();
     void ShowBossCrash();
     eng::GameObject* ShowBonuseffect(const std::vector<int32_t>& a, const std::vector<int32_t>& b,
                                      const std::vector<int32_t>& c, const std::vector<bool>& d);
@@ -524,7 +523,7 @@ public:
     void SelectCard(const jsBuffData& card, int32_t index, int32_t grade, int32_t price, bool flag);
     void ShowWaveend(int32_t, int32_t, int32_t, int32_t) {}
 
-    void ShowActivebuttonCooltime(int32_t slot);
+    virtual void ShowActivebuttonCooltime(int32_t slot);
     void OnClickedActvieskill(int32_t slot);
     void ActiveButtonFlash(int32_t slot);
     void ShowStriker(bool withlabels);
@@ -532,7 +531,12 @@ public:
     bool CallStriker(int32_t slot);
     eng::Task CoStrikerCooltime();
     void OnClicked2xspeed();
-    void OnChatM(const CHS_CHAT_M& messages);
+    virtual void OnChatM(const CHS_CHAT_M& messages);
+    // The auto-pilot's walk to the open warp zone; the striker labels' task; the PvP solo header.
+    virtual void StartWarpWalk();
+    virtual void StartStrikerCooltime();
+    virtual void InitPvpsoloui(eng::GameObject* background, const std::string& name, int64_t exp,
+                               int32_t leadoperatorindex);
 
     eng::Task CoEngineGauge();
 

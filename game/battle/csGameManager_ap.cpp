@@ -65,7 +65,7 @@ void ShowTag(std::string_view path, eng::Vector3 at, eng::Transform* parent, int
 
 void csGameManager::LoopEngineClip() {
     eng::Animation* engine = m_aniEngine.get();
-    const eng::Slider* gauge = m_sldTimegauges[0].get();
+    const eng::Slider* gauge = m_sldTimegauge[0].get();
     if (!engine) return;
     const float max = gauge ? gauge->maxValue() : 0.f;
     // A gauge without a maximum reads as empty rather than dividing by zero.
@@ -75,7 +75,7 @@ void csGameManager::LoopEngineClip() {
 
 void csGameManager::ApUp(int32_t amount) {
     m_iTotalap += amount;
-    eng::Slider* gauge = m_sldTimegauges[0].get();
+    eng::Slider* gauge = m_sldTimegauge[0].get();
     if (gauge) {
         const float max = gauge->maxValue();
         gauge->SetValue(max - 0.3f * static_cast<float>(m_iTotalap));

@@ -19,7 +19,7 @@ protected:
         gauge = eng::GameObject::CreateUI("TimeSlider")->AddComponent<eng::Slider>();
         gauge->SetMaxValue(10.f);
         gauge->SetValue(10.f);
-        gm->m_sldTimegauges[0] = gauge;
+        gm->m_sldTimegauge[0] = gauge;
         gm->m_bGametiming = true;
         team.m_Operators = operators;
         user->m_Myteams[0] = team;
@@ -67,11 +67,11 @@ TEST_F(csGameManagerApTest, NoBoxWhileTheClockIsStoppedAndWithoutAGaugeTheEngine
                              "Ani_battle_timegauge_engine2", "Ani_battle_timegauge_engine3"})
         engine->AddClip({.name = clip, .length = 1.f, .loop = true, .events = {}});
     gm->m_aniEngine = engine;
-    gm->m_sldTimegauges[0] = nullptr;
+    gm->m_sldTimegauge[0] = nullptr;
     gm->m_iTotalap = 0;
     gm->ApUp(3);
     EXPECT_TRUE(engine->IsPlaying("Ani_battle_timegauge_engine0"));
-    gm->m_sldTimegauges[0] = gauge;
+    gm->m_sldTimegauge[0] = gauge;
     gauge->SetMaxValue(20.f);
     gm->m_iTotalap = 16;
     gm->ApUp(1);

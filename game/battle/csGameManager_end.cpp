@@ -69,8 +69,8 @@ eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, int32_t a
     m_objBattleclear = screen;
     auto* clear = screen->GetComponent<csBattleclear>();
     if (!clear) return screen;
-    return clear->StartCompleteAni(mode, a, b, m_iMissionindex, BattleDuration(), m_iDeadherocount,
-                                   m_iDeadenemyherocount, m_lBattlescore, 0.f, total);
+    return clear->StartCompleteAni(mode, a, b, m_iMissionindex, BattleDuration(), m_iKillcount,
+                                   m_iSpecialkillcount, m_lBattlescore, 0.f, total);
 }
 
 void csGameManager::ShowBattleClear(int32_t score, int32_t gold) {
@@ -95,7 +95,7 @@ eng::GameObject* csGameManager::ShowPvpsoloResult(csWaveManager* pvp, int32_t a,
     eng::GameObject* screen = PlaceOnCanvas(TemplateOr(m_pfInvasionClear, kInvasionclearTemplate));
     m_objInvasionclear = screen;
     if (auto* result = screen ? screen->GetComponent<csInvasionclear>() : nullptr)
-        result->StartCompleteAni(pvp, BattleDuration(), m_iDeadherocount, m_iDeadenemyherocount, b, a);
+        result->StartCompleteAni(pvp, BattleDuration(), m_iKillcount, m_iSpecialkillcount, b, a);
     return screen;
 }
 
@@ -111,7 +111,7 @@ csDecoyclear* csGameManager::ShowDecoyResult(int32_t a, int32_t b, int32_t c, in
     m_objDecoyclear = screen;
     auto* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
     if (result)
-        result->StartCompleteAni(m_iMissionindex, BattleDuration(), m_iDeadherocount, m_iDeadenemyherocount,
+        result->StartCompleteAni(m_iMissionindex, BattleDuration(), m_iKillcount, m_iSpecialkillcount,
                                  m_lBattlescore, 0.f, b, a, c, d);
     return result;
 }
@@ -155,16 +155,16 @@ eng::Task csGameManager::CoDestroyDamagecut(eng::Ref<eng::GameObject> cut) {
 
 void csGameManager::ShowBackDamageCut(eng::Vector3 point) {
     if (eng::ObjectTemplate* front = m_pfBossdamagecut[0].get())
-        m_objDamagecuts[0] = eng::Instantiate(front, nullptr, point);
+        m_objBossdamagecut[0] = eng::Instantiate(front, nullptr, point);
     if (eng::ObjectTemplate* back = m_pfBossdamagecut[1].get()) {
         const eng::Camera* cam = eng::Camera::main();
         const eng::Vector3 c = cam ? cam->transform()->position() : eng::Vector3{};
-        m_objDamagecuts[1] = eng::Instantiate(back, nullptr, {c.x, c.y, 0.f});
+        m_objBossdamagecut[1] = eng::Instantiate(back, nullptr, {c.x, c.y, 0.f});
     }
 }
 
 void csGameManager::DestroyBossDamageCut() {
-    for (const eng::Ref<eng::GameObject>& cut : m_objDamagecuts)
+    for (const eng::Ref<eng::GameObject>& cut : m_objBossdamagecut)
         if (eng::GameObject* obj = cut.get()) eng::Destroy(obj);
 }
 

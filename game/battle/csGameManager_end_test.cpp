@@ -27,8 +27,8 @@ protected:
 TEST_F(csGameManagerEndTest, AMissionResultOpensTheClearScreenWithTheBattlesNumbersAndAddsTheGold) {
     Hero();
     gm->m_iMissionindex = 21;
-    gm->m_iDeadherocount = 30;
-    gm->m_iDeadenemyherocount = 4;
+    gm->m_iKillcount = 30;
+    gm->m_iSpecialkillcount = 4;
     gm->m_lBattlescore = 900;
     gm->m_fBattlestarttime = eng::Time::time;
     RunFor(2.f);
@@ -81,7 +81,7 @@ TEST_F(csGameManagerEndTest, TheFailScreensContinueRevivesAndItsGiveUpEndsTheBat
 
 TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     Hero();
-    gm->m_iDeadherocount = 3;
+    gm->m_iKillcount = 3;
     gm->ShowPvpsoloResult(mode, 1, 5);
     auto* pvp = OnCanvas<csInvasionclear>();
     ASSERT_NE(pvp, nullptr);

@@ -47,6 +47,6 @@ void csGameManager::OnDeadHero(csHero* hero, csCharacter* /*attacker*/) {
             eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 0.0);
         return;
     }
-    ++m_iDeadherocount;
-    if (!hero->ISSTRIKER()) ++m_iDeadenemyherocount;
+    ++m_iKillcount;
+    if (!hero->ISSTRIKER()) ++m_iSpecialkillcount;
 }

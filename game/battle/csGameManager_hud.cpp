@@ -12,6 +12,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csSingleui.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/state/csUserManager.h"
@@ -161,8 +162,18 @@ void csGameManager::CheckStrikerButton() {
         if (cover) cover->SetActive(true);
         if (eng::GameObject* marker = Child(cover, 1)) marker->SetActive(false);
     }
+    StartStrikerCooltime();
+}
+
+void csGameManager::StartStrikerCooltime() {
     StopCoroutine("CoStrikerCooltime");
     StartCoroutine(CoStrikerCooltime(), "CoStrikerCooltime");
+}
+
+void csGameManager::InitPvpsoloui(eng::GameObject* background, const std::string& name, int64_t exp,
+                                  int32_t leadoperatorindex) {
+    if (auto* header = background ? background->GetComponent<csPvpsoloui>() : nullptr)
+        header->InitPvpsoloui(name, exp, leadoperatorindex);
 }
 
 bool csGameManager::CallStriker(int32_t slot) {
@@ -175,8 +186,7 @@ bool csGameManager::CallStriker(int32_t slot) {
     hero->ShowStriker(slot, false, nullptr, false);
     if (cover) cover->SetActive(true);
     if (marker) marker->SetActive(true);
-    StopCoroutine("CoStrikerCooltime");
-    StartCoroutine(CoStrikerCooltime(), "CoStrikerCooltime");
+    StartStrikerCooltime();
     return true;
 }
 

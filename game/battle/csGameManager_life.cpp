@@ -55,14 +55,14 @@ bool LeadWeaponDist(const ZGS_MYOPERATOR& lead, float& dist) {
 }  // namespace
 
 eng::Task csGameManager::CoHurtflash() {
-    eng::Image* flash = m_imgRedshock.get();
+    eng::Image* flash = m_imgHurtflash.get();
     if (!flash) co_return;
     SetAlpha(flash, 1.f);
     float t = 0.f;
     while (t < kFlashtime) {
         co_await eng::NextFrame();
         t += eng::Time::deltaTime;
-        flash = m_imgRedshock.get();
+        flash = m_imgHurtflash.get();
         if (!flash) co_return;
         SetAlpha(flash, t < kFlashtime ? 1.f - 2.5f * t : 0.f);
     }
@@ -237,8 +237,8 @@ void csGameManager::MissionFail(int32_t /*extra*/, const std::string& wavefile, 
 
 void csGameManager::EndBattleFail() {
     m_dicBossgauge.clear();
-    if (eng::Transform* parent = m_tfBossgaugeparent.get())
-        for (int i = 0; i < parent->childCount(); ++i) eng::Destroy(parent->GetChild(i)->gameObject());
+    if (eng::GameObject* parent = m_tfBossgaugeparent.get())
+        for (int i = 0; i < parent->childCount(); ++i) eng::Destroy(parent->GetChild(i));
     if (csWaveManager* mode = MODEMANAGER()) mode->EndBattleFail();
 }
 

@@ -22,7 +22,7 @@ protected:
         gm->m_pfDamagecount = eng::Resources::Load<eng::ObjectTemplate>("Test/DamageCount");
         flash = eng::GameObject::CreateUI("Redshock")->AddComponent<eng::Image>();
         flash->SetColor({1.f, 0.f, 0.f, 0.f});
-        gm->m_imgRedshock = flash;
+        gm->m_imgHurtflash = flash;
         gm->m_bGametiming = true;
         gm->m_bWaving = true;
         gm->m_iMissionindex = 25;
@@ -120,7 +120,7 @@ TEST_F(csGameManagerLifeTest, ThePlayersOwnDeathZeroesTheSnapshotHullOthersCount
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 500.0);
     gm->OnDeadHero(hero, nullptr);
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("77.GAMING.HP", -1.0), 0.0);
-    EXPECT_EQ(gm->m_iDeadherocount, 0);
+    EXPECT_EQ(gm->m_iKillcount, 0);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void Show(eng::GameObject* obj, bool on) {
 
 float csGameManager::CAMERAX() const {
     if (ISPVPGAME()) return 0.f;
-    return ISAUTOPILOT() ? m_fCamerax - m_fAutopilotcamerax : m_fCamerax;
+    return ISAUTOPILOT() ? m_fCamerabaseoffset - m_fAutopilotcameraoffset : m_fCamerabaseoffset;
 }
 
 void csGameManager::Start() { StartCoroutine(CoShowStickpad(), "CoShowStickpad"); }
@@ -50,7 +50,7 @@ eng::GameObject* csGameManager::StickpadObject() {
     if (!m_objStickpad)
         if (eng::GameObject* parent = m_objButtonparent.get()) {
             m_objStickpad = parent->FindChild("Canvaspad");
-            if (eng::GameObject* pad = m_objStickpad.get()) m_objStick = pad->FindChild("Stick");
+            if (eng::GameObject* pad = m_objStickpad.get()) m_btnStick = pad->FindChild("Stick");
         }
     return m_objStickpad.get();
 }
@@ -86,7 +86,7 @@ void csGameManager::FixedUpdate() {
             }
             if (cam) {
                 const float z = cam->transform()->position().z;
-                cam->transform()->SetPosition({p.x + 2.f * m_fCamerax + 16.f, 0.f, z});
+                cam->transform()->SetPosition({p.x + 2.f * m_fCamerabaseoffset + 16.f, 0.f, z});
             }
             if (back) back->SetPosition({p.x + CAMERAX(), 0.f, 100.f});
         } else {
@@ -114,7 +114,7 @@ void csGameManager::FixedUpdate() {
             !completedisplay) {
             WarpArrived();
         } else {
-            for (const eng::Ref<eng::LineRenderer>& line : m_lpWarpways)
+            for (const eng::Ref<eng::LineRenderer>& line : m_listWarpguidelines)
                 if (eng::LineRenderer* l = line.get()) l->SetPosition(0, {hp.x, hp.y, kGuidez});
         }
     }
@@ -149,18 +149,18 @@ void csGameManager::FixedUpdate() {
 void csGameManager::UpdateStick() {
     csHero* hero = m_lpHero.get();
     csWaveManager* mode = MODEMANAGER();
-    if (m_bNouinputkey || ISAUTOPILOT() || !hero || hero->ISCOPY() || (ISABYSSGAME() && !m_bGametiming) ||
+    if (m_bNoinputkey || ISAUTOPILOT() || !hero || hero->ISCOPY() || (ISABYSSGAME() && !m_bGametiming) ||
         hero->ISPREVIEW() || (mode && mode->ISWAVECOMPLETEDISPLAY()))
         return;
     eng::GameObject* pad = StickpadObject();
     const int touches = eng::Input::touchCount();
     if (touches == 0 && pad && pad->activeSelf()) {
-        if (m_bStickdown && !(BATTLETYPE() == 6 && pad->FindChild("Tutoarrow(Clone)"))) pad->SetActive(false);
+        if (m_bStickheld && !(BATTLETYPE() == 6 && pad->FindChild("Tutoarrow(Clone)"))) pad->SetActive(false);
         StickUp();
         hero->EndMov(false);
         return;
     }
-    if (!m_bStickdown) {
+    if (!m_bStickheld) {
         if (touches < 1) return;
         const eng::Vector2 at = eng::Input::GetTouch(0).position;
         Show(pad, true);
@@ -176,7 +176,7 @@ void csGameManager::UpdateStick() {
         eng::Vector2 d = eng::Input::GetTouch(0).position - m_vStickorigin;
         const float length = d.magnitude();
         if (length >= kStickradius) d = d * (kStickradius / length);
-        if (eng::GameObject* knob = m_objStick.get()) knob->transform()->SetLocalPosition({d.x, d.y, 0.f});
+        if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({d.x, d.y, 0.f});
         if (length >= 1.f)
             hero->StartMov(d * (1.f / d.magnitude()), false);
         else
@@ -190,14 +190,14 @@ void csGameManager::UpdateStick() {
 
 void csGameManager::StickDown(eng::Vector2 point) {
     m_vStickorigin = point;
-    m_bStickdown = true;
+    m_bStickheld = true;
     StopCoroutine("CoShowStickpad");
 }
 
 void csGameManager::StickUp() {
-    if (!m_bStickdown) return;
-    m_bStickdown = false;
-    if (eng::GameObject* knob = m_objStick.get()) knob->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (!m_bStickheld) return;
+    m_bStickheld = false;
+    if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     StartCoroutine(CoShowStickpad(), "CoShowStickpad");
 }
 
@@ -234,7 +234,7 @@ void csGameManager::MoveBackground(float dx, float dy) {
 
 void csGameManager::NOUINPUTKEY(bool value) {
     if (csHero* hero = m_lpHero.get()) hero->EndMov(true);
-    m_bNouinputkey = value;
+    m_bNoinputkey = value;
 }
 
 void csGameManager::ISAUTOPILOT(bool value) {
@@ -251,17 +251,17 @@ void csGameManager::ISWARPMOVE(bool value) {
             if (auto* anim = zone->GetComponent<eng::Animation>()) anim->Play("Ani_UI_WarpZone_End");
             if (hero) zone->transform()->SetPosition(hero->transform()->position());
         }
-        for (const eng::Ref<eng::LineRenderer>& line : m_lpWarpways)
+        for (const eng::Ref<eng::LineRenderer>& line : m_listWarpguidelines)
             if (eng::LineRenderer* l = line.get()) eng::Destroy(l->gameObject());
-        m_lpWarpways.clear();
-        if (eng::GameObject* noise = m_objNoisefx.get()) noise->SetActive(false);
+        m_listWarpguidelines.clear();
+        if (eng::GameObject* noise = m_objNoiseeffect.get()) noise->SetActive(false);
         return;
     }
     m_bWarpmove = true;
     if (hero) hero->InitAIManager();
     const int32_t type = BATTLETYPE();
-    if (eng::GameObject* noise = m_objNoisefx.get();
-        noise && type == 1 && m_iCurnoisestage == m_iNoisestage && !m_lstNoise.empty()) {
+    if (eng::GameObject* noise = m_objNoiseeffect.get();
+        noise && type == 1 && m_iCurnoisestage == m_iNoisestage && !m_listNoise.empty()) {
         if (auto* figure = noise->GetComponentInChildren<eng::SkeletonAnimation>(true)) {
             figure->SetSkeletonDataPath(
                 eng::Format("Spine/Char/Operator{0:D3}_Enemy_SkeletonData", m_iEnemyoperatorindex));
@@ -273,10 +273,10 @@ void csGameManager::ISWARPMOVE(bool value) {
         if (auto* anim = noise->GetComponent<eng::Animation>())
             anim->Play("Ani_Fx_NoiseFx" + std::to_string(m_iNoiselevel));
     }
-    if (m_objNoisefx && m_iCurnoisestage != m_iNoisestage) {
+    if (m_objNoiseeffect && m_iCurnoisestage != m_iNoisestage) {
         m_iNoiselevel = 0;
         m_iCurnoisestage = m_iNoisestage;
-        if (!m_lstNoise.empty()) m_lstNoise.erase(m_lstNoise.begin());
+        if (!m_listNoise.empty()) m_listNoise.erase(m_listNoise.begin());
     }
     if (type == 1) {
         WarpArrived();
@@ -304,7 +304,7 @@ void csGameManager::ISWARPMOVE(bool value) {
                     line->SetPositionCount(2);
                     line->SetPosition(0, {hp.x, hp.y, kGuidez});
                     line->SetPosition(1, {zp.x, zp.y, kGuidez});
-                    m_lpWarpways.emplace_back(line);
+                    m_listWarpguidelines.emplace_back(line);
                 }
             }
         }
@@ -319,7 +319,7 @@ void csGameManager::ISWARPMOVE(bool value) {
 }
 
 void csGameManager::ClearGuideline() {
-    if (eng::LineRenderer* line = m_lpGuideline.get()) line->SetPositionCount(0);
+    if (eng::LineRenderer* line = m_lrGuideline.get()) line->SetPositionCount(0);
 }
 
 void csGameManager::WarpArrived() {
@@ -344,7 +344,11 @@ void csGameManager::WarpArrived() {
 }
 
 void csGameManager::CheckWarp() {
-    if (ISWARPMOVE() && m_objWarpzone) StartCoroutine(CoWarpWalk(m_objWarpzone), "CoWarpWalk");
+    if (ISWARPMOVE()) StartWarpWalk();
+}
+
+void csGameManager::StartWarpWalk() {
+    if (m_objWarpzone) StartCoroutine(CoWarpWalk(m_objWarpzone), "CoWarpWalk");
 }
 
 eng::Task csGameManager::CoWarpWalk(eng::Ref<eng::GameObject> zone) {
@@ -367,9 +371,9 @@ eng::Task csGameManager::CoWarpWalk(eng::Ref<eng::GameObject> zone) {
 }
 
 void csGameManager::DropWarpway() {
-    for (const eng::Ref<eng::LineRenderer>& line : m_lpWarpways)
+    for (const eng::Ref<eng::LineRenderer>& line : m_listWarpguidelines)
         if (eng::LineRenderer* l = line.get()) eng::Destroy(l->gameObject());
-    m_lpWarpways.clear();
+    m_listWarpguidelines.clear();
     if (eng::GameObject* zone = m_objWarpzone.get()) eng::Destroy(zone);
 }
 

@@ -17,7 +17,7 @@ TEST_F(csGameManagerStickTest, ATouchDragSteersTheHeroAndTheKnobStopsAtTheRim) {
     eng::Input::BeginTouch(0, {540.f, 960.f});
     Frames();
     EXPECT_TRUE(pad->activeSelf());
-    EXPECT_TRUE(gm->m_bStickdown);
+    EXPECT_TRUE(gm->m_bStickheld);
     // The pad jumps under the finger: half the screen is the canvas middle.
     EXPECT_NEAR(pad->transform()->localPosition().x, 0.f, 0.01f);
     EXPECT_NEAR(pad->transform()->localPosition().y, 0.f, 0.01f);
@@ -37,7 +37,7 @@ TEST_F(csGameManagerStickTest, ATouchDragSteersTheHeroAndTheKnobStopsAtTheRim) {
     eng::Input::EndTouch(0);
     eng::Input::RemoveEndedTouches();
     Frames();
-    EXPECT_FALSE(gm->m_bStickdown);
+    EXPECT_FALSE(gm->m_bStickheld);
     EXPECT_FALSE(pad->activeSelf());
     EXPECT_EQ(knob->transform()->localPosition().x, 0.f);
     // The pad comes back 3 s after the finger lifted.
@@ -52,7 +52,7 @@ TEST_F(csGameManagerStickTest, AFixedPadStaysWhereItWasAndNoInputOrAutopilotIgno
     eng::Input::BeginTouch(0, {100.f, 100.f});
     Frames();
     EXPECT_EQ(pad->transform()->localPosition().x, -576.f);
-    EXPECT_TRUE(gm->m_bStickdown);
+    EXPECT_TRUE(gm->m_bStickheld);
     eng::Input::EndTouch(0);
     eng::Input::RemoveEndedTouches();
     Frames();
@@ -60,12 +60,12 @@ TEST_F(csGameManagerStickTest, AFixedPadStaysWhereItWasAndNoInputOrAutopilotIgno
     gm->NOUINPUTKEY(true);
     eng::Input::BeginTouch(1, {300.f, 300.f});
     Frames();
-    EXPECT_FALSE(gm->m_bStickdown);
+    EXPECT_FALSE(gm->m_bStickheld);
     gm->NOUINPUTKEY(false);
     gm->ISAUTOPILOT(true);
     EXPECT_FALSE(pad->activeSelf());
     Frames();
-    EXPECT_FALSE(gm->m_bStickdown);
+    EXPECT_FALSE(gm->m_bStickheld);
     EXPECT_FALSE(hero->m_bIsmov);
 }
 
@@ -159,8 +159,8 @@ TEST_F(csGameManagerWarpTest, AZoneOpensTowardsTheOriginAndFiresWhenTheHeroReach
     ASSERT_NE(zone, nullptr);
     EXPECT_NEAR(zone->transform()->position().x, 11.f, 1e-4f);
     EXPECT_EQ(zone->FindChild("icon-warpzone2/Inner/Label")->GetComponent<eng::Text>()->text(), "WAVE 3");
-    ASSERT_EQ(gm->m_lpWarpways.size(), 1u);
-    EXPECT_EQ(gm->m_lpWarpways[0]->positionCount(), 2);
+    ASSERT_EQ(gm->m_listWarpguidelines.size(), 1u);
+    EXPECT_EQ(gm->m_listWarpguidelines[0]->positionCount(), 2);
     Frames(2);
     EXPECT_EQ(mode->warpcompletes, 0);
 
@@ -168,7 +168,7 @@ TEST_F(csGameManagerWarpTest, AZoneOpensTowardsTheOriginAndFiresWhenTheHeroReach
     Frames();
     EXPECT_EQ(mode->warpcompletes, 1);
     EXPECT_FALSE(gm->ISWARPMOVE());
-    EXPECT_TRUE(gm->m_lpWarpways.empty());
+    EXPECT_TRUE(gm->m_listWarpguidelines.empty());
     EXPECT_EQ(eng::PlayerPrefs::GetFloat(csResumeSnapshot::Key("ACTIVE.REMAINCOOLTIME", 1)), 4.5f);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat(csResumeSnapshot::Key("ACTIVE.TOTALCOOLTIME", 1)), 8.f);
     Frames(3);

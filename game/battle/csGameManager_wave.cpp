@@ -56,11 +56,11 @@ void csGameManager::NextWave(int32_t wave, int32_t decoyvalue, bool showonhud) {
 
 void csGameManager::CheckNextTimeline(int32_t uniqindex, int32_t monsterindex, eng::Vector3 position,
                                       eng::Quaternion rotation, bool flagged, csCharacter* unit) {
-    if (flagged) ++m_iDeadenemyherocount;
-    ++m_iDeadherocount;
+    if (flagged) ++m_iSpecialkillcount;
+    ++m_iKillcount;
     if (BATTLETYPE() == 3)
         if (eng::GameObject* back = SINGLEBACK())
-            if (auto* hud = back->GetComponent<csSingleui>()) hud->DestroyMonster(m_iDeadherocount);
+            if (auto* hud = back->GetComponent<csSingleui>()) hud->DestroyMonster(m_iKillcount);
     csWaveManager* mode = MODEMANAGER();
     if (!mode || !mode->CheckNextTimelineManager(uniqindex, monsterindex, position, rotation)) return;
     if (!ISABYSSGAME()) {
@@ -88,7 +88,7 @@ int32_t csGameManager::GetStarCount() const {
     if (BATTLETYPE() != 1) return 0;
     // Nothing spawned means nothing escaped: the full grade rather than a division by zero.
     if (m_iTotalmonstercount <= 0) return 3;
-    const float r = static_cast<float>(m_iDeadherocount) / static_cast<float>(m_iTotalmonstercount);
+    const float r = static_cast<float>(m_iKillcount) / static_cast<float>(m_iTotalmonstercount);
     if (r > 0.7f) return 3;
     if (r > 0.4f) return 2;
     return 1;
@@ -102,7 +102,7 @@ void csGameManager::SaveWaveClear(bool /*flag*/, int32_t /*wave*/, int32_t score
 
 void csGameManager::CheckCombo(eng::Vector3 /*position*/) {
     if (BATTLETYPE() != 1 || m_iMissionindex % 10 != 1) return;
-    csCombopan* pan = m_Combopan.get();
+    csCombopan* pan = m_objCombopan ? m_objCombopan->GetComponent<csCombopan>() : nullptr;
     if (!pan) return;
     const int32_t n = pan->COMBOCOUNT();
     int32_t ap = 0;

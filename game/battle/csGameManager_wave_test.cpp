@@ -28,7 +28,7 @@ TEST_F(csGameManagerStarTest, StarsGradeTheKillRatioOfAMission) {
     for (const Case& c : cases) {
         mode->m_iBattletype = c.type;
         gm->m_iTotalmonstercount = c.total;
-        gm->m_iDeadherocount = c.kills;
+        gm->m_iKillcount = c.kills;
         EXPECT_EQ(gm->GetStarCount(), c.stars) << c.type << " " << c.total << " " << c.kills;
     }
 }
@@ -40,8 +40,8 @@ TEST_F(csGameManagerStarTest, KillsCountAndABossEntryTakesItsGaugeAndRageAway) {
     gm->m_dicBossgauge[42] = gaugeobj->AddComponent<csBossgauge>();
     gm->CheckNextTimeline(42, 7, {}, {}, true, nullptr);
     gm->CheckNextTimeline(42, 7, {}, {}, false, nullptr);
-    EXPECT_EQ(gm->m_iDeadherocount, 2);
-    EXPECT_EQ(gm->m_iDeadenemyherocount, 1);
+    EXPECT_EQ(gm->m_iKillcount, 2);
+    EXPECT_EQ(gm->m_iSpecialkillcount, 1);
     EXPECT_EQ(gm->m_dicBossgauge.size(), 1u);
     EXPECT_TRUE(rage->activeSelf());
     mode->bossentry = true;
@@ -83,7 +83,7 @@ protected:
         pan = panel->AddComponent<csCombopan>();
         pan->m_sldTimer = eng::GameObject::CreateUI("Timer", panel)->AddComponent<eng::Image>();
         pan->m_sldTimer->SetFillAmount(0.f);
-        gm->m_Combopan = pan;
+        gm->m_objCombopan = panel;
         emblem = eng::GameObject::Create("Emblem");
         auto* anim = emblem->AddComponent<eng::Animation>();
         for (int n = 10; n <= 100; n += 10)

@@ -16,7 +16,6 @@
 namespace eng {
 class GameObject;
 class Image;
-class Slider;
 class Text;
 }  // namespace eng
 class csWaveManager;
@@ -146,17 +145,4 @@ public:
     eng::Ref<eng::Image> m_imgMyoperator, m_imgEnemyoperator;
     eng::Ref<eng::Text> m_strMyname, m_strMylevel, m_strEnemyname, m_strEnemylevel;
     void InitPvpsoloui(const std::string& name, int64_t totalexperience, int32_t leadoperatorindex);
-};
-
-// Base of the in-battle PvP header.
-class csPvpgameui : public eng::Component {
-public:
-    eng::Ref<eng::Text> m_strMyarenalevel, m_strMyname, m_strEnemyarenalevel, m_strEnemyname;
-};
-
-class csPvpsoloIngameUi : public csPvpgameui {
-public:
-    eng::Ref<eng::Slider> m_sldMyenergy, m_sldMyap, m_sldEnemyenergy, m_sldEnemyap;
-    eng::Ref<eng::Text> m_strVsTimelimit;
-    eng::Ref<eng::Image> m_imgMymark, m_imgEnemymark;
 };
