@@ -165,8 +165,8 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
         }
 
     csHeroManager::InitGameManager(loadout->MYSPACESHIP().m_iSpaceshipindex, loadout->MYSPACESHIP().m_iLevel,
-                                   team, loadout, false, false, grid, operators == nullptr, 0,
-                                   loadout->m_iSkinindex, keepplace);
+                                   team, loadout, false, false, grid, false, 0, loadout->m_iSkinindex,
+                                   keepplace);
     csHero* hero = m_lpHero.get();
     if (hero) {
         transform()->SetParent(hero->transform(), false);
@@ -217,7 +217,7 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
             if (!worm->ISBOSS()) worm->DestroyMonster(true);
     }
     if (csWaveManager* mode = MODEMANAGER()) mode->Resurrection();
-    hero->ActiveShieldPer(100.f, 3.f, "Missile_Unit_020_a", false);
+    hero->ActiveShieldPer(1.f, 3.f, "Missile_Unit_020_a", false);  // a full shield: 100 percent
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero->HP());
 }
 

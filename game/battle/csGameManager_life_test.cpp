@@ -93,6 +93,7 @@ TEST_F(csGameManagerLifeTest, AContinueRevivesAtTheOriginAndKeepsTheClock) {
     csHero* revived = gm->HERO();
     ASSERT_NE(revived, nullptr);
     EXPECT_NE(revived, hero);
+    EXPECT_FALSE(revived->ISSTRIKER());
     EXPECT_NEAR(revived->transform()->position().x, 0.f, 1e-4f);
     EXPECT_NEAR(revived->transform()->position().y, 0.f, 1e-4f);
     EXPECT_EQ(gm->transform()->parent(), revived->transform());
