@@ -32,6 +32,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/csBattleTemplates.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csScenes.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
     RegisterCommunityTemplates();
     RegisterSpaceshipTemplates();
     RegisterBattleTemplates();
+    RegisterResultTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     HeadlessDriver driver(opt.exitAtLobby);

@@ -52,6 +52,8 @@ public:
         lastButtonSlot = slot;
     }
     void DecoyHP(float hp) override { decoyhp = hp; }
+    // The battle step (camera, stick, clock) has tests of its own; here the camera holds still.
+    void FixedUpdate() override {}
     void OnDeadHero(csHero* hero, csCharacter* attacker) override {
         ++deadheroes;
         csGameManager::OnDeadHero(hero, attacker);

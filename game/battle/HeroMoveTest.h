@@ -43,6 +43,8 @@ public:
     void MoveBackground(float dx, float dy) override { scrolls.emplace_back(dx, dy); }
     void DashComplete() override { ++dashesDone; }
     void EatBuffIcon(csHero*, csBuffIcon* pickup) override { eaten.push_back(pickup); }
+    // The battle step (camera, stick, clock) has tests of its own; here the camera holds still.
+    void FixedUpdate() override {}
 };
 
 // A hero whose damage stages and skill use a test watches.

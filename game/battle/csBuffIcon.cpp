@@ -138,14 +138,13 @@ bool csBuffIcon::CheckOperator(int32_t operatorindex) const {
 int32_t csBuffIcon::CheckOperatorSkill(int32_t operatorindex, int32_t kind) {
     if (!csResumeSnapshot::HasBuffcards()) return 0;
     // A corrupt count must not walk the store for millions of keys.
-    const int32_t count =
-        std::min(eng::PlayerPrefs::GetInt("GAMING.BUFFCOUNT", 0), csResumeSnapshot::kMaxBuffcards);
+    const int32_t count = std::min(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 0),
+                                   csResumeSnapshot::kMaxBuffcards);
     int32_t taken = 0;
     for (int32_t n = 1; n <= count; ++n) {
-        const std::string number = std::to_string(n);
-        if (eng::PlayerPrefs::GetInt("GAMING.BUFFDATA.INDEX" + number, 0) != kind) continue;
-        if (eng::PlayerPrefs::GetInt("GAMING.BUFFDATA.DATA1" + number, 0) == operatorindex &&
-            eng::PlayerPrefs::GetBool("GAMING.BUFFDATA.DATA2" + number, false))
+        if (eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX", n), 0) != kind) continue;
+        if (eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA1", n), 0) == operatorindex &&
+            eng::PlayerPrefs::GetBool(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA2", n), false))
             ++taken;
     }
     return taken;

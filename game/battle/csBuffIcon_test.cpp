@@ -236,35 +236,36 @@ TEST_F(BuffIconTest, BrokenSnapshotsReadAsFewerCards) {
         int32_t count;  // of kind 13 for operator 5
     };
     const Case cases[] = {
-        {"no count", [] { eng::PlayerPrefs::SetInt("GAMING.BUFFDATA.INDEX1", 13); }, 0},
+        {"no count", [] { eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX1"), 13); },
+         0},
         {"a card without its kind",
          [] {
              SaveMany(13, 5, 3);
-             eng::PlayerPrefs::DeleteKey("GAMING.BUFFDATA.INDEX2");
+             eng::PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX2"));
          },
          2},
         {"a card without its taken flag",
          [] {
              SaveMany(13, 5, 2);
-             eng::PlayerPrefs::DeleteKey("GAMING.BUFFDATA.DATA22");
+             eng::PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA22"));
          },
          1},
         {"a card without its operator",
          [] {
              SaveMany(13, 5, 2);
-             eng::PlayerPrefs::DeleteKey("GAMING.BUFFDATA.DATA12");
+             eng::PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA12"));
          },
          1},
         {"a count beyond the cards",
          [] {
              SaveMany(13, 5, 2);
-             eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 5);
+             eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 5);
          },
          2},
         {"a negative count",
          [] {
              SaveMany(13, 5, 2);
-             eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", -3);
+             eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), -3);
          },
          0},
     };

@@ -29,8 +29,6 @@ csBossgauge* csGameManager::BOSSGAUGE(int32_t uniqindex) const {
     return it == m_dicBossgauge.end() ? nullptr : it->second.get();
 }
 
-eng::Task csGameManager::CoCheckActiveButton(int32_t /*slot*/) { co_return; }
-
 void csGameManager::PreloadMissile(const jsMissiledata& missile) {
     for (const auto* name : {&missile.PREANI, &missile.PREFAB, &missile.EFFECTRES})
         if (*name && !(*name)->empty())

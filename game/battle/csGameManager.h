@@ -31,6 +31,8 @@ class csHealer;
 class csAbyssUi;
 class csBackground;
 class csPvpsoloIngameUi;
+class csDamageCut;
+class csDecoyclear;
 struct CHS_CHAT_M;
 namespace eng {
 class Animation;
@@ -86,7 +88,7 @@ public:
     bool ISWARPMOVE() const { return m_bWarpmove; }
 
     // The active-skill buttons' cool-down display; the battle HUD fills these in.
-    virtual void SetActiveskilbutton(int32_t /*slot*/, const jsOperatorskill& /*skill*/) {}
+    virtual void SetActiveskilbutton(int32_t slot, const jsOperatorskill& skill);
     virtual eng::Task CoCheckActiveButton(int32_t slot);
     int32_t m_iElement = 0;  // the battle's element, 0 for none
     int32_t ELEMENT() const { return m_iElement; }
@@ -105,24 +107,18 @@ public:
     using csCollisionManager::DeadMonsterforCheckcollision;
     // Forgets a dead unit everywhere and passes the kill on; true when a kill
     // skill took over the death effect.
-    virtual bool DeadMonsterforCheckcollision(csCharacter* /*unit*/, eng::Transform* /*figure*/,
-                                              bool /*selfdestruct*/, bool /*summoned*/,
-                                              csCharacter* /*killer*/) {
-        return false;
-    }
+    virtual bool DeadMonsterforCheckcollision(csCharacter* unit, eng::Transform* figure, bool selfdestruct,
+                                              bool summoned, csCharacter* killer);
     // The damage number of a hit on a monster; the caller places it.
-    virtual eng::Transform* MonsterDamage(int32_t /*uniqindex*/, bool /*boss*/, float /*shown*/,
-                                          float /*removed*/, bool /*critical*/, bool /*altNumber*/,
-                                          bool /*dead*/) {
-        return nullptr;
-    }
+    virtual eng::Transform* MonsterDamage(int32_t uniqindex, bool boss, float shown, float removed,
+                                          bool special, bool critical, bool dead);
     // Picks a re-entry point around the hero ship and calls the monster's RegenMonster with it.
     virtual void RegenMonster(csWorm* monster, float distance);
     // True when the point's viewport position in the main camera lies within 0..1 on x and y.
     virtual bool IsViewScreen(eng::Vector3 position) const;
-    virtual void CheckNextTimeline(int32_t /*uniqindex*/, int32_t /*monsterindex*/, eng::Vector3 /*position*/,
-                                   eng::Quaternion /*rotation*/, bool /*boss*/, csCharacter* /*unit*/) {}
-    virtual void CheckCombo(eng::Vector3 /*position*/) {}
+    virtual void CheckNextTimeline(int32_t uniqindex, int32_t monsterindex, eng::Vector3 position,
+                                   eng::Quaternion rotation, bool flagged, csCharacter* unit);
+    virtual void CheckCombo(eng::Vector3 position);
     // Creates a monster by its index near the spawn object and runs its head set-up; the new object.
     virtual eng::GameObject* CreateMonsterHead(int32_t bossnumber, int32_t uniqindex, int32_t monsterindex,
                                                eng::GameObject* spawn, eng::GameObject* target,
@@ -285,8 +281,8 @@ public:
     std::array<eng::Ref<eng::GameObject>, 4> m_btnSkill;
     std::array<eng::Ref<eng::GameObject>, 2> m_btnStrikers;
     // Heroes of the other side that died, and those of them that were no strikers.
-    int32_t m_iDeadherocount = 0;
-    int32_t m_iDeadenemyherocount = 0;
+    int32_t m_iKillcount = 0;
+    int32_t m_iSpecialkillcount = 0;
 
     // Horizontal spread and scale of the number pop-ups for the size setting.
     static float FONTSPREAD();
@@ -298,15 +294,14 @@ public:
                                        bool altNumber, bool critical, csCharacter* attacker);
     virtual void OnDeadHero(csHero* hero, csCharacter* attacker);
     // The decoy's HP, for the decoy battle's HUD.
-    virtual void DecoyHP(float /*hp*/) {}
+    virtual void DecoyHP(float hp);
     // The battle's AP engine gauge.
-    virtual void ApUp(int32_t /*amount*/) {}
+    virtual void ApUp(int32_t amount);
     // Shows the buttons of the slots that hold a skill, with their readiness for that AP.
     virtual void CheckActiveskillButton(
-        const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& /*order*/, int32_t /*ap*/,
-        int32_t /*slot*/) {}
+        const std::map<int32_t, std::shared_ptr<const jsOperatorskill>>& order, int32_t ap, int32_t slot);
     // Shows the cool-down cover of each striker slot that has one.
-    virtual void CheckStrikerButton() {}
+    virtual void CheckStrikerButton();
     // ==== end of hero damage, skill and striker buttons, waves ====
     // ==== Monster spawning, healer ships and the clean-up of enemies ====
     // (csGameManager_spawn.cpp)
@@ -379,7 +374,7 @@ public:
     void MosungCallBoss();
     void HideRedzone();
     // The bonus pickup a goblin leaves (the buff pickups fill it in).
-    virtual void GenerateBuffIcon(eng::Vector3 /*point*/, bool /*worldpoint*/) {}
+    virtual void GenerateBuffIcon(eng::Vector3 point, bool worldpoint);
 
     eng::Task CoCreateWormWave(jsTimeline row, int32_t level);
     eng::Task CoFreezeMonster(eng::Ref<csMonster> monster, float seconds);
@@ -406,17 +401,15 @@ private:
     // ==== end of monster spawning ====
     // ==== What the hero's movement, fire and tasks read of the battle ====
 public:
-    float m_fCamerax = 0;                     // camera x the background scrolling follows
+    float m_fCamerabaseoffset = 0;            // the camera base offset, 0 from creation
     eng::Ref<eng::GameObject> m_btnDash;      // child 1 the recharge text, child 2 the ready mark
     eng::Ref<eng::GameObject> m_Bonuseffect;  // the battle-start bonus effect, or none
 
-    float CAMERAX() const { return m_fCamerax; }
-    // Scrolls the battle background; the battle scene's background fills it in.
-    virtual void MoveBackground(float /*dx*/, float /*dy*/) {}
+    // 0 in PvP; else the camera base offset, less the auto-pilot offset under auto-pilot.
+    float CAMERAX() const;
+    // Scrolls the battle background.
+    virtual void MoveBackground(float dx, float dy);
     // A dash finished: the tutorial of the mode layer may wait for one.
-    virtual void DashComplete() {}
-    // The hero touched a buff pickup; the pickups fill it in.
-    virtual void EatBuffIcon(csHero* /*hero*/, csBuffIcon* /*pickup*/) {}
     // ==== Set-up of a battle and of its modes ====
     // (csGameManager_setup.cpp, csGameManager_mission.cpp, csGameManager_modes.cpp)
 public:
@@ -473,19 +466,18 @@ public:
     eng::Ref<eng::GameObject> m_objWarpzone;
     std::vector<eng::Ref<eng::LineRenderer>> m_listWarpguidelines;
     float m_fAutopilotcameraoffset = 0;
-    float m_fCamerabaseoffset = 0;
     eng::Vector2 m_vStickorigin{};
     bool m_bStickheld = false;
     eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under the button parent
     eng::Ref<eng::GameObject> m_btnStick;     // its "Stick"
     bool m_bFixedpad = false;                 // "ISDPADPOS"
     eng::Ref<eng::Animation> m_aniEngine;
-    float m_fWavetime = 0;       // seconds left in the wave
-    float m_fWavetimetotal = 0;  // length of the wave clock
+    float m_fWavetime = 20;       // seconds left in the wave
+    float m_fWavetimetotal = 20;  // length of the wave clock
     std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauge;
     eng::Ref<eng::Text> m_strMissionname;
     eng::Ref<eng::Text> m_textWaveinfo;  // its parent is the wave-info panel
-    int32_t m_iWave = 0;
+    int32_t m_iWave = 1;
     eng::Ref<eng::GameObject> m_objWaving;
     eng::Ref<eng::ObjectTemplate> m_pfBossicon;
     eng::Ref<eng::Slider> m_sldWaving;
@@ -498,8 +490,6 @@ public:
     int64_t m_lBattlescore = 0;  // sum of wave scores
     float m_fResultvalue = 0;    // handed to the result screens
     int64_t m_lResultvalue = 0;
-    int32_t m_iKillcount = 0;
-    int32_t m_iSpecialkillcount = 0;
     eng::Ref<csCharacter> m_lpLastboss;
 
     // The set-up of every battle; arguments 1, 10 and 15 are not read.
@@ -555,19 +545,8 @@ public:
     static const char* LeagueName(int32_t league);
 
     // What other parts of the battle fill in; the set-up calls them.
-    virtual void ISAUTOPILOT(bool value) { m_bAutopilot = value; }
-    virtual void ResetWaveTime() {}
-    virtual void ShowActivebuttonCooltime(int32_t /*slot*/) {}
-    virtual void DropWarpway() {}
-    virtual void DestroyBossDamageCut() {}
-    virtual void StartWarpWalk() {}         // the auto-pilot's walk to the open warp zone
-    virtual void StartStrikerCooltime() {}  // the striker buttons' cool-down labels
-    // Chat news during a battle (the decoy header's chat mark).
-    virtual void OnChatM(const CHS_CHAT_M& /*rec*/) {}
     // The result and mode HUD screens of the backgrounds.
     virtual void InitMosunggameui(eng::GameObject* /*background*/, csHero* /*decoy*/) {}
-    virtual void InitPvpsoloui(eng::GameObject* /*background*/, const std::string& /*name*/, int64_t /*exp*/,
-                               int32_t /*leadoperatorindex*/) {}
 
 private:
     void InitCreation();
@@ -590,4 +569,91 @@ private:
     // Back under the in-game root (a scene root without one).
     void Unparent();
     // ==== end of set-up ====
+
+    // ==== The battle step, waves, failure, hand-off, HUD buttons and AP gauge ====
+    // (csGameManager_step.cpp, _wave.cpp, _life.cpp, _end.cpp, _hud.cpp, _ap.cpp)
+public:
+    virtual void DashComplete();
+    // The hero touched a buff pickup.
+    virtual void EatBuffIcon(csHero* hero, csBuffIcon* pickup);
+    // Result screens and banners, and their open instances.
+
+    void ISWARPMOVE(bool value);
+    virtual void ISAUTOPILOT(bool value);
+
+    void Start() override;
+    void FixedUpdate() override;
+    void UpdateStick();
+    void StickDown(eng::Vector2 point);
+    void StickUp();
+    eng::GameObject* ShowTouchAlim(bool show);
+    void OnClickedDash();
+    void WarpArrived();
+    void CheckWarp();
+    virtual void DropWarpway();
+    eng::Task CoShowStickpad();
+    eng::Task CoWarpWalk(eng::Ref<eng::GameObject> zone);
+    eng::Task CoTimeoverFail();
+
+    virtual void ResetWaveTime();
+    void NextWave(int32_t wave, int32_t decoyvalue, bool showonhud);
+    int32_t GetCurrentMonstercount() const;
+    // 0 outside missions; a battle that spawned nothing grades 3.
+    int32_t GetStarCount() const;
+    void SaveWaveClear(bool flag, int32_t wave, int32_t score, int32_t gold);
+    eng::Task CoHideComboemblem();
+
+    void Resurrection(const csOwnedoperators* operators, double hp, int32_t ap, const csUpgradegrid* grid,
+                      bool keepplace, int32_t valuea, int32_t valueb);
+    void MissionFail(int32_t extra, const std::string& wavefile, int32_t value, const csUpgradegrid* grid);
+    void EndBattleFail();
+    void EndBattleClear();
+
+    float BattleDuration() const;
+    eng::GameObject* ShowMissionResult(csWaveManager* mode, int32_t a, int32_t b, int32_t gold);
+    void ShowBattleClear(int32_t score, int32_t gold);
+    void ShowBossClear(int32_t score);
+    eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);
+    void ShowPvp3on3Result();
+    csDecoyclear* ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d);
+    void ShowVictory(int32_t stars);
+    csDamageCut* ShowBossDamageCut(int32_t a, bool hidebuttons, int32_t stage, const std::string& text);
+    void ShowBackDamageCut(eng::Vector3 point);
+    virtual void DestroyBossDamageCut();
+    void ShowBossCrash();
+    eng::GameObject* ShowBonuseffect(const std::vector<int32_t>& a, const std::vector<int32_t>& b,
+                                     const std::vector<int32_t>& c, const std::vector<bool>& d);
+    eng::GameObject* ShowBonuseffect2(int32_t kind, int32_t value, const std::vector<int32_t>& list);
+    void SelectCard(const jsBuffData& card, int32_t index, int32_t grade, int32_t price, bool flag);
+    void ShowWaveend(int32_t, int32_t, int32_t, int32_t) {}
+
+    virtual void ShowActivebuttonCooltime(int32_t slot);
+    void OnClickedActvieskill(int32_t slot);
+    void ActiveButtonFlash(int32_t slot);
+    void ShowStriker(bool withlabels);
+    void OnClickedShowStriker(int32_t slot);
+    bool CallStriker(int32_t slot);
+    eng::Task CoStrikerCooltime();
+    void OnClicked2xspeed();
+    virtual void OnChatM(const CHS_CHAT_M& messages);
+    // The auto-pilot's walk to the open warp zone; the striker labels' task; the PvP solo header.
+    virtual void StartWarpWalk();
+    virtual void StartStrikerCooltime();
+    virtual void InitPvpsoloui(eng::GameObject* background, const std::string& name, int64_t exp,
+                               int32_t leadoperatorindex);
+
+    eng::Task CoEngineGauge();
+
+private:
+    eng::GameObject* PlaceOnCanvas(eng::ObjectTemplate* tmpl, bool resize = true) const;
+    eng::Task CoHurtflash();
+    // A confirmed death of a ship hit through HeroDamage: arrows, analytics and the mode's say.
+    void HeroDeath(csHero* hero, bool copy, csCharacter* attacker);
+    eng::Task CoVictory(int32_t stars);
+    eng::Task CoDestroyDamagecut(eng::Ref<eng::GameObject> cut);
+    eng::Task CoBossCrash();
+    eng::GameObject* StickpadObject();
+    void LoopEngineClip();
+    void ClearGuideline();
+    // ==== end of the battle step, waves, failure, hand-off, HUD buttons and AP gauge ====
 };

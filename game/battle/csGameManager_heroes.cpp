@@ -6,6 +6,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 constexpr float kFontspread[3] = {200.f, 100.f, 50.f};
@@ -31,8 +32,9 @@ eng::Transform* csGameManager::HeroDamage(csHero* hero, float amount, bool fatal
         clip = "Ani_UI_IngameDamageCount";
     else if (altNumber)
         clip = "Ani_UI_IngameDamageCount5";
+    if (player && !copy) StartCoroutine(CoHurtflash(), "CoHurtflash");
     eng::Transform* number = MakeGainnumber(static_cast<int32_t>(std::clamp(amount, -2e9f, 2e9f)), clip);
-    if (fatal) hero->Dead(copy, attacker);
+    if (fatal && hero->Dead(copy, attacker)) HeroDeath(hero, copy, attacker);
     return number;
 }
 
@@ -41,9 +43,10 @@ void csGameManager::OnDeadHero(csHero* hero, csCharacter* /*attacker*/) {
     if (hero->TEAMNUMBER() == 1) {
         // Only the player's own hero is in the resume snapshot: a striker's or a copy's death
         // must not wipe the hero's saved HP.
-        if (hero == m_lpHero.get() && !hero->ISPREVIEW()) eng::PlayerPrefs::SetDouble("GAMING.HP", 0.0);
+        if (hero == m_lpHero.get() && !hero->ISPREVIEW())
+            eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 0.0);
         return;
     }
-    ++m_iDeadherocount;
-    if (!hero->ISSTRIKER()) ++m_iDeadenemyherocount;
+    ++m_iKillcount;
+    if (!hero->ISSTRIKER()) ++m_iSpecialkillcount;
 }

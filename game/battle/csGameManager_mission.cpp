@@ -24,6 +24,7 @@
 #include "game/battle/csWorm.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSoundManager.h"
@@ -74,31 +75,32 @@ bool csGameManager::ISMOIWAR() const {
 void csGameManager::WriteResumeSnapshot() {
     const std::string id = UserId();
     eng::PlayerPrefs::SetInt(id + ".GAMING.MISSIONINDEX", m_iMissionindex);
-    eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
-    eng::PlayerPrefs::SetInt("GAMING.GOLD", 0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.GOLD"), 0);
     for (int32_t i = 0; i < 2; ++i)
         for (const char* key : {"GAMING.REWARD.OPERATOR.COUNT", "GAMING.REWARD.ITEM.COUNT",
                                 "GAMING.REWARD.PINK.COUNT", "GAMING.REWARD.PARTS.COUNT",
                                 "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"})
-            eng::PlayerPrefs::SetInt(key + std::to_string(i), 0);
+            eng::PlayerPrefs::SetInt(csResumeSnapshot::Key(key, i), 0);
     const csWaveManager* mode = MODEMANAGER();
-    eng::PlayerPrefs::SetString("GAMING.WAVEFILE", mode ? mode->WAVEFILENAME() : std::string());
+    eng::PlayerPrefs::SetString(csResumeSnapshot::Key("GAMING.WAVEFILE"),
+                                mode ? mode->WAVEFILENAME() : std::string());
     const csHero* hero = m_lpHero.get();
-    eng::PlayerPrefs::SetDouble("GAMING.HP", hero ? hero->HP() : 0.0);
-    eng::PlayerPrefs::SetInt("GAMING.AP", hero ? hero->AP() : 0);
+    eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero ? hero->HP() : 0.0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.AP"), hero ? hero->AP() : 0);
     csUserManager* user = csUserManager::INSTANCE.get();
     if (!user) return;
     const csTeamloadout& team = user->MYTEAM();
     for (const ZGS_MYOPERATOR& op : team.m_Operators)
         if (op.m_iUniqindex > 0)
-            eng::PlayerPrefs::SetString("GAMING.OPERATORS.EXP" + std::to_string(op.m_iUniqindex),
+            eng::PlayerPrefs::SetString(csResumeSnapshot::Key("GAMING.OPERATORS.EXP", op.m_iUniqindex),
                                         std::to_string(op.m_lExp));
     for (const ZGS_MYSTRIKER& st : team.m_Strikers)
         if (st.m_iUniqindex > 0)
-            eng::PlayerPrefs::SetString("GAMING.STRIKERS.EXP" + std::to_string(st.m_iUniqindex),
+            eng::PlayerPrefs::SetString(csResumeSnapshot::Key("GAMING.STRIKERS.EXP", st.m_iUniqindex),
                                         std::to_string(st.m_lExp));
-    eng::PlayerPrefs::SetInt("GAMING.FLEETENERGY.A", user->m_iFleetenergyA);
-    eng::PlayerPrefs::SetInt("GAMING.FLEETENERGY.B", user->m_iFleetenergyB);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.FLEETENERGY.A"), user->m_iFleetenergyA);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.FLEETENERGY.B"), user->m_iFleetenergyB);
 }
 
 void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_t wavecount,
@@ -193,13 +195,14 @@ void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_
         std::array<float, 2> playtimes{}, cooltimes{};
         for (size_t k = 0; k < 2; ++k) {
             const std::string n = std::to_string(k + 1);
-            inplay[k] = eng::PlayerPrefs::GetBool("GAMING.STRIKER.ISPLAY" + n, false);
+            inplay[k] = eng::PlayerPrefs::GetBool(
+                csResumeSnapshot::Key(std::string("GAMING.STRIKER.ISPLAY") + n), false);
             if (inplay[k])
-                playtimes[k] =
-                    static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.PLAYTIME" + n, 0.0));
+                playtimes[k] = static_cast<float>(eng::PlayerPrefs::GetDouble(
+                    csResumeSnapshot::Key(std::string("GAMING.STRIKER.PLAYTIME") + n), 0.0));
             else
-                cooltimes[k] =
-                    static_cast<float>(eng::PlayerPrefs::GetDouble("GAMING.STRIKER.COOLTIME" + n, 0.0));
+                cooltimes[k] = static_cast<float>(eng::PlayerPrefs::GetDouble(
+                    csResumeSnapshot::Key(std::string("GAMING.STRIKER.COOLTIME") + n), 0.0));
         }
         if (csHero* hero = m_lpHero.get()) hero->ShowStriker(inplay, playtimes, cooltimes);
     }

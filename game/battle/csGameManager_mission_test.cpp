@@ -11,6 +11,7 @@
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csStrikermoveIncircle.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 
@@ -85,16 +86,16 @@ TEST_F(csGameManagerMissionTest, AFreshMissionWritesItsSnapshotAResumedOneDoesNo
     user->m_iFleetenergyA = 9;
     Mission(1, 12, false, &rows);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("77.GAMING.MISSIONINDEX"), 12);
-    EXPECT_EQ(eng::PlayerPrefs::GetString("GAMING.WAVEFILE"), "wave_11");
-    EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP"), battle->HERO()->HP());
-    EXPECT_EQ(eng::PlayerPrefs::GetString("GAMING.OPERATORS.EXP101"), "1234");
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.FLEETENERGY.A"), 9);
-    EXPECT_TRUE(eng::PlayerPrefs::HasKey("GAMING.REWARD.SPACESHIPEQUIP.COUNT1"));
+    EXPECT_EQ(eng::PlayerPrefs::GetString(csResumeSnapshot::Key("GAMING.WAVEFILE")), "wave_11");
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP")), battle->HERO()->HP());
+    EXPECT_EQ(eng::PlayerPrefs::GetString(csResumeSnapshot::Key("GAMING.OPERATORS.EXP101")), "1234");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.FLEETENERGY.A")), 9);
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.REWARD.SPACESHIPEQUIP.COUNT1")));
 
     eng::PlayerPrefs::DeleteAll();
     Mission(1, 12, true, &rows);
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("77.GAMING.MISSIONINDEX"));
-    EXPECT_FALSE(eng::PlayerPrefs::HasKey("GAMING.WAVEFILE"));
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.WAVEFILE")));
     // Other battle types never write one.
     Mission(4, 12, false, &rows);
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("77.GAMING.MISSIONINDEX"));

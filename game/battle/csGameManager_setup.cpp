@@ -28,6 +28,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/battle/csWorm.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSoundManager.h"
@@ -66,7 +67,9 @@ void Warm(std::string_view path) { Warm(eng::Resources::Load<eng::ObjectTemplate
 void csGameManager::InitCreation() {
     eng::Screen::sleepTimeout = -1;
     eng::Application::targetFrameRate = 60;
-    if (const csJsondatas* data = csJsondatas::INSTANCE.get(); data && data->m_Services)
+    // A row without a positive clock keeps the default: a zero clock would end every wave at once.
+    if (const csJsondatas* data = csJsondatas::INSTANCE.get();
+        data && data->m_Services && data->m_Services->WAVETIME > 0)
         m_fWavetime = static_cast<float>(data->m_Services->WAVETIME);
     m_fCamerabaseoffset = 0;
 }
@@ -398,14 +401,14 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
         for (int32_t i = 0; i < 4; ++i) {
             const auto slot = static_cast<size_t>(i);
             m_fActiveremaincooltime[slot] =
-                eng::PlayerPrefs::GetFloat("ACTIVE.REMAINCOOLTIME" + std::to_string(i), 0.f);
+                eng::PlayerPrefs::GetFloat(csResumeSnapshot::Key("ACTIVE.REMAINCOOLTIME", i), 0.f);
             m_fActivetotalcooltime[slot] =
-                eng::PlayerPrefs::GetFloat("ACTIVE.TOTALCOOLTIME" + std::to_string(i), 0.f);
+                eng::PlayerPrefs::GetFloat(csResumeSnapshot::Key("ACTIVE.TOTALCOOLTIME", i), 0.f);
             if (m_fActiveremaincooltime[slot] > 0.f) ShowActivebuttonCooltime(i);
         }
         if (hero) {
-            hero->SetHP(eng::PlayerPrefs::GetDouble("GAMING.HP", 0.0));
-            hero->SetAP(eng::PlayerPrefs::GetInt("GAMING.AP", 0));
+            hero->SetHP(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), 0.0));
+            hero->SetAP(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.AP"), 0));
         }
     }
     // 29.-31.
@@ -417,7 +420,7 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
 }
 
 void csGameManager::DestroyGame() {
-    eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 0);
     m_fActiveremaincooltime.fill(0.f);
     m_fActivetotalcooltime.fill(0.f);
     DestroyChildren(m_MissileManager.get());

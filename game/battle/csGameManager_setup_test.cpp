@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/csMonster.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 
@@ -151,11 +152,11 @@ TEST_F(csGameManagerSetupTest, TurningTheClockOnTwiceStartsTheSkillChecksOnce) {
 }
 
 TEST_F(csGameManagerSetupTest, AResumedMissionTakesBackItsCooldownsHpAndAp) {
-    eng::PlayerPrefs::SetFloat("ACTIVE.REMAINCOOLTIME0", 3.f);
-    eng::PlayerPrefs::SetFloat("ACTIVE.TOTALCOOLTIME0", 8.f);
-    eng::PlayerPrefs::SetFloat("ACTIVE.TOTALCOOLTIME2", 6.f);
-    eng::PlayerPrefs::SetDouble("GAMING.HP", 500.0);
-    eng::PlayerPrefs::SetInt("GAMING.AP", 7);
+    eng::PlayerPrefs::SetFloat(csResumeSnapshot::Key("ACTIVE.REMAINCOOLTIME0"), 3.f);
+    eng::PlayerPrefs::SetFloat(csResumeSnapshot::Key("ACTIVE.TOTALCOOLTIME0"), 8.f);
+    eng::PlayerPrefs::SetFloat(csResumeSnapshot::Key("ACTIVE.TOTALCOOLTIME2"), 6.f);
+    eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 500.0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.AP"), 7);
     mode->m_iBattletype = 1;
     Init(1, true);
     EXPECT_EQ(battle->m_fActiveremaincooltime[0], 3.f);
@@ -189,7 +190,7 @@ TEST_F(csGameManagerSetupTest, DestroyGameLeavesNothingBehind) {
     eng::Ref<eng::GameObject> hero = battle->HERO()->gameObject();
     eng::Ref<eng::GameObject> back = battle->SINGLEBACK();
     eng::Ref<eng::GameObject> targeton = battle->m_objTargeton;
-    eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 4);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 4);
     battle->m_fActiveremaincooltime[1] = 2.f;
     battle->m_uiGameback->SetActive(false);
 
@@ -208,7 +209,7 @@ TEST_F(csGameManagerSetupTest, DestroyGameLeavesNothingBehind) {
     EXPECT_EQ(battle->RecycleCount(), 0u);
     EXPECT_TRUE(battle->m_hashUnitarrows.empty());
     EXPECT_TRUE(battle->m_hashMissilecollect.empty());
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.BUFFCOUNT", -1), 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), -1), 0);
     EXPECT_EQ(battle->m_fActiveremaincooltime[1], 0.f);
     EXPECT_FALSE(battle->ISGAMING() || battle->ISWAVING() || battle->m_bGametiming);
     EXPECT_TRUE(battle->m_uiGameback->activeSelf());

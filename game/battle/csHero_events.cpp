@@ -18,6 +18,7 @@
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/skills/csPassiveskills.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
 
@@ -174,7 +175,7 @@ void csHero::ApUp(int32_t amount) {
     if (bar) bar->ApUp(amount);
     // The resume snapshot's AP is the player's own hero's, not a striker's or a copy's.
     if (mine && TEAMNUMBER() == 1 && gm->BATTLETYPE() != kMissionBattle && !ISPREVIEW())
-        eng::PlayerPrefs::SetInt("GAMING.AP", AP());
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.AP"), AP());
     if (eng::Image* gauge = m_sldActiveskill.get()) {
         // Whole numbers: the gauge reads full only once the AP reaches the total. A bar without
         // an AP total shows an empty gauge.

@@ -13,6 +13,7 @@
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csCollisionManager.h"
 #include "game/battle/skills/PassiveTestKit.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 
@@ -351,15 +352,15 @@ TEST_F(HeroEventsTest, OnlyThePlayersOwnHeroStoresItsApOutsideMissions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::PlayerPrefs::DeleteKey("GAMING.AP");
+        eng::PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.AP"));
         mode->m_iBattletype = c.battletype;
         csHero* h = c.make();
         Bar(h)->InitApUI(100);
         Bar(h)->AP(20);
         h->ApUp(7);
-        EXPECT_EQ(eng::PlayerPrefs::HasKey("GAMING.AP"), c.stored);
+        EXPECT_EQ(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.AP")), c.stored);
         if (c.stored) {
-            EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.AP", -1), 27);
+            EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.AP"), -1), 27);
         }
     }
 }

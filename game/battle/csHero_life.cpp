@@ -21,6 +21,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/battle/skills/csPassiveskills.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csVibration.h"
@@ -153,7 +154,8 @@ bool csHero::Damage(double amount, bool critical, bool altNumber, bool noInvinci
 
     if (r > 1 && !ISCOPY()) {
         // The snapshot holds the player's own hero only; an opponent or a striker has no say in it.
-        if (gm && gm->HERO() == this && !ISPREVIEW()) eng::PlayerPrefs::SetDouble("GAMING.HP", HP());
+        if (gm && gm->HERO() == this && !ISPREVIEW())
+            eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), HP());
         if (battletype != kPvpThree) {
             if (csIngameSettingState::m_bCamerashock)
                 if (eng::Animation* shake = CameraAnimation()) shake->Play(kCameraShake);

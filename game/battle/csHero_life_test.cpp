@@ -11,6 +11,7 @@
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csShieldbar.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(HeroLifeTest, RefusedHitsChangeNothing) {
         EXPECT_EQ(Numbers(), numbers);
         EXPECT_FLOAT_EQ(slot->m_fDamaged, 0);
         EXPECT_FLOAT_EQ(mode->herodamage, 0);
-        EXPECT_FALSE(eng::PlayerPrefs::HasKey("GAMING.HP"));
+        EXPECT_FALSE(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.HP")));
         eng::Destroy(h->gameObject());
         step.Step();
     }
@@ -245,7 +246,7 @@ TEST_F(HeroLifeTest, AShieldTakesTheHitAndNothingElseHappens) {
     EXPECT_DOUBLE_EQ(bar->GetComponent<csShieldbar>()->m_dShield, 300);
     EXPECT_EQ(Numbers(), 0);
     EXPECT_FLOAT_EQ(slot->m_fDamaged, 0);
-    EXPECT_FALSE(eng::PlayerPrefs::HasKey("GAMING.HP"));
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.HP")));
     EXPECT_FALSE(shake->isPlaying());
 }
 
@@ -260,7 +261,7 @@ TEST_F(HeroLifeTest, AHitHurtsNumbersStoresShakesAndTellsTheSkills) {
     EXPECT_EQ(FigureOf(h)->GetCurrent(0)->animationName(), "hurt");
     EXPECT_EQ(HullOf(h)->GetCurrent(0)->animationName(), "hurt");
     EXPECT_TRUE(h->m_arrShieldflags[1]);
-    EXPECT_DOUBLE_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1), 900);
+    EXPECT_DOUBLE_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1), 900);
     EXPECT_TRUE(shake->IsPlaying(herotest::kShake));
     EXPECT_FLOAT_EQ(mode->herodamage, 100);
     EXPECT_FLOAT_EQ(slot->m_fDamaged, 100);
@@ -292,7 +293,7 @@ TEST_F(HeroLifeTest, AHitOfOneHpOnlyGrantsTheInvincibility) {
     Hit(h, 1);
     EXPECT_DOUBLE_EQ(h->HP(), 999);
     EXPECT_EQ(FigureOf(h)->GetCurrent(0), nullptr);
-    EXPECT_FALSE(eng::PlayerPrefs::HasKey("GAMING.HP"));
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.HP")));
     EXPECT_FALSE(shake->isPlaying());
     EXPECT_TRUE(h->m_arrShieldflags[1]);
     EXPECT_EQ(Numbers(), 0);  // a point of damage without attacker shows no number
@@ -337,11 +338,11 @@ TEST_F(HeroLifeTest, OnlyThePlayersOwnHeroStoresItsHp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::PlayerPrefs::DeleteKey("GAMING.HP");
+        eng::PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.HP"));
         csHero* h = c.make();
         Hit(h, 100, h);
         EXPECT_DOUBLE_EQ(h->HP(), 900);
-        EXPECT_EQ(eng::PlayerPrefs::HasKey("GAMING.HP"), c.stored);
+        EXPECT_EQ(eng::PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.HP")), c.stored);
     }
 }
 
@@ -388,7 +389,7 @@ TEST_F(HeroLifeTest, AFatalHitEndsTheShip) {
     EXPECT_FALSE(h->m_tfShipweapon->gameObject()->activeSelf());
     EXPECT_EQ(slot->m_iDeletecount, 1);
     EXPECT_EQ(battle->deadheroes, 1);
-    EXPECT_DOUBLE_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1), 0);
+    EXPECT_DOUBLE_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1), 0);
     EXPECT_EQ(FigureOf(h)->GetCurrent(0)->animationName(), "destroy");
     EXPECT_EQ(battle->m_EffectManager->childCount(), 0);
     step.Step(2);

@@ -15,8 +15,8 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csMainweapon.h"
 #include "game/battle/csSkillStandins.h"
-#include "game/battle/skills/csPassiveskills.h"
 #include "game/battle/skills/SkillTestkit.h"
+#include "game/battle/skills/csPassiveskills.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {

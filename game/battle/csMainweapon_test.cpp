@@ -13,8 +13,8 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroMoveTest.h"
 #include "game/battle/csSkillStandins.h"
-#include "game/battle/skills/csPassiveskills.h"
 #include "game/battle/skills/SkillTestkit.h"
+#include "game/battle/skills/csPassiveskills.h"
 
 namespace {
 

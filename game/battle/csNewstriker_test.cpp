@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Color.h"
 #include "game/battle/HeroBattleTest.h"
+#include "game/state/csResumeSnapshot.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ TEST_F(NewstrikerTest, ADestroyedStrikerWaitsItsCooldownOnlyWhileWaving) {
         EXPECT_EQ(battle->strikerbuttons, buttons + 1);
         EXPECT_EQ(battle->deadheroes, deaths + 1);
         EXPECT_EQ(battle->m_EffectManager->childCount(), effects + 1);
-        EXPECT_FALSE(eng::PlayerPrefs::HasKey("GAMING.HP"));  // a striker is not the snapshot's hero
+        EXPECT_FALSE(eng::PlayerPrefs::HasKey(
+            csResumeSnapshot::Key("GAMING.HP")));  // a striker is not the snapshot's hero
         // The countdown starts in the frame of the destruction, which may count already.
         const float start = hero->m_fStrikercooltime[0];
         EXPECT_NEAR(start, c.cooltime, kStep);

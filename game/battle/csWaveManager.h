@@ -3,10 +3,20 @@
 // A skeleton holding what the battle manager reads; the mode layers fill it in.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "game/protocol/zgsOwned.h"
+
+class csBuffIcon;
+class csCharacter;
+class csHero;
+struct jsBuffData;
+namespace eng {
+class Transform;
+}
 
 class csWaveManager : public eng::Component {
 public:
@@ -53,4 +63,38 @@ public:
     virtual bool ISMISSIONCOMPLETE() const { return false; }
     virtual bool ISMOIWAR() const { return m_iBattletype == 2; }
     virtual std::string WAVEFILENAME() const { return {}; }
+
+    // ---- what the battle step, the waves, the failure road and the hand-off ask of the mode ----
+    bool m_bFeverwave = false;  // a timed wave: running out of time clears it
+    bool ISFEVERWAVE() const { return m_bFeverwave; }
+    void ISFEVERWAVE(bool value) { m_bFeverwave = value; }
+    virtual bool ISBOSSWAVE() const { return false; }
+    // The wave-complete display runs: the camera and the stick hold still.
+    virtual bool ISWAVECOMPLETEDISPLAY() const { return false; }
+    // Seconds of the loaded wave file's clock, 0 for an untimed wave.
+    virtual int32_t WAVETIME() const { return 0; }
+    virtual void Timeoutdamage() {}
+    virtual void TimeroverclearWave(int32_t /*value*/) {}
+    // The fleet fell: the continue screen or the battle's end.
+    virtual void MissionFail() {}
+    virtual void WarpComplete() {}
+    virtual void DashComplete() {}
+    // Moves the wave's timeline on after a kill; true when the kill closed a boss entry.
+    virtual bool CheckNextTimelineManager(int32_t /*uniqindex*/, int32_t /*monsterindex*/,
+                                          eng::Vector3 /*position*/, eng::Quaternion /*rotation*/) {
+        return false;
+    }
+    // A ship died; true when the mode keeps the battle going (a mode that does not decide does).
+    virtual bool DeadHero(csHero* /*ship*/, csCharacter* /*attacker*/, float /*wavetime*/) { return true; }
+    virtual void Resurrection() {}
+    virtual void EndBattleFail() {}
+    virtual void SelectCard(const jsBuffData& /*card*/, int32_t /*index*/, int32_t /*grade*/,
+                            int32_t /*price*/) {}
+    // Opens the card choice of a collected buff box.
+    virtual void EatBuffIcon(int32_t /*operatorindex*/, int32_t /*cardtype*/, int32_t /*kind*/,
+                             csHero* /*hero*/, csBuffIcon* /*box*/,
+                             std::span<const ZGS_MYOPERATOR> /*operators*/) {}
+    virtual int32_t ACTIVEBUFFSTAR(int32_t /*slot*/) const { return 0; }
+    // The debris layer's part of a monster's death.
+    virtual void DeadMonster(eng::Transform* /*unit*/) {}
 };

@@ -17,6 +17,7 @@
 #include "game/flow/csMainManager.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csUIView.h"
 #include "testkit/EngineTest.h"
@@ -196,7 +197,7 @@ TEST_F(csMainManagerBattleTest, BattleEndClearsTheBattleThenSpeaksTheLineOfHowIt
         // The battle manager rides on a hero ship during a battle.
         auto* hero = eng::GameObject::Create("Hero", ingame);
         gm->gameObject()->SetParent(hero, false);
-        eng::PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 3);
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 3);
         gm->m_bGaming = true;
         mode->levelup = c.levelup;
         mode->complete = c.complete;
@@ -205,7 +206,7 @@ TEST_F(csMainManagerBattleTest, BattleEndClearsTheBattleThenSpeaksTheLineOfHowIt
         mm->BattleEnd(true);
         EXPECT_EQ(gm->gameObject()->parent(), ingame);
         EXPECT_FALSE(gm->ISGAMING());
-        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.BUFFCOUNT", -1), 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), -1), 0);
         EXPECT_TRUE(hub->m_strSpeech.empty());  // the lobby is back only a frame later
         stepper.Step(1);
         EXPECT_TRUE(lobbyroot->activeSelf());

@@ -26,6 +26,7 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csObjectpool.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csTouchEffect.h"
@@ -122,21 +123,21 @@ TEST_F(MainSceneTest, EveryBattleEntrySwapsTheRootsAndBattleEndSwapsBack) {
 }
 
 TEST_F(MainSceneTest, BattleEndClearsTheSnapshotKeysWithSuffixesZeroAndOne) {
-    eng::PlayerPrefs::SetInt("GAMING.WAVE", 4);
-    eng::PlayerPrefs::SetDouble("GAMING.HP", 12.5);
-    eng::PlayerPrefs::SetInt("GAMING.REWARD.ITEM.COUNT0", 3);
-    eng::PlayerPrefs::SetInt("GAMING.REWARD.SPACESHIPEQUIP.COUNT1", 3);
-    eng::PlayerPrefs::SetInt("GAMING.REWARD.ITEM.COUNT2", 3);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.WAVE"), 4);
+    eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 12.5);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT0"), 3);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.REWARD.SPACESHIPEQUIP.COUNT1"), 3);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT2"), 3);
     auto* content = eng::GameObject::Create("content", hub->gameObject());
     content->SetActive(false);
     hub->m_objLobby = content;
     mm->BattleStart(false);
     mm->BattleEnd(true);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.WAVE", -1), 0);
-    EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT0", -1), 0);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.SPACESHIPEQUIP.COUNT1", -1), 0);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT2", -1), 3);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE"), -1), 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1.0), 0.0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT0"), -1), 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.SPACESHIPEQUIP.COUNT1"), -1), 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT2"), -1), 3);
     stepper.Step(2);
     EXPECT_TRUE(content->activeSelf());  // opened with the lobby
 }

@@ -355,6 +355,7 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             ProcessLoginSucc(rec);
 
             const std::string missionKey = std::to_string(m_iUserindex) + ".GAMING.MISSIONINDEX";
+            csResumeSnapshot::MigrateLegacy(m_iUserindex);
             bool resume = rec.m_iPlaying == 1;
             if (!eng::PlayerPrefs::HasKey(missionKey)) {
                 resume = false;
@@ -363,7 +364,8 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 if (stored < 5 || stored != rec.m_iPlayingmission) resume = false;
             }
             if (rec.m_iPlayingteam != m_iMyteamindex) resume = false;
-            const double remainhp = eng::PlayerPrefs::GetDouble("GAMING.HP", 0.0);
+            const double remainhp =
+                eng::PlayerPrefs::GetDouble(csResumeSnapshot::UserKey(m_iUserindex, "GAMING.HP"), 0.0);
             eng::Debug::Log("remainhp: {}", remainhp);
             if (!(remainhp > 0.0)) resume = false;
             if (!resume) csResumeSnapshot::Clear();

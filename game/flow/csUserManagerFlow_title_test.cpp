@@ -252,16 +252,16 @@ TEST_F(TitleTest, ResumeSnapshotSurvivesOnlyWhenEveryConditionHolds) {
         eng::PlayerPrefs::DeleteAll();
         devices.Analytics().Clear();
         if (c.hasKey) eng::PlayerPrefs::SetInt("7.GAMING.MISSIONINDEX", c.storedMission);
-        eng::PlayerPrefs::SetDouble("GAMING.HP", c.hp);
-        eng::PlayerPrefs::SetInt("GAMING.WAVE", 3);
-        eng::PlayerPrefs::SetInt("GAMING.REWARD.PINK.COUNT1", 2);
-        eng::PlayerPrefs::SetInt("GAMING.REWARD.PINK.COUNT2", 2);
+        eng::PlayerPrefs::SetDouble("7.GAMING.HP", c.hp);
+        eng::PlayerPrefs::SetInt("7.GAMING.WAVE", 3);
+        eng::PlayerPrefs::SetInt("7.GAMING.REWARD.PINK.COUNT1", 2);
+        eng::PlayerPrefs::SetInt("7.GAMING.REWARD.PINK.COUNT2", 2);
         ASSERT_TRUE(um->ProcessLogin({LoginSucc(7, c.playing, c.recMission, c.recTeam)}));
-        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.WAVE"), c.survives ? 3 : 0);
-        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT1"), c.survives ? 2 : 0);
-        EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT2"), 2);  // only suffixes 0 and 1
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.WAVE"), c.survives ? 3 : 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.REWARD.PINK.COUNT1"), c.survives ? 2 : 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.REWARD.PINK.COUNT2"), 2);  // only suffixes 0 and 1
         if (!c.survives) {
-            EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble("7.GAMING.HP", -1.0), 0.0);
         }
         ASSERT_EQ(devices.Analytics().Events().size(), 1u);
         const auto& ev = devices.Analytics().Events()[0];
@@ -274,6 +274,24 @@ TEST_F(TitleTest, ResumeSnapshotSurvivesOnlyWhenEveryConditionHolds) {
             }
         EXPECT_TRUE(found);
     }
+}
+
+// A snapshot an older client kept under the device-wide keys resumes once, for its owner only.
+TEST_F(TitleTest, AnOldDeviceWideSnapshotResumesOnceForItsOwnerOnly) {
+    eng::PlayerPrefs::DeleteAll();
+    eng::PlayerPrefs::SetInt("7.GAMING.MISSIONINDEX", 12);
+    eng::PlayerPrefs::SetDouble("GAMING.HP", 50.0);
+    eng::PlayerPrefs::SetInt("GAMING.WAVE", 3);
+    // Another account signs in first: it has no mission under way and is offered nothing.
+    ASSERT_TRUE(um->ProcessLogin({LoginSucc(8, 1, 12, 0)}));
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("8.GAMING.WAVE") && eng::PlayerPrefs::GetInt("8.GAMING.WAVE") == 3);
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble("8.GAMING.HP", -1.0), 0.0);
+
+    ASSERT_TRUE(um->ProcessLogin({LoginSucc(7, 1, 12, 0)}));
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble("7.GAMING.HP"), 50.0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.WAVE"), 3);
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("GAMING.WAVE", -1), 0);
 }
 
 // ---- sign-in choices ----

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // One bonus card taken in the running mission, as the snapshot keeps it.
@@ -20,6 +22,19 @@ namespace csResumeSnapshot {
 // from the card screen and a few operator cards per team operator, far below this; the
 // bound only keeps a corrupt count from walking the store for millions of keys.
 inline constexpr int32_t kMaxBuffcards = 1000;
+
+// The store key of a snapshot entry: the signed-in user's number (0 before login), then "."
+// and the name ("GAMING.HP" -> "1234.GAMING.HP"), so that two accounts on one device never
+// read each other's snapshot. The second form appends n to the name.
+std::string Key(std::string_view name);
+std::string Key(std::string_view name, int32_t n);
+// The same for a given user number.
+std::string UserKey(int32_t userindex, std::string_view name);
+
+// A snapshot stored by an older client under the device-wide keys ("GAMING.HP", ...) is
+// taken over, once, by the user whose mission index key names a mission: its values move
+// to that user's keys and the old keys are zeroed. True when a snapshot moved.
+bool MigrateLegacy(int32_t userindex);
 
 // Zeroes the wave, buff count, gold and hull of the snapshot and the reward counts of both
 // buckets: nothing is offered for resume afterwards.

@@ -15,6 +15,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
 
 // Readable failures.
@@ -26,7 +27,7 @@ namespace {
 
 using eng::PlayerPrefs;
 
-std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
+std::string Key(const char* prefix, int n) { return csResumeSnapshot::Key(prefix, n); }
 
 // Card n of the store, written key by key so that a test can leave keys out or break them.
 struct RawCard {
@@ -86,9 +87,9 @@ TEST_F(SnapshotTest, NoCountMeansNothingToReplay) {
 TEST_F(SnapshotTest, AddedCardsComeBackInOrderAfterTheStoreIsReopened) {
     const std::vector<csSavedBuffcard> taken = {{4, 0, 0, false}, {12, 1, 7, true}, {13, 0, 8, false}};
     for (const csSavedBuffcard& c : taken) csResumeSnapshot::AddBuffcard(c);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.BUFFCOUNT"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.BUFFDATA.DATA12"), 7);
-    EXPECT_TRUE(PlayerPrefs::GetBool("GAMING.BUFFDATA.DATA22"));
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT")), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA12")), 7);
+    EXPECT_TRUE(PlayerPrefs::GetBool(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA22")));
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
     ASSERT_TRUE(appData.OpenPrefs());
@@ -102,7 +103,7 @@ TEST_F(SnapshotTest, ClearLeavesACountOfZeroAndOldEntriesAreNotReplayed) {
     csResumeSnapshot::AddBuffcard({1, 0, 0, false});
     csResumeSnapshot::AddBuffcard({2, 1, 0, false});
     csResumeSnapshot::Clear();
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.BUFFCOUNT", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), -1), 0);
     EXPECT_TRUE(csResumeSnapshot::HasBuffcards());
     EXPECT_TRUE(csResumeSnapshot::ReadBuffcards().empty());
 
@@ -124,7 +125,7 @@ class CardCheckTest : public SnapshotTest, public ::testing::WithParamInterface<
 
 TEST_P(CardCheckTest, BrokenCardsAreSkippedAlone) {
     const CardCase& c = GetParam();
-    PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 3);
+    PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 3);
     Write(1, {1, 0, 0, false});
     Write(2, c.raw);
     Write(3, {11, 1, 0, false});
@@ -179,7 +180,7 @@ TEST_F(SnapshotTest, BrokenCountsAreBounded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
-        PlayerPrefs::SetInt("GAMING.BUFFCOUNT", c.count);
+        PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), c.count);
         EXPECT_EQ(csResumeSnapshot::ReadBuffcards().size(), c.read);
         EXPECT_GT(Warnings(), 0u);
     }
@@ -187,7 +188,7 @@ TEST_F(SnapshotTest, BrokenCountsAreBounded) {
 
 TEST_F(SnapshotTest, AnAbsurdCountReadsOnlyTheFirstCards) {
     for (int n = 1; n <= csResumeSnapshot::kMaxBuffcards + 1; ++n) Write(n, {1, 0, n, false});
-    PlayerPrefs::SetInt("GAMING.BUFFCOUNT", INT_MAX);
+    PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), INT_MAX);
     const auto cards = csResumeSnapshot::ReadBuffcards();
     ASSERT_EQ(cards.size(), static_cast<size_t>(csResumeSnapshot::kMaxBuffcards));
     EXPECT_EQ(cards.back().DATA1, csResumeSnapshot::kMaxBuffcards);
@@ -206,11 +207,11 @@ TEST_F(SnapshotTest, AddingToABrokenCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerPrefs::DeleteKey("GAMING.BUFFDATA.INDEX1");
-        PlayerPrefs::SetInt("GAMING.BUFFCOUNT", c.count);
+        PlayerPrefs::DeleteKey(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX1"));
+        PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), c.count);
         csResumeSnapshot::AddBuffcard({7, 0, 0, false});
-        EXPECT_EQ(PlayerPrefs::GetInt("GAMING.BUFFCOUNT"), c.after);
-        EXPECT_EQ(PlayerPrefs::HasKey("GAMING.BUFFDATA.INDEX1"), c.after == 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT")), c.after);
+        EXPECT_EQ(PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX1")), c.after == 1);
     }
 }
 
@@ -220,6 +221,70 @@ TEST_F(SnapshotTest, WithoutDataTablesNoCardIsTrusted) {
     EXPECT_TRUE(csResumeSnapshot::HasBuffcards());
     EXPECT_TRUE(csResumeSnapshot::ReadBuffcards().empty());
     EXPECT_EQ(Warnings(), 1u);
+}
+
+TEST_F(SnapshotTest, EachAccountReadsAndClearsOnlyItsOwnSnapshot) {
+    auto* user = eng::GameObject::Create("User")->AddComponent<csUserManager>();
+    user->m_iUserindex = 1;
+    csResumeSnapshot::AddBuffcard({7, 0, 0, false});
+    PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), 300.0);
+    EXPECT_EQ(csResumeSnapshot::Key("GAMING.HP"), "1.GAMING.HP");
+    EXPECT_EQ(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX", 2), "1.GAMING.BUFFDATA.INDEX2");
+
+    user->m_iUserindex = 2;
+    EXPECT_FALSE(csResumeSnapshot::HasBuffcards());
+    EXPECT_TRUE(csResumeSnapshot::ReadBuffcards().empty());
+    EXPECT_EQ(PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP")), 0.0);
+    csResumeSnapshot::Clear();
+
+    user->m_iUserindex = 1;
+    EXPECT_EQ(PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP")), 300.0);
+    EXPECT_EQ(csResumeSnapshot::ReadBuffcards().size(), 1u);
+}
+
+TEST_F(SnapshotTest, AnOldDeviceWideSnapshotMovesOnceToTheAccountWhoseMissionItIs) {
+    PlayerPrefs::SetInt("7.GAMING.MISSIONINDEX", 15);
+    PlayerPrefs::SetString("GAMING.WAVEFILE", "wave015");
+    PlayerPrefs::SetInt("GAMING.WAVE", 3);
+    PlayerPrefs::SetDouble("GAMING.HP", 420.5);
+    PlayerPrefs::SetInt("GAMING.AP", 9);
+    PlayerPrefs::SetInt("GAMING.GOLD", 1200);
+    PlayerPrefs::SetInt("GAMING.BUFFCOUNT", 1);
+    PlayerPrefs::SetInt("GAMING.BUFFDATA.INDEX1", 12);
+    PlayerPrefs::SetInt("GAMING.BUFFDATA.DATA11", 8);
+    PlayerPrefs::SetBool("GAMING.BUFFDATA.DATA21", true);
+    PlayerPrefs::SetInt("GAMING.REWARD.ITEM.COUNT1", 1);
+    PlayerPrefs::SetInt("GAMING.REWARD.ITEM.INDEX1_1", 507001);
+    PlayerPrefs::SetInt("GAMING.REWARD.ITEM.VALUE1_1", 3);
+    PlayerPrefs::SetFloat("ACTIVE.REMAINCOOLTIME2", 4.5f);
+    PlayerPrefs::SetBool("GAMING.STRIKER.ISPLAY1", true);
+
+    // An account with no mission under way takes nothing.
+    EXPECT_FALSE(csResumeSnapshot::MigrateLegacy(9));
+    EXPECT_FALSE(PlayerPrefs::HasKey("9.GAMING.HP"));
+
+    EXPECT_TRUE(csResumeSnapshot::MigrateLegacy(7));
+    EXPECT_EQ(PlayerPrefs::GetString("7.GAMING.WAVEFILE"), "wave015");
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.WAVE"), 3);
+    EXPECT_EQ(PlayerPrefs::GetDouble("7.GAMING.HP"), 420.5);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.AP"), 9);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.GOLD"), 1200);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.BUFFCOUNT"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.BUFFDATA.INDEX1"), 12);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.BUFFDATA.DATA11"), 8);
+    EXPECT_TRUE(PlayerPrefs::GetBool("7.GAMING.BUFFDATA.DATA21"));
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.REWARD.ITEM.COUNT1"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.REWARD.ITEM.INDEX1_1"), 507001);
+    EXPECT_EQ(PlayerPrefs::GetInt("7.GAMING.REWARD.ITEM.VALUE1_1"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("7.ACTIVE.REMAINCOOLTIME2"), 4.5f);
+    EXPECT_TRUE(PlayerPrefs::GetBool("7.GAMING.STRIKER.ISPLAY1"));
+    // Read once: the old keys offer nothing afterwards, and a second pass changes nothing.
+    EXPECT_EQ(PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.BUFFCOUNT", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT1", -1), 0);
+    PlayerPrefs::SetDouble("7.GAMING.HP", 100.0);
+    EXPECT_FALSE(csResumeSnapshot::MigrateLegacy(7));
+    EXPECT_EQ(PlayerPrefs::GetDouble("7.GAMING.HP"), 100.0);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/state/Saturating.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserAccount.h"
 #include "game/state/csUserWallet.h"
 
@@ -428,12 +429,12 @@ void csUserCollection::ApplyRewardMyquestAllSucc(const ZGS_REWARD_MYQUEST_ALL_SU
 void csUserCollection::FileReward(const char* key, int32_t bucketvalue, int32_t index, int32_t value) {
     const std::string bucket = bucketvalue > 0 ? "1" : "0";
     const std::string base(key);
-    const std::string countKey = base + ".COUNT" + bucket;
+    const std::string countKey = csResumeSnapshot::Key(base + ".COUNT" + bucket);
     const int n = eng::PlayerPrefs::GetInt(countKey, 0) + 1;
     eng::PlayerPrefs::SetInt(countKey, n);
     const std::string entry = bucket + "_" + std::to_string(n);
-    eng::PlayerPrefs::SetInt(base + ".INDEX" + entry, index);
-    eng::PlayerPrefs::SetInt(base + ".VALUE" + entry, value);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key(base + ".INDEX" + entry), index);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key(base + ".VALUE" + entry), value);
 }
 
 void csUserCollection::ApplyCompleteMissionU(const ZGS_COMPLETE_MISSION_U& rec, csUserWallet& wallet) {

@@ -6,6 +6,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
 #include "testkit/ZgsMissionBytes.h"
@@ -68,19 +69,19 @@ TEST_F(MissionApply, CompletionRewardsFillTheStateAndTheBuckets) {
     EXPECT_EQ(um->m_iMilestonepoint, 25);
 
     using eng::PlayerPrefs;
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.OPERATOR.COUNT0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.OPERATOR.INDEX0_1"), 77);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT0"), 4);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.INDEX0_2"), 507001);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.VALUE0_2"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.PINK.COUNT0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.PARTS.INDEX0_1"), 9);
-    EXPECT_FALSE(PlayerPrefs::HasKey("GAMING.REWARD.ITEM.COUNT1"));
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.OPERATOR.COUNT0")), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.OPERATOR.INDEX0_1")), 77);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT0")), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.INDEX0_2")), 507001);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.VALUE0_2")), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.PINK.COUNT0")), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.PARTS.INDEX0_1")), 9);
+    EXPECT_FALSE(PlayerPrefs::HasKey(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT1")));
 
     rec.m_iRewardbucket = 1;
     um->ApplyCompleteMissionU(rec);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT1"), 4);
-    EXPECT_EQ(PlayerPrefs::GetInt("GAMING.REWARD.ITEM.COUNT0"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT1")), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.REWARD.ITEM.COUNT0")), 4);
 }
 
 TEST_F(MissionApply, StartReplacesStacksAndWaveClearKeepsTheBestStars) {

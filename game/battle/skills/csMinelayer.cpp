@@ -10,9 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csMissile.h"
 #include "game/battle/skills/csChase.h"
 #include "game/battle/skills/csTurret.h"
-#include "game/battle/csMissile.h"
 
 void csMinelayer::Keep(std::shared_ptr<const jsOperatorskill> skill, csHero* owner, eng::Transform* anchor,
                        float power, float coefficient) {

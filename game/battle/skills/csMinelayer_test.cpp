@@ -8,15 +8,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroMoveTest.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "game/battle/skills/csChase.h"
-#include "game/battle/skills/csTurret.h"
 #include "game/battle/csMissile.h"
+#include "game/battle/skills/csChase.h"
 #include "game/battle/skills/csLandmine.h"
 #include "game/battle/skills/csMoveMine.h"
 #include "game/battle/skills/csMoveTurret.h"
+#include "game/battle/skills/csTurret.h"
 
 namespace {
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/BattleStepTest.h"
+#include "game/state/csResumeSnapshot.h"
+
+namespace {
+using battlestep::BattleStep;
+
+class csGameManagerEndTest : public BattleStep {
+protected:
+    template <class T>
+    T* OnCanvas() const {
+        T* found = nullptr;
+        for (int i = 0; i < canvas->childCount(); ++i)
+            if (auto* c = canvas->GetChild(i)->GetComponent<T>()) found = c;
+        return found;
+    }
+    template <class T>
+    int CountOnCanvas() const {
+        int n = 0;
+        for (int i = 0; i < canvas->childCount(); ++i) n += canvas->GetChild(i)->GetComponent<T>() != nullptr;
+        return n;
+    }
+};
+
+TEST_F(csGameManagerEndTest, AMissionResultOpensTheClearScreenWithTheBattlesNumbersAndAddsTheGold) {
+    Hero();
+    gm->m_iMissionindex = 21;
+    gm->m_iKillcount = 30;
+    gm->m_iSpecialkillcount = 4;
+    gm->m_lBattlescore = 900;
+    gm->m_fBattlestarttime = eng::Time::time;
+    RunFor(2.f);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.GOLD"), 100);
+    gm->ShowMissionResult(mode, 1, 1, 250);
+    EXPECT_FALSE(gm->ISGAMING());
+    auto* clear = OnCanvas<csBattleclear>();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(gm->m_objBattleclear.get(), clear->gameObject());
+    EXPECT_EQ(clear->m_ePhase, csBattleclear::Phase::Complete);
+    EXPECT_EQ(clear->m_Result.m_iMissionindex, 21);
+    EXPECT_EQ(clear->m_Result.m_iKillcount, 30);
+    EXPECT_EQ(clear->m_Result.m_iSpecialkillcount, 4);
+    EXPECT_EQ(clear->m_Result.m_lScore, 900);
+    EXPECT_EQ(clear->m_Result.m_iGold, 350);
+    EXPECT_NEAR(clear->m_Result.m_fBattletime, 2.f, 0.05f);
+    EXPECT_EQ(clear->gameObject()->rectTransform()->sizeDelta().x, 1080.f);
+    // Cumulative over the mission.
+    gm->ShowMissionResult(mode, 1, 1, 50);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.GOLD")), 400);
+
+    gm->EndBattleClear();
+    EXPECT_EQ(OnCanvas<csBattleclear>()->m_ePhase, csBattleclear::Phase::Ended);
+    OnCanvas<csBattleclear>()->OnClickedOK();
+    EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
+}
+
+TEST_F(csGameManagerEndTest, TheFailScreensContinueRevivesAndItsGiveUpEndsTheBattle) {
+    Hero();
+    team.m_Operators = operators;
+    user->m_Myteams[0] = team;
+    gm->m_iMissionindex = 12;
+    gm->m_iWave = 4;
+    gm->MissionFail(0, "wave012", 1, nullptr);
+    auto* fail = OnCanvas<csBattlefail>();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(fail->m_iMissionindex, 12);
+    EXPECT_EQ(fail->m_iWave, 4);
+    EXPECT_EQ(fail->m_strWavefile, "wave012");
+    fail->OnClickedContinue();
+    EXPECT_EQ(mode->resurrections, 1);
+    Frames();
+    EXPECT_EQ(CountOnCanvas<csBattlefail>(), 0);
+
+    gm->MissionFail(0, "wave012", 1, nullptr);
+    OnCanvas<csBattlefail>()->OnClickedGiveup();
+    EXPECT_EQ(mode->endbattlefails, 1);
+    EXPECT_EQ(mode->resurrections, 1);
+}
+
+TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
+    Hero();
+    gm->m_iKillcount = 3;
+    gm->ShowPvpsoloResult(mode, 1, 5);
+    auto* pvp = OnCanvas<csInvasionclear>();
+    ASSERT_NE(pvp, nullptr);
+    EXPECT_EQ(pvp->m_iWin, 1);
+    EXPECT_EQ(pvp->m_iRewardcount, 5);
+    EXPECT_EQ(pvp->m_Result.m_iKillcount, 3);
+
+    mode->m_iBattletype = 3;
+    csDecoyclear* decoy = gm->ShowDecoyResult(1, 300, 6, 1);
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_EQ(decoy->m_iB, 300);
+    // The next-decoy card holds the OK button.
+    decoy->m_Decoynextpopup->SetActive(true);
+    decoy->OnClickedOK();
+    EXPECT_TRUE(navigator.battleEndOpenlobby.empty());
+    decoy->m_Decoynextpopup->SetActive(false);
+    decoy->OnClickedOK();
+    EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
+
+    auto* panel = eng::GameObject::CreateUI("Pvp3on3clear");
+    panel->SetActive(false);
+    gm->m_uiPvpsoloClear = panel;
+    gm->ShowPvp3on3Result();
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(csGameManagerEndTest, TheVictoryBannerShowsItsStarsForFourSeconds) {
+    Hero();
+    auto* back = eng::GameObject::CreateUI("Singleback", canvas);
+    gm->m_objSingleback = back;
+    gm->ShowVictory(2);
+    ASSERT_EQ(back->childCount(), 1);
+    auto* victory = back->GetChild(0)->GetComponent<csVictory>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_TRUE(victory->m_objStars[1]->activeSelf());
+    EXPECT_FALSE(victory->m_objStars[2]->activeSelf());
+    RunFor(4.1f);
+    EXPECT_EQ(back->childCount(), 0);
+}
+
+TEST_F(csGameManagerEndTest, ABossCutInUnderManualControlStaysUnderAutopilotItGoesAfterThreeSeconds) {
+    Hero();
+    csDamageCut* cut = gm->ShowBossDamageCut(1, true, 3, "BOSS");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->m_strText->text(), "BOSS");
+    EXPECT_FALSE(buttons->activeSelf());
+    EXPECT_EQ(gm->m_iNoisestage, 3);
+    RunFor(3.5f);
+    EXPECT_EQ(CountOnCanvas<csDamageCut>(), 1);
+
+    gm->ISAUTOPILOT(true);
+    gm->ShowBossDamageCut(1, true, 1, "");
+    EXPECT_EQ(gm->m_iNoisestage, 3);
+    RunFor(3.5f);
+    EXPECT_EQ(CountOnCanvas<csDamageCut>(), 1);
+}
+
+}  // namespace

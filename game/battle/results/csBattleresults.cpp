@@ -1,0 +1,269 @@
+#include "game/battle/results/csBattleresults.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Color.h"
+#include "engine/text/Format.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/results/csSingleui.h"
+#include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csNavigator.h"
+
+namespace {
+
+std::string Clocktext(float seconds) {
+    const int total = std::max(0, static_cast<int>(seconds));
+    return eng::Format("{0:D2}:{1:D2}", total / 60, total % 60);
+}
+
+void SetLabel(const eng::Ref<eng::Text>& label, std::string_view text) {
+    if (eng::Text* t = label.get()) t->SetText(text);
+}
+
+eng::Text* Label(eng::GameObject* parent, const char* name) {
+    return eng::GameObject::CreateUI(name, parent)->AddComponent<eng::Text>();
+}
+
+eng::Sprite* OperatorIcon(int32_t operatorindex) {
+    return eng::Resources::Load<eng::Sprite>(
+        eng::Format("Images/UI/GameItem/icon-item-char-{0:D3}", operatorindex));
+}
+
+eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Battleclear", parent);
+    auto* screen = root->AddComponent<csBattleclear>();
+    screen->m_strTime = Label(root, "Time");
+    screen->m_strKill = Label(root, "Kill");
+    screen->m_strGold = Label(root, "Gold");
+    screen->m_strScore = Label(root, "Score");
+    return root;
+}
+
+eng::GameObject* BuildBattlefail(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Battlefail", parent);
+    root->AddComponent<csBattlefail>();
+    return root;
+}
+
+eng::GameObject* BuildVictory(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Victory", parent);
+    auto* victory = root->AddComponent<csVictory>();
+    for (size_t i = 0; i < victory->m_objStars.size(); ++i) {
+        auto* star = eng::GameObject::CreateUI("Star" + std::to_string(i), root);
+        star->AddComponent<eng::Image>();
+        star->SetActive(false);
+        victory->m_objStars[i] = star;
+    }
+    return root;
+}
+
+eng::GameObject* BuildDamagecut(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Damagecut", parent);
+    root->AddComponent<csDamageCut>()->m_strText = Label(root, "Text");
+    return root;
+}
+
+eng::GameObject* BuildBonuseffect(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Bonuseffect", parent);
+    root->AddComponent<csBonusEffect>();
+    return root;
+}
+
+eng::GameObject* BuildBonuseffect2(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Bonuseffect2", parent);
+    root->AddComponent<csBonusEffect2>();
+    return root;
+}
+
+eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Decoyclear", parent);
+    auto* screen = root->AddComponent<csDecoyclear>();
+    auto* card = eng::GameObject::CreateUI("Decoynextpopup", root);
+    card->SetActive(false);
+    screen->m_Decoynextpopup = card;
+    return root;
+}
+
+eng::GameObject* BuildInvasionclear(eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI("Invasionclear", parent);
+    root->AddComponent<csInvasionclear>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterResultTemplates() {
+    eng::Resources::RegisterTemplate(std::string(kBattleclearTemplate), BuildBattleclear);
+    eng::Resources::RegisterTemplate(std::string(kBattlefailTemplate), BuildBattlefail);
+    eng::Resources::RegisterTemplate(std::string(kVictoryTemplate), BuildVictory);
+    eng::Resources::RegisterTemplate(std::string(kDamagecutTemplate), BuildDamagecut);
+    eng::Resources::RegisterTemplate(std::string(kBonuseffectTemplate), BuildBonuseffect);
+    eng::Resources::RegisterTemplate(std::string(kBonuseffect2Template), BuildBonuseffect2);
+    eng::Resources::RegisterTemplate(std::string(kDecoyclearTemplate), BuildDecoyclear);
+    eng::Resources::RegisterTemplate(std::string(kInvasionclearTemplate), BuildInvasionclear);
+}
+
+void LeaveBattle() {
+    csNavigator* nav = csNavigator::CURRENT;
+    if (nav) nav->BattleEnd(true);
+    if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->RefreshGamemode(false);
+    if (nav) nav->RefreshMainlobby(1);
+}
+
+// ---- mission clear ----
+
+eng::GameObject* csBattleclear::StartCompleteAni(csWaveManager* /*mode*/, int32_t firstclear,
+                                                 int32_t battletype, int32_t missionindex, float duration,
+                                                 int32_t kills, int32_t specialkills, int64_t score,
+                                                 float /*extra*/, int32_t gold) {
+    m_iFirstclear = firstclear;
+    m_iBattletype = battletype;
+    m_Result = {missionindex, duration, kills, specialkills, score, gold};
+    m_ePhase = Phase::Complete;
+    SetLabel(m_strTime, Clocktext(duration));
+    SetLabel(m_strKill, std::to_string(kills));
+    SetLabel(m_strGold, std::to_string(gold));
+    SetLabel(m_strScore, std::to_string(score));
+    return gameObject();
+}
+
+void csBattleclear::StartClearAni() { m_ePhase = Phase::Clear; }
+
+void csBattleclear::StartBossAni() { m_ePhase = Phase::Boss; }
+
+void csBattleclear::EndCompleteAni() { m_ePhase = Phase::Ended; }
+
+void csBattleclear::OnClickedOK() {
+    LeaveBattle();
+    eng::Destroy(gameObject());
+}
+
+// ---- fail and continue ----
+
+void csBattlefail::InitBattlefail(int32_t missionindex, const std::string& wavefile, int32_t wave,
+                                  int32_t value, const csUpgradegrid* grid) {
+    m_iMissionindex = missionindex;
+    m_strWavefile = wavefile;
+    m_iWave = wave;
+    m_iValue = value;
+    m_bHasgrid = grid != nullptr;
+    m_Grid = grid ? *grid : csUpgradegrid{};
+}
+
+void csBattlefail::OnClickedContinue() {
+    // A continue revives the fleet where the battle began, with the battle clock running again.
+    if (csGameManager* gm = csGameManager::INSTANCE.get())
+        gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
+    eng::Destroy(gameObject());
+}
+
+void csBattlefail::OnClickedGiveup() {
+    if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->EndBattleFail();
+    eng::Destroy(gameObject());
+}
+
+void csBattlefail::OnAdRewarded(bool rewarded) {
+    if (!rewarded) return;
+    const std::string key = "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd");
+    eng::PlayerPrefs::SetInt(key, eng::PlayerPrefs::GetInt(key, 0) + 1);
+    OnClickedContinue();
+}
+
+// ---- banners and pickers ----
+
+void csVictory::InitVictory(int32_t stars) {
+    m_iStarcount = std::clamp(stars, 0, static_cast<int32_t>(m_objStars.size()));
+    for (size_t i = 0; i < m_objStars.size(); ++i)
+        if (eng::GameObject* star = m_objStars[i].get())
+            star->SetActive(static_cast<int32_t>(i) < m_iStarcount);
+}
+
+csDamageCut* csDamageCut::StartDamagecut(int32_t type, int32_t stage, const std::string& text) {
+    m_iType = type;
+    m_iStage = stage;
+    SetLabel(m_strText, text);
+    return this;
+}
+
+void csBonusEffect::InitBonuseffect(const std::vector<int32_t>& cards, const std::vector<int32_t>& grades,
+                                    const std::vector<int32_t>& prices, const std::vector<bool>& flags,
+                                    int32_t missionindex, int32_t wave, int32_t totalap) {
+    m_arrCards = cards;
+    m_arrGrades = grades;
+    m_arrPrices = prices;
+    m_arrFlags = flags;
+    m_iMissionindex = missionindex;
+    m_iWave = wave;
+    m_iTotalap = totalap;
+}
+
+void csBonusEffect::SelectedOthercard(int32_t totalap) { m_iTotalap = totalap; }
+
+void csBonusEffect2::InitBonuseffect(int32_t kind, int32_t sdoperatorindex, int32_t value,
+                                     const std::vector<int32_t>& list) {
+    m_iKind = kind;
+    m_iSdoperatorindex = sdoperatorindex;
+    m_iValue = value;
+    m_arrList = list;
+}
+
+void csBonusEffect2::OnSelectCard(int32_t /*index*/) { eng::Destroy(gameObject()); }
+
+// ---- decoy and PvP results ----
+
+void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_t kills, int32_t specialkills,
+                                    int64_t score, float /*extra*/, int32_t b, int32_t a, int32_t c,
+                                    int32_t d) {
+    m_Result = {missionindex, duration, kills, specialkills, score, 0};
+    m_iA = a;
+    m_iB = b;
+    m_iC = c;
+    m_iD = d;
+}
+
+void csDecoyclear::OnClickedOK() {
+    if (const eng::GameObject* card = m_Decoynextpopup.get(); card && card->activeSelf()) return;
+    LeaveBattle();
+    eng::Destroy(gameObject());
+}
+
+eng::GameObject* csInvasionclear::StartCompleteAni(csWaveManager* /*pvp*/, float duration, int32_t kills,
+                                                   int32_t specialkills, int32_t b, int32_t a) {
+    m_Result = {0, duration, kills, specialkills, 0, 0};
+    m_iRewardcount = b;
+    m_iWin = a;
+    return gameObject();
+}
+
+void csInvasionclear::OnClickedOK() {
+    LeaveBattle();
+    eng::Destroy(gameObject());
+}
+
+void csPvpsoloui::InitPvpsoloui(const std::string& name, int64_t totalexperience, int32_t leadoperatorindex) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (user) {
+        const int32_t mine = user->m_Myteams[0].MYOPERATORS()[0].m_iOperatorindex;
+        if (eng::Image* icon = m_imgMyoperator.get()) icon->SetSprite(OperatorIcon(std::max(mine, 1)));
+        SetLabel(m_strMyname, eng::EscapeRichText(user->m_strNickname));
+        SetLabel(m_strMylevel, "Lv." + std::to_string(user->GetUserLevel()));
+    }
+    if (eng::Image* icon = m_imgEnemyoperator.get())
+        icon->SetSprite(OperatorIcon(std::max(leadoperatorindex, 1)));
+    // The opponent's name is another player's text.
+    SetLabel(m_strEnemyname, eng::EscapeRichText(name));
+    if (eng::Text* label = m_strEnemyname.get()) label->SetColor(eng::Color{1.f, 0.f, 0.f, 1.f});
+    SetLabel(m_strEnemylevel, "Lv." + std::to_string(data ? data->GetUserLevel(totalexperience, 0) : 0));
+}

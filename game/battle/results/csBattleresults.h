@@ -1,0 +1,148 @@
+#pragma once
+// The battle result screens: what the battle manager opens when a battle or a
+// wave ends, and the small HUD parts of the single and PvP battles. Each keeps
+// the numbers it is handed; leaving a result goes back to the lobby.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Ref.h"
+#include "game/battle/csHero.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+class csWaveManager;
+
+inline constexpr std::string_view kBattleclearTemplate = "Prefabs/UI/Battleclear";
+inline constexpr std::string_view kBattlefailTemplate = "Prefabs/UI/Battlefail";
+inline constexpr std::string_view kVictoryTemplate = "Prefabs/UI/Victory";
+inline constexpr std::string_view kDamagecutTemplate = "Prefabs/UI/Damagecut";
+inline constexpr std::string_view kBonuseffectTemplate = "Prefabs/UI/Bonuseffect";
+inline constexpr std::string_view kBonuseffect2Template = "Prefabs/UI/Bonuseffect2";
+inline constexpr std::string_view kDecoyclearTemplate = "Prefabs/UI/Decoyclear";
+inline constexpr std::string_view kInvasionclearTemplate = "Prefabs/UI/Invasionclear";
+
+// Registers the result screens' templates.
+void RegisterResultTemplates();
+
+// The numbers every result screen shows.
+struct csBattleresult {
+    int32_t m_iMissionindex = 0;
+    float m_fBattletime = 0;  // seconds
+    int32_t m_iKillcount = 0;
+    int32_t m_iSpecialkillcount = 0;
+    int64_t m_lScore = 0;
+    int32_t m_iGold = 0;
+};
+
+// Ends the battle and returns to the lobby: the scene controller's battle end, the
+// battle manager's play settings and the lobby's refresh.
+void LeaveBattle();
+
+class csBattleclear : public eng::Component {
+public:
+    enum class Phase { None, Complete, Clear, Boss, Ended };
+    eng::Ref<eng::Text> m_strTime, m_strKill, m_strGold, m_strScore;
+    csBattleresult m_Result;
+    Phase m_ePhase = Phase::None;
+    int32_t m_iFirstclear = 0, m_iBattletype = 0;
+
+    // The mission result: the screen's object.
+    eng::GameObject* StartCompleteAni(csWaveManager* mode, int32_t firstclear, int32_t battletype,
+                                      int32_t missionindex, float duration, int32_t kills,
+                                      int32_t specialkills, int64_t score, float extra, int32_t gold);
+    void StartClearAni();
+    void StartBossAni();
+    void EndCompleteAni();
+    void OnClickedOK();
+};
+
+// The fail screen: continue (once, by advert or item) or give up.
+class csBattlefail : public eng::Component {
+    ENG_MESSAGES(csBattlefail, ENG_MSG(OnAdRewarded))
+public:
+    int32_t m_iMissionindex = 0, m_iWave = 0, m_iValue = 0;
+    std::string m_strWavefile;
+    bool m_bHasgrid = false;
+    csUpgradegrid m_Grid{};
+
+    void InitBattlefail(int32_t missionindex, const std::string& wavefile, int32_t wave, int32_t value,
+                        const csUpgradegrid* grid);
+    void OnClickedContinue();
+    void OnClickedGiveup();
+    // The rewarded advert's result: a watched advert counts towards the day's and continues.
+    void OnAdRewarded(bool rewarded);
+};
+
+class csVictory : public eng::Component {
+public:
+    std::array<eng::Ref<eng::GameObject>, 3> m_objStars;
+    int32_t m_iStarcount = 0;
+    void InitVictory(int32_t stars);
+};
+
+class csDamageCut : public eng::Component {
+public:
+    eng::Ref<eng::Text> m_strText;
+    int32_t m_iType = 0, m_iStage = 0;
+    csDamageCut* StartDamagecut(int32_t type, int32_t stage, const std::string& text);
+};
+
+// The bonus-card picker of a wave clear.
+class csBonusEffect : public eng::Component {
+public:
+    std::vector<int32_t> m_arrCards, m_arrGrades, m_arrPrices;
+    std::vector<bool> m_arrFlags;
+    int32_t m_iMissionindex = 0, m_iWave = 0, m_iTotalap = 0;
+    void InitBonuseffect(const std::vector<int32_t>& cards, const std::vector<int32_t>& grades,
+                         const std::vector<int32_t>& prices, const std::vector<bool>& flags,
+                         int32_t missionindex, int32_t wave, int32_t totalap);
+    void SelectedOthercard(int32_t totalap);
+};
+
+// The bonus-card screen of a mission start (prompt 2) or of the used buff kinds (prompt 3);
+// it removes itself when a card is chosen.
+class csBonusEffect2 : public eng::Component {
+public:
+    int32_t m_iKind = 0, m_iSdoperatorindex = 0, m_iValue = 0;
+    std::vector<int32_t> m_arrList;
+    void InitBonuseffect(int32_t kind, int32_t sdoperatorindex, int32_t value,
+                         const std::vector<int32_t>& list);
+    void OnSelectCard(int32_t index);
+};
+
+class csDecoyclear : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> m_Decoynextpopup;  // the next-decoy card, when shown
+    csBattleresult m_Result;
+    int32_t m_iA = 0, m_iB = 0, m_iC = 0, m_iD = 0;
+    void StartCompleteAni(int32_t missionindex, float duration, int32_t kills, int32_t specialkills,
+                          int64_t score, float extra, int32_t b, int32_t a, int32_t c, int32_t d);
+    // Does nothing while the next-decoy card shows.
+    void OnClickedOK();
+};
+
+// The PvP solo result.
+class csInvasionclear : public eng::Component {
+public:
+    csBattleresult m_Result;
+    int32_t m_iWin = 0, m_iRewardcount = 0;
+    eng::GameObject* StartCompleteAni(csWaveManager* pvp, float duration, int32_t kills, int32_t specialkills,
+                                      int32_t b, int32_t a);
+    void OnClickedOK();
+};
+
+// The PvP solo header on the mode background: both sides' lead operators, names and levels.
+class csPvpsoloui : public eng::Component {
+public:
+    eng::Ref<eng::Image> m_imgMyoperator, m_imgEnemyoperator;
+    eng::Ref<eng::Text> m_strMyname, m_strMylevel, m_strEnemyname, m_strEnemylevel;
+    void InitPvpsoloui(const std::string& name, int64_t totalexperience, int32_t leadoperatorindex);
+};
