@@ -706,10 +706,11 @@ TEST_F(HeroTest, EachPassiveKeywordAttachesItsComponent) {
         {"DISTCRITICAL", nullptr, {}, Attached<csDistcritical>([](const csHero&, const csDistcritical& c) {
              EXPECT_FLOAT_EQ(c.ADDDAMAGE(), 375);
          })},
-        {"CIRCLESHIELD",
-         "csCircleshield::InitCircleshield",
-         {6, 0.3f},
-         [](const csHero& h) { EXPECT_EQ(h.m_hashOutobjects.size(), 3u); }},
+        {"CIRCLESHIELD", nullptr, {}, Attached<csCircleshield>([](const csHero& h, const csCircleshield& c) {
+             EXPECT_EQ(c.m_lpOwner.get(), &h);
+             EXPECT_FLOAT_EQ(c.m_fTurnrate, 0.3f);  // min(E 0.5, MT0's PULLDATA)
+             EXPECT_EQ(h.m_hashOutobjects.size(), 3u);
+         })},
         {"RELAUNCH", nullptr, {}, Attached<csRelaunch>([](const csHero&, const csRelaunch& c) {
              EXPECT_FLOAT_EQ(c.ADDPOWER(), 375);
              EXPECT_FLOAT_EQ(c.ANGLE(), 4);

@@ -23,9 +23,3 @@ void csSkillstandin::CountDead(csCharacter* unit, csCharacter* killer) {
     m_lpLastdead = unit;
     m_lpLastkiller = killer;
 }
-
-void csCircleshield::InitCircleshield(std::shared_ptr<const jsOperatorskill> k, csHero* h, int32_t drones,
-                                      float rate, const csEquipactlist* effects) {
-    Record("csCircleshield::InitCircleshield", std::move(k), h, nullptr, {static_cast<float>(drones), rate},
-           effects);
-}

@@ -18,6 +18,7 @@
 // The mines and the moving turret are built; the hero reaches them through here.
 #include "game/battle/skills/csActivepowerUp.h"
 #include "game/battle/skills/csCircleknife.h"
+#include "game/battle/skills/csCircleshield.h"
 #include "game/battle/skills/csLandmine.h"
 #include "game/battle/skills/csMoveMine.h"
 #include "game/battle/skills/csMoveTurret.h"
@@ -48,10 +49,4 @@ protected:
     void CountDead(csCharacter* unit, csCharacter* killer);
     void Record(const char* call, std::shared_ptr<const jsOperatorskill> k, csHero* h, eng::Transform* t,
                 std::initializer_list<float> values, const csEquipactlist* effects = nullptr);
-};
-
-class csCircleshield : public csSkillstandin {
-public:
-    void InitCircleshield(std::shared_ptr<const jsOperatorskill> k, csHero* h, int32_t drones, float rate,
-                          const csEquipactlist* effects);
 };
