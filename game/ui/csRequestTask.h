@@ -19,6 +19,17 @@ class Component;
 class GameObject;
 }  // namespace eng
 
+// Lowers a screen's busy flag when the task holding it ends, however it ends
+// (a task dies with its screen, so the screen is held weakly).
+template <class T>
+struct csBusyHold {
+    eng::Ref<T> screen;
+    bool T::*flag;
+    ~csBusyHold() {
+        if (T* s = screen.get()) s->*flag = false;
+    }
+};
+
 // The pattern every screen repeats for one server request: show the busy
 // overlay, call the sender each frame until it sends (none means the
 // connection is busy), wait while the replies come in, hand them to the

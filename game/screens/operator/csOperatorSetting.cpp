@@ -566,13 +566,7 @@ void csOperatorSetting::BatchLevelup() {
 }
 
 eng::Task csOperatorSetting::CoOperatorLevelup(bool batch) {
-    // The flag goes down however the task ends (it dies when the screen is hidden).
-    struct BusyHold {
-        eng::Ref<csOperatorSetting> screen;
-        ~BusyHold() {
-            if (csOperatorSetting* s = screen.get()) s->m_bLevelupbusy = false;
-        }
-    } hold{this};
+    csBusyHold<csOperatorSetting> hold{this, &csOperatorSetting::m_bLevelupbusy};
     const int32_t myoperator = m_lpOperator.m_iUniqindex;
     bool levelled = false;
     eng::TaskOf<bool> request = csRequestTask::Request(

@@ -375,13 +375,7 @@ void csBattleshipinfo::ShowLackitems() {
 }
 
 eng::Task csBattleshipinfo::CoLevelup(bool isbatch) {
-    // The flag goes down however the task ends (it dies with the screen).
-    struct BusyHold {
-        eng::Ref<csBattleshipinfo> screen;
-        ~BusyHold() {
-            if (csBattleshipinfo* s = screen.get()) s->m_bLevelupbusy = false;
-        }
-    } hold{this};
+    csBusyHold<csBattleshipinfo> hold{this, &csBattleshipinfo::m_bLevelupbusy};
     const int32_t myindex = m_Myspaceship.m_iUniqindex;
     bool levelled = false;
     eng::TaskOf<bool> request = csRequestTask::Request(
