@@ -1,10 +1,15 @@
 // The ALTEREGO task: a fighting copy of the hero ship for a while.
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/debug/Debug.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
@@ -16,12 +21,73 @@
 #include "game/battle/skills/csSkillvalues.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csTeamloadout.h"
+#include "game/state/csUserManager.h"
+
+namespace {
+
+// The copy fights with the team's lead weapon and ship, as the hero's own set-up gives them.
+void EquipCopy(csHero& copy, eng::CircleCollider2D& sensor, const csTeamloadout* team, float factor,
+               std::array<float, 6>& extra, float hp) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (!data || !team) {
+        copy.InitEnergyUI(hp, 0, 0.f);
+        return;
+    }
+    csShipequips shipequips;
+    if (user)
+        for (const int32_t number : team->m_Spaceship.m_arrEquipuniqindexes)
+            if (const auto it = user->m_hashMyspaceshipquips.find(number);
+                number >= 1 && it != user->m_hashMyspaceshipquips.end())
+                shipequips.push_back(it->second);
+    const csOwnedoperators& operators = team->m_Operators;
+    const std::span<const ZGS_MYPART> parts(team->m_Parts);
+    const float power =
+        user ? data->GetTeamBasicPower(0, parts, std::span<const ZGS_MYOPERATOR>(operators),
+                                       std::span<const ZGS_MYSPACESHIPEQUIP>(shipequips),
+                                       &user->m_hashMyoperators, user->m_iAddpower)
+             : data->GetTeamBasicPower(0, parts, std::span<const ZGS_MYOPERATOR>(operators),
+                                       std::span<const ZGS_MYSPACESHIPEQUIP>(shipequips), nullptr, 0);
+
+    const ZGS_MYOPERATOR& lead = operators[0];
+    std::shared_ptr<const jsWeapondata> weapon;
+    if (lead.m_iOperatorindex != 0) {
+        const auto opit = data->m_hashOperators.find(lead.m_iOperatorindex);
+        const std::shared_ptr<const jsOperatordata> op =
+            opit != data->m_hashOperators.end() ? opit->second : nullptr;
+        const jsOperatorskill* skill = nullptr;
+        if (op)
+            if (const auto lists = op->AWAKENDATA.find(lead.m_iAwaken); lists != op->AWAKENDATA.end())
+                if (const auto w = lists->second.find("WEAPON");
+                    w != lists->second.end() && !w->second.empty())
+                    skill = &w->second.front();
+        if (skill)
+            if (const auto w = data->m_hashWeapons.find(static_cast<int32_t>(std::trunc(skill->ATTACKDATA1)));
+                w != data->m_hashWeapons.end())
+                weapon = w->second;
+        if (weapon) {
+            sensor.SetRadius(weapon->DIST);
+            sensor.SetIsTrigger(true);
+            copy.InitWeapon(power, std::shared_ptr<const jsOperatorskill>(op, skill), weapon, op, lead, {},
+                            {}, shipequips, factor, 0);
+        } else {
+            eng::Debug::LogWarning(
+                fmt::format("the copy of operator {} has no weapon", lead.m_iOperatorindex));
+        }
+    }
+    copy.InitSpaceship(team->m_Spaceship.m_iSpaceshipindex, team->m_Spaceship.m_iLevel,
+                       team->m_Spaceship.m_strRank, operators, {}, shipequips, {}, &extra, false, 0, false);
+    copy.InitEnergyUI(hp, weapon ? weapon->TOTALBULLET : 0, weapon ? weapon->RELOADTIME : 0.f);
+}
+
+}  // namespace
 
 eng::Task csActiveskill::CoAlterego() {
     const auto k = m_Activeskill;
     const jsAttackMissile* mt0 = MT(0);
     eng::Ref<csHero> hero = m_lpOwner;
     if (!mt0 || !hero) co_return Inactive();
+    const float range = Act("MISSILETYPE[0].DIST", mt0->DIST);
     const float use = Act("ONGOINGTIME1.CHANGE", k->ATTACKDATA1);
     const float hprate = Act("SKILLHP2.CHANGE", k->ATTACKDATA2);
     const csSkillvalues::Stats stats = csSkillvalues::OperatorStats(*k, m_lpTeam);
@@ -54,7 +120,7 @@ eng::Task csActiveskill::CoAlterego() {
         sensor->AddComponent<csCollisionManager>()->m_lpOne = copy;
         std::array<float, 6> extra{};
         copy->InitHero(m_lpTeam, sensor, false, hero->TEAMNUMBER(), {}, extra, "", true);
-        copy->InitEnergyUI(q + p, 0, 0.f);
+        EquipCopy(*copy, *circle, m_lpTeam, range + m_fAddpower, extra, q + p);
         m_lpCopyhero = copy;
         Effect(Text(k->ATTACKDATA3), transform(), 1.f);
         Effect(Text(k->ATTACKDATA3), copy->transform(), 1.f);

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csAddHp.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/skills/SkillTestkit.h"
@@ -619,6 +620,48 @@ TEST_F(csActiveskillTest, TheAlterEgoFightsForItsTimeThenGoes) {
     EXPECT_FALSE(copy);
     EXPECT_EQ(s->COPYHERO(), nullptr);
     EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillTest, TheAlterEgoCopyCarriesTheLeadWeaponAndFires) {
+    team.m_Operators = operators;
+    auto weapon = std::make_shared<jsWeapondata>(*data->m_hashWeapons[kWeapon]);
+    weapon->DIST = 12;
+    weapon->ATTACK1COUNT = 3;
+    data->m_hashWeapons[kWeapon] = weapon;
+    auto bolt = std::make_shared<jsMissiledata>(*data->m_hashMissiles[kBolt]);
+    bolt->PREFAB = "Shot";
+    data->m_hashMissiles[kBolt] = bolt;
+
+    // The first row's range scales the copy's weapon power.
+    float powers[2] = {};
+    for (const float dist : {4.f, 2.f}) {
+        SCOPED_TRACE(dist);
+        jsAttackMissile row = Row(0);
+        row.DIST = dist;
+        csActiveskill* s = Slot(Skill("ACTIVE", "ALTEREGO", {row}, 1, 0.5f), 100, nullptr, &team);
+        Fire(s);
+        csHero* copy = s->COPYHERO();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->WEAPONDATA(), weapon.get());
+        ASSERT_NE(copy->ENERGYUI(), nullptr);
+        EXPECT_EQ(copy->ENERGYUI()->BULLETCOUNT(), 30);
+        EXPECT_DOUBLE_EQ(copy->TOTALHP(), 500);
+        const auto* sensor =
+            copy->gameObject()->FindChild("GameManager")->GetComponent<eng::CircleCollider2D>();
+        EXPECT_FLOAT_EQ(sensor->radius(), 12);
+        EXPECT_TRUE(sensor->isTrigger());
+        powers[dist == 4.f ? 0 : 1] = copy->WEAPONPOWER();
+
+        const int before = Missiles();
+        copy->StartMissile(true);
+        EXPECT_TRUE(copy->ISSHOOTMISSILE());
+        EXPECT_GT(Missiles(), before);
+        EXPECT_EQ(copy->ENERGYUI()->BULLETCOUNT(), 27);  // the burst takes its bullets at once
+        eng::DestroyImmediate(copy->gameObject());
+        s->m_lpCopyhero = nullptr;
+    }
+    EXPECT_GT(powers[1], 0);
+    EXPECT_FLOAT_EQ(powers[0], 2 * powers[1]);
 }
 
 TEST_F(csActiveskillTest, CaptureZonesFollowTheirMuzzlesThenTheFinishingShotFlies) {
