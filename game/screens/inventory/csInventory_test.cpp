@@ -59,20 +59,20 @@ TEST_F(csInventoryList, ItemSortsByKeyAndDirectionWithMissesLast) {
     Own(103, 1);   // INDEX 103, DATA1 2
     Own(104, 9);   // no table row
     struct Case {
-        void (csInventory::*sort)();
+        void (*sort)(csInventory&);
         std::vector<int32_t> want;
     };
     const std::vector<Case> cases{
-        {&csInventory::OnClickedNumbersort, {103, 102, 101, 104}},  // already current: flipped
-        {&csInventory::OnClickedNumbersort, {101, 102, 103, 104}},
-        {&csInventory::OnClickedAmountsort, {103, 101, 104, 102}},
-        {&csInventory::OnClickedAmountsort, {102, 104, 101, 103}},
-        {&csInventory::OnClickedLevelsort, {102, 103, 101, 104}},
+        {[](csInventory& i) { i.OnClickedNumbersort(); }, {103, 102, 101, 104}},  // already current: flipped
+        {[](csInventory& i) { i.OnClickedNumbersort(); }, {101, 102, 103, 104}},
+        {[](csInventory& i) { i.OnClickedAmountsort(); }, {103, 101, 104, 102}},
+        {[](csInventory& i) { i.OnClickedAmountsort(); }, {102, 104, 101, 103}},
+        {[](csInventory& i) { i.OnClickedLevelsort(); }, {102, 103, 101, 104}},
     };
     List(0);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{101, 102, 103, 104}));
     for (size_t i = 0; i < cases.size(); ++i) {
-        (inv->*cases[i].sort)();
+        cases[i].sort(*inv);
         EXPECT_EQ(Shown(), cases[i].want) << "case " << i;
     }
 }

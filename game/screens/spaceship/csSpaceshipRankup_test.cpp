@@ -102,6 +102,7 @@ TEST_F(csSpaceshipRankupTest, SuccessFilesTheRankAndShowsTheResult) {
     detail->OnClickedRankup();
     auto* rankup = Child<csSpaceshipRankup>(detail);
     ASSERT_NE(rankup, nullptr);
+    const eng::Ref<eng::GameObject> rankupscreen(rankup->gameObject());
     Script(ZGSProtocol::ZGS_SPACESHIP_RANKUP,
            {testkit::Frame(ZGSProtocol::ZGS_SPACESHIP_RANKUP_SUCC_U, [](proto::Writer& w) {
                return csWRITE_ZGSProtocol::WRITE_ZGS_SPACESHIP_RANKUP_SUCC_U(w, 901, u"C+", 500, 11, 1,
@@ -122,7 +123,7 @@ TEST_F(csSpaceshipRankupTest, SuccessFilesTheRankAndShowsTheResult) {
     ASSERT_TRUE(result->m_objStatuscopy);
     eng::GameObject* copy = result->m_objStatuscopy.get();
     EXPECT_EQ(copy->transform()->parent(), result->m_objSpaceshipstatuspos->transform());
-    EXPECT_FALSE(rankup->gameObject()->activeSelf());
+    EXPECT_TRUE(!rankupscreen || !rankupscreen->activeSelf());  // the rank-up screen closed
     EXPECT_TRUE(devices.Analytics().Logged("SPACESHIPRANKUP_1_C+"));
     eng::Ref<eng::GameObject> kept(copy);
     result->OnClickedExit();
@@ -188,6 +189,7 @@ TEST_F(csSpaceshipRankupTest, ResetRefundsAndHidesTheTeamButton) {
     detail->OnClickedDown();
     auto* reset = Child<csSpaceshipLeveldownView>(detail);
     ASSERT_NE(reset, nullptr);
+    const eng::Ref<eng::GameObject> resetscreen(reset->gameObject());
     EXPECT_EQ(Label(reset, "Content/Needcrystal"), "100");
     EXPECT_EQ(Tags(reset->m_tfLevelupItemlist.get(), "itemicon/Count/Text"),
               (std::vector<std::string>{"8", "4", "5000"}));
@@ -205,7 +207,7 @@ TEST_F(csSpaceshipRankupTest, ResetRefundsAndHidesTheTeamButton) {
     EXPECT_EQ(um->m_lGold, 7000);
     EXPECT_EQ(detail->m_Myspaceship.m_iLevel, 1);
     EXPECT_FALSE(detail->m_btnEquip->activeSelf());
-    EXPECT_FALSE(reset->gameObject()->activeSelf());
+    EXPECT_TRUE(!resetscreen || !resetscreen->activeSelf());  // the reset screen closed
     EXPECT_TRUE(csItemrecvPopup::INSTANCE);
     EXPECT_EQ(Busy(), 0);
 }
