@@ -24,6 +24,7 @@
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/skills/csPassiveskills.h"
+#include "game/battle/skills/csSkillvalues.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/state/csUserManager.h"
@@ -39,9 +40,7 @@ const jsAttackMissile* Missile(const jsOperatorskill& k, size_t i) {
     return k.MISSILETYPE && k.MISSILETYPE->size() > i ? &(*k.MISSILETYPE)[i] : nullptr;
 }
 
-std::span<const ZGS_MYPART> PartsOf(const csTeamloadout* team) {
-    return team ? std::span<const ZGS_MYPART>(team->m_Parts) : std::span<const ZGS_MYPART>();
-}
+using csSkillvalues::PartsOf;
 
 // Sum over the team's filled parts of the values of one ability kind.
 float PartsAbility(const csTeamloadout* team, int32_t kind) {

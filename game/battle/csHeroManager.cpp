@@ -18,6 +18,7 @@
 #include "game/battle/csKnockbackStrike.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/skills/csSkillvalues.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/state/csIngameSettingState.h"
@@ -205,9 +206,7 @@ constexpr int32_t kSlotkinds[4] = {0, 1, 1, 2};  // weapon, passive, passive, ac
 constexpr int32_t kFriendAp = 999999999;         // a support friend never runs out of AP
 // More saved cards than any mission can hand out means a broken snapshot.
 
-std::span<const ZGS_MYPART> PartsOf(const csTeamloadout* team) {
-    return team ? std::span<const ZGS_MYPART>(team->m_Parts) : std::span<const ZGS_MYPART>();
-}
+using csSkillvalues::PartsOf;
 
 const jsOperatorskill* FirstSkill(const std::map<std::string, std::vector<jsOperatorskill>>& lists,
                                   std::string_view kind) {

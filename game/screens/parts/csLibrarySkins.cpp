@@ -1,5 +1,6 @@
 #include "game/screens/parts/csLibrarySkins.h"
 
+#include "engine/resources/Resources.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
@@ -159,17 +160,6 @@ int32_t SpeechKey(int32_t skin) {
     return 8;
 }
 
-bool SafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-    if (name.size() >= 2 && name[1] == ':') return false;
-    if (name.find('\0') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
+bool SafeName(std::string_view name) { return eng::Resources::IsSafePath(name); }
 
 }  // namespace csLibrarySkins

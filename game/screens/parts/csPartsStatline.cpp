@@ -8,6 +8,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csResourcename.h"
 
 namespace csPartsStatline {
 
@@ -115,17 +116,8 @@ int32_t Shape(const ZGS_MYPART& part) {
     return row && row->SLOTSHAPE >= 1 && row->SLOTSHAPE <= 5 ? row->SLOTSHAPE : 0;
 }
 
-bool IsSafeName(std::string_view name) {
-    if (!name.empty() && (name.front() == '/' || name.front() == '\\')) return false;
-    if (name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        const size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
+// An empty name (no picture) stays at the folder itself.
+bool IsSafeName(std::string_view name) { return name.empty() || csIsResourcename(name); }
 
 std::optional<std::string> Resource(std::string_view root, std::string_view name) {
     if (!IsSafeName(name)) {

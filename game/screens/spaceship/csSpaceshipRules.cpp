@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csResourcename.h"
 
 namespace spaceship {
 
@@ -142,20 +143,7 @@ std::string Amount(int64_t value) { return eng::Format("{0:#,###}", value); }
 std::u16string Rank16(std::string_view rank) { return eng::Utf8ToUtf16(rank); }
 
 std::optional<std::string> ResourcePath(std::string_view root, std::string_view name) {
-    bool safe = !name.empty() && name.front() != '/' &&
-                name.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
-    for (size_t start = 0; safe && start <= name.size();) {
-        const size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") safe = false;
-        start = end + 1;
-    }
-    if (!safe) {
-        eng::Debug::LogError("spaceship: refused the resource name '{}' under {}", name, root);
-        return std::nullopt;
-    }
-    std::string path(root);
-    path += name;
-    return path;
+    return csResourceunder(root, name);
 }
 
 std::string Popuptext(std::string_view key) {
