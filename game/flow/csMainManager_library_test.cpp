@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/MainSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csUserManager.h"
@@ -36,18 +37,12 @@ protected:
             return b.obj();
         });
         eng::GameObject::Create("user")->AddComponent<csUserManager>()->m_iUserindex = 31;
-        eng::GameObject* root = eng::GameObject::Create("MainManager");
-        eng::GameObject* ingame = eng::GameObject::CreateUI("IngameScene", root);
-        eng::GameObject::CreateUI("Canvas", ingame)->AddComponent<eng::Canvas>();
-        ingame->SetActive(false);
-        lobbyScene = eng::GameObject::CreateUI("LobbyScene", root);
-        canvas = eng::GameObject::CreateUI("Canvas", lobbyScene);
-        canvas->AddComponent<eng::Canvas>();
-        lobbyScene->AddComponent<csMainLobby>();
-        main = root->AddComponent<csMainManager>();
-        main->m_objLobbyScene = lobbyScene;
-        main->m_objIngameScene = ingame;
+        scene.Build(true);
+        lobbyScene = scene.lobbyScene;
+        canvas = scene.canvas;
+        main = scene.main;
     }
+    flowtest::MainScene scene;
     eng::GameObject* lobbyScene = nullptr;
     eng::GameObject* canvas = nullptr;
     csMainManager* main = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/MainSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
@@ -24,27 +25,15 @@ protected:
     void SetUp() override {
         OperatorScreenTest::SetUp();
         hub.reset();  // the real hub from here on
-        // The main scene as its builder makes it: two roots, the hub on the lobby root.
-        eng::GameObject* root = eng::GameObject::Create("MainManager");
-        eng::GameObject* ingame = eng::GameObject::CreateUI("IngameScene", root);
-        eng::GameObject::CreateUI("Canvas", ingame)->AddComponent<eng::Canvas>();
-        ingame->SetActive(false);
-        lobbyScene = eng::GameObject::CreateUI("LobbyScene", root);
-        eng::GameObject::CreateUI("Canvas", lobbyScene)->AddComponent<eng::Canvas>();
-        lobbyScene->SetActive(false);
-        lobbyHub = lobbyScene->AddComponent<csMainLobby>();
-        lobbyHub->m_pfOperatorSetting =
+        scene.Build();
+        scene.lobbyHub->m_pfOperatorSetting =
             eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
-        main = root->AddComponent<csMainManager>();
-        main->m_objLobbyScene = lobbyScene;
-        main->m_objIngameScene = ingame;
+        lobbyScene = scene.lobbyScene;
+        lobbyHub = scene.lobbyHub;
+        main = scene.main;
     }
-    csOperatorSetting* Shown() const {
-        eng::GameObject* canvas = lobbyScene->FindChild("Canvas");
-        for (int i = 0; i < canvas->childCount(); ++i)
-            if (auto* s = canvas->GetChild(i)->GetComponent<csOperatorSetting>()) return s;
-        return nullptr;
-    }
+    csOperatorSetting* Shown() const { return scene.Shown<csOperatorSetting>(); }
+    flowtest::MainScene scene;
     eng::GameObject* lobbyScene = nullptr;
     csMainLobby* lobbyHub = nullptr;
     csMainManager* main = nullptr;

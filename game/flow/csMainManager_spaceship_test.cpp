@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/MainSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/spaceship/SpaceshipTest.h"
@@ -19,26 +20,15 @@ protected:
     void SetUp() override {
         SpaceshipTest::SetUp();
         hub.reset();  // the real hub from here on
-        eng::GameObject* root = eng::GameObject::Create("MainManager");
-        eng::GameObject* ingame = eng::GameObject::CreateUI("IngameScene", root);
-        eng::GameObject::CreateUI("Canvas", ingame)->AddComponent<eng::Canvas>();
-        ingame->SetActive(false);
-        lobbyScene = eng::GameObject::CreateUI("LobbyScene", root);
-        eng::GameObject::CreateUI("Canvas", lobbyScene)->AddComponent<eng::Canvas>();
-        lobbyScene->SetActive(false);
-        lobbyHub = lobbyScene->AddComponent<csMainLobby>();
-        lobbyHub->m_pfBattleshipinfo =
+        scene.Build();
+        scene.lobbyHub->m_pfBattleshipinfo =
             eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);
-        main = root->AddComponent<csMainManager>();
-        main->m_objLobbyScene = lobbyScene;
-        main->m_objIngameScene = ingame;
+        lobbyScene = scene.lobbyScene;
+        lobbyHub = scene.lobbyHub;
+        main = scene.main;
     }
-    csBattleshipinfo* Shown() const {
-        eng::GameObject* canvas = lobbyScene->FindChild("Canvas");
-        for (int i = 0; i < canvas->childCount(); ++i)
-            if (auto* s = canvas->GetChild(i)->GetComponent<csBattleshipinfo>()) return s;
-        return nullptr;
-    }
+    csBattleshipinfo* Shown() const { return scene.Shown<csBattleshipinfo>(); }
+    flowtest::MainScene scene;
     eng::GameObject* lobbyScene = nullptr;
     csMainLobby* lobbyHub = nullptr;
     csMainManager* main = nullptr;
