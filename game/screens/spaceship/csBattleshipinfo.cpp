@@ -57,6 +57,16 @@ void SetRankupColour(eng::GameObject* rankup, eng::Color c) {
 
 }  // namespace
 
+void csBattleshipinfo::RefreshTeamscreen() {
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    csBattleshipsetting* team = hub != nullptr ? hub->BattleshipSetting() : nullptr;
+    if (team == nullptr) return;
+    if (auto* hooks = dynamic_cast<csSpaceshipTeamsetting*>(team))
+        hooks->RefereshMyteam();
+    else
+        team->RefereshMyteam();
+}
+
 csSpaceshipTeamsetting* csBattleshipinfo::TeamHooks() const {
     return dynamic_cast<csSpaceshipTeamsetting*>(m_Battleshipsetting.get());
 }
@@ -411,13 +421,7 @@ bool csBattleshipinfo::ProcessLevelup(std::vector<PacketEntry>& replies) {
         if (!filed) return false;
         const ZGS_MYSPACESHIP record = *filed;
         InitBattleshipinfo(record, m_bFromTeamsetting, m_Battleshipsetting.get());
-        if (hub != nullptr)
-            if (csBattleshipsetting* team = hub->BattleshipSetting()) {
-                if (auto* hooks = dynamic_cast<csSpaceshipTeamsetting*>(team))
-                    hooks->RefereshMyteam();
-                else
-                    team->RefereshMyteam();
-            }
+        RefreshTeamscreen();
         eng::Device::Analytics().LogEvent(
             eng::Format("SPACESHIPLEVELUP_{0}_{1}", record.m_iSpaceshipindex, record.m_iLevel),
             {{"item_id", std::to_string(static_cast<int64_t>(um->m_iUserindex))},

@@ -105,6 +105,8 @@ public:
 
     // The team screen that opened the detail, through its spaceship hooks; none when it has none.
     csSpaceshipTeamsetting* TeamHooks() const;
+    // Tells the team screen over the lobby, if any, that the player's ships changed.
+    static void RefreshTeamscreen();
 
     bool ProcessLevelup(std::vector<PacketEntry>& replies);
     bool ProcessBuySpaceship(std::vector<PacketEntry>& replies);

@@ -106,13 +106,7 @@ bool csSpaceshipLeveldownView::ProcessLeveldown(std::vector<PacketEntry>& replie
         if (hub != nullptr) hub->RefreshMygold();
         m_Myspaceship.m_strRank.assign(1, u'C');
         m_Myspaceship.m_iLevel = 1;
-        if (hub != nullptr)
-            if (csBattleshipsetting* team = hub->BattleshipSetting()) {
-                if (auto* hooks = dynamic_cast<csSpaceshipTeamsetting*>(team))
-                    hooks->RefereshMyteam();
-                else
-                    team->RefereshMyteam();
-            }
+        csBattleshipinfo::RefreshTeamscreen();
         if (hub != nullptr) hub->RefreshItems();
         csItemrecvPopup::ShowItemrecvPopup(&received);
         OnClickExit();

@@ -141,13 +141,7 @@ bool csSpaceshipRankup::ProcessSpaceshipRankup(std::vector<PacketEntry>& replies
         const ZGS_MYSPACESHIP record = *filed;
         if (csBattleshipinfo* opener = m_lpBattleshipinfo.get())
             opener->InitBattleshipinfo(record, false, nullptr);
-        if (hub != nullptr)
-            if (csBattleshipsetting* team = hub->BattleshipSetting()) {
-                if (auto* hooks = dynamic_cast<csSpaceshipTeamsetting*>(team))
-                    hooks->RefereshMyteam();
-                else
-                    team->RefereshMyteam();
-            }
+        csBattleshipinfo::RefreshTeamscreen();
         eng::GameObject* canvas = csUIView::SceneCanvas();
         eng::GameObject* result = OpenScreen(m_pfRankupResult.get(), canvas, nullptr);
         m_RankupResult = result;
