@@ -30,6 +30,8 @@ function(wex_module name)
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    # Test code is mostly assertion macros: optimising it costs more build time than it saves at run time.
+    target_compile_options(${name}_tests PRIVATE -Og)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
