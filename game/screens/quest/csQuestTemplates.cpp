@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csQuestitem.h"
 #include "game/screens/quest/csQuestview.h"
+#include "game/screens/quest/csRewardlistView.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -18,6 +21,9 @@
 namespace {
 
 using eng::GameObject;
+
+// Cells of the reward list: the most segments the event table may hold over all levels.
+constexpr int kRewardlistcells = 40;
 
 // A reward cell: its picture "Item" and a count "Count/Text" hidden until a count above 1.
 GameObject* BuildRewardcell(GameObject* parent, const char* name) {
@@ -93,6 +99,94 @@ GameObject* BuildQuestview(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildEventquestitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Eventquestitem");
+    auto* item = b.Target<csEventquestitem>();
+    item->m_strTitle = b.Label("Title");
+    item->m_strContent = b.Label("Content");
+    item->m_strGaugecount = b.Label("Gaugecount");
+    item->m_strGauge = b.Label("Gaugetext");
+    item->m_sldGauge = b.Node("Gauge").Add<eng::Slider>();
+    csTreeBuilder buttons = b.Node("Buttons");
+    item->m_objButtons[0] = buttons.At(buttons.Button("Claim", &csEventquestitem::CompleteEventquest)).obj();
+    item->m_objButtons[1] = buttons.Node("Progress").obj();
+    item->m_objButtons[2] = buttons.Node("Done").obj();
+    item->eng_Create();
+    return b;
+}
+
+// A gauge segment: Segment/Threshold, Segment/Reward/{Icon, Reached, Count/Text}.
+GameObject* BuildEventgaugeitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Eventgaugeitem", {100.f, 40.f});
+    csTreeBuilder seg = b.Node("Segment");
+    seg.Label("Threshold");
+    csTreeBuilder reward = seg.Node("Reward");
+    csTreeBuilder icon = reward.Node("Icon");
+    icon.Add<eng::Image>();
+    icon.Add<csItem>();
+    reward.Node("Reached")->SetActive(false);
+    reward.Node("Count").Label("Text");
+    return b;
+}
+
+// A reward-list cell: Back, Icon (with Count/Text), Datacount, recved.
+GameObject* BuildRewardlistcell(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Rewardlistcell");
+    b.Node("Back");
+    csTreeBuilder icon = b.Node("Icon");
+    icon.Add<eng::Image>();
+    icon.Add<csItem>();
+    icon.Node("Count").Label("Text");
+    b.Label("Datacount");
+    b.Node("recved")->SetActive(false);
+    return b;
+}
+
+GameObject* BuildEventquestlist(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Eventquestlist");
+    auto* view = b.Target<csEventquestlist>();
+    csTreeBuilder menus = b.Node("Leftmenus");
+    for (int32_t tab = 1; tab <= csEventquestlist::kTabs; ++tab) {
+        eng::Button* button =
+            menus.Button("Tab" + std::to_string(tab), &csEventquestlist::OnClickedLeftmenu, tab);
+        csTreeBuilder at = menus.At(button);
+        at->transform()->SetLocalPosition({0.f, -100.f * static_cast<float>(tab), 0.f});
+        at.Label("title")->SetText("EVENT" + std::to_string(tab));
+        at.Node("Alimicon")->SetActive(false);
+        view->m_objLeftmenus[static_cast<size_t>(tab - 1)] = at.obj();
+    }
+    csTreeBuilder marker = b.Node("Selected");
+    marker.Label("title");
+    marker.Node("Alimicon")->SetActive(false);
+    view->m_objSelected = marker.obj();
+    view->m_sldGauge = b.Node("Gauge").Add<eng::Slider>();
+    view->m_tfGauge = b.Node("Gaugeitems", {700.f, 40.f}).obj();
+    view->m_pfGaugeitem = eng::Resources::Load<eng::ObjectTemplate>(csEventquestlist::kGaugeTemplate);
+    csTreeBuilder scroll = b.Node("Scroll");
+    scroll.Add<eng::ScrollRect>();
+    view->m_tfEventlist = scroll.Node("Viewport").Node("Content").obj();
+    view->m_pfEventquest = eng::Resources::Load<eng::ObjectTemplate>(csEventquestlist::kItemTemplate);
+    csTreeBuilder art = b.Node("Operator");
+    art.Node("Art").Add<eng::SkeletonGraphic>();
+    view->m_objOperator = art.obj();
+    view->m_strMessage = b.Label("Message");
+    view->m_strRemaintime = b.Label("Remaintime");
+    b.Button("Rewardlist", &csEventquestlist::OnClickedRewardlist);
+    b.Button("Exit", &csEventquestlist::OnClickedExit);
+    csTreeBuilder panel = b.Node("Rewardlistview");
+    auto* list = panel.Target<csRewardlistView>();
+    csTreeBuilder cells = panel.Node("Items");
+    const auto* cell = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Rewardlistcell");
+    for (int i = 0; i < kRewardlistcells; ++i) eng::Instantiate(cell, cells.obj());
+    list->m_tfItemparent = cells.obj();
+    list->m_strEventname = panel.Label("Eventname");
+    list->m_strRemaintime = panel.Label("Remaintime");
+    panel.Button("Exit", &csRewardlistView::OnClickedExit);
+    panel->SetActive(false);
+    view->m_RewardlistView = list;
+    return b;
+}
+
 GameObject* OpenOnCanvas(const char* path, GameObject* hideback) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
     GameObject* canvas = csUIView::SceneCanvas();
@@ -124,9 +218,19 @@ eng::GameObject* ShowQuestview(eng::GameObject* hideback) {
     return obj;
 }
 
+eng::GameObject* ShowEventquestlist(eng::GameObject* hideback) {
+    GameObject* obj = OpenOnCanvas(csEventquestlist::kTemplate, hideback);
+    if (auto* view = Opened<csEventquestlist>(obj)) view->InitEventquestlist();
+    return obj;
+}
+
 void RegisterQuestTemplates() {
     csUITemplates::Register(csQuestview::kRewardcell,
                             [](GameObject* parent) { return BuildRewardcell(parent, "Questrewardcell"); });
     csUITemplates::Register(csQuestview::kItemTemplate, BuildQuestitem);
     csUITemplates::Register(csQuestview::kTemplate, BuildQuestview);
+    csUITemplates::Register(csEventquestlist::kItemTemplate, BuildEventquestitem);
+    csUITemplates::Register(csEventquestlist::kGaugeTemplate, BuildEventgaugeitem);
+    csUITemplates::Register("Prefabs/UI/Rewardlistcell", BuildRewardlistcell);
+    csUITemplates::Register(csEventquestlist::kTemplate, BuildEventquestlist);
 }
