@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/quest/csAttendanceView.h"
 #include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csQuestitem.h"
 #include "game/screens/quest/csQuestview.h"
 #include "game/screens/quest/csRewardlistView.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -187,6 +190,40 @@ GameObject* BuildEventquestlist(GameObject* parent) {
     return b;
 }
 
+// An attendance cell: itemicon (with Count/Text), recved (its child carries the stamp
+// animation) and `mark` ("skiped" on daily cells, "curpoint" on cumulative ones).
+void BuildAttendancecell(const csTreeBuilder& cell, const char* mark) {
+    csTreeBuilder icon = cell.Node("itemicon");
+    icon.Add<eng::Image>();
+    icon.Add<csItem>();
+    icon.Node("Count").Label("Text");
+    csTreeBuilder recved = cell.Node("recved");
+    auto* stamp = recved.Node("Stamp").Add<eng::Animation>();
+    stamp->AddClip({csAttendanceView::kStampAnimation, 0.5f, false, {}});
+    stamp->playAutomatically = false;  // played by the board on a new date only
+    recved->SetActive(false);
+    cell.Node(mark)->SetActive(false);
+}
+
+GameObject* BuildAttendanceView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Attendanceview");
+    auto* view = b.Target<csAttendanceView>();
+    csTreeBuilder art = b.Node("Operator");
+    art.Node("Art").Add<eng::SkeletonGraphic>();
+    view->m_objOperator = art.obj();
+    csTreeBuilder days = b.Node("Daily");
+    for (int k = 0; k < 7; ++k) BuildAttendancecell(days.Node("Day" + std::to_string(k + 1)), "skiped");
+    view->m_tfDailyrewarditems = days.obj();
+    csTreeBuilder cumuls = b.Node("Cumul");
+    for (int32_t k = 0; k < 4; ++k)
+        BuildAttendancecell(cumuls.At(cumuls.Button("Cumul" + std::to_string(k),
+                                                    &csAttendanceView::OnClickedRecvCumulreward, k)),
+                            "curpoint");
+    view->m_tfCumulrewarditems = cumuls.obj();
+    b.Button("Exit", &csAttendanceView::OnClickedExit);
+    return b;
+}
+
 GameObject* OpenOnCanvas(const char* path, GameObject* hideback) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
     GameObject* canvas = csUIView::SceneCanvas();
@@ -224,6 +261,15 @@ eng::GameObject* ShowEventquestlist(eng::GameObject* hideback) {
     return obj;
 }
 
+eng::GameObject* ShowAttendanceView(eng::GameObject* hideback, bool automatic) {
+    GameObject* obj = OpenOnCanvas(csAttendanceView::kTemplate, hideback);
+    auto* view = Opened<csAttendanceView>(obj);
+    if (const csUserManager* um = csUserManager::INSTANCE.get(); view != nullptr && um != nullptr)
+        view->InitAttendanceView(um->m_bytRecveddailys, um->m_bytRecvedcumuls, um->m_bLongtimenosee,
+                                 automatic);
+    return obj;
+}
+
 void RegisterQuestTemplates() {
     csUITemplates::Register(csQuestview::kRewardcell,
                             [](GameObject* parent) { return BuildRewardcell(parent, "Questrewardcell"); });
@@ -233,4 +279,5 @@ void RegisterQuestTemplates() {
     csUITemplates::Register(csEventquestlist::kGaugeTemplate, BuildEventgaugeitem);
     csUITemplates::Register("Prefabs/UI/Rewardlistcell", BuildRewardlistcell);
     csUITemplates::Register(csEventquestlist::kTemplate, BuildEventquestlist);
+    csUITemplates::Register(csAttendanceView::kTemplate, BuildAttendanceView);
 }
