@@ -13,11 +13,14 @@
 #include "engine/ui/Text.h"
 #include "game/screens/quest/csAttendanceView.h"
 #include "game/screens/quest/csEventquestlist.h"
+#include "game/screens/quest/csMilestoneView.h"
+#include "game/screens/quest/csMilestonerecvView.h"
 #include "game/screens/quest/csQuestitem.h"
 #include "game/screens/quest/csQuestview.h"
 #include "game/screens/quest/csRewardlistView.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -224,6 +227,77 @@ GameObject* BuildAttendanceView(GameObject* parent) {
     return b;
 }
 
+// The progress widget on `b` (its own object or one inside the milestone screen).
+csMilestoneSlider* WireMilestoneSlider(csTreeBuilder b) {
+    auto* slider = b.Target<csMilestoneSlider>();
+    slider->m_sldMilestonePoint = b.Node("Slider").Add<eng::Slider>();
+    slider->m_strMyPoint = b.Label("MyPoint");
+    slider->m_imgBackoperator = b.Image("Backoperator");
+    slider->m_strNeedpoint = b.Label("Needpoint");
+    slider->m_btnRecvbtn = b.At(b.Button("Recvbtn", &csMilestoneSlider::OnClickedRecvskin)).obj();
+    slider->m_btnRecvbtn->SetActive(false);
+    slider->m_imgStep = b.Image("Step");
+    b.Button("Open", &csMilestoneSlider::OnClickedSlider);
+    slider->m_pfMilestoneView = eng::Resources::Load<eng::ObjectTemplate>(csMilestoneView::kTemplate);
+    slider->m_pfMilestonerecvView = eng::Resources::Load<eng::ObjectTemplate>(csMilestonerecvView::kTemplate);
+    return slider;
+}
+
+GameObject* BuildMilestoneslider(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Milestoneslider");
+    WireMilestoneSlider(b);
+    return b;
+}
+
+// A reward cell of the milestone screens: its picture, a count badge (child 0, with its label as
+// child 0) and the reveal animation.
+GameObject* BuildMilestoneitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Milestoneitem", {150.f, 150.f});
+    b.Add<eng::Image>();
+    b.Add<csItem>();
+    csTreeBuilder badge = b.Node("Count");
+    badge.Label("Text");
+    badge->SetActive(false);
+    auto* anim = b.Add<eng::Animation>();
+    anim->AddClip({csMilestonerecvView::kCellAnimation, 0.3f, false, {}});
+    anim->playAutomatically = false;
+    return b;
+}
+
+GameObject* BuildMilestoneView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Milestoneview");
+    auto* view = b.Target<csMilestoneView>();
+    view->m_MilestoneSlider = WireMilestoneSlider(b.Node("Milestoneslider"));
+    b.Target(view);
+    view->m_imgStep = {b.Image("Step1"), b.Image("Step2")};
+    view->m_strItemrecvs = b.Label("Itemrecvs");
+    view->m_tfItemparent = b.Node("Items").obj();
+    view->m_pfItem = eng::Resources::Load<eng::ObjectTemplate>(csMilestoneView::kItemTemplate);
+    view->m_strRecvedmessage = b.Label("Recvedmessage");
+    view->m_btnRecvskin = b.At(b.Button("Recvskin", &csMilestoneView::OnClickedRecvskin)).obj();
+    view->m_objDisableback = b.Node("Disableback").obj();
+    view->m_btnLeft = b.At(b.Button("Left", &csMilestoneView::OnClickedPrev)).obj();
+    view->m_btnRight = b.At(b.Button("Right", &csMilestoneView::OnClickedNext)).obj();
+    view->m_btnShowskin = b.At(b.Button("Showskin", &csMilestoneView::OnClickedSkinview)).obj();
+    b.Button("Mission", &csMilestoneView::OnClickedMission);
+    b.Button("Exit", &csMilestoneView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildMilestonerecvView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Milestonerecvview");
+    auto* view = b.Target<csMilestonerecvView>();
+    view->m_tfItemparent = b.Node("Items").obj();
+    view->m_pfItem = eng::Resources::Load<eng::ObjectTemplate>(csMilestoneView::kItemTemplate);
+    view->m_pfParts = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kPartsCell);
+    view->m_strRecvmessage = b.Label("Recvmessage");
+    view->m_strRecvitems = b.Label("Recvitems");
+    view->m_objOpening = b.Node("Opening").Add<eng::SkeletonGraphic>();
+    view->m_objBack = b.Node("Back").obj();
+    b.Button("OK", &csMilestonerecvView::OnClickedOK);
+    return b;
+}
+
 GameObject* OpenOnCanvas(const char* path, GameObject* hideback) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
     GameObject* canvas = csUIView::SceneCanvas();
@@ -270,6 +344,12 @@ eng::GameObject* ShowAttendanceView(eng::GameObject* hideback, bool automatic) {
     return obj;
 }
 
+eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) {
+    GameObject* obj = OpenOnCanvas(csMilestoneView::kTemplate, hideback);
+    if (auto* view = Opened<csMilestoneView>(obj)) view->InitMilestoneView(page);
+    return obj;
+}
+
 void RegisterQuestTemplates() {
     csUITemplates::Register(csQuestview::kRewardcell,
                             [](GameObject* parent) { return BuildRewardcell(parent, "Questrewardcell"); });
@@ -280,4 +360,8 @@ void RegisterQuestTemplates() {
     csUITemplates::Register("Prefabs/UI/Rewardlistcell", BuildRewardlistcell);
     csUITemplates::Register(csEventquestlist::kTemplate, BuildEventquestlist);
     csUITemplates::Register(csAttendanceView::kTemplate, BuildAttendanceView);
+    csUITemplates::Register(csMilestoneView::kItemTemplate, BuildMilestoneitem);
+    csUITemplates::Register("Prefabs/UI/Milestoneslider", BuildMilestoneslider);
+    csUITemplates::Register(csMilestoneView::kTemplate, BuildMilestoneView);
+    csUITemplates::Register(csMilestonerecvView::kTemplate, BuildMilestonerecvView);
 }
