@@ -74,7 +74,9 @@ public:
     virtual eng::GameObject* ShowAttendanceView(eng::GameObject* /*hideback*/, bool /*automatic*/) {
         return nullptr;
     }
-    virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) { return nullptr; }
+    virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) {
+        return nullptr;
+    }
 
     inline static csNavigator* CURRENT = nullptr;
 
