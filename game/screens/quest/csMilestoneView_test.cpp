@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -214,8 +215,11 @@ TEST_F(csMilestoneViewTest, ClaimAppliesThePackageAndOpensTheRewardScreen) {
     EXPECT_TRUE(cells->GetChild(1)->GetChild(0)->activeSelf());
     EXPECT_EQ(Label(cells->GetChild(1), "Count/Text"), "1,200");
     EXPECT_EQ(cells->GetChild(6)->GetComponent<eng::Image>()->sprite(), nullptr);  // unknown kind
-    stepper.Step(5);
+    stepper.Step(10);
     EXPECT_FALSE(recv->m_objBack->activeSelf());
+    // The reveal reaches the last cell, the one without a picture included.
+    EXPECT_TRUE(
+        cells->GetChild(6)->GetComponent<eng::Animation>()->IsPlaying(csMilestonerecvView::kCellAnimation));
 }
 
 TEST_F(csMilestoneViewTest, OkShowsEachOperatorThenTheSkinOneAtATime) {

@@ -212,6 +212,34 @@ TEST_F(csQuestviewTest, ClaimAppliesRewardsAndMovesTheRowDown) {
     EXPECT_EQ(csItemrecvPopup::INSTANCE->GetComponent<csItemrecvPopup>()->m_objItemlist->childCount(), 5);
 }
 
+TEST_F(csQuestviewTest, FollowUpQuestsRefillThePanelOrTheRow) {
+    auto& slot3 = *Store().m_hashQuestCsvs[3];
+    for (int32_t i = 1; i <= 3; ++i)
+        slot3[i] = Row({{"UNIQINDEX", std::to_string(i)}, {"QUESTTYPE", "3"}, {"PROGRESS", "5"}});
+    slot3[10050] = Row({{"UNIQINDEX", "10050"}, {"QUESTTYPE", "31"}, {"PROGRESS", "5"}});
+    slot3[10051] = Row({{"UNIQINDEX", "10051"}, {"QUESTTYPE", "31"}, {"PROGRESS", "8"}});
+    csQuestview* v = Open(Myquests({}, {}, {Quest(1, 5), Quest(2, 5), Quest(10050, 5)}));
+    ASSERT_EQ(Order(v), (std::vector<int32_t>{2, 1}));
+    ASSERT_EQ(v->Mainquest()->m_iQuestindex, 10050);
+    struct Case {
+        int32_t type, index, next, progress;
+        std::vector<int32_t> order;
+        int32_t panel;
+    } const cases[] = {
+        {31, 10050, 10051, 2, {2, 1}, 10051},  // a main quest: the panel shows the next one
+        {3, 2, 3, 1, {1, 3}, 10051},           // the row takes the next quest and moves down
+        {3, 1, 3, 9, {3, 3}, 10051},           // already claimable: it stays in place
+        {3, 3, 99, 0, {3}, 10051},             // the table lacks the next quest: the row goes
+    };
+    for (const Case& c : cases) {
+        v->ChangeQuestinfo(c.index, c.type, c.next, c.progress, 0);
+        EXPECT_EQ(Order(v), c.order) << c.index;
+        EXPECT_EQ(v->Mainquest()->m_iQuestindex, c.panel) << c.index;
+        EXPECT_EQ(v->m_hashQuests[3].at(c.next).m_iProgress, c.progress);
+    }
+    EXPECT_EQ(v->Mainquest()->m_strProgress->text(), "2 / 8");
+}
+
 TEST_F(csQuestviewTest, ClaimRefusalsShowTheirTexts) {
     csQuestview* v = Open(Myquests({Quest(2, 10)}, {}, {}));
     ASSERT_TRUE(Press(v, "Leftmenus/Tab1"));
