@@ -44,6 +44,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
+#include "game/screens/quest/csQuestTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
 #include "game/ui/csSceneManager.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
     RegisterInventoryTemplates();
     RegisterCommunityTemplates();
     RegisterSpaceshipTemplates();
+    RegisterQuestTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

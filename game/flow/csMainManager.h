@@ -96,6 +96,11 @@ public:
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
+    // The lobby's quest, event, attendance and milestone screens (csMainManager_quest.cpp).
+    eng::GameObject* ShowQuestview(eng::GameObject* hideback) override;
+    eng::GameObject* ShowEventquestlist(eng::GameObject* hideback) override;
+    eng::GameObject* ShowAttendanceView(eng::GameObject* hideback, bool automatic) override;
+    eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

@@ -37,6 +37,11 @@ public:
     virtual void SetSenioroperator() {}
     virtual void RefreshMyoperatoricon() {}
     virtual void CheckLevelupIcons() {}
+    // The mail badge (from the new-mail count), the user level in the header (from the
+    // experience) and the attendance badge.
+    virtual void RefreshMail() {}
+    virtual void RefreshUserlevel() {}
+    virtual void RefreshAttendance() {}
     // The bottom menu: opens window `tab` of the lobby (7: closes every window, marks no tab).
     virtual void OnClickedBottommenu(int32_t /*tab*/) {}
 

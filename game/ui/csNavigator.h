@@ -66,6 +66,18 @@ public:
     virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }
     virtual eng::GameObject* ShowCustomerQuestion(eng::GameObject* /*opener*/) { return nullptr; }
 
+    // The lobby's quests, event quests, attendance board (automatic: opened by the daily check)
+    // and milestones (at a page) on the scene canvas, `hideback` hidden while shown unless it
+    // holds the canvas; the screen's object, or none.
+    virtual eng::GameObject* ShowQuestview(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowEventquestlist(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowAttendanceView(eng::GameObject* /*hideback*/, bool /*automatic*/) {
+        return nullptr;
+    }
+    virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) {
+        return nullptr;
+    }
+
     inline static csNavigator* CURRENT = nullptr;
 
     // The in-game root when it is active, else the lobby root when it is

@@ -10,11 +10,19 @@
 
 csUsePackageResult csUsePackageBatch::ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
                                                             bool milestone) {
+    return ProcessUsePackageItem(replies, milestone, nullptr);
+}
+
+csUsePackageResult csUsePackageBatch::ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
+                                                            bool milestone, csUsePackageGrant* grant) {
     csUsePackageResult result;
-    csItemrecvPopup::csItems items;
-    csItemrecvPopup::csParts parts;
-    csItemrecvPopup::csOperatorequips opequips;
-    csItemrecvPopup::csSpaceshipequips shipequips;
+    csUsePackageGrant shown;
+    // With a grant the lists are the caller's and nothing is shown at END.
+    csUsePackageGrant& kept = grant != nullptr ? *grant : shown;
+    std::vector<ZGS_MYITEM>& items = kept.m_arrItems;
+    std::vector<ZGS_MYPART>& parts = kept.m_arrParts;
+    std::vector<ZGS_MYOPERATOREQUIP>& opequips = kept.m_arrOperatorequips;
+    std::vector<ZGS_MYSPACESHIPEQUIP>& shipequips = kept.m_arrSpaceshipequips;
     csUserManager* um = csUserManager::INSTANCE.get();
     csLobbyHub* hub = csLobbyHub::CURRENT;
     for (const PacketEntry& reply : replies) {
@@ -25,6 +33,7 @@ csUsePackageResult csUsePackageBatch::ProcessUsePackageItem(const std::vector<Pa
                 ZGS_USE_PACKAGE_ITEM_START_U rec;
                 applied = csREAD_ZGSProtocol::csREAD_ZGS_USE_PACKAGE_ITEM_START_U(reply.m_arrPayload, rec);
                 if (applied) um->ApplyUsePackageItemStart(rec, true);
+                if (applied && grant != nullptr) grant->m_iAddarmor = rec.m_iAddarmor;
             } else {
                 applied = um->ApplyShopReply(reply);
             }
@@ -49,6 +58,7 @@ csUsePackageResult csUsePackageBatch::ProcessUsePackageItem(const std::vector<Pa
                                             rec.m_arrOperators.end());
         } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_PACKAGE_ITEM_END_U)) {
             if (hub != nullptr) hub->RefreshItems();
+            if (grant != nullptr) continue;
             csItemrecvPopup::ShowItemrecvPopup(&items, &parts, &opequips, &shipequips, nullptr);
             items.clear();
             parts.clear();

@@ -16,6 +16,15 @@ struct csUsePackageResult {
     bool m_bFailed = false;                         // a failure reply was in the batch
 };
 
+// What a batch granted, kept for a screen that shows it itself (the milestone reward screen).
+struct csUsePackageGrant {
+    std::vector<ZGS_MYITEM> m_arrItems;
+    std::vector<ZGS_MYPART> m_arrParts;
+    std::vector<ZGS_MYSPACESHIPEQUIP> m_arrSpaceshipequips;
+    std::vector<ZGS_MYOPERATOREQUIP> m_arrOperatorequips;
+    int32_t m_iAddarmor = 0;  // the start reply's armour bonus
+};
+
 class csUsePackageBatch {
 public:
     static constexpr int32_t kSkinFamily = 1100000;
@@ -24,4 +33,7 @@ public:
     // that does not decode changes nothing. `milestone`: the start reply also adds its armour bonus.
     static csUsePackageResult ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
                                                     bool milestone = false);
+    // The same, but what was granted is added to `grant` instead of being shown at END.
+    static csUsePackageResult ProcessUsePackageItem(const std::vector<PacketEntry>& replies, bool milestone,
+                                                    csUsePackageGrant* grant);
 };

@@ -153,6 +153,25 @@ public:
     eng::GameObject* LobbyOperatoreditView() override;
     void ShowUsername(const std::string& nickname) override;
 
+    // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
+    void OnClickedQuests();
+    void OnClickedEventquest();
+    void OnClickedAttendance();
+    // The milestone button: the milestone screen at the page to claim next (the last page once
+    // every page is claimed).
+    void OnClickedMilestone();
+    // The mail button's count and mark, the header's level, the attendance mark (a cumulative
+    // reward claimable and not claimed).
+    void RefreshMail() override;
+    void RefreshUserlevel() override;
+    void RefreshAttendance() override;
+    eng::Ref<eng::GameObject> m_btnMail;        // child "Mailcount" (text) and child "Alimicon"
+    eng::Ref<eng::GameObject> m_btnAttendance;  // child "Alimicon"
+    eng::Ref<eng::Text> m_strUserlevel;
+    int32_t m_iMailRefreshes = 0;
+    int32_t m_iUserlevelRefreshes = 0;
+    int32_t m_iAttendanceRefreshes = 0;
+
 private:
     eng::Task CoPrepare();
     bool m_bShownOnce = false;

@@ -1,0 +1,96 @@
+// The lobby opens the quests, event quests, attendance board and milestones through the
+// main-scene controller, and redraws their badges.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/flow/MainSceneTest.h"
+#include "game/flow/csMainManager.h"
+#include "game/protocol/zgsQuest.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/quest/QuestTest.h"
+#include "game/screens/quest/csAttendanceView.h"
+#include "game/screens/quest/csEventquestlist.h"
+#include "game/screens/quest/csMilestoneView.h"
+#include "game/screens/quest/csQuestview.h"
+
+namespace {
+
+class LobbyQuests : public questtest::QuestScreenTest {
+protected:
+    void SetUp() override {
+        QuestScreenTest::SetUp();
+        scene.Build(true);
+    }
+    flowtest::MainScene scene;
+};
+
+TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
+    ASSERT_EQ(csNavigator::CURRENT, scene.main);
+    csMainLobby* hub = scene.lobbyHub;
+    Script(ZGSProtocol::ZGS_GET_MYQUEST,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_MYQUEST_FAIL_U, ZGS_GET_MYQUEST_FAIL_U{1})});
+    hub->OnClickedQuests();
+    ASSERT_NE(scene.Shown<csQuestview>(), nullptr);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYQUEST));
+    EXPECT_TRUE(scene.lobbyScene->activeSelf());  // it holds the canvas: not hidden
+
+    Script(ZGSProtocol::ZGS_GET_EVENTQUEST,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_EVENTQUEST_FAIL_U, ZGS_GET_EVENTQUEST_FAIL_U{1})});
+    hub->OnClickedEventquest();
+    ASSERT_NE(scene.Shown<csEventquestlist>(), nullptr);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_EVENTQUEST));
+
+    hub->OnClickedAttendance();
+    EXPECT_NE(scene.Shown<csAttendanceView>(), nullptr);
+
+    for (int32_t page = 1; page <= 3; ++page)
+        Store().m_hashMilestoneskinCsvs[page] = uitest::Row({{"NEEDPOINT", "10"}, {"ITEMINDEX", "0"}});
+    struct Case {
+        int32_t last, page;
+    } const cases[] = {{0, 1}, {1, 2}, {3, 3}};
+    for (const Case& c : cases) {
+        um->m_iLastMilestoneskin = c.last;
+        hub->OnClickedMilestone();
+        csMilestoneView* view = scene.Shown<csMilestoneView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->m_iMilestoneindex, c.page);
+        view->gameObject()->transform()->SetParent(nullptr, false);
+        eng::Destroy(view->gameObject());
+    }
+}
+
+TEST_F(LobbyQuests, BadgesFollowTheUserState) {
+    csMainLobby* hub = scene.lobbyHub;
+    hub->m_btnMail = eng::GameObject::CreateUI("Mail", scene.lobbyScene);
+    eng::GameObject::CreateUI("Mailcount", hub->m_btnMail.get())->AddComponent<eng::Text>();
+    eng::GameObject::CreateUI("Alimicon", hub->m_btnMail.get());
+    hub->m_btnAttendance = eng::GameObject::CreateUI("Attendance", scene.lobbyScene);
+    eng::GameObject::CreateUI("Alimicon", hub->m_btnAttendance.get());
+    um->m_iNewmailcount = 3;
+    hub->RefreshMail();
+    EXPECT_EQ(Label(hub->m_btnMail.get(), "Mailcount"), "3");
+    EXPECT_TRUE(hub->m_btnMail->FindChild("Alimicon")->activeSelf());
+    um->m_iNewmailcount = 0;
+    hub->RefreshMail();
+    EXPECT_FALSE(hub->m_btnMail->FindChild("Alimicon")->activeSelf());
+
+    struct Case {
+        std::array<uint8_t, 7> dailys;
+        std::array<uint8_t, 4> cumuls;
+        bool mark;
+    } const cases[] = {
+        {{1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, false},
+        {{1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, true},
+        {{1, 1, 0, 0, 0, 0, 0}, {1, 0, 0, 0}, false},
+        {{1, 1, 1, 0, 0, 0, 0}, {1, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        um->m_bytRecveddailys = c.dailys;
+        um->m_bytRecvedcumuls = c.cumuls;
+        hub->RefreshAttendance();
+        EXPECT_EQ(hub->m_btnAttendance->FindChild("Alimicon")->activeSelf(), c.mark);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The lobby's quest, event quest, attendance and milestone controls and their badges.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csNavigator.h"
+
+namespace {
+
+void Mark(const eng::GameObject* button, const char* child, bool shown) {
+    if (eng::GameObject* mark = button != nullptr ? button->FindChild(child) : nullptr)
+        mark->SetActive(shown);
+}
+
+}  // namespace
+
+void csMainLobby::OnClickedQuests() {
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowQuestview(gameObject());
+}
+
+void csMainLobby::OnClickedEventquest() {
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowEventquestlist(gameObject());
+}
+
+void csMainLobby::OnClickedAttendance() {
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowAttendanceView(gameObject(), false);
+}
+
+void csMainLobby::OnClickedMilestone() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const int32_t pages = db != nullptr ? static_cast<int32_t>(db->m_hashMilestoneskinCsvs.size()) : 0;
+    if (um == nullptr || pages < 1) return;
+    const int32_t page = std::clamp(um->m_iLastMilestoneskin + 1, 1, pages);
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowMilestoneView(gameObject(), page);
+}
+
+void csMainLobby::RefreshMail() {
+    ++m_iMailRefreshes;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const eng::GameObject* mail = m_btnMail.get();
+    if (um == nullptr || mail == nullptr) return;
+    if (eng::GameObject* count = mail->FindChild("Mailcount"))
+        if (auto* text = count->GetComponent<eng::Text>()) text->SetText(std::to_string(um->m_iNewmailcount));
+    Mark(mail, "Alimicon", um->m_iNewmailcount > 0);
+}
+
+void csMainLobby::RefreshUserlevel() {
+    ++m_iUserlevelRefreshes;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (eng::Text* level = m_strUserlevel.get(); level != nullptr && um != nullptr)
+        level->SetText(std::to_string(um->GetUserLevel()));
+}
+
+void csMainLobby::RefreshAttendance() {
+    ++m_iAttendanceRefreshes;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    const auto stamped =
+        static_cast<int32_t>(std::count(um->m_bytRecveddailys.begin(), um->m_bytRecveddailys.end(), 1));
+    bool open = false;
+    for (int32_t k = 0; k < 4; ++k)
+        open = open || (um->m_bytRecvedcumuls[static_cast<size_t>(k)] != 1 && k <= stamped - 2);
+    Mark(m_btnAttendance.get(), "Alimicon", open);
+}
