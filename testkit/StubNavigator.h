@@ -2,6 +2,7 @@
 
 // A navigator for tests below the flow: holds the two roots, records the
 // calls and is the current navigator while it lives.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,12 @@ public:
         calls.push_back("ShowCustomerQuestion");
         return nullptr;
     }
+    void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut,
+                       eng::GameObject* opener) override {
+        calls.push_back("ShowItempopup");
+        itempopups.push_back(itemindex);
+        if (onItempopup) onItempopup(itemindex, count, fromShortcut, opener);
+    }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
@@ -76,6 +83,9 @@ public:
     eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
     bool otherpopup = false;               // what IsShowOtherpopup answers
     std::vector<int32_t> tutorials;        // the steps StartTutorial was asked for
+    std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
+    // What ShowItempopup does besides recording (a feature's tests open their own popup).
+    std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;
 };
 
 }  // namespace testkit

@@ -96,6 +96,8 @@ public:
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
+    // The inventory's item popup (csMainManager_inventory.cpp).
+    void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).
