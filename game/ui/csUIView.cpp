@@ -74,3 +74,11 @@ void csUIView::FixedUpdate() {
 }
 
 void csUIView::OnClickedExit() { gameObject()->SetActive(false); }
+
+bool csUIView::TakeBackKey() {
+    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        ESCAPETIME = eng::Time::time;
+        return true;
+    }
+    return false;
+}

@@ -24,6 +24,9 @@ public:
     // Game-clock time the back key was last taken, shared by every screen
     // and popup that reads the key.
     inline static float ESCAPETIME = 0.f;
+    // The popups' back key: more than 0.9 s after the shared stamp, and then the stamp moves, so
+    // one press closes one popup or screen. Unlike the screen's own, it ignores other popups.
+    static bool TakeBackKey();
 
     void OnShow() override;
     void OnHide() override;
