@@ -2,6 +2,9 @@
 
 // A navigator for tests below the flow: holds the two roots, records the
 // calls and is the current navigator while it lives.
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,18 @@ public:
     eng::GameObject* LobbyRoot() const override { return lobby.get(); }
     eng::GameObject* IngameRoot() const override { return ingame.get(); }
 
-    void BattleStart(int32_t, int32_t, const std::array<int32_t, 4>&, bool, bool) override {
+    void BattleStart(int32_t missionindex, int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem,
+                     bool isdebris, bool iseconomy) override {
         calls.push_back("BattleStart");
+        battle = {missionindex, usebuffcount, usebuffitem, isdebris, iseconomy};
     }
+    struct BattleArgs {
+        int32_t missionindex = 0, usebuffcount = 0;
+        std::array<int32_t, 4> usebuffitem{};
+        bool isdebris = false, iseconomy = false;
+        bool operator==(const BattleArgs&) const = default;
+    };
+    BattleArgs battle;  // the last mission start's arguments
     void BattleStart(bool) override { calls.push_back("BattleStart"); }
     void BattleRestart() override { calls.push_back("BattleRestart"); }
     void Decoystart(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("Decoystart"); }
@@ -67,6 +79,12 @@ public:
         calls.push_back("ShowCustomerQuestion");
         return nullptr;
     }
+    void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut,
+                       eng::GameObject* opener) override {
+        calls.push_back("ShowItempopup");
+        itempopups.push_back(itemindex);
+        if (onItempopup) onItempopup(itemindex, count, fromShortcut, opener);
+    }
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
@@ -76,6 +94,9 @@ public:
     eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
     bool otherpopup = false;               // what IsShowOtherpopup answers
     std::vector<int32_t> tutorials;        // the steps StartTutorial was asked for
+    std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
+    // What ShowItempopup does besides recording (a feature's tests open their own popup).
+    std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;
 };
 
 }  // namespace testkit

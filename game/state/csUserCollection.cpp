@@ -476,6 +476,14 @@ void csUserCollection::ApplyCompleteMissionU(const ZGS_COMPLETE_MISSION_U& rec, 
     }
 }
 
+void csUserCollection::ApplySweepRewards(const ZGS_COMPLETE_MISSION_U& rec) {
+    for (const ZGS_MYPART& p : rec.m_arrParts) m_arrMyparts.push_back(p);
+    for (const ZGS_MYOPERATOREQUIP& e : rec.m_arrOperatorequips) m_hashMyoperatorequips[e.m_iUniqindex] = e;
+    for (const ZGS_MYSPACESHIPEQUIP& e : rec.m_arrSpaceshipequips) m_hashMyspaceshipquips[e.m_iUniqindex] = e;
+    for (const ZGS_MYITEM& item : rec.m_arrItems)
+        if (!IsGoldpackItem(item.m_iItemindex)) StackItem(*this, item);
+}
+
 void csUserCollection::ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec,
                                                    csUserWallet& wallet) {
     AddRewardItems(rec.m_arrItems, wallet);

@@ -156,6 +156,9 @@ struct csUserCollection {
     static void FileReward(const char* key, int32_t bucketvalue, int32_t index, int32_t value);
     // The completion sections in the order the next-wave task applies them, filing the resume buckets.
     void ApplyCompleteMissionU(const ZGS_COMPLETE_MISSION_U& rec, csUserWallet& wallet);
+    // One swept run's rewards: parts, equipment, and the items except gold packs, which the
+    // sweep's success reply already counts in its gold total.
+    void ApplySweepRewards(const ZGS_COMPLETE_MISSION_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec, csUserWallet& wallet);
     // Gold items are left out of the item table in both the single and the all claim: the
     // reply's gold total already counts them. The closed explorations leave the list.

@@ -61,6 +61,7 @@ struct ZGS_SPACESHIP_LEVELUP_SUCC_U;
 struct ZGS_SPACESHIP_RANKUP_SUCC_U;
 struct ZGS_REFUND_SPACESHIP_SUCC_U;
 struct ZGS_BUY_SPACESHIP_SUCC_U;
+struct ZGS_SWEEP_MISSION_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -221,6 +222,9 @@ public:
     void ApplyCompleteMissionU(const ZGS_COMPLETE_MISSION_U& rec) {
         csUserCollection::ApplyCompleteMissionU(rec, *this);
     }
+    // ---- sweeps ----
+    // The hearts and their clock, the ticket stack and the gold total, each replaced.
+    void ApplySweepMissionSucc(const ZGS_SWEEP_MISSION_SUCC_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec) {
         csUserCollection::ApplyAdverMissionrewardSucc(rec, *this);
     }

@@ -4,6 +4,7 @@
 // while it lives, so no screen folder includes another; while none is set nothing happens.
 // Each operation does nothing here, so a stand-in overrides only what it records.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -72,6 +73,18 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+
+    // ---- the mission start ----
+    // Starts a campaign mission with the chosen buffs; refuses (with its popup, false) a team
+    // without a battleship, without a first operator or with an operator in the healing room.
+    virtual bool Battlestart(int32_t /*mission*/, int32_t /*firstmode*/, int32_t /*secondmode*/,
+                             const std::array<int32_t, 4>& /*buffs*/) {
+        return false;
+    }
+    // The game-start effect (an object with a skeletal animation), or none.
+    virtual eng::GameObject* Starteffect() { return nullptr; }
+    // Redraws the fleet-energy gauges (the open briefing's fleet bar among them).
+    virtual void RefreshFleetenergy() {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

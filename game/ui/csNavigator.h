@@ -65,6 +65,10 @@ public:
     // canvas, the opener as their m_objHideBack); the screen's object, or none.
     virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }
     virtual eng::GameObject* ShowCustomerQuestion(eng::GameObject* /*opener*/) { return nullptr; }
+    // The item popup (information only when fromShortcut) for an item and count, opened by the
+    // inventory over the active scene; opener is told when it closes.
+    virtual void ShowItempopup(int32_t /*itemindex*/, int32_t /*count*/, bool /*fromShortcut*/,
+                               eng::GameObject* /*opener*/) {}
 
     // The lobby's quests, event quests, attendance board (automatic: opened by the daily check)
     // and milestones (at a page) on the scene canvas, `hideback` hidden while shown unless it

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUISound.h"
@@ -46,6 +47,7 @@ void RegisterUiTemplates() {
     csUITemplates::RegisterOperatorrecvpopup();
     csUITemplates::RegisterLoadingView();
     RegisterIconTemplates();
+    csInventoryitems::RegisterTemplates();
     // The login flow shows its texts through the shared message popup.
     if (!csUserManager::m_fnShowPopup)
         csUserManager::m_fnShowPopup = [](const csUserManager::LoginPopup& p) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
@@ -74,3 +77,23 @@ void csUIView::FixedUpdate() {
 }
 
 void csUIView::OnClickedExit() { gameObject()->SetActive(false); }
+
+bool csUIView::TakeBackKey() {
+    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        ESCAPETIME = eng::Time::time;
+        return true;
+    }
+    return false;
+}
+
+eng::GameObject* csUIView::OpenOnCanvas(const eng::ObjectTemplate* tmpl) {
+    eng::GameObject* canvas = SceneCanvas();
+    if (canvas == nullptr || tmpl == nullptr) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(tmpl, canvas);
+    if (obj == nullptr) return nullptr;
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (eng::RectTransform* rt = obj->rectTransform())
+        if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+    return obj;
+}

@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "game/ui/csUISound.h"
 
+namespace eng {
+class ObjectTemplate;
+}
+
 // The base of nearly every full screen: hides the screen that opened it while
 // shown and shows it again on close, closes itself on the back key at most
 // once a second unless a blocking popup is open, remembers the screen shown
@@ -24,6 +28,9 @@ public:
     // Game-clock time the back key was last taken, shared by every screen
     // and popup that reads the key.
     inline static float ESCAPETIME = 0.f;
+    // The popups' back key: more than 0.9 s after the shared stamp, and then the stamp moves, so
+    // one press closes one popup or screen. Unlike the screen's own, it ignores other popups.
+    static bool TakeBackKey();
 
     void OnShow() override;
     void OnHide() override;
@@ -45,6 +52,9 @@ public:
 
     // The child "Canvas" of the active scene root, or none.
     static eng::GameObject* SceneCanvas();
+    // A full-screen view from the template under the active scene's "Canvas": position zero, scale
+    // one, the canvas's size; left as the template made it (active or not). None without either.
+    static eng::GameObject* OpenOnCanvas(const eng::ObjectTemplate* tmpl);
 
 private:
     static std::vector<csPopupProbe>& Probes();

@@ -13,9 +13,9 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
-#include "game/screens/inventory/csInventoryitems.h"
 #include "game/screens/inventory/csItempopup.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
@@ -71,6 +71,12 @@ protected:
         ScreenTest::SetUp();
         RegisterInventoryTemplates();
         hub = std::make_unique<StubHub>();
+        // The item popup is the inventory's: open it as the flow does.
+        navigator.onItempopup = [](int32_t item, int32_t count, bool fromShortcut, eng::GameObject* opener) {
+            csInventory* window = csInventory::INSTANCE.get();
+            if (csItempopup* popup = window != nullptr ? window->ShowItempopup() : nullptr)
+                popup->InitItempopup(item, count, fromShortcut, opener);
+        };
         csJsondatas& db = Store();
         const auto item = [&](int32_t index, const char* name, const char* icon, int32_t data1,
                               int32_t refund = 0) {

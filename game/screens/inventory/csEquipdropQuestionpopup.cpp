@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/inventory/csInventory.h"
-#include "game/screens/inventory/csInventoryUtil.h"
-#include "game/screens/inventory/csInventoryitems.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csSpaceshipicon.h"
 

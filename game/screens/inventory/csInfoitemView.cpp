@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
-#include "game/screens/inventory/csInventoryUtil.h"
 #include "game/screens/inventory/csItempopup.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csPartsicon.h"
 
 namespace {

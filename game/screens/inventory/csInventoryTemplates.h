@@ -1,9 +1,8 @@
 #pragma once
 // The inventory's templates:
 //   "Prefabs/UI/Inventory"                  the inventory window (csInventory)
-//   "Prefabs/UI/Inventoryitems"             a row of five item cells (csInventoryitems)
-//   "Prefabs/UI/Operatorequipitems"         a row of five operator-equipment cells
-//   "Prefabs/UI/Spaceshipequipitems"        a row of five spaceship-equipment cells
+//   the three rows of csInventoryitems (item, operator-equipment and spaceship-equipment cells),
+//   which the screen kit owns
 //   "Prefabs/UI/Itempopup"                  the item popup with its five pages (csItempopup)
 //   "Prefabs/UI/Locationitem"               one entry of a where-to-get-it list
 //   "Prefabs/UI/EquipdropQuestionpopup"     the dismantle confirmation

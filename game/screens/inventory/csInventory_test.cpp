@@ -249,4 +249,20 @@ TEST_F(csInventoryDrop, NothingPickedShowsTheText) {
     EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage("분해할 장비를 선택하세요.")});
 }
 
+// A row of the inventory's own list (the row itself is the screen kit's).
+class csInventoryitemsTest : public invtest::InventoryTest {};
+
+TEST_F(csInventoryitemsTest, WithoutAParentAHeldPressSendsNothingButATapStillArrives) {
+    Own(101, 3);
+    List(0);
+    eng::GameObject* list = inv->m_tfItemlist.get();
+    auto* row = list->GetChild(0)->GetComponent<csInventoryitems>();
+    row->OnPointerClick(0);
+    for (int i = 0; i < 200; ++i) row->FixedUpdate();
+    EXPECT_EQ(OpenPopup(), nullptr);
+    ASSERT_TRUE(Press(CellAt(0), ""));  // by name to the window
+    ASSERT_NE(OpenPopup(), nullptr);
+    EXPECT_EQ(OpenPopup()->m_iCount, 3);
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
-#include "game/screens/inventory/csInventoryUtil.h"
+#include "game/ui/csInventoryUtil.h"
 
 namespace {
 int32_t LabelNumber(const eng::Text* t) { return t != nullptr ? inventory::ParseCount(t->text()) : 0; }

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/inventory/csInfoitemView.h"
-#include "game/screens/inventory/csInventoryUtil.h"
 #include "game/screens/inventory/csPackageselectView.h"
 #include "game/screens/inventory/csRefunditemView.h"
 #include "game/screens/inventory/csUseitemView.h"
+#include "game/ui/csInventoryUtil.h"
 
 namespace {
 constexpr eng::Color kSelected{0.9811f, 0.8518958f, 0.f, 1.f};

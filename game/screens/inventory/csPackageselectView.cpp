@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/screens/inventory/csInventoryUtil.h"
 #include "game/screens/inventory/csUseitemView.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 

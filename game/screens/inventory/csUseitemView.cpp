@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/screens/inventory/csInventoryUtil.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOperatorrecvPopup.h"
 #include "game/ui/csRequestTask.h"

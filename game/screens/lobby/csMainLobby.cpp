@@ -76,6 +76,7 @@ void csMainLobby::Tutorialstart(int32_t tutorialindex) {
 void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
     ++m_iRefreshes;
     eng::Time::timeScale = 1.f;
+    if (eng::GameObject* bar = m_objGamestart.get()) bar->SendMessage("RefreshBuff");
     csUserManager* user = csUserManager::INSTANCE.get();
     if (user == nullptr) return;
     if (eng::Text* name = m_strUsername.get()) name->SetText(user->m_strNickname);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ public:
     // has no unit or gauge views yet: the redraws are counted and the unit remembered.
     void RefreshLevelupOperator(const ZGS_MYOPERATOR& rec);
     void RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec);
-    void RefreshFleetenergy();
+    void RefreshFleetenergy() override;
     int32_t m_iLevelupOperatorRefreshes = 0;
     int32_t m_iLevelupSpaceshipRefreshes = 0;
     int32_t m_iFleetenergyRefreshes = 0;
@@ -152,6 +153,17 @@ public:
     eng::Ref<csOperatorView> m_OperatorView;
     eng::GameObject* LobbyOperatoreditView() override;
     void ShowUsername(const std::string& nickname) override;
+    // ---- the mission start (csMainLobby_mission.cpp) ----
+    static constexpr const char* kNoBattleship =
+        "전투에는 배틀쉽이 필요합니다.\nTEAM 1의 배틀쉽 슬롯에 보유한 배틀쉽을 배치해주세요.";
+    static constexpr const char* kNoOperator =
+        "전투에는 오퍼레이터가 필요합니다.\nTEAM 1의 무기슬롯에 보유한 오퍼레이터를 배치해주세요.";
+    static constexpr const char* kHealingOperator = "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.";
+    eng::Ref<eng::GameObject> m_objStarteffect;  // the game-start effect
+    eng::Ref<eng::GameObject> m_objGamestart;    // carries the game-start bar (its buffs clear on a refresh)
+    bool Battlestart(int32_t mission, int32_t firstmode, int32_t secondmode,
+                     const std::array<int32_t, 4>& buffs) override;
+    eng::GameObject* Starteffect() override { return m_objStarteffect.get(); }
 
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();

@@ -1,11 +1,10 @@
-#include "game/screens/inventory/csItemshortcut.h"
+#include "game/ui/csItemshortcut.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/screens/inventory/csInventory.h"
-#include "game/screens/inventory/csInventoryUtil.h"
-#include "game/screens/inventory/csItempopup.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csNavigator.h"
 
 void csItemshortcut::Start() {
     eng::GameObject* count = gameObject()->FindChild("Count");
@@ -29,7 +28,6 @@ void csItemshortcut::OnClickedItem() {
     // The mission briefing's skin entry has no information page.
     if (ITEMINDEX == kSkinEntry) return;
     if (eng::GameObject* opener = m_objOpener.get()) eng::SendMessage(opener, "OnItemshortcutClicked");
-    csInventory* window = csInventory::INSTANCE.get();
-    csItempopup* popup = window != nullptr ? window->ShowItempopup() : nullptr;
-    if (popup != nullptr) popup->InitItempopup(ITEMINDEX, COUNT, true, m_objOpener.get());
+    if (csNavigator* nav = csNavigator::CURRENT)
+        nav->ShowItempopup(ITEMINDEX, COUNT, true, m_objOpener.get());
 }

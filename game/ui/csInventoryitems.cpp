@@ -1,4 +1,4 @@
-#include "game/screens/inventory/csInventoryitems.h"
+#include "game/ui/csInventoryitems.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOwned.h"
-#include "game/screens/inventory/csInventoryUtil.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csSpaceshipicon.h"

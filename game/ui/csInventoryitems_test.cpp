@@ -1,4 +1,4 @@
-#include "game/screens/inventory/csInventoryitems.h"
+#include "game/ui/csInventoryitems.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,11 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/screens/inventory/InventoryTest.h"
+#include "engine/ui/Text.h"
+#include "game/ui/csItem.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -22,8 +25,13 @@ public:
     std::vector<std::string> got;
 };
 
-class csInventoryitemsTest : public invtest::InventoryTest {
+class csInventoryitemsTest : public uitest::UiTest {
 protected:
+    static std::string Label(eng::GameObject* root, const char* path) {
+        eng::GameObject* obj = root != nullptr ? root->FindChild(path) : nullptr;
+        const eng::Text* t = obj != nullptr ? obj->GetComponent<eng::Text>() : nullptr;
+        return t != nullptr ? t->text() : std::string();
+    }
     csInventoryitems* MakeRow() {
         auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csInventoryitems::kItemTemplate);
         return eng::Instantiate(tmpl, canvas)->GetComponent<csInventoryitems>();
@@ -51,19 +59,6 @@ TEST_F(csInventoryitemsTest, HeldPressRepeatsAfter1point1SecondsThenEveryTenth) 
     EXPECT_EQ(receiver->got.size(), 2u);
     row->OnClickedItemicon(1);  // a tap hands over the cell object
     EXPECT_EQ(receiver->got.back(), "cell");
-}
-
-TEST_F(csInventoryitemsTest, WithoutAParentAHeldPressSendsNothingButATapStillArrives) {
-    Own(101, 3);
-    List(0);
-    eng::GameObject* list = inv->m_tfItemlist.get();
-    auto* row = list->GetChild(0)->GetComponent<csInventoryitems>();
-    row->OnPointerClick(0);
-    for (int i = 0; i < 200; ++i) row->FixedUpdate();
-    EXPECT_EQ(OpenPopup(), nullptr);
-    ASSERT_TRUE(Press(CellAt(0), ""));  // by name to the window
-    ASSERT_NE(OpenPopup(), nullptr);
-    EXPECT_EQ(OpenPopup()->m_iCount, 3);
 }
 
 TEST_F(csInventoryitemsTest, CountBadgeAndClearing) {

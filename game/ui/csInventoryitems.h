@@ -20,6 +20,8 @@ public:
     static constexpr const char* kOperatorequipTemplate = "Prefabs/UI/Operatorequipitems";
     static constexpr const char* kSpaceshipequipTemplate = "Prefabs/UI/Spaceshipequipitems";
     static constexpr float kPressRepeat = 1.1f;
+    // Registers the three row templates above (the framework's templates include them).
+    static void RegisterTemplates();
 
     std::vector<eng::Ref<eng::GameObject>> m_objItems;
     std::vector<int32_t> m_iItemindexes = std::vector<int32_t>(5, 0);

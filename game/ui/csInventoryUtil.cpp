@@ -1,4 +1,4 @@
-#include "game/screens/inventory/csInventoryUtil.h"
+#include "game/ui/csInventoryUtil.h"
 
 #include <limits>
 

@@ -1,0 +1,208 @@
+#include "game/screens/mission/csMissionTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/screens/mission/csBuffsaleView.h"
+#include "game/screens/mission/csDropitemsPopup.h"
+#include "game/screens/mission/csMissionstartButton.h"
+#include "game/screens/mission/csSweepClear.h"
+#include "game/screens/mission/csSweepticketView.h"
+#include "game/ui/csHoldrelay.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csItemshortcut.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+
+// One drop cell: grade background, icon with its received mark, grade name, parts icon, the
+// section title and the value band.
+GameObject* BuildDropitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Dropitem", {130.f, 130.f});
+    b.Add<eng::Image>();
+    b.Add<csItemshortcut>();
+    csTreeBuilder icon = b.Node("Icon");
+    icon.Add<eng::Image>();
+    icon.Node("Get")->SetActive(false);
+    b.Label("Grade");
+    GameObject* parts = csPartsicon::Build(b);
+    csTreeBuilder(parts).Add<eng::Image>();
+    csTreeBuilder(parts).Node("gettag")->SetActive(false);
+    parts->SetActive(false);
+    csTreeBuilder title = b.Node("Title");
+    title.Label("Text");
+    title.Node("line")->SetActive(false);
+    csTreeBuilder value = b.Node("Valueback");
+    value.Label("Value");
+    return b;
+}
+
+GameObject* BuildDropitemsPopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Dropitemspopup");
+    auto* popup = b.Target<csDropitemsPopup>();
+    popup->m_strTitle = b.Label("Title");
+    popup->m_tfItemsparent1 = b.Node("Firstclear").obj();
+    popup->m_tfItemsparent2 = b.Node("Waveclear").obj();
+    popup->m_tfItemsparent3 = b.Node("Bosswaveclear").obj();
+    popup->m_pfDropitem = Template(csDropitemsPopup::kCellTemplatePath);
+    b.Button("Exit", &csDropitemsPopup::OnClickedExit);
+    return b;
+}
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// The lobby's game-start bar.
+GameObject* BuildMissionstartButton(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "GameStart");
+    b->SetActive(false);  // shown with the lobby: each showing picks the next mission
+    auto* bar = b.Target<csMissionstartButton>();
+    b.Add<eng::Image>();
+    b.AsButton(&csMissionstartButton::OnClickedGameStart);
+    Hidden(b.Node("back"));
+    bar->m_strGamemission = b.Label("Gamemission");
+    bar->m_imgElement = b.Image("Element");
+    for (size_t i = 0; i < bar->m_imgStars.size(); ++i)
+        bar->m_imgStars[i] = b.Image("Star" + std::to_string(i));
+    bar->m_imgGamemode = b.Image("Gamemode");
+    const auto arrow = [&](const char* name, auto click, auto down, auto up) {
+        eng::Button* button = b.Button(name, click);
+        csTreeBuilder at = b.At(button->gameObject());
+        auto* hold = at.Add<csHoldrelay>();
+        at.On(hold->onDown, down);
+        at.On(hold->onUp, up);
+        return button->gameObject();
+    };
+    bar->m_btnLeft = arrow("Left", &csMissionstartButton::OnClickedLeft,
+                           &csMissionstartButton::OnPointerdownLeft, &csMissionstartButton::OnPointerupLeft);
+    bar->m_btnRight =
+        arrow("Right", &csMissionstartButton::OnClickedRight, &csMissionstartButton::OnPointerdownRight,
+              &csMissionstartButton::OnPointerupRight);
+    bar->m_btnSweep = b.Button("Sweep", &csMissionstartButton::OnClickedSweep)->gameObject();
+    csTreeBuilder buff = b.At(b.Button("Buff", &csMissionstartButton::OnClickedBuffbox)->gameObject());
+    bar->m_btnBuff = buff.obj();
+    for (size_t i = 0; i < 3; ++i) bar->m_objSelectbuffs[i] = Hidden(buff.Node("Select" + std::to_string(i)));
+    bar->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
+    bar->m_pfBuffsaleView = Template(csBuffsaleView::kTemplatePath);
+    b->SetActive(true);
+    return b;
+}
+
+GameObject* BuildBuffsaleView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Buffsaleview");
+    auto* view = b.Target<csBuffsaleView>();
+    for (int32_t i = 0; i < 3; ++i) {
+        csTreeBuilder row = b.Node("Buff" + std::to_string(i));
+        row.Button("Type", &csBuffsaleView::OnClickedBufftype, i);
+        csTreeBuilder on = row.Node("On");
+        on.Node("enable")->SetActive(false);
+        on->SetActive(false);
+        view->m_objOn[static_cast<size_t>(i)] = on.obj();
+        view->m_strItemcounts[static_cast<size_t>(i)] = row.Label("Count");
+    }
+    csTreeBuilder apply = b.At(b.Button("Apply", &csBuffsaleView::OnClickedApply)->gameObject());
+    Hidden(apply.Node("enable"));
+    view->m_btnApply = apply.obj();
+    b.Button("Exit", &csBuffsaleView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildSweepticketView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SweepticketView");
+    auto* view = b.Target<csSweepticketView>();
+    csTreeBuilder icon = b.Node("Itemicon");
+    icon.Add<eng::Image>();
+    view->m_objItemicon = icon.obj();
+    view->m_strCurcount = b.Label("Curcount");
+    view->m_strMincount = b.Label("Mincount");
+    view->m_strMaxcount = b.Label("Maxcount");
+    view->m_strTotalcount = b.Label("Totalcount");
+    eng::Slider* slider = b.Slider("Itemcount", &csSweepticketView::OnSliderChanged);
+    slider->SetWholeNumbers(true);
+    view->m_sldItemcount = slider;
+    eng::InputField* input = b.Input("Input");
+    b.On(input->onEndEdit, &csSweepticketView::OnInputend);
+    view->m_strInputtext = input;
+    csTreeBuilder energy = b.Node("Fleetenergy");
+    view->m_strFleetenergyA = energy.Label("A");
+    view->m_strFleetenergyB = energy.Label("B");
+    view->m_imgFleetenergyAs.push_back(energy.Image("GaugeA"));
+    view->m_imgFleetenergyBs.push_back(energy.Image("GaugeB"));
+    b.Button("Plus", &csSweepticketView::OnClickedPlus);
+    b.Button("Minus", &csSweepticketView::OnClickedMinus);
+    b.Button("Sweep", &csSweepticketView::OnClickedSweep);
+    b.Button("Exit", &csSweepticketView::OnClickedExit);
+    GameObject* clear = eng::Instantiate(Template(csSweepClear::kTemplatePath), b);
+    clear->SetActive(false);
+    view->m_SweepClear = clear->GetComponent<csSweepClear>();
+    return b;
+}
+
+// A run row: the label, and a horizontal scroll view whose content holds the rewards.
+GameObject* BuildSweepmissionitems(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Sweepmissionitems");
+    b.Label("Title");
+    csTreeBuilder scroll = b.Node("Rewards").Node("Scroll");
+    scroll.Add<eng::ScrollRect>()->SetHorizontal(true);
+    scroll.Node("Viewport").Node("Content");
+    return b;
+}
+
+GameObject* BuildSweepgameitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Sweepgameitem");
+    b.Add<eng::Image>();
+    b.Image("Item");
+    csTreeBuilder count = b.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    return b;
+}
+
+GameObject* BuildSweepglow(GameObject* parent) { return csTreeBuilder::Root(parent, "Sweepglow"); }
+
+GameObject* BuildSweepClear(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SweepClear");
+    auto* view = b.Target<csSweepClear>();
+    view->m_objPreminum = Hidden(b.Node("Premium"));
+    view->m_objStrikerPreminum = Hidden(b.Node("StrikerPremium"));
+    csTreeBuilder rows = b.Node("Rows");
+    rows.Add<eng::ScrollRect>()->SetVertical(true);
+    view->m_tfItemsparent = rows.Node("Viewport").Node("Content").obj();
+    view->m_pfMissionitems = Template(csSweepClear::kRowTemplatePath);
+    view->m_pfGameitem = Template(csSweepClear::kCellTemplatePath);
+    view->m_pfPartsicon = Template(iconpaths::kPartsicon);
+    view->m_pfItemGlow = Template(csSweepClear::kGlowTemplatePath);
+    view->m_pfPartsGlow = Template(csSweepClear::kGlowTemplatePath);
+    view->m_btnSkip = b.Button("Skip", &csSweepClear::OnClickedSkip)->gameObject();
+    b.Button("Exit", &csSweepClear::OnClickedExit);
+    return b;
+}
+
+}  // namespace
+
+void RegisterMissionTemplates() {
+    csUITemplates::Register(csSweepClear::kRowTemplatePath, BuildSweepmissionitems);
+    csUITemplates::Register(csSweepClear::kCellTemplatePath, BuildSweepgameitem);
+    csUITemplates::Register(csSweepClear::kGlowTemplatePath, BuildSweepglow);
+    csUITemplates::Register(csSweepClear::kTemplatePath, BuildSweepClear);
+    csUITemplates::Register(csSweepticketView::kTemplatePath, BuildSweepticketView);
+    csUITemplates::Register(csBuffsaleView::kTemplatePath, BuildBuffsaleView);
+    csUITemplates::Register(csMissionstartButton::kTemplatePath, BuildMissionstartButton);
+    csUITemplates::Register(csDropitemsPopup::kCellTemplatePath, BuildDropitem);
+    csUITemplates::Register(csDropitemsPopup::kTemplatePath, BuildDropitemsPopup);
+}
