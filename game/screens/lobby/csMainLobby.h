@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/protocol/zgsOwned.h"
 #include "game/ui/csLobbyHub.h"
 
 namespace eng {
@@ -152,6 +154,25 @@ public:
     eng::Ref<csOperatorView> m_OperatorView;
     eng::GameObject* LobbyOperatoreditView() override;
     void ShowUsername(const std::string& nickname) override;
+    // ---- operator recruitment, healing and the lead picker (csMainLobby_operator.cpp) ----
+    std::vector<ZGS_MYOPERATOR> m_arrAddoperators;  // recruited since the lobby was shown
+    // The fleet hub's two operator lists (0 manage, 1 healing selection), set by their maker;
+    // FinishHealOperator tells each active one by name.
+    std::array<eng::Ref<eng::GameObject>, 2> m_Operatorlists;
+    std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &m_arrAddoperators; }
+    bool InvasionViewActive() const override;
+    void FinishHealOperator(int32_t bed, int32_t myoperatorindex) override;
+    void ReloadPartslist() override;
+    // The mental-recovery screen and the market's buy popup come with their screens: the
+    // openings are counted and the last purchase asked for kept.
+    void ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) override;
+    void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
+                                  int32_t userdata) override;
+    void HideMarketplanetBuypopup() override { ++m_iBuypopupHides; }
+    int32_t m_iMentalplusopened = 0;
+    int32_t m_iBuypopupopened = 0;
+    int32_t m_iBuypopupHides = 0;
+    int32_t m_iLastBuypopupindex = 0;
 
 private:
     eng::Task CoPrepare();

@@ -8,19 +8,23 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipChangeview.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
 #include "game/screens/operator/csOperatorequipitem.h"
+#include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/operator/csTeamSkillbox.h"
+#include "game/ui/csIconTemplates.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -295,7 +299,10 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     enable.Image("Image");
     view->m_btnRankup = rankup;
 
-    csTreeBuilder awaken = content.At(content.Button("Awaken"));
+    csTreeBuilder awaken = content.At(content.Button("Awaken", &csOperatorSetting::OnClickedAwaken));
+    auto* awakenhold = awaken.Add<csHoldrelay>();
+    awaken.On(awakenhold->onDown, &csOperatorSetting::OnPointerdownAwaken);
+    awaken.On(awakenhold->onUp, &csOperatorSetting::OnPointerupAwaken);
     awaken.Node("enable").Label("text");
     awaken.Label("text");
     Hidden(awaken.Node("alimicon"));
@@ -327,7 +334,10 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     view->m_objLevelup = Hidden(content.Node("Levelup"));
     view->m_objAwakenup = Hidden(content.Node("Awakenup"));
     view->m_strEquiplock = content.Label("Equiplock");
-    view->m_objMarketplanetitem = content.Node("Marketplanetitem");
+    csTreeBuilder market = content.Node("Marketplanetitem");
+    market.Button("Buy", &csOperatorSetting::OnClickedMarketplanetitem);
+    view->m_objMarketplanetitem = market;
+    content.Button("Mentalplus", &csOperatorSetting::OnClickedMentalplus);
     content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
     content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
     content.Button("Log", &csOperatorSetting::OnClickedLog);
@@ -348,6 +358,44 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     return b;
 }
 
+// The icon, the new rank label, the level limit and attack texts, the figure with its speech.
+GameObject* BuildRankupResult(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankupResult");
+    auto* view = b.Target<csOperatorRankupResult>();
+    const auto* icon = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    if (GameObject* obj = icon != nullptr ? eng::Instantiate(icon, b) : nullptr) {
+        obj->SetName("Operatoricon");
+        view->m_Operatoricon = obj->GetComponent<csOperatoricon>();
+    }
+    view->m_strRightLevellimit = b.Label("Levellimit");
+    view->m_strRightAttackbonus = b.Label("Attackbonus");
+    view->m_imgRightRank = b.Image("Rank");
+    csTreeBuilder sd = b.Node("SDOperator");
+    sd.Node("Figure").Add<eng::SkeletonGraphic>();
+    sd.Node("Speech").Label("Text");
+    view->m_objSDOperator = sd;
+    b.Button("Exit", &csOperatorRankupResult::OnClickExit);
+    return b;
+}
+
+GameObject* BuildPublicEssencepopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "PublicEssencepopup");
+    auto* view = b.Target<csPublicEssencepopup>();
+    view->m_strLeftcount = b.Label("Leftcount");
+    view->m_imgLefticon = b.Image("Lefticon");
+    view->m_strRightcount = b.Label("Rightcount");
+    view->m_imgRighticon = b.Image("Righticon");
+    view->m_sldItemcount = b.Slider("Itemcount", &csPublicEssencepopup::OnSliderChanged);
+    eng::InputField* input = b.Input("Input");
+    b.On(input->onEndEdit, &csPublicEssencepopup::OnInputend);
+    view->m_strInputtext = input;
+    b.Button("Plus", &csPublicEssencepopup::OnClickedPlus);
+    b.Button("Minus", &csPublicEssencepopup::OnClickedMinus);
+    b.Button("Change", &csPublicEssencepopup::OnClickedChange);
+    b.Button("Cancel", &csPublicEssencepopup::OnClickedCancel);
+    return b;
+}
+
 }  // namespace
 
 void RegisterOperatorTemplates() {
@@ -359,5 +407,7 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csTeamSkillbox::kTemplatePath, BuildTeamSkillbox);
     csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
     csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);
+    csUITemplates::Register(csOperatorSetting::kRankupResultPath, BuildRankupResult);
+    csUITemplates::Register(csPublicEssencepopup::kTemplatePath, BuildPublicEssencepopup);
     csUITemplates::Register(csOperatorSetting::kTemplatePath, BuildOperatorSetting);
 }
