@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/operator/csChangeoperatorView.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
@@ -396,6 +397,26 @@ GameObject* BuildPublicEssencepopup(GameObject* parent) {
     return b;
 }
 
+// The picker: the icons' container and the exit; one icon: image, marker (child 0), tap.
+GameObject* BuildChangeoperatorView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "ChangeoperatorView");
+    auto* view = b.Target<csChangeoperatorView>();
+    view->m_tfIconparent = b.Node("Iconparent");
+    view->m_pfOperatoricon =
+        eng::Resources::Load<eng::ObjectTemplate>(csChangeoperatorView::kIconTemplatePath);
+    b.Button("Exit", &csChangeoperatorView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildChangeoperatoricon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Changeoperatoricon");
+    b.Add<eng::Image>();
+    b.Target<csChangeoperatoricon>();
+    Hidden(b.Node("Selected"));
+    b.AsButton(&csChangeoperatoricon::OnClickedIcon);
+    return b;
+}
+
 }  // namespace
 
 void RegisterOperatorTemplates() {
@@ -408,6 +429,8 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
     csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);
     csUITemplates::Register(csOperatorSetting::kRankupResultPath, BuildRankupResult);
+    csUITemplates::Register(csChangeoperatorView::kIconTemplatePath, BuildChangeoperatoricon);
+    csUITemplates::Register(csChangeoperatorView::kTemplatePath, BuildChangeoperatorView);
     csUITemplates::Register(csPublicEssencepopup::kTemplatePath, BuildPublicEssencepopup);
     csUITemplates::Register(csOperatorSetting::kTemplatePath, BuildOperatorSetting);
 }
