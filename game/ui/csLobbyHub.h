@@ -87,6 +87,8 @@ public:
     virtual void ReloadPartslist() {}
     // An operator left its bed: every active operator list of the fleet hub is told.
     virtual void FinishHealOperator(int32_t /*bed*/, int32_t /*myoperatorindex*/) {}
+    // The inventory re-lists its current category the next time it is shown (its REFRESH).
+    virtual void SetInventoryRefresh() {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

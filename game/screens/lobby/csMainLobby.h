@@ -169,6 +169,9 @@ public:
     void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
                                   int32_t userdata) override;
     void HideMarketplanetBuypopup() override { ++m_iBuypopupHides; }
+    // The inventory window is not held by the lobby yet: the requests are counted.
+    void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }
+    int32_t m_iInventoryRefreshes = 0;
     int32_t m_iMentalplusopened = 0;
     int32_t m_iBuypopupopened = 0;
     int32_t m_iBuypopupHides = 0;

@@ -54,6 +54,7 @@ public:
     }
     void HideMarketplanetBuypopup() override { calls.push_back("HideMarketplanetBuypopup"); }
     void ReloadPartslist() override { calls.push_back("ReloadPartslist"); }
+    void SetInventoryRefresh() override { calls.push_back("SetInventoryRefresh"); }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call;

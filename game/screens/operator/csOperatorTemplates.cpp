@@ -19,6 +19,7 @@
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
 #include "game/screens/operator/csOperatorequipitem.h"
@@ -26,6 +27,8 @@
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/operator/csTeamSkillbox.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -218,6 +221,111 @@ GameObject* BuildEquipinfo(GameObject* parent) {
     b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
     b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
     b.Button("Exit", &csOperatorequipinfo::OnClickedExit);
+    return b;
+}
+
+// One grid row of the upgrade screen: six cells, each an icon object (child 0) with its lock mark,
+// worn-by group and chosen mark.
+GameObject* BuildUpgraderow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipupgradeitems");
+    auto* row = b.Target<csInventoryitems>();
+    for (int32_t i = 0; i < csOperatorequipUpgradeview::kCells; ++i) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
+        cell.Add<csItem>();
+        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
+        csTreeBuilder icon = cell.Node("Item");
+        WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+        Hidden(icon.Node("lock2"));
+        csTreeBuilder worn = icon.Node("Equiped");
+        csOperatoricon::Build(worn)->SetName("Operatoricon");
+        Hidden(worn);
+        Hidden(icon.Node("Select"));
+        Hidden(icon);
+        row->m_objItems.emplace_back(cell.obj());
+    }
+    return b;
+}
+
+GameObject* BuildEquipUpgradeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipUpgradeview");
+    Hidden(b);
+    auto* view = b.Target<csOperatorequipUpgradeview>();
+    view->m_bHideback = true;
+    // The info block of the panel.
+    csTreeBuilder icon = b.Node("Equipicon");
+    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+    view->m_objEquipicon = icon;
+    view->m_strEquipname = b.Label("Name");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgElemental = b.Image("Elemental");
+    view->m_strLevel = b.Label("Level");
+    csTreeBuilder stats = b.Node("Stats");
+    view->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
+    view->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
+    view->m_strSkillboostname = b.Label("Skillboostname");
+    view->m_strSkillboostcontent = b.Label("Skillboostcontent");
+    csTreeBuilder worn = b.Node("Equiped");
+    csOperatoricon::Build(worn);
+    view->m_objEquiped = Hidden(worn);
+    view->m_strCurlevel = b.Label("Curlevel");
+    view->m_strNextlevel = b.Label("Nextlevel");
+    view->m_sldExp = PlainSlider(b, "Exp");
+    view->m_strExp = b.Label("Exptext");
+    view->m_imgBoostOperator = b.Image("BoostOperator");
+    view->m_imgBoostSkill = b.Image("BoostSkill");
+    // The preview.
+    view->m_sldNextexp = PlainSlider(b, "Nextexp");
+    view->m_objExpfill = b.Node("Expfill");
+    csTreeBuilder next = b.Node("Nextstats");
+    view->m_strNextStats = {next.Label("Attack"), next.Label("HP"), next.Label("Armor")};
+    view->m_objArrows = {Hidden(next.Node("Arrow0")), Hidden(next.Node("Arrow1"))};
+    view->m_objLevelup = Hidden(b.Node("Levelupeffect"));
+    // The grid and the chips over its first cells.
+    view->m_pfEssenceitems =
+        eng::Resources::Load<eng::ObjectTemplate>(csOperatorequipUpgradeview::kRowTemplatePath);
+    view->m_tfItemlist = b.Node("Itemlist");
+    csTreeBuilder chips = b.Node("Chips");
+    for (int32_t i = 0; i < opequip::kChipslots; ++i) {
+        csTreeBuilder chip = chips.At(
+            chips.Button("Chip" + std::to_string(i), &csOperatorequipUpgradeview::OnClickedPlusitemchip, i));
+        chip.Node("Count").Label("Text");
+        Hidden(chip.Node("Select"));
+        chip.Button("Minus", &csOperatorequipUpgradeview::OnClickedMinusitemchip, i);
+        view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
+    }
+    // Sort buttons: label, arrow (child 1), and the selected look whose child 2 is its arrow.
+    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) -> GameObject* {
+        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
+        at.Label("Label");
+        at.Image("Arrow");
+        csTreeBuilder selected = at.Node("Selected");
+        selected.Image("Back");
+        selected.Label("Label");
+        selected.Image("Arrow");
+        return at;
+    };
+    view->m_btnSorts = {sort("Sortnumber", &csOperatorequipUpgradeview::OnClickedSortnumnber),
+                        sort("Sortlevel", &csOperatorequipUpgradeview::OnClickedSortlevel),
+                        sort("Sorttier", &csOperatorequipUpgradeview::OnClickedSorttier),
+                        sort("Sortelemental", &csOperatorequipUpgradeview::OnClickedSortelemental)};
+    csTreeBuilder selectedElements = b.Node("SelectedElemental");
+    csTreeBuilder disabledElements = b.Node("DisableElemental");
+    for (int32_t e = 1; e <= 5; ++e) {
+        selectedElements.Node("Element" + std::to_string(e));
+        disabledElements.Node("Element" + std::to_string(e));
+    }
+    view->m_tfSelectedElementalParent = selectedElements;
+    view->m_tfDisableElementalParent = disabledElements;
+    csTreeBuilder ranks = b.Node("Ranks");
+    for (size_t i = 0; i < view->m_tglRanks.size(); ++i) {
+        view->m_tglRanks[i] = ranks.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
+        view->m_tglRanks[i]->SetIsOnWithoutNotify(true);
+    }
+    view->m_tglLock = b.Toggle("Lock", &csOperatorequipUpgradeview::OnClickedLock);
+    view->m_objAlim200 = Hidden(b.Node("Alim200"));
+    b.Button("Autoselect", &csOperatorequipUpgradeview::OnClickedAutoselect);
+    b.Button("Levelup", &csOperatorequipUpgradeview::OnClickedLevelup);
+    b.Button("Exit", &csOperatorequipUpgradeview::OnClickedExit);
     return b;
 }
 
@@ -429,6 +537,8 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
     csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);
     csUITemplates::Register(csOperatorSetting::kRankupResultPath, BuildRankupResult);
+    csUITemplates::Register(csOperatorequipUpgradeview::kRowTemplatePath, BuildUpgraderow);
+    csUITemplates::Register(csOperatorequipUpgradeview::kTemplatePath, BuildEquipUpgradeview);
     csUITemplates::Register(csChangeoperatorView::kIconTemplatePath, BuildChangeoperatoricon);
     csUITemplates::Register(csChangeoperatorView::kTemplatePath, BuildChangeoperatorView);
     csUITemplates::Register(csPublicEssencepopup::kTemplatePath, BuildPublicEssencepopup);
