@@ -89,6 +89,8 @@ public:
     virtual void FinishHealOperator(int32_t /*bed*/, int32_t /*myoperatorindex*/) {}
     // The inventory re-lists its current category the next time it is shown (its REFRESH).
     virtual void SetInventoryRefresh() {}
+    // Activates lobby window n again (a list opened over it closed).
+    virtual void ReshowWindow(int32_t /*n*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

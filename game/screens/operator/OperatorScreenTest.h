@@ -55,6 +55,8 @@ public:
     void HideMarketplanetBuypopup() override { calls.push_back("HideMarketplanetBuypopup"); }
     void ReloadPartslist() override { calls.push_back("ReloadPartslist"); }
     void SetInventoryRefresh() override { calls.push_back("SetInventoryRefresh"); }
+    void ReshowWindow(int32_t n) override { calls.push_back("ReshowWindow " + std::to_string(n)); }
+    void SetLobbyData() override { calls.push_back("SetLobbyData"); }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call;

@@ -23,6 +23,7 @@
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
 #include "game/screens/operator/csOperatorequipitem.h"
+#include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/operator/csTeamSkillbox.h"
@@ -467,6 +468,51 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     return b;
 }
 
+// The list: the grid (its child 0's child 0 holds the rows), the counts, the healing tag, the four
+// sort buttons with their arrows and the two element-icon sets, heal start and exit.
+GameObject* BuildOperatorlist(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorlist");
+    Hidden(b);
+    auto* list = b.Target<csOperatorlist>();
+    list->m_pfItemicon[0] = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    list->m_pfUnitlistitem[0] = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOctagonlist);
+    list->m_pfOperatorsetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
+    csTreeBuilder grid = b.Node("Operatorlist");
+    grid.Node("Scroll").Node("Content");
+    list->m_objOperatorlist = grid;
+    csTreeBuilder tag = b.Node("Healingtag");
+    list->m_strHealingcount = tag.Label("Healingcount");
+    tag.Button("Healstart", &csOperatorlist::OnClickedHealstart);
+    list->m_objHealingtag = Hidden(tag);
+    list->m_strOperatorcount = b.Label("Operatorcount");
+    const auto sort = [&](const char* name, void (csOperatorlist::*fn)(), size_t arrow) -> GameObject* {
+        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
+        at.Label("Label");
+        csTreeBuilder selected = at.Node("Selected");
+        selected.Label("Label");
+        if (arrow < 3) {
+            list->m_imgDisableSorticons[arrow] = at.Image("Arrow");
+            list->m_imgSelectedSorticons[arrow] = selected.Image("Arrow");
+        }
+        Hidden(selected);
+        return at;
+    };
+    list->m_btnSorts = {sort("Sortnumber", &csOperatorlist::OnClickedSortnumnber, 0),
+                        sort("Sortlevel", &csOperatorlist::OnClickedSortlevel, 1),
+                        sort("Sorttier", &csOperatorlist::OnClickedSorttier, 2),
+                        sort("Sortelemental", &csOperatorlist::OnClickedSortelemental, 3)};
+    csTreeBuilder selectedElements = b.Node("SelectedElemental");
+    csTreeBuilder disabledElements = b.Node("DisableElemental");
+    for (int32_t e = 1; e <= 5; ++e) {
+        selectedElements.Node("Element" + std::to_string(e));
+        disabledElements.Node("Element" + std::to_string(e));
+    }
+    list->m_tfSelectedElementalParent = selectedElements;
+    list->m_tfDisableElementalParent = disabledElements;
+    b.Button("Exit", &csOperatorlist::OnClickExit);
+    return b;
+}
+
 // The icon, the new rank label, the level limit and attack texts, the figure with its speech.
 GameObject* BuildRankupResult(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankupResult");
@@ -543,4 +589,5 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csChangeoperatorView::kTemplatePath, BuildChangeoperatorView);
     csUITemplates::Register(csPublicEssencepopup::kTemplatePath, BuildPublicEssencepopup);
     csUITemplates::Register(csOperatorSetting::kTemplatePath, BuildOperatorSetting);
+    csUITemplates::Register(csOperatorlist::kTemplatePath, BuildOperatorlist);
 }
