@@ -194,8 +194,7 @@ TEST_F(csOperatorlistTest, HealStartLaysTheCheckedIntoBeds) {
     ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_HEALING_SET_OPERATORS(
         proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
     EXPECT_EQ(sent.m_iOperatorcount, 2);
-    EXPECT_EQ(sent.m_iOperator,
-              (std::vector<int32_t>{501, 503}));  // grid order
+    EXPECT_EQ(sent.m_iOperator, (std::vector<int32_t>{501, 503}));  // grid order
     EXPECT_EQ(um->m_hashMyhealoperators.at(503).m_iSlotindex, 1);
     EXPECT_EQ(um->m_hashMyhealtables.at(0).m_iOperatorindex, 501);
     EXPECT_EQ(um->m_iNewquestcount[0], 4);
