@@ -177,6 +177,12 @@ TEST_F(csOperatorSettingAwaken, RecruitmentNeedsTheEssenceAndShowsTheNewOperator
     EXPECT_TRUE(received);
 }
 
+TEST_F(csOperatorSettingAwaken, MentalButtonOpensTheLobbysRecoveryScreen) {
+    csOperatorSetting* view = Open();
+    ASSERT_TRUE(Press(view, "Content/Mentalplus"));
+    EXPECT_EQ(hub->Count("ShowMentalplusView"), 1);
+}
+
 // Ranks C, S+, SS; market rows 11 (S+), 12 (SS) and 13 with an empty rank.
 class csOperatorSettingRankmarket : public csOperatorSettingAwaken {
 protected:
