@@ -177,6 +177,20 @@ TEST_F(csOperatorSettingAwaken, RecruitmentNeedsTheEssenceAndShowsTheNewOperator
     EXPECT_TRUE(received);
 }
 
+TEST_F(csOperatorSettingAwaken, AReplyNamingAnotherOperatorDoesNotOverwriteIt) {
+    OwnOperator(Operator(502, 4, u"SS", 40));
+    csOperatorSetting* view = Open();
+    ZGS_OPERATOR_AWAKEN_SUCC_U rec;
+    rec.m_iOperator = 502;
+    rec.m_iAwakenstep = 1;
+    std::vector<PacketEntry> replies{testkit::Reply(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U, rec)};
+    EXPECT_TRUE(view->ProcessOperatorAwaken(replies));
+    const ZGS_MYOPERATOR& other = um->m_hashMyoperators.at(502);
+    EXPECT_EQ(other.m_iOperatorindex, 4);  // still itself, now awakened
+    EXPECT_EQ(other.m_strRank, u"SS");
+    EXPECT_EQ(other.m_iAwaken, 1);
+}
+
 TEST_F(csOperatorSettingAwaken, MentalButtonOpensTheLobbysRecoveryScreen) {
     csOperatorSetting* view = Open();
     ASSERT_TRUE(Press(view, "Content/Mentalplus"));
