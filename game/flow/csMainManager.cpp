@@ -18,6 +18,7 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/lobby/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/state/csResumeSnapshot.h"
@@ -354,7 +355,7 @@ eng::Task csMainManager::CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record) {
 
 bool csMainManager::IsShowOtherpopup() const {
     return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE ||
-           csSpaceshipRankupResult::INSTANCE;
+           csSpaceshipRankupResult::INSTANCE || csOperatorRankupResult::INSTANCE;
 }
 
 bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {

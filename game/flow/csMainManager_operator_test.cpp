@@ -9,10 +9,15 @@
 #include "game/flow/csMainManager.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
+#include "game/screens/inventory/csInventory.h"
+#include "game/screens/inventory/csInventoryTemplates.h"
+#include "game/screens/inventory/csItempopup.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/OperatorScreenTest.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessageitempopup.h"
 
 namespace {
@@ -99,6 +104,31 @@ TEST_F(GotoOperatorSetting, BlockingPopupsIncludeTheNeedItemPopup) {
     csMessageitempopup::ShowNeeditemPopup("short", {{7, 1000}});
     stepper.Step(1);  // the popup files itself when it starts
     EXPECT_TRUE(main->IsShowOtherpopup());
+}
+
+TEST_F(GotoOperatorSetting, BlockingPopupsIncludeAnOpenRankupResult) {
+    lobbyScene->SetActive(true);
+    auto* result = Make<csOperatorRankupResult>(csOperatorSetting::kRankupResultPath, scene.canvas);
+    stepper.Step(1);
+    EXPECT_TRUE(main->IsShowOtherpopup());
+    ASSERT_TRUE(Press(result, "Exit"));
+    stepper.Step(1);
+    EXPECT_FALSE(main->IsShowOtherpopup());
+}
+
+TEST_F(GotoOperatorSetting, TheItemPopupOfAShortcutIsTheInventorys) {
+    lobbyScene->SetActive(true);
+    RegisterInventoryTemplates();
+    auto* inventory = Make<csInventory>(csInventory::kTemplate, scene.canvas);
+    ASSERT_NE(inventory, nullptr);
+    Own(101, 4);
+    auto* shortcut = eng::GameObject::CreateUI("Shortcut", scene.canvas)->AddComponent<csItemshortcut>();
+    shortcut->InitItemshortcut(101, nullptr);
+    shortcut->OnClickedItem();
+    ASSERT_NE(csItempopup::INSTANCE.get(), nullptr);
+    const auto* popup = csItempopup::INSTANCE->GetComponent<csItempopup>();
+    EXPECT_EQ(popup->m_iItemindex, 101);
+    EXPECT_EQ(popup->m_iCount, 4);
 }
 
 TEST_F(GotoOperatorSetting, ATutorialStepMustBeAheadOfTheOneStarted) {

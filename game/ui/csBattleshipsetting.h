@@ -10,6 +10,7 @@
 #include "game/ui/csUIView.h"
 
 class csTeamsetting;
+struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 
 class csBattleshipsetting : public csUIView {
@@ -42,4 +43,6 @@ public:
     // Redraws the icon of that part in its parts list tab (the lock mark).
     virtual void ChangeLockParts(const ZGS_MYPART& record);
     virtual void RefereshMyteam();
+    // Redraws that operator's icons in its lists and team slots (a recruited operator).
+    virtual void RefreshOperator(const ZGS_MYOPERATOR& /*record*/) {}
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -14,6 +15,7 @@ class GameObject;
 
 class csBattleshipsetting;
 class csPartsViewBase;
+struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
 
@@ -85,6 +87,27 @@ public:
     virtual eng::GameObject* Starteffect() { return nullptr; }
     // Redraws the fleet-energy gauges (the open briefing's fleet bar among them).
     virtual void RefreshFleetenergy() {}
+    // ---- operator recruitment, healing selection and the lead picker ----
+    // Operators recruited since the lobby was shown (recruitment appends, the operator list takes
+    // them back out); none without a lobby.
+    virtual std::vector<ZGS_MYOPERATOR>* Addoperators() { return nullptr; }
+    // The invasion screen is shown (it reads the lead request's reply itself).
+    virtual bool InvasionViewActive() const { return false; }
+    // The mental-recovery screen for the operator, hiding the opener while shown.
+    virtual void ShowMentalplusView(eng::GameObject* /*opener*/, const ZGS_MYOPERATOR& /*record*/) {}
+    // The planet market's buy popup for the row `marketindex` of market `markettype`; it hands
+    // its first reply back to the opener (ProcessBuyMymarketplanetItem). Hide closes it.
+    virtual void ShowMarketplanetBuypopup(eng::GameObject* /*opener*/, int32_t /*marketindex*/,
+                                          int32_t /*markettype*/, int32_t /*userdata*/) {}
+    virtual void HideMarketplanetBuypopup() {}
+    // The fleet hub: redraws the team panels and reloads an open parts list.
+    virtual void ReloadPartslist() {}
+    // An operator left its bed: every active operator list of the fleet hub is told.
+    virtual void FinishHealOperator(int32_t /*bed*/, int32_t /*myoperatorindex*/) {}
+    // The inventory re-lists its current category the next time it is shown (its REFRESH).
+    virtual void SetInventoryRefresh() {}
+    // Activates lobby window n again (a list opened over it closed).
+    virtual void ReshowWindow(int32_t /*n*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/protocol/zgsOwned.h"
 #include "game/ui/csLobbyHub.h"
 
 namespace eng {
@@ -183,6 +184,31 @@ public:
     int32_t m_iMailRefreshes = 0;
     int32_t m_iUserlevelRefreshes = 0;
     int32_t m_iAttendanceRefreshes = 0;
+    // ---- operator recruitment, healing and the lead picker (csMainLobby_operator.cpp) ----
+    std::vector<ZGS_MYOPERATOR> m_arrAddoperators;  // recruited since the lobby was shown
+    // The fleet hub's two operator lists (0 manage, 1 healing selection), set by their maker;
+    // FinishHealOperator tells each active one by name.
+    std::array<eng::Ref<eng::GameObject>, 2> m_Operatorlists;
+    std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &m_arrAddoperators; }
+    bool InvasionViewActive() const override;
+    void FinishHealOperator(int32_t bed, int32_t myoperatorindex) override;
+    void ReloadPartslist() override;
+    // The mental-recovery screen and the market's buy popup come with their screens: the
+    // openings are counted and the last purchase asked for kept.
+    void ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) override;
+    void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
+                                  int32_t userdata) override;
+    void HideMarketplanetBuypopup() override { ++m_iBuypopupHides; }
+    // The inventory window is not held by the lobby yet: the requests are counted.
+    void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }
+    int32_t m_iInventoryRefreshes = 0;
+    // The lobby windows are not held here yet: the last window asked for is kept.
+    void ReshowWindow(int32_t n) override { m_iReshownwindow = n; }
+    int32_t m_iReshownwindow = -1;
+    int32_t m_iMentalplusopened = 0;
+    int32_t m_iBuypopupopened = 0;
+    int32_t m_iBuypopupHides = 0;
+    int32_t m_iLastBuypopupindex = 0;
 
 private:
     eng::Task CoPrepare();

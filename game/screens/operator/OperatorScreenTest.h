@@ -42,6 +42,21 @@ public:
         calls.push_back("ShowOperatorView");
     }
     void ShowLobbyeditView(eng::GameObject*) override { calls.push_back("ShowLobbyeditView"); }
+    std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &added; }
+    bool InvasionViewActive() const override { return invasion; }
+    void ShowMentalplusView(eng::GameObject*, const ZGS_MYOPERATOR&) override {
+        calls.push_back("ShowMentalplusView");
+    }
+    void ShowMarketplanetBuypopup(eng::GameObject*, int32_t marketindex, int32_t markettype,
+                                  int32_t userdata) override {
+        calls.push_back("ShowMarketplanetBuypopup " + std::to_string(marketindex) + " " +
+                        std::to_string(markettype) + " " + std::to_string(userdata));
+    }
+    void HideMarketplanetBuypopup() override { calls.push_back("HideMarketplanetBuypopup"); }
+    void ReloadPartslist() override { calls.push_back("ReloadPartslist"); }
+    void SetInventoryRefresh() override { calls.push_back("SetInventoryRefresh"); }
+    void ReshowWindow(int32_t n) override { calls.push_back("ReshowWindow " + std::to_string(n)); }
+    void SetLobbyData() override { calls.push_back("SetLobbyData"); }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call;
@@ -50,6 +65,8 @@ public:
 
     eng::GameObject* canvas = nullptr;
     std::vector<std::string> calls;
+    std::vector<ZGS_MYOPERATOR> added;  // the lobby's recruited operators
+    bool invasion = false;              // what InvasionViewActive answers
 };
 
 inline ZGS_MYOPERATOR Operator(int32_t uniq, int32_t kind, std::u16string_view rank, int32_t level) {

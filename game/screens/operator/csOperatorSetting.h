@@ -23,6 +23,7 @@ class csBattleshipsetting;
 class csOperatorInfo;
 class csOperatorequipChangeview;
 class csOperatorequipinfo;
+class csOperatorRankupResult;
 class csSkillbox;
 struct jsOperatorlevelupinfo;
 struct jsSpaceshipLevelupinfo;
@@ -148,6 +149,24 @@ public:
     void OnClickedSetsenior();
     void ProcessSetSenioroperator(std::vector<PacketEntry>& replies);
 
+    // ---- awakening, recruitment, mental recovery and rank purchase (csOperatorSetting_awaken.cpp) ----
+    static constexpr int32_t kRankmarket = 4;  // market type of the rank purchase
+    // Next awakening step of an owned operator, or recruitment of a kind not owned.
+    void OnClickedAwaken();
+    void OnPointerdownAwaken();
+    void OnPointerupAwaken();
+    void OnClickedMentalplus();
+    // Buys the next rank through the planet market's buy popup; nothing at the last rank.
+    void OnClickedMarketplanetitem();
+    // The buy popup's first reply; the popup is hidden in every case.
+    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    bool ProcessOperatorAwaken(std::vector<PacketEntry>& replies);
+    bool ProcessBuyOperator(std::vector<PacketEntry>& replies);
+    // The rank after the operator's in the level-up rows; empty at the last rank or for a rank the
+    // rows lack.
+    std::string NextRank() const;
+    eng::Ref<csOperatorRankupResult> m_RankupResult;  // the open rank-up result, if any
+
     // ---- rules ----
     // The skin slot a record shows: its stored skin for the lead operator (1..17 as they are; an
     // item number above 18 by the item's skin group), else 0; a value that names no button, 0.
@@ -189,6 +208,11 @@ private:
     eng::Task CoSkinselected(int32_t slot);
     eng::Task CoSkinscroll();
     eng::Task CoSetSenioroperator(bool on, int32_t myoperatorindex, int32_t skin);
+    eng::Task CoOperatorAwaken(int32_t step);
+    eng::Task CoBuyOperator();
+    eng::Task CoHoldAwaken();
+    eng::Task CoAwakenEffect();
+    void ShowRankupResult(const ZGS_MYOPERATOR& record);
 
     bool m_bLeadasked = false;  // the toggle state the running lead request asked for
 };

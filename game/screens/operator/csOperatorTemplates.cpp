@@ -8,19 +8,28 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/operator/csChangeoperatorView.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
 #include "game/screens/operator/csOperatorequipitem.h"
+#include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/operator/csTeamSkillbox.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -216,6 +225,111 @@ GameObject* BuildEquipinfo(GameObject* parent) {
     return b;
 }
 
+// One grid row of the upgrade screen: six cells, each an icon object (child 0) with its lock mark,
+// worn-by group and chosen mark.
+GameObject* BuildUpgraderow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipupgradeitems");
+    auto* row = b.Target<csInventoryitems>();
+    for (int32_t i = 0; i < csOperatorequipUpgradeview::kCells; ++i) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
+        cell.Add<csItem>();
+        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
+        csTreeBuilder icon = cell.Node("Item");
+        WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+        Hidden(icon.Node("lock2"));
+        csTreeBuilder worn = icon.Node("Equiped");
+        csOperatoricon::Build(worn)->SetName("Operatoricon");
+        Hidden(worn);
+        Hidden(icon.Node("Select"));
+        Hidden(icon);
+        row->m_objItems.emplace_back(cell.obj());
+    }
+    return b;
+}
+
+GameObject* BuildEquipUpgradeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipUpgradeview");
+    Hidden(b);
+    auto* view = b.Target<csOperatorequipUpgradeview>();
+    view->m_bHideback = true;
+    // The info block of the panel.
+    csTreeBuilder icon = b.Node("Equipicon");
+    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+    view->m_objEquipicon = icon;
+    view->m_strEquipname = b.Label("Name");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgElemental = b.Image("Elemental");
+    view->m_strLevel = b.Label("Level");
+    csTreeBuilder stats = b.Node("Stats");
+    view->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
+    view->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
+    view->m_strSkillboostname = b.Label("Skillboostname");
+    view->m_strSkillboostcontent = b.Label("Skillboostcontent");
+    csTreeBuilder worn = b.Node("Equiped");
+    csOperatoricon::Build(worn);
+    view->m_objEquiped = Hidden(worn);
+    view->m_strCurlevel = b.Label("Curlevel");
+    view->m_strNextlevel = b.Label("Nextlevel");
+    view->m_sldExp = PlainSlider(b, "Exp");
+    view->m_strExp = b.Label("Exptext");
+    view->m_imgBoostOperator = b.Image("BoostOperator");
+    view->m_imgBoostSkill = b.Image("BoostSkill");
+    // The preview.
+    view->m_sldNextexp = PlainSlider(b, "Nextexp");
+    view->m_objExpfill = b.Node("Expfill");
+    csTreeBuilder next = b.Node("Nextstats");
+    view->m_strNextStats = {next.Label("Attack"), next.Label("HP"), next.Label("Armor")};
+    view->m_objArrows = {Hidden(next.Node("Arrow0")), Hidden(next.Node("Arrow1"))};
+    view->m_objLevelup = Hidden(b.Node("Levelupeffect"));
+    // The grid and the chips over its first cells.
+    view->m_pfEssenceitems =
+        eng::Resources::Load<eng::ObjectTemplate>(csOperatorequipUpgradeview::kRowTemplatePath);
+    view->m_tfItemlist = b.Node("Itemlist");
+    csTreeBuilder chips = b.Node("Chips");
+    for (int32_t i = 0; i < opequip::kChipslots; ++i) {
+        csTreeBuilder chip = chips.At(
+            chips.Button("Chip" + std::to_string(i), &csOperatorequipUpgradeview::OnClickedPlusitemchip, i));
+        chip.Node("Count").Label("Text");
+        Hidden(chip.Node("Select"));
+        chip.Button("Minus", &csOperatorequipUpgradeview::OnClickedMinusitemchip, i);
+        view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
+    }
+    // Sort buttons: label, arrow (child 1), and the selected look whose child 2 is its arrow.
+    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) -> GameObject* {
+        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
+        at.Label("Label");
+        at.Image("Arrow");
+        csTreeBuilder selected = at.Node("Selected");
+        selected.Image("Back");
+        selected.Label("Label");
+        selected.Image("Arrow");
+        return at;
+    };
+    view->m_btnSorts = {sort("Sortnumber", &csOperatorequipUpgradeview::OnClickedSortnumnber),
+                        sort("Sortlevel", &csOperatorequipUpgradeview::OnClickedSortlevel),
+                        sort("Sorttier", &csOperatorequipUpgradeview::OnClickedSorttier),
+                        sort("Sortelemental", &csOperatorequipUpgradeview::OnClickedSortelemental)};
+    csTreeBuilder selectedElements = b.Node("SelectedElemental");
+    csTreeBuilder disabledElements = b.Node("DisableElemental");
+    for (int32_t e = 1; e <= 5; ++e) {
+        selectedElements.Node("Element" + std::to_string(e));
+        disabledElements.Node("Element" + std::to_string(e));
+    }
+    view->m_tfSelectedElementalParent = selectedElements;
+    view->m_tfDisableElementalParent = disabledElements;
+    csTreeBuilder ranks = b.Node("Ranks");
+    for (size_t i = 0; i < view->m_tglRanks.size(); ++i) {
+        view->m_tglRanks[i] = ranks.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
+        view->m_tglRanks[i]->SetIsOnWithoutNotify(true);
+    }
+    view->m_tglLock = b.Toggle("Lock", &csOperatorequipUpgradeview::OnClickedLock);
+    view->m_objAlim200 = Hidden(b.Node("Alim200"));
+    b.Button("Autoselect", &csOperatorequipUpgradeview::OnClickedAutoselect);
+    b.Button("Levelup", &csOperatorequipUpgradeview::OnClickedLevelup);
+    b.Button("Exit", &csOperatorequipUpgradeview::OnClickedExit);
+    return b;
+}
+
 GameObject* BuildEquipChangeview(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipChangeview");
     Hidden(b);
@@ -295,7 +409,10 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     enable.Image("Image");
     view->m_btnRankup = rankup;
 
-    csTreeBuilder awaken = content.At(content.Button("Awaken"));
+    csTreeBuilder awaken = content.At(content.Button("Awaken", &csOperatorSetting::OnClickedAwaken));
+    auto* awakenhold = awaken.Add<csHoldrelay>();
+    awaken.On(awakenhold->onDown, &csOperatorSetting::OnPointerdownAwaken);
+    awaken.On(awakenhold->onUp, &csOperatorSetting::OnPointerupAwaken);
     awaken.Node("enable").Label("text");
     awaken.Label("text");
     Hidden(awaken.Node("alimicon"));
@@ -327,7 +444,10 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     view->m_objLevelup = Hidden(content.Node("Levelup"));
     view->m_objAwakenup = Hidden(content.Node("Awakenup"));
     view->m_strEquiplock = content.Label("Equiplock");
-    view->m_objMarketplanetitem = content.Node("Marketplanetitem");
+    csTreeBuilder market = content.Node("Marketplanetitem");
+    market.Button("Buy", &csOperatorSetting::OnClickedMarketplanetitem);
+    view->m_objMarketplanetitem = market;
+    content.Button("Mentalplus", &csOperatorSetting::OnClickedMentalplus);
     content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
     content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
     content.Button("Log", &csOperatorSetting::OnClickedLog);
@@ -348,6 +468,109 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     return b;
 }
 
+// The list: the grid (its child 0's child 0 holds the rows), the counts, the healing tag, the four
+// sort buttons with their arrows and the two element-icon sets, heal start and exit.
+GameObject* BuildOperatorlist(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorlist");
+    Hidden(b);
+    auto* list = b.Target<csOperatorlist>();
+    list->m_pfItemicon[0] = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    list->m_pfUnitlistitem[0] = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOctagonlist);
+    list->m_pfOperatorsetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
+    csTreeBuilder grid = b.Node("Operatorlist");
+    grid.Node("Scroll").Node("Content");
+    list->m_objOperatorlist = grid;
+    csTreeBuilder tag = b.Node("Healingtag");
+    list->m_strHealingcount = tag.Label("Healingcount");
+    tag.Button("Healstart", &csOperatorlist::OnClickedHealstart);
+    list->m_objHealingtag = Hidden(tag);
+    list->m_strOperatorcount = b.Label("Operatorcount");
+    const auto sort = [&](const char* name, void (csOperatorlist::*fn)(), size_t arrow) -> GameObject* {
+        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
+        at.Label("Label");
+        csTreeBuilder selected = at.Node("Selected");
+        selected.Label("Label");
+        if (arrow < 3) {
+            list->m_imgDisableSorticons[arrow] = at.Image("Arrow");
+            list->m_imgSelectedSorticons[arrow] = selected.Image("Arrow");
+        }
+        Hidden(selected);
+        return at;
+    };
+    list->m_btnSorts = {sort("Sortnumber", &csOperatorlist::OnClickedSortnumnber, 0),
+                        sort("Sortlevel", &csOperatorlist::OnClickedSortlevel, 1),
+                        sort("Sorttier", &csOperatorlist::OnClickedSorttier, 2),
+                        sort("Sortelemental", &csOperatorlist::OnClickedSortelemental, 3)};
+    csTreeBuilder selectedElements = b.Node("SelectedElemental");
+    csTreeBuilder disabledElements = b.Node("DisableElemental");
+    for (int32_t e = 1; e <= 5; ++e) {
+        selectedElements.Node("Element" + std::to_string(e));
+        disabledElements.Node("Element" + std::to_string(e));
+    }
+    list->m_tfSelectedElementalParent = selectedElements;
+    list->m_tfDisableElementalParent = disabledElements;
+    b.Button("Exit", &csOperatorlist::OnClickExit);
+    return b;
+}
+
+// The icon, the new rank label, the level limit and attack texts, the figure with its speech.
+GameObject* BuildRankupResult(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankupResult");
+    auto* view = b.Target<csOperatorRankupResult>();
+    const auto* icon = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    if (GameObject* obj = icon != nullptr ? eng::Instantiate(icon, b) : nullptr) {
+        obj->SetName("Operatoricon");
+        view->m_Operatoricon = obj->GetComponent<csOperatoricon>();
+    }
+    view->m_strRightLevellimit = b.Label("Levellimit");
+    view->m_strRightAttackbonus = b.Label("Attackbonus");
+    view->m_imgRightRank = b.Image("Rank");
+    csTreeBuilder sd = b.Node("SDOperator");
+    sd.Node("Figure").Add<eng::SkeletonGraphic>();
+    sd.Node("Speech").Label("Text");
+    view->m_objSDOperator = sd;
+    b.Button("Exit", &csOperatorRankupResult::OnClickExit);
+    return b;
+}
+
+GameObject* BuildPublicEssencepopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "PublicEssencepopup");
+    auto* view = b.Target<csPublicEssencepopup>();
+    view->m_strLeftcount = b.Label("Leftcount");
+    view->m_imgLefticon = b.Image("Lefticon");
+    view->m_strRightcount = b.Label("Rightcount");
+    view->m_imgRighticon = b.Image("Righticon");
+    view->m_sldItemcount = b.Slider("Itemcount", &csPublicEssencepopup::OnSliderChanged);
+    eng::InputField* input = b.Input("Input");
+    b.On(input->onEndEdit, &csPublicEssencepopup::OnInputend);
+    view->m_strInputtext = input;
+    b.Button("Plus", &csPublicEssencepopup::OnClickedPlus);
+    b.Button("Minus", &csPublicEssencepopup::OnClickedMinus);
+    b.Button("Change", &csPublicEssencepopup::OnClickedChange);
+    b.Button("Cancel", &csPublicEssencepopup::OnClickedCancel);
+    return b;
+}
+
+// The picker: the icons' container and the exit; one icon: image, marker (child 0), tap.
+GameObject* BuildChangeoperatorView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "ChangeoperatorView");
+    auto* view = b.Target<csChangeoperatorView>();
+    view->m_tfIconparent = b.Node("Iconparent");
+    view->m_pfOperatoricon =
+        eng::Resources::Load<eng::ObjectTemplate>(csChangeoperatorView::kIconTemplatePath);
+    b.Button("Exit", &csChangeoperatorView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildChangeoperatoricon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Changeoperatoricon");
+    b.Add<eng::Image>();
+    b.Target<csChangeoperatoricon>();
+    Hidden(b.Node("Selected"));
+    b.AsButton(&csChangeoperatoricon::OnClickedIcon);
+    return b;
+}
+
 }  // namespace
 
 void RegisterOperatorTemplates() {
@@ -359,5 +582,12 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csTeamSkillbox::kTemplatePath, BuildTeamSkillbox);
     csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
     csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);
+    csUITemplates::Register(csOperatorSetting::kRankupResultPath, BuildRankupResult);
+    csUITemplates::Register(csOperatorequipUpgradeview::kRowTemplatePath, BuildUpgraderow);
+    csUITemplates::Register(csOperatorequipUpgradeview::kTemplatePath, BuildEquipUpgradeview);
+    csUITemplates::Register(csChangeoperatorView::kIconTemplatePath, BuildChangeoperatoricon);
+    csUITemplates::Register(csChangeoperatorView::kTemplatePath, BuildChangeoperatorView);
+    csUITemplates::Register(csPublicEssencepopup::kTemplatePath, BuildPublicEssencepopup);
     csUITemplates::Register(csOperatorSetting::kTemplatePath, BuildOperatorSetting);
+    csUITemplates::Register(csOperatorlist::kTemplatePath, BuildOperatorlist);
 }

@@ -1,0 +1,34 @@
+// What the operator screens ask of the lobby: the recruited operators, the invasion screen's
+// state, the healing news for the fleet hub's operator lists and the fleet hub's parts reload.
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csBattleshipsetting.h"
+
+bool csMainLobby::InvasionViewActive() const {
+    const eng::GameObject* view = m_InvasionView.get();
+    return view != nullptr && view->activeInHierarchy();
+}
+
+void csMainLobby::FinishHealOperator(int32_t /*bed*/, int32_t myoperatorindex) {
+    for (const auto& list : m_Operatorlists)
+        if (eng::GameObject* obj = list.get(); obj != nullptr && obj->activeInHierarchy())
+            eng::SendMessage(obj, "FinishHealOperator", static_cast<int>(myoperatorindex));
+}
+
+void csMainLobby::ReloadPartslist() {
+    if (csBattleshipsetting* fleet = m_BattleshipSetting.get()) {
+        fleet->SetAllTeamsettings();
+        fleet->ReloadPartslist();
+    }
+}
+
+void csMainLobby::ShowMentalplusView(eng::GameObject* /*opener*/, const ZGS_MYOPERATOR& /*record*/) {
+    ++m_iMentalplusopened;
+}
+
+void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* /*opener*/, int32_t marketindex,
+                                           int32_t /*markettype*/, int32_t /*userdata*/) {
+    ++m_iBuypopupopened;
+    m_iLastBuypopupindex = marketindex;
+}

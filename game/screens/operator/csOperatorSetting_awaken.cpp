@@ -1,0 +1,297 @@
+// The awaken button (next awakening step, or recruitment of a kind not owned), its hold repeat,
+// the mental-recovery button and the purchase of the next rank through the planet market.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/screens/operator/csKeptpopup.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csOperatorrecvPopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+const jsOperatorawaken* AwakenRow(int32_t step) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return nullptr;
+    const auto it = db->m_hashOperatorAwakens.find(step);
+    return it != db->m_hashOperatorAwakens.end() ? it->second.get() : nullptr;
+}
+
+int64_t Essence(int32_t operatorindex) {
+    return csIcon::Owned(csOperatorSetting::kEssencebase + operatorindex);
+}
+
+void StoreItem(csUserManager& user, const ZGS_MYITEM& item) { user.m_hashMyitems[item.m_iItemindex] = item; }
+
+void CopyQuestcounts(csUserManager& user, const ZgsQuestcounts& counts) {
+    for (size_t i = 0; i < counts.size() && i < user.m_iNewquestcount.size(); ++i)
+        if (counts[i] >= 1) user.m_iNewquestcount[i] = counts[i];
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+}
+
+proto::Payload PayloadOf(const PacketEntry& r) {
+    return proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size());
+}
+
+}  // namespace
+
+// ---- awaken button ----
+
+void csOperatorSetting::OnClickedAwaken() {
+    if (m_bLevelupbusy || m_bAwakenbusy) return;
+    if (m_lpOperator.m_iUniqindex != 0) {
+        // The server judges the essence; the button only needs a next step.
+        const jsOperatorawaken* row = AwakenRow(m_lpOperator.m_iAwaken + 1);
+        if (row == nullptr) return;
+        m_bAwakenbusy = true;
+        StartCoroutine(CoOperatorAwaken(row->STEP), "CoOperatorAwaken");
+        return;
+    }
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr || m_lpOperator.m_iOperatorindex <= 0) return;
+    if (Essence(m_lpOperator.m_iOperatorindex) < db->m_iPickoveresse) return;
+    StartCoroutine(CoBuyOperator(), "CoBuyOperator");
+}
+
+void csOperatorSetting::OnPointerdownAwaken() {
+    m_bAwakenheld = true;
+    StopCoroutine("CoHoldAwaken");
+    StartCoroutine(CoHoldAwaken(), "CoHoldAwaken");
+}
+
+void csOperatorSetting::OnPointerupAwaken() {
+    m_bAwakenheld = false;
+    StopCoroutine("CoHoldAwaken");
+}
+
+eng::Task csOperatorSetting::CoHoldAwaken() {
+    co_await eng::WaitSeconds(0.5f);
+    while (m_bAwakenheld) {
+        if (m_lpOperator.m_iUniqindex == 0) break;  // recruitment does not repeat
+        const jsOperatorawaken* row = AwakenRow(m_lpOperator.m_iAwaken + 1);
+        if (row == nullptr || Essence(m_lpOperator.m_iOperatorindex) < row->NEEDPIECES) break;
+        if (m_bAwakenbusy || m_bLevelupbusy) {  // a press's own request still runs
+            co_await eng::NextFrame();
+            continue;
+        }
+        m_bAwakenbusy = true;
+        StartCoroutine(CoOperatorAwaken(row->STEP), "CoOperatorAwaken");
+        while (m_bAwakenbusy) co_await eng::NextFrame();
+    }
+}
+
+eng::Task csOperatorSetting::CoOperatorAwaken(int32_t step) {
+    csBusyHold<csOperatorSetting> hold{this, &csOperatorSetting::m_bAwakenbusy};
+    const int32_t myoperator = m_lpOperator.m_iUniqindex;
+    bool awakened = false;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [myoperator, step](csNetworkManager& n) { return n.SendOperatorAwaken(myoperator, step); },
+        [this, &awakened](std::vector<PacketEntry>& replies) { awakened = ProcessOperatorAwaken(replies); },
+        {.overlayFrame = true, .firstOnly = true});
+    co_await request;
+    if (awakened) {
+        StopCoroutine("CoAwakenEffect");
+        StartCoroutine(CoAwakenEffect(), "CoAwakenEffect");
+    }
+    co_await eng::WaitSeconds(0.1f);
+}
+
+eng::Task csOperatorSetting::CoAwakenEffect() {
+    csIcon::SetActive(m_objAwakenup, false);
+    co_await eng::NextFrame();
+    csIcon::SetActive(m_objAwakenup, true);
+    co_await eng::WaitSeconds(0.5f);
+    csIcon::SetActive(m_objAwakenup, false);
+}
+
+bool csOperatorSetting::ProcessOperatorAwaken(std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return false;
+    const PacketEntry& r = replies.front();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U)) {
+        ZGS_OPERATOR_AWAKEN_SUCC_U rec;
+        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_SUCC_U(PayloadOf(r), rec)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return false;
+        }
+        m_lpOperator.m_iAwaken = rec.m_iAwakenstep;
+        eng::Device::Analytics().LogEvent(
+            eng::Format("OPERATORAWAKEN_{0}_{1}", m_lpOperator.m_iOperatorindex, rec.m_iAwakenstep),
+            {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
+             {"item_name", user->m_strNickname},
+             {"OPERATORINDEX", std::to_string(m_lpOperator.m_iOperatorindex)},
+             {"OPERATORAWAKEN", std::to_string(rec.m_iAwakenstep)}});
+        for (int32_t i = 0; i < rec.m_iItemcount && static_cast<size_t>(i) < rec.m_arrItems.size(); ++i)
+            StoreItem(*user, rec.m_arrItems[static_cast<size_t>(i)]);
+        // The shown record is filed only under its own number: a reply naming another operator
+        // must not overwrite that one with the shown operator's values.
+        if (rec.m_iOperator == m_lpOperator.m_iUniqindex) {
+            user->m_hashMyoperators[m_lpOperator.m_iUniqindex] = m_lpOperator;
+        } else if (const auto it = user->m_hashMyoperators.find(rec.m_iOperator);
+                   it != user->m_hashMyoperators.end()) {
+            it->second.m_iAwaken = rec.m_iAwakenstep;
+            user->RefreshOperator(it->second);
+        }
+        CopyQuestcounts(*user, rec.m_iNewquestcount);
+        const ZGS_MYOPERATOR shown = m_lpOperator;
+        user->RefreshOperator(shown);
+        InitOperatorSetting(shown, false, m_bFromteam, m_Battleshipsetting.get());
+        return true;
+    }
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_FAIL_U)) {
+        ZGS_OPERATOR_AWAKEN_FAIL_U rec;
+        const bool decoded = csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_FAIL_U(PayloadOf(r), rec);
+        if (!decoded || rec.m_iResult != 1) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    }
+    return false;
+}
+
+// ---- recruitment ----
+
+eng::Task csOperatorSetting::CoBuyOperator() {
+    const int32_t kind = m_lpOperator.m_iOperatorindex;
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([kind](csNetworkManager& n) { return n.SendBuyOperator(kind); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessBuyOperator(replies); },
+                               {.overlayFrame = true, .firstOnly = true});
+    co_await request;
+}
+
+bool csOperatorSetting::ProcessBuyOperator(std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return false;
+    const PacketEntry& r = replies.front();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_OPERATOR_SUCC_U)) {
+        ZGS_BUY_OPERATOR_SUCC_U rec;
+        // An operator without a number cannot be filed.
+        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_BUY_OPERATOR_SUCC_U(PayloadOf(r), rec) ||
+            rec.m_arrOperators[0].m_iUniqindex < 1) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return false;
+        }
+        StoreItem(*user, rec.m_arrCostitem[0]);
+        const ZGS_MYOPERATOR recruited = rec.m_arrOperators[0];
+        user->m_hashMyoperators[recruited.m_iUniqindex] = recruited;
+        InitOperatorSetting(recruited, true, m_bFromteam, m_Battleshipsetting.get());
+        user->RefreshOperator(recruited);
+        csLobbyHub* hub = csLobbyHub::CURRENT;
+        if (std::vector<ZGS_MYOPERATOR>* added = hub != nullptr ? hub->Addoperators() : nullptr)
+            added->push_back(recruited);
+        eng::GameObject* lobby =
+            csNavigator::CURRENT != nullptr ? csNavigator::CURRENT->LobbyRoot() : nullptr;
+        eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+        csOperatorrecvPopup::ShowOperatorrecvPopup(recruited.m_iOperatorindex,
+                                                   canvas != nullptr ? canvas->transform() : nullptr);
+        if (csBattleshipsetting* team = m_Battleshipsetting.get()) team->RefreshOperator(recruited);
+        return true;
+    }
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_OPERATOR_FAIL_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    return false;
+}
+
+// ---- mental recovery ----
+
+void csOperatorSetting::OnClickedMentalplus() {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowMentalplusView(gameObject(), m_lpOperator);
+}
+
+// ---- rank purchase ----
+
+std::string csOperatorSetting::NextRank() const {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return {};
+    const std::string rank = eng::Utf16ToUtf8(m_lpOperator.m_strRank);
+    const auto& rows = db->m_arrOperatorlevelupinfo;
+    for (size_t i = rows.size(); i-- > 0;)
+        if (rows[i] && rows[i]->RANKING == rank)
+            return i + 1 < rows.size() && rows[i + 1] ? rows[i + 1]->RANKING.value_or(std::string())
+                                                      : std::string();
+    return {};
+}
+
+void csOperatorSetting::OnClickedMarketplanetitem() {
+    const std::string next = NextRank();
+    // At the last rank there is no next one: an empty text must not match a market row.
+    if (next.empty()) return;
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const auto& market = db->m_hashMarketplanetcsvs[kRankmarket];
+    if (!market) return;
+    for (const auto& [index, row] : *market) {
+        if (!row) continue;
+        const auto item = row->find("ITEMINDEX");
+        if (item == row->end() || item->second != next) continue;
+        const auto number = row->find("INDEX");
+        const int32_t marketindex = number != row->end() ? inventory::ParseCount(number->second) : index;
+        if (csLobbyHub* hub = csLobbyHub::CURRENT)
+            hub->ShowMarketplanetBuypopup(gameObject(), marketindex, kRankmarket, m_lpOperator.m_iUniqindex);
+        return;
+    }
+}
+
+void csOperatorSetting::ProcessBuyMymarketplanetItem(const PacketEntry& r) {
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
+        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
+        const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(PayloadOf(r), rec)
+                                 ? rec.m_iResult
+                                 : 0;
+        const char* text = code == 3   ? "크리스탈이 부족합니다."
+                           : code == 2 ? "이미 보유한 아이템입니다."
+                           : code == 1 ? "품절되었습니다."
+                                       : csRequestTask::kFailText;
+        csMessagePopup::ShowPopup(text, false);
+    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
+        ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
+        csUserManager* user = csUserManager::INSTANCE.get();
+        const csJsondatas* db = csJsondatas::INSTANCE.get();
+        if (user != nullptr && db != nullptr &&
+            csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(PayloadOf(r), rec) &&
+            rec.m_iMarketplanettype == kRankmarket && !rec.m_arrOperators.empty() &&
+            rec.m_arrOperators.front().m_iUniqindex == m_lpOperator.m_iUniqindex &&
+            m_lpOperator.m_iUniqindex > 0) {
+            const ZGS_MYOPERATOR& bought = rec.m_arrOperators.front();
+            m_lpOperator.m_strRank = bought.m_strRank;
+            m_lpOperator.m_iLevel = db->GetOperatorLevel(bought.m_iOperatorindex,
+                                                         eng::Utf16ToUtf8(bought.m_strRank), bought.m_lExp);
+            const ZGS_MYOPERATOR record = m_lpOperator;
+            user->m_hashMyoperators[record.m_iUniqindex] = record;
+            user->RefreshOperator(record);
+            InitOperatorSetting(record, false, m_bFromteam, m_Battleshipsetting.get());
+            ShowRankupResult(record);
+        }
+    }
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
+}
+
+void csOperatorSetting::ShowRankupResult(const ZGS_MYOPERATOR& record) {
+    csOperatorRankupResult* result = ReuseKept(m_RankupResult, m_pfRankupResult.get(), gameObject());
+    if (result == nullptr) return;
+    eng::GameObject* popup = result->gameObject();
+    m_objChildpopup = popup;
+    popup->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    popup->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (eng::GameObject* canvas = csUIView::SceneCanvas())
+        if (eng::RectTransform* rt = popup->rectTransform(); rt && canvas->rectTransform())
+            rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
+    popup->SetActive(true);
+    result->InitRankupResult(record, this);
+}
