@@ -15,6 +15,7 @@ class csBattleshipsetting;
 class csPartsViewBase;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
+struct csUserinfoData;
 
 class csLobbyHub {
 public:
@@ -67,6 +68,20 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+
+    // ---- the community screens' calls ----
+    // The mail button's count from the user state's new-mail count.
+    virtual void RefreshMail() {}
+    // Another player's profile screen, from a decoded GET_USERINFO batch.
+    virtual void ShowUserinfo(const csUserinfoData& /*info*/) {}
+    // The full-screen in-game web view on an http(s) page.
+    virtual void ShowWebview(const std::string& /*url*/) {}
+    virtual void OnClickedEventquest() {}
+    // The home world's arena store and pickup gate (their own opening checks apply).
+    virtual void OnClickedPvpstore() {}
+    virtual void OnClickedPickupgate() {}
+    // True while the planet-invasion screen is open (it then carries the notice replies).
+    virtual bool IsInvasionShown() const { return false; }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -3,6 +3,8 @@
 //   "Prefabs/UI/Moneyhistoryview"   the money history (csMoneyhistoryView)
 //   "Prefabs/UI/Moneyhistoryitem"   one of its lines (csMoneyhistoryitem)
 //   "Prefabs/UI/CustomerQuestion"   the inquiry form (csCustomerQuestion)
+//   "Prefabs/UI/Maillistview"       the mailbox (csMaillistView) with its content panel;
+//   "Prefabs/UI/Mailitem"           its rows (csMailitem), "Prefabs/UI/Mailgameitem" reward icons
 
 namespace eng {
 class GameObject;
@@ -15,3 +17,7 @@ void RegisterCommunityTemplates();
 // None when the template or the opener is missing.
 eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener);
 eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener);
+
+// The lobby's screens, on the scene canvas with the opener (the lobby hub) as m_objHideBack,
+// initialised; none when the template or a canvas is missing.
+eng::GameObject* ShowMaillistView(eng::GameObject* opener);
