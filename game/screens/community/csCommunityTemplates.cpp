@@ -110,7 +110,8 @@ eng::GameObject* community::OpenOnCanvas(const char* path, eng::GameObject* open
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
     if (auto* rt = obj->rectTransform())
-        if (auto* crt = canvas != nullptr ? canvas->rectTransform() : nullptr) rt->SetSizeDelta(crt->sizeDelta());
+        if (auto* crt = canvas != nullptr ? canvas->rectTransform() : nullptr)
+            rt->SetSizeDelta(crt->sizeDelta());
     // Recorded, not hidden: the lobby hub's object holds the canvas the screen lies on.
     if (auto* view = obj->GetComponent<csUIView>()) view->m_objHideBack = opener;
     obj->SetActive(true);

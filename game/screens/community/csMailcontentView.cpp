@@ -26,10 +26,10 @@ void csMailcontentView::InitMailcontentView(csMaillistView* owner, int32_t maili
 }
 
 eng::Task csMailcontentView::CoGetMymailContent(int32_t mailindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [mailindex](csNetworkManager& n) { return n.SendGetMymailContent(mailindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessMailcontent(replies); },
-        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([mailindex](csNetworkManager& n) { return n.SendGetMymailContent(mailindex); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessMailcontent(replies); },
+                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
     co_await request;
 }
 
@@ -69,7 +69,8 @@ void csMailcontentView::ProcessMailcontent(const std::vector<PacketEntry>& repli
         if (eng::GameObject* badge = icon->GetChild(0)) {
             badge->SetActive(true);
             if (eng::GameObject* label = badge->GetChild(0))
-                if (auto* text = label->GetComponent<eng::Text>()) text->SetText(eng::Format("{0:#,###}", count));
+                if (auto* text = label->GetComponent<eng::Text>())
+                    text->SetText(eng::Format("{0:#,###}", count));
         }
     }
 }

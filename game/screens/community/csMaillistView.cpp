@@ -118,8 +118,8 @@ std::vector<csMailitem*> csMaillistView::Rows() const {
 
 void csMaillistView::RefreshCount() {
     const std::vector<csMailitem*> rows = Rows();
-    const auto unreceived =
-        static_cast<int32_t>(std::count_if(rows.begin(), rows.end(), [](csMailitem* r) { return !r->ISCHECK(); }));
+    const auto unreceived = static_cast<int32_t>(
+        std::count_if(rows.begin(), rows.end(), [](csMailitem* r) { return !r->ISCHECK(); }));
     community::SetText(m_strMailcount, CountText(unreceived, static_cast<int32_t>(rows.size())));
     if (eng::GameObject* all = m_btnRecvall.get())
         if (eng::GameObject* marker = all->GetChild(0)) marker->SetActive(unreceived == 0);
@@ -259,10 +259,10 @@ void csMaillistView::ProcessRecvmail(const std::vector<PacketEntry>& replies, cs
 }
 
 eng::Task csMaillistView::CoRecvallmail() {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRecvallmail(replies); },
-        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessRecvallmail(replies); },
+                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
     co_await request;
 }
 
@@ -312,10 +312,10 @@ void csMaillistView::ProcessDelmail(const std::vector<PacketEntry>& replies, csM
 }
 
 eng::Task csMaillistView::CoDelallmail() {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendSetMymailDelall(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessDelallmail(replies); },
-        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([](csNetworkManager& n) { return n.SendSetMymailDelall(); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessDelallmail(replies); },
+                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
     co_await request;
 }
 

@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::Text> m_strSendnick;
     eng::Ref<eng::Text> m_strTitle;
     eng::Ref<eng::Text> m_strDate;
-    eng::Ref<eng::Button> m_btnRecv;  // child "Recvcomplete"
+    eng::Ref<eng::Button> m_btnRecv;                     // child "Recvcomplete"
     std::array<eng::Ref<eng::GameObject>, 2> m_objBack;  // [0] not received, [1] received
     ZGS_MYMAIL m_Mailinfo;
     eng::Ref<csMaillistView> m_Maillist;
