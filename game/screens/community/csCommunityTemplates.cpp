@@ -134,4 +134,5 @@ void RegisterCommunityTemplates() {
     csUITemplates::Register(csMoneyhistoryView::kTemplate, BuildMoneyhistoryView);
     csUITemplates::Register(csCustomerQuestion::kTemplate, BuildCustomerQuestion);
     community::RegisterMailTemplates();
+    community::RegisterNoticeTemplates();
 }

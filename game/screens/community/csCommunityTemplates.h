@@ -6,6 +6,8 @@
 //   "Prefabs/UI/Maillistview"       the mailbox (csMaillistView) with its content panel;
 //   "Prefabs/UI/Mailitem"           its rows (csMailitem), "Prefabs/UI/Mailgameitem" reward icons
 
+#include <cstdint>
+
 namespace eng {
 class GameObject;
 }
@@ -21,3 +23,5 @@ eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener);
 // The lobby's screens, on the scene canvas with the opener (the lobby hub) as m_objHideBack,
 // initialised; none when the template or a canvas is missing.
 eng::GameObject* ShowMaillistView(eng::GameObject* opener);
+// `today` 0 hides the day toggle (the lobby always passes 0).
+eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today);
