@@ -135,4 +135,5 @@ void RegisterCommunityTemplates() {
     csUITemplates::Register(csCustomerQuestion::kTemplate, BuildCustomerQuestion);
     community::RegisterMailTemplates();
     community::RegisterNoticeTemplates();
+    community::RegisterChatTemplates();
 }
