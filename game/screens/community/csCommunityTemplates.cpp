@@ -136,4 +136,5 @@ void RegisterCommunityTemplates() {
     community::RegisterMailTemplates();
     community::RegisterNoticeTemplates();
     community::RegisterChatTemplates();
+    community::RegisterUserinfoTemplates();
 }

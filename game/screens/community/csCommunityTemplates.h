@@ -12,6 +12,7 @@ namespace eng {
 class GameObject;
 }
 class csChatView;
+struct csUserinfoData;
 
 void RegisterCommunityTemplates();
 
@@ -26,5 +27,6 @@ eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener);
 eng::GameObject* ShowMaillistView(eng::GameObject* opener);
 // `today` 0 hides the day toggle (the lobby always passes 0).
 eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today);
+eng::GameObject* ShowUserinfoView(eng::GameObject* opener, const csUserinfoData& info);
 // The lobby's chat window, made hidden under the lobby canvas (it lives as long as the lobby).
 csChatView* MakeChatView(eng::GameObject* canvas);
