@@ -96,6 +96,10 @@ public:
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
+    // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).
+    eng::GameObject* ShowMaillistView(eng::GameObject* opener) override;
+    eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today) override;
+    eng::GameObject* ShowUserinfoView(eng::GameObject* opener, const csUserinfoData& info) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -40,7 +39,9 @@ namespace {
 // The chat window as the controller reaches it: its news and requests counted.
 class RecordingChat : public csChatView {
 public:
-    void OnChatM(const CHS_CHAT_M& rec) override { m_iRowcount += static_cast<int32_t>(rec.m_arrLines.size()); }
+    void OnChatM(const CHS_CHAT_M& rec) override {
+        m_iRowcount += static_cast<int32_t>(rec.m_arrLines.size());
+    }
     void OnDeleteChatM(const CHS_DELETE_CHAT_M& rec) override {
         m_iRowcount = std::max(0, m_iRowcount - static_cast<int32_t>(rec.m_arrChatindexes.size()));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
@@ -81,6 +82,8 @@ private:
 // pull at the top, the player's own lines sent with a 60-character limit. It lives with the
 // lobby scene, shown or not, so lines keep coming while it is closed.
 class csChatView : public eng::Component {
+    ENG_MESSAGES(csChatView, ENG_MSG(ClearAllChats))
+
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/ChatView";
     static constexpr const char* kItemTemplate = "Prefabs/UI/ChatView/Chatitem";
