@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -239,6 +240,29 @@ TEST_F(csMaillistViewTest, DeletingOneOrAllReceived) {
     ASSERT_TRUE(Settle(P::ZGS_SET_MYMAIL_DELALL));
     EXPECT_EQ(Order(v), (std::vector<int32_t>{1}));
     EXPECT_EQ(v->m_strMailcount->text(), "1<size=60> / 1</size>");
+}
+
+TEST_F(csMaillistViewTest, BackKeyClosesThePanelFirstThenTheMailbox) {
+    csMaillistView* v = Open({{Mail(1, 0)}});
+    eng::Ref<eng::GameObject> box(v->gameObject());
+    csMailcontentView* panel = v->m_MailcontentView.get();
+    Script(ZGSProtocol::ZGS_GET_MYMAIL_CONTENT, {Fail(P::ZGS_GET_MYMAIL_CONTENT_FAIL_U)});
+    v->OnClickedList(1);
+    ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_CONTENT));
+    ClearPopups();
+    UseQuarterSteps();
+    csUIView::ESCAPETIME = eng::Time::time - 2.f;
+    HoldBack(true);
+    stepper.Step(1);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_TRUE(box);             // the same press does not close the mailbox too
+    navigator.otherpopup = true;  // a blocking popup keeps it
+    stepper.Step(8);
+    EXPECT_TRUE(box);
+    navigator.otherpopup = false;
+    stepper.Step(8);
+    EXPECT_FALSE(box);
+    HoldBack(false);
 }
 
 // ---- the content panel ----
