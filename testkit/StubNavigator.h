@@ -84,6 +84,17 @@ public:
         calls.push_back("ShowItempopup");
         itempopups.push_back(itemindex);
         if (onItempopup) onItempopup(itemindex, count, fromShortcut, opener);
+    eng::GameObject* ShowMaillistView(eng::GameObject*) override {
+        calls.push_back("ShowMaillistView");
+        return nullptr;
+    }
+    eng::GameObject* ShowGongjipopupNew(eng::GameObject*, int32_t today) override {
+        calls.push_back("ShowGongjipopupNew(" + std::to_string(today) + ")");
+        return nullptr;
+    }
+    eng::GameObject* ShowUserinfoView(eng::GameObject*, const csUserinfoData&) override {
+        calls.push_back("ShowUserinfoView");
+        return nullptr;
     }
 
     eng::Ref<eng::GameObject> lobby;

@@ -16,7 +16,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/chsProtocol.h"
-#include "game/screens/lobby/csChatView.h"
+#include "game/screens/community/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"

@@ -103,6 +103,10 @@ public:
     eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
+    // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).
+    eng::GameObject* ShowMaillistView(eng::GameObject* opener) override;
+    eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today) override;
+    eng::GameObject* ShowUserinfoView(eng::GameObject* opener, const csUserinfoData& info) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

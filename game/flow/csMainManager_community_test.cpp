@@ -1,16 +1,24 @@
-// The settings screen opens the money history and the inquiry form through the main-scene
-// controller.
+// The settings screen opens the money history and the inquiry form, and the lobby its mailbox,
+// notices, chat window and players' profiles, through the main-scene controller.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/csMainManager.h"
+#include "game/protocol/zgsGongji.h"
+#include "game/protocol/zgsMail.h"
 #include "game/protocol/zgsMoneyhistory.h"
+#include "game/screens/community/csChatView.h"
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/community/csCustomerQuestion.h"
+#include "game/screens/community/csGongjipopupNew.h"
+#include "game/screens/community/csMaillistView.h"
 #include "game/screens/community/csMoneyhistoryView.h"
+#include "game/screens/community/csUserinfoView.h"
+#include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csSettingView.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csUserinfoData.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -50,6 +58,58 @@ TEST_F(SettingsCommunity, MoneyhistoryAndQuestionOpenUnderTheSettingsScreen) {
     auto* form = Under<csCustomerQuestion>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->gameObject()->activeInHierarchy());
+}
+
+class LobbyCommunity : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterCommunityTemplates();
+        main = eng::GameObject::Create("MainManager")->AddComponent<csMainManager>();
+        main->m_objLobbyScene = lobby;
+        hub = lobby->AddComponent<csMainLobby>();
+    }
+    template <class T>
+    T* Shown() const {
+        for (int i = 0; i < canvas->childCount(); ++i)
+            if (auto* t = canvas->GetChild(i)->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    csMainManager* main = nullptr;
+    csMainLobby* hub = nullptr;
+};
+
+TEST_F(LobbyCommunity, TheLobbyOpensMailNoticesChatAndProfiles) {
+    Script(ZGSProtocol::ZGS_GET_MYMAILS,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_MYMAILS_END_U, ZGS_GET_MYMAILS_END_U{})});
+    hub->OnClickedMails();
+    auto* mails = Shown<csMaillistView>();
+    ASSERT_NE(mails, nullptr);
+    EXPECT_EQ(mails->m_objHideBack.get(), lobby);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYMAILS));
+    EXPECT_TRUE(lobby->activeSelf());  // the lobby holds the canvas: never hidden
+
+    Script(ZGSProtocol::ZGS_GET_GONGJIS,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_GONGJIS_FAIL_U, ZGS_GET_GONGJIS_FAIL_U{})});
+    hub->OnClickedEvent(0);
+    ASSERT_NE(Shown<csGongjipopupNew>(), nullptr);
+    EXPECT_EQ(hub->m_Adverpopup.get(), Shown<csGongjipopupNew>()->gameObject());
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_GONGJIS));
+
+    csUserinfoData info;
+    info.m_Profile.m_strNickname = u"Ace";
+    hub->ShowUserinfo(info);
+    ASSERT_NE(Shown<csUserinfoView>(), nullptr);
+
+    csChatView* chat = MakeChatView(canvas);
+    ASSERT_NE(chat, nullptr);
+    chat->m_lpParent = lobby;
+    hub->m_uiChatView = chat->gameObject();
+    EXPECT_FALSE(chat->gameObject()->activeSelf());
+    hub->OnClickedChatting();
+    EXPECT_TRUE(chat->gameObject()->activeSelf());
+    ASSERT_TRUE(Press(chat, "Exit"));
+    EXPECT_FALSE(chat->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -24,7 +25,7 @@
 #include "game/net/csStreamingNetwork.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
-#include "game/screens/lobby/csChatView.h"
+#include "game/screens/community/csChatView.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/ui/csObjectpool.h"
@@ -34,6 +35,28 @@
 #include "testkit/NetTest.h"
 
 namespace {
+
+// The chat window as the controller reaches it: its news and requests counted.
+class RecordingChat : public csChatView {
+public:
+    void OnChatM(const CHS_CHAT_M& rec) override {
+        m_iRowcount += static_cast<int32_t>(rec.m_arrLines.size());
+    }
+    void OnDeleteChatM(const CHS_DELETE_CHAT_M& rec) override {
+        m_iRowcount = std::max(0, m_iRowcount - static_cast<int32_t>(rec.m_arrChatindexes.size()));
+    }
+    void OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec) override {
+        m_iRowcount = static_cast<int32_t>(rec.m_arrLines.size());
+    }
+    void RequestChathistory() override { ++m_iHistoryrequests; }
+    void ClearAllChats() override {
+        ++m_iClears;
+        m_iRowcount = 0;
+    }
+    int32_t m_iRowcount = 0;
+    int32_t m_iHistoryrequests = 0;
+    int32_t m_iClears = 0;
+};
 
 class MainSceneTest : public nettest::NetTest {
 protected:
@@ -55,7 +78,7 @@ protected:
         auto* hubobj = eng::GameObject::Create("hub", lobbyroot);
         hub = hubobj->AddComponent<csMainLobby>();
         auto* chatobj = eng::GameObject::Create("chat", hubobj);
-        chatview = chatobj->AddComponent<csChatView>();
+        chatview = chatobj->AddComponent<RecordingChat>();
         hub->m_uiChatView = chatobj;
         mm->m_Chatview = chatview;
         check = eng::GameObject::Create("check", main);
@@ -80,7 +103,7 @@ protected:
     csUserManagerFlow* um = nullptr;
     csMainManager* mm = nullptr;
     csMainLobby* hub = nullptr;
-    csChatView* chatview = nullptr;
+    RecordingChat* chatview = nullptr;
     eng::GameObject* ingame = nullptr;
     eng::GameObject* lobbyroot = nullptr;
     eng::GameObject* check = nullptr;

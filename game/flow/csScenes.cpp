@@ -15,6 +15,8 @@
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUISplash.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "game/screens/community/csChatView.h"
+#include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/screens/operator/csOperatorSetting.h"
@@ -105,6 +107,12 @@ void BuildMain() {
     csMainManager* main = root->AddComponent<csMainManager>();
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;
+    // The chat window lives with the lobby, hidden until its button opens it.
+    if (csChatView* chat = MakeChatView(lobby->FindChild("Canvas"))) {
+        chat->m_lpParent = lobby;
+        hub->m_uiChatView = chat->gameObject();
+        main->m_Chatview = chat;
+    }
     RunSteps("Main");
 }
 

@@ -104,10 +104,14 @@ template <class Rec>
 void ApplyMailRecv(csUserCollection& c, csUserWallet& wallet, const Rec& rec) {
     wallet.m_iCrystal = rec.m_iCrystal;
     wallet.m_lGold = rec.m_lGold;
-    // Gold and crystal items are already in the totals above.
+    // Gold and crystal, and the gold and crystal packs, are already in the totals above: a pack
+    // filed as an item would be spent a second time.
     for (const ZGS_MYITEM& item : rec.m_arrItems) {
-        if (!csUserCollection::IsShownOnlyItem(item.m_iItemindex))
-            c.AddItem(item.m_iItemindex, item.m_iCount);
+        const int32_t index = item.m_iItemindex;
+        if (csUserCollection::IsShownOnlyItem(index) || csUserCollection::IsGoldpackItem(index) ||
+            csUserCollection::IsCrystalpackItem(index))
+            continue;
+        c.AddItem(index, item.m_iCount);
     }
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcount);
 }

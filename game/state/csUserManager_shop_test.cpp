@@ -193,6 +193,18 @@ TEST_F(ShopApplyTest, MailTakingSetsTotalsAndAddsItems) {
     EXPECT_EQ(Held(701), 5);
     EXPECT_EQ(um->m_iCrystal, 91);
 
+    // Currency packs come with the totals: neither way of taking files them as items.
+    ZGS_GET_MYMAIL_RECVITEM_SUCC_U packOne;
+    packOne.m_arrItems = {{507001, 2}, {509999, 1}};
+    um->ApplyMymailRecvitemSucc(packOne);
+    ZGS_GET_MYMAIL_RECVALL_SUCC_U packAll;
+    packAll.m_arrItems = {{507001, 2}, {509000, 1}, {506999, 1}};
+    um->ApplyMymailRecvallSucc(packAll);
+    EXPECT_EQ(Held(507001), -1);
+    EXPECT_EQ(Held(509999), -1);
+    EXPECT_EQ(Held(509000), -1);
+    EXPECT_EQ(Held(506999), 1);
+
     um->m_iNewmailcount = 6;
     um->ApplyMymailsEnd();
     EXPECT_EQ(um->m_iNewmailcount, 0);

@@ -18,6 +18,7 @@ class csPartsViewBase;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
+struct csUserinfoData;
 
 class csLobbyHub {
 public:
@@ -108,6 +109,17 @@ public:
     virtual void SetInventoryRefresh() {}
     // Activates lobby window n again (a list opened over it closed).
     virtual void ReshowWindow(int32_t /*n*/) {}
+    // ---- the community screens' calls ----
+    // Another player's profile screen, from a decoded GET_USERINFO batch.
+    virtual void ShowUserinfo(const csUserinfoData& /*info*/) {}
+    // The full-screen in-game web view on an http(s) page.
+    virtual void ShowWebview(const std::string& /*url*/) {}
+    virtual void OnClickedEventquest() {}
+    // The home world's arena store and pickup gate (their own opening checks apply).
+    virtual void OnClickedPvpstore() {}
+    virtual void OnClickedPickupgate() {}
+    // True while the planet-invasion screen is open (it then carries the notice replies).
+    virtual bool IsInvasionShown() const { return false; }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

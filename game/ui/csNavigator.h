@@ -8,6 +8,7 @@ class GameObject;
 class Transform;
 }  // namespace eng
 struct ZGS_MYSPACESHIP;
+struct csUserinfoData;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -79,6 +80,13 @@ public:
         return nullptr;
     }
     virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) {
+    // The lobby's community screens, opened over it with the opener as their m_objHideBack: the
+    // mailbox, the notice popup (today 0 hides its day toggle) and another player's profile.
+    virtual eng::GameObject* ShowMaillistView(eng::GameObject* /*opener*/) { return nullptr; }
+    virtual eng::GameObject* ShowGongjipopupNew(eng::GameObject* /*opener*/, int32_t /*today*/) {
+        return nullptr;
+    }
+    virtual eng::GameObject* ShowUserinfoView(eng::GameObject* /*opener*/, const csUserinfoData& /*info*/) {
         return nullptr;
     }
 

@@ -1,5 +1,7 @@
 #include "game/ui/csPreview.h"
 
+#include "game/state/csTeamloadout.h"
+
 void csPreview::Awake() { INSTANCE = this; }
 
 void csPreview::OnDestroy() {
@@ -13,3 +15,9 @@ bool csPreview::PausePreview() {
 }
 
 void csPreview::RestartPreview() { m_bRunning = true; }
+
+void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
+    m_iPreviewspaceship = team.m_iSpaceshipid;
+    m_fHeroY = heroY;
+    m_bRunning = true;
+}

@@ -3,8 +3,12 @@
 // over the fleet team screen pause it and start it again. The preview screen
 // itself builds on this (ship figure, strikers, missiles).
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+class csTeamloadout;
 
 class csPreview : public eng::Component {
 public:
@@ -20,6 +24,12 @@ public:
     virtual void RestartPreview();
 
     bool IsRunning() const { return m_bRunning; }
+
+    // Sets the preview up with a given team (another player's, shown read-only) and starts it,
+    // the hero at height heroY.
+    virtual void StartPreview(const csTeamloadout& team, float heroY);
+    int32_t m_iPreviewspaceship = 0;  // battleship key of the team started last
+    float m_fHeroY = 0.f;
 
 protected:
     bool m_bRunning = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/screens/community/csCommunityRegister.h"
 #include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/community/csMoneyhistoryView.h"
 #include "game/ui/csTreeBuilder.h"
@@ -99,6 +100,24 @@ GameObject* OpenUnder(const char* path, GameObject* opener) {
 
 }  // namespace
 
+eng::GameObject* community::OpenOnCanvas(const char* path, eng::GameObject* opener) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
+    GameObject* canvas = csUIView::SceneCanvas();
+    GameObject* parent = canvas != nullptr ? canvas : opener;
+    if (tmpl == nullptr || parent == nullptr) return nullptr;
+    GameObject* obj = eng::Instantiate(tmpl, parent);
+    if (obj == nullptr) return nullptr;
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (auto* rt = obj->rectTransform())
+        if (auto* crt = canvas != nullptr ? canvas->rectTransform() : nullptr)
+            rt->SetSizeDelta(crt->sizeDelta());
+    // Recorded, not hidden: the lobby hub's object holds the canvas the screen lies on.
+    if (auto* view = obj->GetComponent<csUIView>()) view->m_objHideBack = opener;
+    obj->SetActive(true);
+    return obj;
+}
+
 eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) {
     GameObject* obj = OpenUnder(csMoneyhistoryView::kTemplate, opener);
     if (auto* view = obj != nullptr ? obj->GetComponent<csMoneyhistoryView>() : nullptr)
@@ -114,4 +133,8 @@ void RegisterCommunityTemplates() {
     csUITemplates::Register(csMoneyhistoryView::kItemTemplate, BuildMoneyhistoryitem);
     csUITemplates::Register(csMoneyhistoryView::kTemplate, BuildMoneyhistoryView);
     csUITemplates::Register(csCustomerQuestion::kTemplate, BuildCustomerQuestion);
+    community::RegisterMailTemplates();
+    community::RegisterNoticeTemplates();
+    community::RegisterChatTemplates();
+    community::RegisterUserinfoTemplates();
 }

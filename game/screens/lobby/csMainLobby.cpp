@@ -75,6 +75,7 @@ void csMainLobby::Tutorialstart(int32_t tutorialindex) {
 
 void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
     ++m_iRefreshes;
+    RefreshGongjibadge();
     eng::Time::timeScale = 1.f;
     if (eng::GameObject* bar = m_objGamestart.get()) bar->SendMessage("RefreshBuff");
     csUserManager* user = csUserManager::INSTANCE.get();
@@ -121,11 +122,18 @@ void csMainLobby::RefreshFleetenergy() { ++m_iFleetenergyRefreshes; }
 
 void csMainLobby::OnChatM(const CHS_CHAT_M& rec) {
     m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size());
+    ShowChatbadgeUnlessOpen();
 }
 
-void csMainLobby::OnChatFailU(const CHS_CHAT_FAIL_U& rec) { m_iChatfailresult = rec.m_iResult; }
+void csMainLobby::OnChatFailU(const CHS_CHAT_FAIL_U& rec) {
+    m_iChatfailresult = rec.m_iResult;
+    ShowChatfail(rec.m_iResult);
+}
 
-void csMainLobby::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U&) { m_iNewchat = 0; }
+void csMainLobby::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U&) {
+    m_iNewchat = 0;
+    ShowChatbadgeForHistory();
+}
 
 void csMainLobby::OnAdRewarded(bool rewarded) {
     if (rewarded) ++m_iAdrewards;

@@ -34,7 +34,7 @@ class csUIView;
 // the chat badge, takes the post-battle line and loads the in-battle
 // damage-number size.
 class csMainLobby : public eng::Component, public csLobbyHub {
-    ENG_MESSAGES(csMainLobby, ENG_MSG(OnAdRewarded))
+    ENG_MESSAGES(csMainLobby, ENG_MSG(OnAdRewarded), ENG_MSG(OnClickedChatting))
 
 public:
     inline static eng::Ref<csMainLobby> INSTANCE;
@@ -168,7 +168,7 @@ public:
 
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();
-    void OnClickedEventquest();
+    void OnClickedEventquest() override;
     void OnClickedAttendance();
     // The milestone button: the milestone screen at the page to claim next (the last page once
     // every page is claimed).
@@ -210,7 +210,36 @@ public:
     int32_t m_iBuypopupHides = 0;
     int32_t m_iLastBuypopupindex = 0;
 
+    // ---- the community screens (csMainLobby_community.cpp) ----
+    // Buttons: chat and notices with a child "Alimicon" badge; the mail button also has a
+    // "Mailcount" text.
+    eng::Ref<eng::GameObject> m_btnChat;
+    eng::Ref<eng::GameObject> m_btnPatchnote;
+    eng::Ref<eng::GameObject> m_Adverpopup;  // the notice popup while open
+    void OnClickedMails();
+    // 0: the notice button (its badge goes, the popup opens).
+    void OnClickedEvent(int32_t kind);
+    void ShowGongjipopupNew(int32_t today);
+    // Opens the chat window when closed, closes it when open (also its own exit's message).
+    void OnClickedChatting();
+    void ReconnectChatserver();
+    // The notice badge: a notice newer than the newest one listed in the popup so far.
+    void RefreshGongjibadge();
+    void ShowUserinfo(const csUserinfoData& info) override;
+    // Only http and https pages, with nothing of the game exposed to them.
+    void ShowWebview(const std::string& url) override;
+    // The home world's arena store and pickup gate come with their screens: the openings are
+    // counted.
+    void OnClickedPvpstore() override { ++m_iPvpstoreopened; }
+    void OnClickedPickupgate() override { ++m_iPickupgateopened; }
+    bool IsInvasionShown() const override;
+    int32_t m_iPvpstoreopened = 0;
+    int32_t m_iPickupgateopened = 0;
+
 private:
+    void ShowChatbadgeUnlessOpen();
+    void ShowChatbadgeForHistory();
+    static void ShowChatfail(int32_t result);
     eng::Task CoPrepare();
     bool m_bShownOnce = false;
 };

@@ -39,16 +39,6 @@ void csMainLobby::OnClickedMilestone() {
     if (csNavigator* nav = csNavigator::CURRENT) nav->ShowMilestoneView(gameObject(), page);
 }
 
-void csMainLobby::RefreshMail() {
-    ++m_iMailRefreshes;
-    const csUserManager* um = csUserManager::INSTANCE.get();
-    const eng::GameObject* mail = m_btnMail.get();
-    if (um == nullptr || mail == nullptr) return;
-    if (eng::GameObject* count = mail->FindChild("Mailcount"))
-        if (auto* text = count->GetComponent<eng::Text>()) text->SetText(std::to_string(um->m_iNewmailcount));
-    Mark(mail, "Alimicon", um->m_iNewmailcount > 0);
-}
-
 void csMainLobby::RefreshUserlevel() {
     ++m_iUserlevelRefreshes;
     const csUserManager* um = csUserManager::INSTANCE.get();

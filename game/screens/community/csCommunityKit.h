@@ -1,0 +1,35 @@
+#pragma once
+// Small helpers the community screens share: rows made from templates, labels that take
+// outside text, popup-code texts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+class ObjectTemplate;
+class Text;
+}  // namespace eng
+
+namespace community {
+
+// A copy of the template as the last child of parent, local position zero, scale one; none
+// when either is missing.
+eng::GameObject* AddRow(const eng::ObjectTemplate* tmpl, eng::GameObject* parent);
+// Detaches and destroys every child (the count drops at once; the objects go at the frame's end).
+void ClearChildren(eng::GameObject* parent);
+void Show(const eng::Ref<eng::GameObject>& obj, bool on);
+void SetText(const eng::Ref<eng::Text>& label, std::string_view text);
+// Another player's or the server's text in a rich-text label: its tags stay inert.
+void SetOutsideText(const eng::Ref<eng::Text>& label, std::string_view text);
+// "Images/UI/" + the item's ICON when the item table knows the item (and it is above 0); none
+// otherwise, so the caller shows no icon.
+std::optional<std::string> ItemIconPath(int32_t item);
+// The popup-code text of the key (empty without tables or key).
+std::string PopupText(std::string_view key);
+
+}  // namespace community

@@ -1,0 +1,335 @@
+#include "game/screens/community/csMaillistView.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/debug/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/screens/community/csCommunityKit.h"
+#include "game/screens/community/csMailcontentView.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+bool Is(const PacketEntry& reply, ZGSProtocol op) { return reply.m_iOpcode == proto::Op(op); }
+
+// Applies a mail reply to the player's state; false (logged by the table) when it does not decode.
+bool ApplyToState(const PacketEntry& reply) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    return um == nullptr || um->ApplyShopReply(reply);
+}
+
+void RefreshLobbyWallet() {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+    }
+}
+
+}  // namespace
+
+// ---- the row ----
+
+std::string csMailitem::DateText(int64_t senddate, int32_t keepdays) {
+    const int64_t date = senddate / 1000000;
+    const int64_t year = date / 10000;
+    const int64_t month = date / 100 % 100;
+    const int64_t day = date % 100;
+    int64_t elapsed = 0;
+    if (const csJsondatas* data = csJsondatas::INSTANCE.get()) {
+        if (auto diff = data->GetTimeDiff(senddate)) elapsed = diff->TotalSeconds();
+    }
+    const int64_t remaining = int64_t{keepdays} * 86400 - elapsed;
+    if (remaining / 86400 >= 1)
+        return eng::Format(community::PopupText("csMailcontentView1-2"), year, month, day, remaining / 86400);
+    if (remaining / 3600 >= 1)
+        return eng::Format(community::PopupText("csMailcontentView1-3"), year, month, day, remaining / 3600);
+    return eng::Format(community::PopupText("csMailcontentView1-5"), year, month, day, remaining);
+}
+
+void csMailitem::InitMailitem(csMaillistView* owner, const ZGS_MYMAIL& mail) {
+    m_Mailinfo = mail;
+    m_Maillist = owner;
+    community::Show(m_objNewtag, mail.m_iNew == 1);
+    community::SetOutsideText(m_strTitle, eng::Utf16ToUtf8(mail.m_strTitle));
+    community::SetText(m_strDate, DateText(mail.m_lSenddate, mail.m_iKeepdays));
+    if (mail.m_iCheck == 1) ShowReceived();
+    for (int32_t item : mail.m_arrItemindexes) {
+        const std::optional<std::string> path = community::ItemIconPath(item);
+        if (!path) continue;
+        eng::GameObject* icon = community::AddRow(m_pfGameitem.get(), m_tfItemparent.get());
+        if (auto* img = icon != nullptr ? icon->GetComponent<eng::Image>() : nullptr)
+            img->SetSprite(csIcon::LoadSprite(*path));
+    }
+}
+
+void csMailitem::ShowReceived() {
+    if (eng::Button* recv = m_btnRecv.get())
+        if (eng::GameObject* mark = recv->gameObject()->FindChild("Recvcomplete")) mark->SetActive(true);
+    community::Show(m_objBack[1], true);
+}
+
+bool csMailitem::Checkmail() {
+    if (m_Mailinfo.m_iCheck == 1) return false;
+    m_Mailinfo.m_iCheck = 1;
+    ShowReceived();
+    return true;
+}
+
+void csMailitem::OnClickedRecv() {
+    if (ISCHECK()) return;
+    if (csMaillistView* box = m_Maillist.get()) box->RecvMail(this);
+}
+
+void csMailitem::OnClickedList() {
+    if (csMaillistView* box = m_Maillist.get()) box->OnClickedList(MAILINDEX());
+}
+
+// ---- the mailbox ----
+
+std::string csMaillistView::CountText(int32_t unreceived, int32_t total) {
+    return std::to_string(unreceived) + "<size=60> / " + std::to_string(total) + "</size>";
+}
+
+std::vector<csMailitem*> csMaillistView::Rows() const {
+    std::vector<csMailitem*> rows;
+    eng::GameObject* list = m_tfMaillist.get();
+    if (list == nullptr) return rows;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (auto* row = list->GetChild(i)->GetComponent<csMailitem>()) rows.push_back(row);
+    return rows;
+}
+
+void csMaillistView::RefreshCount() {
+    const std::vector<csMailitem*> rows = Rows();
+    const auto unreceived = static_cast<int32_t>(
+        std::count_if(rows.begin(), rows.end(), [](csMailitem* r) { return !r->ISCHECK(); }));
+    community::SetText(m_strMailcount, CountText(unreceived, static_cast<int32_t>(rows.size())));
+    if (eng::GameObject* all = m_btnRecvall.get())
+        if (eng::GameObject* marker = all->GetChild(0)) marker->SetActive(unreceived == 0);
+}
+
+void csMaillistView::InitMaillistView() { StartCoroutine(CoLoadmails(), "CoLoadmails"); }
+
+void csMaillistView::OnClickedList(int32_t mailindex) {
+    csMailcontentView* panel = m_MailcontentView.get();
+    if (panel == nullptr) return;
+    panel->gameObject()->SetActive(true);
+    panel->InitMailcontentView(this, mailindex);
+}
+
+void csMaillistView::RecvMail(int32_t mailindex) {
+    for (csMailitem* row : Rows()) {
+        if (row->MAILINDEX() != mailindex) continue;
+        RecvMail(row);
+        return;
+    }
+}
+
+void csMaillistView::RecvMail(csMailitem* row) {
+    if (row != nullptr) StartCoroutine(CoRecvmail(eng::Ref<csMailitem>(row)), "CoRecvmail");
+}
+
+void csMaillistView::Delmail(int32_t mailindex) {
+    for (csMailitem* row : Rows()) {
+        if (row->MAILINDEX() != mailindex) continue;
+        StartCoroutine(CoDelmail(eng::Ref<csMailitem>(row)), "CoDelmail");
+        return;
+    }
+}
+
+void csMaillistView::OnClickedRecvall() {
+    const std::vector<csMailitem*> rows = Rows();
+    if (std::none_of(rows.begin(), rows.end(), [](csMailitem* r) { return !r->ISCHECK(); })) return;
+    StartCoroutine(CoRecvallmail(), "CoRecvallmail");
+}
+
+void csMaillistView::OnClickedDelall() {
+    const std::vector<csMailitem*> rows = Rows();
+    if (std::none_of(rows.begin(), rows.end(), [](csMailitem* r) { return r->ISCHECK(); })) return;
+    StartCoroutine(CoDelallmail(), "CoDelallmail");
+}
+
+void csMaillistView::OnClickedExit() {
+    gameObject()->SetActive(false);
+    eng::Destroy(gameObject());
+}
+
+void csMaillistView::FixedUpdate() {
+    const csNavigator* nav = csNavigator::CURRENT;
+    if ((nav != nullptr && nav->IsShowOtherpopup()) || IsBlockingPopupOpen()) return;
+    const csMailcontentView* panel = m_MailcontentView.get();
+    if (panel != nullptr && panel->gameObject()->activeSelf()) return;  // the back key is the panel's
+    if (eng::Time::time - ESCAPETIME > 1.0f && eng::Input::GetKey(eng::KeyCode::Escape)) {
+        ESCAPETIME = eng::Time::time;
+        OnClickedExit();
+    }
+}
+
+eng::Task csMaillistView::CoLoadmails() {
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [](csNetworkManager& n) { return n.SendGetMymails(); },
+        [this](std::vector<PacketEntry>& replies) { ProcessLoadmails(replies); }, {.overlayFrame = true});
+    co_await request;
+}
+
+void csMaillistView::ProcessLoadmails(const std::vector<PacketEntry>& replies) {
+    std::array<std::vector<ZGS_MYMAIL>, 2> buckets;
+    for (const PacketEntry& reply : replies) {
+        if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_U)) {
+            ZGS_GET_MYMAILS_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAILS_U(reply.m_arrPayload, rec)) {
+                eng::Debug::LogWarning("csMaillistView: a mail list of {} bytes does not decode",
+                                       reply.m_arrPayload.size());
+                continue;
+            }
+            for (const ZGS_MYMAIL& mail : rec.m_arrMails) {
+                // Only 0 and 1 name a group; any other value would index past the two.
+                if (mail.m_iCheck != 0 && mail.m_iCheck != 1) {
+                    eng::Debug::LogWarning("csMaillistView: mail {} with received value {} skipped",
+                                           mail.m_iUniqindex, mail.m_iCheck);
+                    continue;
+                }
+                buckets[static_cast<size_t>(mail.m_iCheck)].push_back(mail);
+            }
+        } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_END_U)) {
+            ApplyToState(reply);  // no new mail left
+            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
+            community::ClearChildren(m_tfMaillist.get());
+            for (const auto& bucket : buckets) {
+                for (const ZGS_MYMAIL& mail : bucket) {
+                    eng::GameObject* obj = community::AddRow(m_pfMailitem.get(), m_tfMaillist.get());
+                    if (auto* row = obj != nullptr ? obj->GetComponent<csMailitem>() : nullptr)
+                        row->InitMailitem(this, mail);
+                }
+            }
+            RefreshCount();
+        } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_FAIL_U)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        }
+    }
+}
+
+eng::Task csMaillistView::CoRecvmail(eng::Ref<csMailitem> row) {
+    const int32_t mailindex = row ? row->MAILINDEX() : 0;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [mailindex](csNetworkManager& n) { return n.SendGetMymailRecvitem(mailindex); },
+        [this, row](std::vector<PacketEntry>& replies) { ProcessRecvmail(replies, row.get()); },
+        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    co_await request;
+}
+
+void csMaillistView::ProcessRecvmail(const std::vector<PacketEntry>& replies, csMailitem* row) {
+    if (replies.empty()) return;
+    const PacketEntry& reply = replies.front();
+    if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM_SUCC_U)) {
+        ZGS_GET_MYMAIL_RECVITEM_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(reply.m_arrPayload, rec)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
+            return;
+        }
+        ApplyToState(reply);
+        RefreshLobbyWallet();
+        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
+        if (row != nullptr) {
+            row->Checkmail();
+            row->gameObject()->SetAsLastSibling();
+            if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(row->MAILINDEX());
+        }
+        RefreshCount();
+    } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    }
+}
+
+eng::Task csMaillistView::CoRecvallmail() {
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessRecvallmail(replies); },
+                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    co_await request;
+}
+
+void csMaillistView::ProcessRecvallmail(const std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return;
+    const PacketEntry& reply = replies.front();
+    if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVALL_SUCC_U)) {
+        ZGS_GET_MYMAIL_RECVALL_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAIL_RECVALL_SUCC_U(reply.m_arrPayload, rec)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText);
+            return;
+        }
+        ApplyToState(reply);
+        RefreshLobbyWallet();
+        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
+        for (csMailitem* row : Rows()) {
+            if (!row->Checkmail()) break;
+        }
+        if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(panel->m_iMailindex);
+        RefreshCount();
+    } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVALL_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    }
+}
+
+eng::Task csMaillistView::CoDelmail(eng::Ref<csMailitem> row) {
+    const int32_t mailindex = row ? row->MAILINDEX() : 0;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [mailindex](csNetworkManager& n) { return n.SendSetMymailDel(mailindex); },
+        [this, row](std::vector<PacketEntry>& replies) { ProcessDelmail(replies, row.get()); },
+        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    co_await request;
+}
+
+void csMaillistView::ProcessDelmail(const std::vector<PacketEntry>& replies, csMailitem* row) {
+    if (replies.empty()) return;
+    const PacketEntry& reply = replies.front();
+    if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DEL_SUCC_U)) {
+        if (row != nullptr) {
+            row->transform()->SetParent(nullptr, false);
+            eng::Destroy(row->gameObject());
+        }
+        RefreshCount();
+    } else if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DEL_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    }
+}
+
+eng::Task csMaillistView::CoDelallmail() {
+    eng::TaskOf<bool> request =
+        csRequestTask::Request([](csNetworkManager& n) { return n.SendSetMymailDelall(); },
+                               [this](std::vector<PacketEntry>& replies) { ProcessDelallmail(replies); },
+                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
+    co_await request;
+}
+
+void csMaillistView::ProcessDelallmail(const std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return;
+    const PacketEntry& reply = replies.front();
+    if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DELALL_SUCC_U)) {
+        for (csMailitem* row : Rows()) {
+            if (!row->ISCHECK()) continue;
+            row->transform()->SetParent(nullptr, false);
+            eng::Destroy(row->gameObject());
+        }
+        RefreshCount();
+    } else if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DELALL_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    }
+}
