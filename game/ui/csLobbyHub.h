@@ -67,6 +67,12 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+    // The market and gacha screens: the mail badge redraw, the mailbox, whether the lobby's advert
+    // or notice popup is up, and the normal gacha gate the home world keeps (none before it opened).
+    virtual void RefreshMail() {}
+    virtual void OnClickedMails() {}
+    virtual bool IsAdverpopupShown() const { return false; }
+    virtual eng::GameObject* Gachyagate() const { return nullptr; }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

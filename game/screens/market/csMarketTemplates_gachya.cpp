@@ -1,0 +1,3 @@
+#include "game/screens/market/csMarketTemplates_gachya.h"
+
+void RegisterGachyaTemplates() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The gacha screens' templates (called by RegisterMarketTemplates).
+void RegisterGachyaTemplates();
