@@ -23,7 +23,9 @@ constexpr int64_t kMonth = 2592000;
 constexpr int32_t kMonthlyShort = 126;  // counts 29 days from the start of its purchase day
 
 void ShowPicture(const eng::Ref<eng::Image>& img, const csRow& row) {
-    if (auto path = csResourceunder("Images/UI/", Col(row, "IMAGE"))) csIcon::SetSprite(img, *path);
+    const std::string& image = Col(row, "IMAGE");
+    if (image.empty()) return;
+    if (auto path = csResourceunder("Images/UI/", image)) csIcon::SetSprite(img, *path);
 }
 
 // The first child's text of a label holder.
