@@ -42,6 +42,7 @@
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/market/csMarketTemplates.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
     RegisterOperatorTemplates();
     RegisterInventoryTemplates();
     RegisterCommunityTemplates();
+    RegisterMarketTemplates();
     RegisterSpaceshipTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "BuildSettings.h"
@@ -26,8 +27,6 @@
 #include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csUserManagerFlow.h"
-
-#include <memory>
 #include "game/net/csNetworkManager.h"
 #include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"

@@ -152,6 +152,21 @@ public:
     eng::Ref<csOperatorView> m_OperatorView;
     eng::GameObject* LobbyOperatoreditView() override;
     void ShowUsername(const std::string& nickname) override;
+    // ---- the planet market and the gacha gate (csMainLobby_market.cpp) ----
+    // The market is made from its template under the lobby's canvas when first opened, then kept;
+    // the lobby knows no market class, so it is set up by the by-name message "InitMarketplanet".
+    static constexpr const char* kMarketplanetTemplate = "Prefabs/UI/Marketplanet";
+    eng::Ref<eng::GameObject> m_Marketplanet;
+    eng::Ref<eng::GameObject> m_Adverpopup;  // the advert or notice popup while one is open
+    eng::Ref<eng::GameObject> m_Gachyagate;  // the normal gacha gate the home world keeps
+    int32_t m_iMailRefreshes = 0;
+    int32_t m_iMailsopened = 0;
+    void ShowMarketplanet(eng::GameObject* opener, int32_t tab) override;
+    void OnClickedMarketplanet() { ShowMarketplanet(gameObject(), 0); }
+    void RefreshMail() override { ++m_iMailRefreshes; }
+    void OnClickedMails() override { ++m_iMailsopened; }
+    bool IsAdverpopupShown() const override;
+    eng::GameObject* Gachyagate() const override { return m_Gachyagate.get(); }
 
 private:
     eng::Task CoPrepare();

@@ -28,7 +28,7 @@ class csMarketplanetBuypopup;
 #include "game/ui/csBuypopupLink.h"
 
 class csMarketplanet : public csUIView {
-    ENG_MESSAGES(csMarketplanet, ENG_MSG(ProcessBuyMymarketplanetItem))
+    ENG_MESSAGES(csMarketplanet, ENG_MSG(ProcessBuyMymarketplanetItem), ENG_MSG(InitMarketplanet))
 
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/Marketplanet";
