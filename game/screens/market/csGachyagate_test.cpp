@@ -230,6 +230,19 @@ TEST_F(GachyaPull, AnAdvertPullNeedsItsReward) {
     EXPECT_TRUE(gate->m_objSpecialAdverbtn->FindChild("lock")->activeSelf());
 }
 
+TEST_F(GachyaPull, ShowingTheGateResumesAGachaTutorialStep) {
+    eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", 80001);
+    gate->gameObject()->SetActive(false);
+    gate->gameObject()->SetActive(true);
+    stepper.Step(2);
+    EXPECT_EQ(navigator.tutorials, std::vector<int32_t>{80001});
+    eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", 90001);
+    gate->gameObject()->SetActive(false);
+    gate->gameObject()->SetActive(true);
+    stepper.Step(2);
+    EXPECT_EQ(navigator.tutorials.size(), 1u);
+}
+
 // ---- the confirmation ----
 
 TEST_F(GachyaPull, TheQuestionShowsWhatIsPaid) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/market/GachyaTest.h"
 #include "game/screens/market/csGachyaQuestionpopup.h"
@@ -130,6 +131,18 @@ TEST_F(GachyaResult, SkipShowsTheListAtOnce) {
     EXPECT_EQ(Cells().size(), 6u);
     stepper.RunFor(10.f);
     EXPECT_EQ(Cells().size(), 6u);  // the reveal does not come back
+}
+
+TEST_F(GachyaResult, TheEndResumesTheGachaSideTutorial) {
+    eng::PlayerPrefs::SetInt("4321TUTOEX2500000", 2500003);
+    Show({Page({1, 0, 0})}, 2, false);
+    stepper.RunFor(5.f);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("4321TUTOEX2500000", 0), 2500004);
+    EXPECT_EQ(navigator.tutorials, std::vector<int32_t>{2500004});
+    // Closing fills the gate again and removes the door effect.
+    result->OnClickedConfirm();
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    EXPECT_FALSE(gate->m_GachyaFx);
 }
 
 TEST_F(GachyaResult, RetryOfAnAdvertPullAsksForAnOrdinarySpecialPull) {
