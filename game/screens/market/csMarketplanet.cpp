@@ -171,6 +171,10 @@ void csMarketplanet::OnClickedItemBig(const ZGS_MYMARKETPLANETITEM& state, const
         popup->OpenQuestion(gameObject(), state, row, markettype, 0);
 }
 
+void csMarketplanet::OnClickedItemSkinsale(const Myskinsaleitem&, const csRow&) {
+    if (csMarketplanetBuypopup* popup = m_Buypopup.get()) popup->gameObject()->SetActive(true);
+}
+
 void csMarketplanet::OnAllskin() {
     if (csAllSkinview* view = m_AllSkinview.get()) view->gameObject()->SetActive(true);
 }

@@ -14,6 +14,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsMarketplanet.h"
+#include "game/screens/market/csMarketplanetitems.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -61,6 +62,9 @@ public:
     void OnClickedSkin() { SelectTab(3); }
     void OnItemvalueChanged(eng::Vector2 position);
     void OnClickedItemBig(const ZGS_MYMARKETPLANETITEM& state, const csRow& row, int32_t markettype);
+    // A skin-sale card's tap only shows the popup; the skin purchase itself has no flow.
+    void OnClickedItemSkinsale(const Myskinsaleitem& state, const csRow& row);
+    void BuySkin(const jsMarketplanetSkinitem&, const Myskinsaleitem&, int32_t) {}
     void OnAllskin();
     void OnClickedRecall();
     void RequestRecall();
