@@ -66,6 +66,15 @@ TEST_F(MarketplanetScreen, PackagesKeepArrivalOrderFillHoldersAndPutSoldoutLast)
     EXPECT_TRUE(BigCard("PACKAGE", 2)->m_strTag->gameObject()->activeSelf());  // first filled of the section
 }
 
+TEST_F(MarketplanetScreen, AHalfFilledHolderWaitsPastLargeCards) {
+    Table(kMarketPackage, {{1, Row({{"ORDER", "1"}})},
+                           {2, Row({{"ORDER", "2"}, {"BANNER", "1"}})},
+                           {3, Row({{"ORDER", "3"}})},
+                           {4, Row({{"ORDER", "4"}})}});
+    market->BuildMarketlist({State(4), State(3), State(2), State(1)}, {}, {}, {});
+    EXPECT_EQ(Strip(), (Cards{"PACKAGE:1+3", "PACKAGE:2", "PACKAGE:4"}));
+}
+
 TEST_F(MarketplanetScreen, MonthlyWaitsForItsMissionAndMoneyGroupsByItem) {
     um->m_iMylastmission[0] = 30;
     Table(kMarketMonthly, {{1, Row({{"ORDER", "1"}, {"BANNER", "1"}, {"MISSIONAPPEAR", "31"}})},
