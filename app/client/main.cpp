@@ -42,6 +42,8 @@
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/mission/csMissionTemplates.h"
+#include "game/screens/market/csMarketTemplates.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/quest/csQuestTemplates.h"
@@ -277,8 +279,10 @@ int main(int argc, char** argv) {
     RegisterOperatorTemplates();
     RegisterInventoryTemplates();
     RegisterCommunityTemplates();
+    RegisterMarketTemplates();
     RegisterSpaceshipTemplates();
     RegisterQuestTemplates();
+    RegisterMissionTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

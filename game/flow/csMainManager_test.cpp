@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -417,6 +419,36 @@ TEST_F(MainSceneTest, RewardedAdvertRewardsTheRequesterTrueThenFalseAndReloads) 
     devices.Pump();
     EXPECT_EQ(devices.Adverts().Shows(), shows);
     EXPECT_EQ(hub->m_iAdrewards, 1);
+}
+
+// Hears the advert news a screen asked for.
+class csAdvertListener : public eng::Component {
+    ENG_MESSAGES(csAdvertListener, ENG_MSG(OnAdRewarded))
+
+public:
+    std::vector<bool> heard;
+    void OnAdRewarded(bool rewarded) { heard.push_back(rewarded); }
+};
+
+TEST_F(MainSceneTest, RewardedAdvertEndingWithoutRewardStillTellsTheRequester) {
+    auto* listener = eng::GameObject::Create("Listener")->AddComponent<csAdvertListener>();
+    struct Case {
+        eng::LocalAdverts::Outcome outcome;
+        std::vector<bool> heard;
+    } cases[] = {{eng::LocalAdverts::Outcome::Rewarded, {true, false}},
+                 {eng::LocalAdverts::Outcome::Closed, {false}},
+                 {eng::LocalAdverts::Outcome::Failed, {false}}};
+    for (const Case& c : cases) {
+        listener->heard.clear();
+        devices.Adverts().SetShowOutcome(c.outcome);
+        um->LoadRewardedAd();
+        devices.Pump();
+        ASSERT_TRUE(um->ISREWARDAD());
+        um->ShowAdmob(listener->gameObject());
+        devices.Pump();
+        devices.Pump();
+        EXPECT_EQ(listener->heard, c.heard);
+    }
 }
 
 TEST_F(MainSceneTest, TouchEffectOnlyWhereATouchBeginsInTheLobby) {

@@ -168,11 +168,12 @@ public:
     std::string m_strRewardedAdUnitId = "rewarded-local";  // a deployment setting
     bool m_RewardedAd = false;                             // an advert is held
     eng::Ref<eng::GameObject> m_objRewardTarget;
-    bool ISREWARDAD() const;
+    bool ISREWARDAD() const override;
     void LoadRewardedAd();
     void OnRewardedAdLoaded(bool ok, const std::string& info);
-    // The requester hears "OnAdRewarded" by name, true then false.
-    void ShowAdmob(eng::GameObject* requester);
+    // The requester hears "OnAdRewarded" by name: true then false after a reward, false alone when
+    // the advert ends without one.
+    void ShowAdmob(eng::GameObject* requester) override;
     void OnRewardedAdRewarded(const std::string& type, double amount);
     void RegisterRewardedAdHandlers();
     void OnRewardedAdOpenFailed(const std::string& error);

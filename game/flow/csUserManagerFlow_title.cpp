@@ -1,4 +1,5 @@
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "BuildSettings.h"
@@ -484,11 +485,23 @@ void csUserManagerFlow::ShowAdmob(eng::GameObject* requester) {
     if (!ISREWARDAD() || !adverts.CanShow()) return;
     eng::Ref<csUserManagerFlow> self(this);
     eng::AdShowCallbacks callbacks;
-    callbacks.onRewarded = [self](const eng::AdReward& reward) {
+    // An advert that ends without a reward still tells the requester it is over, so a screen
+    // waiting on it does not wait for ever.
+    auto rewarded = std::make_shared<bool>(false);
+    auto finished = [self, rewarded] {
+        csUserManagerFlow* u = self.get();
+        if (*rewarded || u == nullptr) return;
+        if (eng::GameObject* target = u->m_objRewardTarget.get())
+            target->SendMessage("OnAdRewarded", eng::MessageArg(false));
+    };
+    callbacks.onRewarded = [self, rewarded](const eng::AdReward& reward) {
+        *rewarded = true;
         if (csUserManagerFlow* u = self.get()) u->OnRewardedAdRewarded(reward.type, reward.amount);
     };
-    callbacks.onFailed = [self](const std::string& error) {
+    callbacks.onClosed = finished;
+    callbacks.onFailed = [self, finished](const std::string& error) {
         if (csUserManagerFlow* u = self.get()) u->OnRewardedAdOpenFailed(error);
+        finished();
     };
     m_RewardedAd = false;  // showing uses the advert up
     adverts.Show(std::move(callbacks));

@@ -381,6 +381,10 @@ public:
     eng::Ref<eng::VideoPlayer> m_Videoplayer;
     // Moves the banner-notice overlay onto the live scene root (the running game's flow does it).
     virtual void RefreshTeaGongji() {}
+    // The rewarded advert shared by the screens that offer one (the running game's flow holds it):
+    // whether one is loaded, and showing it for a requester, who hears "OnAdRewarded" by name.
+    virtual bool ISREWARDAD() const { return false; }
+    virtual void ShowAdmob(eng::GameObject* /*requester*/) {}
 
     // Copies the locked notice state into m_bTeagongji / m_strTeagongji (main thread).
     void SyncTeaGongji();

@@ -76,6 +76,11 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+    // The market and gacha screens: the mailbox, whether the lobby's advert or notice popup is up,
+    // and the normal gacha gate the home world keeps (none before it opened).
+    virtual void OnClickedMails() {}
+    virtual bool IsAdverpopupShown() const { return false; }
+    virtual eng::GameObject* Gachyagate() const { return nullptr; }
 
     // ---- the mission start ----
     // Starts a campaign mission with the chosen buffs; refuses (with its popup, false) a team

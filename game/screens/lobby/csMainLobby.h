@@ -216,7 +216,7 @@ public:
     eng::Ref<eng::GameObject> m_btnChat;
     eng::Ref<eng::GameObject> m_btnPatchnote;
     eng::Ref<eng::GameObject> m_Adverpopup;  // the notice popup while open
-    void OnClickedMails();
+    void OnClickedMails() override;
     // 0: the notice button (its badge goes, the popup opens).
     void OnClickedEvent(int32_t kind);
     void ShowGongjipopupNew(int32_t today);
@@ -235,6 +235,16 @@ public:
     bool IsInvasionShown() const override;
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
+    // ---- the planet market and the gacha gate (csMainLobby_market.cpp) ----
+    // The market is made from its template under the lobby's canvas when first opened, then kept;
+    // the lobby knows no market class, so it is set up by the by-name message "InitMarketplanet".
+    static constexpr const char* kMarketplanetTemplate = "Prefabs/UI/Marketplanet";
+    eng::Ref<eng::GameObject> m_Marketplanet;
+    eng::Ref<eng::GameObject> m_Gachyagate;  // the normal gacha gate the home world keeps
+    void ShowMarketplanet(eng::GameObject* opener, int32_t tab) override;
+    void OnClickedMarketplanet() { ShowMarketplanet(gameObject(), 0); }
+    bool IsAdverpopupShown() const override;
+    eng::GameObject* Gachyagate() const override { return m_Gachyagate.get(); }
 
 private:
     void ShowChatbadgeUnlessOpen();

@@ -1,0 +1,158 @@
+#include "game/screens/market/csGachyaresult.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "game/screens/market/GachyaTest.h"
+#include "game/screens/market/csGachyaQuestionpopup.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csOperatorrecvPopup.h"
+
+namespace {
+
+using namespace gachyatest;
+
+class GachyaResult : public GachyaTest {
+protected:
+    void SetUp() override {
+        GachyaTest::SetUp();
+        OpenGate();
+        auto equip = std::make_shared<jsOperatorArtifact>();
+        equip->ICON = "icon-equip";
+        Store().m_hashOperatorequips[5] = equip;
+    }
+    csGachyaresult* Show(std::vector<ZGS_GACHYA_NEW_U> pages, int32_t type, bool ten) {
+        auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(kGachyaresultTemplate);
+        result = eng::Instantiate(tmpl, canvas)->GetComponent<csGachyaresult>();
+        gate->m_Gachyaresult = result;
+        result->InitGachyaresult(gate, std::move(pages), type, ten);
+        return result;
+    }
+    static bool Shown(const eng::Ref<eng::GameObject>& o) { return csIcon::IsActive(o); }
+    static float Scale(const eng::Ref<eng::GameObject>& o) { return o->transform()->localScale().x; }
+    std::vector<int32_t> Cells() const {
+        std::vector<int32_t> out;
+        eng::GameObject* parent = result->m_tfResultparent.get();
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (auto* item = parent->GetChild(i)->GetComponent<csItem>()) out.push_back(item->ITEMINDEX);
+        return out;
+    }
+    int Operatorpopups() const {
+        int n = 0;
+        const eng::GameObject* obj = result->gameObject();
+        for (int i = 0; i < obj->childCount(); ++i)
+            if (obj->GetChild(i)->GetComponent<csOperatorrecvPopup>() && obj->GetChild(i)->activeSelf()) ++n;
+        return n;
+    }
+    csGachyaresult* result = nullptr;
+};
+
+TEST_F(GachyaResult, ASinglePullShowsOnePageThenItsButtons) {
+    ZGS_GACHYA_NEW_U page = Page({1, 0, 5}, {0, 1, 2});
+    page.m_arrItems = {{500, 3}};
+    Show({page}, 1, false);
+    stepper.RunFor(0.5f);
+    EXPECT_TRUE(Shown(result->m_objRewardRaredos[0]));
+    EXPECT_FLOAT_EQ(Scale(result->m_objRewarditem[0]), 1.f);
+    EXPECT_EQ(Label(result->m_objRewarditem[0].get(), "Count/Text"), "3");
+    EXPECT_FALSE(result->m_objRewardRaredos[3]->parent()->activeSelf());  // an empty slot is hidden
+    EXPECT_TRUE(Shown(result->m_objRewardRaredos[8]));                    // kind 5: a frame ...
+    EXPECT_FLOAT_EQ(Scale(result->m_objRewarditem[8]), 0.f);              // ... without a face
+    EXPECT_FALSE(Shown(result->m_btnConfirm));
+    stepper.RunFor(4.f);
+    EXPECT_TRUE(Shown(result->m_btnConfirm));
+    EXPECT_TRUE(Shown(result->m_btn1More));
+    EXPECT_FALSE(Shown(result->m_btnSkip));
+    EXPECT_FALSE(Shown(result->m_objResultview));
+    EXPECT_EQ(Label(result->m_btn1More.get(), "Text (TMP)"), "/      NORMAL x");
+    EXPECT_EQ(Label(result->m_btn1More.get(), "Text1"), "5,000");
+}
+
+TEST_F(GachyaResult, ATenPullListsEverythingAndShowsEachNewOperatorOnce) {
+    ZGS_GACHYA_NEW_U first = Page({6, 6, 3}, {2, 2, 1});
+    first.m_arrOperators = {Operator(100, 20), Operator(101, 20)};
+    ZGS_MYOPERATOREQUIP missing;
+    missing.m_iUniqindex = 700;
+    missing.m_iEquipindex = 99;
+    first.m_arrOperatorequips = {missing};
+    ZGS_GACHYA_NEW_U second = Page({1, 3, 1});
+    second.m_arrItems = {{300007, 2}, {500, 1}};
+    ZGS_MYOPERATOREQUIP equip;
+    equip.m_iUniqindex = 701;
+    equip.m_iEquipindex = 5;
+    equip.m_strRank = u"S";
+    second.m_arrOperatorequips = {equip};
+    Show({first, second}, 2, true);
+    stepper.RunFor(2.f);
+    EXPECT_TRUE(Shown(result->m_objRewardCharacter[0]));
+    // The missing equipment shows no face.
+    EXPECT_FLOAT_EQ(Scale(result->m_objRewarditem[2 * 3 + 1]), 0.f);
+    ASSERT_TRUE(stepper.RunUntil([&] { return Shown(result->m_btnSkip); }, 100));
+    ASSERT_TRUE(stepper.RunUntil([&] { return Shown(result->m_objResultview); }, 100));
+    EXPECT_FALSE(Shown(result->m_btnSkip));
+    EXPECT_TRUE(Shown(result->m_btnConfirm));
+    // Operators first, then operator items, then the rest page by page.
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{300020, 300020, 300007, 500, 701}));
+    stepper.Step();
+    EXPECT_EQ(Operatorpopups(), 1);
+    stepper.RunFor(12.f);
+    EXPECT_EQ(Operatorpopups(), 0);
+}
+
+TEST_F(GachyaResult, ATapEndsTheWaitOnlyAfterThePageWasShown) {
+    Show({Page({1, 1, 1}), Page({1, 1, 1})}, 1, true);
+    eng::Input::BeginTouch(0, {10.f, 10.f});
+    stepper.RunFor(0.75f);
+    EXPECT_FALSE(result->m_bWaittouch);  // the page is still on display
+    eng::Input::ClearTouches();
+    stepper.RunFor(0.5f);
+    ASSERT_TRUE(result->m_bWaittouch);
+    eng::Input::BeginTouch(0, {10.f, 10.f});
+    stepper.Step();
+    eng::Input::ClearTouches();
+    EXPECT_FALSE(result->m_bWaittouch);
+}
+
+TEST_F(GachyaResult, SkipShowsTheListAtOnce) {
+    ZGS_GACHYA_NEW_U page = Page({1, 1, 0});
+    page.m_arrItems = {{500, 1}, {501, 2}};
+    Show({page, page, page}, 1, true);
+    stepper.RunFor(0.5f);
+    result->OnClickedSkip();
+    EXPECT_TRUE(Shown(result->m_objResultview));
+    EXPECT_EQ(Cells().size(), 6u);
+    stepper.RunFor(10.f);
+    EXPECT_EQ(Cells().size(), 6u);  // the reveal does not come back
+}
+
+TEST_F(GachyaResult, TheEndResumesTheGachaSideTutorial) {
+    eng::PlayerPrefs::SetInt("4321TUTOEX2500000", 2500003);
+    Show({Page({1, 0, 0})}, 2, false);
+    stepper.RunFor(5.f);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("4321TUTOEX2500000", 0), 2500004);
+    EXPECT_EQ(navigator.tutorials, std::vector<int32_t>{2500004});
+    // Closing fills the gate again and removes the door effect.
+    result->OnClickedConfirm();
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    EXPECT_FALSE(gate->m_GachyaFx);
+}
+
+TEST_F(GachyaResult, RetryOfAnAdvertPullAsksForAnOrdinarySpecialPull) {
+    Show({Page({1, 0, 0})}, 7, false);
+    result->OnClickedRetry();
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    csGachyaQuestionpopup* q = gate->m_Questionpopup.get();
+    EXPECT_TRUE(q->gameObject()->activeSelf());
+    EXPECT_EQ(q->m_iGachyaindex, 2);
+    EXPECT_FALSE(q->m_bIs10gachya);
+}
+
+}  // namespace

@@ -1,0 +1,447 @@
+#include "game/screens/market/csMarketplanetBuypopup.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Device.h"
+#include "engine/device/Purchases.h"
+#include "engine/render/AudioSource.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/util/Random.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/screens/market/csMarketRows.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "game/ui/csResourcename.h"
+#include "game/ui/csSoundManager.h"
+
+using market::Col;
+using market::ColInt;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
+int32_t ToInt(const std::string& text) {
+    int32_t v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    return ec == std::errc() ? v : 0;
+}
+
+}  // namespace
+
+void csMarketplanetBuypopup::Awake() {
+    csUIView::Awake();
+    CURRENT = this;
+}
+
+void csMarketplanetBuypopup::OnDestroy() {
+    if (CURRENT == this) CURRENT = nullptr;
+    csUIView::OnDestroy();
+}
+
+void csMarketplanetBuypopup::Start() {
+    csUIView::Start();
+    eng::GameObject* canvas = csUIView::SceneCanvas();
+    eng::RectTransform* crt = canvas != nullptr ? canvas->rectTransform() : nullptr;
+    if (crt == nullptr) return;
+    const float h = crt->rect().height;
+    if (h < 3306.f) transform()->SetLocalScale({h / 3306.f, h / 3306.f, 1.f});
+}
+
+void csMarketplanetBuypopup::OnHide() {
+    csUIView::OnHide();
+    if (LASTONE.get() == gameObject()) LASTONE = nullptr;
+}
+
+void csMarketplanetBuypopup::OpenQuestion(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state,
+                                          const csRow& row, int32_t markettype, int32_t userdata) {
+    gameObject()->SetActive(true);
+    InitQuestionpopup(opener, state, row, markettype, userdata);
+}
+
+void csMarketplanetBuypopup::OpenAlim(std::string_view text) {
+    gameObject()->SetActive(true);
+    InitAlimpopup(text);
+}
+
+void csMarketplanetBuypopup::SetQuestionButtons() {
+    m_bQuestion = true;
+    m_bPurchasing = false;
+    csIcon::SetActive(m_btnMailbox, false);
+    csIcon::SetActive(m_btnCancel, true);
+    csIcon::SetActive(m_btnOK, true);
+    if (eng::Text* t = m_strContent.get()) t->gameObject()->SetActive(true);
+    csIcon::SetActive(m_Skillbox, false);
+}
+
+void csMarketplanetBuypopup::InitQuestionpopup(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state,
+                                               const csRow& row, int32_t markettype, int32_t userdata) {
+    m_objOpener = opener;
+    m_iMarkettype = markettype;
+    m_iUniqindex = state.m_iUniqindex;
+    m_iUserdata = userdata;
+    csIcon::SetText(m_strContent, Col(row, "POPUPDESC_ENG"));
+
+    csMarketplanetitemBig* big = m_MarketplanetBig.get();
+    csMarketplanetitemSmall* small = m_MarketplanetSmall.get();
+    const bool banner = Col(row, "BANNER") == "1";
+    if (big != nullptr) big->gameObject()->SetActive(banner);
+    if (small != nullptr) small->gameObject()->SetActive(!banner);
+    if (banner && big != nullptr) big->InitMarketplanetitembig(nullptr, state, row, false, markettype);
+    if (!banner && small != nullptr) small->InitMarketplanetitemsmall(0, state, row);
+    if (csMarketplanetitemSkin* skin = m_MarketplanetSkin.get()) skin->gameObject()->SetActive(false);
+    ShowItems(row);
+
+    SetQuestionButtons();
+    csIcon::SetActive(m_btnSkin, markettype == kMarketSkin);
+
+    const int32_t force = ColInt(row, "FORCEAPPEAR");
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (force >= 1 && um != nullptr && !um->m_bTestserver) {
+        if (markettype == kMarketPackage) {
+            const int32_t mission = ColInt(row, "MISSIONAPPEAR");
+            if (mission >= 1 && um->NORMALLASTMISSION() < mission) csIcon::SetActive(m_btnOK, false);
+        } else if (markettype == kMarketSkin) {
+            const int32_t needed = ColInt(row, "BUYAPPEAR");
+            if (needed >= 1) {
+                bool owned = false;
+                for (const auto& [uniq, op] : um->m_hashMyoperators)
+                    owned = owned || op.m_iOperatorindex == needed;
+                if (!owned) csIcon::SetActive(m_btnOK, false);
+            }
+            SpeakOffer(force);
+        }
+    }
+    if (eng::Toggle* agree = m_tglAgree.get()) {
+        const bool shown = (markettype == kMarketOperator || markettype == kMarketSpaceship) && userdata >= 1;
+        if (shown) agree->SetIsOnWithoutNotify(false);
+        agree->gameObject()->SetActive(shown);
+    }
+}
+
+void csMarketplanetBuypopup::ShowItems(const csRow& row) {
+    eng::GameObject* parent = m_tfItemparent.get();
+    if (parent != nullptr) {
+        for (int i = parent->childCount() - 1; i >= 0; --i) {
+            eng::GameObject* child = parent->GetChild(i);
+            child->transform()->SetParent(nullptr, false);
+            eng::Destroy(child);
+        }
+    }
+    const std::vector<std::string> items = Split(Col(row, "ITEMDESC"));
+    const std::vector<std::string> counts = Split(Col(row, "ITEMCOUNTDESC"));
+    const eng::ObjectTemplate* tmpl = m_pfItemicon.get();
+    if (parent == nullptr || tmpl == nullptr || items.front().empty()) return;
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int32_t d = ToInt(items[i]);
+        if (d <= 0) continue;
+        const int32_t count = i < counts.size() && !counts[i].empty() ? ToInt(counts[i]) : 1;
+        eng::GameObject* icon = eng::Instantiate(tmpl, parent);
+        if (icon == nullptr) continue;
+        icon->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        icon->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        if (auto* item = icon->GetComponent<csItem>()) {
+            item->ITEMINDEX = d;
+            item->COUNT = count;
+        }
+        if (data != nullptr) {
+            auto info = data->m_hashIteminfo.find(d);
+            eng::GameObject* image = icon->FindChild("Item");
+            if (info != data->m_hashIteminfo.end() && info->second && image != nullptr)
+                if (auto path = csResourceunder("Images/UI/", info->second->ICON.value_or("")))
+                    csIcon::SetSprite(eng::Ref<eng::Image>(image->GetComponent<eng::Image>()), *path);
+        }
+        if (eng::GameObject* holder = icon->FindChild("Count")) {
+            holder->SetActive(true);
+            eng::GameObject* first = holder->GetChild(0);
+            if (auto* label = first != nullptr ? first->GetComponent<eng::Text>() : nullptr)
+                label->SetText(std::to_string(count));
+        }
+    }
+}
+
+void csMarketplanetBuypopup::SpeakOffer(int32_t f) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr || f < 0 || f >= static_cast<int32_t>(data->m_hashOperatorspeecheskin.size())) return;
+    const auto& speeches = data->m_hashOperatorspeecheskin[static_cast<size_t>(f)];
+    if (!speeches) return;
+    auto category = speeches->find(8);
+    if (category == speeches->end() || category->second.empty()) return;
+    const std::string& entry =
+        category
+            ->second[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(category->second.size())))];
+    if (f >= static_cast<int32_t>(data->m_hashOperatorsounds.size())) return;
+    const auto& sounds = data->m_hashOperatorsounds[static_cast<size_t>(f)];
+    if (!sounds) return;
+    auto clips = sounds->find(entry);
+    if (clips == sounds->end() || clips->second.empty()) return;
+    const std::string& clipname =
+        clips->second[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(clips->second.size())))];
+    csSoundManager* sound = csSoundManager::INSTANCE.get();
+    eng::AudioSource* source = sound != nullptr ? sound->m_ActorSource.get() : nullptr;
+    auto* clip = eng::Resources::Load<eng::AudioClip>(eng::Format("Sound/VOICE/{0:D3}/{1}", f, clipname));
+    if (source == nullptr || clip == nullptr) return;
+    source->SetClip(clip);
+    source->Play();
+}
+
+void csMarketplanetBuypopup::InitQuestionpopup(const jsMarketplanetSkinitem& row, int32_t markettype) {
+    m_iMarkettype = markettype;
+    m_iUniqindex = row.UNIQINDEX;
+    const std::string money =
+        market::Popuptext(row.MONEYTYPE == 1 ? "csSpaceshipbuypopup1-1" : "csSpaceshipbuypopup1-2");
+    csIcon::SetText(m_strContent, eng::Format(market::Popuptext("csQuestionArenaitempopup1-1"),
+                                              row.NAME.value_or(""), row.PRICE, money));
+    if (csMarketplanetitemBig* big = m_MarketplanetBig.get()) big->gameObject()->SetActive(false);
+    if (csMarketplanetitemSmall* small = m_MarketplanetSmall.get()) small->gameObject()->SetActive(false);
+    if (csMarketplanetitemSkin* skin = m_MarketplanetSkin.get()) {
+        skin->gameObject()->SetActive(true);
+        csIcon::SetText(skin->m_strItemtitle, row.NAME.value_or(""));
+    }
+    SetQuestionButtons();
+}
+
+void csMarketplanetBuypopup::InitQuestionpopup(std::string_view text) {
+    csIcon::SetText(m_strContent, text);
+    if (csMarketplanetitemBig* big = m_MarketplanetBig.get()) big->gameObject()->SetActive(false);
+    if (csMarketplanetitemSmall* small = m_MarketplanetSmall.get()) small->gameObject()->SetActive(false);
+    if (eng::Toggle* agree = m_tglAgree.get()) agree->gameObject()->SetActive(false);
+    ShowItems(nullptr);
+    SetQuestionButtons();
+}
+
+void csMarketplanetBuypopup::InitSkinQuestionpopup(const Myskinsaleitem& state, const csRow& row) {
+    m_iMarkettype = kMarketOperator;
+    m_Myskinsaleitem = state;
+    const std::string count =
+        state.m_iValue1 >= 1 ? eng::Format(market::Popuptext("csMarketplanetBuypopup1-1"), state.m_iValue1)
+                             : std::string();
+    const std::string money = market::Popuptext(Col(row, "ISCRYSTAL") == "1" ? "csSpaceshipbuypopup1-2"
+                                                                             : "csMarketplanetBuypopup1-1");
+    csIcon::SetText(m_strContent, eng::Format(market::Popuptext("csMarketplanetBuypopup1-3"),
+                                              Col(row, "DESC"), count, Col(row, "PRICE"), money));
+    if (csMarketplanetitemBig* big = m_MarketplanetBig.get()) {
+        big->gameObject()->SetActive(true);
+        csIcon::SetText(big->m_strItemtitle, Col(row, "DESC_ENG"));
+    }
+    if (csMarketplanetitemSmall* small = m_MarketplanetSmall.get()) small->gameObject()->SetActive(false);
+    if (csMarketplanetitemSkin* skin = m_MarketplanetSkin.get()) skin->gameObject()->SetActive(false);
+    SetQuestionButtons();
+}
+
+void csMarketplanetBuypopup::InitAlimpopup(std::string_view text) {
+    csIcon::SetText(m_strContent, text);
+    m_bQuestion = false;
+    m_bPurchasing = false;
+    csIcon::SetActive(m_btnMailbox, true);
+    csIcon::SetActive(m_btnCancel, false);
+    csSoundManager* sound = csSoundManager::INSTANCE.get();
+    eng::AudioSource* source = sound != nullptr ? sound->m_UISources[0].get() : nullptr;
+    if (auto* clip = eng::Resources::Load<eng::AudioClip>("Sound/VUZA_SE_00_VICTORY"); clip && source) {
+        source->SetClip(clip);
+        source->Play();
+    }
+    if (eng::Toggle* agree = m_tglAgree.get()) agree->gameObject()->SetActive(false);
+}
+
+void csMarketplanetBuypopup::OnClickedOK() {
+    if (m_bPurchasing) return;
+    if (!m_bQuestion) {
+        OnClickedExit();
+        return;
+    }
+    const eng::Toggle* agree = m_tglAgree.get();
+    if (agree != nullptr && agree->gameObject()->activeSelf() && !agree->isOn()) {
+        csMessagePopup::ShowPopup(market::Popuptext("csMarketplanetBuypopup1-5"), false);
+        return;
+    }
+    if (!market::MarketRow(m_iMarkettype, m_iUniqindex)) return;
+    m_bPurchasing = true;
+    StartCoroutine(CoCheckMymarketplanetItem(m_iUniqindex, m_iMarkettype, m_iUserdata),
+                   "CoCheckMymarketplanetItem");
+}
+
+void csMarketplanetBuypopup::OnClickedCancel() { OnClickedExit(); }
+
+void csMarketplanetBuypopup::OnClickedMailbox() {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->OnClickedMails();
+    OnClickedExit();
+}
+
+void csMarketplanetBuypopup::OnClickedSkillinfo() {
+    if (eng::Text* t = m_strContent.get()) t->gameObject()->SetActive(!t->gameObject()->activeSelf());
+    csIcon::SetActive(m_Skillbox, !csIcon::IsActive(m_Skillbox));
+}
+
+int32_t csMarketplanetBuypopup::SkinpreviewMode(int32_t f, int32_t c) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (c < 1 || data == nullptr) return 6;
+    auto skins = data->m_hashOperatorSkindatas.find(f);
+    if (skins == data->m_hashOperatorSkindatas.end() || !skins->second || skins->second->empty()) return 6;
+    int32_t j = 0;
+    for (const jsSkinResources& skin : *skins->second) {
+        if (skin.SKININDEX == c) break;
+        auto info = data->m_hashIteminfo.find(skin.SKININDEX);
+        if (info != data->m_hashIteminfo.end() && info->second && info->second->DATA2 == 10) ++j;
+    }
+    return j >= 1 ? 14 + j : 6;
+}
+
+void csMarketplanetBuypopup::OnClickedSkinpreview() {
+    const csRow row = market::MarketRow(m_iMarkettype, m_iUniqindex);
+    const int32_t f = ColInt(row, "FORCEAPPEAR");
+    if (f < 1) return;
+    const int32_t c = ColInt(row, "CHECKITEMINDEX");
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowOperatorView(gameObject(), f, SkinpreviewMode(f, c));
+}
+
+void csMarketplanetBuypopup::FailPurchase() {
+    m_bPurchasing = false;
+    csMessagePopup::ShowPopup(market::kFailText, false);
+}
+
+eng::Task csMarketplanetBuypopup::CoCheckMymarketplanetItem(int32_t uniqindex, int32_t markettype,
+                                                            int32_t userdata) {
+    PacketEntry first;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [=](csNetworkManager& n) { return n.SendCheckMymarketplanetItem(markettype, uniqindex, userdata); },
+        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
+        {.overlayFrame = true, .firstOnly = true});
+    const bool answered = co_await request;
+    if (!answered) {
+        m_bPurchasing = false;  // the request gave up with its own popup
+        co_return;
+    }
+    ProcessCheckMymarketplanetItem(first);
+}
+
+void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(const PacketEntry& reply) {
+    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U)) {
+        m_bPurchasing = false;
+        ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U rec;
+        const int32_t code =
+            csREAD_ZGSProtocol::csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U(reply.m_arrPayload, rec)
+                ? rec.m_iResult
+                : 0;
+        const char* text = code == 1   ? "품절되었습니다."
+                           : code == 2 ? "이미 보유한 아이템입니다."
+                           : code == 3 ? "크리스탈이 부족합니다."
+                                       : market::kFailText;
+        csMessagePopup::ShowPopup(text, false);
+        return;
+    }
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U rec;
+    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U) ||
+        !csREAD_ZGSProtocol::csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(reply.m_arrPayload, rec)) {
+        FailPurchase();  // no answer to go on with: OK works again
+        return;
+    }
+    const csRow row = market::MarketRow(rec.m_iMarketplanettype, rec.m_iUniqindex);
+    if (!row) {
+        FailPurchase();
+        return;
+    }
+    if (Col(row, "ISCRYSTAL") == "1") {
+        StartBuy(rec.m_iUniqindex, rec.m_iMarketplanettype, "", m_iUserdata, "");
+        return;
+    }
+    eng::IPurchases& store = eng::Device::Purchases();
+    const std::string product = kProductPrefix + std::to_string(rec.m_iUniqindex);
+    if (!store.IsInitialized() || !store.IsAvailable(product)) {
+        FailPurchase();
+        return;
+    }
+    eng::Ref<csMarketplanetBuypopup> self(this);
+    store.Buy(product, [self](const eng::PurchaseResult& result) {
+        csMarketplanetBuypopup* popup = self.get();
+        if (popup == nullptr) return;
+        if (result.ok)
+            popup->OnPurchaseComplete(result.productId, result.token);
+        else
+            popup->OnPurchaseFailed();
+    });
+}
+
+void csMarketplanetBuypopup::OnPurchaseComplete(std::string_view productId, const std::string& token) {
+    std::string_view prefix(kProductPrefix);
+    if (productId.substr(0, prefix.size()) != prefix) return;
+    const std::string_view digits = productId.substr(prefix.size());
+    int32_t index = 0;
+    const auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (ec != std::errc() || p != digits.data() + digits.size() || index != m_iUniqindex) return;
+    // The offer in question names its own table; another table may hold the same index.
+    StartBuy(index, m_iMarkettype, token, m_iUserdata, "");
+}
+
+void csMarketplanetBuypopup::OnPurchaseFailed() { m_bPurchasing = false; }
+
+void csMarketplanetBuypopup::StartBuy(int32_t uniqindex, int32_t markettype, const std::string& token,
+                                      int32_t userdata, const std::string& receipt) {
+    m_bPurchasing = true;
+    StartCoroutine(CoBuyMymarketplanetItem(uniqindex, markettype, token, userdata, receipt),
+                   "CoBuyMymarketplanetItem");
+}
+
+eng::Task csMarketplanetBuypopup::CoBuyMymarketplanetItem(int32_t uniqindex, int32_t markettype,
+                                                          std::string token, int32_t userdata,
+                                                          std::string receipt) {
+    PacketEntry first;
+    auto keep = [&first](std::vector<PacketEntry>& replies) { first = replies.front(); };
+    bool answered = false;
+    if (receipt.size() <= static_cast<size_t>(kMaxReceiptBytes)) {
+        eng::TaskOf<bool> request = csRequestTask::Request(
+            [&](csNetworkManager& n) {
+                return n.SendBuyMymarketplanetItem(markettype, uniqindex, token, userdata, receipt);
+            },
+            keep, {.overlayFrame = true, .firstOnly = true});
+        answered = co_await request;
+    } else {
+        // A long receipt goes in pieces, each after the previous batch came back.
+        const std::vector<std::string> pieces = ZgsSplitReceipt(receipt, kMaxReceiptBytes);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const int32_t more = i + 1 < pieces.size() ? 1 : 0;
+            const std::string& piece = pieces[i];
+            eng::TaskOf<bool> request = csRequestTask::Request(
+                [&, i, more](csNetworkManager& n) {
+                    return i == 0 ? n.SendBuyMymarketplanetItemZgs(markettype, uniqindex, token, userdata,
+                                                                   piece, 1)
+                                  : n.SendBuyMymarketplanetItemZgsMore(piece, more);
+                },
+                keep, {.overlayFrame = i == 0, .firstOnly = true});
+            answered = co_await request;
+            if (!answered) break;
+        }
+    }
+    m_bPurchasing = false;
+    if (!answered) co_return;
+    if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U) && !token.empty())
+        eng::Device::Purchases().Consume(kProductPrefix + std::to_string(uniqindex));
+    if (eng::GameObject* opener = m_objOpener.get()) {
+        csPacketArg arg(first);
+        opener->SendMessage("ProcessBuyMymarketplanetItem", eng::MessageArg(static_cast<eng::Object*>(&arg)));
+    }
+}

@@ -1,0 +1,322 @@
+#include "game/screens/market/csMarketplanetBuypopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "engine/device/Purchases.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/market/MarketTest.h"
+#include "game/screens/market/csMarketRows.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+using markettest::State;
+using uitest::Row;
+
+// A screen of another folder that sells through the popup.
+class csOfferScreen : public eng::Component {
+    ENG_MESSAGES(csOfferScreen, ENG_MSG(ProcessBuyMymarketplanetItem))
+
+public:
+    std::vector<int32_t> opcodes;
+    eng::GameObject* ProcessBuyMymarketplanetItem(csPacketArg* packet) {
+        opcodes.push_back(packet != nullptr ? packet->m_Packet.m_iOpcode : -1);
+        return nullptr;
+    }
+};
+
+PacketEntry CheckOk(int32_t type, int32_t index) {
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U ok;
+    ok.m_iMarketplanettype = type;
+    ok.m_iUniqindex = index;
+    return testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, ok);
+}
+
+PacketEntry BuyOk(int32_t type, int32_t index) {
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
+    rec.m_iMarketplanettype = type;
+    rec.m_iUniqindex = index;
+    rec.m_arrBoughtitem = State(index, 1);
+    return testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, rec);
+}
+
+class MarketplanetBuypopup : public markettest::MarketTest {
+protected:
+    void SetUp() override {
+        MarketTest::SetUp();
+        OpenMarket();
+        popup = market->m_Buypopup.get();
+        Table(kMarketPackage, {{7, Row({{"BANNER", "1"}, {"ISCRYSTAL", "1"}, {"POPUPDESC_ENG", "BUY IT?"}})},
+                               {8, Row({{"BANNER", "1"}, {"ISCRYSTAL", "0"}})}});
+        Table(kMarketMoney, {{7, Row({{"BANNER", "0"}, {"ISCRYSTAL", "0"}})}});
+        Table(kMarketOperator, {{40, Row({{"BANNER", "1"}, {"ISCRYSTAL", "1"}})}});
+    }
+    void Ask(int32_t type, int32_t index, int32_t userdata = 0) {
+        popup->OpenQuestion(market->gameObject(), State(index), ::market::MarketRow(type, index), type,
+                            userdata);
+    }
+    // The store knows the products and is ready.
+    void StoreReady(std::initializer_list<const char*> products) {
+        devices.Purchases().Init({}, nullptr);
+        for (const char* p : products) devices.Purchases().SetAvailable(p, true);
+    }
+    csMarketplanetBuypopup* popup = nullptr;
+};
+
+TEST_F(MarketplanetBuypopup, CrystalOfferIsCheckedThenBought) {
+    Ask(kMarketPackage, 7);
+    EXPECT_EQ(Label(popup, "Content"), "BUY IT?");
+    EXPECT_TRUE(popup->m_MarketplanetBig->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->m_MarketplanetSmall->gameObject()->activeSelf());
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckOk(kMarketPackage, 7)});
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 7)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    EXPECT_TRUE(popup->m_bPurchasing);
+    EXPECT_TRUE(Press(popup, "OK"));  // a second tap sends nothing more
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), 1u);
+    ZGS_BUY_MYMARKETPLANET_ITEM sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    EXPECT_EQ(sent.m_iMarketplanettype, kMarketPackage);
+    EXPECT_EQ(sent.m_iUniqindex, 7);
+    EXPECT_TRUE(sent.m_strToken.empty());
+    EXPECT_FALSE(popup->m_bPurchasing);
+    // The market took the reply and turned the popup into its notice.
+    EXPECT_FALSE(popup->m_bQuestion);
+    EXPECT_EQ(Label(popup, "Content"), "BOUGHT");
+    EXPECT_TRUE(popup->m_btnMailbox->activeSelf());
+    EXPECT_FALSE(popup->m_btnCancel->activeSelf());
+    ASSERT_TRUE(Press(popup, "OK"));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(MarketplanetBuypopup, MoneyOfferIsPaidAtTheStoreThenBought) {
+    StoreReady({"marketplanet_8"});
+    Ask(kMarketPackage, 8);
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckOk(kMarketPackage, 8)});
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 8)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    ZGS_BUY_MYMARKETPLANET_ITEM sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    EXPECT_FALSE(sent.m_strToken.empty());
+    EXPECT_EQ(devices.Purchases().Bought(), std::vector<std::string>{"marketplanet_8"});
+    EXPECT_EQ(devices.Purchases().Consumed(), std::vector<std::string>{"marketplanet_8"});
+    EXPECT_EQ(Label(popup, "Content"), "BOUGHT");
+}
+
+TEST_F(MarketplanetBuypopup, AStoreThatCannotSellFreesTheButton) {
+    struct Case {
+        const char* what;
+        bool ready;
+        bool available;
+        bool failing;
+    } cases[] = {{"not ready", false, false, false},
+                 {"no product", true, false, false},
+                 {"purchase fails", true, true, true}};
+    for (const Case& c : cases) {
+        devices.Purchases().SetBuyFailure("marketplanet_8", c.failing ? "declined" : "");
+        if (c.ready) StoreReady({});
+        devices.Purchases().SetAvailable("marketplanet_8", c.available);
+        ClearPopups();
+        Ask(kMarketPackage, 8);
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckOk(kMarketPackage, 8)});
+        const size_t before = Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size();
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, before + 1)) << c.what;
+        stepper.Step(2);
+        EXPECT_FALSE(popup->m_bPurchasing) << c.what;
+        if (!c.failing) {
+            EXPECT_EQ(Popups(),
+                      std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)})
+                << c.what;
+        }
+    }
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).empty());
+}
+
+TEST_F(MarketplanetBuypopup, ACheckNamingNoRowOrRefusedFreesTheButton) {
+    struct Case {
+        PacketEntry reply;
+        const char* text;
+    } cases[] = {
+        {CheckOk(kMarketPackage, 99), csRequestTask::kFailText},
+        {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U,
+                        ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U{1}),
+         "품절되었습니다."},
+        {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U,
+                        ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U{3}),
+         "크리스탈이 부족합니다."},
+        {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U,
+                        ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U{9}),
+         csRequestTask::kFailText},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        ClearPopups();
+        Ask(kMarketPackage, 7);
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {c.reply});
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, ++sent));
+        EXPECT_FALSE(popup->m_bPurchasing) << c.text;
+        EXPECT_TRUE(popup->m_bQuestion);
+        EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(c.text)});
+    }
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).empty());
+}
+
+TEST_F(MarketplanetBuypopup, StorePurchaseIsSentForTheOfferInQuestionOnly) {
+    // Index 7 is in the package table too; the money offer in question decides.
+    Ask(kMarketMoney, 7);
+    popup->m_bPurchasing = true;
+    popup->OnPurchaseComplete("marketplanet_70", "token");  // another product
+    popup->OnPurchaseComplete("bogus_7", "token");
+    stepper.Step(3);
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).empty());
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketMoney, 7)});
+    popup->OnPurchaseComplete("marketplanet_7", "token");
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    ZGS_BUY_MYMARKETPLANET_ITEM sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    EXPECT_EQ(sent.m_iMarketplanettype, kMarketMoney);
+    EXPECT_EQ(eng::Utf16ToUtf8(sent.m_strToken), "token");
+}
+
+TEST_F(MarketplanetBuypopup, LongReceiptsGoInPieces) {
+    Ask(kMarketPackage, 7);
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 7)});
+    popup->StartBuy(7, kMarketPackage, "t", 0, std::string(8000, 'r'));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    ZGS_BUY_MYMARKETPLANET_ITEM whole;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, whole));
+    EXPECT_EQ(whole.m_arrReceipt.size(), 8000u);
+
+    popup->gameObject()->SetActive(false);
+    Ask(kMarketPackage, 7);
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS, {});
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE, {BuyOk(kMarketPackage, 7)});
+    popup->StartBuy(7, kMarketPackage, "t", 0, std::string(8001, 'r'));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE));
+    ZGS_BUY_MYMARKETPLANET_ITEM_ZGS first;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS)[0].m_arrPayload, first));
+    EXPECT_EQ(first.m_arrReceipt.size(), 8000u);
+    EXPECT_EQ(first.m_iMore, 1);
+    ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE more;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE)[0].m_arrPayload, more));
+    EXPECT_EQ(more.m_arrReceipt.size(), 1u);
+    EXPECT_EQ(more.m_iMore, 0);
+    EXPECT_EQ(Label(popup, "Content"), "BOUGHT");  // the last batch's reply reached the market
+}
+
+TEST_F(MarketplanetBuypopup, AgreementMustBeTickedForUnitOffers) {
+    Ask(kMarketOperator, 40, 3);
+    ASSERT_TRUE(popup->m_tglAgree->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->m_tglAgree->isOn());
+    ASSERT_TRUE(Press(popup, "OK"));
+    stepper.Step(3);
+    EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage("AGREE FIRST")});
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).empty());
+    Ask(kMarketOperator, 40, 0);
+    EXPECT_FALSE(popup->m_tglAgree->gameObject()->activeSelf());
+}
+
+TEST_F(MarketplanetBuypopup, ContainedItemsFollowTheRow) {
+    struct Case {
+        const char* items;
+        const char* counts;
+        std::vector<std::pair<int32_t, int32_t>> icons;
+    } cases[] = {{"0,5", ",3", {{5, 3}}}, {"5", "", {{5, 1}}}, {"", "", {}}, {"5,6", "2", {{5, 2}, {6, 1}}}};
+    for (const Case& c : cases) {
+        Table(kMarketPackage, {{9, Row({{"ITEMDESC", c.items}, {"ITEMCOUNTDESC", c.counts}})}});
+        Ask(kMarketPackage, 9);
+        stepper.Step();
+        std::vector<std::pair<int32_t, int32_t>> shown;
+        eng::GameObject* parent = popup->m_tfItemparent.get();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            auto* item = parent->GetChild(i)->GetComponent<csItem>();
+            shown.emplace_back(item->ITEMINDEX, item->COUNT);
+            EXPECT_EQ(Label(parent->GetChild(i), "Count/Text"), std::to_string(item->COUNT));
+        }
+        EXPECT_EQ(shown, c.icons) << c.items;
+    }
+}
+
+TEST_F(MarketplanetBuypopup, OfferGatesHideOkOffTheTestServer) {
+    um->m_iMylastmission[0] = 5;
+    Table(kMarketPackage, {{9, Row({{"FORCEAPPEAR", "1"}, {"MISSIONAPPEAR", "10"}})}});
+    Table(kMarketSkin, {{31, Row({{"FORCEAPPEAR", "3"}, {"BUYAPPEAR", "12"}})}});
+    Ask(kMarketPackage, 9);
+    EXPECT_FALSE(popup->m_btnOK->activeSelf());
+    Ask(kMarketSkin, 31);
+    EXPECT_FALSE(popup->m_btnOK->activeSelf());
+    EXPECT_TRUE(popup->m_btnSkin->activeSelf());
+    ZGS_MYOPERATOR op;
+    op.m_iUniqindex = 1;
+    op.m_iOperatorindex = 12;
+    um->m_hashMyoperators[1] = op;
+    Ask(kMarketSkin, 31);
+    EXPECT_TRUE(popup->m_btnOK->activeSelf());
+    um->m_bTestserver = true;
+    Ask(kMarketPackage, 9);
+    EXPECT_TRUE(popup->m_btnOK->activeSelf());
+    EXPECT_FALSE(popup->m_btnSkin->activeSelf());
+}
+
+TEST_F(MarketplanetBuypopup, SkinPreviewModeCountsTheSkinsBeforeIt) {
+    auto skins = std::make_shared<std::vector<jsSkinResources>>();
+    for (int32_t index : {1100001, 1100002, 1100003}) {
+        jsSkinResources s;
+        s.SKININDEX = index;
+        skins->push_back(s);
+        auto info = std::make_shared<jsIteminfo>();
+        info->DATA2 = index == 1100003 ? 0 : 10;
+        Store().m_hashIteminfo[index] = info;
+    }
+    Store().m_hashOperatorSkindatas[3] = skins;
+    Table(kMarketSkin, {{31, Row({{"FORCEAPPEAR", "3"}, {"CHECKITEMINDEX", "1100001"}})},
+                        {32, Row({{"FORCEAPPEAR", "3"}, {"CHECKITEMINDEX", "1100002"}})},
+                        {33, Row({{"FORCEAPPEAR", "3"}})},
+                        {34, Row({{"CHECKITEMINDEX", "1100002"}})}});
+    for (int32_t index : {31, 32, 33, 34}) {
+        Ask(kMarketSkin, index);
+        popup->OnClickedSkinpreview();
+    }
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"ShowOperatorView3/6", "ShowOperatorView3/15",
+                                                   "ShowOperatorView3/6"}));
+}
+
+TEST_F(MarketplanetBuypopup, AnotherScreenSellsThroughThePopup) {
+    eng::GameObject* other = eng::GameObject::CreateUI("Offerscreen", canvas);
+    auto* screen = other->AddComponent<csOfferScreen>();
+    ASSERT_EQ(csBuypopupLink::CURRENT, popup);
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckOk(kMarketOperator, 40)});
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketOperator, 40)});
+    csBuypopupLink::CURRENT->OpenQuestion(other, State(40), ::market::MarketRow(kMarketOperator, 40),
+                                          kMarketOperator, 0);
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    EXPECT_EQ(screen->opcodes,
+              std::vector<int32_t>{proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)});
+    EXPECT_TRUE(popup->m_bQuestion);  // the market did not take it
+    csBuypopupLink::CURRENT->OpenAlim("THANKS");
+    EXPECT_EQ(Label(popup, "Content"), "THANKS");
+    EXPECT_FALSE(popup->m_bQuestion);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The market's one buy popup, as screens of other folders reach it: they open it on their own
+// offer and hear the purchase's first reply by the by-name message "ProcessBuyMymarketplanetItem",
+// whose argument is a csPacketArg holding that reply. The popup sets CURRENT while it lives.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsMarketplanet.h"
+
+namespace eng {
+class GameObject;
+}
+
+// A reply carried by a by-name message.
+class csPacketArg : public eng::Object {
+public:
+    explicit csPacketArg(PacketEntry packet) : m_Packet(std::move(packet)) {}
+    PacketEntry m_Packet;
+};
+
+class csBuypopupLink {
+public:
+    virtual ~csBuypopupLink() = default;
+    // Activates the popup and asks whether to buy the offer; the opener hears the answer.
+    virtual void OpenQuestion(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state, const csRow& row,
+                              int32_t markettype, int32_t userdata) = 0;
+    // Activates the popup as the after-purchase notice with the text.
+    virtual void OpenAlim(std::string_view text) = 0;
+
+    inline static csBuypopupLink* CURRENT = nullptr;
+};
