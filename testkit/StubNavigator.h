@@ -84,6 +84,7 @@ public:
         calls.push_back("ShowItempopup");
         itempopups.push_back(itemindex);
         if (onItempopup) onItempopup(itemindex, count, fromShortcut, opener);
+    }
     eng::GameObject* ShowMaillistView(eng::GameObject*) override {
         calls.push_back("ShowMaillistView");
         return nullptr;

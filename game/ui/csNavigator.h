@@ -80,6 +80,8 @@ public:
         return nullptr;
     }
     virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) {
+        return nullptr;
+    }
     // The lobby's community screens, opened over it with the opener as their m_objHideBack: the
     // mailbox, the notice popup (today 0 hides its day toggle) and another player's profile.
     virtual eng::GameObject* ShowMaillistView(eng::GameObject* /*opener*/) { return nullptr; }
