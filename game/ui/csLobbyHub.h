@@ -67,6 +67,10 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+    // The spaceship equipment changed: the inventory refreshes its list when next shown (its
+    // REFRESH flag). Lobby window `window` shown again (the spaceship list's exit shows the hub).
+    virtual void RefreshInventory() {}
+    virtual void ReshowWindow(int32_t /*window*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -34,6 +34,8 @@ public:
     void ShowMarketplanet(eng::GameObject*, int32_t tab) override {
         calls.push_back("ShowMarketplanet" + std::to_string(tab));
     }
+    void RefreshInventory() override { calls.push_back("RefreshInventory"); }
+    void ReshowWindow(int32_t window) override { calls.push_back("ReshowWindow" + std::to_string(window)); }
     std::vector<std::string> calls;
     csBattleshipsetting* team = nullptr;
 };
