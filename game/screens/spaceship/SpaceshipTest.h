@@ -144,6 +144,11 @@ protected:
         obj->SetActive(true);
         return obj->GetComponent<T>();
     }
+    // Runs that many frames.
+    void Frames(int count) {
+        int n = 0;
+        StepUntil([&] { return n++ >= count; });
+    }
     static bool Shown(const eng::GameObject* root, std::string_view path) {
         const eng::GameObject* o = root != nullptr ? root->FindChild(path) : nullptr;
         return o != nullptr && o->activeSelf();

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
 #include "game/screens/spaceship/csSpaceshipRankupResult.h"
@@ -25,8 +26,10 @@
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
 #include "game/screens/spaceship/csSpaceshipequipitem.h"
 #include "game/screens/spaceship/csSpaceshipequipview.h"
+#include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/screens/spaceship/csSpaceshipskincard.h"
 #include "game/screens/spaceship/csTotalStatus.h"
+#include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTreeBuilder.h"
@@ -405,6 +408,98 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
     return b;
 }
 
+// ---- the spaceship grid and the purchase ----
+
+GameObject* BuildSpaceshiplist(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshiplist");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshiplist>();
+    view->m_pfItemicon[1] = Template(iconpaths::kSpaceshipicon);
+    view->m_pfUnitlistitem[0] = Template(iconpaths::kOctagonlist);
+    csTreeBuilder scroll = b.Node("Scroll");
+    scroll.Node("Viewport").Node("Content");
+    view->m_objSpaceshiplist = scroll.obj();
+    view->m_strSpaceshipcount = b.Label("Count");
+    const std::array<std::pair<const char*, void (csSpaceshiplist::*)()>, 3> sorts{
+        {{"Sortnumber", &csSpaceshiplist::OnClickedSortnumnber},
+         {"Sortlevel", &csSpaceshiplist::OnClickedSortlevel},
+         {"Sorttier", &csSpaceshiplist::OnClickedSorttier}}};
+    for (size_t i = 0; i < sorts.size(); ++i) {
+        csTreeBuilder sort = b.At(b.Button(sorts[i].first, sorts[i].second));
+        view->m_imgDisableSorticons[i] = sort.Image("Arrow");
+        csTreeBuilder selected = sort.Node("Selected");
+        view->m_imgSelectedSorticons[i] = selected.Image("Arrow");
+        Hidden(selected);
+        view->m_btnSorts[i] = sort.obj();
+    }
+    view->m_pfBattleshipinfo = Template(csBattleshipinfo::kTemplatePath);
+    view->m_pfSpaceshipbuy = Template(csSpaceshipBuyview::kTemplatePath);
+    b.Button("Exit", &csSpaceshiplist::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildSpaceshipBuyview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipBuyview");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshipBuyview>();
+    view->m_bHideback = true;
+    csTreeBuilder content = b.Node("Content");
+    csTreeBuilder back = content.Node("Spaceshipinfoback");
+    view->m_objSpaceshipinfoback = back.obj();
+    view->m_strGold = back.Label("Gold");
+    view->m_strCrystal = back.Label("Crystal");
+    csTreeBuilder ship = back.Node("Spaceship");
+    ship.Node("Model").Add<eng::SkeletonGraphic>();
+    view->m_objSpaceship = ship.obj();
+    view->m_imgElemental = back.Image("Elemental");
+    view->m_imgUnitname = back.Image("Unitname");
+    view->m_strElemental = back.Label("Elementalname");
+    view->m_strContent = back.Label("Description");
+    GameObject* status =
+        eng::Instantiate(Template(csSpaceshipStatusEx::kTemplatePath), back.Node("Statuspos"));
+    view->m_SpaceshipStatus = status != nullptr ? status->GetComponent<csSpaceshipStatusEx>() : nullptr;
+    for (int32_t i = 0; i < static_cast<int32_t>(view->m_btnSkins.size()); ++i) {
+        csTreeBuilder skin =
+            back.At(back.Button("Skin" + std::to_string(i), &csSpaceshipBuyview::OnClickedSkin, i));
+        skin.Node("Locked")->SetActive(i > 0);
+        Hidden(skin.Node("Selected"));
+        view->m_btnSkins[static_cast<size_t>(i)] = skin.obj();
+    }
+    view->m_objSelected = back.Node("Skinselected").obj();
+    csTreeBuilder buy = back.At(back.Button("Buy", &csSpaceshipBuyview::OnClickedBuy));
+    view->m_strPrice = buy.Label("Price");
+    view->m_imgCrystal = buy.Image("Crystal");
+    view->m_imgGold = buy.Image("Gold");
+    back.Button("Left", &csSpaceshipBuyview::OnClickedLeft);
+    back.Button("Right", &csSpaceshipBuyview::OnClickedRight);
+    back.Button("Exit", &csSpaceshipBuyview::OnClickedExit);
+    view->m_objBlackback = Hidden(content.Node("Blackback"));
+
+    csTreeBuilder question = content.Node("Questionpopup");
+    auto* popup = question.Target<csSpaceshipbuypopup>();
+    popup->m_Parent = view;
+    popup->m_Spaceshipicon = csSpaceshipicon::Build(question)->GetComponent<csSpaceshipicon>();
+    popup->m_strContent = question.Label("Content");
+    question.Button("OK", &csSpaceshipbuypopup::OnClickedOK);
+    question.Button("Cancel", &csSpaceshipbuypopup::OnClickedCancel);
+    view->m_Questionpopup = popup;
+    Hidden(question);
+
+    csTreeBuilder done = content.Node("Buyresult");
+    auto* result = done.Target<csSpaceshipBuyresult>();
+    csTreeBuilder model = done.Node("Spaceship");
+    model.Node("Model").Add<eng::SkeletonGraphic>();
+    result->m_objSpaceship = model.obj();
+    result->m_Spaceshipicon = csSpaceshipicon::Build(done)->GetComponent<csSpaceshipicon>();
+    result->m_SpaceshipStatus = StatusAt(done.Node("Statuspos"));
+    result->m_imgName[0] = done.Image("Name1");
+    result->m_imgName[1] = done.Image("Name2");
+    done.Button("Exit", &csSpaceshipBuyresult::OnClickedExit);
+    view->m_SpaceshipBuyresult = result;
+    Hidden(done);
+    return b;
+}
+
 GameObject* BuildLevelupView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "BattleshipLevelupView");
     Hidden(b);
@@ -492,6 +587,7 @@ GameObject* BuildRankupResult(GameObject* parent) {
 
 void RegisterSpaceshipTemplates() {
     // Pieces first: the screens look their templates up while they are built.
+    RegisterIconTemplates();
     csUITemplates::Register(csSpaceshipStatus::kPartsslotPath, BuildPartsslot);
     csUITemplates::Register(kGameiconPath, BuildGameicon);
     csUITemplates::Register(csSpaceshipStatus::kTemplatePath, BuildSpaceshipStatus);
@@ -508,4 +604,6 @@ void RegisterSpaceshipTemplates() {
     csUITemplates::Register(csSpaceshipequipChangeview::kTemplatePath, BuildEquipChangeview);
     csUITemplates::Register(csSpaceshipequipUpgradeview::kTemplatePath, BuildEquipUpgradeview);
     csUITemplates::Register(csBattleshipinfo::kTemplatePath, BuildBattleshipinfo);
+    csUITemplates::Register(csSpaceshipBuyview::kTemplatePath, BuildSpaceshipBuyview);
+    csUITemplates::Register(csSpaceshiplist::kTemplatePath, BuildSpaceshiplist);
 }

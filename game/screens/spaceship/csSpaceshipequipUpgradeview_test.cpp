@@ -36,10 +36,7 @@ protected:
         Step(2);
         return view;
     }
-    void Step(int frames) {
-        int n = 0;
-        StepUntil([&] { return n++ >= frames; });
-    }
+    void Step(int frames) { Frames(frames); }
     static csItem* Cell(csSpaceshipequipUpgradeview* view, int32_t id) { return view->CellOf(id); }
     static int32_t Shown(csSpaceshipequipUpgradeview* view) {
         int32_t n = 0;
