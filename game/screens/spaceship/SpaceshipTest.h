@@ -31,6 +31,11 @@ public:
     void RefreshItems() override { calls.push_back("RefreshItems"); }
     void CheckLevelupIcons() override { calls.push_back("CheckLevelupIcons"); }
     csBattleshipsetting* BattleshipSetting() const override { return team; }
+    eng::GameObject* ShowBattleshipinfo(eng::GameObject*, const ZGS_MYSPACESHIP& record, bool,
+                                        csBattleshipsetting*) override {
+        calls.push_back("ShowBattleshipinfo(" + std::to_string(record.m_iUniqindex) + ")");
+        return nullptr;
+    }
     void ShowMarketplanet(eng::GameObject*, int32_t tab) override {
         calls.push_back("ShowMarketplanet" + std::to_string(tab));
     }
@@ -53,6 +58,10 @@ public:
         calls.push_back("RefreshSpaceship(" + std::to_string(record.m_iUniqindex) + ")");
     }
     void RefereshMyteam() override { calls.push_back("RefereshMyteam"); }
+    void ReleaseSpaceship(int32_t myspaceshipindex) override {
+        calls.push_back("ReleaseSpaceship(" + std::to_string(myspaceshipindex) + ")");
+    }
+    void HideBlackback() override { calls.push_back("HideBlackback"); }
     std::vector<std::string> calls;
 };
 

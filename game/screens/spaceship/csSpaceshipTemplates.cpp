@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
+#include "game/screens/spaceship/csBattleshipMiniinfo.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
@@ -500,6 +501,22 @@ GameObject* BuildSpaceshipBuyview(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildBattleshipMiniinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "BattleshipMiniinfo");
+    auto* panel = b.Target<csBattleshipMiniinfo>();
+    panel->m_Spaceshipicon = csSpaceshipicon::Build(b)->GetComponent<csSpaceshipicon>();
+    panel->m_imgRank = b.Image("Rank");
+    panel->m_strLevel = b.Label("Level");
+    panel->m_imgTag = b.Image("Tag");
+    panel->m_imgElemental = b.Image("Elemental");
+    panel->m_strElemental = b.Label("Elementalname");
+    panel->m_SpaceshipStatus = StatusAt(b.Node("Statuspos"));
+    b.Button("Release", &csBattleshipMiniinfo::OnClickedReleasebutton);
+    b.Button("RightExit", &csBattleshipMiniinfo::OnClickedRightExit);
+    b.Button("View", &csBattleshipMiniinfo::OnClickedSpaceshipview);
+    return b;
+}
+
 GameObject* BuildLevelupView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "BattleshipLevelupView");
     Hidden(b);
@@ -605,5 +622,6 @@ void RegisterSpaceshipTemplates() {
     csUITemplates::Register(csSpaceshipequipUpgradeview::kTemplatePath, BuildEquipUpgradeview);
     csUITemplates::Register(csBattleshipinfo::kTemplatePath, BuildBattleshipinfo);
     csUITemplates::Register(csSpaceshipBuyview::kTemplatePath, BuildSpaceshipBuyview);
+    csUITemplates::Register(csBattleshipMiniinfo::kTemplatePath, BuildBattleshipMiniinfo);
     csUITemplates::Register(csSpaceshiplist::kTemplatePath, BuildSpaceshiplist);
 }
