@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csPreviewmanager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
@@ -183,6 +184,19 @@ TEST_F(csMainManagerBattleTest, GameManagerAndHeroOnlyWhileTheBattleIsLive) {
     EXPECT_EQ(csMainManager::HERO(), nullptr);  // no ship built
     gm->gameObject()->SetActive(false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+}
+
+TEST_F(csMainManagerBattleTest, InTheLobbyTheTeamPreviewStandsInForTheBattleManager) {
+    auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreviewmanager>();
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);  // made, not started
+    preview->StartPreview(-1.f);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), preview);
+    EXPECT_EQ(csMainManager::HERO(), nullptr);  // the team cannot fly: no ship
+    preview->gameObject()->SetActive(false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+    preview->gameObject()->SetActive(true);
+    mm->BattleStart(12, 0, {}, false, false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), gm);
 }
 
 TEST_F(csMainManagerBattleTest, BattleEndClearsTheBattleThenSpeaksTheLineOfHowItWent) {

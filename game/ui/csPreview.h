@@ -1,13 +1,26 @@
 #pragma once
-// The fleet team's battle preview, as far as the framework needs it: popups
-// over the fleet team screen pause it and start it again. The preview screen
-// itself builds on this (ship figure, strikers, missiles).
+// The fleet team's battle preview as the screens see it: popups over the team screens pause it
+// and start it again. The stage itself (the team's ship built as a battle builds it, a dummy
+// enemy) belongs to the battle layer and sits on the same object behind csPreviewStage; without
+// one the preview only keeps its running flag.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+// What the battle's preview stage does for the screens.
+class csPreviewStage {
+public:
+    virtual ~csPreviewStage() = default;
+    // Stops a running stage; true when there was a ship to stop (and to restart later).
+    virtual bool PauseStage() = 0;
+    // Builds the ship of the current team again and starts the stage at its last height.
+    virtual void RestartStage() = 0;
+    virtual bool StageRunning() const = 0;
+};
+
 class csPreview : public eng::Component {
 public:
+    // The preview started last.
     inline static eng::Ref<csPreview> INSTANCE;
 
     void Awake() override;
@@ -19,8 +32,17 @@ public:
     // Rebuilds the preview from the player's current team and starts it again.
     virtual void RestartPreview();
 
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const;
+    bool ISPREVIEW() const { return IsRunning(); }
+
+    // The stage behind this preview, a component of this object (none: the running flag only).
+    void SetStage(csPreviewStage* stage, eng::Component* owner);
 
 protected:
     bool m_bRunning = false;
+
+private:
+    csPreviewStage* Stage() const { return m_StageOwner ? m_pStage : nullptr; }
+    csPreviewStage* m_pStage = nullptr;
+    eng::Ref<eng::Component> m_StageOwner;  // m_pStage is read only while its owner lives
 };
