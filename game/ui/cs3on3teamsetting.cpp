@@ -1,9 +1,9 @@
 #include "game/ui/cs3on3teamsetting.h"
 
 #include "engine/debug/Debug.h"
-#include "game/ui/csIcon.h"
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csIcon.h"
 #include "game/ui/csPvpteamsetting.h"
 
 void cs3on3teamsetting::SetSELETEDTEAM(int32_t team) {
