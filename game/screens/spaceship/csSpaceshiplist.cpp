@@ -39,6 +39,10 @@ csSpaceshipicon* SlotIcon(csOctagonlist* row, int32_t slot) {
 
 void csSpaceshiplist::Start() {
     csUnitlist::Start();
+    FillRankorder();
+}
+
+void csSpaceshiplist::FillRankorder() {
     m_hashRankorder.clear();
     for (size_t i = 0; i < kRanks.size(); ++i)
         m_hashRankorder[std::string(kRanks[i])] = static_cast<int32_t>(i) + 1;
@@ -59,7 +63,7 @@ std::vector<csOctagonlist*> csSpaceshiplist::Rows() const {
 }
 
 void csSpaceshiplist::InitSpaceshiplist(int32_t reveal) {
-    if (m_hashRankorder.empty()) Start();  // the order is needed before the first frame's hook
+    if (m_hashRankorder.empty()) FillRankorder();  // a build before the first frame sorts by it too
     eng::GameObject* content = Content();
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (content == nullptr || db == nullptr) return;

@@ -67,6 +67,7 @@ public:
 
 private:
     void OnClickedSort(int32_t sort);
+    void FillRankorder();
     void SortAndPlaceIcons(bool reveal);
     eng::GameObject* Content() const;
     void Redraw(const ZGS_MYSPACESHIP& record, bool rankup);
