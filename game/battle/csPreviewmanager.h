@@ -54,6 +54,10 @@ public:
 
     bool PauseStage() override { return PausePreview(); }
     void RestartStage() override { RestartPreview(); }
+    void StartStage(float height) override {
+        m_fPreviewheight = height;
+        RestartPreview();
+    }
     bool StageRunning() const override { return ISPREVIEW(); }
 
 private:

@@ -97,6 +97,8 @@ public:
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
+    // The team battle preview's stage (csMainManager_preview.cpp).
+    csPreview* CreatePreview(eng::GameObject* parent) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

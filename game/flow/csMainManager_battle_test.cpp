@@ -187,9 +187,16 @@ TEST_F(csMainManagerBattleTest, GameManagerAndHeroOnlyWhileTheBattleIsLive) {
 }
 
 TEST_F(csMainManagerBattleTest, InTheLobbyTheTeamPreviewStandsInForTheBattleManager) {
-    auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreviewmanager>();
+    eng::GameObject* holder = eng::GameObject::Create("Teamscreen");
+    csPreview* handle = mm->CreatePreview(holder);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->gameObject()->parent(), holder);
+    auto* preview = handle->GetComponent<csPreviewmanager>();
+    ASSERT_NE(preview, nullptr);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);  // made, not started
-    preview->StartPreview(-1.f);
+    handle->StartPreview(-1.f);
+    EXPECT_EQ(csPreview::INSTANCE.get(), handle);
+    EXPECT_FLOAT_EQ(preview->m_fPreviewheight, -1.f);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), preview);
     EXPECT_EQ(csMainManager::HERO(), nullptr);  // the team cannot fly: no ship
     preview->gameObject()->SetActive(false);

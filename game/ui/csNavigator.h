@@ -8,6 +8,7 @@ class GameObject;
 class Transform;
 }  // namespace eng
 struct ZGS_MYSPACESHIP;
+class csPreview;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -65,6 +66,9 @@ public:
     // canvas, the opener as their m_objHideBack); the screen's object, or none.
     virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }
     virtual eng::GameObject* ShowCustomerQuestion(eng::GameObject* /*opener*/) { return nullptr; }
+    // A team battle preview stage under `parent` (its camera filming it), not started; none when
+    // the client has no stage to give.
+    virtual csPreview* CreatePreview(eng::GameObject* /*parent*/) { return nullptr; }
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -26,6 +26,14 @@ void csPreview::RestartPreview() {
     m_bRunning = true;
 }
 
+void csPreview::StartPreview(float height) {
+    if (csPreviewStage* stage = Stage()) {
+        stage->StartStage(height);
+        return;
+    }
+    m_bRunning = true;
+}
+
 bool csPreview::IsRunning() const {
     if (const csPreviewStage* stage = Stage()) return stage->StageRunning();
     return m_bRunning;

@@ -15,6 +15,8 @@ public:
     virtual bool PauseStage() = 0;
     // Builds the ship of the current team again and starts the stage at its last height.
     virtual void RestartStage() = 0;
+    // The same at the given height, which later restarts keep.
+    virtual void StartStage(float height) = 0;
     virtual bool StageRunning() const = 0;
 };
 
@@ -31,6 +33,9 @@ public:
     virtual bool PausePreview();
     // Rebuilds the preview from the player's current team and starts it again.
     virtual void RestartPreview();
+    // The owning screen's start: the current team's ship at that height (the hub passes -100 or
+    // -1, the team screen -1).
+    void StartPreview(float height);
 
     bool IsRunning() const;
     bool ISPREVIEW() const { return IsRunning(); }
