@@ -159,6 +159,32 @@ TEST_F(csSpaceshipequipUpgradeviewTest, UpgradeSendsPiecesInSelectionOrderThenCh
     EXPECT_NE(std::find(hub->calls.begin(), hub->calls.end(), "RefreshInventory"), hub->calls.end());
 }
 
+TEST_F(csSpaceshipequipUpgradeviewTest, NoEffectWithoutANewLevelAndAFailureKeepsTheSelection) {
+    Hold(Piece(71, 1, u"C", 0));
+    csSpaceshipequipUpgradeview* view = Open();
+    view->OnClickedItem(Cell(view, 71));
+    Script(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP,
+           {Fail(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U, 4)});
+    ASSERT_TRUE(Press(view, "Content/Levelup"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP));
+    EXPECT_EQ(Popups().back(), csRequestTask::kFailText);
+    EXPECT_EQ(view->m_arrSelectedequips, (std::vector<int32_t>{71}));
+    EXPECT_TRUE(um->m_hashMyspaceshipquips.contains(71));
+
+    ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U rec;
+    rec.m_arrEquip[0] = Piece(kPiece, 0, u"C", 160);  // still level 2
+    rec.m_iUsechipcount = 1;
+    rec.m_iUsechips = {71};
+    Script(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP,
+           {testkit::Reply(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U, rec)});
+    ASSERT_TRUE(Press(view, "Content/Levelup"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP, 2));
+    Step(3);
+    EXPECT_FALSE(view->m_objLevelupeffect->activeSelf());
+    EXPECT_EQ(um->m_hashMyspaceshipquips.at(kPiece).m_iExp, 160);
+    EXPECT_EQ(Label(view, "Content/Exp"), "160 / 200");
+}
+
 TEST_F(csSpaceshipequipUpgradeviewTest, AFailedLockPutsTheToggleBackToTheStoredLock) {
     csSpaceshipequipUpgradeview* view = Open();
     eng::Toggle* lock = view->m_tglLock.get();
