@@ -12,6 +12,7 @@
 #include "engine/util/Random.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csPreviewmanager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csStreamingNetwork.h"
@@ -100,6 +101,10 @@ csHeroManager* csMainManager::GAMEMANAGER() {
     const csMainManager* main = INSTANCE.get();
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (main && main->IngameActive() && gm && gm->gameObject()->activeInHierarchy()) return gm;
+    if (main && !main->IngameActive())
+        if (csPreviewmanager* preview = csPreviewmanager::INSTANCE.get();
+            preview != nullptr && preview->gameObject()->activeInHierarchy())
+            return preview;
     return nullptr;
 }
 
@@ -107,6 +112,10 @@ csHero* csMainManager::HERO() {
     const csMainManager* main = INSTANCE.get();
     const csGameManager* gm = csGameManager::INSTANCE.get();
     if (main && main->IngameActive() && gm) return gm->HERO();
+    if (main && !main->IngameActive())
+        if (const csPreviewmanager* preview = csPreviewmanager::INSTANCE.get();
+            preview != nullptr && preview->gameObject()->activeInHierarchy())
+            return preview->HERO();
     return nullptr;
 }
 

@@ -47,8 +47,9 @@ public:
     eng::GameObject* LobbyRoot() const override { return m_objLobbyScene.get(); }
     eng::GameObject* IngameRoot() const override { return m_objIngameScene.get(); }
     bool IsPointerOverUIObject(float x, float y) const;
-    // The battle manager while the in-game root, the manager and its object are active, else
-    // none (the lobby's ship preview is no hero manager in this client), and its hero.
+    // The battle manager while the in-game root, the manager and its object are active; else,
+    // while the lobby is shown, the team preview started last (while it is active); else none.
+    // And its hero.
     static csHeroManager* GAMEMANAGER();
     static csHero* HERO();
 
@@ -107,6 +108,8 @@ public:
     eng::GameObject* ShowMaillistView(eng::GameObject* opener) override;
     eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today) override;
     eng::GameObject* ShowUserinfoView(eng::GameObject* opener, const csUserinfoData& info) override;
+    // The team battle preview's stage (csMainManager_preview.cpp).
+    csPreview* CreatePreview(eng::GameObject* parent) override;
     int32_t m_iStartedtutorial = 0;
 
     // The network answered (a chat ping came back).

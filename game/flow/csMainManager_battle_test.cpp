@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csPreviewmanager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
@@ -183,6 +184,26 @@ TEST_F(csMainManagerBattleTest, GameManagerAndHeroOnlyWhileTheBattleIsLive) {
     EXPECT_EQ(csMainManager::HERO(), nullptr);  // no ship built
     gm->gameObject()->SetActive(false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+}
+
+TEST_F(csMainManagerBattleTest, InTheLobbyTheTeamPreviewStandsInForTheBattleManager) {
+    eng::GameObject* holder = eng::GameObject::Create("Teamscreen");
+    csPreview* handle = mm->CreatePreview(holder);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->gameObject()->parent(), holder);
+    auto* preview = handle->GetComponent<csPreviewmanager>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);  // made, not started
+    handle->StartPreview(-1.f);
+    EXPECT_EQ(csPreview::INSTANCE.get(), handle);
+    EXPECT_FLOAT_EQ(preview->m_fPreviewheight, -1.f);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), preview);
+    EXPECT_EQ(csMainManager::HERO(), nullptr);  // the team cannot fly: no ship
+    preview->gameObject()->SetActive(false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+    preview->gameObject()->SetActive(true);
+    mm->BattleStart(12, 0, {}, false, false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), gm);
 }
 
 TEST_F(csMainManagerBattleTest, BattleEndClearsTheBattleThenSpeaksTheLineOfHowItWent) {

@@ -62,6 +62,9 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U;
 struct ZGS_REFUND_SPACESHIP_SUCC_U;
 struct ZGS_BUY_SPACESHIP_SUCC_U;
 struct ZGS_SWEEP_MISSION_SUCC_U;
+struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
+struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U;
+struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -339,6 +342,19 @@ public:
                                                      const ZGS_MYSPACESHIP& shown);
     // BUY_SPACESHIP_SUCC_U: the new ship joins the spaceships; gold and crystals.
     void ApplyBuySpaceshipSucc(const ZGS_BUY_SPACESHIP_SUCC_U& rec);
+    // ---- the spaceship equipment screens' replies (csUserManager_spaceshipequip.cpp) ----
+    // EQUIP_SPACESHIPEQUIP_SUCC_U: the ship wears the reply's piece in the slot (0: none). The
+    // piece it wore there is worn by nobody, the piece's earlier wearer loses it, and both ships
+    // are spread into every team flying them; the positive new-quest counts are copied. False,
+    // with nothing changed, for a slot outside 0..2, a ship not owned or a piece not held. The
+    // piece worn before (MYINDEX 0 when none), as now stored.
+    bool ApplyEquipSpaceshipequipSucc(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec,
+                                      ZGS_MYSPACESHIPEQUIP* previous = nullptr);
+    // LEVELUP_SPACESHIPEQUIP_SUCC_U: the upgraded piece is filed, each consumed piece leaves its
+    // ship and the store, and each item the user holds takes its new count.
+    void ApplyLevelupSpaceshipequipSucc(const ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U& rec);
+    // LOCK_SPACESHIPEQUIP_SUCC_U: the held piece takes the lock value; false when it is not held.
+    bool ApplyLockSpaceshipequipSucc(const ZGS_LOCK_SPACESHIPEQUIP_SUCC_U& rec);
 
     // ---- the inventory's dismantling replies ----
     // DROP_OPERATOREQUIPS_SUCC_U / DROP_SPACESHIPEQUIPS_SUCC_U: the gold total (MYGOLD), each

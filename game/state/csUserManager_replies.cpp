@@ -188,6 +188,14 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                });
     t.Register(P::ZGS_BUY_SPACESHIP_SUCC_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_SUCC_U,
                [](UM& um, const ZGS_BUY_SPACESHIP_SUCC_U& r) { um.ApplyBuySpaceshipSucc(r); });
+    // ---- the spaceship equipment screens: equip, upgrade, lock ----
+    t.Register(P::ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U, G::Spaceship, csREAD_ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U,
+               [](UM& um, const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& r) { um.ApplyEquipSpaceshipequipSucc(r); });
+    t.Register(
+        P::ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U, G::Spaceship, csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U,
+        [](UM& um, const ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U& r) { um.ApplyLevelupSpaceshipequipSucc(r); });
+    t.Register(P::ZGS_LOCK_SPACESHIPEQUIP_SUCC_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_SUCC_U,
+               [](UM& um, const ZGS_LOCK_SPACESHIPEQUIP_SUCC_U& r) { um.ApplyLockSpaceshipequipSucc(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

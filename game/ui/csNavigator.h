@@ -9,6 +9,7 @@ class Transform;
 }  // namespace eng
 struct ZGS_MYSPACESHIP;
 struct csUserinfoData;
+class csPreview;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -91,6 +92,9 @@ public:
     virtual eng::GameObject* ShowUserinfoView(eng::GameObject* /*opener*/, const csUserinfoData& /*info*/) {
         return nullptr;
     }
+    // A team battle preview stage under `parent` (its camera filming it), not started; none when
+    // the client has no stage to give.
+    virtual csPreview* CreatePreview(eng::GameObject* /*parent*/) { return nullptr; }
 
     inline static csNavigator* CURRENT = nullptr;
 

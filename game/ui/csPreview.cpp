@@ -8,7 +8,13 @@ void csPreview::OnDestroy() {
     if (INSTANCE.get() == this) INSTANCE = nullptr;
 }
 
+void csPreview::SetStage(csPreviewStage* stage, eng::Component* owner) {
+    m_pStage = owner != nullptr ? stage : nullptr;
+    m_StageOwner = owner;
+}
+
 bool csPreview::PausePreview() {
+    if (csPreviewStage* stage = Stage()) return stage->PauseStage();
     const bool was = m_bRunning;
     m_bRunning = false;
     return was;
@@ -20,4 +26,24 @@ void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
     m_iPreviewspaceship = team.m_iSpaceshipid;
     m_fHeroY = heroY;
     m_bRunning = true;
+}
+void csPreview::RestartPreview() {
+    if (csPreviewStage* stage = Stage()) {
+        stage->RestartStage();
+        return;
+    }
+    m_bRunning = true;
+}
+
+void csPreview::StartPreview(float height) {
+    if (csPreviewStage* stage = Stage()) {
+        stage->StartStage(height);
+        return;
+    }
+    m_bRunning = true;
+}
+
+bool csPreview::IsRunning() const {
+    if (const csPreviewStage* stage = Stage()) return stage->StageRunning();
+    return m_bRunning;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The fleet team's battle preview, as far as the framework needs it: popups
-// over the fleet team screen pause it and start it again. The preview screen
-// itself builds on this (ship figure, strikers, missiles).
+// The fleet team's battle preview as the screens see it: popups over the team screens pause it
+// and start it again. The stage itself (the team's ship built as a battle builds it, a dummy
+// enemy) belongs to the battle layer and sits on the same object behind csPreviewStage; without
+// one the preview only keeps its running flag.
 
 #include <cstdint>
 
@@ -9,9 +10,22 @@
 #include "engine/core/Ref.h"
 
 class csTeamloadout;
+// What the battle's preview stage does for the screens.
+class csPreviewStage {
+public:
+    virtual ~csPreviewStage() = default;
+    // Stops a running stage; true when there was a ship to stop (and to restart later).
+    virtual bool PauseStage() = 0;
+    // Builds the ship of the current team again and starts the stage at its last height.
+    virtual void RestartStage() = 0;
+    // The same at the given height, which later restarts keep.
+    virtual void StartStage(float height) = 0;
+    virtual bool StageRunning() const = 0;
+};
 
 class csPreview : public eng::Component {
 public:
+    // The preview started last.
     inline static eng::Ref<csPreview> INSTANCE;
 
     void Awake() override;
@@ -22,8 +36,15 @@ public:
     virtual bool PausePreview();
     // Rebuilds the preview from the player's current team and starts it again.
     virtual void RestartPreview();
+    // The owning screen's start: the current team's ship at that height (the hub passes -100 or
+    // -1, the team screen -1).
+    void StartPreview(float height);
 
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const;
+    bool ISPREVIEW() const { return IsRunning(); }
+
+    // The stage behind this preview, a component of this object (none: the running flag only).
+    void SetStage(csPreviewStage* stage, eng::Component* owner);
 
     // Sets the preview up with a given team (another player's, shown read-only) and starts it,
     // the hero at height heroY.
@@ -33,4 +54,9 @@ public:
 
 protected:
     bool m_bRunning = false;
+
+private:
+    csPreviewStage* Stage() const { return m_StageOwner ? m_pStage : nullptr; }
+    csPreviewStage* m_pStage = nullptr;
+    eng::Ref<eng::Component> m_StageOwner;  // m_pStage is read only while its owner lives
 };

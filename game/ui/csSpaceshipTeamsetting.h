@@ -22,6 +22,8 @@ public:
     // A ship was bought, levelled or reset: its icon and the team panel are redrawn.
     virtual void RefreshSpaceship(const ZGS_MYSPACESHIP& /*record*/) {}
     virtual void RefereshMyteam() {}
+    // The battleship side panel's release: the picked battleship leaves the team.
+    virtual void ReleaseSpaceship(int32_t /*myspaceshipindex*/) {}
 };
 
 // The battleship detail screen as its openers fill it.

@@ -31,9 +31,16 @@ public:
     void RefreshItems() override { calls.push_back("RefreshItems"); }
     void CheckLevelupIcons() override { calls.push_back("CheckLevelupIcons"); }
     csBattleshipsetting* BattleshipSetting() const override { return team; }
+    eng::GameObject* ShowBattleshipinfo(eng::GameObject*, const ZGS_MYSPACESHIP& record, bool,
+                                        csBattleshipsetting*) override {
+        calls.push_back("ShowBattleshipinfo(" + std::to_string(record.m_iUniqindex) + ")");
+        return nullptr;
+    }
     void ShowMarketplanet(eng::GameObject*, int32_t tab) override {
         calls.push_back("ShowMarketplanet" + std::to_string(tab));
     }
+    void SetInventoryRefresh() override { calls.push_back("RefreshInventory"); }
+    void ReshowWindow(int32_t window) override { calls.push_back("ReshowWindow" + std::to_string(window)); }
     std::vector<std::string> calls;
     csBattleshipsetting* team = nullptr;
 };
@@ -51,6 +58,10 @@ public:
         calls.push_back("RefreshSpaceship(" + std::to_string(record.m_iUniqindex) + ")");
     }
     void RefereshMyteam() override { calls.push_back("RefereshMyteam"); }
+    void ReleaseSpaceship(int32_t myspaceshipindex) override {
+        calls.push_back("ReleaseSpaceship(" + std::to_string(myspaceshipindex) + ")");
+    }
+    void HideBlackback() override { calls.push_back("HideBlackback"); }
     std::vector<std::string> calls;
 };
 
@@ -141,6 +152,11 @@ protected:
         if (obj == nullptr) return nullptr;
         obj->SetActive(true);
         return obj->GetComponent<T>();
+    }
+    // Runs that many frames.
+    void Frames(int count) {
+        int n = 0;
+        StepUntil([&] { return n++ >= count; });
     }
     static bool Shown(const eng::GameObject* root, std::string_view path) {
         const eng::GameObject* o = root != nullptr ? root->FindChild(path) : nullptr;

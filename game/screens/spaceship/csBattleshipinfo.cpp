@@ -25,6 +25,9 @@
 #include "game/screens/spaceship/csSpaceshipRules.h"
 #include "game/screens/spaceship/csSpaceshipScreens.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
+#include "game/screens/spaceship/csSpaceshipequipChangeview.h"
+#include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
+#include "game/screens/spaceship/csSpaceshipequipinfo.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
@@ -311,8 +314,13 @@ void csBattleshipinfo::OnClickedSkin(int32_t button) {
     PlayModel(false);
 }
 
-void csBattleshipinfo::SpaceshipequipUpgraded(int32_t /*myspaceshipindex*/, int32_t /*myequipindex*/) {
+void csBattleshipinfo::SpaceshipequipUpgraded(int32_t myspaceshipindex, int32_t myequipindex) {
     const csUserManager* um = csUserManager::INSTANCE.get();
+    if (csSpaceshipequipinfo* info = m_Equipinfo.get();
+        info != nullptr && info->gameObject()->activeSelf() && um)
+        if (const auto p = um->m_hashMyspaceshipquips.find(myequipindex);
+            p != um->m_hashMyspaceshipquips.end())
+            info->InitSpaceshipequipinfo(myspaceshipindex, myequipindex, p->second, this);
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t id = m_Myspaceship.m_arrEquipuniqindexes[static_cast<size_t>(k)];
         const auto piece = um != nullptr && id > 0 ? um->m_hashMyspaceshipquips.find(id)
@@ -332,14 +340,89 @@ void csBattleshipinfo::OnClickExitAccessory() {
     if (eng::GameObject* equip = m_objEquipback.get();
         equip != nullptr && back != nullptr && back->transform()->parent())
         equip->transform()->SetParent(back->transform()->parent(), true);
+    if (csSpaceshipequipChangeview* list = m_Equipchangeview.get()) eng::Destroy(list->gameObject());
+    if (csSpaceshipequipinfo* info = m_Equipinfo.get()) eng::Destroy(info->gameObject());
+    if (csSpaceshipequipUpgradeview* up = m_EquipUpgradeview.get()) CloseScreen(up->gameObject());
+    m_Equipchangeview = nullptr;
+    m_Equipinfo = nullptr;
+    m_EquipUpgradeview = nullptr;
     csIcon::SetActive(m_objBlackback, false);
     if (csSpaceshipStatus* status = m_SpaceshipStatus.get())
         status->InitSpaceshipStatus(m_Myspaceship, SpaceshipRow(m_Myspaceship.m_iSpaceshipindex).get());
 }
 
+void csBattleshipinfo::RaiseEquippanel() {
+    for (int32_t k = 0; k < 3; ++k)
+        if (eng::GameObject* cell = Cell(k); cell != nullptr && cell->GetChild(1) != nullptr)
+            cell->GetChild(1)->SetActive(false);
+    csIcon::SetActive(m_objBlackback, true);
+    if (eng::GameObject* equip = m_objEquipback.get(); equip != nullptr && m_objBlackback)
+        equip->transform()->SetParent(m_objBlackback->transform(), true);
+}
+
+csSpaceshipequipChangeview* csBattleshipinfo::OpenEquipChangeview() {
+    if (csSpaceshipequipChangeview* list = m_Equipchangeview.get()) {
+        list->gameObject()->SetActive(true);
+        return list;
+    }
+    if (csSpaceshipequipinfo* info = m_Equipinfo.get()) eng::Destroy(info->gameObject());
+    m_Equipinfo = nullptr;
+    eng::GameObject* view = OpenScreen(m_pfEquipchangeview.get(), m_objBlackback.get(), m_objBlackback.get());
+    m_Equipchangeview = view != nullptr ? view->GetComponent<csSpaceshipequipChangeview>() : nullptr;
+    return m_Equipchangeview.get();
+}
+
+csSpaceshipequipinfo* csBattleshipinfo::OpenEquipinfo() {
+    if (csSpaceshipequipinfo* info = m_Equipinfo.get()) {
+        info->gameObject()->SetActive(true);
+        return info;
+    }
+    if (csSpaceshipequipChangeview* list = m_Equipchangeview.get()) eng::Destroy(list->gameObject());
+    m_Equipchangeview = nullptr;
+    eng::GameObject* view = OpenScreen(m_pfEquipinfoview.get(), m_objBlackback.get(), m_objBlackback.get());
+    m_Equipinfo = view != nullptr ? view->GetComponent<csSpaceshipequipinfo>() : nullptr;
+    return m_Equipinfo.get();
+}
+
 void csBattleshipinfo::OnClickedAccessory(int32_t slot) {
-    // The equipment screens open here once they exist; until then a tap is ignored.
-    (void)slot;
+    if (slot < 0 || slot > 2) return;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const int32_t openlevel = db != nullptr && db->m_Services ? db->m_Services->SPACESHIPEQUIPOPENLEVEL : 0;
+    if (um == nullptr || um->NORMALLASTMISSION() < openlevel) return;
+    if (m_Equipchangeview || m_Equipinfo) return;  // one equipment screen at a time
+    if (m_Myspaceship.m_iUniqindex < 1) return;    // a kind not owned has no equipment
+    const int32_t id = m_Myspaceship.m_arrEquipuniqindexes[static_cast<size_t>(slot)];
+    const auto piece = id > 0 ? um->m_hashMyspaceshipquips.find(id) : um->m_hashMyspaceshipquips.end();
+    if (id > 0 && piece == um->m_hashMyspaceshipquips.end()) return;  // a slot naming a piece not held
+    RaiseEquippanel();
+    if (id <= 0) {
+        if (csSpaceshipequipChangeview* list = OpenEquipChangeview())
+            list->InitEquipChangeview(this, m_Myspaceship, slot, 0, this);
+        return;
+    }
+    if (eng::GameObject* cell = Cell(slot); cell != nullptr && cell->GetChild(1) != nullptr)
+        cell->GetChild(1)->SetActive(true);
+    if (csSpaceshipequipinfo* info = OpenEquipinfo())
+        info->InitSpaceshipequipinfo(m_Myspaceship.m_iUniqindex, id, piece->second, this);
+}
+
+void csBattleshipinfo::ShowEquipChangeview(int32_t myequipindex, int32_t equiptype) {
+    if (equiptype < 0 || equiptype > 2) return;
+    RaiseEquippanel();
+    if (eng::GameObject* cell = Cell(equiptype); cell != nullptr && cell->GetChild(1) != nullptr)
+        cell->GetChild(1)->SetActive(true);
+    if (csSpaceshipequipChangeview* list = OpenEquipChangeview())
+        list->InitEquipChangeview(this, m_Myspaceship, equiptype, myequipindex, this);
+}
+
+void csBattleshipinfo::ShowEquipUpgradeview(int32_t myequipindex) {
+    eng::GameObject* view = OpenScreen(m_pfEquipUpgradeview.get(), csUIView::SceneCanvas(), gameObject());
+    auto* up = view != nullptr ? view->GetComponent<csSpaceshipequipUpgradeview>() : nullptr;
+    if (up == nullptr) return;
+    m_EquipUpgradeview = up;
+    up->InitSpaceshipequipUpgrade(m_Myspaceship.m_iUniqindex, myequipindex, this);
+    view->SetAsLastSibling();
 }
 
 void csBattleshipinfo::OnClickedEquip() {

@@ -20,6 +20,9 @@ class csBattleshipsetting;
 class csSpaceshipStatus;
 class csSpaceshipRankup;
 class csSpaceshipicon;
+class csSpaceshipequipChangeview;
+class csSpaceshipequipinfo;
+class csSpaceshipequipUpgradeview;
 struct jsSpaceshipLevelupinfo;
 
 // The battleship detail screen: one spaceship's picture, rank, level, element, the cost of its
@@ -60,6 +63,10 @@ public:
     eng::Ref<eng::GameObject> m_objSpaceshipinfoback;
     eng::Ref<eng::GameObject> m_objBlackback;
     eng::Ref<eng::GameObject> m_objEquipback;  // cells "GameItemitem1" to "GameItemitem3"
+    eng::Ref<eng::ObjectTemplate> m_pfEquipchangeview, m_pfEquipinfoview, m_pfEquipUpgradeview;
+    eng::Ref<csSpaceshipequipChangeview> m_Equipchangeview;
+    eng::Ref<csSpaceshipequipinfo> m_Equipinfo;
+    eng::Ref<csSpaceshipequipUpgradeview> m_EquipUpgradeview;
     eng::Ref<eng::ObjectTemplate> m_pfLeveldownview;
     eng::Ref<eng::ObjectTemplate> m_pfLevelupView;
     eng::Ref<eng::GameObject> m_objChildview;
@@ -80,7 +87,10 @@ public:
     void BatchLevelup();
     // After an equipment upgrade: the three slots are drawn again from the store.
     void SpaceshipequipUpgraded(int32_t myspaceshipindex, int32_t myequipindex);
-    // Closes the equipment screens (they come with the equipment issue) and restores the panel.
+    // The change list for a slot that holds the piece, and the upgrade screen of a piece.
+    void ShowEquipChangeview(int32_t myequipindex, int32_t equiptype);
+    void ShowEquipUpgradeview(int32_t myequipindex);
+    // Closes every equipment screen and restores the panel.
     void OnClickExitAccessory();
 
     // ---- buttons ----
@@ -119,6 +129,9 @@ private:
     eng::Task CoBuySpaceship(int32_t spaceshipindex);
     void OpenMarketplanet();
     eng::GameObject* OpenChildview(const eng::Ref<eng::ObjectTemplate>& tmpl);
+    csSpaceshipequipChangeview* OpenEquipChangeview();
+    csSpaceshipequipinfo* OpenEquipinfo();
+    void RaiseEquippanel();
     eng::GameObject* Cell(int32_t slot) const;
     void PlayModel(bool reinit);
 };

@@ -87,6 +87,12 @@ void SetItemSprite(eng::Image* img, int32_t item) {
              : nullptr);
 }
 
+void NativeScaled(eng::Image* img, float factor) {
+    if (img == nullptr) return;
+    img->SetNativeSize();
+    if (eng::RectTransform* rt = img->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * factor);
+}
+
 std::string UserKey(std::string_view suffix) {
     const csUserManager* user = csUserManager::INSTANCE.get();
     std::string key = std::to_string(user != nullptr ? user->m_iUserindex : 0);

@@ -38,6 +38,8 @@ void FitHeight(eng::GameObject* screen);
 void CloseScreen(eng::GameObject* screen);
 // The item's picture ("Images/UI/" + its ICON) on an image; cleared when the name is refused.
 void SetItemSprite(eng::Image* img, int32_t item);
+// The image at its native size times the factor.
+void NativeScaled(eng::Image* img, float factor);
 // The user number followed by the suffix.
 std::string UserKey(std::string_view suffix);
 

@@ -11,15 +11,27 @@
 #include "engine/ui/Signal.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
+#include "game/screens/spaceship/csBattleshipMiniinfo.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
 #include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/screens/spaceship/csSpaceshipStatus.h"
 #include "game/screens/spaceship/csSpaceshipStatusEx.h"
+#include "game/screens/spaceship/csSpaceshipequipChangeview.h"
+#include "game/screens/spaceship/csSpaceshipequipRules.h"
+#include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
+#include "game/screens/spaceship/csSpaceshipequipinfo.h"
+#include "game/screens/spaceship/csSpaceshipequipitem.h"
+#include "game/screens/spaceship/csSpaceshipequipview.h"
+#include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/screens/spaceship/csSpaceshipskincard.h"
 #include "game/screens/spaceship/csTotalStatus.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -149,6 +161,174 @@ void BuildItemlist(const csTreeBuilder& list) {
     level.Label("Max");
 }
 
+// ---- equipment ----
+
+// A piece picture: an image whose first child is the level text.
+GameObject* EquipPicture(const csTreeBuilder& b, const std::string& name) {
+    csTreeBuilder pic = b.Node(name);
+    pic.Add<eng::Image>();
+    pic.Label("Level");
+    return pic;
+}
+
+GameObject* WornbyMark(const csTreeBuilder& b) {
+    csTreeBuilder mark = b.Node("Equiped");
+    csSpaceshipicon::Build(mark);
+    return Hidden(mark);
+}
+
+// The detail block the detail screen and the upgrade screen share.
+void WireEquipinfo(const csTreeBuilder& b, csSpaceshipequipinfo* view) {
+    view->m_imgTitleicon = b.Image("Titleicon");
+    view->m_objEquipicon = EquipPicture(b, "Equipicon");
+    view->m_strEquipname = b.Label("Equipname");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgCategory = b.Image("Category");
+    view->m_strCategoryname = b.Label("Categoryname");
+    view->m_strLevel = b.Label("Level");
+    for (size_t j = 0; j < view->m_strStats.size(); ++j)
+        view->m_strStats[j] = b.Label("Stat" + std::to_string(j));
+    view->m_objEquiped = WornbyMark(b);
+    view->m_strCurlevel = b.Label("Curlevel");
+    view->m_strNextlevel = b.Label("Nextlevel");
+    view->m_sldExp = b.Node("Expgauge").Add<eng::Slider>();
+    view->m_strExp = b.Label("Exp");
+    b.Button("Change", &csSpaceshipequipinfo::OnClickedChangeequip);
+    b.Button("Remove", &csSpaceshipequipinfo::OnClickedRemoveequip);
+    b.Button("Upgrade", &csSpaceshipequipinfo::OnClickedUpgradeequip);
+    b.Button("RightExit", &csSpaceshipequipinfo::OnClickedRightExit);
+}
+
+GameObject* BuildEquipinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshipequipinfo");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshipequipinfo>();
+    WireEquipinfo(b.Node("Content"), view);
+    b.Node("View").Add<csSpaceshipequipview>();
+    return b;
+}
+
+GameObject* BuildEquipitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshipequipitem");
+    Hidden(b);
+    auto* row = b.Target<csSpaceshipequipitem>();
+    b.AsButton(&csSpaceshipequipitem::OnClickedEquip);
+    row->m_objEquipicon = EquipPicture(b, "Equipicon");
+    row->m_objSelected = Hidden(b.Node("Selected"));
+    row->m_strEquipname = b.Label("Equipname");
+    for (size_t j = 0; j < row->m_strStats.size(); ++j) {
+        row->m_strStats[j] = b.Label("Stat" + std::to_string(j));
+        row->m_strStats[j]->SetText("-");
+    }
+    row->m_objEquiped = WornbyMark(b);
+    return b;
+}
+
+// A sort button: "Selected" (with its arrow at child 2), its own arrow at child 1.
+GameObject* SortButton(const csTreeBuilder& b, eng::Button* button) {
+    csTreeBuilder at = b.At(button->gameObject());
+    csTreeBuilder selected = at.Node("Selected");
+    at.Node("Arrow");
+    selected.Node("Label");
+    selected.Node("Mark");
+    selected.Node("Arrow");
+    Hidden(selected);
+    return at;
+}
+
+GameObject* BuildEquipChangeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipequipChangeview");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshipequipChangeview>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_imgTitleicon = content.Image("Titleicon");
+    view->m_strTitle = content.Label("Title");
+    view->m_tfItemparent = content.Node("Items").obj();
+    view->m_pfEquipitem = Template(csSpaceshipequipitem::kTemplatePath);
+    view->m_btnSorts[0] =
+        SortButton(content, content.Button("Sortnumber", &csSpaceshipequipChangeview::OnClickedSortnumnber));
+    view->m_btnSorts[1] =
+        SortButton(content, content.Button("Sortlevel", &csSpaceshipequipChangeview::OnClickedSortlevel));
+    view->m_btnSorts[2] =
+        SortButton(content, content.Button("Sortrank", &csSpaceshipequipChangeview::OnClickedSortrank));
+    view->m_objAlimtext = Hidden(content.Node("Alimtext"));
+    content.Button("RightExit", &csSpaceshipequipChangeview::OnClickedRightExit);
+    return b;
+}
+
+// Six cells, each a csItem with a button: the picture with "Equiped", "lock2", the level text
+// and "Select".
+GameObject* BuildEssenceitems(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshipessenceitems");
+    Hidden(b);
+    for (int32_t c = 0; c < csSpaceshipequipUpgradeview::kCellsPerRow; ++c) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
+        cell.Add<csItem>();
+        cell.Add<eng::Button>();
+        csTreeBuilder pic = cell.Node("Item");
+        pic.Add<eng::Image>();
+        WornbyMark(pic);
+        Hidden(pic.Node("lock2"));
+        pic.Label("Level");
+        Hidden(pic.Node("Select"));
+        Hidden(pic);
+    }
+    return b;
+}
+
+GameObject* BuildEquipUpgradeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipequipUpgradeview");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshipequipUpgradeview>();
+    view->m_bHideback = true;
+    csTreeBuilder content = b.Node("Content");
+    WireEquipinfo(content, view);
+    view->m_sldNextexp = content.Node("Nextexpgauge").Add<eng::Slider>();
+    view->m_objExpfill = content.Node("Expfill").obj();
+    for (size_t j = 0; j < view->m_strNextStats.size(); ++j)
+        view->m_strNextStats[j] = content.Label("Nextstat" + std::to_string(j));
+    for (size_t j = 0; j < view->m_objArrows.size(); ++j)
+        view->m_objArrows[j] = Hidden(content.Node("Arrow" + std::to_string(j)));
+    view->m_pfEssenceitems = Template(csSpaceshipequipUpgradeview::kRowTemplatePath);
+    view->m_tfItemlist = content.Node("Itemlist").obj();
+    for (int32_t i = 0; i < spaceship::kChipkinds; ++i) {
+        csTreeBuilder chip = content.Node("Chip" + std::to_string(i));
+        chip.Add<eng::Image>();
+        chip.Node("Count").Label("Text");
+        Hidden(chip.Node("Select"));
+        chip.Button("Plus", &csSpaceshipequipUpgradeview::OnClickedPlusitemchip, i);
+        chip.Button("Minus", &csSpaceshipequipUpgradeview::OnClickedMinusitemchip, i);
+        view->m_objUseitemchip[static_cast<size_t>(i)] = Hidden(chip);
+    }
+    view->m_btnSorts[0] =
+        SortButton(content, content.Button("Sortnumber", &csSpaceshipequipUpgradeview::OnClickedSortnumnber));
+    view->m_btnSorts[1] =
+        SortButton(content, content.Button("Sortlevel", &csSpaceshipequipUpgradeview::OnClickedSortlevel));
+    view->m_btnSorts[2] =
+        SortButton(content, content.Button("Sorttier", &csSpaceshipequipUpgradeview::OnClickedSorttier));
+    view->m_btnSorts[3] = SortButton(
+        content, content.Button("Sortelemental", &csSpaceshipequipUpgradeview::OnClickedSortelemental));
+    csTreeBuilder selected = content.Node("SelectedElementals");
+    csTreeBuilder disabled = content.Node("DisableElementals");
+    for (int32_t k = 0; k < 3; ++k) {
+        selected.Node("Elemental" + std::to_string(k));
+        disabled.Node("Elemental" + std::to_string(k));
+    }
+    view->m_tfSelectedElementalParent = selected.obj();
+    view->m_tfDisableElementalParent = disabled.obj();
+    view->m_objLevelupeffect = Hidden(content.Node("Levelupeffect"));
+    for (size_t g = 0; g < view->m_tglRanks.size(); ++g) {
+        view->m_tglRanks[g] = content.Node("Rankfilter" + std::to_string(g)).Add<eng::Toggle>();
+        view->m_tglRanks[g]->SetIsOnWithoutNotify(true);
+    }
+    view->m_tglLock = content.Toggle("Lock", &csSpaceshipequipUpgradeview::OnClickedLock);
+    view->m_objAlim200 = Hidden(content.Node("Alim200"));
+    content.Button("Autoselect", &csSpaceshipequipUpgradeview::OnClickedAutoselect);
+    content.Button("Levelup", &csSpaceshipequipUpgradeview::OnClickedLevelup);
+    content.Button("Exit", &csSpaceshipequipUpgradeview::OnClickedExit);
+    return b;
+}
+
 GameObject* BuildBattleshipinfo(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Battleshipinfo");
     Hidden(b);
@@ -223,6 +403,117 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
     view->m_pfLevelupView = Template(csBattleshipLevelupView::kTemplatePath);
     view->m_pfLeveldownview = Template(csSpaceshipLeveldownView::kTemplatePath);
     view->m_pfSpaceshipRankup = Template(csSpaceshipRankup::kTemplatePath);
+    view->m_pfEquipchangeview = Template(csSpaceshipequipChangeview::kTemplatePath);
+    view->m_pfEquipinfoview = Template(csSpaceshipequipinfo::kTemplatePath);
+    view->m_pfEquipUpgradeview = Template(csSpaceshipequipUpgradeview::kTemplatePath);
+    return b;
+}
+
+// ---- the spaceship grid and the purchase ----
+
+GameObject* BuildSpaceshiplist(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshiplist");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshiplist>();
+    view->m_pfItemicon[1] = Template(iconpaths::kSpaceshipicon);
+    view->m_pfUnitlistitem[0] = Template(iconpaths::kOctagonlist);
+    csTreeBuilder scroll = b.Node("Scroll");
+    scroll.Node("Viewport").Node("Content");
+    view->m_objSpaceshiplist = scroll.obj();
+    view->m_strSpaceshipcount = b.Label("Count");
+    const std::array<std::pair<const char*, void (csSpaceshiplist::*)()>, 3> sorts{
+        {{"Sortnumber", &csSpaceshiplist::OnClickedSortnumnber},
+         {"Sortlevel", &csSpaceshiplist::OnClickedSortlevel},
+         {"Sorttier", &csSpaceshiplist::OnClickedSorttier}}};
+    for (size_t i = 0; i < sorts.size(); ++i) {
+        csTreeBuilder sort = b.At(b.Button(sorts[i].first, sorts[i].second));
+        view->m_imgDisableSorticons[i] = sort.Image("Arrow");
+        csTreeBuilder selected = sort.Node("Selected");
+        view->m_imgSelectedSorticons[i] = selected.Image("Arrow");
+        Hidden(selected);
+        view->m_btnSorts[i] = sort.obj();
+    }
+    view->m_pfBattleshipinfo = Template(csBattleshipinfo::kTemplatePath);
+    view->m_pfSpaceshipbuy = Template(csSpaceshipBuyview::kTemplatePath);
+    b.Button("Exit", &csSpaceshiplist::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildSpaceshipBuyview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "SpaceshipBuyview");
+    Hidden(b);
+    auto* view = b.Target<csSpaceshipBuyview>();
+    view->m_bHideback = true;
+    csTreeBuilder content = b.Node("Content");
+    csTreeBuilder back = content.Node("Spaceshipinfoback");
+    view->m_objSpaceshipinfoback = back.obj();
+    view->m_strGold = back.Label("Gold");
+    view->m_strCrystal = back.Label("Crystal");
+    csTreeBuilder ship = back.Node("Spaceship");
+    ship.Node("Model").Add<eng::SkeletonGraphic>();
+    view->m_objSpaceship = ship.obj();
+    view->m_imgElemental = back.Image("Elemental");
+    view->m_imgUnitname = back.Image("Unitname");
+    view->m_strElemental = back.Label("Elementalname");
+    view->m_strContent = back.Label("Description");
+    GameObject* status =
+        eng::Instantiate(Template(csSpaceshipStatusEx::kTemplatePath), back.Node("Statuspos"));
+    view->m_SpaceshipStatus = status != nullptr ? status->GetComponent<csSpaceshipStatusEx>() : nullptr;
+    for (int32_t i = 0; i < static_cast<int32_t>(view->m_btnSkins.size()); ++i) {
+        csTreeBuilder skin =
+            back.At(back.Button("Skin" + std::to_string(i), &csSpaceshipBuyview::OnClickedSkin, i));
+        skin.Node("Locked")->SetActive(i > 0);
+        Hidden(skin.Node("Selected"));
+        view->m_btnSkins[static_cast<size_t>(i)] = skin.obj();
+    }
+    view->m_objSelected = back.Node("Skinselected").obj();
+    csTreeBuilder buy = back.At(back.Button("Buy", &csSpaceshipBuyview::OnClickedBuy));
+    view->m_strPrice = buy.Label("Price");
+    view->m_imgCrystal = buy.Image("Crystal");
+    view->m_imgGold = buy.Image("Gold");
+    back.Button("Left", &csSpaceshipBuyview::OnClickedLeft);
+    back.Button("Right", &csSpaceshipBuyview::OnClickedRight);
+    back.Button("Exit", &csSpaceshipBuyview::OnClickedExit);
+    view->m_objBlackback = Hidden(content.Node("Blackback"));
+
+    csTreeBuilder question = content.Node("Questionpopup");
+    auto* popup = question.Target<csSpaceshipbuypopup>();
+    popup->m_Parent = view;
+    popup->m_Spaceshipicon = csSpaceshipicon::Build(question)->GetComponent<csSpaceshipicon>();
+    popup->m_strContent = question.Label("Content");
+    question.Button("OK", &csSpaceshipbuypopup::OnClickedOK);
+    question.Button("Cancel", &csSpaceshipbuypopup::OnClickedCancel);
+    view->m_Questionpopup = popup;
+    Hidden(question);
+
+    csTreeBuilder done = content.Node("Buyresult");
+    auto* result = done.Target<csSpaceshipBuyresult>();
+    csTreeBuilder model = done.Node("Spaceship");
+    model.Node("Model").Add<eng::SkeletonGraphic>();
+    result->m_objSpaceship = model.obj();
+    result->m_Spaceshipicon = csSpaceshipicon::Build(done)->GetComponent<csSpaceshipicon>();
+    result->m_SpaceshipStatus = StatusAt(done.Node("Statuspos"));
+    result->m_imgName[0] = done.Image("Name1");
+    result->m_imgName[1] = done.Image("Name2");
+    done.Button("Exit", &csSpaceshipBuyresult::OnClickedExit);
+    view->m_SpaceshipBuyresult = result;
+    Hidden(done);
+    return b;
+}
+
+GameObject* BuildBattleshipMiniinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "BattleshipMiniinfo");
+    auto* panel = b.Target<csBattleshipMiniinfo>();
+    panel->m_Spaceshipicon = csSpaceshipicon::Build(b)->GetComponent<csSpaceshipicon>();
+    panel->m_imgRank = b.Image("Rank");
+    panel->m_strLevel = b.Label("Level");
+    panel->m_imgTag = b.Image("Tag");
+    panel->m_imgElemental = b.Image("Elemental");
+    panel->m_strElemental = b.Label("Elementalname");
+    panel->m_SpaceshipStatus = StatusAt(b.Node("Statuspos"));
+    b.Button("Release", &csBattleshipMiniinfo::OnClickedReleasebutton);
+    b.Button("RightExit", &csBattleshipMiniinfo::OnClickedRightExit);
+    b.Button("View", &csBattleshipMiniinfo::OnClickedSpaceshipview);
     return b;
 }
 
@@ -313,6 +604,7 @@ GameObject* BuildRankupResult(GameObject* parent) {
 
 void RegisterSpaceshipTemplates() {
     // Pieces first: the screens look their templates up while they are built.
+    RegisterIconTemplates();
     csUITemplates::Register(csSpaceshipStatus::kPartsslotPath, BuildPartsslot);
     csUITemplates::Register(kGameiconPath, BuildGameicon);
     csUITemplates::Register(csSpaceshipStatus::kTemplatePath, BuildSpaceshipStatus);
@@ -323,5 +615,13 @@ void RegisterSpaceshipTemplates() {
     csUITemplates::Register(csBattleshipLevelupView::kTemplatePath, BuildLevelupView);
     csUITemplates::Register(csSpaceshipLeveldownView::kTemplatePath, BuildLeveldownView);
     csUITemplates::Register(csSpaceshipRankup::kTemplatePath, BuildRankup);
+    csUITemplates::Register(csSpaceshipequipitem::kTemplatePath, BuildEquipitem);
+    csUITemplates::Register(csSpaceshipequipUpgradeview::kRowTemplatePath, BuildEssenceitems);
+    csUITemplates::Register(csSpaceshipequipinfo::kTemplatePath, BuildEquipinfo);
+    csUITemplates::Register(csSpaceshipequipChangeview::kTemplatePath, BuildEquipChangeview);
+    csUITemplates::Register(csSpaceshipequipUpgradeview::kTemplatePath, BuildEquipUpgradeview);
     csUITemplates::Register(csBattleshipinfo::kTemplatePath, BuildBattleshipinfo);
+    csUITemplates::Register(csSpaceshipBuyview::kTemplatePath, BuildSpaceshipBuyview);
+    csUITemplates::Register(csBattleshipMiniinfo::kTemplatePath, BuildBattleshipMiniinfo);
+    csUITemplates::Register(csSpaceshiplist::kTemplatePath, BuildSpaceshiplist);
 }
