@@ -20,8 +20,6 @@ bool csPreview::PausePreview() {
     return was;
 }
 
-void csPreview::RestartPreview() { m_bRunning = true; }
-
 void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
     m_iPreviewspaceship = team.m_iSpaceshipid;
     m_fHeroY = heroY;
