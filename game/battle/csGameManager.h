@@ -33,6 +33,7 @@ class csBackground;
 class csPvpsoloIngameUi;
 class csDamageCut;
 class csDecoyclear;
+struct csMissionresult;
 struct CHS_CHAT_M;
 namespace eng {
 class Animation;
@@ -611,6 +612,9 @@ public:
 
     float BattleDuration() const;
     eng::GameObject* ShowMissionResult(csWaveManager* mode, int32_t a, int32_t b, int32_t gold);
+    // ---- mission start and clear flow ----
+    // The mission result with its rewards (copied into the screen); the gold won goes to the total.
+    eng::GameObject* ShowMissionResult(csWaveManager* mode, const csMissionresult& result);
     void ShowBattleClear(int32_t score, int32_t gold);
     void ShowBossClear(int32_t score);
     eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);

@@ -73,6 +73,13 @@ eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, int32_t a
                                    m_iSpecialkillcount, m_lBattlescore, 0.f, total);
 }
 
+eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, const csMissionresult& result) {
+    eng::GameObject* screen =
+        ShowMissionResult(mode, result.firstclear ? 1 : 0, result.battletype, result.gold);
+    if (auto* clear = screen ? screen->GetComponent<csBattleclear>() : nullptr) clear->m_Mission = result;
+    return screen;
+}
+
 void csGameManager::ShowBattleClear(int32_t score, int32_t gold) {
     m_lBattlescore += score;
     AddGold(gold);

@@ -156,4 +156,29 @@ TEST_F(MissionApply, ExplorationListIsReplacedAndGoldItemsAreTreatedAlike) {
     EXPECT_EQ(um->LeadOperatorindex(5), 33);
 }
 
+TEST_F(MissionApply, WaveClearTakesTheExperienceTotalAndRisesALevelFromIt) {
+    auto levels = std::make_shared<jsUsersArray>();
+    levels->EXPS = std::vector<int32_t>{100, 200, 300};
+    store->m_Userinfos = levels;
+    const struct {
+        int32_t clear;
+        int64_t before, total;
+        int32_t won;
+        bool levelup;
+    } cases[] = {
+        {1, 150, 270, 120, true},   // level 2 -> 3 on the reply's total
+        {1, 150, 190, 60, false},   // the total alone counts: 150 plus 60 would cross 200
+        {0, 150, 250, 100, false},  // a battle without a clear raises no level-up
+    };
+    for (const auto& c : cases) {
+        um->m_lExp = c.before;
+        ZGS_COMPLETE_WAVE_SUCC_U wave;
+        wave.m_iClear = c.clear;
+        wave.m_iExpgained = c.won;
+        wave.m_lExp = c.total;
+        EXPECT_EQ(um->ApplyCompleteWaveSucc(wave, 101, 3), c.levelup) << c.total;
+        EXPECT_EQ(um->m_lExp, c.total);
+    }
+}
+
 }  // namespace

@@ -67,6 +67,13 @@ public:
         return nullptr;
     }
     virtual void ShowMarketplanet(eng::GameObject* /*opener*/, int32_t /*tab*/) {}
+    // ---- what a mission's start and end refresh ----
+    virtual void RefreshFleetenergy() {}
+    virtual void RefreshMail() {}
+    // The fleet-energy screen, after a start refused for want of energy.
+    virtual void OnClickedFleetenergy() {}
+    // Moves the world map to the chapter of the next mission.
+    virtual void SetCurrentChapter(int32_t /*chapter*/, int32_t /*mode*/, int32_t /*value*/, bool /*flag*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };
