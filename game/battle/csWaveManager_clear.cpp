@@ -92,7 +92,7 @@ eng::Transform* ActiveCanvas() {
 
 eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isbosskill, csKillrecord kill) {
     if (m_iBattletype != 1) {
-        StartCoroutine(CoNextWaveBase(star, monsterindex, isbosskill, kill));
+        co_await csDecoywaveManager::CoNextWave(star, monsterindex, isbosskill, kill);
         co_return;
     }
     csJsondatas* data = csJsondatas::INSTANCE.get();
@@ -111,10 +111,10 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
     // 2. The request, sent until a batch came back.
     const std::string wavefile = m_lpCurwavefile ? m_lpCurwavefile->FILENAME.value_or("") : std::string();
     const int32_t cleared = std::max(m_iWaveindex - 1, 0);
-    const int32_t mission = m_iMission, battlekey = m_iBattlekey, active = ACTIVECOUNT,
-                  boss = BOSSDAMAGECOUNT, goldway = m_iGoldway;
-    const float damage = MYDAMAGE;
-    const int32_t oneshot = ISONESHOT ? 1 : 0;
+    const int32_t mission = m_iMission, battlekey = m_iBattlekey, active = m_iActivecount,
+                  boss = m_iBossdamagecount, goldway = m_iGoldway;
+    const float damage = m_fMydamage;
+    const int32_t oneshot = m_bOneshot ? 1 : 0;
     eng::TaskOf<bool> sent = CoSendBattleRequest(
         [=](csNetworkManager& net) {
             return net.SendCompleteWave(mission, eng::Utf8ToUtf16(wavefile), cleared, battlekey, damage,

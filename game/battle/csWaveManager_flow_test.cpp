@@ -27,10 +27,16 @@ class FlowMode : public csWaveManager {
 public:
     std::vector<std::string> calls;
     void ApplySavedBuffs(int32_t) override { calls.push_back("ApplySavedBuffs"); }
-    void StartWhenLoaded() override { calls.push_back("StartWhenLoaded"); }
+    eng::Task CoStartWhenLoaded() override {
+        calls.push_back("StartWhenLoaded");
+        co_return;
+    }
     void StartGoldRush(bool gold) override { calls.push_back(gold ? "GoldRush(gold)" : "GoldRush(ap)"); }
     void StartCoinShower() override { calls.push_back("CoinShower"); }
-    void StartWave() override { calls.push_back("StartWave"); }
+    eng::Task CoStartWave() override {
+        calls.push_back("StartWave");
+        co_return;
+    }
     void ShowReconnectPopup() override { calls.push_back("ShowReconnectPopup"); }
     void OnFailmission() override { calls.push_back("OnFailmission"); }
     void MakeEscort(int32_t variant, const csTeamloadout&) override {
@@ -222,7 +228,7 @@ TEST_F(csWaveManagerFlowTest, StartSendsTheTeamAndBuildsTheMission) {
     EXPECT_EQ(mode->m_lpBosswavefile->FILENAME, "wave1103");
     EXPECT_EQ(mode->m_iTotalwavecount, 3);
     EXPECT_EQ(mode->m_iWaveindex, 1);
-    EXPECT_TRUE(mode->ISONESHOT);
+    EXPECT_TRUE(mode->ISONESHOT());
     EXPECT_EQ(battle->m_iMissionindex, 11);
     EXPECT_EQ(mode->calls, (std::vector<std::string>{"ApplySavedBuffs", "StartWhenLoaded"}));
     EXPECT_EQ(cards, (std::vector<std::vector<int32_t>>{{12, 14}}));
@@ -300,10 +306,10 @@ TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
     mode->m_iMission = 11;
     mode->m_iBattlekey = 8801;
     mode->m_iWaveindex = 3;
-    mode->MYDAMAGE = 41.7f;
-    mode->ISONESHOT = false;
-    mode->ACTIVECOUNT = 4;
-    mode->m_lpCurwavefile = jsWavefile{};
+    mode->m_fMydamage = 41.7f;
+    mode->m_bOneshot = false;
+    mode->m_iActivecount = 4;
+    mode->m_lpCurwavefile = std::make_shared<jsWavefile>();
     mode->m_lpCurwavefile->FILENAME = "wave1103";
     data->m_hashEvents[5] = Row({{"EVENTTYPE", "4"}, {"DATA1", "11"}, {"ISAGAIN", "0"}});
     auto chapters = std::make_shared<jsChapterdataArray>();

@@ -364,15 +364,15 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
     const csTablerow& head = first ? *first : kEmpty;
     const int32_t fatigue = IntCell(head, "FATIGUE");
     const int32_t element = IntCell(head, "ELEMENT");
-    m_arrWavefiles.assign(waves.queued.begin(), waves.queued.end());
-    m_lpBosswavefile = waves.boss;
+    m_arrWavefiles.clear();
+    for (jsWavefile& w : waves.queued) m_arrWavefiles.push_back(std::make_shared<jsWavefile>(std::move(w)));
+    m_lpBosswavefile = waves.boss ? std::make_shared<jsWavefile>(*waves.boss) : nullptr;
     const int32_t bossindex = waves.bossindex;
     eng::PlayerPrefs::SetInt("MISSIONPLAYCOUNT", eng::PlayerPrefs::GetInt("MISSIONPLAYCOUNT", 0) + 1);
     m_iWaveindex = 1;
     eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1);
-    m_lpCurwavefile.reset();
-    if (!m_arrWavefiles.empty()) m_lpCurwavefile = m_arrWavefiles.front();
-    for (const jsWavefile& w : m_arrWavefiles) PreloadWaveMonsters(w.FILENAME.value_or(""));
+    m_lpCurwavefile = m_arrWavefiles.empty() ? nullptr : m_arrWavefiles.front();
+    for (const csWaverow& w : m_arrWavefiles) PreloadWaveMonsters(w->FILENAME.value_or(""));
     m_lpNextwavefile = m_lpCurwavefile;
     m_bElitemission = Cell(head, "FEVERCHECK") && IntCell(head, "FEVERCHECK") == 1;
     eng::Debug::Log("m_bElitemission = {}", m_bElitemission ? "True" : "False");
@@ -426,7 +426,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         co_await eng::NextFrame();
     }
     if (gm) gm->ISWAVING(true);
-    StartWhenLoaded();
+    StartCoroutine(CoStartWhenLoaded(), "CoStartWhenLoaded");
     if (missionindex % 5 == 0)
         StartGoldRush(missionindex % 10 != 5);
     else if (missionindex % 10 == 7)
@@ -435,19 +435,19 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         m_bGoblinwave = true;
         m_bGoblinpending = false;
         m_iGoldway = 0;
-        StartWave();
+        StartCoroutine(CoStartWave(), "CoStartWave");
     }
     co_return true;
 }
 
 void csWaveManager::ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec) {
     m_hashAlivemonsters.clear();
-    ACTIVECOUNT = 0;
-    MYDAMAGE = 0;
-    BOSSDAMAGECOUNT = 0;
-    ISONESHOT = true;
-    m_lpHeldtimeline = nullptr;
-    m_lpBosswavefile.reset();
+    m_iActivecount = 0;
+    m_fMydamage = 0;
+    m_iBossdamagecount = 0;
+    m_bOneshot = true;
+    m_lpHeldtimeline.reset();
+    m_lpBosswavefile = nullptr;
     m_iMission = missionindex;
     m_bResurrected = false;
     m_bQuickstart = false;
