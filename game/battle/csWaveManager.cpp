@@ -18,7 +18,8 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
         return;
     }
     m_iBattletype = 1;
-    StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem), "CoStartMission");
+    StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem),
+                   "CoStartMission");
 }
 
 int32_t csWaveManager::WAVETIME() const {

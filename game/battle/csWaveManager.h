@@ -29,7 +29,7 @@ struct jsBuffData;
 namespace eng {
 class GameObject;
 class RandomSource;
-}
+}  // namespace eng
 
 class csWaveManager : public csDecoywaveManager {
 public:
@@ -119,7 +119,8 @@ public:
     // Seconds of the reconnect countdown after `failures` sends without a connection (0: resend now).
     static int32_t ReconnectSeconds(int32_t failures);
     // The bonus-card kinds of the buff items used: 12 + slot for each slot with a count.
-    static std::vector<int32_t> UsedBuffCards(int32_t usebuffcount, const std::array<int32_t, 4>& usebuffitem);
+    static std::vector<int32_t> UsedBuffCards(int32_t usebuffcount,
+                                              const std::array<int32_t, 4>& usebuffitem);
     // The story of a mission's start ("3") or clear ("4"): the first event row of that type and
     // mission; it plays when replayable or on a first clear.
     struct csMissionevent {
@@ -159,6 +160,7 @@ private:
     eng::TaskOf<bool> CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionindex, int32_t missionmode,
                                      bool isfirstclearmission, bool iseconomy, int32_t usebuffcount,
                                      std::array<int32_t, 4> usebuffitem);
-    eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star, csMissionresult& result);
+    eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star,
+                                          csMissionresult& result);
     void ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec);
 };
