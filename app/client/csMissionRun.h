@@ -1,7 +1,8 @@
 #pragma once
 // The headless client's mission run: once the lobby is entered it starts one campaign mission as
 // the lobby's start button does, with the hero on auto-pilot, prints each wave as it begins and
-// the result once the result screen opens, and then ends the run.
+// the result once the result screen opens, and then ends the run. A mission still running when its
+// time is up is given up as the settings panel's give-up does (its not-cleared result follows).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,13 +17,14 @@
 
 class csMissionRun {
 public:
-    enum class State { Waiting, Playing, Done, TimedOut };
+    // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result.
+    enum class State { Waiting, Playing, Done, GaveUp, TimedOut };
 
     csMissionRun(int32_t missionindex, float seconds) : m_iMission(missionindex), m_fSeconds(seconds) {}
 
     // Once per frame after the lobby was entered; the state after the frame.
     State AfterFrame() {
-        if (m_eState == State::Done || m_eState == State::TimedOut) return m_eState;
+        if (m_eState != State::Waiting && m_eState != State::Playing) return m_eState;
         csNavigator* nav = csNavigator::CURRENT;
         csGameManager* gm = csGameManager::INSTANCE.get();
         if (m_eState == State::Waiting) {
@@ -53,13 +55,18 @@ public:
                       (user ? ", gold " + std::to_string(user->m_lGold) + ", experience " +
                                   std::to_string(user->m_lExp)
                             : std::string()));
-                m_eState = State::Done;
+                m_eState = m_bGaveup ? State::GaveUp : State::Done;
                 return m_eState;
             }
         }
-        if (eng::Time::time - m_fStarted > m_fSeconds) {
+        if (eng::Time::time - m_fStarted > m_fSeconds && !m_bGaveup && mode && mode->m_iBattlekey != 0) {
             Print("mission " + std::to_string(m_iMission) + ": no result after " +
-                  std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave));
+                  std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave) +
+                  "; giving up");
+            m_bGaveup = true;
+            mode->StartCoroutine(mode->CoNextWave(0, 0, false, csKillrecord{}), "CoNextWave");
+        } else if (eng::Time::time - m_fStarted > m_fSeconds + kGiveupSeconds) {
+            Print("mission " + std::to_string(m_iMission) + ": no result");
             m_eState = State::TimedOut;
         }
         return m_eState;
@@ -71,10 +78,12 @@ private:
         std::fflush(stdout);
     }
 
+    static constexpr float kGiveupSeconds = 30.f;
     int32_t m_iMission;
     float m_fSeconds;
     float m_fStarted = 0;
     int32_t m_iWave = 0;
     bool m_bAutopilot = false;
+    bool m_bGaveup = false;
     State m_eState = State::Waiting;
 };

@@ -149,8 +149,9 @@ public:
         Once(m_lobby, entered, "lobby entered");
         if (m_lobby && m_mission) {
             const csMissionRun::State state = m_mission->AfterFrame();
-            if (state == csMissionRun::State::TimedOut) m_status = kExitNoMissionResult;
-            if (state == csMissionRun::State::Done || state == csMissionRun::State::TimedOut) return false;
+            if (state == csMissionRun::State::GaveUp || state == csMissionRun::State::TimedOut)
+                m_status = kExitNoMissionResult;
+            if (state != csMissionRun::State::Waiting && state != csMissionRun::State::Playing) return false;
         }
         return !(m_exitAtLobby && m_lobby);
     }

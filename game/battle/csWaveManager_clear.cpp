@@ -124,6 +124,7 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
     const bool answered = co_await sent;
     csNetworkManager* net = user->m_NetworkManager.get();
     if (!answered || !net) co_return;
+    eng::Debug::Log("mission {} completion: {} replies", mission, net->GetReplies().size());
 
     // 3. The replies in order.
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
