@@ -34,14 +34,17 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool bos
         co_await csDecoywaveManager::CoNextWave(star, monsterindex, bosskill, kill);
         co_return;
     }
+    Answering("csWaveManager", "CoNextWave");
 }
 
 void csWaveManager::WarpComplete() {
     if (m_iBattletype != 1) return csDecoywaveManager::WarpComplete();
+    Answering("csWaveManager", "WarpComplete");
 }
 
 bool csWaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
     if (!m_bGoblinwave) return csDecoywaveManager::CheckNextTimelineManager(kill);
+    Answering("csWaveManager", "CheckNextTimelineManager");
     return false;
 }
 
@@ -52,11 +55,15 @@ void csWaveManager::Start() {
 
 void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) {
     if (m_iBattletype != 1) return csDecoywaveManager::WaveCleared(star, bosskill, kill);
+    Answering("csWaveManager", "WaveCleared");
 }
 
-void csWaveManager::ApplySavedBuffs(int32_t /*value*/) {}
+void csWaveManager::ApplySavedBuffs(int32_t /*value*/) { Answering("csWaveManager", "ApplySavedBuffs"); }
 
-eng::Task csWaveManager::CoStartWave() { co_await csDecoywaveManager::CoStartWave(); }
+eng::Task csWaveManager::CoStartWave() {
+    Answering("csWaveManager", "CoStartWave");
+    co_await csDecoywaveManager::CoStartWave();
+}
 
 int32_t csWaveManager::StartGoblinEvent(int32_t /*event*/, const jsWave& /*wave*/) { return 0; }
 
