@@ -33,10 +33,12 @@ float csWaveManager::WAVEMONSTERGROW() const { return m_lpCurwavefile ? m_lpCurw
 
 void csWaveManager::WarpComplete() {
     if (m_iBattletype != 1) return csDecoywaveManager::WarpComplete();
+    Answering("csWaveManager", "WarpComplete");
 }
 
 bool csWaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
     if (!m_bGoblinwave) return csDecoywaveManager::CheckNextTimelineManager(kill);
+    Answering("csWaveManager", "CheckNextTimelineManager");
     return false;
 }
 
@@ -47,11 +49,15 @@ void csWaveManager::Start() {
 
 void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) {
     if (m_iBattletype != 1) return csDecoywaveManager::WaveCleared(star, bosskill, kill);
+    Answering("csWaveManager", "WaveCleared");
 }
 
-void csWaveManager::ApplySavedBuffs(int32_t /*value*/) {}
+void csWaveManager::ApplySavedBuffs(int32_t /*value*/) { Answering("csWaveManager", "ApplySavedBuffs"); }
 
-eng::Task csWaveManager::CoStartWave() { co_await csDecoywaveManager::CoStartWave(); }
+eng::Task csWaveManager::CoStartWave() {
+    Answering("csWaveManager", "CoStartWave");
+    co_await csDecoywaveManager::CoStartWave();
+}
 
 int32_t csWaveManager::StartGoblinEvent(int32_t /*event*/, const jsWave& /*wave*/) { return 0; }
 

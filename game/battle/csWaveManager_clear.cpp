@@ -95,6 +95,7 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
         co_await csDecoywaveManager::CoNextWave(star, monsterindex, isbosskill, kill);
         co_return;
     }
+    Answering("csWaveManager", "CoNextWave");
     csJsondatas* data = csJsondatas::INSTANCE.get();
     csUserManager* user = csUserManager::INSTANCE.get();
     csGameManager* gm = csGameManager::INSTANCE.get();
