@@ -7,19 +7,46 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
+#include "game/ui/csMessagePopup.h"
 #include "testkit/FakeServer.h"
 #include "testkit/Frames.h"
 #include "testkit/Stepper.h"
 
 namespace missionnet {
+
+// The texts of the message popups under the canvas, oldest first, as shown.
+inline std::vector<std::string> Popups(const eng::GameObject* canvas) {
+    std::vector<std::string> out;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (const auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>())
+            if (const eng::Text* t = p->m_strMessage.get()) out.push_back(t->text());
+    return out;
+}
+
+// Presses OK of the newest popup; false when there is none.
+inline bool PressOK(const eng::GameObject* canvas) {
+    for (int i = canvas->childCount() - 1; i >= 0; --i)
+        if (auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>()) {
+            p->OnClickedOK();
+            return true;
+        }
+    return false;
+}
+
+inline void ClearPopups(const eng::GameObject* canvas) {
+    for (int i = canvas->childCount() - 1; i >= 0; --i)
+        if (canvas->GetChild(i)->GetComponent<csMessagePopup>()) eng::DestroyImmediate(canvas->GetChild(i));
+}
 
 class ServerLink {
 public:

@@ -37,13 +37,7 @@ protected:
         BattleStep::TearDown();
     }
 
-    std::vector<std::string> Popups() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < canvas->childCount(); ++i)
-            if (const auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>())
-                if (const eng::Text* t = p->m_strMessage.get()) out.push_back(t->text());
-        return out;
-    }
+    std::vector<std::string> Popups() const { return missionnet::Popups(canvas); }
     static std::string Today() { return "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"); }
 
     static PacketEntry Success(int32_t item, int32_t adverts) {
