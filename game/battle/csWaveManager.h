@@ -1,100 +1,87 @@
 #pragma once
-// The mode manager: the wave-manager component of the battle's mode layer.
-// A skeleton holding what the battle manager reads; the mode layers fill it in.
+// The mode chain's most derived layer and the one component on the battle
+// manager's object: campaign missions (battle type 1) and the debris-war entry.
+// Every mode's entry reaches the chain through it; calls of other battle types
+// fall through to the layers below.
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Vector.h"
+#include "game/battle/csDecoywaveManager.h"
 #include "game/protocol/zgsOwned.h"
 
 class csBuffIcon;
-class csCharacter;
-class csHero;
 struct jsBuffData;
 namespace eng {
-class Transform;
+class GameObject;
 }
 
-class csWaveManager : public eng::Component {
+class csWaveManager : public csDecoywaveManager {
 public:
-    // 1 mission, 2 moi war, 3 decoy, 4 PvP solo, 5 PvP three-on-three,
-    // 6 tutorial, 7 abyss, 8 debris war.
-    int32_t m_iBattletype = 0;
+    // ---- fields, in declaration order ----
+    bool m_bResurrected = false;  // the fleet was revived once in this battle
+    bool m_bUserlevelup = false;  // the player's level rose during this mission
+    // Bonus cards chosen between waves (at most 3): UNIQINDEX, grade, price, flag.
+    std::vector<std::array<int32_t, 4>> m_arrSelectcards;
+    eng::Ref<eng::GameObject> m_objReconnectpopup;
+    int32_t m_iReconnectdelay = 3;  // seconds before an automatic reconnect
+    bool m_bGoblinpending = false;  // a goblin wave is owed (start reply)
+    bool m_bGoblinwave = false;     // the goblin wave is due at the next wave start
+    int32_t m_iGoldway = 0;         // gold paid out in the current goblin wave
+    // Per team slot (row 0 the lead): main-weapon, passive and active upgrades picked up.
+    std::array<std::array<int32_t, 3>, 4> m_arrOperatorbuffs{};
+    bool m_bElitemission = false;
 
-    int32_t BATTLETYPE() const { return m_iBattletype; }
-    // Counts gold collected on a gold-way bonus stage.
-    virtual void Goldwayup(int32_t /*gold*/) {}
-    // Counts one active-skill use of a mission battle.
-    virtual void PlusActivecount() {}
-    // Adds to the mode's total of damage taken by heroes.
-    virtual void HeroDamage(float /*amount*/) {}
-    // Pays out a goblin's gold for the share of HP it has lost (the mission layer's).
-    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
-                                  eng::Vector3 /*position*/, bool /*killed*/) {}
-    // The decoy battle's call-boss request: empties its pending list.
-    virtual void MosungCallBoss() {}
-    // ---- the battle starts and what is read once a battle ended (the mode layers fill them in) ----
-    int32_t m_iStartmissionindex = 0;  // kept for the start without an index
+    // ---- entries ----
+    using csDecoywaveManager::StartMission;
     // Stores the mission index, then the start below.
     virtual void StartMission(int32_t missionindex, bool islobby, bool isdebris, int32_t usebuffcount,
-                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy) {
-        m_iStartmissionindex = missionindex;
-        StartMission(islobby, isdebris, usebuffcount, usebuffitem, iseconomy);
-    }
-    virtual void StartMission(bool /*islobby*/, bool isdebris, int32_t /*usebuffcount*/,
-                              const std::array<int32_t, 4>& /*usebuffitem*/, bool /*iseconomy*/) {
-        m_iBattletype = isdebris ? 8 : 1;
-    }
-    // The decoy battle's start.
-    virtual void StartMission(int32_t /*uniqindex*/, int32_t /*tilecenterindex*/, int32_t missionindex,
-                              int32_t /*mosungkey*/) {
-        m_iStartmissionindex = missionindex;
-        m_iBattletype = 3;
-    }
+                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy);
+    virtual void StartMission(bool islobby, bool isdebris, int32_t usebuffcount,
+                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy);
     // Resumes the mission of the battle resume snapshot.
     virtual void RestartMission() {}
-    virtual void StartAbyss(int32_t /*a*/, int32_t /*b*/) { m_iBattletype = 7; }
-    virtual void Startpvp() {}
-    virtual void StartTutorial(int32_t /*tutorialindex*/) { m_iBattletype = 6; }
-    virtual bool ISUSERLEVELUP() const { return false; }
-    virtual bool ISMISSIONCOMPLETE() const { return false; }
-    virtual bool ISMOIWAR() const { return m_iBattletype == 2; }
-    virtual std::string WAVEFILENAME() const { return {}; }
 
-    // ---- what the battle step, the waves, the failure road and the hand-off ask of the mode ----
-    bool m_bFeverwave = false;  // a timed wave: running out of time clears it
-    bool ISFEVERWAVE() const { return m_bFeverwave; }
-    void ISFEVERWAVE(bool value) { m_bFeverwave = value; }
-    virtual bool ISBOSSWAVE() const { return false; }
-    // The wave-complete display runs: the camera and the stick hold still.
-    virtual bool ISWAVECOMPLETEDISPLAY() const { return false; }
-    // Seconds of the loaded wave file's clock, 0 for an untimed wave.
-    virtual int32_t WAVETIME() const { return 0; }
-    virtual void Timeoutdamage() {}
-    virtual void TimeroverclearWave(int32_t /*value*/) {}
+    // ---- what the battle manager reads ----
+    virtual int32_t WAVETIME() const;
+    float WAVEMONSTERHP() const;
+    float WAVEMONSTERGROW() const;
+    virtual bool ISUSERLEVELUP() const { return m_bUserlevelup; }
+    bool ISGOBLINWAVE() const { return m_bGoblinwave; }
+    virtual int32_t ACTIVEBUFFSTAR(int32_t /*slot*/) const { return 0; }
+
+    // ---- chain operations ----
+    eng::Task CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) override;
+    void WarpComplete() override;
+    bool CheckNextTimelineManager(const csKillrecord& kill) override;
+    void Start() override;
+    void WaveCleared(int32_t star, bool bosskill, csKillrecord kill) override;
+    void ApplySavedBuffs(int32_t value) override;
+    eng::Task CoStartWave() override;
+
+    // ---- the mission's waves ----
+    // A looping wave's clock ran out.
+    virtual void TimeroverclearWave(int32_t /*ignored*/) {}
+    // After a lost battle, every mode.
+    virtual void EndBattleFail() {}
+    int32_t StartGoblinEvent(int32_t event, const jsWave& wave);
+    eng::Task CoSpawnGoblinRow(jsTimeline row, int32_t level);
+    eng::Task CoWarpComplete();
+
+    // ---- failure, continue, cards and gold ----
     // The fleet fell: the continue screen or the battle's end.
     virtual void MissionFail() {}
-    virtual void WarpComplete() {}
-    virtual void DashComplete() {}
-    // Moves the wave's timeline on after a kill; true when the kill closed a boss entry.
-    virtual bool CheckNextTimelineManager(int32_t /*uniqindex*/, int32_t /*monsterindex*/,
-                                          eng::Vector3 /*position*/, eng::Quaternion /*rotation*/) {
-        return false;
-    }
-    // A ship died; true when the mode keeps the battle going (a mode that does not decide does).
-    virtual bool DeadHero(csHero* /*ship*/, csCharacter* /*attacker*/, float /*wavetime*/) { return true; }
     virtual void Resurrection() {}
-    virtual void EndBattleFail() {}
     virtual void SelectCard(const jsBuffData& /*card*/, int32_t /*index*/, int32_t /*grade*/,
                             int32_t /*price*/) {}
     // Opens the card choice of a collected buff box.
     virtual void EatBuffIcon(int32_t /*operatorindex*/, int32_t /*cardtype*/, int32_t /*kind*/,
                              csHero* /*hero*/, csBuffIcon* /*box*/,
                              std::span<const ZGS_MYOPERATOR> /*operators*/) {}
-    virtual int32_t ACTIVEBUFFSTAR(int32_t /*slot*/) const { return 0; }
-    // The debris layer's part of a monster's death.
-    virtual void DeadMonster(eng::Transform* /*unit*/) {}
+    // Counts gold collected from a gold balloon.
+    virtual void Goldwayup(int32_t /*gold*/) {}
+    // Pays out a goblin's gold for the share of HP it has lost.
+    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
+                                  eng::Vector3 /*position*/, bool /*killed*/) {}
 };
