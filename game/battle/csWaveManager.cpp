@@ -36,30 +36,7 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool bos
     }
 }
 
-void csWaveManager::WarpComplete() {
-    if (m_iBattletype != 1) return csDecoywaveManager::WarpComplete();
-}
-
-bool csWaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
-    if (!m_bGoblinwave) return csDecoywaveManager::CheckNextTimelineManager(kill);
-    return false;
-}
-
 void csWaveManager::Start() {
     m_GameManager = csGameManager::INSTANCE.get();
     csDecoywaveManager::Start();
 }
-
-void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) {
-    if (m_iBattletype != 1) return csDecoywaveManager::WaveCleared(star, bosskill, kill);
-}
-
-void csWaveManager::ApplySavedBuffs(int32_t /*value*/) {}
-
-eng::Task csWaveManager::CoStartWave() { co_await csDecoywaveManager::CoStartWave(); }
-
-int32_t csWaveManager::StartGoblinEvent(int32_t /*event*/, const jsWave& /*wave*/) { return 0; }
-
-eng::Task csWaveManager::CoSpawnGoblinRow(jsTimeline /*row*/, int32_t /*level*/) { co_return; }
-
-eng::Task csWaveManager::CoWarpComplete() { co_return; }
