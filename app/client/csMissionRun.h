@@ -64,7 +64,7 @@ public:
                   std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave) +
                   "; giving up");
             m_bGaveup = true;
-            mode->StartCoroutine(mode->CoNextWave(0, 0, false, csKillrecord{}), "CoNextWave");
+            mode->EndBattleFail();
         } else if (eng::Time::time - m_fStarted > m_fSeconds + kGiveupSeconds) {
             Print("mission " + std::to_string(m_iMission) + ": no result");
             m_eState = State::TimedOut;

@@ -216,9 +216,9 @@ eng::GameObject* csGameManager::ShowBonuseffect2(int32_t kind, int32_t value,
     return screen;
 }
 
-void csGameManager::SelectCard(const jsBuffData& card, int32_t index, int32_t grade, int32_t price,
-                               bool /*flag*/) {
-    if (csWaveManager* mode = MODEMANAGER()) mode->SelectCard(card, index, grade, price);
+void csGameManager::SelectCard(const jsBuffData& card, int32_t /*index*/, int32_t grade, int32_t price,
+                               bool flag) {
+    if (csWaveManager* mode = MODEMANAGER()) mode->SelectCard(card, grade, price, flag);
     if (eng::GameObject* screen = m_Bonuseffect.get())
         if (auto* picker = screen->GetComponent<csBonusEffect>()) picker->SelectedOthercard(m_iTotalap);
 }

@@ -31,36 +31,7 @@ float csWaveManager::WAVEMONSTERHP() const { return m_lpCurwavefile ? m_lpCurwav
 
 float csWaveManager::WAVEMONSTERGROW() const { return m_lpCurwavefile ? m_lpCurwavefile->MONSTERGROW : 0.f; }
 
-void csWaveManager::WarpComplete() {
-    if (m_iBattletype != 1) return csDecoywaveManager::WarpComplete();
-    Answering("csWaveManager", "WarpComplete");
-}
-
-bool csWaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
-    if (!m_bGoblinwave) return csDecoywaveManager::CheckNextTimelineManager(kill);
-    Answering("csWaveManager", "CheckNextTimelineManager");
-    return false;
-}
-
 void csWaveManager::Start() {
     m_GameManager = csGameManager::INSTANCE.get();
     csDecoywaveManager::Start();
 }
-
-void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) {
-    if (m_iBattletype != 1) return csDecoywaveManager::WaveCleared(star, bosskill, kill);
-    Answering("csWaveManager", "WaveCleared");
-}
-
-void csWaveManager::ApplySavedBuffs(int32_t /*value*/) { Answering("csWaveManager", "ApplySavedBuffs"); }
-
-eng::Task csWaveManager::CoStartWave() {
-    Answering("csWaveManager", "CoStartWave");
-    co_await csDecoywaveManager::CoStartWave();
-}
-
-int32_t csWaveManager::StartGoblinEvent(int32_t /*event*/, const jsWave& /*wave*/) { return 0; }
-
-eng::Task csWaveManager::CoSpawnGoblinRow(jsTimeline /*row*/, int32_t /*level*/) { co_return; }
-
-eng::Task csWaveManager::CoWarpComplete() { co_return; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,7 +56,7 @@ public:
     virtual void StartMission(bool islobby, bool isdebris, int32_t usebuffcount,
                               const std::array<int32_t, 4>& usebuffitem, bool iseconomy);
     // Resumes the mission of the battle resume snapshot.
-    virtual void RestartMission() {}
+    virtual void RestartMission();
 
     // ---- what the battle manager reads ----
     virtual int32_t WAVETIME() const;
@@ -63,7 +64,7 @@ public:
     float WAVEMONSTERGROW() const;
     virtual bool ISUSERLEVELUP() const { return m_bUserlevelup; }
     bool ISGOBLINWAVE() const { return m_bGoblinwave; }
-    virtual int32_t ACTIVEBUFFSTAR(int32_t /*slot*/) const { return 0; }
+    virtual int32_t ACTIVEBUFFSTAR(int32_t slot) const;
 
     // ---- chain operations ----
     eng::Task CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) override;
@@ -76,28 +77,85 @@ public:
 
     // ---- the mission's waves ----
     // A looping wave's clock ran out.
-    virtual void TimeroverclearWave(int32_t /*ignored*/) {}
+    virtual void TimeroverclearWave(int32_t ignored);
     // After a lost battle, every mode.
-    virtual void EndBattleFail() {}
+    virtual void EndBattleFail();
     int32_t StartGoblinEvent(int32_t event, const jsWave& wave);
     eng::Task CoSpawnGoblinRow(jsTimeline row, int32_t level);
     eng::Task CoWarpComplete();
 
     // ---- failure, continue, cards and gold ----
     // The fleet fell: the continue screen or the battle's end.
-    virtual void MissionFail() {}
-    virtual void Resurrection() {}
-    virtual void SelectCard(const jsBuffData& /*card*/, int32_t /*index*/, int32_t /*grade*/,
-                            int32_t /*price*/) {}
-    // Opens the card choice of a collected buff box.
-    virtual void EatBuffIcon(int32_t /*operatorindex*/, int32_t /*cardtype*/, int32_t /*kind*/,
-                             csHero* /*hero*/, csBuffIcon* /*box*/,
-                             std::span<const ZGS_MYOPERATOR> /*operators*/) {}
+    virtual void MissionFail();
+    virtual void Resurrection();
+    // A bonus card taken: kept (at most 3) for the wave completion.
+    virtual void SelectCard(const jsBuffData& card, int32_t grade, int32_t price, bool flag);
+    // A picked-up buff box: a card for the hero ship or an upgrade of one operator (cardtype 1:
+    // the operator belongs to the hero ship's fleet).
+    virtual void EatBuffIcon(int32_t operatorindex, int32_t cardtype, int32_t kind, csHero* hero,
+                             csBuffIcon* box, std::span<const ZGS_MYOPERATOR> operators);
     // Counts gold collected from a gold balloon.
-    virtual void Goldwayup(int32_t /*gold*/) {}
+    virtual void Goldwayup(int32_t gold);
     // Pays out a goblin's gold for the share of HP it has lost.
-    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
-                                  eng::Vector3 /*position*/, bool /*killed*/) {}
+    virtual void CreateGoblingold(float step, int32_t maximum, float percentlost, eng::Vector3 position,
+                                  bool killed);
+
+    // ---- mission waves, failure, resume, buffs, gold ----
+    static constexpr int32_t kFirstReconnectdelay = 3;  // seconds
+    // Each automatic reconnect waits twice as long as the one before, up to this many seconds.
+    static constexpr int32_t kMaxReconnectdelay = 20;
+    bool m_bReconnecting = false;  // a re-login is under way
+
+    // Failure, continue and reconnect.
+    // Advert continues watched today.
+    static int32_t TodaysAdvertcount();
+    static int32_t NextReconnectdelay(int32_t delay);
+    // OK of a refused start: back to the lobby's fleet-energy screen.
+    void OnFailmission();
+    // OK of a refused resume: back to the lobby.
+    void OnFailrestart();
+    void ShowReconnectPopup();
+    void OnClickedReconnect();
+    eng::Task CoAutoReconnect();
+    eng::Task CoReconnect();
+
+    // Resume of an interrupted mission.
+    struct csResumewaves {
+        std::vector<jsWavefile> queue;
+        std::optional<jsWavefile> boss;
+        int32_t bossindex = 0;  // the last boss the rows read name
+    };
+    eng::Task CoRestartMission();
+    // The wave rows of a resumed mission from the mission table, from the saved wave on.
+    static csResumewaves BuildResumeWavefiles(const csJsondatas& data, int32_t missionindex,
+                                              int32_t waveindex);
+    // One mission-table row as a wave row; its wave file drawn from the row's list.
+    static jsWavefile MakeWavefile(const csTablerow& row);
+    // Queues the rows; the current row is the head of the queue, or the boss row without one.
+    void SetWavefiles(csResumewaves waves);
+    static void SaveReward(const std::string& prefix, int32_t index, int32_t amount, int32_t group);
+    // Reward index -> amount summed over both groups of the prefix.
+    static std::map<int32_t, int32_t> LoadSavedRewards(const std::string& prefix);
+    static std::string RetryText(int32_t seconds);
+    // Seconds of the retry countdown after that many failed sends.
+    static int32_t RetryWait(int32_t failures);
+
+    // Buff pickups and operator upgrades.
+    // One more upgrade of the kind (12 to 14) in the slot of the operator; false when none is.
+    bool AddUpgrade(const std::array<ZGS_MYOPERATOR, 4>& team, int32_t operatorindex, int32_t kind);
+    // The upgrades of the team's operators that the snapshot holds.
+    void AddSavedUpgrades(const std::array<ZGS_MYOPERATOR, 4>& team);
+
+    // Gold rush, coin shower and goblin gold.
+    eng::Task CoGoldRush(bool isgoldmission);
+    eng::Task CoCoinShower();
+    // The gold rush (index divisible by 5) or the coin shower (ending in 7) of the mission.
+    void StartPickupEvent(int32_t missionindex);
+    // The trail's drift after it reached x.
+    static float NextGoldrushWay(float way, float x);
+    static int32_t GoldwayAdd(int32_t gold, int32_t amount);
+    std::vector<eng::Ref<eng::GameObject>> m_lpGoldtrail, m_lpGoldbonus;  // the gold rush's pickups
+    // ---- end of mission waves, failure, resume, buffs, gold ----
 
     // ---- mission start and clear flow ----
     // (csWaveManager_start.cpp, csWaveManager_clear.cpp)
@@ -134,16 +192,12 @@ public:
     static bool ApplyFirstclear(csUserProgress& progress, const csJsondatas& data, int32_t mode,
                                 int32_t missionindex);
 
-    // The mission layer's sub-wave state and the calls the start flow makes on the layers that
-    // fill them in (gold rush, coin shower, escort ship, reconnect popup, failed start).
+    // The mission's sub-wave record and the escort ship of missions ending in 2, which the start
+    // flow asks of the layers that fill them in.
     bool m_bSubwave = false;
     std::optional<jsSubWave> m_lpSubwave;
     virtual std::optional<jsSubWave> ReadSubwave(const std::string& /*file*/) { return std::nullopt; }
     virtual void MakeEscort(int32_t /*variant*/, const csTeamloadout& /*team*/) {}
-    virtual void StartGoldRush(bool /*gold*/) {}
-    virtual void StartCoinShower() {}
-    virtual void ShowReconnectPopup() {}
-    virtual void OnFailmission() {}
 
     // The start task of a campaign mission (StartMission starts it); CoNextWave above is its end.
     eng::Task CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby, bool iseconomy,

@@ -20,7 +20,6 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
-#include "game/state/Saturating.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -64,24 +63,6 @@ bool csWaveManager::ApplyFirstclear(csUserProgress& progress, const csJsondatas&
 }
 
 namespace {
-
-// Index -> summed amount of the saved rewards of a prefix, both groups.
-std::map<int32_t, int32_t> SavedRewardTable(const std::string& prefix) {
-    std::map<int32_t, int32_t> table;
-    for (const char* g : {"0", "1"}) {
-        const int32_t count =
-            std::min(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key(prefix + ".COUNT" + g), 0), 1000);
-        for (int32_t n = 1; n <= count; ++n) {
-            const std::string entry = std::string(g) + "_" + std::to_string(n);
-            const int32_t index =
-                eng::PlayerPrefs::GetInt(csResumeSnapshot::Key(prefix + ".INDEX" + entry), 0);
-            const int32_t amount =
-                eng::PlayerPrefs::GetInt(csResumeSnapshot::Key(prefix + ".VALUE" + entry), 0);
-            table[index] = sat::ToInt32(int64_t{table[index]} + amount);
-        }
-    }
-    return table;
-}
 
 eng::Transform* ActiveCanvas() {
     eng::GameObject* canvas = csUIView::SceneCanvas();
@@ -234,29 +215,29 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
     result.gold = rec.m_iGoldgained;
     result.exp = rec.m_iExpgained;
     result.cleared = rec.m_iClear == 1;
-    for (const auto& [id, amount] : SavedRewardTable("GAMING.REWARD.OPERATOR")) {
+    for (const auto& [id, amount] : LoadSavedRewards("GAMING.REWARD.OPERATOR")) {
         (void)amount;
         const auto it = user->m_hashMyoperators.find(id);
         if (it != user->m_hashMyoperators.end()) result.operators[id] = it->second;
     }
-    for (const auto& [id, amount] : SavedRewardTable("GAMING.REWARD.PARTS")) {
+    for (const auto& [id, amount] : LoadSavedRewards("GAMING.REWARD.PARTS")) {
         (void)amount;
         const auto it = std::find_if(user->m_arrMyparts.begin(), user->m_arrMyparts.end(),
                                      [id = id](const ZGS_MYPART& p) { return p.m_iUniqindex == id; });
         if (it != user->m_arrMyparts.end()) result.parts.push_back(*it);
     }
-    for (const auto& [id, amount] : SavedRewardTable("GAMING.REWARD.OPERATOREQUIP")) {
+    for (const auto& [id, amount] : LoadSavedRewards("GAMING.REWARD.OPERATOREQUIP")) {
         (void)amount;
         if (const auto it = user->m_hashMyoperatorequips.find(id); it != user->m_hashMyoperatorequips.end())
             result.operatorequips.push_back(it->second);
     }
-    for (const auto& [id, amount] : SavedRewardTable("GAMING.REWARD.SPACESHIPEQUIP")) {
+    for (const auto& [id, amount] : LoadSavedRewards("GAMING.REWARD.SPACESHIPEQUIP")) {
         (void)amount;
         if (const auto it = user->m_hashMyspaceshipquips.find(id); it != user->m_hashMyspaceshipquips.end())
             result.spaceshipequips.push_back(it->second);
     }
     for (const char* prefix : {"GAMING.REWARD.PINK", "GAMING.REWARD.ITEM"})
-        for (const auto& [index, amount] : SavedRewardTable(prefix)) result.items.push_back({index, amount});
+        for (const auto& [index, amount] : LoadSavedRewards(prefix)) result.items.push_back({index, amount});
     result.wavefile = m_lpCurwavefile ? m_lpCurwavefile->FILENAME.value_or("") : std::string();
     result.resultvalue = rec.m_iAdverrewardnumber;
     result.story = isstorymission;

@@ -1,6 +1,7 @@
 // The mission start and clear tasks against the fake game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -31,14 +32,10 @@ public:
         calls.push_back("StartWhenLoaded");
         co_return;
     }
-    void StartGoldRush(bool gold) override { calls.push_back(gold ? "GoldRush(gold)" : "GoldRush(ap)"); }
-    void StartCoinShower() override { calls.push_back("CoinShower"); }
     eng::Task CoStartWave() override {
         calls.push_back("StartWave");
         co_return;
     }
-    void ShowReconnectPopup() override { calls.push_back("ShowReconnectPopup"); }
-    void OnFailmission() override { calls.push_back("OnFailmission"); }
     void MakeEscort(int32_t variant, const csTeamloadout&) override {
         calls.push_back("Escort" + std::to_string(variant));
     }
@@ -240,37 +237,38 @@ TEST_F(csWaveManagerFlowTest, StartSendsTheTeamAndBuildsTheMission) {
 TEST_F(csWaveManagerFlowTest, RefusalsShowTheirPopupAndAFollowingSuccessStillBuilds) {
     const struct {
         std::vector<PacketEntry> replies;
-        std::string popup;  // empty: none
+        std::string popup;  // empty: the reconnect popup
         std::vector<std::string> calls;
         int32_t battlekey;
     } cases[] = {
-        {{StartFail(2)}, "함대에너지가 부족합니다.", {"OnFailmission"}, 0},
-        {{StartFail(3)},
-         "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.",
-         {"OnFailmission"},
-         0},
-        {{StartFail(9)}, "", {"ShowReconnectPopup"}, 0},
+        {{StartFail(2)}, "함대에너지가 부족합니다.", {}, 0},
+        {{StartFail(3)}, "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.", {}, 0},
+        {{StartFail(9)}, "", {}, 0},
         {{StartFail(2), StartSucc(42, 1, {})},
          "함대에너지가 부족합니다.",
-         {"StartWhenLoaded", "StartWave", "OnFailmission"},
+         {"StartWhenLoaded", "StartWave"},
          42},
     };
     for (const auto& c : cases) {
         mode->calls.clear();
         mode->m_iBattlekey = 0;
+        navigator.calls.clear();
         ClearPopups();
         Script(Z::ZGS_MISSION_START, c.replies);
         ASSERT_TRUE(Start(11));
-        if (c.popup.empty()) {
-            EXPECT_TRUE(Popups().empty());
-        } else {
-            ASSERT_EQ(Popups().size(), 1u);
-            EXPECT_EQ(Popups()[0], csMessagePopup::GetEngmessage(c.popup));
-            ASSERT_TRUE(Answer(true));
-        }
+        ASSERT_EQ(Popups().size(), 1u) << c.popup;
         EXPECT_EQ(mode->calls, c.calls) << c.popup;
         EXPECT_EQ(mode->m_iBattlekey, c.battlekey);
         EXPECT_EQ(Busy(), 0);
+        if (c.popup.empty()) {
+            EXPECT_NE(mode->m_objReconnectpopup.get(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(Popups()[0], csMessagePopup::GetEngmessage(c.popup));
+        // OK: back to the lobby and its fleet-energy screen.
+        ASSERT_TRUE(Answer(true));
+        EXPECT_NE(std::find(navigator.calls.begin(), navigator.calls.end(), "ShowHeartplus"),
+                  navigator.calls.end());
     }
 }
 

@@ -427,10 +427,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
     }
     if (gm) gm->ISWAVING(true);
     StartCoroutine(CoStartWhenLoaded(), "CoStartWhenLoaded");
-    if (missionindex % 5 == 0)
-        StartGoldRush(missionindex % 10 != 5);
-    else if (missionindex % 10 == 7)
-        StartCoinShower();
+    StartPickupEvent(missionindex);  // the gold rush (index divisible by 5) or the coin shower (ending in 7)
     if (m_bGoblinpending) {
         m_bGoblinwave = true;
         m_bGoblinpending = false;

@@ -25,27 +25,6 @@ namespace {
 
 using Z = ZGSProtocol;
 
-// The mission layer's wave hand-over, as far as the whole mission needs it: a cleared wave moves
-// to the next row of the queue, then to the boss row, and the last one ends the mission.
-class MissionLayer : public csWaveManager {
-public:
-    std::vector<std::string> played;  // wave files, in the order they ran
-    void WaveCleared(int32_t star, bool bosskill, csKillrecord kill) override {
-        if (m_iBattletype != 1) return csWaveManager::WaveCleared(star, bosskill, kill);
-        if (m_lpCurwavefile) played.push_back(m_lpCurwavefile->FILENAME.value_or(""));
-        if (!m_arrWavefiles.empty()) m_arrWavefiles.erase(m_arrWavefiles.begin());
-        csWaverow next = !m_arrWavefiles.empty() ? m_arrWavefiles.front() : m_lpBosswavefile;
-        if (next == m_lpBosswavefile) m_lpBosswavefile = nullptr;
-        if (next) {
-            m_lpCurwavefile = m_lpNextwavefile = next;
-            ++m_iWaveindex;
-            return;
-        }
-        ++m_iWaveindex;  // every wave done
-        StartCoroutine(CoNextWave(star, 0, bosskill, kill), "CoNextWave");
-    }
-};
-
 csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
     return std::make_shared<const csTablerow>(cells);
 }
@@ -74,10 +53,8 @@ protected:
         scene.Build(true);
         battle = BuildBattleScene(scene.main->m_objIngameScene.get());
         ASSERT_NE(battle, nullptr);
-        eng::DestroyImmediate(battle->m_WaveManager.get());
-        eng::GameObject* modes = eng::GameObject::Create("WaveManager", scene.main->m_objIngameScene.get());
-        mode = modes->AddComponent<MissionLayer>();
-        battle->m_WaveManager = modes;
+        mode = battle->MODEMANAGER();
+        ASSERT_NE(mode, nullptr);
 
         testkit::MissionReplies replies;
         replies.gold = 12000;
@@ -104,7 +81,6 @@ protected:
         um->m_dicMissionstars.clear();
         const size_t starts = Sent(Z::ZGS_MISSION_START).size();
         const size_t clears = Sent(Z::ZGS_COMPLETE_WAVE).size();
-        mode->played.clear();
         mode->m_iBattlekey = 0;
         mode->m_lpCurwavefile = nullptr;
         eng::Random::InitState(seed);
@@ -115,15 +91,18 @@ protected:
         stepper.Step(10);  // the operator skins, one frame each
         battle->ISAUTOPILOT(true);
         out.battlekey = mode->m_iBattlekey;
-        const int32_t waves = mode->m_iTotalwavecount;
-        for (int32_t w = 0; w < waves; ++w) {
+        // Each wave ends with its last kill; the warp zone's end starts the next one.
+        for (int32_t w = 0; w < 10 && mode->m_iWaveindex <= mode->m_iTotalwavecount; ++w) {
+            if (mode->m_lpCurwavefile) out.waves.push_back(mode->m_lpCurwavefile->FILENAME.value_or(""));
             csKillrecord kill;
             kill.m_vecPosition = {1.f * static_cast<float>(w), 2.f, 0.f};
-            mode->WaveCleared(3, w + 1 == waves, kill);
+            mode->WaveCleared(3, true, kill);
             stepper.Step(1);
+            if (mode->m_iWaveindex > mode->m_iTotalwavecount) break;  // the last wave: the mission ends
+            mode->WarpComplete();                                     // the hero reached the warp zone
+            stepper.Step(3);
         }
         EXPECT_TRUE(StepUntil([&] { return ResultScreen() != nullptr; }));
-        out.waves = mode->played;
         const auto startsent = Sent(Z::ZGS_MISSION_START);
         const auto clearsent = Sent(Z::ZGS_COMPLETE_WAVE);
         EXPECT_EQ(startsent.size(), starts + 1);
@@ -151,7 +130,7 @@ protected:
 
     flowtest::MainScene scene;
     csGameManager* battle = nullptr;
-    MissionLayer* mode = nullptr;
+    csWaveManager* mode = nullptr;
 };
 
 TEST_F(WholeMission, FromTheLobbyThroughEveryWaveToTheResultAndTheSameSeedPlaysAlike) {

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "game/battle/csHero.h"
 #include "game/protocol/zgsOwned.h"
 
@@ -101,10 +102,18 @@ public:
 
     void InitBattlefail(int32_t missionindex, const std::string& wavefile, int32_t wave, int32_t value,
                         const csUpgradegrid* grid);
+    // Continue paid with one continue item.
     void OnClickedContinue();
     void OnClickedGiveup();
     // The rewarded advert's result: a watched advert counts towards the day's and continues.
     void OnAdRewarded(bool rewarded);
+    // The server's continue (advert 1: paid by the advert, 0: by an item): on its success the
+    // fleet is revived and the screen closes; a refusal shows why and ends the battle as lost
+    // two seconds later. A request that is given up leaves the screen open to try again.
+    eng::Task CoContinueBattle(int32_t adver);
+    // The refusal texts by result code.
+    static std::string_view ContinueFailText(int32_t result);
+    bool m_bContinuing = false;  // a continue request is under way
 };
 
 class csVictory : public eng::Component {
