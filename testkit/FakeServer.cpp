@@ -223,6 +223,9 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             batch = std::move(q->second.front());
             q->second.pop_front();
             scripted = true;
+        } else if (auto f = m_Responders.find(r.m_iOpcode); f != m_Responders.end()) {
+            batch = f->second(r);
+            scripted = true;
         } else if (auto a = m_Always.find(r.m_iOpcode); a != m_Always.end()) {
             batch = a->second;
             scripted = true;
@@ -327,6 +330,11 @@ void FakeServer::ScriptBatch(int32_t requestOpcode, Batch batch) {
 void FakeServer::ScriptAlways(int32_t requestOpcode, Batch batch) {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Always[requestOpcode] = std::move(batch);
+}
+
+void FakeServer::ScriptWith(int32_t requestOpcode, std::function<Batch(const Request&)> answer) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Responders[requestOpcode] = std::move(answer);
 }
 
 void FakeServer::SetSession(int32_t session) {

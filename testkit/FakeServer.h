@@ -94,6 +94,9 @@ public:
     void Script(int32_t requestOpcode, std::vector<PacketEntry> frames);
     void ScriptBatch(int32_t requestOpcode, Batch batch);
     void ScriptAlways(int32_t requestOpcode, Batch batch);
+    // Answers every request of the opcode that has no queued batch with what `answer` builds from
+    // it (before ScriptAlways's batch). It runs on the server's thread, under the server's lock.
+    void ScriptWith(int32_t requestOpcode, std::function<Batch(const Request&)> answer);
 
     // Session value and notice flag of end-of-batch messages without their own.
     void SetSession(int32_t session);
@@ -168,6 +171,7 @@ private:
     std::u16string m_strNotice;
     std::map<int32_t, std::deque<Batch>> m_Scripts;
     std::map<int32_t, Batch> m_Always;
+    std::map<int32_t, std::function<Batch(const Request&)>> m_Responders;
     std::vector<Request> m_Requests;
     std::vector<std::shared_ptr<Connection>> m_Connections;
     int m_iAccepted = 0;

@@ -162,3 +162,32 @@ TEST(FakeServerTest, TrickleSendsEveryByteAlone) {
 }
 
 }  // namespace
+
+namespace {
+TEST(FakeServerTest, ResponderAnswersFromTheRequestAfterQueuedBatches) {
+    FakeServer server;
+    server.Script(0x20000002, {{0x20000003, {1}}});
+    FakeServer::Batch always;
+    always.frames = {{0x20000003, {7}}};
+    server.ScriptAlways(0x20000002, always);
+    server.ScriptWith(0x20000002, [](const FakeServer::Request& r) {
+        FakeServer::Batch b;
+        b.frames.push_back({0x20000004, {static_cast<uint8_t>(r.m_arrPayload.at(0) + 1)}});
+        return b;
+    });
+    RawClient c(server);
+    ASSERT_TRUE(c.socket);
+    const struct {
+        uint8_t sent;
+        int32_t opcode;
+        uint8_t answered;
+    } cases[] = {{5, 0x20000003, 1}, {5, 0x20000004, 6}, {9, 0x20000004, 10}};
+    for (const auto& k : cases) {
+        c.Send(0x20000002, {k.sent});
+        const auto got = c.Read(2);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].m_iOpcode, k.opcode);
+        EXPECT_EQ(got[0].m_arrPayload, (std::vector<uint8_t>{k.answered}));
+    }
+}
+}  // namespace

@@ -9,7 +9,8 @@
 // tap: a first start signs in as a guest and the start button is pressed as
 // soon as it shows. --exit-at-lobby ends the run once the lobby is entered.
 // Where nobody can tap past a failure, the run ends with one line saying why
-// and an exit status of its own (README: "What the client does today").
+// and an exit status of its own (README: "What the client does today"). --play-mission N goes on
+// from the lobby to play campaign mission N, printing its waves and its result.
 
 #include <atomic>
 #include <chrono>
@@ -17,11 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "BuildSettings.h"
+#include "app/client/csMissionRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -71,6 +74,7 @@ enum ExitStatus : int {
     kExitLoginRefused = 9,
     kExitLoginUndecodable = 10,
     kExitConnectionLost = 11,
+    kExitNoMissionResult = 12,
 };
 
 struct Options {
@@ -80,6 +84,8 @@ struct Options {
     std::string packedList;  // empty: the direct list under accessUrl
     bool splash = false;
     bool exitAtLobby = false;
+    int32_t playMission = 0;  // 0: no mission after the lobby
+    float missionSeconds = 300;
 };
 
 std::string WithSlash(std::string base) {
@@ -107,7 +113,8 @@ void RegisterPackedAccessList(const std::string& url) {
 // what only shows on screen, and the end of the run where nobody could go on.
 class HeadlessDriver {
 public:
-    explicit HeadlessDriver(bool exitAtLobby) : m_exitAtLobby(exitAtLobby) {}
+    explicit HeadlessDriver(bool exitAtLobby, csMissionRun* mission = nullptr)
+        : m_exitAtLobby(exitAtLobby), m_mission(mission) {}
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
@@ -143,6 +150,12 @@ public:
         const bool entered =
             csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
         Once(m_lobby, entered, "lobby entered");
+        if (m_lobby && m_mission) {
+            const csMissionRun::State state = m_mission->AfterFrame();
+            if (state == csMissionRun::State::GaveUp || state == csMissionRun::State::TimedOut)
+                m_status = kExitNoMissionResult;
+            if (state != csMissionRun::State::Waiting && state != csMissionRun::State::Playing) return false;
+        }
         return !(m_exitAtLobby && m_lobby);
     }
 
@@ -203,6 +216,7 @@ private:
         csStartupLog::Step(step);
     }
     bool m_exitAtLobby;
+    csMissionRun* m_mission;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
     int m_status = kExitOk;
 };
@@ -240,10 +254,22 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.splash = true;
         } else if (a == "--exit-at-lobby") {
             opt.exitAtLobby = true;
+        } else if (a == "--play-mission" || a == "--mission-seconds") {
+            char* end = nullptr;
+            const long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+            if (i + 1 >= argc || !end || *end != '\0' || n <= 0 || n > 2000000000) {
+                std::fprintf(stderr, "%s needs a number above 0\n", argv[i]);
+                return false;
+            }
+            ++i;
+            if (a == "--play-mission")
+                opt.playMission = static_cast<int32_t>(n);
+            else
+                opt.missionSeconds = static_cast<float>(n);
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: client [--headless] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
-                "[--exit-at-lobby]\n");
+                "[--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -287,7 +313,9 @@ int main(int argc, char** argv) {
     RegisterResultTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
-    HeadlessDriver driver(opt.exitAtLobby);
+    std::unique_ptr<csMissionRun> mission;
+    if (opt.playMission > 0) mission = std::make_unique<csMissionRun>(opt.playMission, opt.missionSeconds);
+    HeadlessDriver driver(opt.exitAtLobby && !mission, mission.get());
     eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
     constexpr float kFrame = 1.f / 60.f;

@@ -61,7 +61,7 @@ public:
     void TimeroverclearWave(int32_t) override { ++timeoverclears; }
     void MissionFail() override { ++missionfails; }
     void WarpComplete() override { ++warpcompletes; }
-    bool CheckNextTimelineManager(int32_t, int32_t, eng::Vector3, eng::Quaternion) override {
+    bool CheckNextTimelineManager(const csKillrecord&) override {
         ++timelines;
         return bossentry;
     }

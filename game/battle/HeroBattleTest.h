@@ -66,6 +66,8 @@ public:
     float herodamage = 0;
     void PlusActivecount() override { ++activecount; }
     void HeroDamage(float amount) override { herodamage += amount; }
+    // These tests watch the units, not the battle's defeat: every death is the mode's.
+    bool DeadHero(csHero*, csCharacter*, float) override { return true; }
 };
 
 // A striker whose circling movement is counted.

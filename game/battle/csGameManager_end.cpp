@@ -73,6 +73,13 @@ eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, int32_t a
                                    m_iSpecialkillcount, m_lBattlescore, 0.f, total);
 }
 
+eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, const csMissionresult& result) {
+    eng::GameObject* screen =
+        ShowMissionResult(mode, result.firstclear ? 1 : 0, result.battletype, result.gold);
+    if (auto* clear = screen ? screen->GetComponent<csBattleclear>() : nullptr) clear->m_Mission = result;
+    return screen;
+}
+
 void csGameManager::ShowBattleClear(int32_t score, int32_t gold) {
     m_lBattlescore += score;
     AddGold(gold);
@@ -209,9 +216,9 @@ eng::GameObject* csGameManager::ShowBonuseffect2(int32_t kind, int32_t value,
     return screen;
 }
 
-void csGameManager::SelectCard(const jsBuffData& card, int32_t index, int32_t grade, int32_t price,
-                               bool /*flag*/) {
-    if (csWaveManager* mode = MODEMANAGER()) mode->SelectCard(card, index, grade, price);
+void csGameManager::SelectCard(const jsBuffData& card, int32_t /*index*/, int32_t grade, int32_t price,
+                               bool flag) {
+    if (csWaveManager* mode = MODEMANAGER()) mode->SelectCard(card, grade, price, flag);
     if (eng::GameObject* screen = m_Bonuseffect.get())
         if (auto* picker = screen->GetComponent<csBonusEffect>()) picker->SelectedOthercard(m_iTotalap);
 }

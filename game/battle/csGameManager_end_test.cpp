@@ -56,7 +56,7 @@ TEST_F(csGameManagerEndTest, AMissionResultOpensTheClearScreenWithTheBattlesNumb
     EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
 }
 
-TEST_F(csGameManagerEndTest, TheFailScreensContinueRevivesAndItsGiveUpEndsTheBattle) {
+TEST_F(csGameManagerEndTest, TheFailScreensContinueAsksTheServerAndItsGiveUpEndsTheBattle) {
     Hero();
     team.m_Operators = operators;
     user->m_Myteams[0] = team;
@@ -68,15 +68,18 @@ TEST_F(csGameManagerEndTest, TheFailScreensContinueRevivesAndItsGiveUpEndsTheBat
     EXPECT_EQ(fail->m_iMissionindex, 12);
     EXPECT_EQ(fail->m_iWave, 4);
     EXPECT_EQ(fail->m_strWavefile, "wave012");
+    // The revive waits for the server's answer (csBattlefail_continue_test plays it through).
     fail->OnClickedContinue();
-    EXPECT_EQ(mode->resurrections, 1);
+    EXPECT_TRUE(fail->m_bContinuing);
+    EXPECT_EQ(mode->resurrections, 0);
+    eng::DestroyImmediate(fail->gameObject());
     Frames();
     EXPECT_EQ(CountOnCanvas<csBattlefail>(), 0);
 
     gm->MissionFail(0, "wave012", 1, nullptr);
     OnCanvas<csBattlefail>()->OnClickedGiveup();
     EXPECT_EQ(mode->endbattlefails, 1);
-    EXPECT_EQ(mode->resurrections, 1);
+    EXPECT_EQ(mode->resurrections, 0);
 }
 
 TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {

@@ -62,7 +62,8 @@ void csGameManager::CheckNextTimeline(int32_t uniqindex, int32_t monsterindex, e
         if (eng::GameObject* back = SINGLEBACK())
             if (auto* hud = back->GetComponent<csSingleui>()) hud->DestroyMonster(m_iKillcount);
     csWaveManager* mode = MODEMANAGER();
-    if (!mode || !mode->CheckNextTimelineManager(uniqindex, monsterindex, position, rotation)) return;
+    const csKillrecord kill{uniqindex, monsterindex, position, rotation.eulerAngles()};
+    if (!mode || !mode->CheckNextTimelineManager(kill)) return;
     if (!ISABYSSGAME()) {
         if (auto it = m_dicBossgauge.find(uniqindex); it != m_dicBossgauge.end()) {
             if (csBossgauge* gauge = it->second.get()) eng::Destroy(gauge->gameObject());

@@ -1,100 +1,220 @@
 #pragma once
-// The mode manager: the wave-manager component of the battle's mode layer.
-// A skeleton holding what the battle manager reads; the mode layers fill it in.
+// The mode chain's most derived layer and the one component on the battle
+// manager's object: campaign missions (battle type 1) and the debris-war entry.
+// Every mode's entry reaches the chain through it; calls of other battle types
+// fall through to the layers below.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Vector.h"
+#include "game/battle/csDecoywaveManager.h"
+#include "game/data/csTablereader.h"
+#include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csTeamloadout.h"
 
 class csBuffIcon;
-class csCharacter;
-class csHero;
+class csJsondatas;
+class csNetworkManager;
+class csWexnet;
+struct csMissionresult;
+struct csUserCollection;
+struct csUserProgress;
 struct jsBuffData;
 namespace eng {
-class Transform;
-}
+class GameObject;
+class RandomSource;
+}  // namespace eng
 
-class csWaveManager : public eng::Component {
+class csWaveManager : public csDecoywaveManager {
 public:
-    // 1 mission, 2 moi war, 3 decoy, 4 PvP solo, 5 PvP three-on-three,
-    // 6 tutorial, 7 abyss, 8 debris war.
-    int32_t m_iBattletype = 0;
+    // ---- fields, in declaration order ----
+    bool m_bResurrected = false;  // the fleet was revived once in this battle
+    bool m_bUserlevelup = false;  // the player's level rose during this mission
+    // Bonus cards chosen between waves (at most 3): UNIQINDEX, grade, price, flag.
+    std::vector<std::array<int32_t, 4>> m_arrSelectcards;
+    eng::Ref<eng::GameObject> m_objReconnectpopup;
+    int32_t m_iReconnectdelay = 3;  // seconds before an automatic reconnect
+    bool m_bGoblinpending = false;  // a goblin wave is owed (start reply)
+    bool m_bGoblinwave = false;     // the goblin wave is due at the next wave start
+    int32_t m_iGoldway = 0;         // gold paid out in the current goblin wave
+    // Per team slot (row 0 the lead): main-weapon, passive and active upgrades picked up.
+    std::array<std::array<int32_t, 3>, 4> m_arrOperatorbuffs{};
+    bool m_bElitemission = false;
 
-    int32_t BATTLETYPE() const { return m_iBattletype; }
-    // Counts gold collected on a gold-way bonus stage.
-    virtual void Goldwayup(int32_t /*gold*/) {}
-    // Counts one active-skill use of a mission battle.
-    virtual void PlusActivecount() {}
-    // Adds to the mode's total of damage taken by heroes.
-    virtual void HeroDamage(float /*amount*/) {}
-    // Pays out a goblin's gold for the share of HP it has lost (the mission layer's).
-    virtual void CreateGoblingold(float /*step*/, int32_t /*maximum*/, float /*percentlost*/,
-                                  eng::Vector3 /*position*/, bool /*killed*/) {}
-    // The decoy battle's call-boss request: empties its pending list.
-    virtual void MosungCallBoss() {}
-    // ---- the battle starts and what is read once a battle ended (the mode layers fill them in) ----
-    int32_t m_iStartmissionindex = 0;  // kept for the start without an index
+    // ---- entries ----
+    using csDecoywaveManager::StartMission;
     // Stores the mission index, then the start below.
     virtual void StartMission(int32_t missionindex, bool islobby, bool isdebris, int32_t usebuffcount,
-                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy) {
-        m_iStartmissionindex = missionindex;
-        StartMission(islobby, isdebris, usebuffcount, usebuffitem, iseconomy);
-    }
-    virtual void StartMission(bool /*islobby*/, bool isdebris, int32_t /*usebuffcount*/,
-                              const std::array<int32_t, 4>& /*usebuffitem*/, bool /*iseconomy*/) {
-        m_iBattletype = isdebris ? 8 : 1;
-    }
-    // The decoy battle's start.
-    virtual void StartMission(int32_t /*uniqindex*/, int32_t /*tilecenterindex*/, int32_t missionindex,
-                              int32_t /*mosungkey*/) {
-        m_iStartmissionindex = missionindex;
-        m_iBattletype = 3;
-    }
+                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy);
+    virtual void StartMission(bool islobby, bool isdebris, int32_t usebuffcount,
+                              const std::array<int32_t, 4>& usebuffitem, bool iseconomy);
     // Resumes the mission of the battle resume snapshot.
-    virtual void RestartMission() {}
-    virtual void StartAbyss(int32_t /*a*/, int32_t /*b*/) { m_iBattletype = 7; }
-    virtual void Startpvp() {}
-    virtual void StartTutorial(int32_t /*tutorialindex*/) { m_iBattletype = 6; }
-    virtual bool ISUSERLEVELUP() const { return false; }
-    virtual bool ISMISSIONCOMPLETE() const { return false; }
-    virtual bool ISMOIWAR() const { return m_iBattletype == 2; }
-    virtual std::string WAVEFILENAME() const { return {}; }
+    virtual void RestartMission();
 
-    // ---- what the battle step, the waves, the failure road and the hand-off ask of the mode ----
-    bool m_bFeverwave = false;  // a timed wave: running out of time clears it
-    bool ISFEVERWAVE() const { return m_bFeverwave; }
-    void ISFEVERWAVE(bool value) { m_bFeverwave = value; }
-    virtual bool ISBOSSWAVE() const { return false; }
-    // The wave-complete display runs: the camera and the stick hold still.
-    virtual bool ISWAVECOMPLETEDISPLAY() const { return false; }
-    // Seconds of the loaded wave file's clock, 0 for an untimed wave.
-    virtual int32_t WAVETIME() const { return 0; }
-    virtual void Timeoutdamage() {}
-    virtual void TimeroverclearWave(int32_t /*value*/) {}
+    // ---- what the battle manager reads ----
+    virtual int32_t WAVETIME() const;
+    float WAVEMONSTERHP() const;
+    float WAVEMONSTERGROW() const;
+    virtual bool ISUSERLEVELUP() const { return m_bUserlevelup; }
+    bool ISGOBLINWAVE() const { return m_bGoblinwave; }
+    virtual int32_t ACTIVEBUFFSTAR(int32_t slot) const;
+
+    // ---- chain operations ----
+    eng::Task CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) override;
+    void WarpComplete() override;
+    bool CheckNextTimelineManager(const csKillrecord& kill) override;
+    void Start() override;
+    void WaveCleared(int32_t star, bool bosskill, csKillrecord kill) override;
+    void ApplySavedBuffs(int32_t value) override;
+    eng::Task CoStartWave() override;
+
+    // ---- the mission's waves ----
+    // A looping wave's clock ran out.
+    virtual void TimeroverclearWave(int32_t ignored);
+    // After a lost battle, every mode.
+    virtual void EndBattleFail();
+    int32_t StartGoblinEvent(int32_t event, const jsWave& wave);
+    eng::Task CoSpawnGoblinRow(jsTimeline row, int32_t level);
+    eng::Task CoWarpComplete();
+
+    // ---- failure, continue, cards and gold ----
     // The fleet fell: the continue screen or the battle's end.
-    virtual void MissionFail() {}
-    virtual void WarpComplete() {}
-    virtual void DashComplete() {}
-    // Moves the wave's timeline on after a kill; true when the kill closed a boss entry.
-    virtual bool CheckNextTimelineManager(int32_t /*uniqindex*/, int32_t /*monsterindex*/,
-                                          eng::Vector3 /*position*/, eng::Quaternion /*rotation*/) {
-        return false;
-    }
-    // A ship died; true when the mode keeps the battle going (a mode that does not decide does).
-    virtual bool DeadHero(csHero* /*ship*/, csCharacter* /*attacker*/, float /*wavetime*/) { return true; }
-    virtual void Resurrection() {}
-    virtual void EndBattleFail() {}
-    virtual void SelectCard(const jsBuffData& /*card*/, int32_t /*index*/, int32_t /*grade*/,
-                            int32_t /*price*/) {}
-    // Opens the card choice of a collected buff box.
-    virtual void EatBuffIcon(int32_t /*operatorindex*/, int32_t /*cardtype*/, int32_t /*kind*/,
-                             csHero* /*hero*/, csBuffIcon* /*box*/,
-                             std::span<const ZGS_MYOPERATOR> /*operators*/) {}
-    virtual int32_t ACTIVEBUFFSTAR(int32_t /*slot*/) const { return 0; }
-    // The debris layer's part of a monster's death.
-    virtual void DeadMonster(eng::Transform* /*unit*/) {}
+    virtual void MissionFail();
+    virtual void Resurrection();
+    // A bonus card taken: kept (at most 3) for the wave completion.
+    virtual void SelectCard(const jsBuffData& card, int32_t grade, int32_t price, bool flag);
+    // A picked-up buff box: a card for the hero ship or an upgrade of one operator (cardtype 1:
+    // the operator belongs to the hero ship's fleet).
+    virtual void EatBuffIcon(int32_t operatorindex, int32_t cardtype, int32_t kind, csHero* hero,
+                             csBuffIcon* box, std::span<const ZGS_MYOPERATOR> operators);
+    // Counts gold collected from a gold balloon.
+    virtual void Goldwayup(int32_t gold);
+    // Pays out a goblin's gold for the share of HP it has lost.
+    virtual void CreateGoblingold(float step, int32_t maximum, float percentlost, eng::Vector3 position,
+                                  bool killed);
+
+    // ---- mission waves, failure, resume, buffs, gold ----
+    static constexpr int32_t kFirstReconnectdelay = 3;  // seconds
+    // Each automatic reconnect waits twice as long as the one before, up to this many seconds.
+    static constexpr int32_t kMaxReconnectdelay = 20;
+    bool m_bReconnecting = false;  // a re-login is under way
+
+    // Failure, continue and reconnect.
+    // Advert continues watched today.
+    static int32_t TodaysAdvertcount();
+    static int32_t NextReconnectdelay(int32_t delay);
+    // OK of a refused start: back to the lobby's fleet-energy screen.
+    void OnFailmission();
+    // OK of a refused resume: back to the lobby.
+    void OnFailrestart();
+    void ShowReconnectPopup();
+    void OnClickedReconnect();
+    eng::Task CoAutoReconnect();
+    eng::Task CoReconnect();
+
+    // Resume of an interrupted mission.
+    struct csResumewaves {
+        std::vector<jsWavefile> queue;
+        std::optional<jsWavefile> boss;
+        int32_t bossindex = 0;  // the last boss the rows read name
+    };
+    eng::Task CoRestartMission();
+    // The wave rows of a resumed mission from the mission table, from the saved wave on.
+    static csResumewaves BuildResumeWavefiles(const csJsondatas& data, int32_t missionindex,
+                                              int32_t waveindex);
+    // One mission-table row as a wave row; its wave file drawn from the row's list.
+    static jsWavefile MakeWavefile(const csTablerow& row);
+    // Queues the rows; the current row is the head of the queue, or the boss row without one.
+    void SetWavefiles(csResumewaves waves);
+    static void SaveReward(const std::string& prefix, int32_t index, int32_t amount, int32_t group);
+    // Reward index -> amount summed over both groups of the prefix.
+    static std::map<int32_t, int32_t> LoadSavedRewards(const std::string& prefix);
+    static std::string RetryText(int32_t seconds);
+    // Seconds of the retry countdown after that many failed sends.
+    static int32_t RetryWait(int32_t failures);
+
+    // Buff pickups and operator upgrades.
+    // One more upgrade of the kind (12 to 14) in the slot of the operator; false when none is.
+    bool AddUpgrade(const std::array<ZGS_MYOPERATOR, 4>& team, int32_t operatorindex, int32_t kind);
+    // The upgrades of the team's operators that the snapshot holds.
+    void AddSavedUpgrades(const std::array<ZGS_MYOPERATOR, 4>& team);
+
+    // Gold rush, coin shower and goblin gold.
+    eng::Task CoGoldRush(bool isgoldmission);
+    eng::Task CoCoinShower();
+    // The gold rush (index divisible by 5) or the coin shower (ending in 7) of the mission.
+    void StartPickupEvent(int32_t missionindex);
+    // The trail's drift after it reached x.
+    static float NextGoldrushWay(float way, float x);
+    static int32_t GoldwayAdd(int32_t gold, int32_t amount);
+    std::vector<eng::Ref<eng::GameObject>> m_lpGoldtrail, m_lpGoldbonus;  // the gold rush's pickups
+    // ---- end of mission waves, failure, resume, buffs, gold ----
+
+    // ---- mission start and clear flow ----
+    // (csWaveManager_start.cpp, csWaveManager_clear.cpp)
+    // A mission's wave rows: the queue in play order and the boss wave kept apart.
+    struct csMissionwaves {
+        std::vector<jsWavefile> queued;
+        std::optional<jsWavefile> boss;
+        int32_t bossindex = 0;  // the last BOSSINDEX read
+    };
+    // One row of the mission table as a wave; a row naming several files gets one of them at random.
+    static jsWavefile ReadWaveRow(const csTablerow& row, eng::RandomSource& random);
+    // The rows of the mission; a mission with remainder 3 by 5 plays the last rows of the three
+    // missions before it (those the table lacks are skipped) and keeps its own last row as the boss.
+    static csMissionwaves BuildMissionWaves(const csJsondatas& data, int32_t missionindex,
+                                            eng::RandomSource& random);
+    // The team an introductory mission flies: a copy of `team`, never the stored team.
+    static csTeamloadout ForcedTeam(const csTeamloadout& team, const csUserCollection& owned,
+                                    const csJsondatas& data, int32_t missionindex);
+    // Seconds of the reconnect countdown after `failures` sends without a connection (0: resend now).
+    static int32_t ReconnectSeconds(int32_t failures);
+    // The bonus-card kinds of the buff items used: 12 + slot for each slot with a count.
+    static std::vector<int32_t> UsedBuffCards(int32_t usebuffcount,
+                                              const std::array<int32_t, 4>& usebuffitem);
+    // The story of a mission's start ("3") or clear ("4"): the first event row of that type and
+    // mission; it plays when replayable or on a first clear.
+    struct csMissionevent {
+        int32_t index = 0;  // 0: no row
+        bool play = false;
+    };
+    static csMissionevent FindMissionEvent(const csJsondatas& data, std::string_view eventtype,
+                                           int32_t missionindex, bool firstclear);
+    // A first clear moves the mode's last mission and chapter on; true when a chapter holds the
+    // next mission (the world map moves to it).
+    static bool ApplyFirstclear(csUserProgress& progress, const csJsondatas& data, int32_t mode,
+                                int32_t missionindex);
+
+    // The mission's sub-wave record and the escort ship of missions ending in 2, which the start
+    // flow asks of the layers that fill them in.
+    bool m_bSubwave = false;
+    std::optional<jsSubWave> m_lpSubwave;
+    virtual std::optional<jsSubWave> ReadSubwave(const std::string& /*file*/) { return std::nullopt; }
+    virtual void MakeEscort(int32_t /*variant*/, const csTeamloadout& /*team*/) {}
+
+    // The start task of a campaign mission (StartMission starts it); CoNextWave above is its end.
+    eng::Task CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby, bool iseconomy,
+                             int32_t usebuffcount, std::array<int32_t, 4> usebuffitem);
+    // Sends until a batch with replies came back: the first failure to connect resends at once,
+    // later ones after the countdown popup; an empty batch goes again `emptyframes` frames later.
+    using csBattlesender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
+    eng::TaskOf<bool> CoSendBattleRequest(csBattlesender send, int32_t emptyframes);
+    eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
+    static std::string ReconnectText(int32_t seconds);
+    static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left
+
+private:
+    eng::TaskOf<bool> CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionindex, int32_t missionmode,
+                                     bool isfirstclearmission, bool iseconomy, int32_t usebuffcount,
+                                     std::array<int32_t, 4> usebuffitem);
+    eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star,
+                                          csMissionresult& result);
+    void ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec);
 };

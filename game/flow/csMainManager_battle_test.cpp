@@ -146,7 +146,7 @@ TEST_F(csMainManagerBattleTest, TheBattleStartHandsEveryArgumentToTheModeLayer) 
     mode->calls.clear();
     mm->BattleStart(true);
     EXPECT_EQ(mode->calls, std::vector<std::string>{"StartMission"});
-    EXPECT_EQ(mode->m_iStartmissionindex, 12);
+    EXPECT_EQ(mode->m_iMission, 12);
     EXPECT_FALSE(mode->islobby);
     EXPECT_TRUE(mode->isdebris);
     EXPECT_EQ(mode->usebuffcount, 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/csBattleScene.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
@@ -99,6 +100,7 @@ void BuildMain() {
     root->AddComponent<csResourceManager>();
     eng::GameObject* ingame = eng::GameObject::Create("IngameScene", root);
     Canvas("Canvas", ingame);
+    BuildBattleScene(ingame);
     ingame->SetActive(false);
     eng::GameObject* lobby = eng::GameObject::Create("LobbyScene", root);
     Canvas("Canvas", lobby);

@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csStartupLog.h"
@@ -94,6 +96,20 @@ TEST_F(csScenesTest, TheTitleKeepsItsManagersAndMainHoldsBothRoots) {
     EXPECT_EQ(csMainManager::SCENE(), main->m_objLobbyScene.get());
     EXPECT_NE(main->m_objLobbyScene->FindChild("Canvas"), nullptr);
     EXPECT_TRUE(csMainLobby::INSTANCE);
+}
+
+TEST_F(csScenesTest, MainBuildsTheBattleUnderTheIngameRootForTheBattleEntries) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Main"));
+    csMainManager* main = csMainManager::INSTANCE.get();
+    ASSERT_NE(main, nullptr);
+    csGameManager* battle = csGameManager::INSTANCE.get();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->transform()->parent(), main->m_objIngameScene->transform());
+    ASSERT_NE(battle->MODEMANAGER(), nullptr);
+    EXPECT_TRUE(battle->m_EnemyManager && battle->m_SpeceshipManager && battle->m_objButtonparent);
+    main->BattleStart(11, 0, {}, false, false);
+    EXPECT_TRUE(main->m_objIngameScene->activeSelf());
+    EXPECT_EQ(battle->MODEMANAGER()->BATTLETYPE(), 1);
 }
 
 TEST_F(csScenesTest, StepsAddedForASceneRunAfterItsObjectsExist) {

@@ -7,6 +7,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsDecoy.h"
@@ -492,6 +493,15 @@ void csUserCollection::ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD
                                                    csUserWallet& wallet) {
     AddRewardItems(rec.m_arrItems, wallet);
     for (const ZGS_MYPART& p : rec.m_arrParts) m_arrMyparts.push_back(p);
+}
+
+void csUserCollection::ApplyMissionContinueSucc(const ZGS_MISSION_CONTINUE_SUCC_U& rec) {
+    const ZGS_MYITEM& spent = rec.m_arrItem[0];
+    if (auto it = m_hashMyitems.find(spent.m_iItemindex);
+        it != m_hashMyitems.end() && it->second.m_iCount > 0)
+        --it->second.m_iCount;
+    eng::PlayerPrefs::SetInt("LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"),
+                             rec.m_iAdvercount);
 }
 
 void csUserCollection::ApplyExploreRecvSucc(std::vector<ExploreRecord>& list,

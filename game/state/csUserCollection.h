@@ -34,6 +34,7 @@ struct ZGS_GET_MYSPACESHIPEQUIP_U;
 struct ZGS_GET_MYSPACESHIPS_SUCC_U;
 struct ZGS_GET_MYSTRIKERS_U;
 struct ZGS_LOGIN_SUCC_U;
+struct ZGS_MISSION_CONTINUE_SUCC_U;
 struct ZGS_PLACEMENT_DECOY_SUCC_U;
 struct ZGS_RECV_INVASION_SUCC_U;
 struct ZGS_REFUND_ITEM_SUCC_U;
@@ -160,6 +161,10 @@ struct csUserCollection {
     // sweep's success reply already counts in its gold total.
     void ApplySweepRewards(const ZGS_COMPLETE_MISSION_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec, csUserWallet& wallet);
+    // A paid continue: one of the spent item goes (the reply's count is not used; a stack that
+    // reaches 0 stays listed, as the fail screen reads its count) and the day's advert
+    // continues are kept under "LASTMISSIONADVER" + today's UTC date.
+    void ApplyMissionContinueSucc(const ZGS_MISSION_CONTINUE_SUCC_U& rec);
     // Gold items are left out of the item table in both the single and the all claim: the
     // reply's gold total already counts them. The closed explorations leave the list.
     void ApplyExploreRecvSucc(std::vector<ExploreRecord>& list, const ZGS_EXPLORE_RECV_SUCC_U& rec,

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsMissioninfo.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
@@ -154,6 +156,62 @@ TEST_F(MissionApply, ExplorationListIsReplacedAndGoldItemsAreTreatedAlike) {
     EXPECT_EQ(um->LeadOperatorindex(999), 1);
     um->m_hashMyoperators[5] = zgsmtest::Operator(5, 33);
     EXPECT_EQ(um->LeadOperatorindex(5), 33);
+}
+
+TEST_F(MissionApply, WaveClearTakesTheExperienceTotalAndRisesALevelFromIt) {
+    auto levels = std::make_shared<jsUsersArray>();
+    levels->EXPS = std::vector<int32_t>{100, 200, 300};
+    store->m_Userinfos = levels;
+    const struct {
+        int32_t clear;
+        int64_t before, total;
+        int32_t won;
+        bool levelup;
+    } cases[] = {
+        {1, 150, 270, 120, true},   // level 2 -> 3 on the reply's total
+        {1, 150, 190, 60, false},   // the total alone counts: 150 plus 60 would cross 200
+        {0, 150, 250, 100, false},  // a battle without a clear raises no level-up
+    };
+    for (const auto& c : cases) {
+        um->m_lExp = c.before;
+        ZGS_COMPLETE_WAVE_SUCC_U wave;
+        wave.m_iClear = c.clear;
+        wave.m_iExpgained = c.won;
+        wave.m_lExp = c.total;
+        EXPECT_EQ(um->ApplyCompleteWaveSucc(wave, 101, 3), c.levelup) << c.total;
+        EXPECT_EQ(um->m_lExp, c.total);
+    }
+}
+
+TEST_F(MissionApply, AContinueSpendsOneOfTheHeldItemAndKeepsTheDaysAdvertCount) {
+    const std::string key = "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd");
+    struct Case {
+        const char* name;
+        int32_t held;        // count of item 11 before, -1 for none
+        int32_t spent;       // item index named by the reply
+        int32_t replycount;  // the count in the reply, not used
+        int32_t adverts;
+        int32_t after;  // count of item 11 after, -1 for none
+    };
+    const Case cases[] = {
+        {"paid with the item", 3, 11, 1, 0, 2},
+        {"the last item stays listed at 0", 1, 11, 1, 1, 0},
+        {"an empty stack does not go negative", 0, 11, 1, 2, 0},
+        {"an advert names an item not held", -1, 11, 0, 3, -1},
+        {"another item index leaves item 11 alone", 2, 12, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        um->m_hashMyitems.erase(11);
+        if (c.held >= 0) um->m_hashMyitems[11] = Item(11, c.held);
+        ZGS_MISSION_CONTINUE_SUCC_U rec;
+        rec.m_iMissionindex = 101;
+        rec.m_arrItem[0] = Item(c.spent, c.replycount);
+        rec.m_iAdvercount = c.adverts;
+        um->ApplyMissionContinueSucc(rec);
+        EXPECT_EQ(Held(11), c.after) << c.name;
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(key, -1), c.adverts) << c.name;
+    }
+    EXPECT_EQ(Held(16), 4);
 }
 
 }  // namespace

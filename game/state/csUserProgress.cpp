@@ -127,17 +127,16 @@ void csUserProgress::ReplaceExplore(std::vector<ExploreRecord>& list, const Expl
 bool csUserProgress::ApplyCompleteWaveSucc(const ZGS_COMPLETE_WAVE_SUCC_U& rec, int32_t missionindex,
                                            int32_t stargrade, csUserAccount& account, csUserWallet& wallet,
                                            csUserCollection& collection) {
-    bool levelup = false;
     if (rec.m_iClear == 1) {
         auto it = m_dicMissionstars.find(missionindex);
         if (it == m_dicMissionstars.end() || it->second < stargrade)
             m_dicMissionstars[missionindex] = stargrade;
-        const int32_t before = account.GetUserLevel();
-        account.m_lExp = sat::Add(account.m_lExp, rec.m_iExpgained);
-        levelup = account.GetUserLevel() > before;
     }
-    wallet.m_lGold = rec.m_lGold;
+    // The reply's total already holds the experience won: adding that again would count it twice.
+    const int32_t before = account.GetUserLevel();
     account.m_lExp = rec.m_lExp;
+    const bool levelup = rec.m_iClear == 1 && account.GetUserLevel() > before;
+    wallet.m_lGold = rec.m_lGold;
     wallet.m_iNewmailcount = rec.m_iNewmailcount;
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcounts);
     for (size_t i = 0; i < 2; ++i) {

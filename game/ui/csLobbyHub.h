@@ -125,6 +125,11 @@ public:
     virtual void OnClickedPickupgate() {}
     // True while the planet-invasion screen is open (it then carries the notice replies).
     virtual bool IsInvasionShown() const { return false; }
+    // ---- what a mission's start and end refresh ----
+    // The fleet-energy screen, after a start refused for want of energy.
+    virtual void OnClickedFleetenergy() {}
+    // Moves the world map to the chapter of the next mission.
+    virtual void SetCurrentChapter(int32_t /*chapter*/, int32_t /*mode*/, int32_t /*value*/, bool /*flag*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -1,13 +1,14 @@
 // Development server for running the client on one machine, loopback only. It is no game
 // server: it serves the access lists and the packed data bundles over HTTP, and answers the
 // device check, the access query, the game server's login (from the saved player in
-// fixtures/player/player.json), chat login and pings with fixed replies. Where the client
+// fixtures/player/player.json), chat login and pings with fixed replies, and a mission's start,
+// wave completion and continue from fixtures/player/mission.json. Where the client
 // depends on it, it behaves like the real servers: the device-check, access, game and chat
 // servers each listen on a port of their own, every batch end carries a new session value, and
 // with --notice the batch ends raise the notice flag and the notice request gets the text.
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
-//             --fixtures DIR [--player FILE] [--app-version N] [--notice TEXT]
+//             --fixtures DIR [--player FILE] [--mission FILE] [--app-version N] [--notice TEXT]
 //
 // To see how the client meets a refusal or a failing server: --check-message TEXT (the device
 // check answers with it), --maintenance TEXT (the list says the servers are closed),
@@ -49,6 +50,7 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "testkit/FakeServer.h"
+#include "testkit/MissionServer.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +69,7 @@ struct Options {
     int chatPort = 0;
     fs::path fixtures;
     fs::path player;
+    fs::path mission;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
     std::string notice;                                       // empty: no notice
     std::string checkMessage;
@@ -121,6 +124,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.fixtures = argv[++i];
         } else if (a == "--player" && hasValue) {
             opt.player = argv[++i];
+        } else if (a == "--mission" && hasValue) {
+            opt.mission = argv[++i];
         } else if (a == "--app-version" && hasValue) {
             opt.appVersion = std::atoi(argv[++i]);
         } else {
@@ -260,7 +265,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
-            "[--game-port G] [--chat-port H] [--player FILE] [--app-version N] [--notice TEXT]\n"
+            "[--game-port G] [--chat-port H] [--player FILE] [--mission FILE] [--app-version N]\n"
+            "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game]\n");
         return 2;
@@ -272,12 +278,27 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (opt.mission.empty()) opt.mission = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "mission.json";
     ZGS_LOGIN_SUCC_U player;
     int32_t accountServer = 1;
     std::string error;
     if (!LoadPlayer(opt.player, player, accountServer, error)) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
+    }
+
+    testkit::MissionReplies missions;
+    {
+        std::ifstream in(opt.mission);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in || !testkit::ParseMissionReplies(text.str(), missions, error)) {
+            std::fprintf(stderr, "devserver: %s: %s\n", opt.mission.c_str(),
+                         in ? error.c_str() : "cannot read");
+            return 1;
+        }
+        missions.gold = player.m_lGold;
+        missions.exp = player.m_lExp;
     }
 
     std::unique_ptr<testkit::FakeServer> check, access, game, chat;
@@ -339,6 +360,7 @@ int main(int argc, char** argv) {
     }
     if (opt.loginUndecodable) login.m_arrPayload.resize(std::min<size_t>(login.m_arrPayload.size(), 10));
     game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames({login}));
+    testkit::ServeMissions(*game, missions);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     game->SetNoticeText(u16(opt.notice));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the development server on loopback with free ports (device-check, access, game and chat
 # servers each on their own), runs the client headless against it until the client says the lobby
-# was entered (or 60 s pass), then stops both.
+# was entered (or 60 s pass, WEX_RUN_TIMEOUT seconds when set), then stops both.
 #   run_to_lobby.sh DEVSERVER CLIENT FIXTURES_DIR [extra client options...]
 # Exit 0 once the lobby was reached and each of the device-check, access and game servers was
 # asked at its own port. The client's data folder is a fresh temporary one unless WEX_KEEP_DATA
@@ -44,7 +44,7 @@ fi
 echo "development server: $(tr '\n' ' ' <"$work/ports")"
 
 # The client's own log goes to stderr; its steps, one per line, to stdout.
-XDG_DATA_HOME="$data" timeout 60 "$client" --headless --access-url "http://127.0.0.1:$http_port/" \
+XDG_DATA_HOME="$data" timeout "${WEX_RUN_TIMEOUT:-60}" "$client" --headless --access-url "http://127.0.0.1:$http_port/" \
   --packed-list "http://127.0.0.1:$http_port/packed/access.json" \
   --exit-at-lobby "$@" 2>"$work/client.log" | tee "$work/steps"
 client_status=${PIPESTATUS[0]}

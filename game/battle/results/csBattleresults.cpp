@@ -162,10 +162,8 @@ void csBattlefail::InitBattlefail(int32_t missionindex, const std::string& wavef
 }
 
 void csBattlefail::OnClickedContinue() {
-    // A continue revives the fleet where the battle began, with the battle clock running again.
-    if (csGameManager* gm = csGameManager::INSTANCE.get())
-        gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
-    eng::Destroy(gameObject());
+    if (m_bContinuing) return;
+    StartCoroutine(CoContinueBattle(0), "CoContinueBattle");
 }
 
 void csBattlefail::OnClickedGiveup() {
@@ -177,7 +175,8 @@ void csBattlefail::OnAdRewarded(bool rewarded) {
     if (!rewarded) return;
     const std::string key = "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd");
     eng::PlayerPrefs::SetInt(key, eng::PlayerPrefs::GetInt(key, 0) + 1);
-    OnClickedContinue();
+    if (m_bContinuing) return;
+    StartCoroutine(CoContinueBattle(1), "CoContinueBattle");
 }
 
 // ---- banners and pickers ----

@@ -4,6 +4,7 @@
 // the numbers it is handed; leaving a result goes back to the lobby.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "game/battle/csHero.h"
+#include "game/protocol/zgsOwned.h"
 
 namespace eng {
 class GameObject;
@@ -42,6 +45,29 @@ struct csBattleresult {
     int32_t m_iGold = 0;
 };
 
+// What the mission result screen lists; it keeps its own copy.
+struct csMissionresult {
+    bool firstclear = false;
+    int32_t battletype = 0;
+    int32_t gold = 0;  // won
+    int32_t exp = 0;   // won
+    bool cleared = false;
+    std::map<int32_t, ZGS_MYOPERATOR> operators;  // gained, by number
+    std::vector<ZGS_MYITEM> items;                // pink items, then items
+    std::vector<ZGS_MYPART> parts;
+    std::vector<ZGS_MYOPERATOREQUIP> operatorequips;
+    std::vector<ZGS_MYSPACESHIPEQUIP> spaceshipequips;
+    std::string wavefile;
+    std::vector<ZGS_MYITEM> firstitems;
+    std::vector<ZGS_MYPART> firstparts;
+    std::vector<ZGS_MYSPACESHIPEQUIP> firstspaceshipequips;
+    std::vector<ZGS_MYOPERATOREQUIP> firstoperatorequips;
+    int32_t resultvalue = 0;
+    bool story = false;
+    int32_t goldway = 0;
+    bool resultflag = false;
+};
+
 // Ends the battle and returns to the lobby: the scene controller's battle end, the
 // battle manager's play settings and the lobby's refresh.
 void LeaveBattle();
@@ -53,6 +79,7 @@ public:
     csBattleresult m_Result;
     Phase m_ePhase = Phase::None;
     int32_t m_iFirstclear = 0, m_iBattletype = 0;
+    csMissionresult m_Mission;  // the mission's rewards and outcome
 
     // The mission result: the screen's object.
     eng::GameObject* StartCompleteAni(csWaveManager* mode, int32_t firstclear, int32_t battletype,
@@ -75,10 +102,18 @@ public:
 
     void InitBattlefail(int32_t missionindex, const std::string& wavefile, int32_t wave, int32_t value,
                         const csUpgradegrid* grid);
+    // Continue paid with one continue item.
     void OnClickedContinue();
     void OnClickedGiveup();
     // The rewarded advert's result: a watched advert counts towards the day's and continues.
     void OnAdRewarded(bool rewarded);
+    // The server's continue (advert 1: paid by the advert, 0: by an item): on its success the
+    // fleet is revived and the screen closes; a refusal shows why and ends the battle as lost
+    // two seconds later. A request that is given up leaves the screen open to try again.
+    eng::Task CoContinueBattle(int32_t adver);
+    // The refusal texts by result code.
+    static std::string_view ContinueFailText(int32_t result);
+    bool m_bContinuing = false;  // a continue request is under way
 };
 
 class csVictory : public eng::Component {

@@ -39,7 +39,9 @@ TEST_F(csBattleresultsTest, AWatchedAdvertCountsForTheDayAndContinuesAnUnwatched
     EXPECT_EQ(mode->resurrections, 0);
     eng::SendMessage(screen, "OnAdRewarded", true);
     EXPECT_EQ(eng::PlayerPrefs::GetInt(key, 0), 1);
-    EXPECT_EQ(mode->resurrections, 1);
+    // The continue goes through the server first (csBattlefail_continue_test revives by it).
+    EXPECT_TRUE(screen->GetComponent<csBattlefail>()->m_bContinuing);
+    EXPECT_EQ(mode->resurrections, 0);
 }
 
 TEST_F(csBattleresultsTest, ABonusCardScreenRemovesItselfOnceACardIsChosen) {

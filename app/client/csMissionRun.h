@@ -1,0 +1,89 @@
+#pragma once
+// The headless client's mission run: once the lobby is entered it starts one campaign mission as
+// the lobby's start button does, with the hero on auto-pilot, prints each wave as it begins and
+// the result once the result screen opens, and then ends the run. A mission still running when its
+// time is up is given up as the settings panel's give-up does (its not-cleared result follows).
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csNavigator.h"
+
+class csMissionRun {
+public:
+    // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result.
+    enum class State { Waiting, Playing, Done, GaveUp, TimedOut };
+
+    csMissionRun(int32_t missionindex, float seconds) : m_iMission(missionindex), m_fSeconds(seconds) {}
+
+    // Once per frame after the lobby was entered; the state after the frame.
+    State AfterFrame() {
+        if (m_eState != State::Waiting && m_eState != State::Playing) return m_eState;
+        csNavigator* nav = csNavigator::CURRENT;
+        csGameManager* gm = csGameManager::INSTANCE.get();
+        if (m_eState == State::Waiting) {
+            if (!nav || !gm) return m_eState;
+            m_fStarted = eng::Time::time;
+            m_eState = State::Playing;
+            Print("mission " + std::to_string(m_iMission) + " started");
+            nav->BattleStart(m_iMission, 0, {}, false, false);
+            return m_eState;
+        }
+        csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+        if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
+            m_bAutopilot = true;
+            gm->ISAUTOPILOT(true);
+        }
+        if (mode && mode->m_iBattlekey != 0 && mode->m_iWaveindex != m_iWave &&
+            mode->m_iWaveindex <= mode->m_iTotalwavecount && mode->m_lpCurwavefile) {
+            m_iWave = mode->m_iWaveindex;
+            Print("wave " + std::to_string(m_iWave) + "/" + std::to_string(mode->m_iTotalwavecount) + ": " +
+                  mode->m_lpCurwavefile->FILENAME.value_or(""));
+        }
+        if (eng::GameObject* screen = gm ? gm->m_objBattleclear.get() : nullptr) {
+            if (const auto* clear = screen->GetComponent<csBattleclear>()) {
+                const csUserManager* user = csUserManager::INSTANCE.get();
+                Print(std::string("result: ") + (clear->m_Mission.cleared ? "cleared" : "not cleared") +
+                      ", gold won " + std::to_string(clear->m_Mission.gold) + ", experience won " +
+                      std::to_string(clear->m_Mission.exp) +
+                      (user ? ", gold " + std::to_string(user->m_lGold) + ", experience " +
+                                  std::to_string(user->m_lExp)
+                            : std::string()));
+                m_eState = m_bGaveup ? State::GaveUp : State::Done;
+                return m_eState;
+            }
+        }
+        if (eng::Time::time - m_fStarted > m_fSeconds && !m_bGaveup && mode && mode->m_iBattlekey != 0) {
+            Print("mission " + std::to_string(m_iMission) + ": no result after " +
+                  std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave) +
+                  "; giving up");
+            m_bGaveup = true;
+            mode->EndBattleFail();
+        } else if (eng::Time::time - m_fStarted > m_fSeconds + kGiveupSeconds) {
+            Print("mission " + std::to_string(m_iMission) + ": no result");
+            m_eState = State::TimedOut;
+        }
+        return m_eState;
+    }
+
+private:
+    static void Print(const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+
+    static constexpr float kGiveupSeconds = 30.f;
+    int32_t m_iMission;
+    float m_fSeconds;
+    float m_fStarted = 0;
+    int32_t m_iWave = 0;
+    bool m_bAutopilot = false;
+    bool m_bGaveup = false;
+    State m_eState = State::Waiting;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// The battle fixtures' link to a loopback fake game server: the user manager's request client
+// talks to it, the busy overlay exists, and frames are stepped while no reply batch is in flight
+// (a batch in flight is waited for in real time, so stepped time never races the socket).
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/net/csFrameReader.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csMessagePopup.h"
+#include "testkit/FakeServer.h"
+#include "testkit/Frames.h"
+#include "testkit/Stepper.h"
+
+namespace missionnet {
+
+// The texts of the message popups under the canvas, oldest first, as shown.
+inline std::vector<std::string> Popups(const eng::GameObject* canvas) {
+    std::vector<std::string> out;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (const auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>())
+            if (const eng::Text* t = p->m_strMessage.get()) out.push_back(t->text());
+    return out;
+}
+
+// Presses OK of the newest popup; false when there is none.
+inline bool PressOK(const eng::GameObject* canvas) {
+    for (int i = canvas->childCount() - 1; i >= 0; --i)
+        if (auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>()) {
+            p->OnClickedOK();
+            return true;
+        }
+    return false;
+}
+
+inline void ClearPopups(const eng::GameObject* canvas) {
+    for (int i = canvas->childCount() - 1; i >= 0; --i)
+        if (canvas->GetChild(i)->GetComponent<csMessagePopup>()) eng::DestroyImmediate(canvas->GetChild(i));
+}
+
+class ServerLink {
+public:
+    // Points the request clients at the server and adds the busy overlay.
+    void Link(csUserManager* user) {
+        csRequestClientBase::SessionValue = 0;
+        csNetworkManager::m_strGamehost = server.Host();
+        csNetworkManager::m_iGameport = server.Port();
+        net = user ? user->m_NetworkManager.get() : nullptr;
+        loading = eng::GameObject::Create("Loading")->AddComponent<csLoadingManager>();
+    }
+    // No reply thread outlives the test.
+    void Unlink() {
+        if (net) net->Abort();
+    }
+
+    void Script(ZGSProtocol request, std::vector<PacketEntry> replies) {
+        server.Script(proto::Op(request), std::move(replies));
+    }
+    std::vector<testkit::FakeServer::Request> Sent(ZGSProtocol request) const {
+        return server.RequestsOf(proto::Op(request));
+    }
+    // The int32 at a byte offset of a request's payload (0 when it is shorter).
+    static int32_t Field(const testkit::FakeServer::Request& r, size_t offset) {
+        if (r.m_arrPayload.size() < offset + 4) return 0;
+        return csFrameReader::ReadInt32(r.m_arrPayload.data() + offset);
+    }
+
+    // Steps until pred holds; a batch in flight is waited for first.
+    bool StepUntil(testkit::Stepper& step, const std::function<bool()>& pred, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            if (net && net->IsReceiving() && !testkit::WaitUntil([&] { return !net->IsReceiving(); }))
+                return false;
+            step.Step();
+        }
+        return pred();
+    }
+
+    testkit::FakeServer server;
+    csNetworkManager* net = nullptr;
+    csLoadingManager* loading = nullptr;
+};
+
+}  // namespace missionnet

@@ -1,0 +1,125 @@
+#include "game/battle/csBattleScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csIngameScene.h"
+#include "game/battle/csSceneTemplates.h"
+#include "game/battle/csWaveManager.h"
+
+namespace {
+
+// The HUD background of a mode: its option button, hurt flash, time slider and engine clip.
+eng::GameObject* BuildBack(std::string_view name, eng::GameObject* parent) {
+    auto* root = eng::GameObject::CreateUI(std::string(name), parent);
+    auto* ui = eng::GameObject::CreateUI("ui", root);
+    eng::GameObject::CreateUI("OptionButton", ui);
+    eng::GameObject::CreateUI("Redshock", root)->AddComponent<eng::Image>()->SetColor({1.f, 0.f, 0.f, 0.f});
+    eng::GameObject::CreateUI("TimeSlider", root)->AddComponent<eng::Slider>();
+    eng::GameObject::CreateUI("engine", root)->AddComponent<eng::Animation>();
+    return root;
+}
+
+eng::ObjectTemplate* Template(std::string_view path) {
+    return eng::Resources::Load<eng::ObjectTemplate>(std::string(path));
+}
+
+void RegisterBacks() {
+    for (std::string_view path : {kSinglebackTemplate, kMosungbackTemplate, kPvpsolobackTemplate}) {
+        if (eng::Resources::Load<eng::ObjectTemplate>(std::string(path))) continue;
+        const std::string name(path.substr(path.rfind('/') + 1));
+        eng::Resources::RegisterTemplate(std::string(path),
+                                         [name](eng::GameObject* p) { return BuildBack(name, p); });
+    }
+}
+
+eng::GameObject* Container(const char* name, eng::GameObject* parent) {
+    return eng::GameObject::Create(name, parent);
+}
+
+void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
+    battle->m_uiGameback = eng::GameObject::CreateUI("Gameback", canvas);
+    battle->m_objButtonparent = eng::GameObject::CreateUI("Buttons", canvas);
+    auto* pad = eng::GameObject::CreateUI("Canvaspad", battle->m_objButtonparent.get());
+    eng::GameObject::CreateUI("Stick", pad);
+    for (size_t i = 0; i < battle->m_btnSkill.size(); ++i) {
+        auto* b = eng::GameObject::CreateUI("Skill" + std::to_string(i), battle->m_objButtonparent.get());
+        b->rectTransform()->SetAnchoredPosition({100.f * static_cast<float>(i), 0.f});
+        for (int c = 0; c < 3; ++c) {
+            auto* child = eng::GameObject::CreateUI("C" + std::to_string(c), b);
+            eng::GameObject::CreateUI("Inner", child)->AddComponent<eng::Image>();
+        }
+        eng::GameObject::CreateUI("Active_On", b);
+        battle->m_btnSkill[i] = b;
+    }
+    auto* dash = eng::GameObject::CreateUI("Dash", canvas);
+    eng::GameObject::CreateUI("Icon", dash);
+    eng::GameObject::CreateUI("Recharge", dash)->AddComponent<eng::Text>();
+    eng::GameObject::CreateUI("Ready", dash)->SetActive(false);
+    battle->m_btnDash = dash;
+    for (int i = 0; i < 3; ++i)
+        battle->m_objDashicons.emplace_back(eng::GameObject::CreateUI("Dashicon", canvas));
+    battle->m_objWaving = eng::GameObject::CreateUI("Waving", canvas);
+    auto* panel = eng::GameObject::CreateUI("Waveinfo", canvas);
+    battle->m_textWaveinfo = eng::GameObject::CreateUI("Label", panel)->AddComponent<eng::Text>();
+    battle->m_strMissionname = eng::GameObject::CreateUI("Missionname", canvas)->AddComponent<eng::Text>();
+    battle->m_sldWaving = eng::GameObject::CreateUI("Wavingslider", canvas)->AddComponent<eng::Slider>();
+    auto* markers = eng::GameObject::CreateUI("Wavemarkers", canvas);
+    eng::GameObject::CreateUI("Marker", markers);
+    battle->m_tfWavemadiparent = markers;
+    auto* bossicons = eng::GameObject::CreateUI("Bossicons", canvas);
+    bossicons->AddComponent<eng::GridLayoutGroup>();
+    battle->m_tfBossiconparent = bossicons;
+    battle->m_tfBossgaugeparent = eng::GameObject::CreateUI("Bossgauges", canvas);
+    battle->m_pfBossgauge = Template(kBossgaugeTemplate);
+    battle->m_objArrowmanager = eng::GameObject::CreateUI("ArrowManager", canvas);
+}
+
+}  // namespace
+
+csGameManager* BuildBattleScene(eng::GameObject* ingame) {
+    if (!ingame) return nullptr;
+    RegisterBacks();
+    if (!ingame->GetComponent<csIngameScene>()) ingame->AddComponent<csIngameScene>();
+    eng::GameObject* canvas = ingame->FindChild("Canvas");
+    if (!canvas) canvas = eng::GameObject::CreateUI("Canvas", ingame);
+    if (!eng::Camera::main()) {
+        auto* camera = eng::GameObject::Create("Main Camera", ingame);
+        camera->SetTag("MainCamera");
+        camera->AddComponent<eng::Camera>()->SetOrthographicSize(csGameManager::kCamerasize);
+    }
+    auto* obj = eng::GameObject::Create("GameManager", ingame);
+    obj->AddComponent<eng::CircleCollider2D>();
+    auto* battle = obj->AddComponent<csGameManager>();
+    battle->m_SpeceshipManager = Container("SpeceshipManager", ingame)->transform();
+    battle->m_EffectManager = Container("EffectManager", ingame);
+    battle->m_MissileManager = Container("MissileManager", ingame);
+    battle->m_EnemyManager = Container("EnemyManager", ingame);
+    battle->m_WormManager = Container("WormManager", ingame);
+    battle->m_ItemManager = Container("ItemManager", ingame);
+    battle->m_FontManager = Container("FontManager", ingame);
+    battle->m_HPManager = Container("HPManager", ingame);
+    battle->m_SpaceshipManager = Container("SpaceshipManager", ingame);
+    battle->m_DebriManager = Container("DebriManager", ingame);
+    battle->m_objRedmask = Container("Redmask", ingame);
+    auto* waves = eng::GameObject::Create("WaveManager", ingame);
+    waves->AddComponent<csWaveManager>();
+    battle->m_WaveManager = waves;
+    BuildHud(battle, canvas);
+    battle->m_pfSingleback = Template(kSinglebackTemplate);
+    battle->m_pfMosungback = Template(kMosungbackTemplate);
+    battle->m_pfPvpsoloback = Template(kPvpsolobackTemplate);
+    battle->m_pfAybssIngameui = Template(kAbyssUiTemplate);
+    battle->m_pfBattlestart = Template(kBattlestartTemplate);
+    return battle;
+}

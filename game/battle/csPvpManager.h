@@ -1,0 +1,68 @@
+#pragma once
+// PvP-solo layer of the mode chain (battle type 4). It also keeps the battle
+// statistics every reporting mode sends, declares the PvP operations, and its
+// start task and kill step serve every type no other layer keeps.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/battle/csDebriManager.h"
+
+class csIngameSetting;
+namespace eng {
+class ObjectTemplate;
+}
+
+class csPvpManager : public csDebriManager {
+public:
+    // ---- fields, in declaration order ----
+    bool m_bOneshot = false;         // true until a monster survives a hit
+    int32_t m_iBossdamagecount = 0;  // boss hits in the last wave
+    float m_fMydamage = 0;           // damage taken by hero ships
+    int32_t m_iActivecount = 0;      // active skills fired in missions
+    bool m_bDecided = false;         // the PvP outcome is decided
+    eng::Ref<eng::ObjectTemplate> m_pfFrindstory;
+
+    bool ISONESHOT() const { return m_bOneshot; }
+    void ISONESHOT(bool value) { m_bOneshot = value; }
+    int32_t BOSSDAMAGECOUNT() const { return m_iBossdamagecount; }
+    void BOSSDAMAGECOUNT(int32_t value) { m_iBossdamagecount = value; }
+    float MYDAMAGE() const { return m_fMydamage; }
+    void MYDAMAGE(float value) { m_fMydamage = value; }
+    int32_t ACTIVECOUNT() const { return m_iActivecount; }
+    void ACTIVECOUNT(int32_t value) { m_iActivecount = value; }
+    // Counted by the units.
+    virtual void PlusBossdamagecount();
+    virtual void PlusActivecount();
+    virtual void HeroDamage(float amount);
+
+    // ---- entries ----
+    virtual void Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey, const std::string& name,
+                          int32_t leadoperator, int32_t upgrade);
+    virtual void Startpvp();
+
+    // ---- chain operations ----
+    void ShowStriker() override;
+    bool DeadHero(csHero* hero, csCharacter* killer, float wavetime) override;
+    eng::Task CoStartWhenLoaded() override;
+    void StrikerActiveskill() override;
+    bool CheckNextTimelineManager(const csKillrecord& kill) override;
+
+    // ---- operations declared here ----
+    virtual eng::Vector3 GetCenterpos();
+    virtual void Timeoutdamage();
+    virtual void WaveCleared(int32_t star, bool bosskill, csKillrecord kill);
+    virtual void AlluserApup(int32_t amount);
+    virtual bool ISALLDEAD();
+    virtual eng::Task CoEndpvpgame(bool win, eng::Vector3 position, csIngameSetting* setting);
+
+protected:
+    eng::Task CoStartWhenLoadedGeneral();
+    // The battle-start banner of the current wave row; what ShowBattleStart answered.
+    bool ShowWaveBanner(float extrahp);
+    // The mission's name from the missions table, without "MISSION " and "TUTORIAL ".
+    std::string BannerName() const;
+
+private:
+    std::vector<jsTimeline> m_arrBannerbossrows;  // kept between waves: no allocation per banner
+};

@@ -1,0 +1,176 @@
+// Mission failure, continue, refused starts and the reconnect after a lost connection.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/Device.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "engine/util/Clock.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/data/csAccessList.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsLoginreply.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+
+namespace {
+constexpr int32_t kContinueitem = 11;
+constexpr int32_t kAdvertsperday = 3;
+constexpr int32_t kAccounttype = 2;
+
+std::string PopupText(std::string_view code) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    return data ? data->m_Popupcodes.GetText(code) : std::string();
+}
+
+// Holds one show of the busy overlay; gives it back when the task ends, however it ends.
+class OverlayHold {
+public:
+    OverlayHold() {
+        if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) {
+            m_Manager = lm;
+            m_bHeld = lm->ShowLoadingView() != nullptr;
+        }
+    }
+    ~OverlayHold() { Release(); }
+    OverlayHold(const OverlayHold&) = delete;
+    OverlayHold& operator=(const OverlayHold&) = delete;
+    void Release() {
+        if (!m_bHeld) return;
+        m_bHeld = false;
+        if (csLoadingManager* lm = m_Manager.get()) lm->HideLoadingView();
+    }
+
+private:
+    eng::Ref<csLoadingManager> m_Manager;
+    bool m_bHeld = false;
+};
+}  // namespace
+
+int32_t csWaveManager::TodaysAdvertcount() {
+    return eng::PlayerPrefs::GetInt("LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"), 0);
+}
+
+int32_t csWaveManager::NextReconnectdelay(int32_t delay) {
+    return std::min(std::clamp(delay, kFirstReconnectdelay, kMaxReconnectdelay) * 2, kMaxReconnectdelay);
+}
+
+void csWaveManager::MissionFail() {
+    if (m_iBattletype == 4) {
+        StartCoroutine(CoNextWave(0, 0, false, csKillrecord{}), "CoNextWave");
+        return;
+    }
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    if (!gm) return;
+    if (gm->ISAUTOPILOT() || m_bResurrected || m_iBattletype != 1) {
+        gm->EndBattleFail();
+        return;
+    }
+    const int32_t adverts = TodaysAdvertcount();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    int32_t held = 0;
+    if (user)
+        if (const auto it = user->m_hashMyitems.find(kContinueitem); it != user->m_hashMyitems.end())
+            held = it->second.m_iCount;
+    if (adverts >= kAdvertsperday && held < 1) {
+        gm->EndBattleFail();
+        return;
+    }
+    gm->MissionFail(m_iMission, WAVEFILENAME(), adverts < kAdvertsperday ? 1 : 0, &m_arrOperatorbuffs);
+}
+
+void csWaveManager::Resurrection() { m_bResurrected = true; }
+
+void csWaveManager::OnFailmission() {
+    eng::Debug::Log("OnFailmission");
+    // The battle was never built: back to the lobby, which opens its fleet-energy screen.
+    if (csNavigator* nav = csNavigator::CURRENT) {
+        nav->BattleEnd(true);
+        nav->ShowHeartplus();
+    }
+}
+
+void csWaveManager::OnFailrestart() {
+    eng::Debug::Log("OnFailrestart");
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleEnd(true);
+}
+
+void csWaveManager::ShowReconnectPopup() {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    std::string message = PopupText("csWaveManager1-1");
+    if (gm && gm->ISAUTOPILOT()) {
+        message += eng::Format(PopupText("csWaveManager1-2"), m_iReconnectdelay);
+        StopCoroutine("CoAutoReconnect");
+        StartCoroutine(CoAutoReconnect(), "CoAutoReconnect");
+    } else {
+        message += PopupText("csWaveManager1-3");
+    }
+    // One popup at a time: a newer failure replaces the one still open.
+    if (eng::GameObject* open = m_objReconnectpopup.get()) eng::Destroy(open);
+    eng::Ref<csWaveManager> self(this);
+    m_objReconnectpopup = csMessagePopup::ShowPopup(message, [self] {
+        if (csWaveManager* mode = self.get()) mode->OnClickedReconnect();
+    });
+}
+
+void csWaveManager::OnClickedReconnect() {
+    StopCoroutine("CoAutoReconnect");
+    if (m_bReconnecting) return;
+    StartCoroutine(CoReconnect(), "CoReconnect");
+}
+
+eng::Task csWaveManager::CoAutoReconnect() {
+    co_await eng::WaitRealtime(static_cast<float>(m_iReconnectdelay));
+    m_iReconnectdelay = NextReconnectdelay(m_iReconnectdelay);
+    if (eng::GameObject* open = m_objReconnectpopup.get()) eng::Destroy(open);
+    m_objReconnectpopup = nullptr;
+    // What OnClickedReconnect does, less stopping this very task.
+    if (!m_bReconnecting) StartCoroutine(CoReconnect(), "CoReconnect");
+}
+
+eng::Task csWaveManager::CoReconnect() {
+    m_bReconnecting = true;
+    OverlayHold overlay;
+    co_await eng::NextFrame();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
+    if (!net) {
+        m_bReconnecting = false;
+        co_return;
+    }
+    const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
+    while (!net->SendLogin(user->m_strID, user->m_strGuestId, version, kAccounttype, user->m_FirebaseToken))
+        co_await eng::NextFrame();
+    while (net->IsReceiving()) co_await eng::NextFrame();
+    const std::vector<PacketEntry> replies = net->TakeReplies();
+    overlay.Release();
+    m_bReconnecting = false;
+    bool loggedin = false;
+    if (!replies.empty() && replies.front().m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U)) {
+        const PacketEntry& first = replies.front();
+        ZGS_LOGIN_SUCC_U rec;
+        if (csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(
+                proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec)) {
+            user->ApplyLoginSucc(rec);
+            user->ReadMydatas(replies);
+            loggedin = true;
+        }
+    }
+    if (!loggedin) {
+        ShowReconnectPopup();
+        co_return;
+    }
+    transform()->SetParent(nullptr, true);
+    m_iReconnectdelay = kFirstReconnectdelay;
+    StartMission(false, false, 0, std::array<int32_t, 4>{}, false);
+}

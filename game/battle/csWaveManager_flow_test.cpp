@@ -1,0 +1,381 @@
+// The mission start and clear tasks against the fake game server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/data/csJsondatas.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMission.h"
+#include "game/state/csResumeSnapshot.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "testkit/Frames.h"
+#include "testkit/ScreenTest.h"
+
+namespace {
+
+using Z = ZGSProtocol;
+
+// The mission layer's calls, counted.
+class FlowMode : public csWaveManager {
+public:
+    std::vector<std::string> calls;
+    void ApplySavedBuffs(int32_t) override { calls.push_back("ApplySavedBuffs"); }
+    eng::Task CoStartWhenLoaded() override {
+        calls.push_back("StartWhenLoaded");
+        co_return;
+    }
+    eng::Task CoStartWave() override {
+        calls.push_back("StartWave");
+        co_return;
+    }
+    void MakeEscort(int32_t variant, const csTeamloadout&) override {
+        calls.push_back("Escort" + std::to_string(variant));
+    }
+};
+
+class Hub : public csLobbyHub {
+public:
+    std::vector<std::string> calls;
+    void RefreshQuest() override { calls.push_back("RefreshQuest"); }
+    void RefreshFleetenergy() override { calls.push_back("RefreshFleetenergy"); }
+    void RefreshMail() override { calls.push_back("RefreshMail"); }
+    void SetCurrentChapter(int32_t chapter, int32_t mode, int32_t, bool) override {
+        calls.push_back("SetCurrentChapter(" + std::to_string(chapter) + "," + std::to_string(mode) + ")");
+    }
+};
+
+csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
+    return std::make_shared<const csTablerow>(cells);
+}
+
+template <class W>
+PacketEntry Reply(Z op, W write) {
+    proto::Writer w;
+    const int64_t n = write(w);
+    return {proto::Op(op), std::vector<uint8_t>(w.Data(), w.Data() + n)};
+}
+
+PacketEntry StartSucc(int32_t battlekey, int32_t goblin, std::vector<ZGS_MYITEM> items) {
+    return Reply(Z::ZGS_MISSION_START_SUCC_U, [&](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_SUCC_U(w, 0, {}, 0, {0, 2, 0, 0}, {40, 60}, {},
+                                                                   battlekey, 17, 90, goblin,
+                                                                   static_cast<int32_t>(items.size()), items);
+    });
+}
+
+PacketEntry StartFail(int32_t code) {
+    return Reply(Z::ZGS_MISSION_START_FAIL_U, [&](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_FAIL_U(w, code);
+    });
+}
+
+PacketEntry WaveSucc(int32_t clear, int32_t goldwon, int64_t gold, int32_t expwon, int64_t exp) {
+    ZGS_COMPLETE_WAVE_SUCC_U rec;
+    rec.m_iClear = clear;
+    rec.m_iGoldgained = goldwon;
+    rec.m_lGold = gold;
+    rec.m_iExpgained = expwon;
+    rec.m_lExp = exp;
+    rec.m_iNewmailcount = 3;
+    return Reply(Z::ZGS_COMPLETE_WAVE_SUCC_U, [&](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_SUCC_U(w, rec);
+    });
+}
+
+PacketEntry MissionRewards(std::vector<ZGS_MYITEM> items, std::vector<ZGS_MYITEM> firstitems) {
+    ZGS_COMPLETE_MISSION_U rec;
+    rec.m_iItemcount = static_cast<int32_t>(items.size());
+    rec.m_arrItems = std::move(items);
+    rec.m_iFirstitemcount = static_cast<int32_t>(firstitems.size());
+    rec.m_arrFirstitems = std::move(firstitems);
+    return Reply(Z::ZGS_COMPLETE_MISSION_U,
+                 [&](proto::Writer& w) { return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_MISSION_U(w, rec); });
+}
+
+class csWaveManagerFlowTest : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterResultTemplates();
+        data = &Store();
+        // The screens open on the lobby's canvas, where the popups are read back.
+        battle = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+        mode = eng::GameObject::Create("WaveManager")->AddComponent<FlowMode>();
+        battle->m_WaveManager = mode->gameObject();
+        csLobbyHub::CURRENT = &hub;
+        data->m_dicMissiontypes[11] = 0;
+        data->m_dicMissiontypes[2] = 0;
+        data->m_hashMissionCsvs[11] = {Row({{"FILENAME", "1101"},
+                                            {"FATIGUE", "6"},
+                                            {"ELEMENT", "2"},
+                                            {"BGIMAGE", "1"},
+                                            {"WAVECHECK", "0"}}),
+                                       Row({{"FILENAME", "1102"}, {"WAVECHECK", "1"}}),
+                                       Row({{"FILENAME", "1103"}, {"WAVECHECK", "2"}, {"BOSSINDEX", "501"}})};
+        data->m_hashMissionCsvs[2] = {Row({{"FILENAME", "201"}})};
+        um->m_strNickname = "Pilot";
+        um->m_lGold = 1000;
+        um->m_lExp = 500;
+        um->m_hashMyitems[16] = {16, 9};
+        for (auto [id, kind] : {std::pair{71, 3}, {72, 1}, {73, 2}, {74, 4}}) {
+            ZGS_MYOPERATOR o;
+            o.m_iUniqindex = id;
+            o.m_iOperatorindex = kind;
+            um->m_hashMyoperators[id] = o;
+        }
+        csTeamloadout& team = um->m_Myteams[0];
+        team.m_iOperatorids = {71, 72, 73, 74};
+        for (size_t i = 0; i < 4; ++i) team.m_Operators[i] = um->m_hashMyoperators.at(team.m_iOperatorids[i]);
+    }
+    void TearDown() override {
+        csLobbyHub::CURRENT = nullptr;
+        ScreenTest::TearDown();
+    }
+
+    bool Start(int32_t missionindex, int32_t buffcount = 0, std::array<int32_t, 4> buffs = {}) {
+        mode->m_iMission = missionindex;
+        mode->m_iBattletype = 1;
+        started = mode->StartCoroutine(mode->CoStartMission(missionindex, 0, true, false, buffcount, buffs),
+                                       "CoStartMission");
+        return StepUntil([&] { return Play() && !started.running(); }, 2000);
+    }
+    // What a player does meanwhile: picks the first bonus card, closes the reward popups.
+    bool Play() {
+        for (int i = 0; i < canvas->childCount(); ++i) {
+            eng::GameObject* child = canvas->GetChild(i);
+            if (auto* bonus = child->GetComponent<csBonusEffect2>()) {
+                cards.push_back(bonus->m_arrList);
+                bonus->OnSelectCard(0);
+            }
+            if (auto* items = child->GetComponent<csItemrecvPopup>(); items && child->activeSelf()) {
+                ++itempopups;
+                items->OnClickedExit();
+            }
+        }
+        return true;
+    }
+    bool Clear(int32_t star, bool bosskill) {
+        mode->m_iBattletype = 1;
+        csKillrecord kill;
+        kill.m_vecPosition = {3.f, 4.f, 0.f};
+        eng::Coroutine task = mode->StartCoroutine(mode->CoNextWave(star, 0, bosskill, kill), "CoNextWave");
+        return StepUntil([&] { return Play() && !task.running(); }, 2000);
+    }
+    ZGS_MISSION_START SentStart(size_t i = 0) const {
+        ZGS_MISSION_START rec;
+        const auto sent = Sent(Z::ZGS_MISSION_START);
+        EXPECT_GT(sent.size(), i);
+        if (sent.size() > i) {
+            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(sent[i].m_arrPayload, rec));
+        }
+        return rec;
+    }
+    ZGS_COMPLETE_WAVE SentClear() const {
+        ZGS_COMPLETE_WAVE rec;
+        const auto sent = Sent(Z::ZGS_COMPLETE_WAVE);
+        EXPECT_EQ(sent.size(), 1u);
+        if (!sent.empty()) {
+            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(sent[0].m_arrPayload, rec));
+        }
+        return rec;
+    }
+    const csBattleclear* ResultScreen() const {
+        eng::GameObject* obj = battle->m_objBattleclear.get();
+        return obj ? obj->GetComponent<csBattleclear>() : nullptr;
+    }
+
+    csJsondatas* data = nullptr;
+    csGameManager* battle = nullptr;
+    FlowMode* mode = nullptr;
+    Hub hub;
+    eng::Coroutine started;
+    std::vector<std::vector<int32_t>> cards;  // the lists of the bonus-card screens shown
+    int itempopups = 0;
+};
+
+TEST_F(csWaveManagerFlowTest, StartSendsTheTeamAndBuildsTheMission) {
+    Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {{16, 2}, {40, 1}})});
+    eng::PlayerPrefs::SetInt("MISSIONPLAYCOUNT", 4);
+    ASSERT_TRUE(Start(11, 3, {1, 0, 2, 0}));
+
+    const ZGS_MISSION_START sent = SentStart();
+    EXPECT_EQ(sent.m_iMissionindex, 11);
+    EXPECT_EQ(sent.m_iUserindex, 4321);
+    EXPECT_EQ(sent.m_arrTeam[0].m_iOperators, (std::array<int32_t, 4>{71, 72, 73, 74}));
+    EXPECT_EQ(sent.m_iBuffcount, 3);
+    EXPECT_EQ(sent.m_arrBuffs, (std::vector<int32_t>{1, 0, 2}));
+
+    EXPECT_EQ(mode->m_iBattlekey, 8801);
+    EXPECT_EQ(um->m_hashMyitems.at(16).m_iCount, 2);  // replaced, not added
+    EXPECT_EQ(um->m_hashMyitems.at(40).m_iCount, 1);
+    EXPECT_EQ(um->m_iHeartcount, 17);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("RECVRATE2"), 60);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("MISSIONPLAYCOUNT"), 5);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE")), 1);
+    ASSERT_EQ(mode->m_arrWavefiles.size(), 2u);
+    EXPECT_EQ(mode->m_lpCurwavefile->FILENAME, "wave1101");
+    EXPECT_EQ(mode->m_lpBosswavefile->FILENAME, "wave1103");
+    EXPECT_EQ(mode->m_iTotalwavecount, 3);
+    EXPECT_EQ(mode->m_iWaveindex, 1);
+    EXPECT_TRUE(mode->ISONESHOT());
+    EXPECT_EQ(battle->m_iMissionindex, 11);
+    EXPECT_EQ(mode->calls, (std::vector<std::string>{"ApplySavedBuffs", "StartWhenLoaded"}));
+    EXPECT_EQ(cards, (std::vector<std::vector<int32_t>>{{12, 14}}));
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"RefreshQuest", "RefreshFleetenergy"}));
+    EXPECT_TRUE(devices.Analytics().Logged("MISSIONSTART_11"));
+    EXPECT_EQ(Busy(), 0);
+}
+
+TEST_F(csWaveManagerFlowTest, RefusalsShowTheirPopupAndAFollowingSuccessStillBuilds) {
+    const struct {
+        std::vector<PacketEntry> replies;
+        std::string popup;  // empty: the reconnect popup
+        std::vector<std::string> calls;
+        int32_t battlekey;
+    } cases[] = {
+        {{StartFail(2)}, "함대에너지가 부족합니다.", {}, 0},
+        {{StartFail(3)}, "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.", {}, 0},
+        {{StartFail(9)}, "", {}, 0},
+        {{StartFail(2), StartSucc(42, 1, {})},
+         "함대에너지가 부족합니다.",
+         {"StartWhenLoaded", "StartWave"},
+         42},
+    };
+    for (const auto& c : cases) {
+        mode->calls.clear();
+        mode->m_iBattlekey = 0;
+        navigator.calls.clear();
+        ClearPopups();
+        Script(Z::ZGS_MISSION_START, c.replies);
+        ASSERT_TRUE(Start(11));
+        ASSERT_EQ(Popups().size(), 1u) << c.popup;
+        EXPECT_EQ(mode->calls, c.calls) << c.popup;
+        EXPECT_EQ(mode->m_iBattlekey, c.battlekey);
+        EXPECT_EQ(Busy(), 0);
+        if (c.popup.empty()) {
+            EXPECT_NE(mode->m_objReconnectpopup.get(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(Popups()[0], csMessagePopup::GetEngmessage(c.popup));
+        // OK: back to the lobby and its fleet-energy screen.
+        ASSERT_TRUE(Answer(true));
+        EXPECT_NE(std::find(navigator.calls.begin(), navigator.calls.end(), "ShowHeartplus"),
+                  navigator.calls.end());
+    }
+}
+
+TEST_F(csWaveManagerFlowTest, ForcedTeamIsSentWithoutChangingTheStoredTeam) {
+    Script(Z::ZGS_MISSION_START, {StartSucc(1, 0, {})});
+    ASSERT_TRUE(Start(2));
+    EXPECT_EQ(SentStart().m_arrTeam[0].m_iOperators, (std::array<int32_t, 4>{72, 73, 0, 0}));
+    EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{71, 72, 73, 74}));
+    EXPECT_EQ(um->m_Myteams[0].m_Operators[2].m_iUniqindex, 73);
+    EXPECT_EQ(mode->calls, (std::vector<std::string>{"Escort1", "StartWhenLoaded"}));
+}
+
+TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
+    server.Refuse();
+    mode->m_iMission = 11;
+    mode->m_iBattletype = 1;
+    started = mode->StartCoroutine(mode->CoStartMission(11, 0, true, false, 0, {}), "CoStartMission");
+    // The first failure resends at once; the second shows a 6-second countdown.
+    ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));
+    ASSERT_TRUE(StepUntil([&] { return Popups().empty(); }, 60 * 7));  // ran out: closed
+    ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));         // the third: 9 seconds
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(9)));
+    Script(Z::ZGS_MISSION_START, {StartSucc(5, 0, {})});
+    server.Listen();
+    ASSERT_TRUE(Answer(true));  // OK: the next tick sends
+    ASSERT_TRUE(StepUntil([&] { return !started.running(); }, 200));
+    EXPECT_EQ(mode->m_iBattlekey, 5);
+    EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);
+}
+
+TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
+    mode->m_iMission = 11;
+    mode->m_iBattlekey = 8801;
+    mode->m_iWaveindex = 3;
+    mode->m_fMydamage = 41.7f;
+    mode->m_bOneshot = false;
+    mode->m_iActivecount = 4;
+    mode->m_lpCurwavefile = std::make_shared<jsWavefile>();
+    mode->m_lpCurwavefile->FILENAME = "wave1103";
+    data->m_hashEvents[5] = Row({{"EVENTTYPE", "4"}, {"DATA1", "11"}, {"ISAGAIN", "0"}});
+    auto chapters = std::make_shared<jsChapterdataArray>();
+    chapters->CHAPTERS = std::vector<jsChapter>(1);
+    (*chapters->CHAPTERS)[0].UNIQINDEX = 3;
+    (*chapters->CHAPTERS)[0].MISSIONS =
+        jsMissionmodes{std::vector<int32_t>{11, 12}, std::nullopt, std::nullopt};
+    data->m_Chapters = chapters;
+    um->m_iMylastmission = {10, 0, 0};
+    um->m_dicMissionstars[11] = 1;
+    Script(Z::ZGS_COMPLETE_WAVE, {MissionRewards({{16, 3}}, {{30, 1}}), WaveSucc(1, 350, 1350, 120, 620)});
+    ASSERT_TRUE(Clear(3, true));
+
+    const ZGS_COMPLETE_WAVE sent = SentClear();
+    EXPECT_EQ(sent.m_iMissionindex, 11);
+    EXPECT_EQ(sent.m_strWavefilename, u"wave1103");
+    EXPECT_EQ(sent.m_iWavescleared, 2);
+    EXPECT_EQ(sent.m_iBattleserial, 8801);
+    EXPECT_EQ(sent.m_iHerodamage, 41);
+    EXPECT_EQ(sent.m_iOneshot, 0);
+    EXPECT_EQ(sent.m_iActivecount, 4);
+    EXPECT_EQ(sent.m_iStargrade, 3);
+
+    EXPECT_EQ(um->m_lGold, 1350);
+    EXPECT_EQ(um->m_lExp, 620);  // the reply's total, not the total plus what was won
+    EXPECT_EQ(um->m_hashMyitems.at(16).m_iCount, 12);
+    EXPECT_EQ(um->m_hashMyitems.at(30).m_iCount, 1);
+    EXPECT_EQ(um->m_dicMissionstars.at(11), 3);
+    EXPECT_EQ(um->m_iMylastmission[0], 11);
+    EXPECT_EQ(um->m_iMylastchapter[0], 3);
+    EXPECT_EQ(um->m_iNewmailcount, 3);
+    EXPECT_TRUE(mode->m_bMissioncomplete);
+    EXPECT_FALSE(mode->m_bWavecompletedisplay);
+    EXPECT_EQ(navigator.events, (std::vector<int32_t>{5}));  // the first clear plays the story
+    EXPECT_EQ(hub.calls.back(), "SetCurrentChapter(3,0)");
+
+    const csBattleclear* screen = ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->m_Mission.cleared);
+    EXPECT_TRUE(screen->m_Mission.firstclear);
+    EXPECT_TRUE(screen->m_Mission.story);
+    EXPECT_EQ(screen->m_Mission.gold, 350);
+    EXPECT_EQ(screen->m_Mission.exp, 120);
+    ASSERT_EQ(screen->m_Mission.items.size(), 1u);
+    EXPECT_EQ(screen->m_Mission.items[0].m_iItemindex, 16);
+    EXPECT_EQ(screen->m_Mission.firstitems.size(), 1u);
+    EXPECT_EQ(itempopups, 1);
+    EXPECT_TRUE(devices.Analytics().Logged("MISSIONCLEAR_11"));
+}
+
+TEST_F(csWaveManagerFlowTest, BattleEndedWithoutAClearTouchesNoProgress) {
+    mode->m_iMission = 11;
+    mode->m_iWaveindex = 0;
+    um->m_iMylastmission = {10, 0, 0};
+    um->m_dicMissionstars[11] = 2;
+    Script(Z::ZGS_COMPLETE_WAVE, {WaveSucc(0, 40, 1040, 0, 500)});
+    ASSERT_TRUE(Clear(0, false));
+    const ZGS_COMPLETE_WAVE sent = SentClear();
+    EXPECT_EQ(sent.m_iWavescleared, 0);
+    EXPECT_EQ(sent.m_iStargrade, 0);
+    EXPECT_EQ(um->m_dicMissionstars.at(11), 2);
+    EXPECT_EQ(um->m_iMylastmission[0], 10);
+    EXPECT_EQ(um->m_lGold, 1040);
+    EXPECT_FALSE(mode->m_bMissioncomplete);
+    const csBattleclear* screen = ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->m_Mission.cleared);
+    EXPECT_EQ(screen->m_Mission.gold, 40);
+}
+
+}  // namespace

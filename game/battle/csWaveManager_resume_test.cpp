@@ -1,0 +1,208 @@
+// Resume of an interrupted mission: the wave rows rebuilt from the tables, the reward entries of
+// the snapshot, and the restart exchange with its retries and refusals.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Random.h"
+#include "game/battle/BattleStepTest.h"
+#include "game/battle/MissionNetTest.h"
+#include "game/battle/csWaveManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/protocol/zgsMission.h"
+#include "game/state/csResumeSnapshot.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using Cells = std::vector<std::pair<const char*, const char*>>;
+
+csRow Row(const Cells& cells) {
+    auto row = std::make_shared<csTablerow>();
+    for (const auto& [k, v] : cells) (*row)[k] = v;
+    return row;
+}
+
+// A mission of `count` rows; row n's file is "n" + index x 10 and its level is n.
+csRowlist Mission(int32_t index, int32_t count, int32_t bossrow = 0) {
+    csRowlist rows;
+    for (int32_t n = 1; n <= count; ++n) {
+        const std::string file = std::to_string(index * 10 + n);
+        const std::string level = std::to_string(n);
+        rows.push_back(Row({{"BASICMONSTERLEVEL", level.c_str()},
+                            {"FILENAME", file.c_str()},
+                            {"WAVECHECK", n == bossrow ? "2" : "0"},
+                            {"BOSSINDEX", n == 2 ? "77" : ""},
+                            {"WAVETIME", n == 1 ? "30" : ""},
+                            {"MONSTERHP", "1.5"},
+                            {"FEVERCHECK", "0"}}));
+    }
+    return rows;
+}
+
+std::vector<std::string> Files(const std::vector<jsWavefile>& waves) {
+    std::vector<std::string> out;
+    for (const jsWavefile& w : waves) out.push_back(w.FILENAME.value_or(""));
+    return out;
+}
+
+class csWaveManagerResume : public battlestep::BattleStep, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleStep::SetUp();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        Link(user);
+        eng::DestroyImmediate(mode->gameObject());
+        layer = eng::GameObject::Create("WaveManager")->AddComponent<csWaveManager>();
+        gm->m_WaveManager = layer->gameObject();
+        csNavigator::CURRENT = &navigator;
+        data->m_Popupcodes.AddText("csBattlefail1-1", "retry in {0}");
+    }
+    void TearDown() override {
+        Unlink();
+        BattleStep::TearDown();
+    }
+    std::vector<std::string> Popups() const { return missionnet::Popups(canvas); }
+
+    csWaveManager* layer = nullptr;
+    testkit::Stepper step{battlestep::kStep};
+};
+
+TEST_F(csWaveManagerResume, TheWaveRowsAreRebuiltFromTheSavedWave) {
+    data->m_hashMissionCsvs[21] = Mission(21, 5, 5);
+    for (int32_t k = 10; k <= 13; ++k) data->m_hashMissionCsvs[k] = Mission(k, 2);
+    data->m_hashMissionCsvs[3] = Mission(3, 3);
+    struct Case {
+        const char* name;
+        int32_t mission, wave;
+        std::vector<std::string> queue;
+        std::string boss;  // empty: none
+        int32_t bossindex;
+    };
+    const Case cases[] = {
+        {"from the first wave", 21, 1, {"wave211", "wave212", "wave213", "wave214"}, "wave215", 77},
+        {"from the third of five", 21, 3, {"wave213", "wave214"}, "wave215", 0},
+        {"a wave past the rows", 21, 9, {}, "", 0},
+        {"remainder 3: the last rows of four missions",
+         13,
+         1,
+         {"wave102", "wave112", "wave122"},
+         "wave132",
+         77},
+        {"remainder 3 ignores the saved wave", 13, 4, {"wave102", "wave112", "wave122"}, "wave132", 77},
+        {"missions before the first are skipped", 3, 1, {}, "wave33", 0},
+        {"a mission not in the tables", 58, 1, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const csWaveManager::csResumewaves w = csWaveManager::BuildResumeWavefiles(*data, c.mission, c.wave);
+        EXPECT_EQ(Files(w.queue), c.queue);
+        EXPECT_EQ(w.boss ? w.boss->FILENAME.value_or("") : std::string(), c.boss);
+        EXPECT_EQ(w.bossindex, c.bossindex);
+    }
+}
+
+TEST_F(csWaveManagerResume, ARowsCellsBecomeItsWaveFile) {
+    eng::Random::InitState(3);
+    const csRow row = Row({{"BASICMONSTERLEVEL", "12"},
+                           {"EXP", "40"},
+                           {"GOLD", "300"},
+                           {"FILENAME", "7, 9,"},
+                           {"ISSAVESHIP", "1"},
+                           {"WAVECHECK", "1"},
+                           {"SAVESHIPTIME", ""},
+                           {"CUTTYPE", "2"},
+                           {"WAVETIME", "bad"},
+                           {"MONSTERGROW", "0.25"}});
+    for (int i = 0; i < 20; ++i) {
+        const jsWavefile w = csWaveManager::MakeWavefile(*row);
+        EXPECT_TRUE(w.FILENAME == "wave7" || w.FILENAME == "wave9") << *w.FILENAME;
+        EXPECT_EQ(w.BASICMONSTERLEVEL, 12);
+        EXPECT_EQ(w.EXP, 40);
+        EXPECT_EQ(w.GOLD, 300);
+        EXPECT_TRUE(w.ISSAVESHIP);
+        EXPECT_EQ(w.BOSSWAVECHECK, 1);
+        EXPECT_EQ(w.SAVESHIPTIME, 0);
+        EXPECT_EQ(w.CUTTYPE, 2);
+        EXPECT_EQ(w.WAVETIME, 0);
+        EXPECT_FLOAT_EQ(w.MONSTERGROW, 0.25f);
+    }
+    EXPECT_EQ(csWaveManager::MakeWavefile(*Row({{"FILENAME", " , "}})).FILENAME, "wave");
+}
+
+TEST_F(csWaveManagerResume, RewardEntriesCountPerGroupAndSumPerIndex) {
+    csWaveManager::SaveReward("GAMING.REWARD.PINK", 20, 3, 1);
+    csWaveManager::SaveReward("GAMING.REWARD.PINK", 21, 1, 1);
+    csWaveManager::SaveReward("GAMING.REWARD.PINK", 20, 5, 0);
+    csWaveManager::SaveReward("GAMING.REWARD.ITEM", 20, 100, 0);
+    const auto key = [](const std::string& name) {
+        return eng::PlayerPrefs::GetInt(csResumeSnapshot::Key(name), -1);
+    };
+    EXPECT_EQ(key("GAMING.REWARD.PINK.COUNT1"), 2);
+    EXPECT_EQ(key("GAMING.REWARD.PINK.INDEX1_1"), 20);
+    EXPECT_EQ(key("GAMING.REWARD.PINK.INDEX1_2"), 21);
+    EXPECT_EQ(key("GAMING.REWARD.PINK.VALUE1_2"), 1);
+    EXPECT_EQ(key("GAMING.REWARD.PINK.COUNT0"), 1);
+    EXPECT_EQ(csWaveManager::LoadSavedRewards("GAMING.REWARD.PINK"),
+              (std::map<int32_t, int32_t>{{20, 8}, {21, 1}}));
+    EXPECT_EQ(csWaveManager::LoadSavedRewards("GAMING.REWARD.PARTS"), (std::map<int32_t, int32_t>{}));
+}
+
+TEST_F(csWaveManagerResume, ARefusedRestartShowsItsPopupAndLeadsBackToTheLobby) {
+    const std::string text = "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";
+    for (ZGSProtocol reply : {ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U, ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U}) {
+        navigator.calls.clear();
+        missionnet::ClearPopups(canvas);
+        ZGS_WAVE_RESTART_FAIL_U fail;
+        Script(ZGSProtocol::ZGS_WAVE_RESTART, {testkit::Reply(reply, fail)});
+        layer->RestartMission();
+        ASSERT_TRUE(StepUntil(step, [&] { return !Popups().empty(); }));
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(text));
+        EXPECT_EQ(loading->showCount(), 0);
+        EXPECT_TRUE(navigator.calls.empty());
+        ASSERT_TRUE(missionnet::PressOK(canvas));
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{"BattleEnd"});
+    }
+}
+
+TEST_F(csWaveManagerResume, WithoutAConnectionTheRestartIsRetriedAfterACountdown) {
+    eng::PlayerPrefs::SetInt(std::to_string(user->m_iUserindex) + ".GAMING.MISSIONINDEX", 21);
+    server.Refuse();
+    layer->RestartMission();
+    // The first failure is sent again at once; the second shows the countdown.
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !Popups().empty(); }, 10));
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(
+                                   "통신이 원활하지 않습니다.\n6초 후에 자동으로 재연결을 시도합니다.\n"
+                                   "확인을 누르시면 재연결을 바로 시도합니다."));
+    step.RunFor(1.02f);
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage("retry in 5"));
+    // OK retries at once: the third failure waits 9 seconds.
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    ASSERT_TRUE(StepUntil(
+        step,
+        [&] {
+            const auto p = Popups();
+            return !p.empty() && p.back().find("9") != std::string::npos;
+        },
+        200));
+    EXPECT_EQ(loading->showCount(), 1);
+    // The server comes back: the countdown's end sends again and a refusal ends the retries.
+    server.Listen();
+    Script(ZGSProtocol::ZGS_WAVE_RESTART,
+           {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U, ZGS_WAVE_RESTART_FAIL_U{})});
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return Sent(ZGSProtocol::ZGS_WAVE_RESTART).size() == 1; }, 2000));
+    const auto sent = Sent(ZGSProtocol::ZGS_WAVE_RESTART);
+    EXPECT_EQ(Field(sent[0], 8), 21);
+    ASSERT_TRUE(StepUntil(step, [&] { return loading->showCount() == 0; }));
+}
+
+}  // namespace

@@ -1,0 +1,457 @@
+// The start of a campaign mission: the request with the fleet team, the reconnect countdown, and
+// the battle built from the mission's rows once the server agreed.
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Random.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csWaveManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/state/csResumeSnapshot.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+
+namespace {
+
+const std::string* Cell(const csTablerow& row, std::string_view column) {
+    const auto it = row.find(std::string(column));
+    return it == row.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+// A broken cell reads as 0 (logged): one bad row must not stop the battle.
+int32_t IntCell(const csTablerow& row, std::string_view column) {
+    const std::string* text = Cell(row, column);
+    if (!text) return 0;
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (ec != std::errc{} || end != text->data() + text->size()) {
+        eng::Debug::LogWarning("mission row: {} '{}' is not a number", column, *text);
+        return 0;
+    }
+    return v;
+}
+
+float FloatCell(const csTablerow& row, std::string_view column) {
+    const std::string* text = Cell(row, column);
+    if (!text) return 0;
+    float v = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (ec != std::errc{} || end != text->data() + text->size()) {
+        eng::Debug::LogWarning("mission row: {} '{}' is not a number", column, *text);
+        return 0;
+    }
+    return v;
+}
+
+// The lowest-numbered owned operator of that kind (a fixed choice whatever the table's order).
+const ZGS_MYOPERATOR* OwnedOfKind(const csUserCollection& owned, int32_t operatorindex) {
+    const ZGS_MYOPERATOR* best = nullptr;
+    for (const auto& [id, rec] : owned.m_hashMyoperators)
+        if (rec.m_iOperatorindex == operatorindex && (!best || id < best->m_iUniqindex)) best = &rec;
+    return best;
+}
+
+void ForceSlot(csTeamloadout& team, size_t slot, int32_t operatorindex, const csUserCollection& owned,
+               const csJsondatas& data) {
+    const ZGS_MYOPERATOR* rec = OwnedOfKind(owned, operatorindex);
+    team.m_Operators[slot] = rec ? *rec : ZGS_MYOPERATOR{};
+    if (rec) team.m_Operators[slot].m_iOperatorindex = operatorindex;
+    const auto row = data.m_hashOperators.find(operatorindex);
+    team.m_Operatordatas[slot] =
+        row != data.m_hashOperators.end() && row->second ? row->second : csTeamloadout::EmptyOperatordata();
+    team.m_iOperatorids[slot] = team.m_Operators[slot].m_iUniqindex;
+}
+
+void ClearSlot(csTeamloadout& team, size_t slot) {
+    team.m_iOperatorids[slot] = 0;
+    team.m_Operators[slot].m_iUniqindex = 0;
+}
+
+}  // namespace
+
+jsWavefile csWaveManager::ReadWaveRow(const csTablerow& row, eng::RandomSource& random) {
+    jsWavefile w;
+    w.BASICMONSTERLEVEL = IntCell(row, "BASICMONSTERLEVEL");
+    w.EXP = IntCell(row, "EXP");
+    w.GOLD = IntCell(row, "GOLD");
+    std::vector<std::string> files;
+    if (const std::string* names = Cell(row, "FILENAME")) {
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = names->find(',', start);
+            files.push_back(
+                names->substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    const std::string pick =
+        files.empty() ? std::string()
+                      : files[static_cast<size_t>(random.Range(0, static_cast<int>(files.size())))];
+    w.FILENAME = "wave" + pick;
+    w.ISSAVESHIP = IntCell(row, "ISSAVESHIP") == 1;
+    w.SAVESHIPTIME = IntCell(row, "SAVESHIPTIME");
+    w.CUTTYPE = IntCell(row, "CUTTYPE");
+    w.BOSSINDEX = IntCell(row, "BOSSINDEX");
+    w.WAVETIME = IntCell(row, "WAVETIME");
+    w.MONSTERGROW = FloatCell(row, "MONSTERGROW");
+    w.MONSTERHP = FloatCell(row, "MONSTERHP");
+    w.BOSSWAVECHECK = IntCell(row, "WAVECHECK");
+    return w;
+}
+
+csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas& data, int32_t missionindex,
+                                                               eng::RandomSource& random) {
+    csMissionwaves out;
+    auto read = [&](const csRow& row) {
+        jsWavefile w = ReadWaveRow(*row, random);
+        if (Cell(*row, "BOSSINDEX")) out.bossindex = w.BOSSINDEX;
+        return w;
+    };
+    if (missionindex % 5 == 3) {
+        for (int32_t k = missionindex - 3; k <= missionindex; ++k) {
+            const auto rows = data.m_hashMissionCsvs.find(k);
+            // Mission 3 would read missions 0 to 2, which no table holds.
+            if (rows == data.m_hashMissionCsvs.end() || rows->second.empty() || !rows->second.back()) {
+                eng::Debug::LogWarning("mission {} reads mission {}, which the table lacks; skipped",
+                                       missionindex, k);
+                continue;
+            }
+            jsWavefile w = read(rows->second.back());
+            if (k == missionindex)
+                out.boss = std::move(w);
+            else
+                out.queued.push_back(std::move(w));
+        }
+        return out;
+    }
+    const auto rows = data.m_hashMissionCsvs.find(missionindex);
+    if (rows == data.m_hashMissionCsvs.end()) return out;
+    for (const csRow& row : rows->second) {
+        if (!row) continue;
+        jsWavefile w = read(row);
+        if (w.BOSSWAVECHECK == 2)
+            out.boss = std::move(w);
+        else
+            out.queued.push_back(std::move(w));
+    }
+    return out;
+}
+
+csTeamloadout csWaveManager::ForcedTeam(const csTeamloadout& team, const csUserCollection& owned,
+                                        const csJsondatas& data, int32_t missionindex) {
+    csTeamloadout copy = team;
+    if (missionindex == 2) {
+        ForceSlot(copy, 0, 1, owned, data);
+        ForceSlot(copy, 1, 2, owned, data);
+        ClearSlot(copy, 2);
+        ClearSlot(copy, 3);
+    } else if (missionindex == 3) {
+        ForceSlot(copy, 0, 1, owned, data);
+        ForceSlot(copy, 3, 5, owned, data);
+        ClearSlot(copy, 1);
+        ClearSlot(copy, 2);
+    }
+    return copy;
+}
+
+int32_t csWaveManager::ReconnectSeconds(int32_t failures) {
+    if (failures <= 1) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(3 * int64_t{failures}, 20));
+}
+
+std::vector<int32_t> csWaveManager::UsedBuffCards(int32_t usebuffcount,
+                                                  const std::array<int32_t, 4>& usebuffitem) {
+    std::vector<int32_t> list;
+    const int32_t n = std::clamp(usebuffcount, 0, static_cast<int32_t>(usebuffitem.size()));
+    for (int32_t m = 0; m < n; ++m)
+        if (usebuffitem[static_cast<size_t>(m)] > 0) list.push_back(m + 12);
+    return list;
+}
+
+csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas& data,
+                                                              std::string_view eventtype,
+                                                              int32_t missionindex, bool firstclear) {
+    for (const auto& [index, row] : data.m_hashEvents) {
+        if (!row) continue;
+        const std::string* type = Cell(*row, "EVENTTYPE");
+        if (!type || *type != eventtype) continue;
+        if (!Cell(*row, "DATA1") || IntCell(*row, "DATA1") != missionindex) continue;
+        const std::string* again = Cell(*row, "ISAGAIN");
+        return {index, (again && *again == "1") || firstclear};
+    }
+    return {};
+}
+
+// ---- the start task ----
+
+eng::TaskOf<bool> csWaveManager::CoSendBattleRequest(csBattlesender send, int32_t emptyframes) {
+    int32_t failures = 0;
+    for (;;) {
+        csUserManager* user = csUserManager::INSTANCE.get();
+        csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
+        if (!net) co_return false;
+        const eng::Ref<csWexnet> connection = send(*net);
+        if (!connection) {
+            const int32_t seconds = ReconnectSeconds(++failures);
+            if (seconds == 0) continue;  // the first failure resends at once
+            eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
+            co_await countdown;
+            continue;
+        }
+        while (net->IsReceiving()) co_await eng::NextFrame();
+        if (!net->GetReplies().empty()) co_return true;
+        // An empty batch is sent again, silently and without counting.
+        if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
+        for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
+    }
+}
+
+eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
+    eng::Ref<eng::GameObject> popup =
+        csMessagePopup::ShowPopup(ReconnectText(seconds), csMessagePopup::csAction{});
+    for (int32_t i = 0; i < seconds; ++i) {
+        co_await eng::WaitSeconds(1.f);
+        if (!popup) break;  // OK pressed: send now
+        if (auto* p = popup->GetComponent<csMessagePopup>())
+            if (eng::Text* label = p->m_strMessage.get()) label->SetText(CountdownText(seconds - i - 1));
+    }
+    if (eng::GameObject* obj = popup.get()) {
+        eng::Destroy(obj);
+        co_await eng::NextFrame();
+    }
+    co_return true;
+}
+
+std::string csWaveManager::ReconnectText(int32_t seconds) {
+    return "통신이 원활하지 않습니다.\n" + std::to_string(seconds) +
+           "초 후에 자동으로 재연결을 시도합니다.\n확인을 누르시면 재연결을 바로 시도합니다.";
+}
+
+std::string csWaveManager::CountdownText(int32_t seconds) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    const std::string& code = data ? data->m_Popupcodes.GetText("csBattlefail1-1") : std::string();
+    return code.empty() ? ReconnectText(seconds) : eng::Format(code, seconds);
+}
+
+eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby,
+                                        bool iseconomy, int32_t usebuffcount,
+                                        std::array<int32_t, 4> usebuffitem) {
+    csJsondatas* data = csJsondatas::INSTANCE.get();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (!data || !user) {
+        eng::Debug::LogError("mission start without the data tables or the user state");
+        co_return;
+    }
+    // 1. First clear and the pre-battle story.
+    const auto modeit = data->m_dicMissiontypes.find(missionindex);
+    const int32_t missionmode = modeit != data->m_dicMissiontypes.end() ? modeit->second : 0;
+    const bool isfirstclearmission = missionmode >= 0 && missionmode < 3 &&
+                                     user->m_iMylastmission[static_cast<size_t>(missionmode)] < m_iMission;
+    if (const csMissionevent story = FindMissionEvent(*data, "3", missionindex, isfirstclearmission);
+        story.play && csNavigator::CURRENT) {
+        eng::Ref<eng::GameObject> eventview = csNavigator::CURRENT->StartEvent(story.index, nullptr);
+        while (eventview) co_await eng::NextFrame();
+    }
+    // 2. Busy overlay.
+    if (islobby) m_bUserlevelup = false;
+    eng::Ref<eng::GameObject> loadingview;
+    if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) {
+        eng::Transform* parent = transform()->parent();
+        eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
+        loadingview = loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
+    }
+    co_await eng::NextFrame();
+
+    // 3-5. The fleet team and the request, sent until a batch came back.
+    const int32_t buffs = std::clamp(usebuffcount, 0, 4);
+    const std::vector<int32_t> bufflist(usebuffitem.begin(), usebuffitem.begin() + buffs);
+    eng::TaskOf<bool> sent = CoSendBattleRequest(
+        [missionindex, myteamindex, buffs, bufflist](csNetworkManager& net) {
+            csUserManager* um = csUserManager::INSTANCE.get();
+            const csJsondatas* tables = csJsondatas::INSTANCE.get();
+            if (!um || !tables) return eng::Ref<csWexnet>();
+            const csTeamloadout team = ForcedTeam(um->MYTEAM(), *um, *tables, missionindex);
+            return net.SendMissionStart(missionindex, myteamindex, {team.Team()}, buffs, bufflist);
+        },
+        2);
+    const bool answered = co_await sent;
+    csNetworkManager* net = user->m_NetworkManager.get();
+    if (answered && net) {
+        co_await eng::NextFrame();
+        // 6. The replies in order.
+        const std::vector<PacketEntry> replies = net->GetReplies();
+        for (const PacketEntry& reply : replies) {
+            if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MISSION_START_FAIL_U)) {
+                ZGS_MISSION_START_FAIL_U fail;
+                m_iMission = missionindex;
+                if (!csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START_FAIL_U(reply.m_arrPayload, fail)) {
+                    eng::Debug::LogWarning("mission start: a refusal that does not decode");
+                    ShowReconnectPopup();
+                } else if (fail.m_iResult == 2) {
+                    csMessagePopup::ShowPopup("함대에너지가 부족합니다.",
+                                              csMessagePopup::csAction([this] { OnFailmission(); }));
+                } else if (fail.m_iResult == 3) {
+                    csMessagePopup::ShowPopup("팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.",
+                                              csMessagePopup::csAction([this] { OnFailmission(); }));
+                } else {
+                    ShowReconnectPopup();
+                }
+            } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U)) {
+                ZGS_MISSION_START_SUCC_U rec;
+                if (!csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START_SUCC_U(reply.m_arrPayload, rec)) {
+                    eng::Debug::LogWarning(
+                        "mission start: a success reply that does not decode; nothing built");
+                    continue;
+                }
+                eng::TaskOf<bool> built = CoBuildMission(rec, missionindex, missionmode, isfirstclearmission,
+                                                         iseconomy, buffs, usebuffitem);
+                co_await built;
+            }
+        }
+        net->ClearReplies();
+    }
+    // The overlay goes whatever the replies were.
+    if (loadingview)
+        if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
+}
+
+eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionindex,
+                                                int32_t missionmode, bool isfirstclearmission, bool iseconomy,
+                                                int32_t usebuffcount, std::array<int32_t, 4> usebuffitem) {
+    csJsondatas* data = csJsondatas::INSTANCE.get();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    if (!data || !user) co_return false;
+    // 7. Applying the success reply.
+    eng::Device::Analytics().LogEvent(eng::Format("MISSIONSTART_{0}", missionindex),
+                                      {{"item_id", std::to_string(int64_t{user->m_iUserindex})},
+                                       {"item_name", user->m_strNickname},
+                                       {"MISSIONINDEX", std::to_string(int64_t{missionindex})},
+                                       {"ISFIRSTCLEAR", isfirstclearmission ? "True" : "False"},
+                                       {"ISGOBLIN", m_bGoblinpending ? "True" : "False"}});
+    ResetMissionState(missionindex, rec);
+    user->ApplyMissionStartSucc(rec);
+    m_lpSubwave = ReadSubwave(eng::Format("wave{0}", 40000 + missionmode));
+    m_iLapcount = 0;
+    m_iPendingspawns = 0;
+    user->m_iMyteamindex = 0;
+    // The introductory missions fly their forced team; the stored team stays as it is.
+    csTeamloadout myteam = ForcedTeam(user->MYTEAM(), *user, *data, missionindex);
+
+    csMissionwaves waves = BuildMissionWaves(*data, m_iMission, eng::Random::Default());
+    const auto rowsit = data->m_hashMissionCsvs.find(m_iMission);
+    static const csRowlist kNone;
+    const csRowlist& missioncsvs = rowsit != data->m_hashMissionCsvs.end() ? rowsit->second : kNone;
+    const csTablerow* first =
+        !missioncsvs.empty() && missioncsvs.front() ? missioncsvs.front().get() : nullptr;
+    static const csTablerow kEmpty;
+    const csTablerow& head = first ? *first : kEmpty;
+    const int32_t fatigue = IntCell(head, "FATIGUE");
+    const int32_t element = IntCell(head, "ELEMENT");
+    m_arrWavefiles.clear();
+    for (jsWavefile& w : waves.queued) m_arrWavefiles.push_back(std::make_shared<jsWavefile>(std::move(w)));
+    m_lpBosswavefile = waves.boss ? std::make_shared<jsWavefile>(*waves.boss) : nullptr;
+    const int32_t bossindex = waves.bossindex;
+    eng::PlayerPrefs::SetInt("MISSIONPLAYCOUNT", eng::PlayerPrefs::GetInt("MISSIONPLAYCOUNT", 0) + 1);
+    m_iWaveindex = 1;
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1);
+    m_lpCurwavefile = m_arrWavefiles.empty() ? nullptr : m_arrWavefiles.front();
+    for (const csWaverow& w : m_arrWavefiles) PreloadWaveMonsters(w->FILENAME.value_or(""));
+    m_lpNextwavefile = m_lpCurwavefile;
+    m_bElitemission = Cell(head, "FEVERCHECK") && IntCell(head, "FEVERCHECK") == 1;
+    eng::Debug::Log("m_bElitemission = {}", m_bElitemission ? "True" : "False");
+    co_await eng::NextFrame();
+
+    // 8. Building the battle.
+    m_iTotalwavecount = static_cast<int32_t>(missioncsvs.size());
+    const int32_t background = IntCell(head, "BGIMAGE");
+    for (auto& slot : m_arrOperatorbuffs) slot.fill(0);
+    if (gm) {
+        const int32_t shiplevel = myteam.m_Spaceship.m_iLevel;
+        gm->InitGameManager(m_bElitemission, m_iWaveindex, missionmode, background,
+                            myteam.m_Spaceship.m_iSpaceshipindex, shiplevel, myteam.m_Operators, &myteam,
+                            false, fatigue, element, 1, false, nullptr, 0);
+    }
+    int32_t operatorindex = 0;
+    for (size_t slot : {size_t{1}, size_t{2}, size_t{3}, size_t{0}}) {
+        operatorindex = myteam.m_Operators[slot].m_iOperatorindex;
+        if (csHero* hero = gm ? gm->HERO() : nullptr) hero->ChangeOperatorSkin(operatorindex, true);
+        if (slot != 0) co_await eng::NextFrame();
+    }
+    if (missionindex % 10 == 2) MakeEscort((missionindex / 10) % 3 + 1, myteam);
+    if (gm) {
+        gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0,
+                        &user->m_hashMyoperatorequips, &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
+        csGameManager::csMissionrows rows;
+        for (const csRow& row : missioncsvs) {
+            if (!row) continue;
+            auto& out = rows.emplace_back();
+            for (const auto& [column, text] : *row) out.emplace(column, text);
+        }
+        gm->SetMissionInfo(missionindex, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+    }
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshQuest();
+        hub->RefreshFleetenergy();
+    }
+    eng::PlayerPrefs::SetInt("TOTALAP", 0);
+
+    // 9. Pre-battle bonus cards and the first wave.
+    if (Cell(head, "BUFFALIM") && IntCell(head, "BUFFALIM") == 2 && gm) {
+        eng::Ref<eng::GameObject> bonus = gm->ShowBonuseffect2(2, 1, {});
+        while (bonus) co_await eng::NextFrame();
+        ApplySavedBuffs(operatorindex);
+        co_await eng::NextFrame();
+    }
+    if (const std::vector<int32_t> cards = UsedBuffCards(usebuffcount, usebuffitem); !cards.empty() && gm) {
+        eng::Ref<eng::GameObject> bonus = gm->ShowBonuseffect2(3, static_cast<int32_t>(cards.size()), cards);
+        while (bonus) co_await eng::NextFrame();
+        ApplySavedBuffs(operatorindex);
+        co_await eng::NextFrame();
+    }
+    if (gm) gm->ISWAVING(true);
+    StartCoroutine(CoStartWhenLoaded(), "CoStartWhenLoaded");
+    StartPickupEvent(missionindex);  // the gold rush (index divisible by 5) or the coin shower (ending in 7)
+    if (m_bGoblinpending) {
+        m_bGoblinwave = true;
+        m_bGoblinpending = false;
+        m_iGoldway = 0;
+        StartCoroutine(CoStartWave(), "CoStartWave");
+    }
+    co_return true;
+}
+
+void csWaveManager::ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec) {
+    m_hashAlivemonsters.clear();
+    m_iActivecount = 0;
+    m_fMydamage = 0;
+    m_iBossdamagecount = 0;
+    m_bOneshot = true;
+    m_lpHeldtimeline.reset();
+    m_lpBosswavefile = nullptr;
+    m_iMission = missionindex;
+    m_bResurrected = false;
+    m_bQuickstart = false;
+    m_iEventindex = 1;
+    m_iBattlekey = rec.m_iBattleserial;
+    m_bGoblinpending = rec.m_iGoblin == 1;
+    m_bGoblinwave = false;
+    m_iGoldway = 0;
+    m_bSubwave = false;
+}

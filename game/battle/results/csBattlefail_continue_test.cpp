@@ -1,0 +1,141 @@
+// The fail screen's continue against the fake server: paid by an item or an advert, refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
+#include "game/battle/BattleStepTest.h"
+#include "game/battle/MissionNetTest.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+class csBattlefailContinue : public battlestep::BattleStep, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleStep::SetUp();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        Link(user);
+        Hero();
+        team.m_Operators = operators;
+        user->m_Myteams[0] = team;
+        gm->m_iMissionindex = 23;
+        gm->MissionFail(0, "wave11", 1, nullptr);
+        screen = gm->m_objBattlefail.get();
+        ASSERT_NE(screen, nullptr);
+        fail = screen->GetComponent<csBattlefail>();
+    }
+    void TearDown() override {
+        Unlink();
+        BattleStep::TearDown();
+    }
+
+    std::vector<std::string> Popups() const { return missionnet::Popups(canvas); }
+    static std::string Today() { return "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"); }
+
+    static PacketEntry Success(int32_t item, int32_t adverts) {
+        ZGS_MISSION_CONTINUE_SUCC_U rec;
+        rec.m_iMissionindex = 23;
+        rec.m_arrItem[0].m_iItemindex = item;
+        rec.m_arrItem[0].m_iCount = 1;
+        rec.m_iAdvercount = adverts;
+        return testkit::Reply(ZGSProtocol::ZGS_MISSION_CONTINUE_SUCC_U, rec);
+    }
+    static PacketEntry Refusal(int32_t result) {
+        ZGS_MISSION_CONTINUE_FAIL_U rec;
+        rec.m_iResult = result;
+        return testkit::Reply(ZGSProtocol::ZGS_MISSION_CONTINUE_FAIL_U, rec);
+    }
+
+    eng::GameObject* screen = nullptr;
+    csBattlefail* fail = nullptr;
+    testkit::Stepper step{battlestep::kStep};
+};
+
+TEST_F(csBattlefailContinue, AContinueIsAskedOfTheServerAndItsSuccessRevivesTheFleetOnce) {
+    struct Case {
+        const char* name;
+        bool advert;
+        int32_t flag;  // the advert flag sent
+        int32_t itemsafter;
+    };
+    for (const Case c : {Case{"paid with an item", false, 0, 1}, Case{"paid by an advert", true, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        if (!screen) {
+            gm->MissionFail(0, "wave11", 1, nullptr);
+            screen = gm->m_objBattlefail.get();
+            ASSERT_NE(screen, nullptr);
+            fail = screen->GetComponent<csBattlefail>();
+        }
+        user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+        mode->resurrections = 0;
+        const size_t before = Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size();
+        Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {Success(c.advert ? 0 : 11, 2)});
+        eng::Ref<eng::GameObject> held = screen;
+        if (c.advert)
+            eng::SendMessage(screen, "OnAdRewarded", true);
+        else
+            fail->OnClickedContinue();
+        fail->OnClickedContinue();  // a second press while the first is under way sends nothing
+        ASSERT_TRUE(StepUntil(step, [&] { return held.get() == nullptr; }));
+        const auto sent = Sent(ZGSProtocol::ZGS_MISSION_CONTINUE);
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(Field(sent.back(), 8), 23);
+        EXPECT_EQ(Field(sent.back(), 12), c.flag);
+        EXPECT_EQ(mode->resurrections, 1);
+        EXPECT_EQ(user->m_hashMyitems.at(11).m_iCount, c.itemsafter);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(Today(), -1), 2);
+        EXPECT_EQ(loading->showCount(), 0);
+        screen = nullptr;
+    }
+}
+
+TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater) {
+    struct Case {
+        int32_t result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "이어하기 아이템이 더 이상없습니다.\n전투결산으로 진행합니다."},
+        {2, "더 이상 이어할 수 없습니다.\n전투결산으로 진행합니다."},
+        {7, "시스템 오류입니다. 잠시 후 다시 시도하세요."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        if (!screen) {
+            gm->MissionFail(0, "wave11", 1, nullptr);
+            screen = gm->m_objBattlefail.get();
+            fail = screen->GetComponent<csBattlefail>();
+        }
+        for (int i = canvas->childCount() - 1; i >= 0; --i)
+            if (canvas->GetChild(i)->GetComponent<csMessagePopup>())
+                eng::DestroyImmediate(canvas->GetChild(i));
+        user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+        mode->endbattlefails = 0;
+        Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {Refusal(c.result)});
+        eng::Ref<eng::GameObject> held = screen;
+        fail->OnClickedContinue();
+        ASSERT_TRUE(StepUntil(step, [&] { return !Popups().empty(); }));
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
+        EXPECT_EQ(mode->endbattlefails, 0);
+        step.RunFor(1.5f);
+        EXPECT_EQ(mode->endbattlefails, 0);
+        fail->OnClickedContinue();  // no second try once refused
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return held.get() == nullptr; }, 200));
+        EXPECT_EQ(mode->endbattlefails, 1);
+        EXPECT_EQ(mode->resurrections, 0);
+        EXPECT_EQ(user->m_hashMyitems.at(11).m_iCount, 2);
+        screen = nullptr;
+    }
+    EXPECT_EQ(Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size(), 3u);
+}
+
+}  // namespace
