@@ -144,6 +144,8 @@ public:
     // The trail's drift after it reached x.
     static float NextGoldrushWay(float way, float x);
     static int32_t GoldwayAdd(int32_t gold, int32_t amount);
+    // A test button: five pieces of the moi-war gold fly to the origin.
+    void OnClickedGoldtest();
     std::vector<eng::Ref<eng::GameObject>> m_lpGoldtrail, m_lpGoldbonus;  // the gold rush's pickups
     // ---- end of mission waves, failure, resume, buffs, gold ----
 };
