@@ -300,7 +300,7 @@ TEST_F(BossTest, KilledAloneItEndsThroughItsOwnAnimationOnce) {
 }
 
 TEST_F(BossTest, InTheLastWaveTheBattleEndTakesOver) {
-    manager->m_bLastwave = true;
+    gold->m_iWaveindex = gold->m_iTotalwavecount = 3;  // the last wave runs
     csBossmonster* b = Spawn();
     Settle(b);
     eng::Ref<eng::GameObject> obj(b->gameObject());

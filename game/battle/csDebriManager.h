@@ -14,6 +14,8 @@ class ObjectTemplate;
 class Transform;
 }  // namespace eng
 
+struct ZGS_DEBRIWAR_START_SUCC_U;
+
 class csDebriManager : public csTutorialManager {
 public:
     // ---- fields, in declaration order ----
@@ -42,6 +44,27 @@ public:
 
 protected:
     eng::Task CoStartDebri();
+    // The start reply arrived: the battle is set up and its start task runs.
+    void OnDebriStarted(int32_t mission, const ZGS_DEBRIWAR_START_SUCC_U& rec);
+    // The "debriwar" file's lines; false (logged) when it cannot be read.
+    bool ReadDebrilines(std::deque<jsDebriline>& lines);
     eng::Task CoDebriGenerator();
     eng::Task CoDeadHeroDebri();
+
+    // ---- the generator's state, one run per battle ----
+    void BeginDebriline();
+    // One frame of the current line; false once the line's time is up.
+    bool StepDebriline(float dt);
+    void BuildColumn(float x, float width);
+    void DropPickups(float from, float to, float dt);
+    void SpawnLineMonster();
+    void CleanDebris(float herox);
+    bool InHole(float y, float width) const;
+    std::array<float, 3> m_arrWay{};       // lane centres (y)
+    std::array<int32_t, 3> m_arrWaydir{};  // lane drift directions
+    float m_fTunnel = 20.f;                // tunnel width of mode 0
+    float m_fCursor = 0.f;                 // x up to which columns exist
+    float m_fNextmonster = 0.f;
+    int32_t m_iMonstercounter = 0;
+    float m_fLinetimer = 0.f;
 };

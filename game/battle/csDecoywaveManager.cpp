@@ -14,6 +14,7 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
         co_await csMoiwaveManager::CoNextWave(star, monsterindex, bosskill, kill);
         co_return;
     }
+    Answering("csDecoywaveManager", "CoNextWave");
 }
 
 eng::Task csDecoywaveManager::CoShowTimeline(jsTimeline row, int32_t level, csWaverow wave) {
@@ -21,21 +22,27 @@ eng::Task csDecoywaveManager::CoShowTimeline(jsTimeline row, int32_t level, csWa
         co_await csMoiwaveManager::CoShowTimeline(row, level, std::move(wave));
         co_return;
     }
+    Answering("csDecoywaveManager", "CoShowTimeline");
 }
 
 void csDecoywaveManager::WarpComplete() {
     // Its own part of type 3 comes first; the wave start below serves it too.
+    if (m_iBattletype == 3) Answering("csDecoywaveManager", "WarpComplete");
     csMoiwaveManager::WarpComplete();
 }
 
 bool csDecoywaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
     if (m_iBattletype != 3) return csMoiwaveManager::CheckNextTimelineManager(kill);
+    Answering("csDecoywaveManager", "CheckNextTimelineManager");
     return false;
 }
 
-void csDecoywaveManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord /*kill*/) {}
+void csDecoywaveManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord /*kill*/) {
+    Answering("csDecoywaveManager", "WaveCleared");
+}
 
 csWaverow csDecoywaveManager::NextWavefile(csWaverow finished) {
     if (m_iBattletype != 3) return csMoiwaveManager::NextWavefile(std::move(finished));
+    Answering("csDecoywaveManager", "NextWavefile");
     return nullptr;
 }

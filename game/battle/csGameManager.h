@@ -63,11 +63,11 @@ public:
     eng::Ref<eng::GameObject> m_HPManager;         // parent of the units' HUD bars
     float m_fWavemonstergrow = 0;                  // monster growth of the loaded wave
     float m_fWavemonsterhp = 0;                    // monster HP factor of the loaded wave
-    bool m_bLastwave = false;
-    bool m_bOneshot = true;  // the mode layer's one-shot flag, kept here until the modes are built
+    bool m_bLastwave = false;                      // answers ISLASTWAVE while no mode component is present
+    bool m_bOneshot = true;                        // answers ISONESHOT while no mode component is present
     float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
     virtual float WAVEMONSTERHP() const { return m_fWavemonsterhp; }
-    virtual bool ISLASTWAVE() const { return m_bLastwave; }
+    virtual bool ISLASTWAVE() const;  // the mode's (csGameManager_chain.cpp)
     // Boss gauges by the timeline row's unique index, filled at battle start.
     std::map<int32_t, eng::Ref<csBossgauge>> m_dicBossgauge;
     // None when the row has no gauge.
@@ -128,10 +128,10 @@ public:
                                                eng::GameObject* start, int32_t indexinrow, bool bosswave,
                                                float extrahp);
 
-    // ---- the mode layer's, reached through the battle manager until the modes are built ----
-    virtual bool ISONESHOT() const { return m_bOneshot; }
-    virtual void ISONESHOT(bool value) { m_bOneshot = value; }
-    virtual void PlusBossdamagecount() {}
+    // ---- the mode's battle statistics, reached through the battle manager (csGameManager_chain.cpp) ----
+    virtual bool ISONESHOT() const;
+    virtual void ISONESHOT(bool value);
+    virtual void PlusBossdamagecount();
 
 private:
     std::vector<csMissile*> m_lpMissilescratch;  // reused so the step allocates nothing

@@ -1,7 +1,9 @@
 // PvP-solo layer: the battle statistics, the general start task and kill step.
 #include "game/battle/csPvpManager.h"
 
+#include "engine/core/Time.h"
 #include "game/battle/csGameManager.h"
+#include "game/data/csJsondatas.h"
 
 void csPvpManager::PlusBossdamagecount() { ++m_iBossdamagecount; }
 
@@ -28,10 +30,12 @@ void csPvpManager::Startpvp() {
 
 void csPvpManager::ShowStriker() {
     if (m_iBattletype != 4) return csDebriManager::ShowStriker();
+    Answering("csPvpManager", "ShowStriker");
 }
 
 bool csPvpManager::DeadHero(csHero* hero, csCharacter* killer, float wavetime) {
     if (m_iBattletype != 4 || m_bDecided) return csDebriManager::DeadHero(hero, killer, wavetime);
+    Answering("csPvpManager", "DeadHero");
     m_bDecided = true;
     return true;
 }
@@ -41,30 +45,121 @@ eng::Task csPvpManager::CoStartWhenLoaded() {
         co_await csDebriManager::CoStartWhenLoaded();
         co_return;
     }
+    Answering("csPvpManager", "CoStartWhenLoaded");
     co_await CoStartWhenLoadedGeneral();
 }
 
 void csPvpManager::StrikerActiveskill() {
     if (m_iBattletype != 4) return csDebriManager::StrikerActiveskill();
+    Answering("csPvpManager", "StrikerActiveskill");
 }
 
+// The general kill step: count the kill off, move the timeline on, find the
+// final boss, end the wave.
 bool csPvpManager::CheckNextTimelineManager(const csKillrecord& kill) {
     if (m_iBattletype == 6) return csDebriManager::CheckNextTimelineManager(kill);
+    Answering("csPvpManager", "CheckNextTimelineManager");
+    int32_t* alive = m_hashAlivemonsters.find(kill.m_iMonsterindex);
+    if (!alive) return false;
+    if (--*alive <= 0) m_hashAlivemonsters.erase(kill.m_iMonsterindex);
+
+    bool bosskill = false;
+    if (m_lpCurwavefile && m_lpCurwavefile->BOSSWAVECHECK >= 1) {
+        for (const jsTimeline& row : m_arrCurtimelines)
+            if (row.MONSTERINDEX == kill.m_iMonsterindex) {
+                bosskill = row.ISBOSS == 1;
+                break;
+            }
+    }
+    csGameManager* gm = GM();
+    int32_t started = 0;
+    if (m_hashAlivemonsters.empty() && !bosskill && gm && gm->ISWAVING()) {
+        ++m_iEventindex;
+        started = ShowTimelineEvent(m_iEventindex);
+    }
+    bool finalboss = bosskill;
+    if (bosskill) {
+        for (const jsTimeline& row : m_arrCurtimelines)
+            if (row.ISBOSS == 1 && row.UNIQINDEX != kill.m_iTimelineindex &&
+                m_hashAlivemonsters.at(row.MONSTERINDEX) > 0) {
+                finalboss = false;
+                break;
+            }
+    }
+    if (!(gm && gm->ISWAVING())) return finalboss;
+    if (finalboss || (started == 0 && m_hashAlivemonsters.empty() && !m_bFeverwave)) {
+        gm->ISWAVING(false);
+        m_hashAlivemonsters.clear();
+        WaveCleared(gm->GetStarCount(), true, kill);
+    }
+    return finalboss;
+}
+
+eng::Vector3 csPvpManager::GetCenterpos() {
+    Answering("csPvpManager", "GetCenterpos");
+    return {};
+}
+
+void csPvpManager::Timeoutdamage() { Answering("csPvpManager", "Timeoutdamage"); }
+
+void csPvpManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord /*kill*/) {
+    Answering("csPvpManager", "WaveCleared");
+}
+
+void csPvpManager::AlluserApup(int32_t /*amount*/) { Answering("csPvpManager", "AlluserApup"); }
+
+bool csPvpManager::ISALLDEAD() {
+    Answering("csPvpManager", "ISALLDEAD");
     return false;
 }
 
-eng::Vector3 csPvpManager::GetCenterpos() { return {}; }
-
-void csPvpManager::Timeoutdamage() {}
-
-void csPvpManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord /*kill*/) {}
-
-void csPvpManager::AlluserApup(int32_t /*amount*/) {}
-
-bool csPvpManager::ISALLDEAD() { return false; }
-
 eng::Task csPvpManager::CoEndpvpgame(bool /*win*/, eng::Vector3 /*position*/, csIngameSetting* /*setting*/) {
+    Answering("csPvpManager", "CoEndpvpgame");
     co_return;
 }
 
-eng::Task csPvpManager::CoStartWhenLoadedGeneral() { co_return; }
+// The start of every battle type but the tutorial and the debris war: banner,
+// then the clock and the first timeline event. (The friend story before some
+// missions comes with the story dialog.)
+eng::Task csPvpManager::CoStartWhenLoadedGeneral() {
+    co_await eng::WaitUntil([] {
+        const csJsondatas* data = csJsondatas::INSTANCE.get();
+        return data && data->m_bLoadComplete;
+    });
+    ShowWaveBanner(0.f);
+    if (csGameManager* gm = GM()) gm->ISGAMETIMING(true);
+    ShowTimelineEvent(m_iEventindex);
+}
+
+bool csPvpManager::ShowWaveBanner(float extrahp) {
+    csGameManager* gm = GM();
+    const csWaverow wave = m_lpCurwavefile;
+    if (!gm || !wave) return false;
+    const jsWave* file = wave->FILENAME ? ReadWavefile(*wave->FILENAME) : nullptr;
+    int32_t monsters = 0;
+    m_arrBannerbossrows.clear();
+    if (file && file->TIMELINES) {
+        for (const jsTimeline& row : *file->TIMELINES) {
+            monsters += row.SHOWCOUNT * std::max(1, row.DANGLECOUNT);
+            if (wave->BOSSWAVECHECK > 0 && row.ISBOSS == 1) m_arrBannerbossrows.push_back(row);
+        }
+    }
+    return gm->ShowBattleStart(BannerName(), m_iMission, m_iWaveindex, monsters, m_iTotalwavecount,
+                               wave->BOSSWAVECHECK > 0, wave->BOSSINDEX, wave->BASICMONSTERLEVEL,
+                               file ? file->MAPSIZE : 0.f, m_iBattletype, &m_arrBannerbossrows, extrahp,
+                               wave->ISSAVESHIP, wave->SAVESHIPTIME, "");
+}
+
+std::string csPvpManager::BannerName() const {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (!data) return {};
+    const auto it = data->m_hashMissionCsvs.find(m_iMission);
+    if (it == data->m_hashMissionCsvs.end() || it->second.empty() || !it->second.front()) return {};
+    const auto name = it->second.front()->find("NAME");
+    if (name == it->second.front()->end()) return {};
+    std::string text = name->second;
+    for (const std::string_view cut : {std::string_view("MISSION "), std::string_view("TUTORIAL ")})
+        for (size_t at = text.find(cut); at != std::string::npos; at = text.find(cut, at))
+            text.erase(at, cut.size());
+    return text;
+}

@@ -4,6 +4,7 @@
 // start task and kill step serve every type no other layer keeps.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/battle/csDebriManager.h"
 
@@ -57,4 +58,11 @@ public:
 
 protected:
     eng::Task CoStartWhenLoadedGeneral();
+    // The battle-start banner of the current wave row; what ShowBattleStart answered.
+    bool ShowWaveBanner(float extrahp);
+    // The mission's name from the missions table, without "MISSION " and "TUTORIAL ".
+    std::string BannerName() const;
+
+private:
+    std::vector<jsTimeline> m_arrBannerbossrows;  // kept between waves: no allocation per banner
 };

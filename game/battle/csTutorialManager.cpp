@@ -3,6 +3,7 @@
 
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/data/csJsondatas.h"
 
 csTutorialManager::csTutorialManager() {
     m_arrCurtimelines.reserve(32);
@@ -24,29 +25,44 @@ std::string csTutorialManager::WAVEFILENAME() const {
     return m_lpCurwavefile && m_lpCurwavefile->FILENAME ? *m_lpCurwavefile->FILENAME : std::string();
 }
 
+// Advances the tutorial to its next step (the tutorial's steps come with its battle).
 eng::Task csTutorialManager::CoNextWave(int32_t /*star*/, int32_t /*monsterindex*/, bool /*bosskill*/,
                                         csKillrecord /*kill*/) {
-    co_return;
-}
-
-eng::Task csTutorialManager::CoShowTimeline(jsTimeline /*row*/, int32_t /*level*/, csWaverow /*wave*/) {
-    co_return;
+    Answering("csTutorialManager", "CoNextWave");
+    co_await eng::WaitSeconds(1.f);
 }
 
 void csTutorialManager::ShowStriker() {
+    Answering("csTutorialManager", "ShowStriker");
     if (csGameManager* gm = GM()) gm->ShowStriker(m_iBattletype == 6);
 }
 
+// A tutorial cannot be lost: the fleet is revived at the red mask.
 bool csTutorialManager::DeadHero(csHero* /*hero*/, csCharacter* /*killer*/, float /*wavetime*/) {
-    return false;
+    Answering("csTutorialManager", "DeadHero");
+    if (m_iBattletype != 6) return false;
+    if (csGameManager* gm = GM()) {
+        gm->Resurrection(nullptr, 0.0, 0, nullptr, false, 0, 0);
+        csHero* hero = gm->HERO();
+        const eng::GameObject* mask = gm->m_objRedmask.get();
+        if (hero && mask) hero->transform()->SetPosition(mask->transform()->position());
+    }
+    return true;
 }
 
-eng::Task csTutorialManager::CoStartWhenLoaded() { co_return; }
+eng::Task csTutorialManager::CoStartWhenLoaded() {
+    Answering("csTutorialManager", "CoStartWhenLoaded");
+    co_await eng::WaitUntil([] {
+        const csJsondatas* data = csJsondatas::INSTANCE.get();
+        return data && data->m_bLoadComplete;
+    });
+    if (csGameManager* gm = GM()) gm->ISGAMETIMING(true);
+    ShowTimelineEvent(m_iEventindex);
+}
 
-void csTutorialManager::StrikerActiveskill() {}
+void csTutorialManager::StrikerActiveskill() { Answering("csTutorialManager", "StrikerActiveskill"); }
 
-void csTutorialManager::WarpComplete() {}
-
-bool csTutorialManager::CheckNextTimelineManager(const csKillrecord& /*kill*/) { return false; }
+// The tutorial's warp-complete step comes with its battle.
+void csTutorialManager::WarpComplete() { Answering("csTutorialManager", "WarpComplete"); }
 
 void csTutorialManager::StartTutorial(int32_t /*tutorialindex*/) { m_iBattletype = 6; }

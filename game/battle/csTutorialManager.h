@@ -97,6 +97,8 @@ public:
     void PreloadMonster(int32_t monsterindex);
 
 protected:
+    // Told by the layer that takes a call of the chain (tests follow the hand-down through it).
+    virtual void Answering(const char* /*layer*/, const char* /*operation*/) {}
     // The deciphered text of a wave asset; false (with the reason) when the bundle lacks it.
     virtual bool ReadWavetext(std::string_view name, std::string& text, std::string& error);
     csGameManager* GM() const;

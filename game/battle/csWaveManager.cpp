@@ -34,6 +34,7 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool bos
         co_await csDecoywaveManager::CoNextWave(star, monsterindex, bosskill, kill);
         co_return;
     }
+    Answering("csWaveManager", "CoNextWave");
 }
 
 void csWaveManager::Start() {

@@ -101,10 +101,10 @@ public:
     static int32_t TodaysAdvertcount();
     static int32_t NextReconnectdelay(int32_t delay);
     // OK of a refused start: back to the lobby's fleet-energy screen.
-    void OnFailmission();
+    virtual void OnFailmission();
     // OK of a refused resume: back to the lobby.
     void OnFailrestart();
-    void ShowReconnectPopup();
+    virtual void ShowReconnectPopup();
     void OnClickedReconnect();
     eng::Task CoAutoReconnect();
     eng::Task CoReconnect();

@@ -86,6 +86,7 @@ void csWaveManager::EatBuffIcon(int32_t operatorindex, int32_t cardtype, int32_t
 }
 
 void csWaveManager::ApplySavedBuffs(int32_t operatorindex) {
+    Answering("csWaveManager", "ApplySavedBuffs");
     csGameManager* gm = csGameManager::INSTANCE.get();
     csUserManager* user = csUserManager::INSTANCE.get();
     if (!gm || !user) return;

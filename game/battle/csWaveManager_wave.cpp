@@ -43,6 +43,7 @@ void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) 
         csDecoywaveManager::WaveCleared(star, bosskill, kill);
         return;
     }
+    Answering("csWaveManager", "WaveCleared");
     csGameManager* gm = GM();
     if (m_arrWavefiles.empty()) {
         // The boss row handed out after the queue ran dry was cleared: the mission is complete,
@@ -94,6 +95,7 @@ void csWaveManager::WarpComplete() {
         csDecoywaveManager::WarpComplete();
         return;
     }
+    Answering("csWaveManager", "WarpComplete");
     csGameManager* gm = GM();
     csHero* hero = gm ? gm->HERO() : nullptr;
     eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), gm ? gm->TOTALAP() : 0);
@@ -123,6 +125,7 @@ eng::Task csWaveManager::CoWarpComplete() {
 }
 
 eng::Task csWaveManager::CoStartWave() {
+    Answering("csWaveManager", "CoStartWave");
     if (m_bGoblinwave) {
         m_bGoblinwave = false;
         m_iGoldway = 0;
@@ -198,6 +201,7 @@ eng::Task csWaveManager::CoSpawnGoblinRow(jsTimeline row, int32_t level) {
 
 bool csWaveManager::CheckNextTimelineManager(const csKillrecord& kill) {
     if (!m_bGoblinwave) return csDecoywaveManager::CheckNextTimelineManager(kill);
+    Answering("csWaveManager", "CheckNextTimelineManager");
     const int32_t* alive = m_hashAlivemonsters.find(kill.m_iMonsterindex);
     if (!alive) return false;
     const int32_t left = *alive - 1;
