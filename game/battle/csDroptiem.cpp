@@ -83,7 +83,7 @@ void csDroptiem::FixedUpdate() {
     }
     if (eng::GameObject* target = m_objTarget.get())
         mover->SetFinishpos(target->transform()->position());  // home on the moving ship
-    else
+    else if (!m_bFreeflight)
         eng::Destroy(gameObject());
 }
 

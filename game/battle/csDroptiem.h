@@ -25,6 +25,7 @@ public:
     eng::Vector3 m_vDirection{};            // unit vector of the fly-out
     bool m_bFinish = false;                 // the fly-out is over
     bool m_bEat = false;                    // to be pulled to the pull target
+    bool m_bFreeflight = false;             // its Bezier flight has no target (a coin-shower coin)
     eng::Ref<eng::GameObject> m_objTarget;  // pull target, normally the hero ship
     float m_fTime = 0;                      // seconds on the ground
     float m_fLimittime = 0;                 // removed on the ground after this long; 0 never

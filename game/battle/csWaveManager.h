@@ -111,10 +111,10 @@ public:
     static int32_t TodaysAdvertcount();
     static int32_t NextReconnectdelay(int32_t delay);
     // OK of a refused start: back to the lobby's fleet-energy screen.
-    void OnFailmission();
+    virtual void OnFailmission();
     // OK of a refused resume: back to the lobby.
     void OnFailrestart();
-    void ShowReconnectPopup();
+    virtual void ShowReconnectPopup();
     void OnClickedReconnect();
     eng::Task CoAutoReconnect();
     eng::Task CoReconnect();
@@ -154,6 +154,8 @@ public:
     // The trail's drift after it reached x.
     static float NextGoldrushWay(float way, float x);
     static int32_t GoldwayAdd(int32_t gold, int32_t amount);
+    // A test button: five pieces of the moi-war gold fly to the origin.
+    void OnClickedGoldtest();
     std::vector<eng::Ref<eng::GameObject>> m_lpGoldtrail, m_lpGoldbonus;  // the gold rush's pickups
     // ---- end of mission waves, failure, resume, buffs, gold ----
 

@@ -220,6 +220,7 @@ eng::Task csWaveManager::CoCoinShower() {
             if (q > 0.f) {
                 const eng::Vector3 p1 = start + b * eng::Random::Range(0.f, 2.5f * r);
                 const eng::Vector3 p2 = p1 + c * eng::Random::Range(0.f, 2.5f * r);
+                if (auto* drop = coin->GetComponent<csDroptiem>()) drop->m_bFreeflight = true;
                 csBeziermove* move = coin->GetComponent<csBeziermove>();
                 if (!move) move = coin->AddComponent<csBeziermove>();
                 move->InitBezier(start, p1, p2, finish, 1.f, 0.15f / q);
@@ -232,5 +233,18 @@ eng::Task csWaveManager::CoCoinShower() {
             co_await eng::WaitSeconds(0.07f * q);
         else
             co_await eng::NextFrame();
+    }
+}
+
+void csWaveManager::OnClickedGoldtest() {
+    const eng::ObjectTemplate* tmpl = m_objGold.get();
+    if (!tmpl) return;
+    for (int i = 0; i < 5; ++i) {
+        const eng::Vector3 at = RandomDirection() * eng::Random::Range(0.f, 20.f);
+        eng::GameObject* obj = eng::Instantiate(tmpl, nullptr, at);
+        if (!obj) continue;
+        csBeziermove* move = obj->GetComponent<csBeziermove>();
+        if (!move) move = obj->AddComponent<csBeziermove>();
+        move->InitBezier(at, eng::Vector3{}, 20.f, 1.5f);
     }
 }

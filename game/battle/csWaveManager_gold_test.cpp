@@ -1,6 +1,7 @@
 // Goblin gold, the gold rush and the coin shower.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,85 @@ TEST_F(csWaveManagerGold, TheGoldRushTrailTurnsBackPastTenEitherWay) {
     for (const Case c : {Case{1.f, 10.5f, -1.f}, Case{1.f, 10.f, 1.f}, Case{1.f, -12.f, 1.f},
                          Case{-1.f, -10.5f, 1.f}, Case{-1.f, -10.f, -1.f}, Case{-1.f, 12.f, -1.f}})
         EXPECT_EQ(csWaveManager::NextGoldrushWay(c.way, c.x), c.next) << c.way << " at " << c.x;
+}
+
+TEST_F(csWaveManagerGold, TheMissionIndexPicksTheGoldRushTheApRushOrTheCoinShower) {
+    Hero();
+    gm->m_objRedmask = eng::GameObject::Create("Redmask");
+    gm->m_objRedmask->transform()->SetLocalScale({4.f, 4.f, 1.f});
+    struct Case {
+        int32_t mission;
+        bool gold, ap;
+    };
+    for (const Case c : {Case{10, true, false}, Case{15, false, true}, Case{17, true, false},
+                         Case{12, false, false}, Case{13, false, false}}) {
+        SCOPED_TRACE(c.mission);
+        layer->StopAllCoroutines();
+        ClearDrops();
+        layer->m_arrWavefiles = {std::make_shared<jsWavefile>(), std::make_shared<jsWavefile>()};
+        layer->m_lpCurwavefile = layer->m_arrWavefiles.front();
+        layer->StartPickupEvent(c.mission);
+        step.Step(2);
+        int gold = 0, ap = 0;
+        const eng::GameObject* items = gm->m_ItemManager.get();
+        for (int i = 0; i < items->childCount(); ++i) {
+            if (items->GetChild(i)->CompareTag("AP")) ++ap;
+            if (items->GetChild(i)->name().find("Gold") != std::string::npos) ++gold;
+        }
+        EXPECT_EQ(gold > 0, c.gold);
+        EXPECT_EQ(ap > 0, c.ap);
+    }
+}
+
+TEST_F(csWaveManagerGold, TheGoldRushEndsAtTheFirstBossWaveLeavingNothingBehind) {
+    Hero();
+    eng::Resources::RegisterTemplate("Prefabs/UI/Pieces/GoldRush_arrow", [](eng::GameObject* p) {
+        return eng::GameObject::CreateUI("Arrow", p);
+    });
+    eng::Resources::RegisterTemplate(
+        "Fx/SineVFX/TopDownEffects/Scenes/Redzone_square",
+        [](eng::GameObject* p) { return eng::GameObject::Create("Redzone", p); });
+    gm->m_btnOption = eng::GameObject::CreateUI("Option", canvas);
+    const auto row = std::make_shared<jsWavefile>();
+    layer->m_arrWavefiles = {row, std::make_shared<jsWavefile>()};
+    layer->m_lpCurwavefile = row;
+    layer->StartPickupEvent(20);
+    step.Step(1);
+    eng::Ref<eng::GameObject> redzone = eng::GameObject::Find("Redzone(Clone)");
+    ASSERT_TRUE(redzone);
+    // Placed 45 behind the ship, it creeps up after it.
+    EXPECT_GT(redzone->transform()->position().y, -45.f);
+    EXPECT_LT(redzone->transform()->position().y, -44.8f);
+    // The trail is laid ahead of the ship, 30 deep, one piece every 6.
+    EXPECT_EQ(Drops().size(), 5u);
+    gm->HERO()->ISREDZONE(true);
+    row->BOSSWAVECHECK = 1;
+    step.Step(2);
+    EXPECT_FALSE(redzone);
+    EXPECT_FALSE(gm->HERO()->ISREDZONE());
+    EXPECT_EQ(eng::GameObject::Find("Arrow(Clone)"), nullptr);
+}
+
+TEST_F(csWaveManagerGold, TheCoinShowerWaitsLongerTheMoreWavesAreQueued) {
+    Hero();
+    gm->m_objRedmask = eng::GameObject::Create("Redmask");
+    const auto row = std::make_shared<jsWavefile>();
+    layer->m_lpCurwavefile = row;
+    // No queued wave: a coin each frame, landed at once.
+    layer->m_arrWavefiles.clear();
+    layer->StartCoroutine(layer->CoCoinShower(), "CoCoinShower");
+    step.Step(4);
+    EXPECT_EQ(Drops().size(), 5u);
+    layer->StopAllCoroutines();
+    // Two queued waves: 0.14 s between coins.
+    ClearDrops();
+    layer->m_arrWavefiles = {row, std::make_shared<jsWavefile>()};
+    layer->StartCoroutine(layer->CoCoinShower(), "CoCoinShower");
+    step.RunFor(0.3f);
+    EXPECT_EQ(Drops().size(), 3u);
+    row->BOSSWAVECHECK = 1;
+    step.RunFor(0.5f);
+    EXPECT_EQ(Drops().size(), 3u);
 }
 
 }  // namespace

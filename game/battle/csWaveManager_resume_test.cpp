@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleSetupTest.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
 #include "game/battle/csWaveManager.h"
@@ -203,6 +204,81 @@ TEST_F(csWaveManagerResume, WithoutAConnectionTheRestartIsRetriedAfterACountdown
     const auto sent = Sent(ZGSProtocol::ZGS_WAVE_RESTART);
     EXPECT_EQ(Field(sent[0], 8), 21);
     ASSERT_TRUE(StepUntil(step, [&] { return loading->showCount() == 0; }));
+}
+
+// The resume on the set-up fixture, where the battle can be built.
+class csWaveManagerResumeBattle : public setuptest::BattleSetup, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleSetup::SetUp();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        Link(user);
+        layer = eng::GameObject::Create("WaveManager", ingame)->AddComponent<csWaveManager>();
+        battle->m_WaveManager = layer->gameObject();
+        csNavigator::CURRENT = &nav;
+        user->m_Myteams[0].m_Spaceship.m_iSpaceshipindex = kShip;
+        user->m_Myteams[0].m_Spaceship.m_iLevel = kShiplevel;
+    }
+    void TearDown() override {
+        Unlink();
+        BattleSetup::TearDown();
+    }
+    csWaveManager* layer = nullptr;
+};
+
+TEST_F(csWaveManagerResumeBattle, TheSavedWaveIsRebuiltWithTheUpgradesAndStartsThroughTheWarp) {
+    csRowlist rows = Mission(21, 5, 5);
+    for (const char* cell : {"FATIGUE", "ELEMENT", "BGIMAGE"}) {
+        auto first = std::make_shared<csTablerow>(*rows.front());
+        (*first)[cell] = "1";
+        rows.front() = first;
+    }
+    data->m_hashMissionCsvs[21] = rows;
+    eng::PlayerPrefs::SetInt("77.GAMING.MISSIONINDEX", 21);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.WAVE"), 3);
+    eng::PlayerPrefs::SetString(csResumeSnapshot::Key("GAMING.WAVEFILE"), "wave211");
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFCOUNT"), 2);
+    const std::pair<int32_t, int32_t> saved[] = {{14, 1}, {12, 9}};  // kind, operator
+    for (int32_t n = 1; n <= 2; ++n) {
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.INDEX", n), saved[n - 1].first);
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA1", n), saved[n - 1].second);
+        eng::PlayerPrefs::SetBool(csResumeSnapshot::Key("GAMING.BUFFDATA.DATA2", n), true);
+    }
+    // What an earlier battle on the component left behind.
+    layer->m_arrOperatorbuffs = {{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}, {4, 4, 4}}};
+    layer->m_bGoblinwave = true;
+    layer->m_iBattletype = 4;
+
+    ZGS_WAVE_RESTART_SUCC_U reply;
+    reply.m_iBattleserial = 4444;
+    reply.m_iRevived = 1;
+    Script(ZGSProtocol::ZGS_WAVE_RESTART, {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U, reply)});
+    layer->RestartMission();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->ISGAMETIMING() && layer->m_iBattlekey == 4444; }, 600));
+
+    const auto sent = Sent(ZGSProtocol::ZGS_WAVE_RESTART);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Field(sent[0], 8), 21);
+    EXPECT_EQ(layer->m_iBattletype, 1);
+    EXPECT_EQ(layer->m_iMission, 21);
+    EXPECT_TRUE(layer->m_bResurrected);  // a further fall offers no continue
+    EXPECT_TRUE(layer->m_bQuickstart);
+    EXPECT_FALSE(layer->m_bGoblinwave);
+    EXPECT_FALSE(layer->m_bWavecompletedisplay);
+    EXPECT_EQ(layer->m_iWaveindex, 3);
+    EXPECT_EQ(layer->m_iTotalwavecount, 5);
+    std::vector<std::string> queue;
+    for (const csWaverow& w : layer->m_arrWavefiles) queue.push_back(w->FILENAME.value_or(""));
+    EXPECT_EQ(queue, (std::vector<std::string>{"wave213", "wave214"}));
+    ASSERT_TRUE(layer->m_lpBosswavefile);
+    EXPECT_EQ(layer->m_lpBosswavefile->FILENAME, "wave215");
+    EXPECT_EQ(layer->m_lpCurwavefile, layer->m_arrWavefiles.front());
+    // Only the upgrade of a team operator counts, from an empty grid.
+    EXPECT_EQ(layer->m_arrOperatorbuffs, (std::array<std::array<int32_t, 3>, 4>{{{0, 0, 1}, {}, {}, {}}}));
+    EXPECT_NE(battle->HERO(), nullptr);
+    EXPECT_EQ(loading->showCount(), 0);
 }
 
 }  // namespace
