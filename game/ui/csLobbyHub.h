@@ -80,6 +80,18 @@ public:
     virtual eng::GameObject* Starteffect() { return nullptr; }
     // Redraws the fleet-energy gauges (the open briefing's fleet bar among them).
     virtual void RefreshFleetenergy() {}
+    // ---- the mission briefing and what it opens ----
+    // Replaces the lobby's briefing by a new one showing the mission (none without its template).
+    virtual eng::GameObject* ShowStartMissioninfo(int32_t /*mission*/) { return nullptr; }
+    // The lobby's briefing while it exists, else none.
+    virtual eng::GameObject* StartMissioninfo() { return nullptr; }
+    // The fleet-energy screen and the fleet team setting of a team, each hiding the opener.
+    virtual void ShowFleetenergyView(eng::GameObject* /*opener*/) {}
+    virtual void ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) {}
+    // True while the lobby's dated notice popup is shown (the tutorial waits for it).
+    virtual bool IsAdverpopupShown() { return false; }
+    // The paid missions, from the open level on.
+    virtual void OnClickedPaidmission() {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -164,6 +164,16 @@ public:
     bool Battlestart(int32_t mission, int32_t firstmode, int32_t secondmode,
                      const std::array<int32_t, 4>& buffs) override;
     eng::GameObject* Starteffect() override { return m_objStarteffect.get(); }
+    eng::Ref<eng::ObjectTemplate> m_pfStartMissioninfo;  // the briefing
+    eng::Ref<eng::ObjectTemplate> m_pfPaidmissionView;
+    eng::Ref<eng::GameObject> m_Adverpopup;  // the dated notice popup, may be absent
+    eng::GameObject* ShowStartMissioninfo(int32_t mission) override;
+    eng::GameObject* StartMissioninfo() override;
+    void ShowFleetenergyView(eng::GameObject* opener) override;
+    void ShowBattleshipSetting(int32_t team, eng::GameObject* opener) override;
+    bool IsAdverpopupShown() override;
+    void OnClickedPaidmission() override;
+    void RefreshMypaidmission() {}
 
 private:
     eng::Task CoPrepare();

@@ -10,8 +10,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/mission/csAutoalimpopup.h"
 #include "game/screens/mission/csBuffsaleView.h"
 #include "game/screens/mission/csDropitemsPopup.h"
+#include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
@@ -19,6 +22,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTeamsetting.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -193,9 +197,112 @@ GameObject* BuildSweepClear(GameObject* parent) {
     return b;
 }
 
+// A reward slot: its image and shortcut, the obtained mark (child 0) and the count (child 1).
+GameObject* RewardSlot(const csTreeBuilder& b, const std::string& name) {
+    csTreeBuilder slot = b.Node(name);
+    slot.Add<eng::Image>();
+    slot.Add<csItemshortcut>();
+    Hidden(slot.Node("Get"));
+    csTreeBuilder count = slot.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    return slot;
+}
+
+GameObject* ToggleButton(const csTreeBuilder& b, const char* name, void (csMissioninfo::*fn)()) {
+    csTreeBuilder button = b.At(b.Button(name, fn)->gameObject());
+    Hidden(button.Node("disable"));
+    return button;
+}
+
+// The briefing; the start screen object is a second briefing inside it, without one of its own.
+GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool withStartobject) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, name);
+    auto* view = b.Target<csMissioninfo>();
+    view->m_strChapternum = b.Label("Chapternum");
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strMissionnum2 = b.Label("Missionnum2");
+    view->m_strWavecount = b.Label("Wavecount");
+    view->m_strBosscount = b.Label("Bosscount");
+    view->m_imgElemental = b.Image("Elemental");
+    view->m_imgElementaltag = b.Image("Elementaltag");
+    view->m_objClear = Hidden(b.Node("Clear"));
+    view->m_objCombatnow = Hidden(b.Node("Combatnow"));
+    view->Chaptermap = b.Image("Chaptermap");
+    csTreeBuilder modes = b.Node("Missionmode");
+    for (const char* m : {"Normal", "Ace", "Legend"}) modes.Node(m);
+    view->m_objMissionmode = modes.obj();
+    csTreeBuilder left = b.Node("Firstclear");
+    for (size_t i = 0; i < view->m_objLeftItems.size(); ++i)
+        view->m_objLeftItems[i] = RewardSlot(left, "Item" + std::to_string(i));
+    csTreeBuilder right = b.Node("Drops");
+    for (size_t i = 0; i < view->m_objRightItems.size(); ++i)
+        view->m_objRightItems[i] = RewardSlot(right, "Item" + std::to_string(i));
+    csTreeBuilder milestone = b.Node("Milestone");
+    Hidden(milestone.Node("Mark").Node("Get"));
+    view->m_objMilestoneitem = Hidden(milestone);
+    view->m_tfNemoparent = b.Node("Nemos").obj();
+    view->m_pfNemo = Template(csMissioninfo::kDotTemplatePath);
+    view->m_btnLeft = b.Button("Left", &csMissioninfo::OnClickedLeft)->gameObject();
+    view->m_btnRight = b.Button("Right", &csMissioninfo::OnClickedRight)->gameObject();
+    view->m_btnSweep = ToggleButton(b, "Sweep", &csMissioninfo::OnClickedSweep);
+    view->m_btnAutomode = ToggleButton(b, "Automode", &csMissioninfo::OnClickedAutomode);
+    view->m_btnLoopplay = ToggleButton(b, "Loopplay", &csMissioninfo::OnClickedLoopplay);
+    view->m_btn2xspeed = ToggleButton(b, "2xspeed", &csMissioninfo::OnClicked2xspeed);
+    view->m_btnEconomy = ToggleButton(b, "Economy", &csMissioninfo::OnClickedEconomy);
+    view->m_objPremium = Hidden(b.Node("Premium"));
+    view->m_objStrikerPremium = Hidden(b.Node("StrikerPremium"));
+    b.Button("Allitems", &csMissioninfo::OnClickedAllitems);
+    b.Button("Startbattle", &csMissioninfo::OnClickedStartbattle);
+    b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
+    b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
+    b.Button("Exit", &csMissioninfo::OnClickedExit);
+    view->m_pfDropitemspopup = Template(csDropitemsPopup::kTemplatePath);
+    view->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
+    view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
+    view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
+    view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
+    if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+    // The team's figures come from the spaceship screens' panel when its template exists.
+    if (const eng::ObjectTemplate* status = Template("Prefabs/UI/Pieces/TotalStatus"))
+        view->m_Totalstatus = eng::Instantiate(status, b);
+    if (withStartobject)
+        view->m_objStartMissioninfo = Hidden(BuildMissioninfoTree(b, "Startmissioninfo", false));
+    return b;
+}
+
+GameObject* BuildMissioninfo(GameObject* parent) {
+    return BuildMissioninfoTree(parent, "StartMissioninfo", true);
+}
+
+GameObject* BuildMissionnemo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Missionnemo");
+    b.Add<eng::Image>();
+    return b;
+}
+
+GameObject* BuildFleetwarningbox(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Fleetwarningbox");
+    b.Add<eng::Image>();
+    b.Node("Icon");
+    b.Label("Text");
+    return b;
+}
+
+GameObject* BuildAutoalimpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Autoalimpopup");
+    auto* popup = b.Target<csAutoalimpopup>();
+    popup->m_tglDonotagain = b.Toggle("Donotagain", &csAutoalimpopup::OnToggled);
+    b.Button("Confirm", &csAutoalimpopup::OnClickedConfirm);
+    return b;
+}
+
 }  // namespace
 
 void RegisterMissionTemplates() {
+    csUITemplates::Register(csMissioninfo::kDotTemplatePath, BuildMissionnemo);
+    csUITemplates::Register(csMissioninfo::kWarningTemplatePath, BuildFleetwarningbox);
+    csUITemplates::Register(csAutoalimpopup::kTemplatePath, BuildAutoalimpopup);
     csUITemplates::Register(csSweepClear::kRowTemplatePath, BuildSweepmissionitems);
     csUITemplates::Register(csSweepClear::kCellTemplatePath, BuildSweepgameitem);
     csUITemplates::Register(csSweepClear::kGlowTemplatePath, BuildSweepglow);
@@ -205,4 +312,5 @@ void RegisterMissionTemplates() {
     csUITemplates::Register(csMissionstartButton::kTemplatePath, BuildMissionstartButton);
     csUITemplates::Register(csDropitemsPopup::kCellTemplatePath, BuildDropitem);
     csUITemplates::Register(csDropitemsPopup::kTemplatePath, BuildDropitemsPopup);
+    csUITemplates::Register(csMissioninfo::kTemplatePath, BuildMissioninfo);
 }
