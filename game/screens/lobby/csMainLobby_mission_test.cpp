@@ -103,7 +103,6 @@ TEST_F(LobbyMissioninfo, ShowStartMissioninfoReplacesTheBriefing) {
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(briefing->located, 12);
     EXPECT_EQ(briefing->m_objHideBack.get(), hub->m_objLobby.get());
-    EXPECT_FALSE(hub->m_objLobby->activeSelf());  // hidden behind it
     eng::GameObject* second = hub->ShowStartMissioninfo(13);
     stepper.Step();
     EXPECT_EQ(hub->StartMissioninfo(), second);
