@@ -16,6 +16,8 @@
 #include "game/screens/mission/csDropitemsPopup.h"
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csMissionstartButton.h"
+#include "game/screens/mission/csPaidmissionView.h"
+#include "game/screens/mission/csPaidmissionitem.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/ui/csHoldrelay.h"
@@ -297,9 +299,50 @@ GameObject* BuildAutoalimpopup(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildPaidmissionView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "PaidmissionView");
+    auto* view = b.Target<csPaidmissionView>();
+    csTreeBuilder tabs = b.Node("Leftmenu");
+    tabs.Node("Placeholder");  // stays behind the tabs
+    view->m_tfLeftmenuparent = tabs.obj();
+    view->m_pfLeftmenu = Template("Prefabs/UI/Libraryleftmenu");
+    csTreeBuilder rows = b.Node("Rows");
+    rows.Add<eng::ScrollRect>()->SetVertical(true);
+    view->m_tfPaidmissionparent = rows.Node("Viewport").Node("Content").obj();
+    view->m_pfPaidmissionitem = Template(csPaidmissionitem::kTemplatePath);
+    view->m_objDisable = Hidden(b.Node("Disable"));
+    view->m_Itembig =
+        Hidden(b.At(b.Button("Itembig", &csPaidmissionView::OnClickedMarketitem)->gameObject()));
+    view->m_strBannertext = b.Label("Banner");
+    b.Button("Exit", &csPaidmissionView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildPaidmissionitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Paidmissionitem");
+    auto* item = b.Target<csPaidmissionitem>();
+    csTreeBuilder cell = b.Node("Gameitem");
+    cell.Add<csItemshortcut>();
+    cell.Image("Item");
+    csTreeBuilder count = cell.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    item->m_objGameitem = cell.obj();
+    item->m_strTitle = b.Label("Title");
+    item->m_sldProgress = b.Node("Progress").Add<eng::Slider>();
+    item->m_objRecvedback = Hidden(b.Node("Recvedback"));
+    csTreeBuilder button = b.At(b.Button("Reward", &csPaidmissionitem::OnClickedRecv)->gameObject());
+    Hidden(button.Node("Complete"));
+    Hidden(button.Node("Disable"));
+    item->m_btnReward = button.obj();
+    return b;
+}
+
 }  // namespace
 
 void RegisterMissionTemplates() {
+    csUITemplates::Register(csPaidmissionitem::kTemplatePath, BuildPaidmissionitem);
+    csUITemplates::Register(csPaidmissionView::kTemplatePath, BuildPaidmissionView);
     csUITemplates::Register(csMissioninfo::kDotTemplatePath, BuildMissionnemo);
     csUITemplates::Register(csMissioninfo::kWarningTemplatePath, BuildFleetwarningbox);
     csUITemplates::Register(csAutoalimpopup::kTemplatePath, BuildAutoalimpopup);
