@@ -18,6 +18,7 @@
 #include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/mission/csPaidmissionitem.h"
+#include "game/screens/mission/csStartMoiwarinfo.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/ui/csHoldrelay.h"
@@ -338,9 +339,41 @@ GameObject* BuildPaidmissionitem(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildStartMoiwarinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "StartMoiwarinfo");
+    auto* view = b.Target<csStartMoiwarinfo>();
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strWavecount = b.Label("Wavecount");
+    view->m_strChance = b.Label("Chance");
+    view->m_strBosscount = b.Label("Bosscount");
+    csTreeBuilder rewards = b.Node("Rewards");
+    for (size_t i = 0; i < view->m_Rewardicons.size(); ++i) {
+        csTreeBuilder icon = rewards.Node("Reward" + std::to_string(i));
+        icon.Add<eng::Image>();
+        icon.Add<csItemshortcut>();
+        icon.Node("Count").Label("Text");
+        view->m_Rewardicons[i] = Hidden(icon);
+    }
+    if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+    const auto toggle = [&](const char* name, void (csStartMoiwarinfo::*fn)()) {
+        csTreeBuilder button = b.At(b.Button(name, fn)->gameObject());
+        Hidden(button.Node("disable"));
+        return button.obj();
+    };
+    view->m_btnAutomode = toggle("Automode", &csStartMoiwarinfo::OnClickedAutomode);
+    view->m_btnLoopplay = toggle("Loopplay", &csStartMoiwarinfo::OnClickedLoopplay);
+    view->m_btn2xspeed = toggle("2xspeed", &csStartMoiwarinfo::OnClicked2xspeed);
+    view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
+    b.Button("Startbattle", &csStartMoiwarinfo::OnClickedStartbattle);
+    b.Button("TeamSetting", &csStartMoiwarinfo::OnClickedTeamSetting);
+    b.Button("Exit", &csStartMoiwarinfo::OnClickedExit);
+    return b;
+}
+
 }  // namespace
 
 void RegisterMissionTemplates() {
+    csUITemplates::Register(csStartMoiwarinfo::kTemplatePath, BuildStartMoiwarinfo);
     csUITemplates::Register(csPaidmissionitem::kTemplatePath, BuildPaidmissionitem);
     csUITemplates::Register(csPaidmissionView::kTemplatePath, BuildPaidmissionView);
     csUITemplates::Register(csMissioninfo::kDotTemplatePath, BuildMissionnemo);
