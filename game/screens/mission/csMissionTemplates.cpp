@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/mission/csAutoalimpopup.h"
+#include "game/screens/mission/csAutomodeinfo.h"
 #include "game/screens/mission/csBuffsaleView.h"
 #include "game/screens/mission/csDropitemsPopup.h"
 #include "game/screens/mission/csMissioninfo.h"
@@ -23,6 +24,7 @@
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTeamsetting.h"
@@ -370,9 +372,58 @@ GameObject* BuildStartMoiwarinfo(GameObject* parent) {
     return b;
 }
 
+// A received item cell: icon (child 0), frame (child 1) and count badge (child 2).
+GameObject* BuildAutomodeitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeitem");
+    b.Add<csItem>();
+    b.Image("Icon");
+    b.Node("Frame");
+    csTreeBuilder badge = b.Node("Count");
+    badge.Label("Text");
+    Hidden(badge);
+    return b;
+}
+
+GameObject* BuildAutomodeparts(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeparts");
+    csPartsicon::Build(b);
+    return b;
+}
+
+GameObject* BuildAutomodeinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeinfo");
+    auto* view = b.Target<csAutomodeinfo>();
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strWavenum = b.Label("Wavenum");
+    view->m_strTime = b.Label("Time");
+    view->m_strGold = b.Label("Gold");
+    view->m_strTotalGold = b.Label("TotalGold");
+    view->m_strRecvrate1 = b.Label("Recvrate1");
+    view->m_strRecvrate2 = b.Label("Recvrate2");
+    csTreeBuilder modes = b.Node("Automodes");
+    view->m_objAutomodes.push_back(modes.Node("Title").obj());
+    csTreeBuilder mode = modes.Node("Mode");
+    mode.Node("Flagged");
+    Hidden(mode.Node("Plain"));
+    view->m_objAutomodes.push_back(mode.obj());
+    view->m_objRecvinfo = b.Node("Recvinfo").obj();
+    view->m_tfItemparent = b.Node("Items").obj();
+    view->m_pfGameitem = Template(csAutomodeinfo::kItemTemplatePath);
+    view->m_pfPartsitem = Template(csAutomodeinfo::kPartsTemplatePath);
+    view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
+    view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
+    b.Button("Exit", &csAutomodeinfo::OnClickedExit);
+    b.Button("Setting", &csAutomodeinfo::OnClickedSetting);
+    b.Button("Stop", &csAutomodeinfo::InitAutomode);
+    return b;
+}
+
 }  // namespace
 
 void RegisterMissionTemplates() {
+    csUITemplates::Register(csAutomodeinfo::kItemTemplatePath, BuildAutomodeitem);
+    csUITemplates::Register(csAutomodeinfo::kPartsTemplatePath, BuildAutomodeparts);
+    csUITemplates::Register(csAutomodeinfo::kTemplatePath, BuildAutomodeinfo);
     csUITemplates::Register(csStartMoiwarinfo::kTemplatePath, BuildStartMoiwarinfo);
     csUITemplates::Register(csPaidmissionitem::kTemplatePath, BuildPaidmissionitem);
     csUITemplates::Register(csPaidmissionView::kTemplatePath, BuildPaidmissionView);
