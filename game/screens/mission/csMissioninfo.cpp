@@ -508,12 +508,9 @@ void csMissioninfo::OnClickedExit() {
 }
 
 void csMissioninfo::TutorialHook() {
-    csNavigator* nav = csNavigator::CURRENT;
-    if (nav == nullptr) return;
-    if (const csLobbyHub* hub = csLobbyHub::CURRENT; hub && const_cast<csLobbyHub*>(hub)->IsAdverpopupShown())
-        return;
-    const std::string key = ToggleKey(csPrefkeys::TUTORIALINDEX);
-    const int32_t step = eng::PlayerPrefs::GetInt(key, 10000);
+    if (csNavigator::CURRENT == nullptr) return;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT; hub && hub->IsAdverpopupShown()) return;
+    const int32_t step = eng::PlayerPrefs::GetInt(ToggleKey(csPrefkeys::TUTORIALINDEX), 10000);
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (step != kTutorialStep || db == nullptr || db->IsTutorialMissionResult(step)) return;
     StartCoroutine(CoStartTutorial(step), "CoStartTutorial");

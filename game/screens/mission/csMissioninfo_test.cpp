@@ -306,4 +306,22 @@ TEST_F(Missioninfo, SweepOnlyOfClearedAndStartFillsTheStartObject) {
     EXPECT_EQ(start->m_iChapterindex, 1);
 }
 
+TEST_F(Missioninfo, TutorialStepTwelveStartsAFrameAfterShowing) {
+    struct Case {
+        int step;
+        bool started;
+    };
+    for (const Case c : {Case{50012, true}, Case{50011, false}}) {
+        SCOPED_TRACE(c.step);
+        navigator.tutorials.clear();
+        SetKey(csPrefkeys::TUTORIALINDEX, c.step);
+        csMissioninfo* view = Open(9, 6);
+        view->gameObject()->SetActive(false);
+        view->gameObject()->SetActive(true);
+        EXPECT_TRUE(navigator.tutorials.empty());
+        stepper.Step(2);
+        EXPECT_EQ(navigator.tutorials, c.started ? std::vector<int32_t>{50012} : std::vector<int32_t>{});
+    }
+}
+
 }  // namespace
