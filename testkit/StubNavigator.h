@@ -37,6 +37,11 @@ public:
     };
     BattleArgs battle;  // the last mission start's arguments
     void BattleStart(bool) override { calls.push_back("BattleStart"); }
+    void MoiwarStart(int32_t stageindex) override {
+        calls.push_back("MoiwarStart");
+        moiwarstage = stageindex;
+    }
+    int32_t moiwarstage = 0;  // the last moi-war start's stage
     void BattleRestart() override { calls.push_back("BattleRestart"); }
     void Decoystart(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("Decoystart"); }
     void Abyssstart(int32_t, int32_t) override { calls.push_back("Abyssstart"); }

@@ -9,8 +9,8 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/battle/csAutomodeinfo.h"
 #include "game/battle/csGameManager.h"
+#include "game/ui/csAutomodeclock.h"
 
 void csEconomyback::InitEconomyback() {
     m_bTouch = false;
@@ -32,7 +32,7 @@ eng::Task csEconomyback::CoEconomytime() {
     double last = eng::Time::eng_time;
     while (true) {
         const csGameManager* gm = csGameManager::INSTANCE.get();
-        csAutomodeinfo* info = gm ? gm->m_Automodeinfo.get() : nullptr;
+        csAutomodeclock* info = gm ? gm->m_Automodeinfo.get() : nullptr;
         double elapsed = 0;
         if (info != nullptr) {
             elapsed = info->AUTOSTARTTIME();

@@ -20,8 +20,9 @@
 #include "game/data/jsBattlerecords.h"
 #include "game/data/jsUnitrecords.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/ui/csAutomodeBattle.h"
 
-class csAutomodeinfo;
+class csAutomodeclock;
 class csBuffIcon;
 class csMissile;
 class csDroptiem;
@@ -53,8 +54,9 @@ using csMagnettable = std::vector<csMagnetcatch>;
 class csCharacter;
 class csWorm;
 
-class csGameManager : public csHeroManager {
+class csGameManager : public csHeroManager, public csAutomodeBattle {
 public:
+    bool IsHeroAlive() const override;  // for the auto-repeat panel
     inline static eng::Ref<csGameManager> INSTANCE;
 
     eng::Ref<csHero> m_Decoyhero;
@@ -260,7 +262,7 @@ private:
 public:
     eng::Ref<eng::GameObject> m_btnOption;            // the HUD's settings button
     eng::Ref<eng::ObjectTemplate> m_pfIngameSetting;  // none: the registered panel template
-    eng::Ref<csAutomodeinfo> m_Automodeinfo;
+    eng::Ref<csAutomodeclock> m_Automodeinfo;
     // Opens the settings panel, paused, while the clock runs and the button shows.
     void OnClickedSetting();
     // Re-applies the play settings when the panel closes; the HUD set-up fills it in.

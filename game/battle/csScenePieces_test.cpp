@@ -23,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
-#include "game/battle/csAutomodeinfo.h"
 #include "game/battle/csBackground.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csBattlestart.h"
@@ -34,6 +33,7 @@
 #include "game/battle/csRedzonemask.h"
 #include "game/battle/csSceneTemplates.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csSpeech.h"
 #include "testkit/EngineTest.h"
@@ -262,7 +262,7 @@ TEST_F(ScenePiecesTest, TheOverlayClockShowsHoursMinutesAndSeconds) {
 }
 
 TEST_F(ScenePiecesTest, TheOverlayKeepsAHiddenAutoModeClockGoing) {
-    auto* info = eng::GameObject::Create("Automodeinfo")->AddComponent<csAutomodeinfo>();
+    auto* info = eng::GameObject::Create("Automodeinfo")->AddComponent<csAutomodeclock>();
     gm->m_Automodeinfo = info;
     info->AUTOSTARTTIME(3725.4);
     auto* overlay = Make<csEconomyback>(kEconomybackTemplate);

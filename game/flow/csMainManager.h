@@ -142,6 +142,13 @@ private:
     eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
     eng::Task CoGotoLibrary();
     eng::Task CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record);
+    // ---- the mission map (csMainManager_mission.cpp) ----
+public:
+    // Closes every lobby screen, then shows the world map.
+    void GotoMissionmap2(bool ismission);
+
+private:
+    eng::Task CoGotoMissionmap2(bool ismission);
 
     // The chat news of the user manager and the chat client.
     std::array<eng::Subscription, 6> m_ChatNews;

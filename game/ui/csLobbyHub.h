@@ -130,6 +130,16 @@ public:
     virtual void OnClickedFleetenergy() {}
     // Moves the world map to the chapter of the next mission.
     virtual void SetCurrentChapter(int32_t /*chapter*/, int32_t /*mode*/, int32_t /*value*/, bool /*flag*/) {}
+    // ---- the mission briefing and what it opens ----
+    // Replaces the lobby's briefing by a new one showing the mission (none without its template).
+    virtual eng::GameObject* ShowStartMissioninfo(int32_t /*mission*/) { return nullptr; }
+    // The lobby's briefing while it exists, else none.
+    virtual eng::GameObject* StartMissioninfo() { return nullptr; }
+    // The fleet-energy screen and the fleet team setting of a team, each hiding the opener.
+    virtual void ShowFleetenergyView(eng::GameObject* /*opener*/) {}
+    virtual void ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) {}
+    // The paid missions, from the open level on.
+    virtual void OnClickedPaidmission() {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

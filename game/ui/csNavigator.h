@@ -26,6 +26,8 @@ public:
     virtual void BattleStart(int32_t missionindex, int32_t usebuffcount,
                              const std::array<int32_t, 4>& usebuffitem, bool isdebris, bool iseconomy) = 0;
     virtual void BattleStart(bool isdebris) = 0;
+    // Starts the moi-war stage with team 0 (the controller's battle start with the moi-war flag).
+    virtual void MoiwarStart(int32_t /*stageindex*/) {}
     virtual void BattleRestart() = 0;
     virtual void Decoystart(int32_t uniqindex, int32_t tilecenterindex, int32_t missionindex,
                             int32_t mosungkey) = 0;

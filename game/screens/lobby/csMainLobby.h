@@ -159,12 +159,21 @@ public:
         "전투에는 배틀쉽이 필요합니다.\nTEAM 1의 배틀쉽 슬롯에 보유한 배틀쉽을 배치해주세요.";
     static constexpr const char* kNoOperator =
         "전투에는 오퍼레이터가 필요합니다.\nTEAM 1의 무기슬롯에 보유한 오퍼레이터를 배치해주세요.";
-    static constexpr const char* kHealingOperator = "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.";
+    static constexpr const char* kHealingOperator =
+        "팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.";
     eng::Ref<eng::GameObject> m_objStarteffect;  // the game-start effect
     eng::Ref<eng::GameObject> m_objGamestart;    // carries the game-start bar (its buffs clear on a refresh)
     bool Battlestart(int32_t mission, int32_t firstmode, int32_t secondmode,
                      const std::array<int32_t, 4>& buffs) override;
     eng::GameObject* Starteffect() override { return m_objStarteffect.get(); }
+    eng::Ref<eng::ObjectTemplate> m_pfStartMissioninfo;  // the briefing
+    eng::Ref<eng::ObjectTemplate> m_pfPaidmissionView;
+    eng::GameObject* ShowStartMissioninfo(int32_t mission) override;
+    eng::GameObject* StartMissioninfo() override;
+    void ShowFleetenergyView(eng::GameObject* opener) override;
+    void ShowBattleshipSetting(int32_t team, eng::GameObject* opener) override;
+    void OnClickedPaidmission() override;
+    void RefreshMypaidmission() {}
 
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();

@@ -1,9 +1,66 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
+#include "game/data/csJsondatas.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csMissionbriefing.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csUIView.h"
+
+namespace {
+
+// The briefing's layout is made for a canvas 3494 units high.
+constexpr float kBriefingHeight = 3494.f;
+
+}  // namespace
+
+eng::GameObject* csMainLobby::ShowStartMissioninfo(int32_t mission) {
+    if (m_StartMissioninfo) eng::Destroy(m_StartMissioninfo->gameObject());
+    m_StartMissioninfo = nullptr;
+    if (!m_pfStartMissioninfo) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(m_pfStartMissioninfo.get(), gameObject());
+    auto* view = obj ? obj->GetComponent<csUIView>() : nullptr;
+    if (view == nullptr) return nullptr;
+    m_StartMissioninfo = eng::Ref<csUIView>(view);
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    float scale = 1.f;
+    if (const eng::GameObject* canvas = csUIView::SceneCanvas())
+        if (const eng::RectTransform* rt = canvas->rectTransform(); rt && rt->sizeDelta().y < kBriefingHeight)
+            scale = rt->sizeDelta().y / kBriefingHeight;
+    obj->transform()->SetLocalScale({scale, scale, 1.f});
+    // The lobby's content hides behind it; the lobby object itself holds the briefing.
+    eng::GameObject* back = m_objLobby.get();
+    view->m_objHideBack = back != nullptr && !obj->IsChildOf(back) ? back : nullptr;
+    obj->SetActive(true);
+    if (auto* briefing = obj->GetComponent<csMissionbriefing>())
+        briefing->GetMissionInfo(mission, nullptr, true);
+    return obj;
+}
+
+eng::GameObject* csMainLobby::StartMissioninfo() {
+    return m_StartMissioninfo ? m_StartMissioninfo->gameObject() : nullptr;
+}
+
+void csMainLobby::ShowFleetenergyView(eng::GameObject* /*opener*/) { OnClickedFleetenergy(); }
+
+void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) { OnClickedUnits(); }
+
+
+void csMainLobby::OnClickedPaidmission() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (um == nullptr || db == nullptr || !db->m_Services) return;
+    if (um->NORMALLASTMISSION() < db->m_Services->PAIDMISSIONOPENLEVEL) return;
+    eng::GameObject* obj = csUIView::OpenOnCanvas(m_pfPaidmissionView.get());
+    auto* view = obj ? obj->GetComponent<csUIView>() : nullptr;
+    if (view == nullptr) return;
+    view->m_objHideBack = gameObject();
+    obj->SetActive(true);
+    obj->SendMessage("InitRelationshipView");
+}
 
 bool csMainLobby::Battlestart(int32_t mission, int32_t firstmode, int32_t secondmode,
                               const std::array<int32_t, 4>& buffs) {

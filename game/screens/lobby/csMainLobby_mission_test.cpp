@@ -1,7 +1,11 @@
 // The lobby's mission start: its three refusals and the arguments of the battle start.
 #include <gtest/gtest.h>
 
+#include "engine/core/Messages.h"
+#include "engine/resources/Resources.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csMissionbriefing.h"
+#include "game/ui/csUIView.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -56,6 +60,69 @@ TEST_F(LobbyBattlestart, StartsWithTheBuffsAndTheModeValues) {
     EXPECT_TRUE(Popups().empty());
     const testkit::StubNavigator::BattleArgs expected{1012, 3, {1, 0, 1, 0}, false, false};
     EXPECT_EQ(navigator.battle, expected);
+}
+
+// A briefing stand-in: records the mission it was asked to find.
+struct StubBriefing : csUIView, csMissionbriefing {
+    ENG_MESSAGES(StubBriefing, ENG_MSG(InitRelationshipView))
+
+public:
+    void GetMissionInfo(int32_t mission, eng::Transform*, bool locate) override {
+        located = locate ? mission : -1;
+    }
+    void InitMissioninfo_Nonetwork(int32_t, int32_t, eng::GameObject*) override {}
+    void OnClickedStartbattle() override {}
+    void RefreshFleetbar() override {}
+    void InitRelationshipView() { ++inits; }
+    int32_t located = 0;
+    int inits = 0;
+};
+
+class LobbyMissioninfo : public LobbyBattlestart {
+protected:
+    void SetUp() override {
+        LobbyBattlestart::SetUp();
+        eng::Resources::RegisterTemplate("Prefabs/UI/TestBriefing", [](eng::GameObject* parent) {
+            eng::GameObject* obj = eng::GameObject::CreateUI("Briefing", parent);
+            obj->SetActive(false);
+            obj->AddComponent<StubBriefing>();
+            return obj;
+        });
+        tmpl = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/TestBriefing");
+        hub->m_objLobby = eng::GameObject::CreateUI("Content", lobby);
+    }
+    eng::ObjectTemplate* tmpl = nullptr;
+};
+
+TEST_F(LobbyMissioninfo, ShowStartMissioninfoReplacesTheBriefing) {
+    EXPECT_EQ(hub->ShowStartMissioninfo(12), nullptr);  // no template
+    hub->m_pfStartMissioninfo = tmpl;
+    eng::GameObject* first = hub->ShowStartMissioninfo(12);
+    ASSERT_NE(first, nullptr);
+    auto* briefing = first->GetComponent<StubBriefing>();
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(briefing->located, 12);
+    EXPECT_EQ(briefing->m_objHideBack.get(), hub->m_objLobby.get());
+    eng::GameObject* second = hub->ShowStartMissioninfo(13);
+    stepper.Step();
+    EXPECT_EQ(hub->StartMissioninfo(), second);
+    EXPECT_EQ(lobby->GetComponentsInChildren<StubBriefing>(true).size(), 1u);
+}
+
+TEST_F(LobbyMissioninfo, PaidMissionsOpenFromTheOpenLevel) {
+    auto services = std::make_shared<jsServiceArray>();
+    services->PAIDMISSIONOPENLEVEL = 20;
+    Store().m_Services = services;
+    hub->m_pfPaidmissionView = tmpl;
+    um->m_iMylastmission[0] = 19;
+    hub->OnClickedPaidmission();
+    EXPECT_EQ(canvas->GetComponentInChildren<StubBriefing>(true), nullptr);
+    um->m_iMylastmission[0] = 20;
+    hub->OnClickedPaidmission();
+    auto* view = canvas->GetComponentInChildren<StubBriefing>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->inits, 1);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -10,15 +10,24 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/mission/csAutoalimpopup.h"
+#include "game/screens/mission/csAutomodeinfo.h"
 #include "game/screens/mission/csBuffsaleView.h"
 #include "game/screens/mission/csDropitemsPopup.h"
+#include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csMissionstartButton.h"
+#include "game/screens/mission/csPaidmissionView.h"
+#include "game/screens/mission/csPaidmissionitem.h"
+#include "game/screens/mission/csStartMoiwarinfo.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTeamsetting.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -193,9 +202,234 @@ GameObject* BuildSweepClear(GameObject* parent) {
     return b;
 }
 
+// A reward slot: its image and shortcut, the obtained mark (child 0) and the count (child 1).
+GameObject* RewardSlot(const csTreeBuilder& b, const std::string& name) {
+    csTreeBuilder slot = b.Node(name);
+    slot.Add<eng::Image>();
+    slot.Add<csItemshortcut>();
+    Hidden(slot.Node("Get"));
+    csTreeBuilder count = slot.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    return slot;
+}
+
+GameObject* ToggleButton(const csTreeBuilder& b, const char* name, void (csMissioninfo::*fn)()) {
+    csTreeBuilder button = b.At(b.Button(name, fn)->gameObject());
+    Hidden(button.Node("disable"));
+    return button;
+}
+
+// The briefing; the start screen object is a second briefing inside it, without one of its own.
+GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool withStartobject) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, name);
+    auto* view = b.Target<csMissioninfo>();
+    view->m_strChapternum = b.Label("Chapternum");
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strMissionnum2 = b.Label("Missionnum2");
+    view->m_strWavecount = b.Label("Wavecount");
+    view->m_strBosscount = b.Label("Bosscount");
+    view->m_imgElemental = b.Image("Elemental");
+    view->m_imgElementaltag = b.Image("Elementaltag");
+    view->m_objClear = Hidden(b.Node("Clear"));
+    view->m_objCombatnow = Hidden(b.Node("Combatnow"));
+    view->Chaptermap = b.Image("Chaptermap");
+    csTreeBuilder modes = b.Node("Missionmode");
+    for (const char* m : {"Normal", "Ace", "Legend"}) modes.Node(m);
+    view->m_objMissionmode = modes.obj();
+    csTreeBuilder left = b.Node("Firstclear");
+    for (size_t i = 0; i < view->m_objLeftItems.size(); ++i)
+        view->m_objLeftItems[i] = RewardSlot(left, "Item" + std::to_string(i));
+    csTreeBuilder right = b.Node("Drops");
+    for (size_t i = 0; i < view->m_objRightItems.size(); ++i)
+        view->m_objRightItems[i] = RewardSlot(right, "Item" + std::to_string(i));
+    csTreeBuilder milestone = b.Node("Milestone");
+    Hidden(milestone.Node("Mark").Node("Get"));
+    view->m_objMilestoneitem = Hidden(milestone);
+    view->m_tfNemoparent = b.Node("Nemos").obj();
+    view->m_pfNemo = Template(csMissioninfo::kDotTemplatePath);
+    view->m_btnLeft = b.Button("Left", &csMissioninfo::OnClickedLeft)->gameObject();
+    view->m_btnRight = b.Button("Right", &csMissioninfo::OnClickedRight)->gameObject();
+    view->m_btnSweep = ToggleButton(b, "Sweep", &csMissioninfo::OnClickedSweep);
+    view->m_btnAutomode = ToggleButton(b, "Automode", &csMissioninfo::OnClickedAutomode);
+    view->m_btnLoopplay = ToggleButton(b, "Loopplay", &csMissioninfo::OnClickedLoopplay);
+    view->m_btn2xspeed = ToggleButton(b, "2xspeed", &csMissioninfo::OnClicked2xspeed);
+    view->m_btnEconomy = ToggleButton(b, "Economy", &csMissioninfo::OnClickedEconomy);
+    view->m_objPremium = Hidden(b.Node("Premium"));
+    view->m_objStrikerPremium = Hidden(b.Node("StrikerPremium"));
+    b.Button("Allitems", &csMissioninfo::OnClickedAllitems);
+    b.Button("Startbattle", &csMissioninfo::OnClickedStartbattle);
+    b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
+    b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
+    b.Button("Exit", &csMissioninfo::OnClickedExit);
+    view->m_pfDropitemspopup = Template(csDropitemsPopup::kTemplatePath);
+    view->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
+    view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
+    view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
+    view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
+    if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+    // The team's figures come from the spaceship screens' panel when its template exists.
+    if (const eng::ObjectTemplate* status = Template("Prefabs/UI/Pieces/TotalStatus"))
+        view->m_Totalstatus = eng::Instantiate(status, b);
+    if (withStartobject)
+        view->m_objStartMissioninfo = Hidden(BuildMissioninfoTree(b, "Startmissioninfo", false));
+    return b;
+}
+
+GameObject* BuildMissioninfo(GameObject* parent) {
+    return BuildMissioninfoTree(parent, "StartMissioninfo", true);
+}
+
+GameObject* BuildMissionnemo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Missionnemo");
+    b.Add<eng::Image>();
+    return b;
+}
+
+GameObject* BuildFleetwarningbox(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Fleetwarningbox");
+    b.Add<eng::Image>();
+    b.Node("Icon");
+    b.Label("Text");
+    return b;
+}
+
+GameObject* BuildAutoalimpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Autoalimpopup");
+    auto* popup = b.Target<csAutoalimpopup>();
+    popup->m_tglDonotagain = b.Toggle("Donotagain", &csAutoalimpopup::OnToggled);
+    b.Button("Confirm", &csAutoalimpopup::OnClickedConfirm);
+    return b;
+}
+
+GameObject* BuildPaidmissionView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "PaidmissionView");
+    auto* view = b.Target<csPaidmissionView>();
+    csTreeBuilder tabs = b.Node("Leftmenu");
+    tabs.Node("Placeholder");  // stays behind the tabs
+    view->m_tfLeftmenuparent = tabs.obj();
+    view->m_pfLeftmenu = Template("Prefabs/UI/Libraryleftmenu");
+    csTreeBuilder rows = b.Node("Rows");
+    rows.Add<eng::ScrollRect>()->SetVertical(true);
+    view->m_tfPaidmissionparent = rows.Node("Viewport").Node("Content").obj();
+    view->m_pfPaidmissionitem = Template(csPaidmissionitem::kTemplatePath);
+    view->m_objDisable = Hidden(b.Node("Disable"));
+    view->m_Itembig =
+        Hidden(b.At(b.Button("Itembig", &csPaidmissionView::OnClickedMarketitem)->gameObject()));
+    view->m_strBannertext = b.Label("Banner");
+    b.Button("Exit", &csPaidmissionView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildPaidmissionitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Paidmissionitem");
+    auto* item = b.Target<csPaidmissionitem>();
+    csTreeBuilder cell = b.Node("Gameitem");
+    cell.Add<csItemshortcut>();
+    cell.Image("Item");
+    csTreeBuilder count = cell.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    item->m_objGameitem = cell.obj();
+    item->m_strTitle = b.Label("Title");
+    item->m_sldProgress = b.Node("Progress").Add<eng::Slider>();
+    item->m_objRecvedback = Hidden(b.Node("Recvedback"));
+    csTreeBuilder button = b.At(b.Button("Reward", &csPaidmissionitem::OnClickedRecv)->gameObject());
+    Hidden(button.Node("Complete"));
+    Hidden(button.Node("Disable"));
+    item->m_btnReward = button.obj();
+    return b;
+}
+
+GameObject* BuildStartMoiwarinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "StartMoiwarinfo");
+    auto* view = b.Target<csStartMoiwarinfo>();
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strWavecount = b.Label("Wavecount");
+    view->m_strChance = b.Label("Chance");
+    view->m_strBosscount = b.Label("Bosscount");
+    csTreeBuilder rewards = b.Node("Rewards");
+    for (size_t i = 0; i < view->m_Rewardicons.size(); ++i) {
+        csTreeBuilder icon = rewards.Node("Reward" + std::to_string(i));
+        icon.Add<eng::Image>();
+        icon.Add<csItemshortcut>();
+        icon.Node("Count").Label("Text");
+        view->m_Rewardicons[i] = Hidden(icon);
+    }
+    if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+    const auto toggle = [&](const char* name, void (csStartMoiwarinfo::*fn)()) {
+        csTreeBuilder button = b.At(b.Button(name, fn)->gameObject());
+        Hidden(button.Node("disable"));
+        return button.obj();
+    };
+    view->m_btnAutomode = toggle("Automode", &csStartMoiwarinfo::OnClickedAutomode);
+    view->m_btnLoopplay = toggle("Loopplay", &csStartMoiwarinfo::OnClickedLoopplay);
+    view->m_btn2xspeed = toggle("2xspeed", &csStartMoiwarinfo::OnClicked2xspeed);
+    view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
+    b.Button("Startbattle", &csStartMoiwarinfo::OnClickedStartbattle);
+    b.Button("TeamSetting", &csStartMoiwarinfo::OnClickedTeamSetting);
+    b.Button("Exit", &csStartMoiwarinfo::OnClickedExit);
+    return b;
+}
+
+// A received item cell: icon (child 0), frame (child 1) and count badge (child 2).
+GameObject* BuildAutomodeitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeitem");
+    b.Add<csItem>();
+    b.Image("Icon");
+    b.Node("Frame");
+    csTreeBuilder badge = b.Node("Count");
+    badge.Label("Text");
+    Hidden(badge);
+    return b;
+}
+
+GameObject* BuildAutomodeparts(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeparts");
+    csPartsicon::Build(b);
+    return b;
+}
+
+GameObject* BuildAutomodeinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Automodeinfo");
+    auto* view = b.Target<csAutomodeinfo>();
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_strWavenum = b.Label("Wavenum");
+    view->m_strTime = b.Label("Time");
+    view->m_strGold = b.Label("Gold");
+    view->m_strTotalGold = b.Label("TotalGold");
+    view->m_strRecvrate1 = b.Label("Recvrate1");
+    view->m_strRecvrate2 = b.Label("Recvrate2");
+    csTreeBuilder modes = b.Node("Automodes");
+    view->m_objAutomodes.push_back(modes.Node("Title").obj());
+    csTreeBuilder mode = modes.Node("Mode");
+    mode.Node("Flagged");
+    Hidden(mode.Node("Plain"));
+    view->m_objAutomodes.push_back(mode.obj());
+    view->m_objRecvinfo = b.Node("Recvinfo").obj();
+    view->m_tfItemparent = b.Node("Items").obj();
+    view->m_pfGameitem = Template(csAutomodeinfo::kItemTemplatePath);
+    view->m_pfPartsitem = Template(csAutomodeinfo::kPartsTemplatePath);
+    view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
+    view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
+    b.Button("Exit", &csAutomodeinfo::OnClickedExit);
+    b.Button("Setting", &csAutomodeinfo::OnClickedSetting);
+    b.Button("Stop", &csAutomodeinfo::InitAutomode);
+    return b;
+}
+
 }  // namespace
 
 void RegisterMissionTemplates() {
+    csUITemplates::Register(csAutomodeinfo::kItemTemplatePath, BuildAutomodeitem);
+    csUITemplates::Register(csAutomodeinfo::kPartsTemplatePath, BuildAutomodeparts);
+    csUITemplates::Register(csAutomodeinfo::kTemplatePath, BuildAutomodeinfo);
+    csUITemplates::Register(csStartMoiwarinfo::kTemplatePath, BuildStartMoiwarinfo);
+    csUITemplates::Register(csPaidmissionitem::kTemplatePath, BuildPaidmissionitem);
+    csUITemplates::Register(csPaidmissionView::kTemplatePath, BuildPaidmissionView);
+    csUITemplates::Register(csMissioninfo::kDotTemplatePath, BuildMissionnemo);
+    csUITemplates::Register(csMissioninfo::kWarningTemplatePath, BuildFleetwarningbox);
+    csUITemplates::Register(csAutoalimpopup::kTemplatePath, BuildAutoalimpopup);
     csUITemplates::Register(csSweepClear::kRowTemplatePath, BuildSweepmissionitems);
     csUITemplates::Register(csSweepClear::kCellTemplatePath, BuildSweepgameitem);
     csUITemplates::Register(csSweepClear::kGlowTemplatePath, BuildSweepglow);
@@ -205,4 +439,5 @@ void RegisterMissionTemplates() {
     csUITemplates::Register(csMissionstartButton::kTemplatePath, BuildMissionstartButton);
     csUITemplates::Register(csDropitemsPopup::kCellTemplatePath, BuildDropitem);
     csUITemplates::Register(csDropitemsPopup::kTemplatePath, BuildDropitemsPopup);
+    csUITemplates::Register(csMissioninfo::kTemplatePath, BuildMissioninfo);
 }

@@ -17,6 +17,11 @@ void csLibraryleftmenu::InitLeftmenu(eng::GameObject* owner, int32_t index, cons
     for (const auto& alim : m_objAlims) csIcon::SetActive(alim, alert);
 }
 
+void csLibraryleftmenu::ShowSelected(bool selected) {
+    csIcon::SetActive(m_objSelected, selected);
+    csIcon::SetActive(m_objDefault, !selected);
+}
+
 void csLibraryleftmenu::OnClickedLeftmenu() {
     if (eng::GameObject* owner = m_objParent.get()) owner->SendMessage("OnClickedLeftmenu", m_iUniqindex);
 }

@@ -8,12 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/csLeftmenuTab.h"
 
 namespace eng {
 class Text;
 }
 
-class csLibraryleftmenu : public eng::Component {
+class csLibraryleftmenu : public eng::Component, public csLeftmenuTab {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Libraryleftmenu";
 
@@ -26,7 +27,8 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_objAlims;
 
     void InitLeftmenu(eng::GameObject* owner, int32_t index, const std::string& caption, bool disabled,
-                      bool alert);
+                      bool alert) override;
     void OnClickedLeftmenu();
-    int32_t UNIQINDEX() const { return m_iUniqindex; }
+    int32_t UNIQINDEX() const override { return m_iUniqindex; }
+    void ShowSelected(bool selected) override;
 };

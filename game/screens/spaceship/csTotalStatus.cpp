@@ -54,3 +54,8 @@ void csTotalStatus::InitSpaceshipStatus(std::optional<float> heroShortarmor, con
             eng::Destroy(child);
         }
 }
+
+void csTotalStatus::ShowTeamstatus(const csTeamloadout& team) {
+    InitSpaceshipStatus(std::nullopt, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
+                        team.MYPARTS(), team.MYSTRIKERS(), nullptr, false);
+}

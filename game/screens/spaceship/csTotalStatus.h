@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "game/screens/spaceship/csSpaceshipStatus.h"
+#include "game/ui/csTeamstatusPanel.h"
 
 // The figures a whole team flies with: the battleship's level table and equipment, the parts, the
 // operators' equipment and passives, the strikers and the player's bonuses, added in a fixed
 // order. It reuses the one-ship panel's figure texts.
-class csTotalStatus : public csSpaceshipStatus {
+class csTotalStatus : public csSpaceshipStatus, public csTeamstatusPanel {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Pieces/TotalStatus";
 
@@ -33,4 +34,6 @@ public:
                              const std::vector<int32_t>* strikertypes, bool strikerteam);
     using csSpaceshipStatus::InitSpaceshipStatus;
     void OnClickedStrikertype(int32_t) {}
+    // The team as it flies: no hero weapon armour, no striker types.
+    void ShowTeamstatus(const csTeamloadout& team) override;
 };

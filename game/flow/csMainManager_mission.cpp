@@ -1,0 +1,42 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/flow/csMainManager.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csLoadingManager.h"
+#include "game/ui/csSoundManager.h"
+
+void csMainManager::GotoMissionmap2(bool ismission) { StartCoroutine(CoGotoMissionmap2(ismission)); }
+
+eng::Task csMainManager::CoGotoMissionmap2(bool ismission) {
+    csLoadingManager* loading = csLoadingManager::INSTANCE.get();
+    eng::Ref<eng::GameObject> overlay = loading ? loading->ShowLoadingView() : nullptr;
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->m_bUISound = false;
+    eng::GameObject* root = LobbyRoot();
+    eng::Ref<eng::GameObject> canvas = root ? root->FindChild("Canvas") : nullptr;
+    // Screens may close themselves or open others while they go: repeat until none is left.
+    while (canvas) {
+        bool open = false;
+        for (int i = 0; i < canvas->childCount(); ++i) {
+            eng::GameObject* child = canvas->GetChild(i);
+            if (child == overlay.get() || child->name().find("Camera") != std::string::npos) continue;
+            if (child->activeSelf()) {
+                open = true;
+                child->SetActive(false);
+            }
+        }
+        if (!open) break;
+        co_await eng::NextFrame();
+    }
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->m_bUISound = true;
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) {
+        lobby->gameObject()->SetActive(true);
+        lobby->OnClickedBottommenu(0);
+        // The world map's exploration tab comes with the world map screen: ismission false
+        // opens its mission tab for now.
+        (void)ismission;
+    }
+    if (overlay)
+        if (csLoadingManager* l = csLoadingManager::INSTANCE.get()) l->HideLoadingView();
+}

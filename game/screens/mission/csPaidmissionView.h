@@ -1,0 +1,52 @@
+#pragma once
+// The paid missions of a chapter: one tab per chapter, the chapter's reward rows (claimable once
+// the normal missions reach each row's mission) and, while the chapter's pass is not owned, a
+// cover over the rows and the pass offered from the planet market.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Messages.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "game/net/PacketEntry.h"
+#include "game/ui/csUIView.h"
+
+namespace eng {
+class GameObject;
+class ObjectTemplate;
+class Text;
+}  // namespace eng
+
+class csPaidmissionView : public csUIView {
+    ENG_MESSAGES(csPaidmissionView, ENG_MSG(InitRelationshipView), ENG_MSG(OnClickedLeftmenu))
+
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/PaidmissionView";
+    static constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도해주세요.";
+    static constexpr int32_t kPassMarket = 6;
+    static constexpr int32_t kPassKey = 100000;
+
+    eng::Ref<eng::ObjectTemplate> m_pfLeftmenu;
+    eng::Ref<eng::GameObject> m_tfLeftmenuparent;
+    eng::Ref<eng::ObjectTemplate> m_pfPaidmissionitem;
+    eng::Ref<eng::GameObject> m_tfPaidmissionparent;
+    eng::Ref<eng::GameObject> m_objDisable;
+    eng::Ref<eng::GameObject> m_Itembig;  // the pass card
+    eng::Ref<eng::Text> m_strBannertext;
+    int32_t m_iSelectedchapter = 0;
+
+    void InitRelationshipView();
+    void ProcessGetMypaidmissions(std::vector<PacketEntry>& replies);
+    void OnClickedLeftmenu(int chapter);
+    void ShowChapter(int32_t chapter);
+    void OnClickedMarketitem();
+    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    void OnClickedExit() override;
+
+    static bool OwnsPass(int32_t chapter);
+
+private:
+    void DestroyRows();
+    eng::Task CoGetMypaidmissions();
+};

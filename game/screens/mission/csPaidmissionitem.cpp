@@ -1,0 +1,110 @@
+#include "game/screens/mission/csPaidmissionitem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/screens/mission/csMissionrows.h"
+#include "game/screens/mission/csPaidmissionView.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csItemshortcut.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+eng::GameObject* Named(const eng::Ref<eng::GameObject>& obj, std::string_view name) {
+    eng::Transform* t = obj ? obj->transform()->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+bool IsCrystal(int32_t item) { return item >= 509000 && item < 510000; }
+
+}  // namespace
+
+void csPaidmissionitem::InitPaidmissionitem(eng::GameObject* owner, int32_t paidindex, const csRow& row,
+                                            bool received, bool claimable) {
+    m_objOwner = owner;
+    m_Row = row;
+    m_iPaidindex = paidindex;
+    if (m_objRecvedback) m_objRecvedback->SetActive(received);
+    if (eng::GameObject* c = Named(m_btnReward, "Complete")) c->SetActive(claimable);
+    if (eng::GameObject* d = Named(m_btnReward, "Disable")) d->SetActive(!claimable);
+    if (m_sldProgress) m_sldProgress->SetValue(claimable ? 1.f : 0.f);
+    const int32_t item = missionrows::Int(missionrows::Text(row, "ITEMINDEX"));
+    const int32_t count = missionrows::Int(missionrows::Text(row, "DATA1"));
+    if (eng::GameObject* cell = m_objGameitem.get()) {
+        if (eng::GameObject* img = Named(m_objGameitem, "Item"))
+            if (auto* image = img->GetComponent<eng::Image>()) image->SetSprite(inventory::ItemSprite(item));
+        if (auto* shortcut = cell->GetComponent<csItemshortcut>(); shortcut && claimable)
+            shortcut->InitItemshortcut(item, nullptr);
+        if (eng::GameObject* countobj = Named(m_objGameitem, "Count"); countobj && count > 1) {
+            countobj->SetActive(true);
+            if (eng::Transform* t = countobj->transform()->Find("Text"))
+                if (auto* label = t->gameObject()->GetComponent<eng::Text>())
+                    label->SetText(std::to_string(count));
+        }
+    }
+    if (m_strTitle) m_strTitle->SetText(std::string(missionrows::Text(row, "TITLE_ENG")));
+}
+
+void csPaidmissionitem::OnClickedRecv() {
+    if (m_bClaiming || (m_objRecvedback && m_objRecvedback->activeSelf())) return;
+    const eng::GameObject* complete = Named(m_btnReward, "Complete");
+    if (complete == nullptr || !complete->activeSelf()) return;
+    m_bClaiming = true;
+    StartCoroutine(CoMypaidmissionsComplete(m_iPaidindex), "CoMypaidmissionsComplete");
+}
+
+eng::Task csPaidmissionitem::CoMypaidmissionsComplete(int32_t paidindex) {
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [paidindex](csNetworkManager& n) { return n.SendMypaidmissionsComplete(paidindex); },
+        [this](std::vector<PacketEntry>& replies) { ProcessMypaidmissionsComplete(replies); },
+        {.overlayFrame = true});
+    co_await request;
+    m_bClaiming = false;
+}
+
+void csPaidmissionitem::ProcessMypaidmissionsComplete(std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return;
+    const PacketEntry& r = replies.front();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U)) {
+        csMessagePopup::ShowPopup(csPaidmissionView::kFailText, false);
+        return;
+    }
+    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U)) return;
+    ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U rec;
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (!csREAD_ZGSProtocol::csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U(r.m_arrPayload, rec) || um == nullptr)
+        return;
+    // A reply without a reward credits nothing; the claim itself still went through.
+    const bool rewarded = !rec.m_arrItems.empty();
+    if (rewarded) {
+        const ZGS_MYITEM reward = rec.m_arrItems.front();
+        if (IsCrystal(reward.m_iItemindex)) {
+            const jsIteminfo* row = inventory::ItemRow(reward.m_iItemindex);
+            if (row && row->DATA21 && !row->DATA21->empty())
+                um->m_iCrystal += inventory::ParseCount(*row->DATA21) * reward.m_iCount;
+        } else if (auto it = um->m_hashMyitems.find(reward.m_iItemindex); it != um->m_hashMyitems.end()) {
+            it->second = ZGS_MYITEM{it->second.m_iItemindex, it->second.m_iCount + reward.m_iCount};
+        } else {
+            um->m_hashMyitems[reward.m_iItemindex] = reward;
+        }
+    }
+    um->m_arrPaidindexes.push_back(rec.m_iPaidindex);
+    if (m_objRecvedback) m_objRecvedback->SetActive(true);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+    if (rewarded) {
+        const csItemrecvPopup::csItems items{rec.m_arrItems.front()};
+        csItemrecvPopup::ShowItemrecvPopup(&items);
+    }
+}
