@@ -1,0 +1,126 @@
+// The templates of the growth popups the detail screen opens: batch level-up, level reset, rank-up.
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/operator/csOperatorLeveldownpopup.h"
+#include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/screens/operator/csOperatorRankuppopup.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorTemplates.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csMessageitempopup.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    GameObject* obj = tmpl != nullptr ? eng::Instantiate(tmpl, at) : nullptr;
+    if (obj == nullptr) return nullptr;
+    obj->SetName(name);
+    return obj->GetComponent<csOperatoricon>();
+}
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// The table: the two fixed ends the cells stand between.
+GameObject* Itemlist(const csTreeBuilder& at, const char* name) {
+    csTreeBuilder list = at.Node(name);
+    list.Node("TABLELEFT");
+    list.Node("TABLERIGHT");
+    return list;
+}
+
+GameObject* BuildLeveluppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
+    auto* view = b.Target<csOperatorLeveluppopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_objAlimmsg = Hidden(content.Node("Alimmsg"));
+    view->m_tfItemlist = Itemlist(content, "Itemlist");
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    csTreeBuilder levelup =
+        content.At(content.Button("Levelup", &csOperatorLeveluppopup::OnClickedLevelup)->gameObject());
+    Hidden(levelup.Node("Disabled"));
+    view->m_btnRankup = levelup;
+    content.Button("Exit", &csOperatorLeveluppopup::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildLeveldownpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveldownpopup");
+    auto* view = b.Target<csOperatorLeveldownpopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_tfRankupItemlist = content.Node("RankupItemlist");
+    view->m_tfLevelupItemlist = content.Node("LevelupItemlist");
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    view->m_strNeedcrystal = content.Label("Needcrystal");
+    content.Button("Reset", &csOperatorLeveldownpopup::OnClickedReset);
+    content.Button("Exit", &csOperatorLeveldownpopup::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildRankuppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankuppopup");
+    auto* view = b.Target<csOperatorRankuppopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_objAlimmsg = {Hidden(content.Node("Alimshort")), Hidden(content.Node("Alimenough"))};
+    view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
+    csTreeBuilder list = content.Node("Itemlist");
+    list.Node("TABLELEFT");
+    csTreeBuilder level = list.Node("LEVEL");
+    level.Label("Level");
+    level.Label("Limit");
+    list.Node("TABLERIGHT");
+    view->m_tfItemlist = list;
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    csTreeBuilder rankup =
+        content.At(content.Button("Rankup", &csOperatorRankuppopup::OnClickedRankup)->gameObject());
+    rankup.Label("Text");
+    Hidden(rankup.Node("Lock"));
+    view->m_btnRankup = rankup;
+    csTreeBuilder market = content.Node("Marketplanetitem");
+    market.Button("Buy", &csOperatorRankuppopup::OnClickedMarketplanetitem);
+    view->m_objMarketplanetitem = Hidden(market);
+    content.Button("Exit", &csOperatorRankuppopup::OnClickExit);
+    return b;
+}
+
+}  // namespace
+
+void RegisterOperatorGrowthTemplates() {
+    csUITemplates::Register(csOperatorSetting::kLeveluppopupPath, BuildLeveluppopup);
+    csUITemplates::Register(csOperatorSetting::kLeveldownpopupPath, BuildLeveldownpopup);
+    csUITemplates::Register(csOperatorSetting::kRankuppopupPath, BuildRankuppopup);
+}
