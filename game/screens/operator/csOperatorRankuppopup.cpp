@@ -162,11 +162,15 @@ void csOperatorRankuppopup::OnClickedRankup() {
 
 eng::Task csOperatorRankuppopup::CoRankup() {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
-    const std::u16string next = eng::Utf8ToUtf16(NextRank(m_Myoperator.m_strRank));
-    co_await csRequestTask::Request(
-        [myoperator, next](csNetworkManager& n) { return n.SendOperatorRankup(myoperator, next); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRankup(replies); },
-        {.overlayFrame = true, .firstOnly = true});
+    m_strSentrank = eng::Utf8ToUtf16(NextRank(m_Myoperator.m_strRank));
+    // The sender reads the rank from the popup: a text captured in a temporary lambda across
+    // the await is not safe with every compiler.
+    csRequestTask::Sender send = [this, myoperator](csNetworkManager& n) {
+        return n.SendOperatorRankup(myoperator, m_strSentrank);
+    };
+    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) { ProcessRankup(replies); };
+    co_await csRequestTask::Request(std::move(send), std::move(handle),
+                                    {.overlayFrame = true, .firstOnly = true});
 }
 
 bool csOperatorRankuppopup::ProcessRankup(std::vector<PacketEntry>& replies) {

@@ -63,6 +63,7 @@ public:
     void Start() override;
 
 private:
+    std::u16string m_strSentrank;  // the rank the running request asks for
     bool Locked() const;
     eng::Task CoRankup();
 };
