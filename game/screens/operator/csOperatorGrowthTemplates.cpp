@@ -6,9 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/screens/operator/csOperatorLeveldownpopup.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/screens/operator/csOperatorRankup.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorRankuppopup.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorTemplates.h"
+#include "game/screens/operator/csPublicEssencepopup.h"
+#include "game/screens/operator/csSkillbox.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
@@ -113,13 +117,67 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     csTreeBuilder market = content.Node("Marketplanetitem");
     market.Button("Buy", &csOperatorRankuppopup::OnClickedMarketplanetitem);
     view->m_objMarketplanetitem = Hidden(market);
+    content.Button("Details", &csOperatorRankuppopup::OnClickedDetails);
     content.Button("Exit", &csOperatorRankuppopup::OnClickExit);
+    return b;
+}
+
+template <class T>
+T* Piece(const csTreeBuilder& at, const char* path, const char* name, bool hidden) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
+    GameObject* obj = tmpl != nullptr ? eng::Instantiate(tmpl, at) : nullptr;
+    if (obj == nullptr) return nullptr;
+    obj->SetName(name);
+    if (hidden) obj->SetActive(false);
+    return obj->GetComponent<T>();
+}
+
+// A material row of the full rank-up screen: the cost cell with an exchange button.
+GameObject* BuildRankuprow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Gameicon");
+    csTreeBuilder icon = b.Node("itemicon");
+    icon.Add<eng::Image>();
+    Hidden(icon.Image("check")->gameObject());
+    csTreeBuilder count = icon.Node("Count");
+    count.Label("Text");
+    b.Label("tagname");
+    eng::Button* button = b.Button("plusbtn");
+    auto* relay = button->gameObject()->AddComponent<csRankupplus>();
+    csTreeBuilder::Bind(button->onClick, relay, &csRankupplus::OnClicked);
+    Hidden(button->gameObject());
+    return b;
+}
+
+GameObject* BuildRankup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankup");
+    auto* view = b.Target<csOperatorRankup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftBox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "LeftBox", false);
+    view->m_RightBox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "RightBox", false);
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    csTreeBuilder list = content.Node("Itemlist");
+    list.Node("TABLELEFT");
+    view->m_tfItemlist = list;
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csOperatorRankup::kRowTemplatePath);
+    csTreeBuilder essence = content.Node("Essenceicon");
+    essence.Label("tagname");
+    view->m_objEssenceicon = essence;
+    content.Button("Rankup", &csOperatorRankup::OnClickedRankup);
+    content.Button("Exit", &csOperatorRankup::OnClickedExit);
+    view->m_RankupResult =
+        Piece<csOperatorRankupResult>(b, csOperatorSetting::kRankupResultPath, "RankupResult", true);
+    view->m_PublicEssencepopup =
+        Piece<csPublicEssencepopup>(b, csPublicEssencepopup::kTemplatePath, "PublicEssencepopup", true);
+    Hidden(b);
     return b;
 }
 
 }  // namespace
 
 void RegisterOperatorGrowthTemplates() {
+    csUITemplates::Register(csOperatorRankup::kRowTemplatePath, BuildRankuprow);
+    csUITemplates::Register(csOperatorRankup::kTemplatePath, BuildRankup);
     csUITemplates::Register(csOperatorSetting::kLeveluppopupPath, BuildLeveluppopup);
     csUITemplates::Register(csOperatorSetting::kLeveldownpopupPath, BuildLeveldownpopup);
     csUITemplates::Register(csOperatorSetting::kRankuppopupPath, BuildRankuppopup);

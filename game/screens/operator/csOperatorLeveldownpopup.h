@@ -9,6 +9,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorGrowth.h"
+#include "game/screens/operator/csOperatorSetting.h"  // complete for the by-name opening
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -18,7 +19,6 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csOperatoricon;
-class csOperatorSetting;
 
 // Back to rank "C" and level 1 for crystals: before and after, the price and the client's own
 // preview of what the rank-ups and the bought levels give back. The server's reply is what counts;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorGrowth.h"
+#include "game/screens/operator/csOperatorSetting.h"  // complete for the by-name opening
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -15,7 +16,6 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csOperatoricon;
-class csOperatorSetting;
 
 // Several levels in one request: previews how many levels the gold and the rank's materials pay
 // for (up to the rank's limit), before and after, and the totals; the confirmation hands over to

@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/screens/operator/csOperatorSetting.h"  // complete for the by-name opening
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -19,7 +20,6 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csOperatoricon;
-class csOperatorSetting;
 struct jsNeeditem;
 
 // The rank-up at a rank's level limit: the operator now and after, the new limit and attack gain,
@@ -58,6 +58,8 @@ public:
     void OnClickedRankup();
     void OnClickExit();
     void OnClickedMarketplanetitem();
+    // Opens the full rank-up screen for the same operator in place of this popup.
+    void OnClickedDetails();
     // The first reply; true for the success reply that decodes.
     bool ProcessRankup(std::vector<PacketEntry>& replies);
     void Start() override;
