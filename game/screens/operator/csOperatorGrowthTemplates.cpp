@@ -3,7 +3,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/operator/csExpplusView.h"
+#include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorLeveldownpopup.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
 #include "game/screens/operator/csOperatorRankup.h"
@@ -63,6 +66,7 @@ GameObject* BuildLeveluppopup(GameObject* parent) {
         content.At(content.Button("Levelup", &csOperatorLeveluppopup::OnClickedLevelup)->gameObject());
     Hidden(levelup.Node("Disabled"));
     view->m_btnRankup = levelup;
+    content.Button("Expitems", &csOperatorLeveluppopup::OnClickedExpitems);
     content.Button("Exit", &csOperatorLeveluppopup::OnClickedExit);
     return b;
 }
@@ -173,9 +177,52 @@ GameObject* BuildRankup(GameObject* parent) {
     return b;
 }
 
+// Six cells: the item image (child 0) with "Count" and "Select", a tap and a minus button.
+GameObject* BuildExpitemrow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Expitemrow");
+    for (int32_t c = 0; c < csExpplusView::kCells; ++c) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
+        auto* item = cell.Add<csExpitemcell>();
+        csTreeBuilder icon = cell.Node("Item");
+        icon.Add<eng::Image>();
+        icon.Node("Count").Label("Text");
+        Hidden(icon.Node("Select"));
+        Hidden(icon);
+        eng::Button* tap = cell.Add<eng::Button>();
+        csTreeBuilder::Bind(tap->onClick, item, &csExpitemcell::OnTap);
+        eng::Button* minus = icon.Button("Minus");
+        csTreeBuilder::Bind(minus->onClick, item, &csExpitemcell::OnMinus);
+    }
+    return b;
+}
+
+GameObject* BuildExpplusView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "ExpplusView");
+    auto* view = b.Target<csExpplusView>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_Operatorinfo =
+        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
+    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
+    csTreeBuilder list = content.Node("Itemlist");
+    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csExpplusView::kRowTemplatePath);
+    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
+    view->m_tfItemlist = list;
+    view->m_sldNextexp = content.Node("Nextexp").Add<eng::Slider>();
+    csTreeBuilder banner = content.Node("Marketplanetitem");
+    banner.Button("Buy", &csExpplusView::OnClickedMarketplanetitem);
+    view->m_objMarketplentitem = Hidden(banner);
+    content.Button("Autocheck", &csExpplusView::OnClickedAutocheck);
+    content.Button("Itemuse", &csExpplusView::OnClickedItemuse);
+    content.Button("Exit", &csExpplusView::OnClickedExit);
+    Hidden(b);
+    return b;
+}
+
 }  // namespace
 
 void RegisterOperatorGrowthTemplates() {
+    csUITemplates::Register(csExpplusView::kRowTemplatePath, BuildExpitemrow);
+    csUITemplates::Register(csExpplusView::kTemplatePath, BuildExpplusView);
     csUITemplates::Register(csOperatorRankup::kRowTemplatePath, BuildRankuprow);
     csUITemplates::Register(csOperatorRankup::kTemplatePath, BuildRankup);
     csUITemplates::Register(csOperatorSetting::kLeveluppopupPath, BuildLeveluppopup);
