@@ -39,6 +39,7 @@
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
     RegisterInventoryTemplates();
     RegisterCommunityTemplates();
     RegisterSpaceshipTemplates();
+    RegisterFleetenergyTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

@@ -21,7 +21,7 @@ class Text;
 // the use button for chosen counts, a rewarded advert at most once an hour, the view's gauge and
 // the refill timer. Made anew by the lobby for each opening and destroyed on closing.
 class csFleetenergyView : public csUIView {
-    ENG_MESSAGES(csFleetenergyView, ENG_MSG(OnRewardedAdver))
+    ENG_MESSAGES(csFleetenergyView, ENG_MSG(OnRewardedAdver), ENG_MSG(InitFleetenergyView))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/FleetenergyView";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/device/Adverts.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -49,8 +50,8 @@ protected:
         eng::GameObject* obj = eng::Instantiate(
             eng::Resources::Load<eng::ObjectTemplate>(csFleetenergyView::kTemplatePath), canvas);
         auto* view = obj->GetComponent<csFleetenergyView>();
-        view->InitFleetenergyView();
-        stepper.Step(1);  // Start
+        eng::SendMessage(obj, "InitFleetenergyView");  // as the lobby opens it
+        stepper.Step(1);                               // Start
         return view;
     }
     static std::vector<float> Alphas(const eng::GameObject* parent, int cells) {
