@@ -42,6 +42,7 @@
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -309,6 +310,7 @@ int main(int argc, char** argv) {
     RegisterSpaceshipTemplates();
     RegisterQuestTemplates();
     RegisterMissionTemplates();
+    RegisterFleetenergyTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

@@ -56,6 +56,8 @@ struct ZGS_REROLL_PARTS_SUCC_U;
 struct ZGS_TIERUP_PARTS_SUCC_U;
 struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
 struct ZGS_OPERATOR_LEVELUP_SUCC_U;
+struct ZGS_OPERATOR_RANKUP_SUCC_U;
+struct ZGS_REFUND_OPERATOR_SUCC_U;
 struct ZGS_SET_SENIOR_OPERATOR_SUCC_U;
 struct ZGS_SPACESHIP_LEVELUP_SUCC_U;
 struct ZGS_SPACESHIP_RANKUP_SUCC_U;
@@ -326,6 +328,15 @@ public:
     // SET_SENIOR_OPERATOR_SUCC_U: the lead operator; an owned lead keeps the reply's skin. The
     // lead's record, or none.
     const ZGS_MYOPERATOR* ApplySetSeniorOperatorSucc(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
+    // OPERATOR_RANKUP_SUCC_U: gold through MYGOLD, each returned stack replaced or added, the
+    // returned operator filed under the reply's number and spread into the teams (quest counts
+    // are left alone). The filed record, or none for a number below 1.
+    const ZGS_MYOPERATOR* ApplyOperatorRankupSucc(const ZGS_OPERATOR_RANKUP_SUCC_U& rec);
+    // REFUND_OPERATOR_SUCC_U: gold and crystals, the shown operator back at rank C level 1 (only
+    // when the reply names it), the refunds added to the items (gold and item 9 only shown). The
+    // received list: the second list's entries, then the first's.
+    std::vector<ZGS_MYITEM> ApplyRefundOperatorSucc(const ZGS_REFUND_OPERATOR_SUCC_U& rec,
+                                                    const ZGS_MYOPERATOR& shown);
     // ---- the spaceship screens' replies ----
     // SPACESHIP_LEVELUP_SUCC_U / SPACESHIP_RANKUP_SUCC_U for the ship a screen shows: gold through
     // MYGOLD, the positive quest counters, each changed stack replaced or added, and the shown

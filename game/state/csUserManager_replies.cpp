@@ -163,6 +163,15 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_SET_SENIOR_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U,
                [](UM& um, const ZGS_SET_SENIOR_OPERATOR_SUCC_U& r) { um.ApplySetSeniorOperatorSucc(r); });
 
+    // ---- the operator growth popups: rank-up, level reset ----
+    t.Register(P::ZGS_OPERATOR_RANKUP_SUCC_U, G::Operator, csREAD_ZGS_OPERATOR_RANKUP_SUCC_U,
+               [](UM& um, const ZGS_OPERATOR_RANKUP_SUCC_U& r) { um.ApplyOperatorRankupSucc(r); });
+    t.Register(P::ZGS_REFUND_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_REFUND_OPERATOR_SUCC_U,
+               [](UM& um, const ZGS_REFUND_OPERATOR_SUCC_U& r) {
+                   const auto it = um.m_hashMyoperators.find(r.m_iOperator);
+                   um.ApplyRefundOperatorSucc(
+                       r, it != um.m_hashMyoperators.end() ? it->second : ZGS_MYOPERATOR{});
+               });
     // ---- the inventory: equipment dismantling ----
     t.Register(P::ZGS_DROP_OPERATOREQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U,
                [](UM& um, const ZGS_DROP_OPERATOREQUIPS_SUCC_U& r) { um.ApplyDropOperatorequipsSucc(r); });

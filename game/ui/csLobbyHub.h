@@ -136,7 +136,7 @@ public:
     // The lobby's briefing while it exists, else none.
     virtual eng::GameObject* StartMissioninfo() { return nullptr; }
     // The fleet-energy screen and the fleet team setting of a team, each hiding the opener.
-    virtual void ShowFleetenergyView(eng::GameObject* /*opener*/) {}
+    virtual eng::GameObject* ShowFleetenergyView(eng::GameObject* /*opener*/) { return nullptr; }
     virtual void ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) {}
     // The paid missions, from the open level on.
     virtual void OnClickedPaidmission() {}

@@ -118,7 +118,10 @@ void csMainLobby::RefreshLevelupSpaceship(const ZGS_MYSPACESHIP& rec) {
     m_iLastLevelupSpaceship = rec.m_iUniqindex;
 }
 
-void csMainLobby::RefreshFleetenergy() { ++m_iFleetenergyRefreshes; }
+void csMainLobby::RefreshFleetenergy() {
+    ++m_iFleetenergyRefreshes;
+    RepaintFleetenergy();
+}
 
 void csMainLobby::OnChatM(const CHS_CHAT_M& rec) {
     m_iNewchat += static_cast<int32_t>(rec.m_arrLines.size());

@@ -28,6 +28,7 @@ struct ZGS_MYSPACESHIP;
 class csLobbyeditView;
 class csOperatorView;
 class csUIView;
+class csFleetenergy;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
@@ -78,7 +79,15 @@ public:
     int32_t m_iLastLevelupSpaceship = 0;  // id of the spaceship last redrawn
     // Battleship setting and fleet energy screens (opened by their screens' owners).
     void OnClickedUnits() { ++m_iUnitsopened; }
-    void OnClickedFleetenergy() { ++m_iFleetenergyopened; }
+    void OnClickedFleetenergy() {
+        ++m_iFleetenergyopened;
+        ShowFleetenergyView(gameObject());
+    }
+    // The fleet-energy gauge and the refill view, made from its template under the scene canvas
+    // (hiding the opener while shown); none without the template (csMainLobby_fleetenergy.cpp).
+    eng::Ref<csFleetenergy> m_Fleetenergy;
+    eng::GameObject* ShowFleetenergyView(eng::GameObject* opener) override;
+    void RepaintFleetenergy();
     // The home world's screen (its owner opens it).
     void ShowMosungView() { ++m_iMosungopened; }
     int32_t m_iUnitsopened = 0;
@@ -170,7 +179,6 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfPaidmissionView;
     eng::GameObject* ShowStartMissioninfo(int32_t mission) override;
     eng::GameObject* StartMissioninfo() override;
-    void ShowFleetenergyView(eng::GameObject* opener) override;
     void ShowBattleshipSetting(int32_t team, eng::GameObject* opener) override;
     void OnClickedPaidmission() override;
     void RefreshMypaidmission() {}

@@ -44,7 +44,6 @@ eng::GameObject* csMainLobby::StartMissioninfo() {
     return m_StartMissioninfo ? m_StartMissioninfo->gameObject() : nullptr;
 }
 
-void csMainLobby::ShowFleetenergyView(eng::GameObject* /*opener*/) { OnClickedFleetenergy(); }
 
 void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) { OnClickedUnits(); }
 

@@ -575,6 +575,7 @@ GameObject* BuildChangeoperatoricon(GameObject* parent) {
 
 void RegisterOperatorTemplates() {
     // Pieces first: the screens look their templates up when built.
+    RegisterOperatorGrowthTemplates();
     csUITemplates::Register(csOperatorequipicon::kTemplatePath, BuildEquipicon);
     csUITemplates::Register(csOperatorequipitem::kTemplatePath, BuildEquipitem);
     csUITemplates::Register(csOperatorInfo::kTemplatePath, BuildOperatorInfo);

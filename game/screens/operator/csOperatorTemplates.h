@@ -3,3 +3,5 @@
 // Registers the templates of the operator screens: the equipment icon and list item, the info and
 // skill panels, the equipment info and change screens and the operator detail screen.
 void RegisterOperatorTemplates();
+// The growth popups the detail screen opens (called by RegisterOperatorTemplates first).
+void RegisterOperatorGrowthTemplates();

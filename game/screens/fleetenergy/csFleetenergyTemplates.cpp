@@ -1,0 +1,52 @@
+#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/screens/fleetenergy/csFleetenergyView.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+constexpr int kGaugecells = 10;  // cells beyond the table's maximum stay unpainted
+
+GameObject* BuildFleetenergyView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "FleetenergyView");
+    auto* view = b.Target<csFleetenergyView>();
+    csTreeBuilder content = b.Node("Content");
+    csTreeBuilder gauge = content.Node("Heartparent");
+    for (int k = 0; k < kGaugecells; ++k) gauge.Image("Cell" + std::to_string(k));
+    view->m_tfHeartparent = gauge;
+    view->m_strRemaintime = content.Label("Remaintime");
+    for (int32_t i = 0; i < 2; ++i) {
+        csTreeBuilder chip = content.Node("Useitemchip" + std::to_string(i));
+        chip.Add<eng::Image>();
+        chip.Node("Count").Label("Text");
+        chip.Node("Select")->SetActive(false);
+        chip.Button("Plus", &csFleetenergyView::OnClickedPlusitemchip, i);
+        chip.Button("Minus", &csFleetenergyView::OnClickedMinusitemchip, i);
+        view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
+    }
+    csTreeBuilder ad = content.Node("Aditemchip");
+    csTreeBuilder count = ad.Node("Count");
+    view->m_strAdverremaintime = count.Label("Text");
+    count->SetActive(false);
+    ad.Button("Adver", &csFleetenergyView::OnClickedAdver);
+    view->m_objAditemchip = ad;
+    content.Button("Excute", &csFleetenergyView::OnClickedExcute);
+    content.Button("Exit", &csFleetenergyView::OnClickedExit);
+    return b;
+}
+
+}  // namespace
+
+void RegisterFleetenergyTemplates() {
+    csUITemplates::Register(csFleetenergyView::kTemplatePath, BuildFleetenergyView);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the fleet-energy refill view's template.
+void RegisterFleetenergyTemplates();

@@ -1,0 +1,200 @@
+// The exp item screen: the grid, taps under the cap, auto-select, the preview, use and the banner.
+#include "game/screens/operator/csExpplusView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/screens/operator/OperatorScreenTest.h"
+#include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/Frames.h"
+
+namespace {
+
+using optest::Operator;
+
+// Level k begins at k x 100 exp (levels 1..100). Exp items: 400001 gives 50, 400002 gives 300.
+class csExpplusViewTest : public optest::OperatorScreenTest {
+protected:
+    void SetUp() override {
+        OperatorScreenTest::SetUp();
+        for (const auto& [index, value] :
+             std::vector<std::pair<int32_t, int32_t>>{{400001, 50}, {400002, 300}}) {
+            auto row = std::make_shared<jsIteminfo>();
+            row->INDEX = index;
+            row->NAME = "Exp";
+            row->ICON = "GameItem/exp";
+            row->DATA1 = value;
+            Store().m_hashIteminfo[index] = row;
+        }
+        Store().m_Services->MARKETPLANETITEMBANNER.emplace();
+    }
+    static ZGS_MYOPERATOR Record(std::u16string_view rank, int32_t level, int64_t exp) {
+        ZGS_MYOPERATOR o = Operator(kOwned, 3, rank, level);
+        o.m_lExp = exp;
+        return o;
+    }
+    csExpplusView* Open(const ZGS_MYOPERATOR& record) {
+        um->m_hashMyoperators[kOwned] = record;
+        csExpplusView* view = csExpplusView::Kept();
+        EXPECT_NE(view, nullptr);
+        view->gameObject()->SetActive(true);
+        view->InitExpplusView(record, nullptr, false);
+        stepper.Step(2);  // the grid fills a frame later
+        return view;
+    }
+    static csItem* Cell(csExpplusView* view, int row, int cell) {
+        return view->m_tfItemlist->GetChild(row)->GetChild(cell)->GetComponent<csItem>();
+    }
+    static std::string Count(csItem* cell) { return Label(cell->gameObject(), "Item/Count/Text"); }
+};
+
+TEST_F(csExpplusViewTest, TapsStopAtTheCapOfTheRankAndMinusStillWorks) {
+    struct Case {
+        const char* name;
+        std::u16string_view rank;
+        int32_t level;
+        int64_t exp;
+        int taps;
+        int32_t chosen;
+    } cases[] = {
+        // Cap of C: exp[11] = 1100. From 500, two taps reach it (the second carries T to 1100).
+        {"rank C", u"C", 5, 500, 4, 2},
+        // One tap may pass the cap: from 900 the first tap reaches 1200, the second is refused.
+        {"a tap past the cap", u"C", 9, 900, 3, 1},
+        // SS stops at exp[MAXLEVEL] = 9900.
+        {"rank SS at its limit", u"SS", 99, 9900, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Own(400002, 5);
+        csExpplusView* view = Open(Record(c.rank, c.level, c.exp));
+        csItem* cell = Cell(view, 0, 0);
+        ASSERT_EQ(cell->ITEMINDEX, 400002);
+        for (int i = 0; i < c.taps; ++i) view->OnClickedItem(cell);
+        EXPECT_EQ(view->m_hashSelecteditems.count(400002) ? view->m_hashSelecteditems.at(400002) : 0,
+                  c.chosen);
+        if (c.chosen > 0) {
+            EXPECT_EQ(Count(cell), std::to_string(c.chosen) + "/5");
+            view->OnClickedMinusitem(cell);
+            EXPECT_EQ(view->m_hashSelecteditems.count(400002) ? view->m_hashSelecteditems.at(400002) : 0,
+                      c.chosen - 1);
+        }
+    }
+}
+
+TEST_F(csExpplusViewTest, AutoSelectTakesTheSmallestItemsUpToTheNextLevel) {
+    Own(400002, 5);
+    Own(400001, 10);
+    csExpplusView* view = Open(Record(u"C", 5, 530));
+    EXPECT_EQ(Cell(view, 0, 0)->ITEMINDEX, 400001);  // sorted by value
+    view->OnClickedAutocheck();                      // 70 to level 6: two of 50
+    EXPECT_EQ(view->m_hashSelecteditems, (std::unordered_map<int32_t, int32_t>{{400001, 2}}));
+    EXPECT_EQ(Count(Cell(view, 0, 0)), "2/10");
+    view->OnClickedAutocheck();  // 630: 70 more to level 7
+    EXPECT_EQ(view->m_hashSelecteditems.at(400001), 4);
+    EXPECT_EQ(view->RefreshNextexp(), 7);
+    EXPECT_EQ(view->m_Operatorinfo->m_strExp->text(), "30 / 100");
+}
+
+TEST_F(csExpplusViewTest, TheLastLevelOfTheTableShowsMaxAndAutoSelectAddsNothing) {
+    Store().m_hashOperatorlevelupinfo.at("SS")->MAXLEVEL = 100;
+    Own(400001, 10);
+    csExpplusView* view = Open(Record(u"SS", 100, 10'000));
+    view->OnClickedAutocheck();
+    EXPECT_TRUE(view->m_hashSelecteditems.empty());
+    EXPECT_EQ(view->m_Operatorinfo->m_strExp->text(), "MAX");
+    EXPECT_EQ(view->m_Operatorinfo->m_strCurlevel->text(), "99");
+    EXPECT_EQ(view->m_Operatorinfo->m_strNextlevel->text(), "100");
+    EXPECT_FLOAT_EQ(view->m_sldNextexp->value(), 1.f);
+}
+
+TEST_F(csExpplusViewTest, UseSendsTheChoiceAndAppliesTheReply) {
+    Own(400002, 5);
+    um->m_iNewquestcount = {1, 1, 1, 1};
+    csExpplusView* view = Open(Record(u"C", 5, 500));
+    view->OnClickedItemuse();
+    EXPECT_EQ(Popups(), std::vector<std::string>{csExpplusView::kNoneText});
+    view->OnClickedItem(Cell(view, 0, 0));
+
+    ZGS_USE_OPERATOR_ITEM_SUCC_U rec;
+    rec.m_arrOperators[0] = Record(u"C", 8, 800);
+    rec.m_iItemcount = 2;
+    rec.m_arrUseitems = {{400002, 4}, {499999, 3}};
+    rec.m_iNewquestcount = {0, 5, 0, 0};
+    Script(ZGSProtocol::ZGS_USE_OPERATOR_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U, rec)});
+    ASSERT_TRUE(Press(view->gameObject(), "Content/Itemuse"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
+    ZGS_USE_OPERATOR_ITEM sent;
+    const auto req = Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM);
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM(
+        proto::Payload(req[0].m_arrPayload.data(), req[0].m_arrPayload.size()), sent));
+    EXPECT_EQ(sent.m_iItemcount, 1);
+    EXPECT_EQ(um->m_hashMyitems.at(400002).m_iCount, 4);
+    EXPECT_EQ(um->m_hashMyitems.count(499999), 0u);  // not held before: not added
+    EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iLevel, 8);
+    EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{1, 5, 1, 1}));
+    EXPECT_TRUE(view->m_bLevelup);
+    EXPECT_TRUE(view->m_hashSelecteditems.empty());
+    EXPECT_TRUE(view->m_Operatorinfo->m_objLevelup->activeSelf());
+    stepper.RunFor(1.2f);
+    EXPECT_FALSE(view->m_Operatorinfo->m_objLevelup->activeSelf());
+
+    ClearPopups();
+    std::vector<PacketEntry> fail{
+        testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_FAIL_U, ZGS_USE_OPERATOR_ITEM_FAIL_U{7})};
+    EXPECT_FALSE(view->ProcessUseitem(fail));
+    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
+}
+
+TEST_F(csExpplusViewTest, TheBannerIsOfferedOnlyWhenItemsCannotReachTheNextLevel) {
+    auto market = std::make_optional<csIntTable<csRow>>();
+    (*market)[77] = uitest::Row({{"INDEX", "77"}});
+    Store().m_hashMarketplanetcsvs[0] = market;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> offers;
+        int32_t owned;
+        bool asked;
+    } cases[] = {
+        {"no offers: no banner", {}, 0, false},
+        {"items enough", {77}, 1, false},
+        {"items short", {77}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().m_Services->MARKETPLANETITEMBANNER->OPERATORLEVELUP = c.offers;
+        if (c.owned > 0)
+            Own(400002, c.owned);
+        else
+            um->m_hashMyitems.erase(400002);
+        const size_t before = Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size();
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+               {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
+                               ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U{0, 77, 0})});
+        csExpplusView* view = Open(Record(u"C", 5, 550));
+        if (c.asked) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, before + 1));
+        }
+        stepper.Step(3);
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), before + (c.asked ? 1 : 0));
+        EXPECT_EQ(view->m_objMarketplentitem->activeSelf(), c.asked);
+    }
+}
+
+TEST_F(csExpplusViewTest, TheLevelupPopupOpensTheScreenForItsOperator) {
+    auto* popup = Make<csOperatorLeveluppopup>(csOperatorSetting::kLeveluppopupPath, canvas);
+    popup->Init(Record(u"C", 5, 500), nullptr);
+    ASSERT_TRUE(Press(popup->gameObject(), "Content/Expitems"));
+    ASSERT_NE(csExpplusView::KEPT.get(), nullptr);
+    EXPECT_TRUE(csExpplusView::KEPT->gameObject()->activeSelf());
+    EXPECT_EQ(csExpplusView::KEPT->m_Myoperator.m_lExp, 500);
+}
+
+}  // namespace

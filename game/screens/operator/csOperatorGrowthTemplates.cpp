@@ -1,0 +1,231 @@
+// The templates of the growth popups the detail screen opens: batch level-up, level reset, rank-up.
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/screens/operator/csExpplusView.h"
+#include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorLeveldownpopup.h"
+#include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/screens/operator/csOperatorRankup.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
+#include "game/screens/operator/csOperatorRankuppopup.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorTemplates.h"
+#include "game/screens/operator/csPublicEssencepopup.h"
+#include "game/screens/operator/csSkillbox.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csMessageitempopup.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
+    GameObject* obj = tmpl != nullptr ? eng::Instantiate(tmpl, at) : nullptr;
+    if (obj == nullptr) return nullptr;
+    obj->SetName(name);
+    return obj->GetComponent<csOperatoricon>();
+}
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// The table: the two fixed ends the cells stand between.
+GameObject* Itemlist(const csTreeBuilder& at, const char* name) {
+    csTreeBuilder list = at.Node(name);
+    list.Node("TABLELEFT");
+    list.Node("TABLERIGHT");
+    return list;
+}
+
+GameObject* BuildLeveluppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
+    auto* view = b.Target<csOperatorLeveluppopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_objAlimmsg = Hidden(content.Node("Alimmsg"));
+    view->m_tfItemlist = Itemlist(content, "Itemlist");
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    csTreeBuilder levelup =
+        content.At(content.Button("Levelup", &csOperatorLeveluppopup::OnClickedLevelup)->gameObject());
+    Hidden(levelup.Node("Disabled"));
+    view->m_btnRankup = levelup;
+    content.Button("Expitems", &csOperatorLeveluppopup::OnClickedExpitems);
+    content.Button("Exit", &csOperatorLeveluppopup::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildLeveldownpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveldownpopup");
+    auto* view = b.Target<csOperatorLeveldownpopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_tfRankupItemlist = content.Node("RankupItemlist");
+    view->m_tfLevelupItemlist = content.Node("LevelupItemlist");
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    view->m_strNeedcrystal = content.Label("Needcrystal");
+    content.Button("Reset", &csOperatorLeveldownpopup::OnClickedReset);
+    content.Button("Exit", &csOperatorLeveldownpopup::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildRankuppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankuppopup");
+    auto* view = b.Target<csOperatorRankuppopup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
+    view->m_imgLeftRank = content.Image("LeftRank");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    view->m_strRightLevellimit = content.Label("RightLevellimit");
+    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
+    view->m_imgRightRank = content.Image("RightRank");
+    view->m_objAlimmsg = {Hidden(content.Node("Alimshort")), Hidden(content.Node("Alimenough"))};
+    view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
+    csTreeBuilder list = content.Node("Itemlist");
+    list.Node("TABLELEFT");
+    csTreeBuilder level = list.Node("LEVEL");
+    level.Label("Level");
+    level.Label("Limit");
+    list.Node("TABLERIGHT");
+    view->m_tfItemlist = list;
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
+    csTreeBuilder rankup =
+        content.At(content.Button("Rankup", &csOperatorRankuppopup::OnClickedRankup)->gameObject());
+    rankup.Label("Text");
+    Hidden(rankup.Node("Lock"));
+    view->m_btnRankup = rankup;
+    csTreeBuilder market = content.Node("Marketplanetitem");
+    market.Button("Buy", &csOperatorRankuppopup::OnClickedMarketplanetitem);
+    view->m_objMarketplanetitem = Hidden(market);
+    content.Button("Details", &csOperatorRankuppopup::OnClickedDetails);
+    content.Button("Exit", &csOperatorRankuppopup::OnClickExit);
+    return b;
+}
+
+template <class T>
+T* Piece(const csTreeBuilder& at, const char* path, const char* name, bool hidden) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
+    GameObject* obj = tmpl != nullptr ? eng::Instantiate(tmpl, at) : nullptr;
+    if (obj == nullptr) return nullptr;
+    obj->SetName(name);
+    if (hidden) obj->SetActive(false);
+    return obj->GetComponent<T>();
+}
+
+// A material row of the full rank-up screen: the cost cell with an exchange button.
+GameObject* BuildRankuprow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Gameicon");
+    csTreeBuilder icon = b.Node("itemicon");
+    icon.Add<eng::Image>();
+    Hidden(icon.Image("check")->gameObject());
+    csTreeBuilder count = icon.Node("Count");
+    count.Label("Text");
+    b.Label("tagname");
+    eng::Button* button = b.Button("plusbtn");
+    auto* relay = button->gameObject()->AddComponent<csRankupplus>();
+    csTreeBuilder::Bind(button->onClick, relay, &csRankupplus::OnClicked);
+    Hidden(button->gameObject());
+    return b;
+}
+
+GameObject* BuildRankup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankup");
+    auto* view = b.Target<csOperatorRankup>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_LeftBox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "LeftBox", false);
+    view->m_RightBox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "RightBox", false);
+    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
+    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
+    csTreeBuilder list = content.Node("Itemlist");
+    list.Node("TABLELEFT");
+    view->m_tfItemlist = list;
+    view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csOperatorRankup::kRowTemplatePath);
+    csTreeBuilder essence = content.Node("Essenceicon");
+    essence.Label("tagname");
+    view->m_objEssenceicon = essence;
+    content.Button("Rankup", &csOperatorRankup::OnClickedRankup);
+    content.Button("Exit", &csOperatorRankup::OnClickedExit);
+    view->m_RankupResult =
+        Piece<csOperatorRankupResult>(b, csOperatorSetting::kRankupResultPath, "RankupResult", true);
+    view->m_PublicEssencepopup =
+        Piece<csPublicEssencepopup>(b, csPublicEssencepopup::kTemplatePath, "PublicEssencepopup", true);
+    Hidden(b);
+    return b;
+}
+
+// Six cells: the item image (child 0) with "Count" and "Select", a tap and a minus button.
+GameObject* BuildExpitemrow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Expitemrow");
+    for (int32_t c = 0; c < csExpplusView::kCells; ++c) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
+        auto* item = cell.Add<csExpitemcell>();
+        csTreeBuilder icon = cell.Node("Item");
+        icon.Add<eng::Image>();
+        icon.Node("Count").Label("Text");
+        Hidden(icon.Node("Select"));
+        Hidden(icon);
+        eng::Button* tap = cell.Add<eng::Button>();
+        csTreeBuilder::Bind(tap->onClick, item, &csExpitemcell::OnTap);
+        eng::Button* minus = icon.Button("Minus");
+        csTreeBuilder::Bind(minus->onClick, item, &csExpitemcell::OnMinus);
+    }
+    return b;
+}
+
+GameObject* BuildExpplusView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "ExpplusView");
+    auto* view = b.Target<csExpplusView>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_Operatorinfo =
+        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
+    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
+    csTreeBuilder list = content.Node("Itemlist");
+    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csExpplusView::kRowTemplatePath);
+    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
+    view->m_tfItemlist = list;
+    view->m_sldNextexp = content.Node("Nextexp").Add<eng::Slider>();
+    csTreeBuilder banner = content.Node("Marketplanetitem");
+    banner.Button("Buy", &csExpplusView::OnClickedMarketplanetitem);
+    view->m_objMarketplentitem = Hidden(banner);
+    content.Button("Autocheck", &csExpplusView::OnClickedAutocheck);
+    content.Button("Itemuse", &csExpplusView::OnClickedItemuse);
+    content.Button("Exit", &csExpplusView::OnClickedExit);
+    Hidden(b);
+    return b;
+}
+
+}  // namespace
+
+void RegisterOperatorGrowthTemplates() {
+    csUITemplates::Register(csExpplusView::kRowTemplatePath, BuildExpitemrow);
+    csUITemplates::Register(csExpplusView::kTemplatePath, BuildExpplusView);
+    csUITemplates::Register(csOperatorRankup::kRowTemplatePath, BuildRankuprow);
+    csUITemplates::Register(csOperatorRankup::kTemplatePath, BuildRankup);
+    csUITemplates::Register(csOperatorSetting::kLeveluppopupPath, BuildLeveluppopup);
+    csUITemplates::Register(csOperatorSetting::kLeveldownpopupPath, BuildLeveldownpopup);
+    csUITemplates::Register(csOperatorSetting::kRankuppopupPath, BuildRankuppopup);
+}

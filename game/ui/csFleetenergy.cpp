@@ -1,0 +1,28 @@
+#include "game/ui/csFleetenergy.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
+
+int32_t csFleetenergy::MaxPoints() {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    return db != nullptr && db->m_Services ? db->m_Services->HEARTMAXCOUNT : 0;
+}
+
+int32_t csFleetenergy::Points() {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    return user != nullptr ? user->m_iHeartcount : 0;
+}
+
+void csFleetenergy::Paint(eng::GameObject* parent, int32_t points, int32_t max) {
+    if (parent == nullptr) return;
+    const int cells = std::min(parent->childCount(), std::max(max, 0));
+    for (int k = 0; k < cells; ++k)
+        if (auto* img = parent->GetChild(k)->GetComponent<eng::Image>())
+            img->SetColor({1.f, 1.f, 1.f, k < points ? 1.f : kUnlitAlpha});
+}
+
+void csFleetenergy::RefreshFleetenergy() { Paint(m_tfGaugeparent.get(), Points(), MaxPoints()); }
