@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace eng {
@@ -16,6 +17,9 @@ class csBattleshipsetting;
 class csPartsViewBase;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
+struct ZGS_GET_USERINFO_START_U;
+struct ZGS_GET_USERINFO_MISSIONTEAM_U;
+struct ZGS_GET_USERINFO_PVPTEAM_U;
 
 class csLobbyHub {
 public:
@@ -85,6 +89,15 @@ public:
     virtual eng::GameObject* Starteffect() { return nullptr; }
     // Redraws the fleet-energy gauges (the open briefing's fleet bar among them).
     virtual void RefreshFleetenergy() {}
+
+    // ---- the arena ----
+    // True while the lobby's advert popup is up (the arena screens then hold their tutorial).
+    virtual bool IsAdverpopupShown() const { return false; }
+    // The user info screen of another player (a ranking row's tap) with that player's mission
+    // and arena teams, each by team number.
+    virtual void ShowUserinfo(const ZGS_GET_USERINFO_START_U& /*user*/,
+                              const std::map<int32_t, ZGS_GET_USERINFO_MISSIONTEAM_U>& /*missionteams*/,
+                              const std::map<int32_t, ZGS_GET_USERINFO_PVPTEAM_U>& /*pvpteams*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -8,6 +8,8 @@ class GameObject;
 class Transform;
 }  // namespace eng
 struct ZGS_MYSPACESHIP;
+struct PvpOpponentBlock;
+struct PvpEnemyBlock;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -81,6 +83,11 @@ public:
     virtual eng::GameObject* ShowMilestoneView(eng::GameObject* /*hideback*/, int32_t /*page*/) {
         return nullptr;
     }
+
+    // The arena battles with the server's battle key: three-on-three against the matched
+    // opponent (battle type 5), solo against a listed opponent (battle type 4).
+    virtual void Pvp3on3start(const PvpOpponentBlock& /*opponent*/, int32_t /*battlekey*/) {}
+    virtual void Pvpsolostart(const PvpEnemyBlock& /*opponent*/, int32_t /*battlekey*/) {}
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -1,0 +1,228 @@
+#include "game/screens/arena/csArenaTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/arena/csArena3on3view.h"
+#include "game/screens/arena/csArenaselectview.h"
+#include "game/screens/arena/csArenasoloview.h"
+#include "game/screens/arena/csPvpenemyinfoview.h"
+#include "game/screens/arena/csPvpgradeView.h"
+#include "game/screens/arena/csPvpuserinfoitem.h"
+#include "game/screens/arena/csRankitem.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// Streak panels: child 0 losing, child 1 winning, each with five texts.
+GameObject* Effects(const csTreeBuilder& b) {
+    csTreeBuilder list = b.Node("Effectlist");
+    for (const char* name : {"Lose", "Win"}) {
+        csTreeBuilder panel = list.Node(name);
+        for (int i = 0; i < 5; ++i) panel.Label("T" + std::to_string(i));
+        Hidden(panel);
+    }
+    return list;
+}
+
+GameObject* Subscreen(const csTreeBuilder& b, const char* name) {
+    csTreeBuilder s = b.Node(name);
+    s.Add<csUIView>();
+    return Hidden(s);
+}
+
+GameObject* BuildRankitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Rankitem");
+    auto* row = b.Target<csRankitem>();
+    b.AsButton(&csRankitem::OnClickedItem);
+    row->m_strNumber = b.Label("Number");
+    row->m_strName = b.Label("Name");
+    row->m_strScore = b.Label("Score");
+    return b;
+}
+
+GameObject* BuildPvpenemyitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Pvpenemyitem");
+    auto* row = b.Target<csPvpuserinfoitem>();
+    row->m_strSoloscore = b.Label("Score");
+    row->m_strMyname = b.Label("Name");
+    row->m_strMylevel = b.Label("Level");
+    row->m_strCoinup = b.Label("Coinup");
+    row->m_Spaceshipicon = csSpaceshipicon::Build(b)->GetComponent<csSpaceshipicon>();
+    for (size_t i = 0; i < row->m_Skillicons.size(); ++i)
+        row->m_Skillicons[i] = b.Image("Skill" + std::to_string(i));
+    row->m_objWinback = Hidden(b.Node("Win"));
+    row->m_objLoseback = Hidden(b.Node("Lose"));
+    b.Button("Start", &csPvpuserinfoitem::OnClickedStart);
+    return b;
+}
+
+GameObject* BuildGradeview(GameObject* parent, bool up) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, up ? "Pvpgradeupview" : "Pvpgradedownview");
+    csPvpgradeView* view = up ? static_cast<csPvpgradeView*>(b.Add<csPvpgradeupView>())
+                              : static_cast<csPvpgradeView*>(b.Add<csPvpgradedownview>());
+    view->m_imgMark = b.Image("Mark");
+    view->m_strLeaguelevel = b.Label("Level");
+    view->m_strContent = b.Label("Content");
+    return b;
+}
+
+GameObject* BuildEnemyinfo(const csTreeBuilder& parent) {
+    csTreeBuilder b = parent.Node("Pvpenemyinfoview");
+    auto* view = b.Target<csPvpenemyinfoview>();
+    view->m_strSoloLevel = b.Label("SoloLevel");
+    view->m_strSoloscore = b.Label("Soloscore");
+    view->m_strMyname = b.Label("Name");
+    view->m_strMylevel = b.Label("Level");
+    view->m_strCoinup = b.Label("Coinup");
+    view->m_imgSolomark = b.Image("Solomark");
+    view->m_Spaceshipicon = csSpaceshipicon::Build(b)->GetComponent<csSpaceshipicon>();
+    csTreeBuilder parts = b.Node("Parts");
+    for (size_t i = 0; i < view->m_Partsicons.size(); ++i)
+        view->m_Partsicons[i] = csPartsicon::Build(parts)->GetComponent<csPartsicon>();
+    view->m_tfEffectlist = Effects(b);
+    b.Button("Start", &csPvpenemyinfoview::OnClickedStartgame);
+    b.Button("Exit", &csPvpenemyinfoview::OnClickedExit);
+    return Hidden(b);
+}
+
+GameObject* BuildSoloview(const csTreeBuilder& parent) {
+    csTreeBuilder b = parent.Node("Arenasoloview");
+    auto* view = b.Target<csArenasoloview>();
+    view->m_strSolotickettime = b.Label("Tickettime");
+    view->m_strSoloticketcount = b.Label("Ticketcount");
+    view->m_imgSolomark = b.Image("Solomark");
+    view->m_strSoloLevel = b.Label("SoloLevel");
+    view->m_strSoloscore = b.Label("Soloscore");
+    view->m_strMyname = b.Label("Myname");
+    view->m_strMylevel = b.Label("Mylevel");
+    view->m_strRemainday = b.Label("Remainday");
+    view->m_strRemaintime = b.Label("Remaintime");
+    view->m_strMyarenacoin = b.Label("Arenacoin");
+    view->m_tfEnemylist = b.Node("Enemylist").obj();
+    view->m_pfPvpenemyitem = Template(csArenasoloview::kRowTemplatePath);
+    view->m_objListRefreshback = Hidden(b.Node("ListRefreshback"));
+    csTreeBuilder all = b.Node("Refreshback");
+    view->m_strWincount = all.Label("Wincount");
+    view->m_objRefreshback = Hidden(all);
+    view->m_tfEffectlist = Effects(b);
+    csTreeBuilder refresh = b.At(b.Button("Refresh", &csArenasoloview::OnClickedRefreshlist)->gameObject());
+    Hidden(refresh.Node("Selected"));
+    view->m_btnRefresh = refresh.obj();
+    view->m_strResetcount = b.Label("Resetcount");
+    b.Button("Teamsetting", &csArenasoloview::OnClickedTeamsetting);
+    b.Button("Shop", &csArenasoloview::OnClickedShop);
+    b.Button("Leagueinfo", &csArenasoloview::OnClickedLeagueinfo);
+    b.Button("Exit", &csArenasoloview::OnClickedExit);
+    view->m_Arenastore = Subscreen(b, "Arenastore");
+    view->m_ArenasoloLeagueview = Subscreen(b, "ArenasoloLeagueview");
+    view->m_Pvpsolosetting = Subscreen(b, "Pvpsolosetting");
+    view->m_Pvpenemyinfoview = BuildEnemyinfo(b)->GetComponent<csPvpenemyinfoview>();
+    return Hidden(b);
+}
+
+GameObject* Build3on3view(const csTreeBuilder& parent) {
+    csTreeBuilder b = parent.Node("Arena3on3view");
+    auto* view = b.Target<csArena3on3view>();
+    view->m_str3on3tickettime = b.Label("Tickettime");
+    view->m_str3on3ticketcount = b.Label("Ticketcount");
+    view->m_strRemainday = b.Label("Remainday");
+    view->m_strRemaintime = b.Label("Remaintime");
+    view->m_strMyname = b.Label("Myname");
+    view->m_str3on3score = b.Label("Score");
+    view->m_strMyarenacoin = b.Label("Arenacoin");
+    view->m_str3on3Level = b.Label("Level");
+    view->m_str3on3Leaguename = b.Label("Leaguename");
+    view->m_strRankleaguename = b.Label("Rankleaguename");
+    view->m_strTiername = b.Label("Tiername");
+    view->m_img3on3mark = b.Image("Mark");
+    view->m_imgMinimark = b.Image("Minimark");
+    view->m_strDownleaguealim = b.Label("Downleaguealim");
+    view->m_strRanking1 = b.Label("Ranking1");
+    view->m_strRanking2 = b.Label("Ranking2");
+    view->m_strCurranking = b.Label("Curranking");
+    view->m_strWinlose = b.Label("Winlose");
+    view->m_tfEffectlist = Effects(b);
+    view->m_strFinishCrystal = b.Label("FinishCrystal");
+    view->m_strFinishPvpcoin = b.Label("FinishPvpcoin");
+    csTreeBuilder start = b.At(b.Button("Start", &csArena3on3view::OnClickedStartgame)->gameObject());
+    view->m_Starttagname[0] = Hidden(start.Node("Ticket"));
+    csTreeBuilder crystal = start.Node("Crystal");
+    view->m_strCrystalstart = crystal.Label("Price");
+    view->m_Starttagname[1] = Hidden(crystal);
+    for (size_t i = 0; i < view->m_Miniteamsetting.size(); ++i)
+        view->m_Miniteamsetting[i] = b.Node("Team" + std::to_string(i)).obj();
+    const auto tab = [&](const char* name, auto click) {
+        csTreeBuilder t = b.At(b.Button(name, click)->gameObject());
+        t.Node("Back");
+        Hidden(t.Node("Selected"));
+        return t.obj();
+    };
+    view->m_btnCurrank = tab("Currank", &csArena3on3view::OnClickedCuranking);
+    view->m_btnTotalrank = tab("Totalrank", &csArena3on3view::OnClickedTotalranking);
+    view->m_pfRankitem = Template(csArena3on3view::kRankTemplatePath);
+    view->m_tfRankparent = b.Node("Ranks").obj();
+    view->m_objMyRank = BuildRankitem(b);
+    b.Button("Teamsetting", &csArena3on3view::OnClickedTeamsetting);
+    b.Button("Shop", &csArena3on3view::OnClickedShop);
+    b.Button("Leagueinfo", &csArena3on3view::OnClickedLeagueinfo);
+    b.Button("Rankreward", &csArena3on3view::OnClickedRankrewardinfo);
+    b.Button("Exit", &csArena3on3view::OnClickedExit);
+    view->m_Arenastore = Subscreen(b, "Arenastore");
+    view->m_Arena3on3Leagueview = Subscreen(b, "Arena3on3Leagueview");
+    view->m_Arena3on3Teamsetting = Subscreen(b, "Arena3on3Teamsetting");
+    view->m_Arena3on3RankingrewardView = Subscreen(b, "RankingrewardView");
+    return Hidden(b);
+}
+
+GameObject* BuildArenaselectview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Arenaselectview");
+    auto* view = b.Target<csArenaselectview>();
+    view->m_strSoloscore = b.Label("Soloscore");
+    view->m_str3on3score = b.Label("3on3score");
+    view->m_strSoloLevel = b.Label("SoloLevel");
+    view->m_str3on3Level = b.Label("3on3Level");
+    view->m_imgSolomark = b.Image("Solomark");
+    view->m_img3on3mark = b.Image("3on3mark");
+    view->m_strSoloticketcount = b.Label("Soloticketcount");
+    view->m_str3on3ticketcount = b.Label("3on3ticketcount");
+    view->m_strSolotickettime = b.Label("Solotickettime");
+    view->m_str3on3tickettime = b.Label("3on3tickettime");
+    b.Button("Solobattle", &csArenaselectview::OnClickedSolobattle);
+    b.Button("3on3battle", &csArenaselectview::OnClicked3on3battle);
+    csTreeBuilder lock = b.Node("3on3lock");
+    view->m_str3on3lock = lock.Label("Text");
+    view->m_obj3on3lock = Hidden(lock);
+    b.Button("Exit", &csArenaselectview::OnClickedExit);
+    view->m_Arenasoloview = BuildSoloview(b)->GetComponent<csArenasoloview>();
+    view->m_Arena3on3view = Build3on3view(b)->GetComponent<csArena3on3view>();
+    return b;
+}
+
+}  // namespace
+
+void RegisterArenaTemplates() {
+    csUITemplates::Register(csArena3on3view::kRankTemplatePath, BuildRankitem);
+    csUITemplates::Register(csArenasoloview::kRowTemplatePath, BuildPvpenemyitem);
+    csUITemplates::Register(csArena3on3view::kGradeupPath,
+                            [](GameObject* p) { return BuildGradeview(p, true); });
+    csUITemplates::Register(csArena3on3view::kGradedownPath,
+                            [](GameObject* p) { return BuildGradeview(p, false); });
+    csUITemplates::Register(csArenaselectview::kTemplatePath, BuildArenaselectview);
+}
