@@ -43,8 +43,9 @@ GameObject* Effects(const csTreeBuilder& b) {
 
 GameObject* Subscreen(const csTreeBuilder& b, const char* name) {
     csTreeBuilder s = b.Node(name);
+    s->SetActive(false);
     s.Add<csUIView>();
-    return Hidden(s);
+    return s;
 }
 
 GameObject* BuildRankitem(GameObject* parent) {
@@ -85,6 +86,7 @@ GameObject* BuildGradeview(GameObject* parent, bool up) {
 
 GameObject* BuildEnemyinfo(const csTreeBuilder& parent) {
     csTreeBuilder b = parent.Node("Pvpenemyinfoview");
+    b->SetActive(false);  // filled when shown
     auto* view = b.Target<csPvpenemyinfoview>();
     view->m_strSoloLevel = b.Label("SoloLevel");
     view->m_strSoloscore = b.Label("Soloscore");
@@ -104,6 +106,7 @@ GameObject* BuildEnemyinfo(const csTreeBuilder& parent) {
 
 GameObject* BuildSoloview(const csTreeBuilder& parent) {
     csTreeBuilder b = parent.Node("Arenasoloview");
+    b->SetActive(false);  // filled when shown
     auto* view = b.Target<csArenasoloview>();
     view->m_strSolotickettime = b.Label("Tickettime");
     view->m_strSoloticketcount = b.Label("Ticketcount");
@@ -139,6 +142,7 @@ GameObject* BuildSoloview(const csTreeBuilder& parent) {
 
 GameObject* Build3on3view(const csTreeBuilder& parent) {
     csTreeBuilder b = parent.Node("Arena3on3view");
+    b->SetActive(false);  // filled when shown
     auto* view = b.Target<csArena3on3view>();
     view->m_str3on3tickettime = b.Label("Tickettime");
     view->m_str3on3ticketcount = b.Label("Ticketcount");
@@ -193,6 +197,7 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
 
 GameObject* BuildArenaselectview(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Arenaselectview");
+    b->SetActive(false);
     auto* view = b.Target<csArenaselectview>();
     view->m_strSoloscore = b.Label("Soloscore");
     view->m_str3on3score = b.Label("3on3score");
@@ -212,7 +217,7 @@ GameObject* BuildArenaselectview(GameObject* parent) {
     b.Button("Exit", &csArenaselectview::OnClickedExit);
     view->m_Arenasoloview = BuildSoloview(b)->GetComponent<csArenasoloview>();
     view->m_Arena3on3view = Build3on3view(b)->GetComponent<csArena3on3view>();
-    return b;
+    return Hidden(b);  // the lobby shows it, then asks for the standing
 }
 
 }  // namespace
