@@ -16,6 +16,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/screens/arena/csArenaUtil.h"
+#include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/arena/csPvpgradeView.h"
 #include "game/screens/arena/csRankitem.h"
 #include "game/state/csUserManager.h"
@@ -162,9 +163,11 @@ void csArena3on3view::OnClickedTeamsetting() {
 }
 
 void csArena3on3view::OnClickedShop() {
-    if (!m_Arenastore) return;
-    if (auto* view = m_Arenastore->GetComponent<csUIView>()) view->m_objHideBack = gameObject();
-    m_Arenastore->SetActive(true);
+    csArenastoreview* store = m_Arenastore ? m_Arenastore->GetComponent<csArenastoreview>() : nullptr;
+    if (store == nullptr) return;
+    store->m_objHideBack = gameObject();
+    store->gameObject()->SetActive(true);
+    store->InitArenastore();
 }
 
 void csArena3on3view::OnClickedLeagueinfo() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "game/screens/arena/csArena3on3view.h"
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenasoloview.h"
+#include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/arena/csPvpenemyinfoview.h"
 #include "game/screens/arena/csPvpgradeView.h"
 #include "game/screens/arena/csPvpuserinfoitem.h"
@@ -46,6 +48,52 @@ GameObject* Subscreen(const csTreeBuilder& b, const char* name) {
     s->SetActive(false);
     s.Add<csUIView>();
     return s;
+}
+
+// The store (with its clerk, cards and question) inside an opener: shown by the opener.
+GameObject* Store(const csTreeBuilder& b) {
+    GameObject* obj = eng::Instantiate(Template(csArenastoreview::kTemplatePath), b);
+    obj->SetActive(false);
+    return obj;
+}
+
+GameObject* BuildStoreitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Arenastoreitem");
+    auto* card = b.Target<csArenastoreitem>();
+    b.AsButton(&csArenastoreitem::OnClickedItem);
+    csTreeBuilder icon = b.Node("Icon");
+    card->m_imgItemicon = icon.Add<eng::Image>();
+    icon.Image("Item");
+    card->m_strName = b.Label("Name");
+    card->m_strPrice = b.Label("Price");
+    csTreeBuilder badge = b.Node("Limit");
+    card->m_strDesc = badge.Label("Desc");
+    Hidden(badge);
+    card->m_objSoldout = Hidden(b.Node("Soldout"));
+    return b;
+}
+
+GameObject* BuildStoreview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Arenastoreview");
+    b->SetActive(false);
+    auto* view = b.Target<csArenastoreview>();
+    csTreeBuilder clerk = b.Node("Operator");
+    clerk.Node("Char").Add<eng::SkeletonGraphic>();
+    view->m_objOperator = clerk.obj();
+    view->m_pfGameItem = Template(csArenastoreview::kCardTemplatePath);
+    view->m_tfItemParent = b.Node("Items").obj();
+    view->m_strMyarenacoin = b.Label("Arenacoin");
+    b.Button("Exit", &csArenastoreview::OnClickedExit);
+    csTreeBuilder q = b.Node("Question");
+    q->SetActive(false);
+    auto* question = q.Target<csQuestionArenaitempopup>();
+    question->m_Arenastore = view;
+    question->m_Arenastoreitem = BuildStoreitem(q)->GetComponent<csArenastoreitem>();
+    question->m_strContent = q.Label("Content");
+    q.Button("OK", &csQuestionArenaitempopup::OnClickedOK);
+    q.Button("Cancel", &csQuestionArenaitempopup::OnClickedCancel);
+    view->m_Questionpopup = question;
+    return b;
 }
 
 GameObject* BuildRankitem(GameObject* parent) {
@@ -133,7 +181,7 @@ GameObject* BuildSoloview(const csTreeBuilder& parent) {
     b.Button("Shop", &csArenasoloview::OnClickedShop);
     b.Button("Leagueinfo", &csArenasoloview::OnClickedLeagueinfo);
     b.Button("Exit", &csArenasoloview::OnClickedExit);
-    view->m_Arenastore = Subscreen(b, "Arenastore");
+    view->m_Arenastore = Store(b);
     view->m_ArenasoloLeagueview = Subscreen(b, "ArenasoloLeagueview");
     view->m_Pvpsolosetting = Subscreen(b, "Pvpsolosetting");
     view->m_Pvpenemyinfoview = BuildEnemyinfo(b)->GetComponent<csPvpenemyinfoview>();
@@ -188,7 +236,7 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     b.Button("Leagueinfo", &csArena3on3view::OnClickedLeagueinfo);
     b.Button("Rankreward", &csArena3on3view::OnClickedRankrewardinfo);
     b.Button("Exit", &csArena3on3view::OnClickedExit);
-    view->m_Arenastore = Subscreen(b, "Arenastore");
+    view->m_Arenastore = Store(b);
     view->m_Arena3on3Leagueview = Subscreen(b, "Arena3on3Leagueview");
     view->m_Arena3on3Teamsetting = Subscreen(b, "Arena3on3Teamsetting");
     view->m_Arena3on3RankingrewardView = Subscreen(b, "RankingrewardView");
@@ -223,6 +271,8 @@ GameObject* BuildArenaselectview(GameObject* parent) {
 }  // namespace
 
 void RegisterArenaTemplates() {
+    csUITemplates::Register(csArenastoreview::kCardTemplatePath, BuildStoreitem);
+    csUITemplates::Register(csArenastoreview::kTemplatePath, BuildStoreview);
     csUITemplates::Register(csArena3on3view::kRankTemplatePath, BuildRankitem);
     csUITemplates::Register(csArenasoloview::kRowTemplatePath, BuildPvpenemyitem);
     csUITemplates::Register(csArena3on3view::kGradeupPath,

@@ -13,6 +13,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/screens/arena/csArenaUtil.h"
+#include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/arena/csPvpenemyinfoview.h"
 #include "game/screens/arena/csPvpuserinfoitem.h"
 #include "game/state/csUserManager.h"
@@ -158,9 +159,11 @@ void csArenasoloview::OnClickedRefreshlist() {
 void csArenasoloview::OnClickedTeamsetting() { Show(m_Pvpsolosetting); }
 
 void csArenasoloview::OnClickedShop() {
-    if (!m_Arenastore) return;
-    if (auto* store = m_Arenastore->GetComponent<csUIView>()) store->m_objHideBack = gameObject();
-    Show(m_Arenastore);
+    csArenastoreview* store = m_Arenastore ? m_Arenastore->GetComponent<csArenastoreview>() : nullptr;
+    if (store == nullptr) return;
+    store->m_objHideBack = gameObject();
+    store->gameObject()->SetActive(true);
+    store->InitArenastore();
 }
 
 void csArenasoloview::OnClickedLeagueinfo() { Show(m_ArenasoloLeagueview); }
