@@ -16,6 +16,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/screens/arena/csArenaUtil.h"
+#include "game/screens/arena/csArenainfoViews.h"
 #include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/arena/csPvpgradeView.h"
 #include "game/screens/arena/csRankitem.h"
@@ -175,7 +176,12 @@ void csArena3on3view::OnClickedLeagueinfo() {
 }
 
 void csArena3on3view::OnClickedRankrewardinfo() {
-    if (m_Arena3on3RankingrewardView) m_Arena3on3RankingrewardView->SetActive(true);
+    auto* view = m_Arena3on3RankingrewardView
+                     ? m_Arena3on3RankingrewardView->GetComponent<csArena3on3RankingrewardView>()
+                     : nullptr;
+    if (view == nullptr) return;
+    view->gameObject()->SetActive(true);
+    view->InitRewardview(m_iMytotalrank);
 }
 
 void csArena3on3view::OnClickedCuranking() { DrawRanking(true); }

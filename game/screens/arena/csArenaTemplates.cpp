@@ -7,8 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csArena3on3view.h"
+#include "game/screens/arena/csArenainfoViews.h"
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenasoloview.h"
 #include "game/screens/arena/csArenastoreview.h"
@@ -93,6 +95,58 @@ GameObject* BuildStoreview(GameObject* parent) {
     q.Button("OK", &csQuestionArenaitempopup::OnClickedOK);
     q.Button("Cancel", &csQuestionArenaitempopup::OnClickedCancel);
     view->m_Questionpopup = question;
+    return b;
+}
+
+template <class View>
+GameObject* Leagueview(const csTreeBuilder& parent, const char* name) {
+    csTreeBuilder b = parent.Node(name);
+    b->SetActive(false);
+    auto* view = b.Target<View>();
+    for (size_t i = 0; i < 3; ++i) {
+        csTreeBuilder row = b.Node("Row" + std::to_string(i));
+        view->m_strLeaguenames[i] = row.Label("Name");
+        view->m_strLeaguescores[i] = row.Node("Scoreback").Node("Score").Label("Text");
+        view->m_imgLeaguemarks[i] = row.Node("Markback").Image("Mark");
+        view->m_strStartCrystals[i] = row.Node("StartCrystal").Label("Text");
+        view->m_strStartPvpcoins[i] = row.Node("StartPvpcoin").Label("Text");
+        view->m_strFinishCrystals[i] = row.Node("FinishCrystal").Label("Text");
+        view->m_strFinishPvpcoins[i] = row.Node("FinishPvpcoin").Label("Text");
+    }
+    view->m_sldProgress = b.Node("Progress").Add<eng::Slider>();
+    view->m_objLastLeagueinfo = b.Node("LastLeagueinfo").obj();
+    view->m_objLastScore = b.Node("LastScore").obj();
+    view->m_strRemainday = b.Label("Remainday");
+    view->m_strRemaintime = b.Label("Remaintime");
+    view->m_strtickettime = b.Label("Tickettime");
+    view->m_strticketcount = b.Label("Ticketcount");
+    view->m_strscore = b.Label("Score");
+    b.Button("Exit", &View::OnClickedExit);
+    return b;
+}
+
+GameObject* Rewardview(const csTreeBuilder& parent) {
+    csTreeBuilder b = parent.Node("RankingrewardView");
+    b->SetActive(false);
+    auto* view = b.Target<csArena3on3RankingrewardView>();
+    for (size_t i = 0; i < view->m_Rankingitems.size(); ++i) {
+        csTreeBuilder row = b.Node("Band" + std::to_string(i));
+        auto* item = row.Add<csRankingrewarditem>();
+        csTreeBuilder here = row.Node("Here");
+        item->m_strMyRanking = here.Label("Rank");
+        item->m_objHere = Hidden(here);
+        item->m_strCrystal = row.Label("Crystal");
+        item->m_imgCrystalicon = row.Image("Crystalicon");
+        item->m_strGold = row.Label("Gold");
+        row.Image("Goldicon");
+        row.Label("Ranking");
+        view->m_Rankingitems[i] = item;
+    }
+    view->m_str3on3tickettime = b.Label("Tickettime");
+    view->m_str3on3ticketcount = b.Label("Ticketcount");
+    view->m_strRemainday = b.Label("Remainday");
+    view->m_strRemaintime = b.Label("Remaintime");
+    b.Button("Exit", &csArena3on3RankingrewardView::OnClickedExit);
     return b;
 }
 
@@ -182,7 +236,7 @@ GameObject* BuildSoloview(const csTreeBuilder& parent) {
     b.Button("Leagueinfo", &csArenasoloview::OnClickedLeagueinfo);
     b.Button("Exit", &csArenasoloview::OnClickedExit);
     view->m_Arenastore = Store(b);
-    view->m_ArenasoloLeagueview = Subscreen(b, "ArenasoloLeagueview");
+    view->m_ArenasoloLeagueview = Leagueview<csArenasoloLeagueinfoview>(b, "ArenasoloLeagueview");
     view->m_Pvpsolosetting = Subscreen(b, "Pvpsolosetting");
     view->m_Pvpenemyinfoview = BuildEnemyinfo(b)->GetComponent<csPvpenemyinfoview>();
     return Hidden(b);
@@ -237,9 +291,9 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     b.Button("Rankreward", &csArena3on3view::OnClickedRankrewardinfo);
     b.Button("Exit", &csArena3on3view::OnClickedExit);
     view->m_Arenastore = Store(b);
-    view->m_Arena3on3Leagueview = Subscreen(b, "Arena3on3Leagueview");
+    view->m_Arena3on3Leagueview = Leagueview<csArena3on3Leagueview>(b, "Arena3on3Leagueview");
     view->m_Arena3on3Teamsetting = Subscreen(b, "Arena3on3Teamsetting");
-    view->m_Arena3on3RankingrewardView = Subscreen(b, "RankingrewardView");
+    view->m_Arena3on3RankingrewardView = Rewardview(b);
     return Hidden(b);
 }
 
