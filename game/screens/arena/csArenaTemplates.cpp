@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csArena3on3view.h"
 #include "game/screens/arena/csArenainfoViews.h"
+#include "game/screens/arena/csArenaminiview.h"
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenasoloview.h"
 #include "game/screens/arena/csArenastoreview.h"
@@ -147,6 +148,26 @@ GameObject* Rewardview(const csTreeBuilder& parent) {
     view->m_strRemainday = b.Label("Remainday");
     view->m_strRemaintime = b.Label("Remaintime");
     b.Button("Exit", &csArena3on3RankingrewardView::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildArenaminiview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Arenaminiview");
+    b->SetActive(false);
+    auto* view = b.Add<csArenaminiview>();
+    view->m_strPvpcoincount = b.Label("Pvpcoincount");
+    csTreeBuilder solo = b.Node("Soloback");
+    view->m_strSoloticketcount = solo.Label("Ticketcount");
+    view->m_strSoloscore = solo.Label("Score");
+    view->m_strSoloLevel = solo.Label("Level");
+    view->m_imgSolomark = solo.Image("Mark");
+    view->m_objSoloback = solo.obj();
+    csTreeBuilder team = b.Node("3on3back");
+    view->m_str3on3ticketcount = team.Label("Ticketcount");
+    view->m_str3on3score = team.Label("Score");
+    view->m_str3on3Level = team.Label("Level");
+    view->m_img3on3mark = team.Image("Mark");
+    view->m_obj3on3back = team.obj();
     return b;
 }
 
@@ -325,6 +346,7 @@ GameObject* BuildArenaselectview(GameObject* parent) {
 }  // namespace
 
 void RegisterArenaTemplates() {
+    csUITemplates::Register(csArenaminiview::kTemplatePath, BuildArenaminiview);
     csUITemplates::Register(csArenastoreview::kCardTemplatePath, BuildStoreitem);
     csUITemplates::Register(csArenastoreview::kTemplatePath, BuildStoreview);
     csUITemplates::Register(csArena3on3view::kRankTemplatePath, BuildRankitem);
