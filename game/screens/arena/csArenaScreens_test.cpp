@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Utf.h"
@@ -199,6 +200,24 @@ TEST_F(ArenaScreens, SelectionFailureKeepsTheTexts) {
     EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)});
     EXPECT_EQ(view->m_strSoloscore->text(), "77 PT");
     EXPECT_FALSE(view->m_bRefreshable);
+}
+
+TEST_F(ArenaScreens, TutorialStepStartsAFrameAfterTheShow) {
+    struct Case {
+        int32_t stored;  // -1: none stored (10000)
+        bool starts;
+    };
+    for (const Case c : {Case{125000, true}, Case{155000, true}, Case{-1, false}, Case{130000, false}}) {
+        nav.tutorials.clear();
+        if (c.stored >= 0) eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", c.stored);
+        csArenaselectview* view = OpenSelect();
+        EXPECT_TRUE(nav.tutorials.empty());
+        stepper.Step(2);
+        EXPECT_EQ(nav.tutorials, c.starts ? std::vector<int32_t>{c.stored} : std::vector<int32_t>{})
+            << c.stored;
+        eng::Destroy(view->gameObject());
+        eng::PlayerPrefs::DeleteAll();
+    }
 }
 
 TEST_F(ArenaScreens, SoloLobbyShowsEscapedPeersAndTheStreak) {
