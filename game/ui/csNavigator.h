@@ -88,6 +88,9 @@ public:
     // opponent (battle type 5), solo against a listed opponent (battle type 4).
     virtual void Pvp3on3start(const PvpOpponentBlock& /*opponent*/, int32_t /*battlekey*/) {}
     virtual void Pvpsolostart(const PvpEnemyBlock& /*opponent*/, int32_t /*battlekey*/) {}
+    // The arena selection on the scene canvas (one kept object, shown again on each call), which
+    // then asks for the player's arena standing; the screen's object, or none.
+    virtual eng::GameObject* ShowArenaselectview(eng::GameObject* /*hideback*/) { return nullptr; }
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -191,6 +191,20 @@ TEST_F(ArenaScreens, SelectionAppliesTheWholeBatchAndCountsToMidnight) {
     EXPECT_EQ(um->m_PvpInfos1.PVP1ON1TICKETCOUNT, 5);  // full: the solo count is left alone
 }
 
+TEST_F(ArenaScreens, TheLobbyEntryKeepsOneSelectionAndAsksEveryTime) {
+    Script(Op::ZGS_GET_PVPINFOS, {testkit::Reply(Op::ZGS_GET_PVPINFOS_FAIL_U, ZGS_GET_PVPINFOS_FAIL_U{3})});
+    Script(Op::ZGS_GET_PVPINFOS, {testkit::Reply(Op::ZGS_GET_PVPINFOS_FAIL_U, ZGS_GET_PVPINFOS_FAIL_U{3})});
+    eng::Ref<eng::GameObject> first(ShowArenaselectview(nullptr));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(Settle(Op::ZGS_GET_PVPINFOS));
+    first->GetComponent<csArenaselectview>()->OnClickedExit();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(ShowArenaselectview(nullptr), first.get());
+    EXPECT_TRUE(first->activeSelf());
+    ASSERT_TRUE(Settle(Op::ZGS_GET_PVPINFOS, 2));
+    eng::Destroy(first.get());
+}
+
 TEST_F(ArenaScreens, SelectionFailureKeepsTheTexts) {
     Script(Op::ZGS_GET_PVPINFOS, {testkit::Reply(Op::ZGS_GET_PVPINFOS_FAIL_U, ZGS_GET_PVPINFOS_FAIL_U{3})});
     csArenaselectview* view = OpenSelect();

@@ -357,3 +357,18 @@ void RegisterArenaTemplates() {
                             [](GameObject* p) { return BuildGradeview(p, false); });
     csUITemplates::Register(csArenaselectview::kTemplatePath, BuildArenaselectview);
 }
+
+eng::GameObject* ShowArenaselectview(eng::GameObject* hideback) {
+    // Kept while it lives: the arena screens are shown and hidden, not made again.
+    static eng::Ref<csArenaselectview> kept;
+    if (!kept) {
+        GameObject* obj = csUIView::OpenOnCanvas(Template(csArenaselectview::kTemplatePath));
+        if (obj == nullptr) return nullptr;
+        kept = obj->GetComponent<csArenaselectview>();
+    }
+    csArenaselectview* view = kept.get();
+    view->m_objHideBack = hideback;
+    view->gameObject()->SetActive(true);
+    view->InitArenaselectview();
+    return view->gameObject();
+}

@@ -165,6 +165,9 @@ public:
                      const std::array<int32_t, 4>& buffs) override;
     eng::GameObject* Starteffect() override { return m_objStarteffect.get(); }
 
+    // ---- the arena (csMainLobby_arena.cpp) ----
+    void OnClickedPvpstart();
+
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();
     void OnClickedEventquest();
