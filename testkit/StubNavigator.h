@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/protocol/zgsPvp3on3.h"
+#include "game/protocol/zgsPvpinfo.h"
 #include "game/ui/csNavigator.h"
 
 namespace testkit {
@@ -102,6 +104,18 @@ public:
         calls.push_back("ShowUserinfoView");
         return nullptr;
     }
+
+    void Pvp3on3start(const PvpOpponentBlock& opponent, int32_t battlekey) override {
+        calls.push_back("Pvp3on3start");
+        pvpOpponent = opponent.USERINDEX;
+        pvpBattlekey = battlekey;
+    }
+    void Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battlekey) override {
+        calls.push_back("Pvpsolostart");
+        pvpOpponent = opponent.USERINDEX;
+        pvpBattlekey = battlekey;
+    }
+    int32_t pvpOpponent = 0, pvpBattlekey = 0;  // the last arena start's opponent and key
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;

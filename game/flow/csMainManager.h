@@ -102,6 +102,8 @@ public:
     eng::GameObject* ShowEventquestlist(eng::GameObject* hideback) override;
     eng::GameObject* ShowAttendanceView(eng::GameObject* hideback, bool automatic) override;
     eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override;
+    // The arena selection (csMainManager_arena.cpp).
+    eng::GameObject* ShowArenaselectview(eng::GameObject* hideback) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

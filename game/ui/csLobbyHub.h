@@ -141,5 +141,6 @@ public:
     // The paid missions, from the open level on.
     virtual void OnClickedPaidmission() {}
 
+
     inline static csLobbyHub* CURRENT = nullptr;
 };

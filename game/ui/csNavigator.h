@@ -10,6 +10,8 @@ class Transform;
 struct ZGS_MYSPACESHIP;
 struct csUserinfoData;
 class csPreview;
+struct PvpOpponentBlock;
+struct PvpEnemyBlock;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -97,6 +99,14 @@ public:
     // A team battle preview stage under `parent` (its camera filming it), not started; none when
     // the client has no stage to give.
     virtual csPreview* CreatePreview(eng::GameObject* /*parent*/) { return nullptr; }
+
+    // The arena battles with the server's battle key: three-on-three against the matched
+    // opponent (battle type 5), solo against a listed opponent (battle type 4).
+    virtual void Pvp3on3start(const PvpOpponentBlock& /*opponent*/, int32_t /*battlekey*/) {}
+    virtual void Pvpsolostart(const PvpEnemyBlock& /*opponent*/, int32_t /*battlekey*/) {}
+    // The arena selection on the scene canvas (one kept object, shown again on each call), which
+    // then asks for the player's arena standing; the screen's object, or none.
+    virtual eng::GameObject* ShowArenaselectview(eng::GameObject* /*hideback*/) { return nullptr; }
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -183,6 +183,9 @@ public:
     void OnClickedPaidmission() override;
     void RefreshMypaidmission() {}
 
+    // ---- the arena (csMainLobby_arena.cpp) ----
+    void OnClickedPvpstart();
+
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();
     void OnClickedEventquest() override;

@@ -1,0 +1,145 @@
+// The arena store: cards from the server's rows and the store table (limits, sold out, unknown
+// rows), the question, the purchase applied as the server's totals, and the refusals.
+#include "game/screens/arena/csArenastoreview.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/data/jsContentrecords.h"
+#include "game/screens/arena/csArenaTemplates.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/ScreenTest.h"
+
+namespace {
+
+using Op = ZGSProtocol;
+
+csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
+    return std::make_shared<const csTablerow>(cells);
+}
+
+class ArenaStore : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterArenaTemplates();
+        auto& rows = Store().m_hashArenastoreitemCsvs;
+        rows[1] = Row({{"ITEMINDEX", "30"}, {"TYPE", "0"}, {"PRICE", "1200"}, {"DESC_ENG", "Fuel"}});
+        rows[2] = Row({{"ITEMINDEX", "31"},
+                       {"TYPE", "1"},
+                       {"BUYLIMITCOUNT", "3"},
+                       {"PRICE", "0"},
+                       {"DESC_ENG", "Box"}});
+        rows[3] = Row({{"ITEMINDEX", "32"},
+                       {"TYPE", "2"},
+                       {"BUYLIMITCOUNT", "2"},
+                       {"PRICE", "50"},
+                       {"DESC_ENG", "Chip"}});
+        Store().m_Popupcodes.AddText("csArenastoreitem1-1", "Daily");
+        Store().m_Popupcodes.AddText("csArenastoreitem1-2", "Weekly");
+        Store().m_Popupcodes.AddText("csQuestionArenaitempopup1-1", "Buy {0}{1} for {2} {3}?");
+        auto coin = std::make_shared<jsIteminfo>();
+        coin->NAME = "Arena coin";
+        Store().m_hashIteminfo[10] = coin;
+    }
+    csArenastoreview* Open(std::vector<PacketEntry> list) {
+        Script(Op::ZGS_GET_PVPSTOREITEMS, std::move(list));
+        eng::GameObject* obj = csUIView::OpenOnCanvas(
+            eng::Resources::Load<eng::ObjectTemplate>(csArenastoreview::kTemplatePath));
+        obj->SetActive(true);
+        auto* view = obj->GetComponent<csArenastoreview>();
+        view->InitArenastore();
+        EXPECT_TRUE(Settle(Op::ZGS_GET_PVPSTOREITEMS));
+        return view;
+    }
+    static csArenastoreitem* Card(csArenastoreview* view, int i) {
+        return view->m_tfItemParent->GetChild(i)->GetComponent<csArenastoreitem>();
+    }
+    static bool Badge(const csArenastoreitem* card) {
+        return card->m_strDesc->transform()->parent()->gameObject()->activeSelf();
+    }
+    static PacketEntry List(std::vector<PvpStoreItemBlock> rows) {
+        ZGS_GET_PVPSTOREITEMS_SUCC_U rec;
+        rec.COUNT = static_cast<int32_t>(rows.size());
+        rec.STOREITEMS = std::move(rows);
+        return testkit::Reply(Op::ZGS_GET_PVPSTOREITEMS_SUCC_U, rec);
+    }
+};
+
+TEST_F(ArenaStore, CardsShowLimitsSoldOutAndSkipUnknownRows) {
+    csArenastoreview* view = Open({List({{1, 0}, {2, 3}, {99, 0}, {3, 1}, {3, 1}})});
+    EXPECT_EQ(view->m_strMyarenacoin->text(), "0");  // no coin entry
+    ASSERT_EQ(view->m_tfItemParent->childCount(), 4);
+    const csArenastoreitem* free = Card(view, 0);
+    EXPECT_EQ(free->m_strName->text(), "Fuel");
+    EXPECT_EQ(free->m_strPrice->text(), "1,200");
+    EXPECT_FALSE(Badge(free));
+    EXPECT_FALSE(free->m_objSoldout->activeSelf());
+    csArenastoreitem* soldout = Card(view, 1);
+    EXPECT_EQ(soldout->m_strPrice->text(), "");  // a price of 0
+    EXPECT_TRUE(Badge(soldout));
+    EXPECT_EQ(soldout->m_strDesc->text(), "Daily 0/3");
+    EXPECT_TRUE(soldout->m_objSoldout->activeSelf());
+    soldout->OnClickedItem();  // ignored
+    EXPECT_FALSE(view->m_Questionpopup->gameObject()->activeSelf());
+    EXPECT_EQ(Card(view, 2)->m_strDesc->text(), "Weekly 1/2");
+}
+
+TEST_F(ArenaStore, PurchaseAppliesTheServersTotalsToTheFirstMatchingCard) {
+    um->m_hashMyitems[10] = {10, 900};
+    um->m_hashMyitems[32] = {32, 4};
+    csArenastoreview* view = Open({List({{3, 1}, {3, 1}})});
+    Card(view, 0)->OnClickedItem();
+    csQuestionArenaitempopup* question = view->m_Questionpopup.get();
+    ASSERT_TRUE(question->gameObject()->activeSelf());
+    EXPECT_EQ(question->m_strContent->text(), "Buy Chip for 50 Arena coin?");
+    question->m_Arenastoreitem->OnClickedItem();  // the copy has no store: nothing
+    ZGS_BUY_PVPSTOREITEM_SUCC_U ok;
+    ok.STOREITEM[0] = {3, 2};
+    ok.ITEM[0] = {32, 5};
+    ok.ARENACOIN[0] = {10, 850};
+    Script(Op::ZGS_BUY_PVPSTOREITEM, {testkit::Reply(Op::ZGS_BUY_PVPSTOREITEM_SUCC_U, ok)});
+    question->OnClickedOK();
+    EXPECT_FALSE(question->gameObject()->activeSelf());
+    ASSERT_TRUE(Settle(Op::ZGS_BUY_PVPSTOREITEM));
+    ZGS_BUY_PVPSTOREITEM sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_PVPSTOREITEM(
+        Sent(Op::ZGS_BUY_PVPSTOREITEM)[0].m_arrPayload, sent));
+    EXPECT_EQ(sent.UNIQINDEX, 3);
+    EXPECT_TRUE(Card(view, 0)->m_objSoldout->activeSelf());
+    EXPECT_FALSE(Card(view, 1)->m_objSoldout->activeSelf());
+    EXPECT_EQ(um->m_hashMyitems.at(32).m_iCount, 5);  // replaced, not added
+    EXPECT_EQ(um->m_hashMyitems.at(10).m_iCount, 850);
+    EXPECT_EQ(view->m_strMyarenacoin->text(), "850");
+    EXPECT_NE(csItemrecvPopup::INSTANCE.get(), nullptr);
+}
+
+TEST_F(ArenaStore, RefusalsKeepCardsAndCoins) {
+    um->m_hashMyitems[10] = {10, 900};
+    struct Case {
+        int32_t code;
+        const char* text;
+    };
+    csArenastoreview* view = Open({List({{1, 0}})});
+    for (const Case c : {Case{1, "구매 가능한 제한 수를 초과하였습니다.\n확인 후에 다시 시도해주세요."},
+                         Case{2, "아레나코인이 부족합니다.\n확인 후에 다시 시도해주세요."},
+                         Case{5, "시스템 오류입니다. 잠시 후 다시 시도해주세요."}}) {
+        ClearPopups();
+        Script(Op::ZGS_BUY_PVPSTOREITEM,
+               {testkit::Reply(Op::ZGS_BUY_PVPSTOREITEM_FAIL_U, ZGS_BUY_PVPSTOREITEM_FAIL_U{c.code})});
+        view->OnBuyArenaitem(1);
+        ASSERT_TRUE(StepUntil([&] { return !Popups().empty() && Busy() == 0; }));
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text)) << c.code;
+    }
+    EXPECT_EQ(um->m_hashMyitems.at(10).m_iCount, 900);
+    EXPECT_EQ(view->m_tfItemParent->childCount(), 1);
+    // A list failure leaves the store without cards.
+    csArenastoreview* again =
+        Open({testkit::Reply(Op::ZGS_GET_PVPSTOREITEMS_FAIL_U, ZGS_GET_PVPSTOREITEMS_FAIL_U{1})});
+    EXPECT_EQ(again->m_tfItemParent->childCount(), 0);
+}
+
+}  // namespace

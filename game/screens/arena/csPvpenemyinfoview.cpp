@@ -1,0 +1,84 @@
+#include "game/screens/arena/csPvpenemyinfoview.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsPvpsolo.h"
+#include "game/screens/arena/csArenaUtil.h"
+#include "game/screens/arena/csArenasoloview.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csRequestTask.h"
+
+void csPvpenemyinfoview::InitPvpenemyinfoview(const PvpEnemyBlock& enemy, int32_t wincoin) {
+    m_Enemyinfo = enemy;
+    csIcon::SetText(m_strSoloscore, arena::PointText(enemy.SCORE));
+    csIcon::SetText(m_strMyname, "Lv " + std::to_string(enemy.LEVEL) + ". " +
+                                     eng::EscapeRichText(eng::Utf16ToUtf8(enemy.NICKNAME)));
+    const csRow row = arena::League(1, enemy.SCORE);
+    const std::string level = arena::Column(row, "LEVEL");
+    const int32_t league = arena::IntColumn(row, "LEAGUE");
+    csIcon::SetText(m_strSoloLevel, level);
+    csIcon::SetText(m_strMylevel, "SERIES " + std::string(arena::SeriesName(league)) + " - LEVEL " + level);
+    if (m_imgSolomark) m_imgSolomark->SetSprite(arena::SeriesMark(league));
+    const PvpTeamBlock& team = enemy.TEAM[0];
+    arena::FillSpaceshipicon(m_Spaceshipicon.get(), gameObject(), team);
+    size_t next = 0;
+    for (const ZGS_MYPART& part : team.PARTS) {
+        if (part.m_iUniqindex <= 0) continue;
+        if (csPartsicon* icon = m_Partsicons[next].get()) {
+            icon->gameObject()->SetActive(true);
+            icon->InitIcon(gameObject(), part);
+        }
+        ++next;
+    }
+    for (; next < m_Partsicons.size(); ++next)
+        if (csPartsicon* icon = m_Partsicons[next].get()) icon->gameObject()->SetActive(false);
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    arena::ShowStreak(m_tfEffectlist.get(), row, um != nullptr ? um->m_PvpInfos2.PVP1ON1STREAK : 0, true);
+    csIcon::SetText(m_strCoinup, "+" + std::to_string(wincoin));
+}
+
+void csPvpenemyinfoview::OnClickedStartgame() {
+    if (const char* refusal = csArenasoloview::TeamRefusal()) {
+        csMessagePopup::ShowPopup(refusal, false);
+        return;
+    }
+    const int32_t opponent = m_Enemyinfo.USERINDEX;
+    if (opponent == 0) return;
+    csRequestTask::Start(
+        this, [opponent](csNetworkManager& n) { return n.SendPvpsoloStart(opponent); },
+        [this](std::vector<PacketEntry>& replies) { ProcessPvpsoloStart(replies); }, {.firstOnly = true},
+        "CoPvpsoloStart");
+}
+
+void csPvpenemyinfoview::ProcessPvpsoloStart(std::vector<PacketEntry>& replies) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr || replies.empty()) return;
+    const PacketEntry& r = replies.front();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVPSOLO_START_SUCC_U)) {
+        ZGS_PVPSOLO_START_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_PVPSOLO_START_SUCC_U(r.m_arrPayload, rec)) return;
+        um->ApplyPvpsoloStartSucc(rec);
+        gameObject()->SetActive(false);
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+        // The ticket is spent: the fight goes to the solo arena battle.
+        if (csNavigator* nav = csNavigator::CURRENT) nav->Pvpsolostart(m_Enemyinfo, rec.BATTLEKEY);
+    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVPSOLO_START_FAIL_U)) {
+        ZGS_PVPSOLO_START_FAIL_U rec;
+        const bool read = csREAD_ZGSProtocol::csREAD_ZGS_PVPSOLO_START_FAIL_U(r.m_arrPayload, rec);
+        csMessagePopup::ShowPopup(
+            read && rec.ERRORCODE == 1 ? "티켓이 부족하여 시작할 수 없습니다." : csRequestTask::kFailText,
+            false);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// One solo opponent in detail before a fight, with the start request for that opponent; a
+// started fight goes to the solo arena battle with the server's battle key.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/ui/csUIView.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+class csPartsicon;
+class csSpaceshipicon;
+
+namespace arena {
+// The battleship icon of an arena team: its first spaceship with that spaceship's table row.
+void FillSpaceshipicon(csSpaceshipicon* icon, eng::GameObject* parent, const PvpTeamBlock& team);
+}  // namespace arena
+
+class csPvpenemyinfoview : public csUIView {
+public:
+    eng::Ref<eng::Text> m_strSoloLevel, m_strSoloscore, m_strMyname, m_strMylevel, m_strCoinup;
+    eng::Ref<eng::Image> m_imgSolomark;
+    eng::Ref<csSpaceshipicon> m_Spaceshipicon;
+    std::array<eng::Ref<csPartsicon>, 4> m_Partsicons;
+    eng::Ref<eng::GameObject> m_tfEffectlist;
+    PvpEnemyBlock m_Enemyinfo;
+
+    void InitPvpenemyinfoview(const PvpEnemyBlock& enemy, int32_t wincoin);
+    void OnClickedStartgame();
+    void ProcessPvpsoloStart(std::vector<PacketEntry>& replies);
+};

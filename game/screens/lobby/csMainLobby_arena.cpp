@@ -1,0 +1,7 @@
+// The lobby's arena button.
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csNavigator.h"
+
+void csMainLobby::OnClickedPvpstart() {
+    if (csNavigator* nav = csNavigator::CURRENT) nav->ShowArenaselectview(gameObject());
+}
