@@ -13,12 +13,14 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/ui/csTeamsettingRules.h"
-#include "game/ui/csUIView.h"
+#include "game/ui/csUnitlist.h"
 
+class csIcon;
 class csTeamsetting;
+struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 
-class csBattleshipsetting : public csUIView {
+class csBattleshipsetting : public csUnitlist {
     ENG_MESSAGES(csBattleshipsetting, ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd))
 
 public:
@@ -83,4 +85,43 @@ public:
     void CloseBattleshipsetting();
     // The selected team and its preference go back to TEAM 1.
     void OnDestroy() override;
+
+    // ---- the unit lists: 0 operators, 1 spaceships, 2 parts, 3 strikers ----
+    // Each list's first child's first child holds its icons (operators, spaceships) or its rows
+    // of two cells (parts, strikers).
+    std::array<eng::Ref<eng::GameObject>, 4> m_objUnitlists;
+    std::array<std::vector<eng::Ref<csIcon>>, 4> m_lstUniticons;
+    int32_t m_iSelectedunitlist = 0;
+    bool m_bSorting = false;
+    // Operator rank text -> order, from the operator level-up table (filled at creation).
+    csTeamsettingRules::csRankorder m_hashRankorder;
+
+    void Awake() override;
+    // Shows list `tab` and its sort buttons' state; the lists are not re-sorted.
+    void OnClickedUnitlisttab(int32_t tab);
+    // Empties the tab's container and places its icons in sort order one frame later.
+    void SortUnitlist(int32_t tab);
+    eng::Task CoSortUnitlist(int32_t tab);
+    // Sort buttons of the tab shown; a click while a pass runs is dropped.
+    void OnClickedNumbersort() { PressSort(0); }
+    void OnClickedLevelsort() { PressSort(1); }
+    void OnClickedTiersort() { PressSort(2); }
+    void OnClickedElementalsort() { PressSort(3); }
+    void OnClickedShapesort() { PressSort(4); }
+    void OnClickedSortstar() { PressSort(5); }
+
+    // ---- redraws of single units called by the growth screens ----
+    // The owned operator's list icon (matched by its own number; a grey icon of its operator
+    // number becomes it) and its team-panel slot are drawn again from the user state.
+    void RefreshOperator(const ZGS_MYOPERATOR& record);
+    // The operator's healing has ended: its list icon shows no healing.
+    void FinishHealOperator(int32_t myindex);
+    // Its mental points were restored: the gauge and the healing state are drawn again.
+    void OnUseOperatoritemSucc(const ZGS_MYOPERATOR& record);
+    // The team panel's parts slots are redrawn and no parts icon of the list keeps a team mark.
+    virtual void RefreshPartsmark();
+
+private:
+    void PressSort(int32_t key);
+    eng::Transform* ListContainer(int32_t tab) const;
 };

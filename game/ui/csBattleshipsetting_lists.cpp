@@ -1,0 +1,219 @@
+// The fleet team screen's unit lists: tab switch, sorting and the redraws of single units.
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/data/csJsondatas.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csOctagonlist.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamsetting.h"
+
+namespace {
+
+using namespace csTeamsettingRules;
+
+template <class Table>
+auto RowOf(const Table& table, int32_t key) -> typename Table::mapped_type {
+    const auto it = table.find(key);
+    return it != table.end() ? it->second : nullptr;
+}
+
+bool IsGridTab(int32_t tab) { return tab != 0 && tab != 1; }
+
+bool IsPlaceholder(const csOperatoricon& icon) {
+    return icon.m_Myoperatordata.m_iOperatorindex == kPlaceholderOperator;
+}
+
+// Icons of a list in list order: the container's direct children, or the cells of its rows
+// (first cell before the second).
+template <class T, class F>
+void ForEachIcon(eng::Transform* container, F&& f) {
+    if (container == nullptr) return;
+    for (int i = 0; i < container->childCount(); ++i) {
+        eng::Transform* child = container->GetChild(i);
+        if (T* icon = child->gameObject()->GetComponent<T>()) {
+            if (f(*icon)) return;
+            continue;
+        }
+        for (int c = 0; c < child->childCount(); ++c) {
+            eng::Transform* cell = child->GetChild(c);
+            for (int k = 0; k < cell->childCount(); ++k)
+                if (T* icon = cell->GetChild(k)->gameObject()->GetComponent<T>())
+                    if (f(*icon)) return;
+        }
+    }
+}
+
+}  // namespace
+
+void csBattleshipsetting::Awake() {
+    if (const csJsondatas* db = csJsondatas::INSTANCE.get()) {
+        for (const auto& row : db->m_arrOperatorlevelupinfo)
+            if (row && row->RANKING) m_hashRankorder[*row->RANKING] = row->UNIQINDEX;
+    }
+    for (auto& icons : m_lstUniticons) icons.clear();
+    if (eng::GameObject* strikers = m_objUnitlists[3].get()) {
+        if (eng::Transform* cover = strikers->transform()->Find("comingsoon"))
+            cover->gameObject()->SetActive(true);
+    }
+}
+
+eng::Transform* csBattleshipsetting::ListContainer(int32_t tab) const {
+    if (tab < 0 || tab >= 4) return nullptr;
+    const eng::GameObject* list = m_objUnitlists[static_cast<size_t>(tab)].get();
+    if (list == nullptr || list->transform()->childCount() == 0) return nullptr;
+    eng::Transform* view = list->transform()->GetChild(0);
+    return view->childCount() > 0 ? view->GetChild(0) : nullptr;
+}
+
+void csBattleshipsetting::OnClickedUnitlisttab(int32_t tab) {
+    for (int32_t i = 0; i < 4; ++i)
+        if (eng::GameObject* list = m_objUnitlists[static_cast<size_t>(i)].get()) list->SetActive(i == tab);
+    m_iSelectedunitlist = tab;
+}
+
+void csBattleshipsetting::SortUnitlist(int32_t tab) {
+    eng::Transform* container = ListContainer(tab);
+    if (container == nullptr) return;
+    if (IsGridTab(tab)) {
+        // the icons leave their cells, the rows go
+        for (const eng::Ref<csIcon>& icon : m_lstUniticons[static_cast<size_t>(tab)])
+            if (csIcon* i = icon.get()) i->transform()->SetParent(nullptr, false);
+        for (int i = container->childCount() - 1; i >= 0; --i)
+            eng::Destroy(container->GetChild(i)->gameObject());
+    } else {
+        while (container->childCount() > 0) container->GetChild(0)->SetParent(nullptr, false);
+    }
+    m_bSorting = true;
+    StartCoroutine(CoSortUnitlist(tab), "CoSortUnitlist");
+}
+
+eng::Task csBattleshipsetting::CoSortUnitlist(int32_t tab) {
+    co_await eng::NextFrame();
+    const size_t t = static_cast<size_t>(tab);
+    std::vector<eng::Ref<csIcon>>& icons = m_lstUniticons[t];
+    // drop icons destroyed meanwhile
+    std::erase_if(icons, [](const eng::Ref<csIcon>& i) { return i.get() == nullptr; });
+    const int32_t key = m_Sort.types[t];
+    const bool descending = m_Sort.descending[t][static_cast<size_t>(key)];
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    std::vector<std::pair<csSortvalues, eng::Ref<csIcon>>> keyed;
+    keyed.reserve(icons.size());
+    for (const eng::Ref<csIcon>& ref : icons) {
+        csIcon* icon = ref.get();
+        csSortvalues v;
+        if (auto* op = dynamic_cast<csOperatoricon*>(icon)) {
+            // a placeholder's element comes from the row it keeps
+            v = OperatorSortvalues(op->m_Myoperatordata, op->m_lpOperatordata.get(), m_hashRankorder,
+                                   m_Sort.elementorder);
+        } else if (auto* ship = dynamic_cast<csSpaceshipicon*>(icon)) {
+            v = SpaceshipSortvalues(ship->m_Myspaceshipdata, m_hashRankorder);
+        } else if (auto* part = dynamic_cast<csPartsicon*>(icon)) {
+            const auto row =
+                db != nullptr ? RowOf(db->m_hashPartses, part->m_Mypartsdata.m_iPartindex) : nullptr;
+            v = PartsSortvalues(part->m_Mypartsdata, row.get(), m_Sort.shapeorder);
+        } else if (auto* striker = dynamic_cast<csStrikericon*>(icon)) {
+            const auto row =
+                db != nullptr ? RowOf(db->m_hashStrikers, striker->m_Mystrikerdata.m_iStrikerindex) : nullptr;
+            v = StrikerSortvalues(striker->m_Mystrikerdata, row.get(), m_hashRankorder, m_Sort.elementorder);
+        }
+        keyed.emplace_back(v, ref);
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        return SortBefore(tab, key, descending, a.first, b.first);
+    });
+    eng::Transform* container = ListContainer(tab);
+    for (size_t n = 0; n < keyed.size(); ++n) {
+        icons[n] = keyed[n].second;
+        csIcon* icon = icons[n].get();
+        if (container == nullptr) continue;
+        if (!IsGridTab(tab)) {
+            icon->transform()->SetParent(container, false);
+            icon->transform()->SetAsLastSibling();
+            icon->transform()->SetLocalScale({3.4f, 3.4f, 3.4f});
+        } else if (csOctagonlist* row =
+                       PlaceIconInGrid(static_cast<int>(n), icon, container, 0, 2, 1.f, true)) {
+            ScaleGridIcon(icon->transform(), row);
+        }
+    }
+    m_bSorting = false;
+    m_bInitialized = true;
+}
+
+void csBattleshipsetting::PressSort(int32_t key) {
+    if (m_bSorting) return;
+    m_Sort.Press(m_iSelectedunitlist, key);
+    SortUnitlist(m_iSelectedunitlist);
+}
+
+void csBattleshipsetting::RefreshOperator(const ZGS_MYOPERATOR& record) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (um == nullptr) return;
+    const auto owned = um->m_hashMyoperators.find(record.m_iUniqindex);
+    if (owned == um->m_hashMyoperators.end()) return;
+    const ZGS_MYOPERATOR fresh = owned->second;
+    const auto row = db != nullptr ? RowOf(db->m_hashOperators, fresh.m_iOperatorindex) : nullptr;
+    // Owned icons by their own number: two operators of one kind must not swap records.
+    ForEachIcon<csOperatoricon>(ListContainer(0), [&](csOperatoricon& icon) {
+        const bool match = IsPlaceholder(icon) ? icon.m_Myoperatordata.m_iUniqindex == record.m_iOperatorindex
+                                               : icon.m_Myoperatordata.m_iUniqindex == record.m_iUniqindex;
+        if (match) icon.InitIcon(gameObject(), fresh, row, false, true);
+        return match;
+    });
+    if (csTeamsetting* panel = m_Teamsetting.get()) {
+        for (const eng::Ref<csOperatoricon>& slot : panel->m_Operatoricons) {
+            csOperatoricon* icon = slot.get();
+            if (icon == nullptr || !icon->gameObject()->activeSelf() ||
+                icon->m_Myoperatordata.m_iUniqindex != record.m_iUniqindex)
+                continue;
+            icon->InitIcon(panel->gameObject(), fresh, row, false, false);
+            break;
+        }
+    }
+}
+
+void csBattleshipsetting::FinishHealOperator(int32_t myindex) {
+    ForEachIcon<csOperatoricon>(ListContainer(0), [&](csOperatoricon& icon) {
+        if (IsPlaceholder(icon) || icon.m_Myoperatordata.m_iUniqindex != myindex) return false;
+        icon.SetHealtable(ZGS_MYHEALSLOT{});
+        return true;
+    });
+}
+
+void csBattleshipsetting::OnUseOperatoritemSucc(const ZGS_MYOPERATOR& record) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    ForEachIcon<csOperatoricon>(ListContainer(0), [&](csOperatoricon& icon) {
+        if (IsPlaceholder(icon) || icon.m_Myoperatordata.m_iUniqindex != record.m_iUniqindex) return false;
+        icon.SetMentalInfo(record);
+        ZGS_MYHEALSLOT bed;
+        if (um != nullptr) {
+            const auto it = um->m_hashMyhealoperators.find(record.m_iUniqindex);
+            if (it != um->m_hashMyhealoperators.end()) bed = it->second;
+        }
+        icon.SetHealtable(bed);
+        return true;
+    });
+}
+
+void csBattleshipsetting::ChangeLockParts(const ZGS_MYPART& record) {
+    ForEachIcon<csPartsicon>(ListContainer(2), [&](csPartsicon& icon) {
+        if (icon.m_Mypartsdata.m_iUniqindex != record.m_iUniqindex) return false;
+        icon.InitIcon(gameObject(), record);
+        return true;
+    });
+}
+
+void csBattleshipsetting::RefreshPartsmark() {
+    if (csTeamsetting* panel = m_Teamsetting.get()) panel->RefreshPartsmark();
+    ForEachIcon<csPartsicon>(ListContainer(2), [](csPartsicon& icon) {
+        icon.TeamCheck(-1);
+        return false;
+    });
+}
