@@ -121,6 +121,20 @@ public:
     // The team panel's parts slots are redrawn and no parts icon of the list keeps a team mark.
     virtual void RefreshPartsmark();
 
+    // ---- list marks and releases from the other teams ----
+    // The first list icon of the kind (0 operators .. 3 strikers) whose record is `myindex` gets
+    // TeamCheck(mark) and, for mark >= 0, the team's mark; false when the list has none.
+    bool SetTeammark(int32_t kind, int32_t myindex, int32_t mark, int32_t team);
+    // Every list icon's mark redone against the three teams (after a team switch).
+    void RedoTeammarks();
+    // The unit leaves the first other team holding it; its list mark goes and its tab is shown.
+    void ReleaseOperator2(int32_t myindex);
+    void ReleaseSpaceship2(int32_t myindex);
+    void ReleaseParts2(int32_t myindex);
+    // Shown again after a detail or growth screen: the icons are drawn again from the user state;
+    // an icon whose unit is gone is dropped, and a changed parts count rebuilds the parts list.
+    void OnShow() override;
+
 private:
     void PressSort(int32_t key);
     eng::Transform* ListContainer(int32_t tab) const;

@@ -217,3 +217,167 @@ void csBattleshipsetting::RefreshPartsmark() {
         return false;
     });
 }
+
+namespace {
+
+// TeamCheck(mark) and the team's mark shown for mark >= 0.
+template <class T>
+void Mark(T& icon, int32_t mark, int32_t team) {
+    icon.TeamCheck(mark);
+    if (mark >= 0 && team >= 0 && team < 4)
+        if (eng::GameObject* m = icon.m_objTeamsets[static_cast<size_t>(team)].get()) m->SetActive(true);
+}
+
+}  // namespace
+
+bool csBattleshipsetting::SetTeammark(int32_t kind, int32_t myindex, int32_t mark, int32_t team) {
+    bool found = false;
+    auto apply = [&](auto& icon, int32_t own) {
+        if (own != myindex) return false;
+        Mark(icon, mark, team);
+        found = true;
+        return true;
+    };
+    switch (kind) {
+        case 0:
+            ForEachIcon<csOperatoricon>(ListContainer(0), [&](csOperatoricon& i) {
+                return !IsPlaceholder(i) && apply(i, i.m_Myoperatordata.m_iUniqindex);
+            });
+            break;
+        case 1:
+            ForEachIcon<csSpaceshipicon>(ListContainer(1), [&](csSpaceshipicon& i) {
+                return apply(i, i.m_Myspaceshipdata.m_iUniqindex);
+            });
+            break;
+        case 2:
+            ForEachIcon<csPartsicon>(ListContainer(2),
+                                     [&](csPartsicon& i) { return apply(i, i.m_Mypartsdata.m_iUniqindex); });
+            break;
+        case 3:
+            ForEachIcon<csStrikericon>(ListContainer(3), [&](csStrikericon& i) {
+                if (i.m_Mystrikerdata.m_iUniqindex != myindex) return false;
+                i.TeamCheck(mark);
+                found = true;
+                return true;
+            });
+            break;
+        default:
+            break;
+    }
+    return found;
+}
+
+void csBattleshipsetting::RedoTeammarks() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    const auto& teams = um->m_Myteams;
+    ForEachIcon<csOperatoricon>(ListContainer(0), [&](csOperatoricon& i) {
+        if (IsPlaceholder(i)) return false;
+        const csTeammark m = CurrentMark(teams, csUnitKind::Operator, i.m_Myoperatordata.m_iUniqindex);
+        Mark(i, m.check, m.team);
+        return false;
+    });
+    ForEachIcon<csSpaceshipicon>(ListContainer(1), [&](csSpaceshipicon& i) {
+        const csTeammark m = CurrentMark(teams, csUnitKind::Spaceship, i.m_Myspaceshipdata.m_iUniqindex);
+        Mark(i, m.check, m.team);
+        return false;
+    });
+    ForEachIcon<csPartsicon>(ListContainer(2), [&](csPartsicon& i) {
+        const csTeammark m = CurrentMark(teams, csUnitKind::Parts, i.m_Mypartsdata.m_iUniqindex);
+        Mark(i, m.check, m.team);
+        return false;
+    });
+    ForEachIcon<csStrikericon>(ListContainer(3), [](csStrikericon& i) {
+        i.TeamCheck(-1);  // the fleet teams hold no striker
+        return false;
+    });
+}
+
+namespace {
+
+void ReleaseOther(csBattleshipsetting& screen, csUnitKind kind, int32_t myindex) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    const int32_t k = ReleaseFromOtherTeams(um->m_Myteams, um->m_iMyteamindex, kind, myindex);
+    if (k < 0) return;
+    const int32_t tab = static_cast<int32_t>(kind);
+    screen.SetTeammark(tab, myindex, -1, k);
+    screen.OnClickedUnitlisttab(tab);
+    screen.HideBlackback();
+}
+
+}  // namespace
+
+void csBattleshipsetting::ReleaseOperator2(int32_t myindex) {
+    ReleaseOther(*this, csUnitKind::Operator, myindex);
+}
+void csBattleshipsetting::ReleaseSpaceship2(int32_t myindex) {
+    ReleaseOther(*this, csUnitKind::Spaceship, myindex);
+}
+void csBattleshipsetting::ReleaseParts2(int32_t myindex) { ReleaseOther(*this, csUnitKind::Parts, myindex); }
+
+void csBattleshipsetting::OnShow() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (!m_bInitialized || um == nullptr) {
+        csUnitlist::OnShow();
+        return;
+    }
+    // Operators: owned icons from the user state; an icon whose operator is gone is dropped.
+    auto& operators = m_lstUniticons[0];
+    for (size_t n = 0; n < operators.size();) {
+        auto* icon = dynamic_cast<csOperatoricon*>(operators[n].get());
+        if (icon == nullptr || IsPlaceholder(*icon)) {
+            ++n;
+            continue;
+        }
+        const auto owned = um->m_hashMyoperators.find(icon->m_Myoperatordata.m_iUniqindex);
+        if (owned == um->m_hashMyoperators.end()) {
+            eng::Destroy(icon->gameObject());
+            operators.erase(operators.begin() + static_cast<std::ptrdiff_t>(n));
+            continue;
+        }
+        const ZGS_MYOPERATOR fresh = owned->second;
+        icon->InitIcon(gameObject(), fresh,
+                       db != nullptr ? RowOf(db->m_hashOperators, fresh.m_iOperatorindex) : nullptr, false,
+                       true);
+        const auto bed = um->m_hashMyhealoperators.find(fresh.m_iUniqindex);
+        icon->SetHealtable(bed != um->m_hashMyhealoperators.end() ? bed->second : ZGS_MYHEALSLOT{});
+        const csTeammark m = CurrentMark(um->m_Myteams, csUnitKind::Operator, fresh.m_iUniqindex);
+        Mark(*icon, m.check, m.team);
+        ++n;
+    }
+    // Parts: the same count redraws each icon (a part gone drops its icon); another count rebuilds.
+    auto& parts = m_lstUniticons[2];
+    if (um->m_arrMyparts.size() == parts.size()) {
+        std::unordered_map<int32_t, const ZGS_MYPART*> byIndex;
+        for (const ZGS_MYPART& p : um->m_arrMyparts) byIndex[p.m_iUniqindex] = &p;
+        bool dropped = false;
+        for (size_t n = 0; n < parts.size();) {
+            auto* icon = dynamic_cast<csPartsicon*>(parts[n].get());
+            const auto it = icon != nullptr ? byIndex.find(icon->m_Mypartsdata.m_iUniqindex) : byIndex.end();
+            if (it == byIndex.end()) {
+                if (icon != nullptr) eng::Destroy(icon->gameObject());
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(n));
+                dropped = true;
+                continue;
+            }
+            icon->InitIcon(gameObject(), *it->second);
+            ++n;
+        }
+        if (dropped) SortUnitlist(2);
+    } else {
+        for (const eng::Ref<csIcon>& icon : parts)
+            if (csIcon* i = icon.get()) eng::Destroy(i->gameObject());
+        parts.clear();
+        for (const ZGS_MYPART& p : um->m_arrMyparts) {
+            csPartsicon* icon = CreatePartsIcon(p);
+            if (icon == nullptr) continue;
+            const csTeammark m = CurrentMark(um->m_Myteams, csUnitKind::Parts, p.m_iUniqindex);
+            if (m.team >= 0) Mark(*icon, m.check, m.team);
+            parts.push_back(icon);
+        }
+        SortUnitlist(2);
+    }
+    csUnitlist::OnShow();
+}

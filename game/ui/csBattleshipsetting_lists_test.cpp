@@ -149,4 +149,45 @@ TEST_F(csBattleshipsettingListsTest, HealAndLockRedrawOnlyTheirIcon) {
     screen->RefreshPartsmark();  // no panel: the list's marks only
 }
 
+TEST_F(csBattleshipsettingListsTest, ReleaseFromAnotherTeamLeavesTheSelectedOne) {
+    csOperatoricon* icon = AddOperator(51, 3, 1);
+    user->m_iMyteamindex = 0;
+    user->m_Myteams[0].m_iOperatorids[0] = 52;
+    user->m_Myteams[1].m_iOperatorids[2] = 51;
+    user->m_Myteams[1].m_Operators[2].m_iUniqindex = 51;
+    ASSERT_TRUE(screen->SetTeammark(0, 51, 1, 1));
+    ASSERT_TRUE(icon->m_objTeamsets[1].get()->activeSelf());
+
+    screen->ReleaseOperator2(51);
+    EXPECT_EQ(user->m_Myteams[1].m_iOperatorids[2], 0);
+    EXPECT_EQ(user->m_Myteams[0].m_iOperatorids[0], 52);
+    EXPECT_FALSE(icon->m_objTeamsets[1].get()->activeSelf());
+    EXPECT_EQ(screen->m_iSelectedunitlist, 0);
+    EXPECT_FALSE(screen->SetTeammark(0, 77, 0, 0));  // no icon for that operator
+}
+
+TEST_F(csBattleshipsettingListsTest, ReshowDropsGoneUnitsAndRebuildsAChangedPartsList) {
+    AddOperator(61, 3, 1);
+    AddOperator(62, 3, 1);
+    user->m_arrMyparts = {ZGS_MYPART{}};
+    user->m_arrMyparts[0].m_iUniqindex = 71;
+    screen->m_lstUniticons[2].push_back(screen->CreatePartsIcon(user->m_arrMyparts[0]));
+    screen->SortUnitlist(0);
+    screen->SortUnitlist(2);
+    stepper.Step(2);
+    ASSERT_TRUE(screen->m_bInitialized);
+
+    user->m_hashMyoperators.erase(62);  // gone while the screen was hidden
+    user->m_hashMyoperators[61].m_iLevel = 7;
+    user->m_arrMyparts.push_back(ZGS_MYPART{});
+    user->m_arrMyparts[1].m_iUniqindex = 72;
+    screen->OnShow();
+    stepper.Step(2);
+    ASSERT_EQ(screen->m_lstUniticons[0].size(), 1u);
+    EXPECT_EQ(dynamic_cast<csOperatoricon*>(screen->m_lstUniticons[0][0].get())->m_Myoperatordata.m_iLevel,
+              7);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{61}));
+    ASSERT_EQ(screen->m_lstUniticons[2].size(), 2u);
+}
+
 }  // namespace
