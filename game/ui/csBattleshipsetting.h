@@ -97,6 +97,11 @@ public:
     csTeamsettingRules::csRankorder m_hashRankorder;
 
     void Awake() override;
+    // The isstartmissioninfo value of the last build.
+    bool m_bIsstartmissioninfo = false;
+    // Builds the four lists over several frames (the teams snapshot taken, every sort back to
+    // number ascending); a parts reload shows the parts tab and leaves the preview alone.
+    eng::Task CoLoadUnitlists(bool isstartmissioninfo, bool isreloadparts);
     // Shows list `tab` and its sort buttons' state; the lists are not re-sorted.
     void OnClickedUnitlisttab(int32_t tab);
     // Empties the tab's container and places its icons in sort order one frame later.

@@ -4,12 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
@@ -380,4 +384,91 @@ void csBattleshipsetting::OnShow() {
         SortUnitlist(2);
     }
     csUnitlist::OnShow();
+}
+
+void csBattleshipsetting::ReloadPartslist() {
+    StartCoroutine(CoLoadUnitlists(m_bIsstartmissioninfo, true), "CoLoadUnitlists");
+}
+
+eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isreloadparts) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (um == nullptr) co_return;
+    if (!isreloadparts) {
+        if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(-1.f);
+        co_await eng::NextFrame();
+    }
+    if (csTeamsetting* panel = m_Teamsetting.get()) panel->gameObject()->SetActive(true);
+    ReloadTotalinfo();
+    co_await eng::NextFrame();
+
+    for (int32_t tab = 0; tab < 4; ++tab)
+        if (eng::Transform* c = ListContainer(tab))
+            for (int i = c->childCount() - 1; i >= 0; --i) eng::Destroy(c->GetChild(i)->gameObject());
+    m_bIsstartmissioninfo = isstartmissioninfo;
+    SnapshotMyteams();
+    for (auto& icons : m_lstUniticons) icons.clear();
+    m_Sort.Reset();
+    OnClickedUnitlisttab(isreloadparts ? 2 : 0);
+
+    // operators: the owned ones, then a grey icon for every operator number not owned
+    std::unordered_map<int32_t, bool> ownedNumbers;
+    bool anyNew = false;
+    for (const auto& [myindex, rec] : um->m_hashMyoperators) {
+        ownedNumbers[rec.m_iOperatorindex] = true;
+        csOperatoricon* icon = CreateOperatorIcon(rec);
+        if (icon == nullptr) continue;
+        icon->transform()->SetLocalScale({3.2f, 3.2f, 3.2f});
+        if (const auto mark = BuildMark(um->m_Myteams, csUnitKind::Operator, myindex))
+            Mark(*icon, mark->check, mark->team);
+        const std::string seen = "OPERATORINDEX" + std::to_string(myindex);
+        if (!eng::PlayerPrefs::HasKey(seen)) {
+            if (eng::Image* img = icon->m_imgIsnewicon.get()) img->gameObject()->SetActive(true);
+            eng::PlayerPrefs::SetInt(seen, 1);
+            anyNew = true;
+        }
+        m_lstUniticons[0].push_back(icon);
+    }
+    if (db != nullptr) {
+        for (const auto& [number, row] : db->m_hashOperators) {
+            if (row == nullptr || ownedNumbers.count(row->UNIQINDEX) != 0) continue;
+            if (csOperatoricon* icon = CreateOperatorTableIcon(row)) m_lstUniticons[0].push_back(icon);
+        }
+    }
+    if (anyNew)
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetLobbyData();
+    SortUnitlist(0);
+    co_await eng::NextFrame();
+
+    // spaceships: every kind numbered below 100, owned or for sale
+    if (db != nullptr) {
+        std::unordered_map<int32_t, const ZGS_MYSPACESHIP*> owned;
+        for (const auto& [myindex, ship] : um->m_hashMyspaceships) owned[ship.m_iSpaceshipindex] = &ship;
+        for (const auto& [number, row] : db->m_hashSpaceships) {
+            if (row == nullptr || row->UNIQINDEX > 99) continue;
+            const auto it = owned.find(row->UNIQINDEX);
+            csSpaceshipicon* icon =
+                it != owned.end() ? CreateSpaceshipIcon(*it->second) : CreateSpaceshipTableIcon(row);
+            if (icon == nullptr) continue;
+            if (it != owned.end())
+                if (const auto mark =
+                        BuildMark(um->m_Myteams, csUnitKind::Spaceship, it->second->m_iUniqindex))
+                    Mark(*icon, mark->check, mark->team);
+            m_lstUniticons[1].push_back(icon);
+        }
+    }
+    SortUnitlist(1);
+    co_await eng::NextFrame();
+
+    for (const ZGS_MYPART& part : um->m_arrMyparts) {
+        csPartsicon* icon = CreatePartsIcon(part);
+        if (icon == nullptr) continue;
+        if (const auto mark = BuildMark(um->m_Myteams, csUnitKind::Parts, part.m_iUniqindex))
+            Mark(*icon, mark->check, mark->team);
+        m_lstUniticons[2].push_back(icon);
+    }
+    SortUnitlist(2);
+    co_await eng::NextFrame();
+    SortUnitlist(3);  // this screen lists no striker
+    co_await eng::NextFrame();
 }

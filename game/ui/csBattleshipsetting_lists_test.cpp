@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
@@ -188,6 +189,48 @@ TEST_F(csBattleshipsettingListsTest, ReshowDropsGoneUnitsAndRebuildsAChangedPart
               7);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{61}));
     ASSERT_EQ(screen->m_lstUniticons[2].size(), 2u);
+}
+
+TEST_F(csBattleshipsettingListsTest, TheBuildListsOwnedAndGreyUnitsWithTheirMarks) {
+    ZGS_MYOPERATOR rec;
+    rec.m_iUniqindex = 81;
+    rec.m_iOperatorindex = 3;
+    user->m_hashMyoperators[81] = rec;
+    for (int32_t number : {1, 100}) {
+        auto row = std::make_shared<jsSpaceship>();
+        row->UNIQINDEX = number;
+        db->m_hashSpaceships[number] = row;
+    }
+    ZGS_MYPART part;
+    part.m_iUniqindex = 91;
+    user->m_arrMyparts = {part};
+    // operator 81 in TEAM 1 slot 2 and TEAM 3 slot 1; part 91 in TEAM 1 and TEAM 3
+    user->m_Myteams[0].m_Operators[1].m_iUniqindex = 81;
+    user->m_Myteams[2].m_Operators[0].m_iUniqindex = 81;
+    user->m_Myteams[0].m_Parts[0].m_iUniqindex = 91;
+    user->m_Myteams[2].m_Parts[3].m_iUniqindex = 91;
+    user->m_Myteams[1].m_iPartsids[2] = 5;
+    screen->m_Sort.Press(0, 0);
+    screen->m_Sort.Press(0, 0);  // descending before the build
+
+    screen->StartCoroutine(screen->CoLoadUnitlists(false, false), "CoLoadUnitlists");
+    stepper.Step(8);
+    ASSERT_TRUE(screen->m_bInitialized);
+    EXPECT_FALSE(screen->m_Sort.descending[0][0]);  // every build starts ascending
+    EXPECT_EQ(user->m_Myteamtemp[1].m_iParts[2], 5);
+    // operator 81 and a grey icon for number 4; spaceship 100 is never listed
+    ASSERT_EQ(screen->m_lstUniticons[0].size(), 2u);
+    EXPECT_EQ(screen->m_lstUniticons[1].size(), 1u);
+    auto* op = dynamic_cast<csOperatoricon*>(screen->m_lstUniticons[0][0].get());
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->m_Myoperatordata.m_iUniqindex, 81);
+    EXPECT_TRUE(op->m_objTeamsets[0].get()->activeSelf());  // the lowest team's mark stays
+    EXPECT_FALSE(op->m_objTeamsets[2].get()->activeSelf());
+    auto* p = dynamic_cast<csPartsicon*>(screen->m_lstUniticons[2][0].get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->m_objTeamsets[2].get()->activeSelf());  // the highest team's mark stays
+    EXPECT_FALSE(p->m_objTeamsets[0].get()->activeSelf());
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey("OPERATORINDEX81"));
 }
 
 }  // namespace
