@@ -30,6 +30,8 @@ enum class csReplyGroup : uint32_t {
     Inventory = 1u << 7,  // the inventory's dismantling replies
     // The spaceship screens' replies.
     Spaceship = 1u << 8,
+    // The team screens' saves (fleet teams, arena teams).
+    Team = 1u << 9,
     All = 0xffffffffu,
 };
 

@@ -22,6 +22,7 @@
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
 #include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/protocol/zgsSpaceshipequip.h"
@@ -205,6 +206,13 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
         [](UM& um, const ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U& r) { um.ApplyLevelupSpaceshipequipSucc(r); });
     t.Register(P::ZGS_LOCK_SPACESHIPEQUIP_SUCC_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_SUCC_U,
                [](UM& um, const ZGS_LOCK_SPACESHIPEQUIP_SUCC_U& r) { um.ApplyLockSpaceshipequipSucc(r); });
+    // ---- the team screens: saved fleet teams, arena teams ----
+    t.Register(P::ZGS_CHANGE_MYTEAMS_SUCC_U, G::Team, csREAD_ZGS_CHANGE_MYTEAMS_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_MYTEAMS_SUCC_U& r) { um.ApplyChangeMyteamsSucc(r); });
+    t.Register(P::ZGS_CHANGE_PVPTEAM1_SUCC_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM1_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_PVPTEAM1_SUCC_U& r) { um.ApplyChangePvpteam1Succ(r); });
+    t.Register(P::ZGS_CHANGE_PVPTEAM3_SUCC_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM3_SUCC_U,
+               [](UM& um, const ZGS_CHANGE_PVPTEAM3_SUCC_U& r) { um.ApplyChangePvpteam3Succ(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

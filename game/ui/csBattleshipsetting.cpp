@@ -11,6 +11,4 @@ void csBattleshipsetting::HideBlackback() {}
 void csBattleshipsetting::CancelOperatorTeamselect() {}
 void csBattleshipsetting::ReloadTotalinfo() {}
 void csBattleshipsetting::SetAllTeamsettings() {}
-void csBattleshipsetting::ReloadPartslist() {}
-void csBattleshipsetting::ChangeLockParts(const ZGS_MYPART& /*record*/) {}
 void csBattleshipsetting::RefereshMyteam() {}

@@ -2,18 +2,27 @@
 // The fleet team-setting screen as far as the screens beside it need it: the parts and operator
 // screens and the lobby hub call these hooks on the screen that opened them (a chosen part or
 // operator handed back, side panels closed). The team-setting screen itself builds on this
-// class and overrides what it does; here every hook does nothing.
+// class and overrides what it does; here every hook does nothing. Switching and saving the three
+// teams is the screen's own (csBattleshipsetting_save.cpp).
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/ui/csUIView.h"
+#include "engine/core/Task.h"
+#include "game/net/PacketEntry.h"
+#include "game/ui/csTeamsettingRules.h"
+#include "game/ui/csUnitlist.h"
 
+class csIcon;
 class csTeamsetting;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 
-class csBattleshipsetting : public csUIView {
+class csBattleshipsetting : public csUnitlist {
+    ENG_MESSAGES(csBattleshipsetting, ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd))
+
 public:
     // The team panel of the screen (its NOENABLE property skips its next redraw).
     eng::Ref<csTeamsetting> m_Teamsetting;
@@ -43,6 +52,95 @@ public:
     // Redraws the icon of that part in its parts list tab (the lock mark).
     virtual void ChangeLockParts(const ZGS_MYPART& record);
     virtual void RefereshMyteam();
-    // Redraws that operator's icons in its lists and team slots (a recruited operator).
-    virtual void RefreshOperator(const ZGS_MYOPERATOR& /*record*/) {}
+
+    // ---- team switching and saving ----
+    // The unit lists are built (a save clears it: the re-show refresh waits for the next build).
+    bool m_bInitialized = false;
+    bool m_bSavingteam = false;
+    bool ISSAVINGTEAM() const { return m_bSavingteam; }
+    // The operator side panel or detail opened from this screen, destroyed when the save starts.
+    eng::Ref<eng::GameObject> m_objOperatorinfopanel;
+    // Sort keys, directions and rotations of the four unit lists.
+    csTeamsettingRules::csSortstate m_Sort;
+
+    // The teams as the screen found them: the save compares against this copy.
+    void SnapshotMyteams();
+    // Writes the panel into fleet team `team` (the panel's shown slots, skin and striker type).
+    virtual void OnClickedTeamselectStart(int32_t team);
+    // The newly selected team is shown: the preview is set up for it.
+    virtual void OnClickedTeamselectEnd(int32_t team);
+    // A switch that shows team `team` as the screen found it.
+    void OnClickedTeamselect(int32_t team);
+    // The exit: TEAM 1 needs a battleship and a weapon-slot operator, else the changed teams are
+    // saved and the screen closes once the server accepts them.
+    virtual void OnClickExit();
+    void OnClickedExit() override { OnClickExit(); }
+    // The save: the panel written into the selected team, then every changed team in one request.
+    eng::Task CoSaveMyteams();
+    // A success rebuilds the reply's first team (a team index outside 0..2 is ignored), copies the
+    // positive new-quest counts and closes the screen; anything else keeps the screen open with
+    // its edits and shows the generic failure text.
+    void ProcessChangeMyteams(std::vector<PacketEntry>& replies);
+    // Hides and destroys the screen (the opener is shown again).
+    void CloseBattleshipsetting();
+    // The selected team and its preference go back to TEAM 1.
+    void OnDestroy() override;
+
+    // ---- the unit lists: 0 operators, 1 spaceships, 2 parts, 3 strikers ----
+    // Each list's first child's first child holds its icons (operators, spaceships) or its rows
+    // of two cells (parts, strikers).
+    std::array<eng::Ref<eng::GameObject>, 4> m_objUnitlists;
+    std::array<std::vector<eng::Ref<csIcon>>, 4> m_lstUniticons;
+    int32_t m_iSelectedunitlist = 0;
+    bool m_bSorting = false;
+    // Operator rank text -> order, from the operator level-up table (filled at creation).
+    csTeamsettingRules::csRankorder m_hashRankorder;
+
+    void Awake() override;
+    // The isstartmissioninfo value of the last build.
+    bool m_bIsstartmissioninfo = false;
+    // Builds the four lists over several frames (the teams snapshot taken, every sort back to
+    // number ascending); a parts reload shows the parts tab and leaves the preview alone.
+    eng::Task CoLoadUnitlists(bool isstartmissioninfo, bool isreloadparts);
+    // Shows list `tab` and its sort buttons' state; the lists are not re-sorted.
+    void OnClickedUnitlisttab(int32_t tab);
+    // Empties the tab's container and places its icons in sort order one frame later.
+    void SortUnitlist(int32_t tab);
+    eng::Task CoSortUnitlist(int32_t tab);
+    // Sort buttons of the tab shown; a click while a pass runs is dropped.
+    void OnClickedNumbersort() { PressSort(0); }
+    void OnClickedLevelsort() { PressSort(1); }
+    void OnClickedTiersort() { PressSort(2); }
+    void OnClickedElementalsort() { PressSort(3); }
+    void OnClickedShapesort() { PressSort(4); }
+    void OnClickedSortstar() { PressSort(5); }
+
+    // ---- redraws of single units called by the growth screens ----
+    // The owned operator's list icon (matched by its own number; a grey icon of its operator
+    // number becomes it) and its team-panel slot are drawn again from the user state.
+    virtual void RefreshOperator(const ZGS_MYOPERATOR& record);
+    // The operator's healing has ended: its list icon shows no healing.
+    void FinishHealOperator(int32_t myindex);
+    // Its mental points were restored: the gauge and the healing state are drawn again.
+    void OnUseOperatoritemSucc(const ZGS_MYOPERATOR& record);
+    // The team panel's parts slots are redrawn and no parts icon of the list keeps a team mark.
+    virtual void RefreshPartsmark();
+
+    // ---- list marks and releases from the other teams ----
+    // The first list icon of the kind (0 operators .. 3 strikers) whose record is `myindex` gets
+    // TeamCheck(mark) and, for mark >= 0, the team's mark; false when the list has none.
+    bool SetTeammark(int32_t kind, int32_t myindex, int32_t mark, int32_t team);
+    // Every list icon's mark redone against the three teams (after a team switch).
+    void RedoTeammarks();
+    // The unit leaves the first other team holding it; its list mark goes and its tab is shown.
+    void ReleaseOperator2(int32_t myindex);
+    void ReleaseSpaceship2(int32_t myindex);
+    void ReleaseParts2(int32_t myindex);
+    // Shown again after a detail or growth screen: the icons are drawn again from the user state;
+    // an icon whose unit is gone is dropped, and a changed parts count rebuilds the parts list.
+    void OnShow() override;
+
+private:
+    void PressSort(int32_t key);
+    eng::Transform* ListContainer(int32_t tab) const;
 };

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/protocol/zgsTeam.h"
+#include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/Frames.h"
+#include "testkit/ScreenTest.h"
+
+namespace {
+
+class QuestHub : public csLobbyHub {
+public:
+    QuestHub() { CURRENT = this; }
+    ~QuestHub() override {
+        if (CURRENT == this) CURRENT = nullptr;
+    }
+    void RefreshQuest() override { ++quests; }
+    int quests = 0;
+};
+
+// The team screen without its panel: the teams are edited in the user state directly.
+// TEAM 1 flies ship 5 with operator 7 in the weapon slot; TEAM 2 and TEAM 3 are empty.
+class csBattleshipsettingSaveTest : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        um->m_iUserindex = 77;
+        um->m_Myteams[0].m_iSpaceshipid = 5;
+        um->m_Myteams[0].m_iOperatorids[0] = 7;
+        obj = eng::GameObject::Create("Battleshipsetting");
+        screen = obj->AddComponent<csBattleshipsetting>();
+        screen->SnapshotMyteams();
+    }
+    void TearDown() override {
+        hub.reset();
+        ScreenTest::TearDown();
+    }
+    static ZGS_MYTEAM Row(int32_t ship, int32_t weapon) {
+        ZGS_MYTEAM row;
+        row.m_iBattleship = ship;
+        row.m_iOperators[0] = weapon;
+        return row;
+    }
+    PacketEntry Success(std::vector<uint8_t> indexes, std::vector<ZGS_MYTEAM> rows, ZgsQuestcounts quests) {
+        return testkit::Frame(ZGSProtocol::ZGS_CHANGE_MYTEAMS_SUCC_U, [&](proto::Writer& w) {
+            return csWRITE_ZGSProtocol::WRITE_ZGS_CHANGE_MYTEAMS_SUCC_U(
+                w, static_cast<int32_t>(indexes.size()), indexes, rows, quests);
+        });
+    }
+    ZGS_CHANGE_MYTEAMS SentTeams(size_t n) const {
+        const auto sent = Sent(ZGSProtocol::ZGS_CHANGE_MYTEAMS);
+        ZGS_CHANGE_MYTEAMS rec;
+        if (sent.size() > n) {
+            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYTEAMS(
+                proto::Payload(sent[n].m_arrPayload.data(), sent[n].m_arrPayload.size()), rec));
+        }
+        return rec;
+    }
+    bool Closed() const { return !obj.get(); }
+
+    std::unique_ptr<QuestHub> hub = std::make_unique<QuestHub>();
+    eng::Ref<eng::GameObject> obj;
+    csBattleshipsetting* screen = nullptr;
+};
+
+TEST_F(csBattleshipsettingSaveTest, NoChangeSendsNothingAndCloses) {
+    screen->OnClickExit();
+    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_CHANGE_MYTEAMS).empty());
+    EXPECT_EQ(Busy(), 0);
+}
+
+TEST_F(csBattleshipsettingSaveTest, ChangedTeamsGoInOneRequestAndTheReplyRebuildsItsFirstTeam) {
+    um->m_Myteams[2].m_iPartsids[1] = 40;
+    um->m_Myteams[0].m_strSkinrank = std::u16string(1, u'B');  // a skin alone makes TEAM 1 differ
+    um->m_iNewquestcount = {5, 5, 5, 5};
+    ZGS_MYTEAM stored = Row(0, 0);
+    stored.m_iParts[1] = 41;
+    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({2, 0}, {stored, Row(9, 9)}, {0, 3, 0, 1})});
+    screen->OnClickExit();
+    EXPECT_TRUE(screen->ISSAVINGTEAM());
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS));
+    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+
+    const ZGS_CHANGE_MYTEAMS sent = SentTeams(0);
+    EXPECT_EQ(sent.m_iUserindex, 77);
+    ASSERT_EQ(sent.m_iCount, 2);
+    EXPECT_EQ(sent.m_iTeamindex, (std::vector<uint8_t>{0, 2}));
+    EXPECT_EQ(sent.m_arrDatas[0].m_strSkinrank, u"B");
+    EXPECT_EQ(sent.m_arrDatas[1].m_iParts[1], 40);
+
+    EXPECT_EQ(um->m_Myteams[2].m_iPartsids[1], 41);  // the reply's first team
+    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);   // its second row is not applied
+    EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{5, 3, 5, 1}));
+    EXPECT_EQ(hub->quests, 1);
+}
+
+TEST_F(csBattleshipsettingSaveTest, AFailedSaveIsToldAndTheNextExitSendsAgain) {
+    um->m_Myteams[1].m_iSpaceshipid = 6;
+    ZGS_CHANGE_MYTEAMS_FAIL_U fail;
+    fail.m_iResult = 3;
+    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {testkit::Reply(ZGSProtocol::ZGS_CHANGE_MYTEAMS_FAIL_U, fail)});
+    screen->OnClickExit();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS));
+    ASSERT_FALSE(Closed());
+    EXPECT_FALSE(screen->ISSAVINGTEAM());
+    EXPECT_FALSE(screen->m_bInitialized);
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+    EXPECT_EQ(um->m_Myteams[1].m_iSpaceshipid, 6);  // the edits stay
+
+    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({1}, {Row(6, 0)}, {})});
+    screen->OnClickExit();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS, 2));
+    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+    EXPECT_EQ(SentTeams(1).m_iTeamindex, (std::vector<uint8_t>{1}));
+}
+
+TEST_F(csBattleshipsettingSaveTest, AReplyTeamOutsideTheThreeChangesNoTeam) {
+    um->m_Myteams[1].m_iSpaceshipid = 6;
+    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({3}, {Row(0, 0)}, {})});
+    screen->OnClickExit();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS));
+    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);
+    EXPECT_EQ(um->m_Myteams[1].m_iSpaceshipid, 6);
+    EXPECT_EQ(um->m_Myteams[2].m_iSpaceshipid, 0);
+}
+
+TEST_F(csBattleshipsettingSaveTest, ExitRefusalsKeepTheScreenOpen) {
+    struct Case {
+        int32_t ship, weapon;
+        const char* text;
+    } cases[] = {
+        {0, 0, csTeamsettingRules::kNoBattleshipText},  // only the battleship is told
+        {0, 7, csTeamsettingRules::kNoBattleshipText},
+        {5, 0, csTeamsettingRules::kNoOperatorText},
+    };
+    for (const Case& c : cases) {
+        ClearPopups();
+        um->m_Myteams[0].m_iSpaceshipid = c.ship;
+        um->m_Myteams[0].m_iOperatorids[0] = c.weapon;
+        screen->OnClickExit();
+        StepUntil([] { return false; }, 2);
+        ASSERT_FALSE(Closed());
+        EXPECT_FALSE(screen->ISSAVINGTEAM());
+        ASSERT_EQ(Popups().size(), 1u);
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
+    }
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_CHANGE_MYTEAMS).empty());
+}
+
+TEST_F(csBattleshipsettingSaveTest, DestroyingTheScreenSelectsTeamOne) {
+    um->m_iMyteamindex = 2;
+    eng::PlayerPrefs::SetInt("77.MYTEAMINDEX", 2);
+    eng::Destroy(obj.get());
+    StepUntil([] { return false; }, 1);
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(um->m_iMyteamindex, 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("77.MYTEAMINDEX", -1), 0);
+}
+
+}  // namespace
