@@ -47,6 +47,7 @@
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/mission/csMissionTemplates.h"
+#include "game/screens/arena/csArenaTemplates.h"
 #include "game/screens/market/csMarketTemplates.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
@@ -153,8 +154,8 @@ public:
         Once(m_lobby, entered, "lobby entered");
         if (m_lobby && m_mission) {
             const csMissionRun::State state = m_mission->AfterFrame();
-            if (state == csMissionRun::State::GaveUp || state == csMissionRun::State::TimedOut)
-                m_status = kExitNoMissionResult;
+            // A given-up mission still reaches its (not-cleared) result; only no result at all fails.
+            if (state == csMissionRun::State::TimedOut) m_status = kExitNoMissionResult;
             if (state != csMissionRun::State::Waiting && state != csMissionRun::State::Playing) return false;
         }
         return !(m_exitAtLobby && m_lobby);
@@ -310,6 +311,7 @@ int main(int argc, char** argv) {
     RegisterSpaceshipTemplates();
     RegisterQuestTemplates();
     RegisterMissionTemplates();
+    RegisterArenaTemplates();
     RegisterFleetenergyTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();

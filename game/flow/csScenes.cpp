@@ -20,7 +20,9 @@
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
+#include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csMissionstartButton.h"
+#include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/ui/csResourceManager.h"
@@ -107,6 +109,8 @@ void BuildMain() {
     auto* hub = lobby->AddComponent<csMainLobby>();
     hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
     hub->m_pfBattleshipinfo = eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);
+    hub->m_pfStartMissioninfo = eng::Resources::Load<eng::ObjectTemplate>(csMissioninfo::kTemplatePath);
+    hub->m_pfPaidmissionView = eng::Resources::Load<eng::ObjectTemplate>(csPaidmissionView::kTemplatePath);
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));
