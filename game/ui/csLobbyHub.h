@@ -141,6 +141,5 @@ public:
     // The paid missions, from the open level on.
     virtual void OnClickedPaidmission() {}
 
-
     inline static csLobbyHub* CURRENT = nullptr;
 };

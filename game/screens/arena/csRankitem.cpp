@@ -13,8 +13,8 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
-#include "game/ui/csUserinfoData.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUserinfoData.h"
 
 void csRankitem::InitRankitem(int32_t usernumber, int32_t rank, const std::string& nickname, int32_t score) {
     m_iUsernumber = usernumber;
@@ -51,8 +51,8 @@ void csRankitem::ProcessGetUserinfo(std::vector<PacketEntry>& replies) {
                 missionteams.insert_or_assign(rec.m_iTeamnumber, std::move(rec));
         } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_PVPTEAM_U)) {
             ZGS_GET_USERINFO_PVPTEAM_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_PVPTEAM_U(r.m_arrPayload, rec) && rec.TEAMINDEX >= 0 &&
-                rec.TEAMINDEX <= 3)
+            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_PVPTEAM_U(r.m_arrPayload, rec) &&
+                rec.TEAMINDEX >= 0 && rec.TEAMINDEX <= 3)
                 pvpteams.insert_or_assign(rec.TEAMINDEX, std::move(rec));
         } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_END_U)) {
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUserinfo(info);

@@ -44,9 +44,7 @@ eng::GameObject* csMainLobby::StartMissioninfo() {
     return m_StartMissioninfo ? m_StartMissioninfo->gameObject() : nullptr;
 }
 
-
 void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) { OnClickedUnits(); }
-
 
 void csMainLobby::OnClickedPaidmission() {
     const csUserManager* um = csUserManager::INSTANCE.get();
