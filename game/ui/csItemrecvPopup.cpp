@@ -200,8 +200,7 @@ eng::Task csItemrecvPopup::CoShowItems() {
 void csItemrecvPopup::FixedUpdate() {
     m_fShowtime += eng::Time::deltaTime;
     if (m_fShowtime <= 1.0f) return;
-    if (eng::Time::time - csUIView::ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        csUIView::ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickedExit();
     }
 }

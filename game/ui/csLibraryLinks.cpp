@@ -11,16 +11,12 @@ csOperatorSelectViewBase* csOperatorSelectViewBase::Open(eng::GameObject* opener
         eng::Debug::LogError("operator library: no {}", canvas == nullptr ? "scene canvas" : "template");
         return nullptr;
     }
-    eng::GameObject* obj = eng::Instantiate(tmpl, canvas);
+    eng::GameObject* obj = csUIView::OpenOnCanvas(tmpl);
     auto* view = obj == nullptr ? nullptr : obj->GetComponent<csOperatorSelectViewBase>();
     if (view == nullptr) {
         if (obj != nullptr) eng::DestroyImmediate(obj);
         return nullptr;
     }
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (eng::RectTransform* rt = obj->rectTransform())
-        if (eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
     // An opener that holds the canvas would hide the picker with it.
     view->m_objHideBack = opener != nullptr && !canvas->IsChildOf(opener) ? opener : nullptr;
     obj->SetActive(true);

@@ -314,8 +314,7 @@ void csChatView::FixedUpdate() {
         RequestChathistory();
         m_bPullhistory = false;
     }
-    if (eng::Input::GetKey(eng::KeyCode::Escape) && eng::Time::time - csUIView::ESCAPETIME > 0.9f) {
-        csUIView::ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickedExit();
     }
 }

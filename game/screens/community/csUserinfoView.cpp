@@ -175,8 +175,7 @@ void csUserinfoView::OnClickedTabbutton(int32_t tab) {
 void csUserinfoView::OnClickedExit() { eng::Destroy(gameObject()); }
 
 void csUserinfoView::FixedUpdate() {
-    if (eng::Input::GetKey(eng::KeyCode::Escape) && eng::Time::time - ESCAPETIME > 0.9f) {
-        ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickedExit();
     }
 }

@@ -110,8 +110,7 @@ void csOperatorRankupResult::OnClickExit() { eng::Destroy(gameObject()); }
 void csOperatorRankupResult::Start() { INSTANCE = gameObject(); }
 
 void csOperatorRankupResult::FixedUpdate() {
-    if (eng::Time::time - csUIView::ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        csUIView::ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickExit();
     }
 }

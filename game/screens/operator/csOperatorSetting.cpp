@@ -903,8 +903,7 @@ void csOperatorSetting::FixedUpdate() {
     if (const eng::GameObject* child = m_objChildpopup.get(); child && child->activeInHierarchy()) return;
     // The equipment overlay takes the back key itself.
     if (const eng::GameObject* back = m_objBlackback.get(); back && back->activeInHierarchy()) return;
-    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickExit();
     }
 }

@@ -27,6 +27,7 @@
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/operator/csTeamSkillbox.h"
+#include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
@@ -37,15 +38,6 @@
 namespace {
 
 using eng::GameObject;
-
-// Press and release of a control, for buttons that repeat while held.
-class csHoldrelay : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
-public:
-    eng::Signal<> onDown;
-    eng::Signal<> onUp;
-    void OnPointerDown(const eng::PointerEventData&) override { onDown.Invoke(); }
-    void OnPointerUp(const eng::PointerEventData&) override { onUp.Invoke(); }
-};
 
 eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
     return b.Node(std::move(name)).Add<eng::Slider>();

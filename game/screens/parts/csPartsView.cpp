@@ -272,8 +272,7 @@ void csPartsView::FixedUpdate() {
     if (const csRerollparts* reroll = m_Rerollparts.get();
         reroll && reroll->gameObject()->activeInHierarchy())
         return;
-    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         if (m_btnStatus && m_btnStatus->gameObject()->activeSelf()) {
             OnClickedStatus();
         } else {

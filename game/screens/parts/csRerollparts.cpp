@@ -234,8 +234,7 @@ void csRerollparts::OnHide() {
 
 void csRerollparts::FixedUpdate() {
     if (m_bRerolling) return;
-    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickedExit();
     }
 }

@@ -299,15 +299,9 @@ GameObject* BuildMilestonerecvView(GameObject* parent) {
 }
 
 GameObject* OpenOnCanvas(const char* path, GameObject* hideback) {
-    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
-    GameObject* canvas = csUIView::SceneCanvas();
-    if (tmpl == nullptr || canvas == nullptr) return nullptr;
-    GameObject* obj = eng::Instantiate(tmpl, canvas);
+    GameObject* obj = csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(path));
     if (obj == nullptr) return nullptr;
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (auto* rt = obj->rectTransform())
-        if (auto* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+    const GameObject* canvas = csUIView::SceneCanvas();
     // An opener that holds the canvas would hide the new screen with it.
     if (auto* view = obj->GetComponent<csUIView>();
         view != nullptr && hideback != nullptr && !canvas->IsChildOf(hideback))

@@ -9,11 +9,7 @@
 
 bool csSelectionBackKey() {
     // The stamp is the screen base's, so a key another screen just took is not taken again.
-    if (eng::Time::time - csUIView::ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        csUIView::ESCAPETIME = eng::Time::time;
-        return true;
-    }
-    return false;
+    return csUIView::TakeBackKey();
 }
 
 void csServerselectview::FixedUpdate() {

@@ -714,8 +714,7 @@ void csBattleshipinfo::FixedUpdate() {
     const csNavigator* nav = csNavigator::CURRENT;
     if (nav != nullptr && nav->IsShowOtherpopup()) return;
     if (const eng::GameObject* child = m_objChildview.get(); child && child->activeInHierarchy()) return;
-    if (eng::Time::time - ESCAPETIME > 0.9f && eng::Input::GetKey(eng::KeyCode::Escape)) {
-        ESCAPETIME = eng::Time::time;
+    if (csUIView::TakeBackKey()) {
         OnClickExit();
     }
 }

@@ -30,6 +30,7 @@
 #include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/screens/spaceship/csSpaceshipskincard.h"
 #include "game/screens/spaceship/csTotalStatus.h"
+#include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -41,17 +42,6 @@ namespace {
 using eng::GameObject;
 
 constexpr const char* kGameiconPath = "Prefabs/UI/Pieces/SpaceshipGameicon";
-
-// Press and release of the level-up button, which repeats while held.
-class csSpaceshipHoldrelay : public eng::Component,
-                             public eng::IPointerDownHandler,
-                             public eng::IPointerUpHandler {
-public:
-    eng::Signal<> onDown;
-    eng::Signal<> onUp;
-    void OnPointerDown(const eng::PointerEventData&) override { onDown.Invoke(); }
-    void OnPointerUp(const eng::PointerEventData&) override { onUp.Invoke(); }
-};
 
 GameObject* Hidden(GameObject* obj) {
     obj->SetActive(false);
@@ -353,7 +343,7 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
     view->m_strHardroncount = needs.Label("Hardroncount");
     view->m_strLevelupmessage = back.Label("Levelupmessage");
     csTreeBuilder levelup = back.At(back.Button("Levelup", &csBattleshipinfo::OnClickedLevelup));
-    auto* hold = levelup.Add<csSpaceshipHoldrelay>();
+    auto* hold = levelup.Add<csHoldrelay>();
     levelup.On(hold->onDown, &csBattleshipinfo::OnPointerdownLevelup);
     levelup.On(hold->onUp, &csBattleshipinfo::OnPointerupLevelup);
     levelup.Node("enable");
