@@ -60,7 +60,9 @@ eng::Task csBattlefail::CoContinueBattle(int32_t adver) {
         },
         {.firstOnly = true});
     const bool answered = co_await request;
-    m_bContinuing = false;
+    // A revived fleet's screen is going: it takes no second continue, even one pressed before the
+    // frame ends (a quick answer can finish the request within the press).
+    m_bContinuing = outcome == Outcome::Revive;
     if (!answered) co_return;
     if (outcome == Outcome::Revive) {
         // The fleet comes back where the battle began, with the battle clock running again.
