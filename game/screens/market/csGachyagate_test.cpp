@@ -145,9 +145,11 @@ TEST_F(GachyaPull, TheBackKeyAndExitWaitWhileAskingOrPulling) {
     gate->OnClickedExit();
     EXPECT_TRUE(gate->gameObject()->activeSelf());
     gate->m_bProcessing = false;
+    const eng::Ref<csGachyagate> held(gate);
     stepper.RunFor(1.5f);
     eng::Input::SetKey(eng::KeyCode::Escape, false);
-    EXPECT_FALSE(gate->gameObject()->activeSelf());
+    EXPECT_FALSE(held);  // the back key closed the gate: it is gone
+    gate = nullptr;
 }
 
 // ---- the gate's face ----
