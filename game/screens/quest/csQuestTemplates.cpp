@@ -19,8 +19,8 @@
 #include "game/screens/quest/csQuestview.h"
 #include "game/screens/quest/csRewardlistView.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csItem.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -28,13 +28,20 @@ namespace {
 
 using eng::GameObject;
 
+// A reward picture that opens its item's information when tapped.
+void ItemShortcut(const csTreeBuilder& at) {
+    csTreeBuilder cell(at.obj());
+    cell.Target<csItemshortcut>();
+    cell.AsButton(&csItemshortcut::OnClickedItem);
+}
+
 // Cells of the reward list: the most segments the event table may hold over all levels.
 constexpr int kRewardlistcells = 40;
 
 // A reward cell: its picture "Item" and a count "Count/Text" hidden until a count above 1.
 GameObject* BuildRewardcell(GameObject* parent, const char* name) {
     csTreeBuilder b = csTreeBuilder::Root(parent, name);
-    b.Add<csItem>();
+    ItemShortcut(b);
     b.Image("Item");
     csTreeBuilder count = b.Node("Count");
     count.Label("Text");
@@ -129,7 +136,7 @@ GameObject* BuildEventgaugeitem(GameObject* parent) {
     csTreeBuilder reward = seg.Node("Reward");
     csTreeBuilder icon = reward.Node("Icon");
     icon.Add<eng::Image>();
-    icon.Add<csItem>();
+    ItemShortcut(icon);
     reward.Node("Reached")->SetActive(false);
     reward.Node("Count").Label("Text");
     return b;
@@ -141,7 +148,7 @@ GameObject* BuildRewardlistcell(GameObject* parent) {
     b.Node("Back");
     csTreeBuilder icon = b.Node("Icon");
     icon.Add<eng::Image>();
-    icon.Add<csItem>();
+    ItemShortcut(icon);
     icon.Node("Count").Label("Text");
     b.Label("Datacount");
     b.Node("recved")->SetActive(false);
@@ -198,7 +205,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
 void BuildAttendancecell(const csTreeBuilder& cell, const char* mark) {
     csTreeBuilder icon = cell.Node("itemicon");
     icon.Add<eng::Image>();
-    icon.Add<csItem>();
+    ItemShortcut(icon);
     icon.Node("Count").Label("Text");
     csTreeBuilder recved = cell.Node("recved");
     auto* stamp = recved.Node("Stamp").Add<eng::Animation>();
@@ -254,7 +261,7 @@ GameObject* BuildMilestoneslider(GameObject* parent) {
 GameObject* BuildMilestoneitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Milestoneitem", {150.f, 150.f});
     b.Add<eng::Image>();
-    b.Add<csItem>();
+    ItemShortcut(b);
     csTreeBuilder badge = b.Node("Count");
     badge.Label("Text");
     badge->SetActive(false);

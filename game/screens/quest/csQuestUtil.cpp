@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csBundleManager.h"
-#include "game/ui/csItem.h"
+#include "game/ui/csItemshortcut.h"
 
 namespace questui {
 
@@ -126,7 +126,10 @@ eng::GameObject* MakeUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* par
 
 void BindItem(eng::GameObject* cell, int32_t itemindex) {
     csItem* item = cell != nullptr ? cell->GetComponentInChildren<csItem>(true) : nullptr;
-    if (item != nullptr) item->ITEMINDEX = itemindex;
+    if (auto* shortcut = dynamic_cast<csItemshortcut*>(item))
+        shortcut->InitItemshortcut(itemindex, nullptr);
+    else if (item != nullptr)
+        item->ITEMINDEX = itemindex;
 }
 
 }  // namespace questui

@@ -169,6 +169,16 @@ TEST_F(csQuestviewTest, RowShowsMarkProgressRewardsAndLook) {
     }
 }
 
+TEST_F(csQuestviewTest, ATappedRewardOpensItsItemInformation) {
+    AddItem(102, "Item/102");
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csQuestview::kItemTemplate);
+    const auto row = Row({{"PROGRESS", "10"}, {"ITEMINDEX", "102"}, {"DATA1", "5"}});
+    auto* item = eng::Instantiate(tmpl, canvas)->GetComponent<csQuestitem>();
+    item->InitQuestitem(nullptr, 1, 7, 3, false, row.get());
+    ASSERT_TRUE(Press(item->m_tfRewardparent->GetChild(0), ""));
+    EXPECT_EQ(navigator.itempopups, std::vector<int32_t>{102});
+}
+
 TEST_F(csQuestviewTest, ClaimAppliesRewardsAndMovesTheRowDown) {
     AddItem(507001, "Gold", "500");
     AddItem(509001, "Crystal", "30");
