@@ -13,8 +13,10 @@
 #include "game/screens/community/csCommunityKit.h"
 #include "game/screens/community/csMaillistView.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csTreeBuilder.h"
 
 void csMailcontentView::OnClickedExit() { gameObject()->SetActive(false); }
 
@@ -64,6 +66,10 @@ void csMailcontentView::ProcessMailcontent(const std::vector<PacketEntry>& repli
         eng::GameObject* icon = community::AddRow(m_pfGameitem.get(), m_tfItemparent.get());
         if (icon == nullptr) continue;
         if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(csIcon::LoadSprite(*path));
+        // The content's icons (not the list rows') open the item's information when tapped.
+        csTreeBuilder cell(icon);
+        cell.Target<csItemshortcut>()->InitItemshortcut(mail.m_arrItemindexes[k], nullptr);
+        cell.AsButton(&csItemshortcut::OnClickedItem);
         const int32_t count = rec.m_arrItemcounts[k];
         if (count <= 1) continue;
         if (eng::GameObject* badge = icon->GetChild(0)) {

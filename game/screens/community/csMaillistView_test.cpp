@@ -321,6 +321,8 @@ TEST_F(csMailcontentViewTest, CountBadgesAndIconsOfTheMailShown) {
     EXPECT_FALSE(icons->GetChild(0)->GetChild(0)->activeSelf());
     EXPECT_TRUE(icons->GetChild(1)->GetChild(0)->activeSelf());
     EXPECT_EQ(Label(icons->GetChild(1), "Countback/Count"), "1,000");
+    ASSERT_TRUE(Press(icons->GetChild(1), ""));  // a tap opens the item's information
+    EXPECT_EQ(navigator.itempopups, std::vector<int32_t>{501});
     // A second mail clears the first one's icons before its answer comes.
     Script(P::ZGS_GET_MYMAIL_CONTENT, {Fail(P::ZGS_GET_MYMAIL_CONTENT_FAIL_U)});
     v->OnClickedList(2);
