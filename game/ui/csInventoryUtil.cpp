@@ -94,6 +94,10 @@ eng::GameObject* Child(eng::GameObject* obj, int index) {
     return obj->GetChild(index);
 }
 
+eng::GameObject* Child(eng::GameObject* obj, std::string_view path) {
+    return obj == nullptr ? nullptr : obj->FindChild(path);
+}
+
 BusyHold::BusyHold() {
     if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) m_bHeld = lm->ShowLoadingView() != nullptr;
 }

@@ -50,6 +50,8 @@ std::string StripEndmarks(std::string_view text);
 // Shows or hides a child of obj by name (nothing when either is missing).
 void ShowChild(eng::GameObject* obj, std::string_view name, bool shown);
 eng::GameObject* Child(eng::GameObject* obj, int index);
+// A child by name or a descendant by slash path (none when obj is none or has no such child).
+eng::GameObject* Child(eng::GameObject* obj, std::string_view path);
 
 // Holds one show of the busy overlay and gives it back once, also when its task is stopped.
 class BusyHold {

@@ -116,18 +116,7 @@ void csArena3on3view::OnShow() {
             this, [league](csNetworkManager& n) { return n.SendGetPvpranking(league); },
             [this](std::vector<PacketEntry>& replies) { ProcessGetPvpranking(replies); }, {.firstOnly = true},
             "CoGetPvpranking");
-        if (const int32_t tut = arena::DueTutorial(); tut > 0) {
-            StartCoroutine(
-                [](int32_t index) -> eng::Task {
-                    co_await eng::NextFrame();
-                    if (csNavigator* nav = csNavigator::CURRENT) {
-                        eng::GameObject* root = nav->LobbyRoot();
-                        nav->StartTutorial(index, root != nullptr ? root->FindChild("Canvas") : nullptr,
-                                           false);
-                    }
-                }(tut),
-                "CoStartTutorial");
-        }
+        arena::StartDueTutorial(this);
         const int32_t prev = um->m_iPvp3on3prevScore;
         const int32_t prevLeague = arena::IntColumn(arena::League(2, prev), "LEAGUE");
         if (prev >= 1 && prevLeague != league && prev != points) {

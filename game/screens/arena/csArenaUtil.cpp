@@ -6,7 +6,9 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
@@ -152,6 +154,20 @@ int32_t DueTutorial() {
     const int32_t t = eng::PlayerPrefs::GetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", 10000);
     if (t <= 0 || db->IsTutorialMissionResult(t)) return 0;
     return (t >= 120000 && t <= 129999) || (t >= 150000 && t <= 159999) ? t : 0;
+}
+
+void StartDueTutorial(eng::Component* owner) {
+    const int32_t t = DueTutorial();
+    if (t <= 0 || owner == nullptr) return;
+    owner->StartCoroutine(
+        [](int32_t index) -> eng::Task {
+            co_await eng::NextFrame();
+            if (csNavigator* nav = csNavigator::CURRENT) {
+                eng::GameObject* root = nav->LobbyRoot();
+                nav->StartTutorial(index, root != nullptr ? root->FindChild("Canvas") : nullptr, false);
+            }
+        }(t),
+        "CoStartTutorial");
 }
 
 }  // namespace arena

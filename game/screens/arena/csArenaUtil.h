@@ -15,6 +15,10 @@ struct Sprite;
 struct ZGS_RESET_PVPENEMYIES_SUCC_U;
 struct jsPvpinfo;
 
+namespace eng {
+class Component;
+}
+
 namespace arena {
 
 inline constexpr int32_t kArenacoin = 10;  // the item number of the arena coins
@@ -68,6 +72,8 @@ std::string Popupcode(std::string_view key);
 // in 120000..129999 or 150000..159999 and waits for no mission result, and the lobby's advert
 // popup is not up.
 int32_t DueTutorial();
+// Starts the due tutorial step, if any, one frame later under the lobby's canvas, as a task of owner.
+void StartDueTutorial(eng::Component* owner);
 
 }  // namespace arena
 

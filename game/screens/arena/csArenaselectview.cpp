@@ -42,17 +42,7 @@ void csArenaselectview::OnShow() {
         StopCoroutine("CoRemaintime");
         StartCoroutine(CoRemaintime(), "CoRemaintime");
     }
-    if (const int32_t t = arena::DueTutorial(); t > 0) {
-        StartCoroutine(
-            [](int32_t index) -> eng::Task {
-                co_await eng::NextFrame();
-                if (csNavigator* nav = csNavigator::CURRENT) {
-                    eng::GameObject* root = nav->LobbyRoot();
-                    nav->StartTutorial(index, root != nullptr ? root->FindChild("Canvas") : nullptr, false);
-                }
-            }(t),
-            "CoStartTutorial");
-    }
+    arena::StartDueTutorial(this);
     csUIView::OnShow();
 }
 

@@ -33,11 +33,6 @@ void Show(eng::GameObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
 
-eng::GameObject* Named(eng::GameObject* obj, std::string_view name) {
-    eng::Transform* t = obj ? obj->transform()->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 // Equipment pictures come from the resource folders by path.
 template <class Row>
 eng::Sprite* EquipSprite(const Row& row, int32_t number) {
@@ -134,7 +129,7 @@ eng::GameObject* csDropitemsPopup::NewCell(eng::GameObject* container, int& coun
 }
 
 void csDropitemsPopup::TitleCell(eng::GameObject* cell, int count, const char* title, bool line) {
-    eng::GameObject* bar = Named(cell, "Title");
+    eng::GameObject* bar = inventory::Child(cell, "Title");
     if (bar == nullptr) return;
     eng::RectTransform* t = bar->rectTransform();
     if (t == nullptr) return;
@@ -142,7 +137,7 @@ void csDropitemsPopup::TitleCell(eng::GameObject* cell, int count, const char* t
     t->SetSizeDelta({width, t->sizeDelta().y});
     t->SetAnchoredPosition({width * 0.5f, t->anchoredPosition().y});
     if (eng::Text* label = LabelOf(bar)) label->SetText(title);
-    if (line) Show(Named(bar, "line"), true);
+    if (line) Show(inventory::Child(bar, "line"), true);
 }
 
 void csDropitemsPopup::LayoutSection(int section, eng::GameObject* container, const char* title) {
@@ -222,7 +217,7 @@ void csDropitemsPopup::LayoutFirstclear(const csRow& first, bool cleared) {
         }
         Show(inventory::Child(icon, 0), cleared);
         if (csItemshortcut* s = Shortcut(cell)) s->InitItemshortcut(item, nullptr);
-        eng::GameObject* valueback = Named(cell, "Valueback");
+        eng::GameObject* valueback = inventory::Child(cell, "Valueback");
         const std::string_view value = At(values, i);
         Show(valueback, !value.empty());
         if (eng::Text* label = value.empty() ? nullptr : LabelOf(valueback))
@@ -242,7 +237,7 @@ void csDropitemsPopup::LayoutFirstclear(const csRow& first, bool cleared) {
         if (csItemshortcut* s = Shortcut(cell)) s->InitPartsshortcut(index, tier);
         if (csPartsicon* p = icon ? icon->GetComponent<csPartsicon>() : nullptr) p->InitIcon(index, tier);
         if (eng::Image* img = ImageOf(icon)) img->SetColor(dim);
-        Show(Named(icon, "gettag"), cleared);
+        Show(inventory::Child(icon, "gettag"), cleared);
         last = cell;
     }
     const auto equips = List(first, "FIRSTSPARTIFACTINDEX");

@@ -22,11 +22,6 @@
 
 namespace {
 
-eng::GameObject* Named(const eng::Ref<eng::GameObject>& obj, std::string_view name) {
-    eng::Transform* t = obj ? obj->transform()->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 bool IsCrystal(int32_t item) { return item >= 509000 && item < 510000; }
 
 }  // namespace
@@ -37,17 +32,18 @@ void csPaidmissionitem::InitPaidmissionitem(eng::GameObject* owner, int32_t paid
     m_Row = row;
     m_iPaidindex = paidindex;
     if (m_objRecvedback) m_objRecvedback->SetActive(received);
-    if (eng::GameObject* c = Named(m_btnReward, "Complete")) c->SetActive(claimable);
-    if (eng::GameObject* d = Named(m_btnReward, "Disable")) d->SetActive(!claimable);
+    if (eng::GameObject* c = inventory::Child(m_btnReward.get(), "Complete")) c->SetActive(claimable);
+    if (eng::GameObject* d = inventory::Child(m_btnReward.get(), "Disable")) d->SetActive(!claimable);
     if (m_sldProgress) m_sldProgress->SetValue(claimable ? 1.f : 0.f);
     const int32_t item = missionrows::Int(missionrows::Text(row, "ITEMINDEX"));
     const int32_t count = missionrows::Int(missionrows::Text(row, "DATA1"));
     if (eng::GameObject* cell = m_objGameitem.get()) {
-        if (eng::GameObject* img = Named(m_objGameitem, "Item"))
+        if (eng::GameObject* img = inventory::Child(m_objGameitem.get(), "Item"))
             if (auto* image = img->GetComponent<eng::Image>()) image->SetSprite(inventory::ItemSprite(item));
         if (auto* shortcut = cell->GetComponent<csItemshortcut>(); shortcut && claimable)
             shortcut->InitItemshortcut(item, nullptr);
-        if (eng::GameObject* countobj = Named(m_objGameitem, "Count"); countobj && count > 1) {
+        if (eng::GameObject* countobj = inventory::Child(m_objGameitem.get(), "Count");
+            countobj && count > 1) {
             countobj->SetActive(true);
             if (eng::Transform* t = countobj->transform()->Find("Text"))
                 if (auto* label = t->gameObject()->GetComponent<eng::Text>())
@@ -59,7 +55,7 @@ void csPaidmissionitem::InitPaidmissionitem(eng::GameObject* owner, int32_t paid
 
 void csPaidmissionitem::OnClickedRecv() {
     if (m_bClaiming || (m_objRecvedback && m_objRecvedback->activeSelf())) return;
-    const eng::GameObject* complete = Named(m_btnReward, "Complete");
+    const eng::GameObject* complete = inventory::Child(m_btnReward.get(), "Complete");
     if (complete == nullptr || !complete->activeSelf()) return;
     m_bClaiming = true;
     StartCoroutine(CoMypaidmissionsComplete(m_iPaidindex), "CoMypaidmissionsComplete");

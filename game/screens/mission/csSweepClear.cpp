@@ -39,11 +39,6 @@ eng::GameObject* Place(const eng::Ref<eng::ObjectTemplate>& tmpl, eng::GameObjec
     return obj;
 }
 
-eng::GameObject* Named(eng::GameObject* obj, std::string_view name) {
-    eng::Transform* t = obj ? obj->transform()->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 eng::GameObject* Up(eng::GameObject* obj) {
     eng::Transform* p = obj ? obj->transform()->parent() : nullptr;
     return p ? p->gameObject() : nullptr;
@@ -84,7 +79,7 @@ const std::optional<std::string>* IconOf(const csJsondatas* db, const ZGS_MYSPAC
 }
 
 void EquipPicture(eng::GameObject* cell, const csEquipcell& equip) {
-    eng::GameObject* item = Named(cell, "Item");
+    eng::GameObject* item = inventory::Child(cell, "Item");
     eng::Image* img = item ? item->GetComponent<eng::Image>() : nullptr;
     // A missing row or grade leaves the cell's picture as the template has it.
     const int32_t number = inventory::GradeNumber(equip.rank);
@@ -146,13 +141,13 @@ eng::Task csSweepClear::CoShowSweepResults(std::vector<csSweeprun> runs) {
         for (const ZGS_MYITEM& item : items) {
             eng::GameObject* cell = Place(m_pfGameitem, pan, {2.f, 2.f, 2.f});
             if (cell != nullptr) {
-                eng::GameObject* icon = Named(cell, "Item");
+                eng::GameObject* icon = inventory::Child(cell, "Item");
                 if (eng::Image* img = icon ? icon->GetComponent<eng::Image>() : nullptr) {
                     img->SetSprite(inventory::ItemSprite(item.m_iItemindex));
                     img->SetRaycastTarget(false);
                 }
                 if (eng::Image* img = cell->GetComponent<eng::Image>()) img->SetRaycastTarget(false);
-                eng::GameObject* count = Named(cell, "Count");
+                eng::GameObject* count = inventory::Child(cell, "Count");
                 if (count) count->SetActive(true);
                 if (eng::Text* label = TextOf(inventory::Child(count, 0)))
                     label->SetText(std::to_string(item.m_iCount));
@@ -183,7 +178,7 @@ eng::Task csSweepClear::CoShowSweepResults(std::vector<csSweeprun> runs) {
                 eng::GameObject* cell = Place(m_pfGameitem, pan, {2.f, 2.f, 2.f});
                 if (cell != nullptr) {
                     EquipPicture(cell, equip);
-                    if (eng::GameObject* count = Named(cell, "Count")) count->SetActive(false);
+                    if (eng::GameObject* count = inventory::Child(cell, "Count")) count->SetActive(false);
                     Scroll(horizontal, false, 1.f);
                     Place(m_pfItemGlow, cell, {1.35f, 1.35f, 1.f});
                 }
