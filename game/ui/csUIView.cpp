@@ -86,14 +86,29 @@ bool csUIView::TakeBackKey() {
     return false;
 }
 
-eng::GameObject* csUIView::OpenOnCanvas(const eng::ObjectTemplate* tmpl) {
-    eng::GameObject* canvas = SceneCanvas();
-    if (canvas == nullptr || tmpl == nullptr) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(tmpl, canvas);
+eng::GameObject* csUIView::PlaceUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* parent) {
+    if (tmpl == nullptr || parent == nullptr) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(tmpl, parent);
     if (obj == nullptr) return nullptr;
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    return obj;
+}
+
+eng::GameObject* csUIView::OpenOnCanvas(const eng::ObjectTemplate* tmpl) {
+    eng::GameObject* canvas = SceneCanvas();
+    eng::GameObject* obj = PlaceUnder(tmpl, canvas);
+    if (obj == nullptr) return nullptr;
     if (eng::RectTransform* rt = obj->rectTransform())
         if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
     return obj;
+}
+
+void csUIView::DestroyChildren(eng::GameObject* parent) {
+    if (parent == nullptr) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        eng::GameObject* child = parent->GetChild(i);
+        child->transform()->SetParent(nullptr, false);
+        eng::Destroy(child);
+    }
 }

@@ -55,6 +55,11 @@ public:
     // A full-screen view from the template under the active scene's "Canvas": position zero, scale
     // one, the canvas's size; left as the template made it (active or not). None without either.
     static eng::GameObject* OpenOnCanvas(const eng::ObjectTemplate* tmpl);
+    // An instance of the template under parent at position zero and scale one (none without either).
+    static eng::GameObject* PlaceUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* parent);
+    // Destroys every child of parent, first taking each out of the list so a list rebuilt in the
+    // same frame holds only its new children (nothing without a parent).
+    static void DestroyChildren(eng::GameObject* parent);
 
 private:
     static std::vector<csPopupProbe>& Probes();

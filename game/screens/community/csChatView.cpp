@@ -25,6 +25,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 #include "game/ui/csUserinfoData.h"
 
 namespace {
@@ -111,7 +112,7 @@ void csChatitem::OnClickedChat() {
     eng::GameObject* root = nav != nullptr ? nav->LobbyRoot() : nullptr;
     eng::GameObject* canvas = root != nullptr ? root->FindChild("Canvas") : nullptr;
     eng::GameObject* obj =
-        community::AddRow(eng::Resources::Load<eng::ObjectTemplate>(csChatblackback::kTemplate), canvas);
+        csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(csChatblackback::kTemplate), canvas);
     auto* overlay = obj != nullptr ? obj->GetComponent<csChatblackback>() : nullptr;
     if (overlay == nullptr) return;
     if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
@@ -201,7 +202,7 @@ void csChatView::SetScrollPosition(float v) {
 csChatitem* csChatView::AddRow(const CHS_CHATLINE& line) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     const bool mine = um != nullptr && line.m_iUserindex == um->m_iUserindex;
-    eng::GameObject* obj = community::AddRow(m_pfChatitem[mine ? 1 : 0].get(), m_tfChatparent.get());
+    eng::GameObject* obj = csUIView::PlaceUnder(m_pfChatitem[mine ? 1 : 0].get(), m_tfChatparent.get());
     auto* row = obj != nullptr ? obj->GetComponent<csChatitem>() : nullptr;
     if (row == nullptr) return nullptr;
     obj->transform()->SetLocalScale({kRowScale, kRowScale, kRowScale});
@@ -277,7 +278,7 @@ void csChatView::RequestChathistory() {
 void csChatView::ClearAllChats() {
     m_arrRequestedindexes.clear();
     m_iOldestchatindex = 0;
-    community::ClearChildren(m_tfChatparent.get());
+    csUIView::DestroyChildren(m_tfChatparent.get());
 }
 
 void csChatView::OnClickedSend() {

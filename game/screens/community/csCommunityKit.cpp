@@ -5,26 +5,9 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csUIView.h"
 
 namespace community {
-
-eng::GameObject* AddRow(const eng::ObjectTemplate* tmpl, eng::GameObject* parent) {
-    if (tmpl == nullptr || parent == nullptr) return nullptr;
-    eng::GameObject* row = eng::Instantiate(tmpl, parent);
-    if (row == nullptr) return nullptr;
-    row->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    row->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    return row;
-}
-
-void ClearChildren(eng::GameObject* parent) {
-    if (parent == nullptr) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = parent->GetChild(i);
-        child->transform()->SetParent(nullptr, false);
-        eng::Destroy(child);
-    }
-}
 
 void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* g = obj.get()) g->SetActive(on);

@@ -17,11 +17,6 @@ class Text;
 
 namespace community {
 
-// A copy of the template as the last child of parent, local position zero, scale one; none
-// when either is missing.
-eng::GameObject* AddRow(const eng::ObjectTemplate* tmpl, eng::GameObject* parent);
-// Detaches and destroys every child (the count drops at once; the objects go at the frame's end).
-void ClearChildren(eng::GameObject* parent);
 void Show(const eng::Ref<eng::GameObject>& obj, bool on);
 void SetText(const eng::Ref<eng::Text>& label, std::string_view text);
 // Another player's or the server's text in a rich-text label: its tags stay inert.

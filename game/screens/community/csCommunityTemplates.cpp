@@ -102,16 +102,16 @@ GameObject* OpenUnder(const char* path, GameObject* opener) {
 
 eng::GameObject* community::OpenOnCanvas(const char* path, eng::GameObject* opener) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
-    GameObject* canvas = csUIView::SceneCanvas();
-    GameObject* parent = canvas != nullptr ? canvas : opener;
-    if (tmpl == nullptr || parent == nullptr) return nullptr;
-    GameObject* obj = eng::Instantiate(tmpl, parent);
+    if (tmpl == nullptr) return nullptr;
+    GameObject* obj = csUIView::OpenOnCanvas(tmpl);
+    // Without a scene canvas the screen goes under its opener.
+    if (obj == nullptr && opener != nullptr && csUIView::SceneCanvas() == nullptr) {
+        obj = eng::Instantiate(tmpl, opener);
+        if (obj == nullptr) return nullptr;
+        obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    }
     if (obj == nullptr) return nullptr;
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (auto* rt = obj->rectTransform())
-        if (auto* crt = canvas != nullptr ? canvas->rectTransform() : nullptr)
-            rt->SetSizeDelta(crt->sizeDelta());
     // Recorded, not hidden: the lobby hub's object holds the canvas the screen lies on.
     if (auto* view = obj->GetComponent<csUIView>()) view->m_objHideBack = opener;
     obj->SetActive(true);

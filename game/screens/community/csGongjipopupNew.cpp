@@ -25,6 +25,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csResourcename.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void csGongjipopupNew::OnClickedExit() {
 }
 
 void csGongjipopupNew::InitGongjipopupNew(int32_t today) {
-    community::ClearChildren(m_tfLeftmenuparent.get());
+    csUIView::DestroyChildren(m_tfLeftmenuparent.get());
     if (today == 0) community::Show(m_objTodayview, false);
     StartCoroutine(CoLoadgongjis(), "CoLoadgongjis");
 }
@@ -137,7 +138,7 @@ int32_t csGongjipopupNew::ProcessLoadgongjis(const std::vector<PacketEntry>& rep
     const int64_t seen = csGongjitime::Read();
     int64_t newest = 0;
     for (const ZGS_GONGJI& notice : rec.m_arrNotices) {
-        eng::GameObject* obj = community::AddRow(m_pfLeftmenu.get(), m_tfLeftmenuparent.get());
+        eng::GameObject* obj = csUIView::PlaceUnder(m_pfLeftmenu.get(), m_tfLeftmenuparent.get());
         auto* button = obj != nullptr ? obj->GetComponent<csGongjileftbutton>() : nullptr;
         if (button == nullptr) continue;
         button->InitTitle(this, notice.m_iNoticeindex, eng::Utf16ToUtf8(notice.m_strTitle));

@@ -17,13 +17,14 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUIView.h"
 
 void csMailcontentView::OnClickedExit() { gameObject()->SetActive(false); }
 
 void csMailcontentView::InitMailcontentView(csMaillistView* owner, int32_t mailindex) {
     m_Maillist = owner;
     m_iMailindex = mailindex;
-    community::ClearChildren(m_tfItemparent.get());
+    csUIView::DestroyChildren(m_tfItemparent.get());
     StartCoroutine(CoGetMymailContent(mailindex), "CoGetMymailContent");
 }
 
@@ -63,7 +64,7 @@ void csMailcontentView::ProcessMailcontent(const std::vector<PacketEntry>& repli
     for (size_t k = 0; k < mail.m_arrItemindexes.size(); ++k) {
         const std::optional<std::string> path = community::ItemIconPath(mail.m_arrItemindexes[k]);
         if (!path) continue;
-        eng::GameObject* icon = community::AddRow(m_pfGameitem.get(), m_tfItemparent.get());
+        eng::GameObject* icon = csUIView::PlaceUnder(m_pfGameitem.get(), m_tfItemparent.get());
         if (icon == nullptr) continue;
         if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(csIcon::LoadSprite(*path));
         // The content's icons (not the list rows') open the item's information when tapped.

@@ -24,6 +24,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void csMailitem::InitMailitem(csMaillistView* owner, const ZGS_MYMAIL& mail) {
     for (int32_t item : mail.m_arrItemindexes) {
         const std::optional<std::string> path = community::ItemIconPath(item);
         if (!path) continue;
-        eng::GameObject* icon = community::AddRow(m_pfGameitem.get(), m_tfItemparent.get());
+        eng::GameObject* icon = csUIView::PlaceUnder(m_pfGameitem.get(), m_tfItemparent.get());
         if (auto* img = icon != nullptr ? icon->GetComponent<eng::Image>() : nullptr)
             img->SetSprite(csIcon::LoadSprite(*path));
     }
@@ -211,10 +212,10 @@ void csMaillistView::ProcessLoadmails(const std::vector<PacketEntry>& replies) {
         } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_END_U)) {
             ApplyToState(reply);  // no new mail left
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
-            community::ClearChildren(m_tfMaillist.get());
+            csUIView::DestroyChildren(m_tfMaillist.get());
             for (const auto& bucket : buckets) {
                 for (const ZGS_MYMAIL& mail : bucket) {
-                    eng::GameObject* obj = community::AddRow(m_pfMailitem.get(), m_tfMaillist.get());
+                    eng::GameObject* obj = csUIView::PlaceUnder(m_pfMailitem.get(), m_tfMaillist.get());
                     if (auto* row = obj != nullptr ? obj->GetComponent<csMailitem>() : nullptr)
                         row->InitMailitem(this, mail);
                 }

@@ -9,6 +9,7 @@
 #include "game/screens/market/csMarketplanet.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csUIView.h"
 
 void csAllSkinview::ShowBalances() {
     const csUserManager* um = csUserManager::INSTANCE.get();
@@ -20,11 +21,7 @@ void csAllSkinview::ShowBalances() {
 void csAllSkinview::InitAllSkinview(const std::vector<Myskinsaleitem>&) {
     ShowBalances();
     if (eng::GameObject* list = m_tfItemlist.get()) {
-        for (int i = list->childCount() - 1; i >= 0; --i) {
-            eng::GameObject* child = list->GetChild(i);
-            child->transform()->SetParent(nullptr, false);
-            eng::Destroy(child);
-        }
+        csUIView::DestroyChildren(list);
     }
 }
 

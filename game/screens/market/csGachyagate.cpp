@@ -65,24 +65,6 @@ void Badge(const eng::Ref<eng::Text>& label, bool shown, int32_t count) {
     if (shown) t->SetText(eng::Format("{0:#,###}", count));
 }
 
-// Opens a screen template under the scene canvas, hiding the opener while shown.
-eng::GameObject* OpenOver(const eng::Ref<eng::ObjectTemplate>& tmpl, eng::GameObject* opener) {
-    eng::GameObject* canvas = csUIView::SceneCanvas();
-    const eng::ObjectTemplate* t = tmpl.get();
-    if (canvas == nullptr || t == nullptr) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(t, canvas);
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
-        rt->SetSizeDelta(canvas->rectTransform()->rect().size());
-    if (auto* view = obj->GetComponent<csUIView>()) {
-        view->m_objHideBack = opener;
-        view->m_bHideback = true;
-    }
-    obj->SetActive(true);
-    return obj;
-}
-
 }  // namespace
 
 std::vector<int32_t> csGachyagate::StoredOperatorselect() {

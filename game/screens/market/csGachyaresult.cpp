@@ -31,6 +31,7 @@
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csResourcename.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -149,11 +150,7 @@ void csGachyaresult::InitGachyaresult(csGachyasource* gate, std::vector<ZGS_GACH
                                       int32_t gachyaindex, bool is10gachya) {
     m_lpGachyasource = gate;
     if (eng::GameObject* parent = m_tfResultparent.get()) {
-        for (int i = parent->childCount() - 1; i >= 0; --i) {
-            eng::GameObject* child = parent->GetChild(i);
-            child->transform()->SetParent(nullptr, false);
-            eng::Destroy(child);
-        }
+        csUIView::DestroyChildren(parent);
     }
     m_arrGachyadatas = std::move(arrGachyadatas);
     m_iGachyaindex = gachyaindex;

@@ -203,3 +203,22 @@ void csGachyasource::FixedUpdate() {
         OnClickedExit();
     }
 }
+
+eng::GameObject* csGachyasource::OpenOver(const eng::Ref<eng::ObjectTemplate>& tmpl,
+                                          eng::GameObject* opener) {
+    eng::GameObject* canvas = csUIView::SceneCanvas();
+    const eng::ObjectTemplate* t = tmpl.get();
+    if (canvas == nullptr || t == nullptr) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(t, canvas);
+    if (obj == nullptr) return nullptr;
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
+        rt->SetSizeDelta(canvas->rectTransform()->rect().size());
+    if (auto* view = obj->GetComponent<csUIView>()) {
+        view->m_objHideBack = opener;
+        view->m_bHideback = true;
+    }
+    obj->SetActive(true);
+    return obj;
+}

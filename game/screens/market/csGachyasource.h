@@ -56,4 +56,9 @@ public:
     void ShowBalances();
     // Whether the result screen of the last pull is up.
     bool IsResultShown() const;
+
+protected:
+    // A screen of the gates' templates on the scene canvas at its size, the opener hidden while
+    // it is shown; active. None without either.
+    static eng::GameObject* OpenOver(const eng::Ref<eng::ObjectTemplate>& tmpl, eng::GameObject* opener);
 };

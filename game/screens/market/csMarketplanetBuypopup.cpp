@@ -27,6 +27,7 @@
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csResourcename.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csUIView.h"
 
 using market::Col;
 using market::ColInt;
@@ -145,11 +146,7 @@ void csMarketplanetBuypopup::InitQuestionpopup(eng::GameObject* opener, const ZG
 void csMarketplanetBuypopup::ShowItems(const csRow& row) {
     eng::GameObject* parent = m_tfItemparent.get();
     if (parent != nullptr) {
-        for (int i = parent->childCount() - 1; i >= 0; --i) {
-            eng::GameObject* child = parent->GetChild(i);
-            child->transform()->SetParent(nullptr, false);
-            eng::Destroy(child);
-        }
+        csUIView::DestroyChildren(parent);
     }
     const std::vector<std::string> items = Split(Col(row, "ITEMDESC"));
     const std::vector<std::string> counts = Split(Col(row, "ITEMCOUNTDESC"));

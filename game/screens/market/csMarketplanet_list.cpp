@@ -13,6 +13,7 @@
 #include "game/screens/market/csMarketplanet.h"
 #include "game/screens/market/csMarketplanetitems.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csUIView.h"
 
 using market::Col;
 using market::ColInt;
@@ -86,11 +87,7 @@ void csMarketplanet::BuildMarketlist(const std::vector<ZGS_MYMARKETPLANETITEM>& 
     SetupOperator();
     eng::GameObject* list = m_tfItemlist.get();
     if (list == nullptr) return;
-    for (int i = list->childCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = list->GetChild(i);
-        child->transform()->SetParent(nullptr, false);
-        eng::Destroy(child);
-    }
+    csUIView::DestroyChildren(list);
     const csUserManager* um = csUserManager::INSTANCE.get();
     const int32_t lastmission = um != nullptr ? um->NORMALLASTMISSION() : 0;
     const int32_t today = market::TodayNumber();

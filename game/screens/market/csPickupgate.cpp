@@ -40,23 +40,6 @@ eng::SkeletonGraphic* Art(const eng::Ref<eng::GameObject>& holder) {
     return first != nullptr ? first->GetComponent<eng::SkeletonGraphic>() : nullptr;
 }
 
-eng::GameObject* OpenOver(const eng::Ref<eng::ObjectTemplate>& tmpl, eng::GameObject* opener) {
-    eng::GameObject* canvas = csUIView::SceneCanvas();
-    const eng::ObjectTemplate* t = tmpl.get();
-    if (canvas == nullptr || t == nullptr) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(t, canvas);
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
-        rt->SetSizeDelta(canvas->rectTransform()->rect().size());
-    if (auto* view = obj->GetComponent<csUIView>()) {
-        view->m_objHideBack = opener;
-        view->m_bHideback = true;
-    }
-    obj->SetActive(true);
-    return obj;
-}
-
 }  // namespace
 
 void csPickupgate::InitPickupgate() {

@@ -21,6 +21,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void csEventquestlist::ProcessGetEventquest(const std::vector<PacketEntry>& repl
         }
         if (gauge != nullptr) gauge->SetValue(static_cast<float>(m_iPoint));
         m_hashGaugeitems.clear();
-        questui::ClearChildren(m_tfGauge.get());
+        csUIView::DestroyChildren(m_tfGauge.get());
         if (m_dicCurlevel != nullptr) SetGaugeitems(*m_dicCurlevel);
 
         m_iTabpoints = rec.m_arrTypepoints;
@@ -276,7 +277,7 @@ void csEventquestlist::ProcessGetEventquest(const std::vector<PacketEntry>& repl
 }
 
 void csEventquestlist::SetGaugeitems(const csTablerow& level) {
-    questui::ClearChildren(m_tfGauge.get());
+    csUIView::DestroyChildren(m_tfGauge.get());
     m_hashGaugeitems.clear();
     eng::GameObject* holder = m_tfGauge.get();
     const float width = holder != nullptr && holder->rectTransform() != nullptr
@@ -291,7 +292,7 @@ void csEventquestlist::SetGaugeitems(const csTablerow& level) {
     if (eng::Slider* gauge = m_sldGauge.get()) gauge->SetMaxValue(static_cast<float>(total));
     int32_t sum = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        eng::GameObject* seg = questui::MakeUnder(m_pfGaugeitem.get(), holder);
+        eng::GameObject* seg = csUIView::PlaceUnder(m_pfGaugeitem.get(), holder);
         if (seg == nullptr) break;
         const int32_t item = i < items.size() ? questui::ToInt(items[i]) : 0;
         if (eng::GameObject* icon = questui::ChildAt(seg, {0, 1, 0})) {
@@ -324,7 +325,7 @@ void csEventquestlist::MoveMarker(int32_t tab) {
 }
 
 void csEventquestlist::ShowTab(int32_t tab) {
-    questui::ClearChildren(m_tfEventlist.get());
+    csUIView::DestroyChildren(m_tfEventlist.get());
     if (!ValidTab(tab)) return;
     const auto it = m_hashTabentries.find(tab);
     if (it == m_hashTabentries.end()) return;
@@ -333,7 +334,7 @@ void csEventquestlist::ShowTab(int32_t tab) {
     int32_t previous = 0;
     bool locked = false;
     for (const EventquestEntry& e : it->second) {
-        eng::GameObject* obj = questui::MakeUnder(m_pfEventquest.get(), m_tfEventlist.get());
+        eng::GameObject* obj = csUIView::PlaceUnder(m_pfEventquest.get(), m_tfEventlist.get());
         auto* row = obj != nullptr ? obj->GetComponent<csEventquestitem>() : nullptr;
         if (row == nullptr) break;
         const int32_t target = questui::CellInt(e.row.get(), "PROGRESS");

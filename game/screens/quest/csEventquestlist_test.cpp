@@ -15,6 +15,7 @@
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(csEventquestlistTest, RewardListMarksPassedLevelsAndCountsAcross) {
     EXPECT_FALSE(questui::ChildShown(cells->GetChild(2), "recved"));
     // Fewer cells than segments: filled up to the last cell.
     eng::GameObject* parent = list->m_tfItemparent.get();
-    questui::ClearChildren(parent);
+    csUIView::DestroyChildren(parent);
     eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Rewardlistcell"), parent);
     list->InitRewardlistView(Store().m_hashEventquestcsvsindexes.at(2).get(), 0, 10);
     EXPECT_EQ(Label(parent->GetChild(0), "Datacount"), "30");

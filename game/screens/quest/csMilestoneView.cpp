@@ -17,18 +17,15 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 #include "game/ui/csUsePackageBatch.h"
 
 namespace {
 
 // A copy of the template on the active scene's canvas at its size, active.
 eng::GameObject* OnCanvas(const eng::ObjectTemplate* tmpl) {
-    eng::GameObject* canvas = csUIView::SceneCanvas();
-    eng::GameObject* obj = questui::MakeUnder(tmpl, canvas);
-    if (obj == nullptr) return nullptr;
-    if (auto* rt = obj->rectTransform())
-        if (auto* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
-    obj->SetActive(true);
+    eng::GameObject* obj = csUIView::OpenOnCanvas(tmpl);
+    if (obj != nullptr) obj->SetActive(true);
     return obj;
 }
 
@@ -167,12 +164,12 @@ void csMilestoneView::InitMilestoneView(int32_t page) {
         row != nullptr ? questui::ItemRow(questui::CellInt(row, "ITEMINDEX")) : nullptr;
     const std::array<int32_t, 8> contents = Contents(package);
     questui::Show(m_btnShowskin.get(), contents[0] / 100000 == kSkinFamily);
-    questui::ClearChildren(m_tfItemparent.get());
+    csUIView::DestroyChildren(m_tfItemparent.get());
     questui::SetText(m_strItemrecvs.get(),
                      package != nullptr && package->INFO ? *package->INFO : std::string());
     for (int32_t item : contents) {
         if (item == 0 || item == 15) continue;
-        eng::GameObject* cell = questui::MakeUnder(m_pfItem.get(), m_tfItemparent.get());
+        eng::GameObject* cell = csUIView::PlaceUnder(m_pfItem.get(), m_tfItemparent.get());
         if (cell == nullptr) break;
         if (auto* rt = cell->rectTransform()) rt->SetSizeDelta({150.f, 150.f});
         questui::SetImage(cell, "", questui::ItemSprite(item));

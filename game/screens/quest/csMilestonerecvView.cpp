@@ -13,6 +13,7 @@
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOperatorrecvPopup.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string csMilestonerecvView::EquipPicture(const std::optional<std::string>& 
 }
 
 eng::GameObject* csMilestonerecvView::MakeCell(const eng::ObjectTemplate* tmpl, bool sized) {
-    eng::GameObject* cell = questui::MakeUnder(tmpl, m_tfItemparent.get());
+    eng::GameObject* cell = csUIView::PlaceUnder(tmpl, m_tfItemparent.get());
     if (cell != nullptr && sized)
         if (auto* rt = cell->rectTransform()) rt->SetSizeDelta({150.f, 150.f});
     return cell;
@@ -59,7 +60,7 @@ void csMilestonerecvView::InitMilestonerecvView(int32_t packageindex, const std:
     const jsIteminfo* package = questui::ItemRow(packageindex);
     const std::string name = package != nullptr && package->NAME ? *package->NAME : std::string();
     questui::SetText(m_strRecvmessage.get(), eng::Format(questui::PopupText("csMilestonerecvView1-1"), name));
-    questui::ClearChildren(m_tfItemparent.get());
+    csUIView::DestroyChildren(m_tfItemparent.get());
 
     for (const ZGS_MYITEM& item : items) {
         if (item.m_iItemindex == 15 || item.m_iCount < 1) continue;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/csBundleManager.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csUIView.h"
 
 namespace questui {
 
@@ -104,24 +105,6 @@ eng::GameObject* ChildAt(const eng::GameObject* obj, std::initializer_list<int> 
         at = at->GetChild(i);
     }
     return const_cast<eng::GameObject*>(at);
-}
-
-void ClearChildren(eng::GameObject* parent) {
-    if (parent == nullptr) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = parent->GetChild(i);
-        child->transform()->SetParent(nullptr, false);
-        eng::Destroy(child);
-    }
-}
-
-eng::GameObject* MakeUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* parent) {
-    if (tmpl == nullptr || parent == nullptr) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(tmpl, parent);
-    if (obj == nullptr) return nullptr;
-    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-    return obj;
 }
 
 void BindItem(eng::GameObject* cell, int32_t itemindex) {

@@ -51,10 +51,6 @@ void SetText(eng::Text* label, std::string_view text);
 void SetImage(const eng::GameObject* obj, std::string_view path, eng::Sprite* sprite);
 // The object at a path of child indexes ("0/1/2"), or none.
 eng::GameObject* ChildAt(const eng::GameObject* obj, std::initializer_list<int> path);
-// Detaches and destroys every child (gone from the list at once, destroyed at the frame's end).
-void ClearChildren(eng::GameObject* parent);
-// A copy of the template under parent at local position 0, scale 1; none without either.
-eng::GameObject* MakeUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* parent);
 // The cell's item icon base (when it has one) names the item.
 void BindItem(eng::GameObject* cell, int32_t itemindex);
 

@@ -18,6 +18,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -79,13 +80,13 @@ bool csQuestitem::InitQuestitem(csQuestview* view, int32_t questtype, int32_t qu
     questui::SetText(m_strProgress.get(),
                      std::to_string(std::min(progress, m_iTarget)) + " / " + std::to_string(m_iTarget));
 
-    questui::ClearChildren(m_tfRewardparent.get());
+    csUIView::DestroyChildren(m_tfRewardparent.get());
     const std::vector<std::string> items = questui::Split(questui::Cell(row, "ITEMINDEX"));
     const std::vector<std::string> counts = questui::Split(questui::Cell(row, "DATA1"));
     for (size_t i = 0; i < items.size(); ++i) {
         // A row without rewards has one empty entry: no cell for it.
         if (items[i].empty()) continue;
-        eng::GameObject* cell = questui::MakeUnder(m_pfGameitem.get(), m_tfRewardparent.get());
+        eng::GameObject* cell = csUIView::PlaceUnder(m_pfGameitem.get(), m_tfRewardparent.get());
         if (cell == nullptr) break;
         const int32_t item = questui::ToInt(items[i]);
         questui::BindItem(cell, item);

@@ -17,6 +17,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void csQuestview::CopyBadge(int32_t slot) {
 
 void csQuestview::InitQuestview() {
     for (auto& table : m_hashQuests) table.clear();
-    questui::ClearChildren(m_tfQuestist.get());
+    csUIView::DestroyChildren(m_tfQuestist.get());
     const csUserManager* um = csUserManager::INSTANCE.get();
     for (int32_t slot = 1; slot <= 3; ++slot) {
         const bool badge = um != nullptr && um->m_iNewquestcount[static_cast<size_t>(slot)] > 0;
@@ -118,7 +119,7 @@ void csQuestview::ShowTimelimit(bool fromCountdown) {
 void csQuestview::RefreshQuestlist() {
     const int32_t slot = m_iQuesttype;
     ShowTimelimit(false);
-    questui::ClearChildren(m_tfQuestist.get());
+    csUIView::DestroyChildren(m_tfQuestist.get());
     questui::Show(m_btnRecvall.get(), false);
     if (!ValidSlot(slot)) return;
 
@@ -139,7 +140,7 @@ void csQuestview::RefreshQuestlist() {
             }
             continue;
         }
-        eng::GameObject* obj = questui::MakeUnder(m_pfQuestitem.get(), m_tfQuestist.get());
+        eng::GameObject* obj = csUIView::PlaceUnder(m_pfQuestitem.get(), m_tfQuestist.get());
         csQuestitem* item = obj != nullptr ? obj->GetComponent<csQuestitem>() : nullptr;
         if (item == nullptr) continue;
         ++rows;
