@@ -18,6 +18,7 @@ void csWaveManager::StartMission(bool /*islobby*/, bool isdebris, int32_t /*useb
         return;
     }
     m_iBattletype = 1;
+    ResetWavecache();
 }
 
 int32_t csWaveManager::WAVETIME() const {
