@@ -121,7 +121,8 @@ TEST_F(csDebriManagerTest, AFieldLineLeavesItsLaneOpen) {
         int32_t holecount;
         bool open;
     };
-    for (const Case c : {Case{1, true}, Case{0, false}}) {
+    // More lanes than the three there are count as three.
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{5, true}}) {
         SCOPED_TRACE(c.holecount);
         for (int i = 0; i < debris->childCount(); ++i) eng::Destroy(debris->GetChild(i));
         Frames(1);
@@ -218,4 +219,17 @@ TEST_F(csDebriManagerTest, KillsPayTheLinesGoldAndADeathStopsTheClock) {
     EXPECT_EQ(chain->m_iDebrigold, 14);
     EXPECT_TRUE(chain->DeadHero(hero, nullptr, 0.f));
     EXPECT_FALSE(manager->m_bGametiming);
+}
+
+TEST_F(csDebriManagerTest, ALineWithoutSpacingOrGapsStillRuns) {
+    Line l;
+    l.width = 0.f;  // would never move the cursor on
+    l.gaps = "[]";  // no gap to take the next monster time from
+    l.playtime = 1;
+    Play({l});
+    Frames(10);
+    EXPECT_GT(debris->childCount(), 0);
+    EXPECT_TRUE(manager->calls.empty());
+    stepper.RunFor(1.2f);
+    EXPECT_TRUE(chain->m_arrDebrilines.empty());
 }
