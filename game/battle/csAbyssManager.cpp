@@ -5,7 +5,10 @@
 
 #include "game/battle/csGameManager.h"
 
-void csAbyssManager::StartAbyss(int32_t /*abyssindex*/, int32_t /*wave*/) { m_iBattletype = 7; }
+void csAbyssManager::StartAbyss(int32_t /*abyssindex*/, int32_t /*wave*/) {
+    m_iBattletype = 7;
+    ResetWavecache();
+}
 
 eng::Task csAbyssManager::CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) {
     if (m_iBattletype != 7) {

@@ -27,6 +27,7 @@ public:
     int32_t m_iDebrigold = 0;                                  // gold dropped by kills in this battle
 
     bool ISDEBRIWAR() const { return m_iBattletype == 8; }
+    float TUNNEL() const { return m_fTunnel; }  // width of the shrinking tunnel
 
     // Starts the debris war for m_iMission (the argument is not used).
     void StartDebri(int32_t unused);

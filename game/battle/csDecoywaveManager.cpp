@@ -6,6 +6,7 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t /*tilecenterind
     m_iDecoyuniqindex = uniqindex;
     m_iMission = missionindex;
     m_iBattletype = 3;
+    ResetWavecache();
 }
 
 eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool bosskill,

@@ -7,6 +7,7 @@ void csPvp3on3Manager::Start3on3pvp(int32_t /*enemyid*/, const std::string& /*na
     m_bDecided = false;
     m_iBattlekey = battlekey;
     m_iBattletype = 5;
+    ResetWavecache();
 }
 
 void csPvp3on3Manager::ShowStriker() {

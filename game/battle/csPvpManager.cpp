@@ -21,6 +21,7 @@ void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t bat
     m_Enemyinfo = enemy;
     m_iBattlekey = battlekey;
     m_iBattletype = 4;
+    ResetWavecache();
 }
 
 void csPvpManager::Startpvp() {

@@ -65,4 +65,7 @@ void csTutorialManager::StrikerActiveskill() { Answering("csTutorialManager", "S
 // The tutorial's warp-complete step comes with its battle.
 void csTutorialManager::WarpComplete() { Answering("csTutorialManager", "WarpComplete"); }
 
-void csTutorialManager::StartTutorial(int32_t /*tutorialindex*/) { m_iBattletype = 6; }
+void csTutorialManager::StartTutorial(int32_t /*tutorialindex*/) {
+    m_iBattletype = 6;
+    ResetWavecache();
+}

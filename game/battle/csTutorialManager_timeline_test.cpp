@@ -2,6 +2,7 @@
 // step that moves the timeline and ends the wave, and the monster warming.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -158,7 +159,7 @@ TEST_F(csTutorialManagerTimelineTest, TheWaveFileIsReadOncePerBattle) {
     EXPECT_EQ(chain->ShowTimelineEvent(1), 0);
     EXPECT_EQ(chain->reads["gone"], 1);
     // The next battle reads again.
-    chain->ResetWavecache();
+    chain->StartMission(false, false, 0, std::array<int32_t, 4>{}, false);
     Play("w", {{1, 1, kMon}});
     chain->ShowTimelineEvent(1);
     EXPECT_EQ(chain->reads["w"], 2);

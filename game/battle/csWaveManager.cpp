@@ -18,6 +18,7 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
         return;
     }
     m_iBattletype = 1;
+    ResetWavecache();
     StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem),
                    "CoStartMission");
 }

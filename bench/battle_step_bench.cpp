@@ -1,0 +1,191 @@
+// A heavy battle, seeded: 100 chained monsters (an image-worm head and two
+// segments each) cruising after the hero with the AI pattern, and 500 of the
+// hero's projectiles in flight, for 60 s of battle at 60 frames a second with
+// one physics step a frame. Reports the mean and 99th-percentile time of the
+// physics step (every FixedUpdate, the trigger pass and the fixed-step tasks)
+// and of the whole frame, and the allocations of a steady-state frame
+// (counted by the replaced global operator new below, in this program only).
+// The hero flies no auto-pilot and has no strikers here.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animation.h"
+#include "engine/resources/Resources.h"
+#include "engine/util/Random.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csMissile.h"
+#include "game/battle/csWaveManager.h"
+#include "game/battle/csWorm.h"
+#include "game/data/csJsondatas.h"
+#include "testkit/EngineTest.h"
+
+// The replacements below pair malloc with free themselves; GCC cannot see that once it inlines
+// them into new and delete expressions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> g_allocs{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 1.f / 60.f;
+constexpr int kFrames = 60 * 60;
+
+// Marks where the physics step begins (the first FixedUpdate of the frame) and
+// ends (the first Update after it: the trigger pass and the fixed-step tasks lie between).
+struct StepMarks {
+    Clock::time_point first, last;
+};
+StepMarks g_marks;
+
+class StepMark : public eng::Component {
+public:
+    void FixedUpdate() override { g_marks.first = Clock::now(); }
+    void Update() override { g_marks.last = Clock::now(); }
+};
+
+eng::GameObject* BuildWorm(eng::GameObject* parent) {
+    auto* root = eng::GameObject::Create("Worm", parent);
+    auto* axis = eng::GameObject::Create("Axis", root);
+    axis->AddComponent<eng::Animation>()->AddClip(
+        {.name = "Ani_Goldmonster_Idle", .length = 0.5f, .loop = true, .events = {}});
+    auto* image = eng::GameObject::Create("Image", axis);
+    image->SetTag("ENEMY");
+    image->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+    return root;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+double Mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
+}
+
+void BM_BattleStep(benchmark::State& state) {
+    testkit::ResetEngine();
+    eng::Random::InitState(25);
+    eng::Time::fixedDeltaTime = kStep;
+    eng::GameObject::Create("StepMark")->AddComponent<StepMark>();
+    auto* store = eng::GameObject::Create("Data")->AddComponent<csJsondatas>();
+    eng::Resources::RegisterTemplate("Prefabs/Char/Worm", BuildWorm);
+
+    auto* manager = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+    manager->m_bGametiming = true;
+    auto* missiles = eng::GameObject::Create("MissileManager");
+    manager->m_MissileManager = missiles;
+    auto* mode = eng::GameObject::Create("WaveManager")->AddComponent<csWaveManager>();
+    mode->m_iBattletype = 1;
+    manager->m_WaveManager = mode->gameObject();
+    auto* hero = eng::GameObject::Create("Hero")->AddComponent<csHero>();
+    hero->m_dHP = hero->m_dTotalHP = 1e9;
+    manager->m_lpHero = hero;
+
+    auto record = std::make_shared<jsMonsterdata>();
+    jsMonsterBase row;
+    row.HP = 1000000;  // nothing dies: the battle stays as heavy for its whole minute
+    record->BASEDATAS = std::vector<jsMonsterBase>{row};
+    store->m_hashMonsters[1] = record;
+
+    auto set = std::make_shared<jsAidataArray>();
+    jsAidata& ai = set->AI.emplace();
+    jsAction1 cruise;
+    cruise.ACTIONTYPEINDEX = 6;
+    cruise.SPEED = 2.f;
+    cruise.MAXSPEED = 4.f;
+    cruise.ROTSPEED = 90.f;
+    cruise.ACCEL = 1.f;
+    cruise.TIME = 1.f;
+    cruise.TIME2 = 1.f;
+    ai.ACTION1 = std::vector<jsAction1>{cruise};
+
+    const auto* worm = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Char/Worm");
+    for (int c = 0; c < 100; ++c) {
+        const eng::Vector3 at{static_cast<float>(c % 10) * 5.f - 25.f,
+                              static_cast<float>(c / 10) * 5.f - 25.f, 0.f};
+        auto* head = eng::Instantiate(worm, nullptr, at)->AddComponent<csWorm>();
+        head->InitMonsterHead(0, c, 0, record, set, hero->gameObject(), {}, 10, 0, 0, 1, 1, false, false,
+                              true, false, 0, false, 0);
+        csWorm* front = head;
+        for (int s = 1; s < 3; ++s) {
+            auto* seg = eng::Instantiate(worm, nullptr, at)->AddComponent<csWorm>();
+            seg->InitMonsterTail(c, 0, record, 0, 1.f, front, 1, false, true, 0);
+            front = seg;
+        }
+    }
+    auto look = std::make_shared<jsMissiledata>();
+    for (int i = 0; i < 500; ++i) {
+        auto* o = eng::GameObject::Create("Projectile", missiles);
+        o->transform()->SetPosition({eng::Random::Range(-30.f, 30.f), eng::Random::Range(-30.f, 30.f), 0.f});
+        o->transform()->SetEulerAngles({0.f, 0.f, eng::Random::Range(0.f, 360.f)});
+        o->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+        o->AddComponent<csMissile>()->InitMissile(true, hero, look, 0.5f, 1e6f, 1e6f, 0.f, 0.f, 0, 0.f,
+                                                  nullptr, nullptr, 0, 0.f, 0.f, 0.f, 0, 0.f, false, 0, 0.f,
+                                                  false, nullptr);
+    }
+    for (int i = 0; i < 120; ++i) eng::Loop::Tick(kStep);  // past start-up
+
+    std::vector<double> steps, frames;
+    steps.reserve(kFrames);
+    frames.reserve(kFrames);
+    long long allocs = 0;
+    for (auto _ : state) {
+        steps.clear();
+        frames.clear();
+        allocs = 0;
+        for (int f = 0; f < kFrames; ++f) {
+            const long long before = g_allocs.load(std::memory_order_relaxed);
+            const Clock::time_point t0 = Clock::now();
+            eng::Loop::Tick(kStep);
+            const Clock::time_point t1 = Clock::now();
+            allocs += g_allocs.load(std::memory_order_relaxed) - before;
+            frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            steps.push_back(std::chrono::duration<double, std::micro>(g_marks.last - g_marks.first).count());
+        }
+    }
+    state.counters["step_mean_us"] = Mean(steps);
+    state.counters["step_p99_us"] = Percentile(steps, 0.99);
+    state.counters["frame_mean_us"] = Mean(frames);
+    state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / kFrames;
+    state.SetLabel("60 s of battle, one physics step a frame");
+    testkit::ResetEngine();
+}
+BENCHMARK(BM_BattleStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
