@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
@@ -37,8 +38,11 @@ public:
         }
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
+            // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
             m_bAutopilot = true;
-            gm->ISAUTOPILOT(true);
+            if (const csUserManager* user = csUserManager::INSTANCE.get())
+                eng::PlayerPrefs::SetInt(std::to_string(user->m_iUserindex) + "_ISAUTOMODE", 1);
+            gm->RefreshGamemode(false);
         }
         if (mode && mode->m_iBattlekey != 0 && mode->m_iWaveindex != m_iWave &&
             mode->m_iWaveindex <= mode->m_iTotalwavecount && mode->m_lpCurwavefile) {

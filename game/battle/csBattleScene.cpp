@@ -4,14 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csBattleTemplates.h"
+#include "game/battle/csDropTemplates.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csIngameScene.h"
 #include "game/battle/csSceneTemplates.h"
@@ -41,6 +44,36 @@ void RegisterBacks() {
         eng::Resources::RegisterTemplate(std::string(path),
                                          [name](eng::GameObject* p) { return BuildBack(name, p); });
     }
+}
+
+// The warp zone is a place the hero flies to; the way is the guide line towards it.
+constexpr std::string_view kWarpzoneTemplates[2] = {"Prefabs/Ingame/Warpzone",
+                                                    "Prefabs/Ingame/Warpzone_Boss"};
+constexpr std::string_view kWarpwayTemplates[2] = {"Prefabs/Ingame/Warpway", "Prefabs/Ingame/Warpway_Boss"};
+constexpr std::string_view kWavemarkerTemplate = "Prefabs/UI/Wavemarker";
+
+void RegisterScenePieces() {
+    for (size_t i = 0; i < 2; ++i) {
+        if (!eng::Resources::Exists(kWarpzoneTemplates[i]))
+            eng::Resources::RegisterTemplate(std::string(kWarpzoneTemplates[i]), [](eng::GameObject* p) {
+                auto* zone = eng::GameObject::Create("Warpzone", p);
+                eng::GameObject::Create(
+                    "Label",
+                    eng::GameObject::Create("Inner", eng::GameObject::Create("icon-warpzone2", zone)))
+                    ->AddComponent<eng::Text>();
+                return zone;
+            });
+        if (!eng::Resources::Exists(kWarpwayTemplates[i]))
+            eng::Resources::RegisterTemplate(std::string(kWarpwayTemplates[i]), [](eng::GameObject* p) {
+                auto* way = eng::GameObject::Create("Warpway", p);
+                way->AddComponent<eng::LineRenderer>();
+                return way;
+            });
+    }
+    if (!eng::Resources::Exists(kWavemarkerTemplate))
+        eng::Resources::RegisterTemplate(std::string(kWavemarkerTemplate), [](eng::GameObject* p) {
+            return eng::GameObject::CreateUI("Marker", p);
+        });
 }
 
 eng::GameObject* Container(const char* name, eng::GameObject* parent) {
@@ -75,7 +108,7 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     battle->m_strMissionname = eng::GameObject::CreateUI("Missionname", canvas)->AddComponent<eng::Text>();
     battle->m_sldWaving = eng::GameObject::CreateUI("Wavingslider", canvas)->AddComponent<eng::Slider>();
     auto* markers = eng::GameObject::CreateUI("Wavemarkers", canvas);
-    eng::GameObject::CreateUI("Marker", markers);
+    eng::Instantiate(Template(kWavemarkerTemplate), markers);
     battle->m_tfWavemadiparent = markers;
     auto* bossicons = eng::GameObject::CreateUI("Bossicons", canvas);
     bossicons->AddComponent<eng::GridLayoutGroup>();
@@ -90,6 +123,7 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
 csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     if (!ingame) return nullptr;
     RegisterBacks();
+    RegisterScenePieces();
     if (!ingame->GetComponent<csIngameScene>()) ingame->AddComponent<csIngameScene>();
     eng::GameObject* canvas = ingame->FindChild("Canvas");
     if (!canvas) canvas = eng::GameObject::CreateUI("Canvas", ingame);
@@ -99,7 +133,9 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
         camera->AddComponent<eng::Camera>()->SetOrthographicSize(csGameManager::kCamerasize);
     }
     auto* obj = eng::GameObject::Create("GameManager", ingame);
-    obj->AddComponent<eng::CircleCollider2D>();
+    // The player's range circle: it rides with the hero ship.
+    obj->AddComponent<eng::Rigidbody2D>();
+    obj->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
     auto* battle = obj->AddComponent<csGameManager>();
     battle->m_SpeceshipManager = Container("SpeceshipManager", ingame)->transform();
     battle->m_EffectManager = Container("EffectManager", ingame);
@@ -121,5 +157,17 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     battle->m_pfPvpsoloback = Template(kPvpsolobackTemplate);
     battle->m_pfAybssIngameui = Template(kAbyssUiTemplate);
     battle->m_pfBattlestart = Template(kBattlestartTemplate);
+    for (size_t i = 0; i < kAPTemplates.size(); ++i) battle->m_pfAPs[i] = Template(kAPTemplates[i]);
+    for (size_t i = 0; i < kGoldTemplates.size(); ++i) battle->m_pfGolds[i] = Template(kGoldTemplates[i]);
+    battle->m_pfHP = Template(kHPTemplate);
+    battle->m_pfWhitebox = Template(kWhiteboxTemplate);
+    battle->m_pfPinkbox = Template(kPinkboxTemplate);
+    battle->m_pfDamagecount = Template(kDamagecountTemplate);
+    battle->m_pfTargeton = Template(kTargetonTemplate);
+    battle->m_pfArrow = Template(kArrowTemplate);
+    for (size_t i = 0; i < 2; ++i) {
+        battle->m_pfWarpzone[i] = Template(kWarpzoneTemplates[i]);
+        battle->m_pfWarpway[i] = Template(kWarpwayTemplates[i]);
+    }
     return battle;
 }

@@ -51,7 +51,12 @@ constexpr float kFontScale[3] = {0.5f, 0.4f, 0.3f};
 
 }  // namespace
 
-csWorm::csWorm() { m_arrContacts.reserve(4); }
+// Monsters are team 0 from the start: a unit made inside the player's range circle meets the
+// trigger pass before its Start runs.
+csWorm::csWorm() {
+    m_iTeamnumber = 0;
+    m_arrContacts.reserve(4);
+}
 
 // ---- properties ----
 

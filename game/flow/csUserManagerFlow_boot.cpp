@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/csUnitStandins.h"
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsAccessserverArray.h"
@@ -345,6 +346,8 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         co_return;
     }
     csStartupLog::Step("tables loaded");
+    // No art ships with the client: units the tables name get plain stand-ins.
+    RegisterUnitStandins(*store);
 
     Event("LOADINGSCENE_1_3");
     // Without an answer the title still comes up: the start button asks again.

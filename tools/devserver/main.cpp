@@ -49,6 +49,9 @@
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsTeam.h"
 #include "testkit/FakeServer.h"
 #include "testkit/MissionServer.h"
 
@@ -193,8 +196,45 @@ std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bun
     return list.dump(2);
 }
 
-// The login batch's first reply, built from the saved player.
-bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, int32_t& accountServer, std::string& error) {
+// The collections the login batch carries after its first reply: the player's ships, operators
+// and fleet teams.
+struct Fleet {
+    std::vector<ZGS_MYSPACESHIP> ships;
+    std::vector<ZGS_MYOPERATOR> operators;
+    std::array<ZGS_MYTEAM, 4> teams{};
+};
+
+void LoadFleet(const nlohmann::json& j, Fleet& fleet) {
+    const auto u16 = [](const std::string& s) { return eng::Utf8ToUtf16(s); };
+    for (const auto& s : j.value("SPACESHIPS", nlohmann::json::array())) {
+        ZGS_MYSPACESHIP ship;
+        ship.m_iUniqindex = s.at("UNIQINDEX").get<int32_t>();
+        ship.m_iSpaceshipindex = s.at("SPACESHIPINDEX").get<int32_t>();
+        ship.m_strRank = u16(s.value("RANK", std::string("C")));
+        ship.m_iLevel = s.value("LEVEL", 1);
+        fleet.ships.push_back(ship);
+    }
+    for (const auto& o : j.value("OPERATORS", nlohmann::json::array())) {
+        ZGS_MYOPERATOR op;
+        op.m_iUniqindex = o.at("UNIQINDEX").get<int32_t>();
+        op.m_iOperatorindex = o.at("OPERATORINDEX").get<int32_t>();
+        op.m_strRank = u16(o.value("RANK", std::string("C")));
+        op.m_iLevel = o.value("LEVEL", 1);
+        op.m_iMental = o.value("MENTAL", 100);
+        fleet.operators.push_back(op);
+    }
+    const auto teams = j.value("TEAMS", nlohmann::json::array());
+    for (size_t i = 0; i < teams.size() && i < 3; ++i) {
+        ZGS_MYTEAM& team = fleet.teams[i];
+        team.m_iBattleship = teams[i].value("BATTLESHIP", 0);
+        const auto ops = teams[i].value("OPERATORS", std::vector<int32_t>{});
+        for (size_t k = 0; k < ops.size() && k < team.m_iOperators.size(); ++k) team.m_iOperators[k] = ops[k];
+    }
+}
+
+// The login batch's first reply, built from the saved player, and the player's fleet.
+bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, Fleet& fleet, int32_t& accountServer,
+                std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "cannot read " + file.string();
@@ -213,6 +253,7 @@ bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, int32_t& accountSer
         for (size_t i = 0; i < rec.m_arrMylastmission.size() && i < last.size(); ++i)
             rec.m_arrMylastmission[i] = last[i];
         accountServer = j.value("ACCOUNTSERVER", 1);
+        LoadFleet(j.value("FLEET", nlohmann::json::object()), fleet);
         return true;
     } catch (const nlohmann::json::exception& ex) {
         error = file.string() + ": " + ex.what();
@@ -280,9 +321,10 @@ int main(int argc, char** argv) {
     }
     if (opt.mission.empty()) opt.mission = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "mission.json";
     ZGS_LOGIN_SUCC_U player;
+    Fleet fleet;
     int32_t accountServer = 1;
     std::string error;
-    if (!LoadPlayer(opt.player, player, accountServer, error)) {
+    if (!LoadPlayer(opt.player, player, fleet, accountServer, error)) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
@@ -359,7 +401,24 @@ int main(int argc, char** argv) {
                  })};
     }
     if (opt.loginUndecodable) login.m_arrPayload.resize(std::min<size_t>(login.m_arrPayload.size(), 10));
-    game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames({login}));
+    std::vector<PacketEntry> loginbatch{login};
+    if (opt.loginResult < 0 && !opt.loginUndecodable) {
+        loginbatch.push_back(
+            {proto::Op(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U), Encode([&](proto::Writer& w) {
+                 return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(
+                     w, static_cast<int32_t>(fleet.ships.size()), fleet.ships);
+             })});
+        loginbatch.push_back(
+            {proto::Op(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U), Encode([&](proto::Writer& w) {
+                 return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATORS_SUCC_U(
+                     w, static_cast<int32_t>(fleet.operators.size()), fleet.operators);
+             })});
+        loginbatch.push_back({proto::Op(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U), Encode([&](proto::Writer& w) {
+                                  return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet.teams,
+                                                                                           {});
+                              })});
+    }
+    game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames(loginbatch));
     testkit::ServeMissions(*game, missions);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
