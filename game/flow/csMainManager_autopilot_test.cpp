@@ -1,0 +1,167 @@
+// The development server's mission played for real: the fixture tables, the player's fleet, the
+// battle's stand-in units and the hero on auto-pilot shooting the waves' raiders down, from the
+// lobby's start call to the result screen, against the fake game server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Random.h"
+#include "game/battle/csBattleScene.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csUnitStandins.h"
+#include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "game/flow/MainSceneTest.h"
+#include "game/flow/csMainManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMission.h"
+#include "game/state/csUserManager.h"
+#include "testkit/MissionServer.h"
+#include "testkit/ScreenTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Z = ZGSProtocol;
+
+fs::path FixtureDir() {
+    const char* env = std::getenv("WEX_FIXTURES");
+    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
+}
+
+class AutopilotMission : public testkit::ScreenTest {
+protected:
+    static constexpr int32_t kMission = 1001;
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterBattleTemplates();
+        RegisterResultTemplates();
+        csJsondatas& data = Store();
+        for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"}) {
+            auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
+            ASSERT_TRUE(load) << load.error;
+            csBundleentry entry(b, "1");
+            entry.m_Bundle = load.bundle;
+            data.m_assetDic.insert_or_assign(b, std::move(entry));
+        }
+        ASSERT_TRUE(data.LoadAllTables()) << data.m_strLoadError;
+        RegisterUnitStandins(data);
+
+        // The development player's fleet: ship 1 with operators 5 and 7 in the first team.
+        ZGS_MYSPACESHIP ship;
+        ship.m_iUniqindex = 101;
+        ship.m_iSpaceshipindex = 1;
+        ship.m_strRank = u"C";
+        ship.m_iLevel = 1;
+        um->m_hashMyspaceships[101] = ship;
+        for (auto [uniq, index] : {std::pair{201, 5}, {202, 7}}) {
+            ZGS_MYOPERATOR op;
+            op.m_iUniqindex = uniq;
+            op.m_iOperatorindex = index;
+            op.m_strRank = u"C";
+            op.m_iLevel = 1;
+            op.m_iMental = 100;
+            um->m_hashMyoperators[uniq] = op;
+        }
+        ZGS_MYTEAM team;
+        team.m_iBattleship = 101;
+        team.m_iOperators = {201, 202, 0, 0};
+        um->m_Myteams[0] = um->ChangeMyteam(team);
+
+        scene.Build(true);
+        battle = BuildBattleScene(scene.main->m_objIngameScene.get());
+        ASSERT_NE(battle, nullptr);
+        mode = battle->MODEMANAGER();
+        ASSERT_NE(mode, nullptr);
+        testkit::MissionReplies replies;
+        replies.gold = 12000;
+        testkit::ServeMissions(server, replies);
+    }
+
+    struct Outcome {
+        bool cleared = false;
+        std::vector<std::string> waves;
+        std::vector<uint8_t> clearrequest;
+        int32_t kills = 0;
+        double herohp = 0;
+    };
+
+    Outcome Play(int32_t seed) {
+        Outcome out;
+        um->m_iMylastmission = {1000, 0, 0};
+        const size_t clears = Sent(Z::ZGS_COMPLETE_WAVE).size();
+        mode->m_iBattlekey = 0;
+        mode->m_lpCurwavefile = nullptr;
+        eng::Random::InitState(seed);
+        scene.main->BattleStart(kMission, 0, {}, false, false);
+        EXPECT_TRUE(StepUntil([&] { return mode->m_iBattlekey != 0 && Busy() == 0; }));
+        // The auto toggle: the player's key, then the play settings.
+        eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISAUTOMODE", 1);
+        battle->RefreshGamemode(false);
+        int32_t wave = 0;
+        // A minute of battle at most; nothing here ends a wave but the hero's kills.
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                if (mode->m_iWaveindex != wave && mode->m_iWaveindex <= mode->m_iTotalwavecount &&
+                    mode->m_lpCurwavefile) {
+                    wave = mode->m_iWaveindex;
+                    out.waves.push_back(std::to_string(wave) + ":" +
+                                        mode->m_lpCurwavefile->FILENAME.value_or(""));
+                }
+                if (const csHero* hero = battle->m_lpHero.get()) out.herohp = hero->m_dHP;
+                return ResultScreen() != nullptr;
+            },
+            60 * 60));
+        out.kills = battle->m_iKillcount;
+        const auto sent = Sent(Z::ZGS_COMPLETE_WAVE);
+        if (sent.size() > clears) out.clearrequest = sent.back().m_arrPayload;
+        if (csBattleclear* screen = ResultScreen()) {
+            out.cleared = screen->m_Mission.cleared;
+            screen->OnClickedOK();
+        }
+        EXPECT_TRUE(StepUntil([&] { return scene.lobbyScene->activeSelf(); }));
+        return out;
+    }
+
+    csBattleclear* ResultScreen() const {
+        eng::GameObject* obj = battle->m_objBattleclear.get();
+        return obj ? obj->GetComponent<csBattleclear>() : nullptr;
+    }
+
+    flowtest::MainScene scene;
+    csGameManager* battle = nullptr;
+    csWaveManager* mode = nullptr;
+};
+
+TEST_F(AutopilotMission, TheHeroShootsEveryWaveDownAndTheSameSeedPlaysAlike) {
+    const Outcome first = Play(7);
+    EXPECT_TRUE(first.cleared);
+    EXPECT_EQ(first.waves, (std::vector<std::string>{"1:wave1001", "2:wave1001"}));
+    EXPECT_EQ(first.kills, 5 + 5);  // each wave's two events: three raiders, then two
+    EXPECT_GT(first.herohp, 0.0);
+    ZGS_COMPLETE_WAVE clear;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(first.clearrequest, clear));
+    EXPECT_EQ(clear.m_iMissionindex, kMission);
+    EXPECT_EQ(clear.m_iWavescleared, 2);
+
+    const Outcome second = Play(7);
+    EXPECT_EQ(second.cleared, first.cleared);
+    EXPECT_EQ(second.waves, first.waves);
+    EXPECT_EQ(second.kills, first.kills);
+    EXPECT_EQ(second.herohp, first.herohp);
+    EXPECT_EQ(second.clearrequest, first.clearrequest);
+}
+
+}  // namespace
