@@ -2,9 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/render/Screen.h"
 
 namespace eng {
+
+namespace {
+
+bool IsHiddenDriver(const char* name) {
+    for (const char* d : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(name, d) == 0) return true;
+    return false;
+}
+
+}  // namespace
 
 SdlBackend::~SdlBackend() { Close(); }
 
@@ -19,6 +31,15 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
         return false;
     }
     m_sdlStarted = true;
+    // SDL falls back to drivers that show nothing; those only when asked for by name (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && IsHiddenDriver(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error = std::string("no display: set DISPLAY or WAYLAND_DISPLAY (SDL found only its ") + driver +
+                " driver)";
+        Close();
+        return false;
+    }
     const int w = o.width > 0 ? o.width : Screen::width();
     const int h = o.height > 0 ? o.height : Screen::height();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -27,12 +27,19 @@
 #include "engine/ui/Text.h"
 #include "testkit/EngineTest.h"
 
-// Counts the allocations made while `g_counting` is on: a steady frame makes none.
+// Counts the allocations made while `g_counting` is on: a steady frame makes none. Left to the
+// sanitizer's own allocator in instrumented builds.
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#endif
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t n) {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -40,6 +47,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace eng {
 namespace {
@@ -346,6 +354,7 @@ TEST_F(SdlSceneTest, CanvasGroupAlphaAndSiblingOrder) {
 }
 
 TEST_F(SdlSceneTest, SteadyFramesAllocateNothing) {
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted in this build";
     Resources::Register("Sprites/Icon", std::make_shared<Sprite>("Icon", Vector2{64.f, 64.f}));
     gauge->SetSprite(Resources::Load<Sprite>("Sprites/Icon"));
     backend.scene().SetOverlay(true);
