@@ -10,7 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 
-WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames, const std::atomic<bool>& stop) {
+WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
+                            const std::atomic<bool>& stop) {
     eng::SdlBackend backend;
     eng::SdlBackend::Options options;
     std::string error, warning;
@@ -40,16 +41,15 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         }
         backend.scene().SetTimes(dt, step);
         backend.Render();
-        if (!backend.vsync()) {
-            // No vertical sync to wait for: pace to the game's frame rate instead.
-            const int rate = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;
-            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-            const auto after = Clock::now();
-            if (next > after)
-                std::this_thread::sleep_until(next);
-            else
-                next = after;
-        }
+        // The display's vertical sync paces the frames; where presenting does not wait for it
+        // (no sync, a hidden window, a faster display), the game's frame rate caps them.
+        const int rate = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto after = Clock::now();
+        if (next > after)
+            std::this_thread::sleep_until(next);
+        else
+            next = after;  // fell behind: no burst to catch up
     }
     return WindowRunResult::Closed;
 }

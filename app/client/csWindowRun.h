@@ -16,4 +16,5 @@ enum class WindowRunResult {
 
 // afterFrame: the run's steps after each frame; false once they are over.
 // frames >= 0 ends after that many frames.
-WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames, const std::atomic<bool>& stop);
+WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
+                            const std::atomic<bool>& stop);

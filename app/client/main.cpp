@@ -277,8 +277,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 opt.missionSeconds = static_cast<float>(n);
         } else if (a == "--help" || a == "-h") {
             std::printf(
-                "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
-                "[--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
+                "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
+                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
