@@ -62,7 +62,6 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
     // The game lays out for its screen size; the window shows it scaled to fit.
     Screen::SetResolution(w, h);
     SDL_RenderSetLogicalSize(m_renderer, w, h);
-    m_input.SetRenderer(m_renderer);
     std::string fontError;
     if (!m_scene.Open(m_renderer, fontError) && warning) *warning = fontError;
     return true;
@@ -70,7 +69,6 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
 
 void SdlBackend::Close() {
     m_scene.Close();
-    m_input.SetRenderer(nullptr);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     m_renderer = nullptr;
     if (m_window) SDL_DestroyWindow(m_window);

@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "testkit/EngineTest.h"
 
 // Counts the allocations made while `g_counting` is on: a steady frame makes none. Left to the
@@ -353,10 +354,60 @@ TEST_F(SdlSceneTest, CanvasGroupAlphaAndSiblingOrder) {
     EXPECT_EQ(Render().At(640, 160).r, 255);
 }
 
+TEST_F(SdlSceneTest, NestedCanvasSortingOnItsOwnDrawsInItsOwnPlace) {
+    // A half-clear popup canvas inside the first one, sorted above a second root canvas that covers
+    // its middle. Half clear, a popup drawn twice would show redder.
+    GameObject* popup = MakeRect("Popup", canvas, {0.f, 0.f}, {100.f, 100.f});
+    Canvas* own = popup->AddComponent<Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(5);
+    MakeImage("PopupFace", popup, {0.f, 0.f}, {100.f, 100.f}, {1.f, 0.f, 0.f, 0.5f});
+    GameObject* cover = MakeCanvas();
+    cover->GetComponent<Canvas>()->SetSortingOrder(2);
+    MakeImage("Cover", cover, {0.f, 0.f}, {60.f, 60.f}, {0.f, 1.f, 0.f, 1.f});
+    stepper.Step(1);
+    struct Row {
+        bool override;
+        int order;
+        int middleRed, middleGreen;  // over the cover
+    };
+    for (const Row& r : {Row{true, 5, 128, 128}, Row{true, 1, 0, 255}, Row{false, 9, 0, 255}}) {
+        SCOPED_TRACE(::testing::Message() << "override " << r.override << " order " << r.order);
+        own->SetOverrideSorting(r.override);
+        own->SetSortingOrder(r.order);
+        const Frame f = Render();
+        EXPECT_NEAR(f.At(640, 360).r, r.middleRed, 2);
+        EXPECT_NEAR(f.At(640, 360).g, r.middleGreen, 2);
+        EXPECT_NEAR(f.At(605, 360).r, 128, 2);  // beside the cover: drawn once
+    }
+}
+
+TEST_F(SdlSceneTest, ToggleShowsItsCheckmarkOnlyWhenOn) {
+    Image* box = MakeImage("Toggle", canvas, {0.f, 0.f}, {80.f, 80.f}, {0.2f, 0.2f, 0.2f, 1.f});
+    Image* mark = MakeImage("Checkmark", box->gameObject(), {0.f, 0.f}, {40.f, 40.f}, {1.f, 1.f, 1.f, 1.f});
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->SetTargetGraphic(box);
+    toggle->SetGraphic(mark);
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        toggle->SetIsOn(on);
+        const Rgb c = Render().At(640, 360);
+        EXPECT_EQ(c.r, on ? 255 : 51);
+    }
+    // A click flips it.
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    Mouse(SDL_MOUSEBUTTONUP, 640, 360);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(Render().At(640, 360).r, 51);
+}
+
 TEST_F(SdlSceneTest, SteadyFramesAllocateNothing) {
     if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted in this build";
     Resources::Register("Sprites/Icon", std::make_shared<Sprite>("Icon", Vector2{64.f, 64.f}));
     gauge->SetSprite(Resources::Load<Sprite>("Sprites/Icon"));
+    // Runs too long for a string's inline buffer: a look-up that copied them would allocate.
+    label->SetText(
+        "<size=20>a label longer than sixteen bytes</size>\n<color=red>and a second line of it</color>");
     backend.scene().SetOverlay(true);
     for (int i = 0; i < 3; ++i) backend.Draw();
     g_allocations = 0;

@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 
 union SDL_Event;
-struct SDL_Renderer;
 
 namespace eng {
 
@@ -21,9 +20,6 @@ class GameObject;
 
 class SdlInput {
 public:
-    // Maps window pixels to the logical screen (nullptr: one to one).
-    void SetRenderer(SDL_Renderer* r) noexcept { m_renderer = r; }
-
     // Before the frame's events: drops fingers that ended last frame.
     void BeginFrame();
     // One event. Returns true when it was the overlay key being pressed.
@@ -35,7 +31,7 @@ public:
     // Key the debug overlay toggles on.
     static constexpr int kOverlayKey = 0x4000003C;  // SDLK_F3
 
-    // Engine screen pixel of a window pixel.
+    // Engine screen pixel of a logical pixel from an event (SDL maps window pixels to those).
     Vector2 ToScreen(float windowX, float windowY) const;
 
 private:
@@ -47,7 +43,6 @@ private:
     void ReleaseFinger(std::int64_t sdlId);
     Vector2 FingerToScreen(float nx, float ny) const;
 
-    SDL_Renderer* m_renderer = nullptr;
     Finger m_fingers[Input::kMaxTouches];
     Ref<GameObject> m_pressed;
     int m_pressedPointer = -2;

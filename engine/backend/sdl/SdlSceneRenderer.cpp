@@ -76,6 +76,12 @@ Vector2 RayToBox(Vector2 c, float a, float x0, float y0, float x1, float y1) {
     return {c.x + dx * t, c.y + dy * t};
 }
 
+// A nested canvas that sorts on its own: drawn in its own place, not with the canvas above it.
+bool SortsOnItsOwn(const GameObject* g) {
+    const Canvas* c = Find<Canvas>(g);
+    return c && c->overrideSorting();
+}
+
 }  // namespace
 
 SdlSceneRenderer::SdlSceneRenderer() = default;
@@ -163,7 +169,7 @@ void SdlSceneRenderer::Draw() {
 
     m_canvases.clear();
     for (std::size_t i = 0; i < roots.size(); ++i)
-        if (GameObject* r = roots[i].get()) CollectCanvases(r);
+        if (GameObject* r = roots[i].get()) CollectCanvases(r, false);
     // Stable by sorting order, tree order among equals (insertion sort: no buffer).
     for (std::size_t i = 1; i < m_canvases.size(); ++i)
         for (std::size_t j = i; j > 0 && m_canvases[j - 1].order > m_canvases[j].order; --j)
@@ -265,13 +271,15 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
 
 // ---- UI ----
 
-void SdlSceneRenderer::CollectCanvases(GameObject* g) {
+void SdlSceneRenderer::CollectCanvases(GameObject* g, bool inCanvas) {
     if (!g->activeInHierarchy()) return;
     if (const Canvas* c = Find<Canvas>(g)) {
-        m_canvases.push_back({g, c->sortingOrder()});
-        return;  // nested canvases draw with their root
+        // Nested canvases draw with their root unless they sort on their own (as the ray cast
+        // orders them).
+        if (!inCanvas || c->overrideSorting()) m_canvases.push_back({g, c->sortingOrder()});
+        inCanvas = true;
     }
-    for (int i = 0; i < g->childCount(); ++i) CollectCanvases(g->GetChild(i));
+    for (int i = 0; i < g->childCount(); ++i) CollectCanvases(g->GetChild(i), inCanvas);
 }
 
 SdlSceneRenderer::Point SdlSceneRenderer::UiToPixel(const RectTransform* rt, const Canvas* canvas,
@@ -341,7 +349,8 @@ void SdlSceneRenderer::VisitUi(GameObject* g, const Canvas* canvas, float alpha)
             }
         }
     }
-    for (int i = 0; i < g->childCount(); ++i) VisitUi(g->GetChild(i), canvas, alpha);
+    for (int i = 0; i < g->childCount(); ++i)
+        if (GameObject* child = g->GetChild(i); !SortsOnItsOwn(child)) VisitUi(child, canvas, alpha);
 }
 
 void SdlSceneRenderer::DrawImage(const Image& img, const RectTransform* rt, const Canvas* canvas, Color c) {

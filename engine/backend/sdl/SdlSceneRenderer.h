@@ -77,7 +77,7 @@ private:
     void DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c);
 
     // UI
-    void CollectCanvases(GameObject* g);
+    void CollectCanvases(GameObject* g, bool inCanvas);
     void VisitUi(GameObject* g, const Canvas* canvas, float alpha);
     Point UiToPixel(const RectTransform* rt, const Canvas* canvas, Vector2 local) const;
     float UiPixelsPerUnit(const RectTransform* rt, const Canvas* canvas) const;
