@@ -17,6 +17,8 @@ protected:
         HeroBattle::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Nor a GPU renderer behind the window's own surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         eng::SdlBackend::Options o;
         o.vsync = false;
         std::string error;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Case {
     bool rich;
     std::vector<Expect> runs;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class RichRunsTest : public ::testing::TestWithParam<Case> {};
 

@@ -73,7 +73,11 @@ void SdlBackend::Close() {
     m_renderer = nullptr;
     if (m_window) SDL_DestroyWindow(m_window);
     m_window = nullptr;
-    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (m_sdlStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // Nobody else uses SDL: let it free the rest (hints, its platform links) too.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
     m_sdlStarted = false;
 }
 

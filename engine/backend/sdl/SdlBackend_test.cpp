@@ -89,6 +89,8 @@ protected:
         // No display in CI: SDL's offscreen driver and its software renderer.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Nor a GPU renderer behind the window's own surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         std::string error, warning;
         SdlBackend::Options o;
         o.width = kW;
