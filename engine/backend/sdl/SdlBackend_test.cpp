@@ -225,6 +225,44 @@ TEST_F(SdlSceneTest, TextWithoutRichTextShowsItsTagsAndNoRed) {
     EXPECT_EQ(red, 0);
 }
 
+// The label's box made 200 x 200 (x 240..440, y 460..660), a sentence too long for one line of it.
+TEST_F(SdlSceneTest, WrappingLabelsBreakAtSpacesWithinTheirWidth) {
+    label->gameObject()->rectTransform()->SetSizeDelta({200.f, 200.f});
+    label->SetText("one two three four <color=red>five six</color> seven");
+    label->SetFontSize(30);
+    // Rows of ink: the first and last inked row, and ink right of the box.
+    auto extent = [](const Frame& f, int& low, int& high) {
+        low = high = -1;
+        for (int y = 300; y < 720; ++y)
+            if (f.Inked(0, y, 640, y + 1) > 0) {
+                if (low < 0) low = y;
+                high = y;
+            }
+    };
+    struct Row {
+        HorizontalWrapMode mode;
+        bool manyLines;
+    };
+    for (const Row& r : {Row{HorizontalWrapMode::Wrap, true}, Row{HorizontalWrapMode::Overflow, false}}) {
+        SCOPED_TRACE(r.manyLines);
+        label->SetHorizontalOverflow(r.mode);
+        const Frame f = Render();
+        int low = 0, high = 0;
+        extent(f, low, high);
+        ASSERT_GE(low, 0);
+        if (r.manyLines) {
+            EXPECT_GT(high - low, 3 * 30);  // four lines or so
+            EXPECT_EQ(f.Inked(441, 300, 640, 720), 0);
+            EXPECT_EQ(f.Inked(0, 300, 239, 720), 0);
+            EXPECT_GE(low, 460);
+            EXPECT_LT(high, 660);
+        } else {
+            EXPECT_LT(high - low, 45);  // one line, reaching out of the box
+            EXPECT_GT(f.Inked(441, 300, 640, 720), 0);
+        }
+    }
+}
+
 // The gauge spans x 840..1040, y 510..610; half filled from the left.
 TEST_F(SdlSceneTest, FilledImageCoversItsFillAmount) {
     struct Fill {

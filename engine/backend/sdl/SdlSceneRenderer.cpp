@@ -91,6 +91,7 @@ bool SdlSceneRenderer::Open(SDL_Renderer* renderer, std::string& error) {
     m_renderer = renderer;
     m_canvases.reserve(32);
     m_runs.reserve(32);
+    m_wrapped.reserve(32);
     m_vertices.reserve(256);
     m_indices.reserve(768);
     m_line.reserve(256);
@@ -429,12 +430,58 @@ void SdlSceneRenderer::DrawImage(const Image& img, const RectTransform* rt, cons
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
+// Breaks the runs that do not fit the width at their spaces: a run that fits stays whole, one that
+// does not goes word by word (a word keeps its spaces after it), each word on the line while it fits.
+// A single word wider than the line stays on a line of its own.
+void SdlSceneRenderer::WrapRuns(float width, float ppu) {
+    if (!(width > 0.f)) return;
+    m_wrapped.clear();
+    float lineWidth = 0.f;
+    auto place = [&](RichRun run, float w) {
+        if (run.newLine) lineWidth = 0.f;
+        if (lineWidth > 0.f && lineWidth + w > width) {
+            run.newLine = true;
+            lineWidth = 0.f;
+        }
+        m_wrapped.push_back(run);
+        lineWidth += w;
+    };
+    for (const RichRun& run : m_runs) {
+        const int px = static_cast<int>(std::lround(run.size * ppu));
+        const float whole = static_cast<float>(m_texts.Get(run.text, px, run.color).width);
+        if ((run.newLine ? 0.f : lineWidth) + whole <= width ||
+            run.text.find(' ') == std::string_view::npos) {
+            place(run, whole);
+            continue;
+        }
+        bool first = true;
+        for (std::size_t start = 0; start < run.text.size();) {
+            std::size_t end = run.text.find(' ', start);
+            end = end == std::string_view::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
+            if (end == std::string_view::npos) end = run.text.size();
+            RichRun word = run;
+            word.text = run.text.substr(start, end - start);
+            word.newLine = first && run.newLine;
+            place(word, static_cast<float>(m_texts.Get(word.text, px, word.color).width));
+            first = false;
+            start = end;
+        }
+    }
+    m_runs.swap(m_wrapped);
+}
+
 void SdlSceneRenderer::DrawText(const Text& t, const RectTransform* rt, const Canvas* canvas, float alpha) {
     if (t.text().empty()) return;
     const float ppu = UiPixelsPerUnit(rt, canvas);
     if (!(ppu > 0.f)) return;
     ParseRichRuns(t.text(), t.supportRichText(), t.color(), static_cast<float>(t.fontSize()), m_runs);
     if (m_runs.empty()) return;
+    const Rect r = rt->rect();
+    const Point a = UiToPixel(rt, canvas, {r.x, r.y});
+    const Point b = UiToPixel(rt, canvas, {r.x + r.width, r.y + r.height});
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    if (t.horizontalOverflow() == HorizontalWrapMode::Wrap) WrapRuns(right - left, ppu);
 
     // Line sizes: width, and height from the tallest run on it.
     m_points.clear();
@@ -451,11 +498,6 @@ void SdlSceneRenderer::DrawText(const Text& t, const RectTransform* rt, const Ca
     for (std::size_t i = 0; i < m_points.size(); ++i)
         totalHeight += i + 1 < m_points.size() ? m_points[i].y * spacing : m_points[i].y;
 
-    const Rect r = rt->rect();
-    const Point a = UiToPixel(rt, canvas, {r.x, r.y}),
-                b = UiToPixel(rt, canvas, {r.x + r.width, r.y + r.height});
-    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
     const int anchor = static_cast<int>(t.alignment());
     const int column = anchor % 3, row = anchor / 3;  // left/centre/right, upper/middle/lower
     float y = row == 0 ? top : row == 1 ? top + (bottom - top - totalHeight) * 0.5f : bottom - totalHeight;

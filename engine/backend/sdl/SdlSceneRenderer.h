@@ -83,6 +83,7 @@ private:
     float UiPixelsPerUnit(const RectTransform* rt, const Canvas* canvas) const;
     void DrawImage(const Image& img, const RectTransform* rt, const Canvas* canvas, Color c);
     void DrawText(const Text& t, const RectTransform* rt, const Canvas* canvas, float alpha);
+    void WrapRuns(float width, float ppu);
     Color StateTint(const GameObject* g, const Graphic* gr, Color c) const;
 
     // Primitives, in SDL pixels (y down)
@@ -100,6 +101,7 @@ private:
     float m_frameSeconds = 0.f, m_stepSeconds = 0.f;
     std::vector<CanvasRoot> m_canvases;
     std::vector<RichRun> m_runs;
+    std::vector<RichRun> m_wrapped;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<SDL_FPoint> m_line;
