@@ -11,6 +11,8 @@
 // Where nobody can tap past a failure, the run ends with one line saying why
 // and an exit status of its own (README: "What the client does today"). --play-mission N goes on
 // from the lobby to play campaign mission N, printing its waves and its result.
+// --window shows it all in a window (the SDL backend), paced by the display; the steps go on as
+// headless and the window stays open until closed. Without a display it says so and exits 13.
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +27,7 @@
 
 #include "BuildSettings.h"
 #include "app/client/csMissionRun.h"
+#include "app/client/csWindowRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -77,10 +80,12 @@ enum ExitStatus : int {
     kExitLoginUndecodable = 10,
     kExitConnectionLost = 11,
     kExitNoMissionResult = 12,
+    kExitNoDisplay = 13,
 };
 
 struct Options {
     bool headless = true;
+    bool window = false;
     long frames = -1;  // -1: until quit
     std::string accessUrl = build_settings::kStorageBase;
     std::string packedList;  // empty: the direct list under accessUrl
@@ -252,6 +257,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 return false;
             }
             opt.packedList = argv[++i];
+        } else if (a == "--window") {
+            opt.window = true;
         } else if (a == "--splash") {
             opt.splash = true;
         } else if (a == "--exit-at-lobby") {
@@ -270,8 +277,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 opt.missionSeconds = static_cast<float>(n);
         } else if (a == "--help" || a == "-h") {
             std::printf(
-                "usage: client [--headless] [--frames N] [--access-url URL] [--packed-list URL] [--splash] "
-                "[--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
+                "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
+                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -324,7 +331,11 @@ int main(int argc, char** argv) {
 
     constexpr float kFrame = 1.f / 60.f;
     bool running = true;
-    if (opt.frames >= 0) {
+    int status = kExitOk;
+    if (opt.window) {
+        const WindowRunResult r = RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop);
+        if (r != WindowRunResult::Closed) status = kExitNoDisplay;
+    } else if (opt.frames >= 0) {
         for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load();
              ++i) {
             eng::Loop::Tick(kFrame);
@@ -349,5 +360,5 @@ int main(int argc, char** argv) {
     eng::Application::NotifyQuit();
     eng::World::Reset();
     eng::PlayerPrefs::Close();
-    return driver.Status();
+    return status != kExitOk ? status : driver.Status();
 }

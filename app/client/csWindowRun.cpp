@@ -1,0 +1,55 @@
+#include "app/client/csWindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+
+WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
+                            const std::atomic<bool>& stop) {
+    eng::SdlBackend backend;
+    eng::SdlBackend::Options options;
+    std::string error, warning;
+    if (!backend.Open(options, error, &warning)) {
+        std::printf("%s\n", error.c_str());
+        std::fflush(stdout);
+        return WindowRunResult::NoDisplay;
+    }
+    if (!warning.empty()) std::fprintf(stderr, "%s: labels are not drawn\n", warning.c_str());
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto next = last;
+    bool stepping = true;
+    for (long i = 0; (frames < 0 || i < frames) && !eng::Application::quitRequested() && !stop.load(); ++i) {
+        if (!backend.PumpEvents()) break;
+        const auto now = Clock::now();
+        // A stall (a dragged window, a debugger) counts as one long frame, not a burst of them.
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+        eng::Loop::Tick(dt);
+        const float step = std::chrono::duration<float>(Clock::now() - now).count();
+        if (stepping && !afterFrame()) {
+            stepping = false;
+            std::printf("the run is over: close the window to end\n");
+            std::fflush(stdout);
+        }
+        backend.scene().SetTimes(dt, step);
+        backend.Render();
+        // The display's vertical sync paces the frames; where presenting does not wait for it
+        // (no sync, a hidden window, a faster display), the game's frame rate caps them.
+        const int rate = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto after = Clock::now();
+        if (next > after)
+            std::this_thread::sleep_until(next);
+        else
+            next = after;  // fell behind: no burst to catch up
+    }
+    return WindowRunResult::Closed;
+}

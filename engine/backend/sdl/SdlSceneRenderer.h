@@ -1,0 +1,112 @@
+#pragma once
+// Draws the object tree every frame, in sibling order. First the world
+// through the main camera: sprites as their rectangles, skeletal figures as a
+// box with their current animation's name, colliders as outlines, particle
+// systems as a burst of dots, line renderers as lines. Then the canvases by
+// sorting order: images as rectangles in their colour and fill amount (a
+// sprite, having no picture, shows its name small inside), labels with the
+// CJK font in their colour, size and alignment with the colour and size tags
+// applied, controls in their states (pressed, not interactable), every
+// colour times the canvas-group alpha above it. Nothing is allocated per
+// frame once the buffers and the text cache are warm.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/RichRuns.h"
+#include "engine/backend/sdl/SdlTextCache.h"
+#include "engine/core/Vector.h"
+#include "engine/text/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+struct SDL_FPoint;
+
+namespace eng {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class Image;
+class RectTransform;
+class Text;
+
+class SdlSceneRenderer {
+public:
+    SdlSceneRenderer();
+    ~SdlSceneRenderer();
+    SdlSceneRenderer(const SdlSceneRenderer&) = delete;
+    SdlSceneRenderer& operator=(const SdlSceneRenderer&) = delete;
+
+    // False (with the reason) when no font opened; the scene is drawn all
+    // the same, its labels left out.
+    bool Open(SDL_Renderer* renderer, std::string& error);
+    void Close();
+
+    // The UI object held down by a pointer (drawn pressed).
+    void SetPressed(GameObject* g) noexcept { m_pressed = g; }
+
+    // The debug overlay: frame and step times and the object count.
+    bool overlay() const noexcept { return m_overlay; }
+    void SetOverlay(bool on) noexcept { m_overlay = on; }
+    void ToggleOverlay() noexcept { m_overlay = !m_overlay; }
+    void SetTimes(float frameSeconds, float stepSeconds) noexcept {
+        m_frameSeconds = frameSeconds;
+        m_stepSeconds = stepSeconds;
+    }
+
+    // Clears and draws one frame (no present).
+    void Draw();
+
+    SdlTextCache& texts() noexcept { return m_texts; }
+
+private:
+    struct CanvasRoot {
+        GameObject* object;
+        int order;
+    };
+    struct Point {
+        float x, y;
+    };
+
+    // World
+    void VisitWorld(GameObject* g, const Camera& cam);
+    Point WorldToPixel(const Camera& cam, Vector3 world) const;
+    void DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c);
+
+    // UI
+    void CollectCanvases(GameObject* g, bool inCanvas);
+    void VisitUi(GameObject* g, const Canvas* canvas, float alpha);
+    Point UiToPixel(const RectTransform* rt, const Canvas* canvas, Vector2 local) const;
+    float UiPixelsPerUnit(const RectTransform* rt, const Canvas* canvas) const;
+    void DrawImage(const Image& img, const RectTransform* rt, const Canvas* canvas, Color c);
+    void DrawText(const Text& t, const RectTransform* rt, const Canvas* canvas, float alpha);
+    void WrapRuns(float width, float ppu);
+    Color StateTint(const GameObject* g, const Graphic* gr, Color c) const;
+
+    // Primitives, in SDL pixels (y down)
+    void SetColor(Color c);
+    void FillPolygon(const Point* pts, int n, Color c);  // convex, as a fan from pts[0]
+    void Outline(const Point* pts, int n, Color c, bool closed);
+    void FillRect(float x, float y, float w, float h, Color c);
+
+    void DrawOverlay();
+
+    SDL_Renderer* m_renderer = nullptr;
+    SdlTextCache m_texts;
+    GameObject* m_pressed = nullptr;
+    bool m_overlay = false;
+    float m_frameSeconds = 0.f, m_stepSeconds = 0.f;
+    std::vector<CanvasRoot> m_canvases;
+    std::vector<RichRun> m_runs;
+    std::vector<RichRun> m_wrapped;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<SDL_FPoint> m_line;
+    std::vector<Point> m_points;
+    char m_overlayText[96] = {};
+};
+
+}  // namespace eng

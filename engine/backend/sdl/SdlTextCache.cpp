@@ -1,0 +1,135 @@
+#include "engine/backend/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/debug/Debug.h"
+
+namespace eng {
+
+namespace {
+
+// Face 1 of the Noto CJK collections is the Korean one.
+struct FontCandidate {
+    const char* path;
+    int index;
+};
+constexpr FontCandidate kFonts[] = {
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 1},
+    {"/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc", 1},
+    {"/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 1},
+};
+
+std::uint32_t Channel(float v, int shift) {
+    const float c = std::clamp(std::isnan(v) ? 0.f : v, 0.f, 1.f);
+    return static_cast<std::uint32_t>(std::lround(c * 255.f)) << shift;
+}
+
+}  // namespace
+
+std::size_t SdlTextCache::KeyHash::operator()(const Key& k) const noexcept {
+    const std::size_t h = std::hash<std::string_view>{}(k.text);
+    return h ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^
+           (static_cast<std::size_t>(k.rgb) << 7);
+}
+
+SdlTextCache::~SdlTextCache() { Close(); }
+
+bool SdlTextCache::Open(SDL_Renderer* renderer, std::string& error) {
+    Close();
+    m_renderer = renderer;
+    if (TTF_Init() != 0) {
+        error = std::string("the font library did not start: ") + TTF_GetError();
+        return false;
+    }
+    m_ttfOpen = true;
+    auto tryOpen = [&](const char* path, int index) {
+        TTF_Font* f = TTF_OpenFontIndex(path, 16, index);
+        if (!f) f = TTF_OpenFont(path, 16);
+        if (!f) return false;
+        TTF_CloseFont(f);
+        m_fontPath = path;
+        m_fontIndex = index;
+        return true;
+    };
+    if (const char* env = std::getenv("WEX_FONT"); env && *env) {
+        if (tryOpen(env, 0)) return true;
+        Debug::LogWarning(std::string("WEX_FONT names no font that opens: ") + env);
+    }
+    for (const FontCandidate& c : kFonts)
+        if (tryOpen(c.path, c.index)) return true;
+    error = "no CJK font found (install fonts-noto-cjk or set WEX_FONT)";
+    return false;
+}
+
+void SdlTextCache::Close() {
+    for (auto& [key, e] : m_entries)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    m_entries.clear();
+    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+    m_fonts.clear();
+    if (m_ttfOpen) TTF_Quit();
+    m_ttfOpen = false;
+    m_fontPath.clear();
+    m_renderer = nullptr;
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize) {
+    if (m_fontPath.empty()) return nullptr;
+    if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(m_fontPath.c_str(), pixelSize, m_fontIndex);
+    if (!f) f = TTF_OpenFont(m_fontPath.c_str(), pixelSize);
+    m_fonts.emplace(pixelSize, f);  // a failure is kept too, so it is not retried every frame
+    return f;
+}
+
+int SdlTextCache::LineSkip(int pixelSize) {
+    TTF_Font* f = Font(std::clamp(pixelSize, 4, 256));
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
+const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, Color c) {
+    if (text.empty() || !m_renderer) return m_none;
+    m_probe.text.assign(text);
+    m_probe.size = std::clamp(pixelSize, 4, 256);
+    m_probe.rgb = Channel(c.r, 16) | Channel(c.g, 8) | Channel(c.b, 0);
+    if (auto it = m_entries.find(m_probe); it != m_entries.end()) {
+        it->second.lastUsed = m_frame;
+        return it->second;
+    }
+    Entry e;
+    e.lastUsed = m_frame;
+    if (TTF_Font* f = Font(m_probe.size)) {
+        const SDL_Color col{static_cast<Uint8>(m_probe.rgb >> 16), static_cast<Uint8>(m_probe.rgb >> 8),
+                            static_cast<Uint8>(m_probe.rgb), 255};
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, m_probe.text.c_str(), col)) {
+            e.texture = SDL_CreateTextureFromSurface(m_renderer, s);
+            e.width = s->w;
+            e.height = s->h;
+            SDL_FreeSurface(s);
+            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return m_entries.emplace(m_probe, e).first->second;
+}
+
+void SdlTextCache::EndFrame() {
+    ++m_frame;
+    if (m_frame % 120 != 0) return;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng
