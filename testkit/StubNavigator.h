@@ -46,7 +46,15 @@ public:
     int32_t moiwarstage = 0;  // the last moi-war start's stage
     void BattleRestart() override { calls.push_back("BattleRestart"); }
     void Decoystart(int32_t, int32_t, int32_t, int32_t) override { calls.push_back("Decoystart"); }
-    void Abyssstart(int32_t, int32_t) override { calls.push_back("Abyssstart"); }
+    void Abyssstart(int32_t a, int32_t b) override {
+        calls.push_back("Abyssstart");
+        abyss = {a, b};
+    }
+    std::array<int32_t, 2> abyss{};  // the last abyss start's battle key and starting boss
+    void DestroyGame() override { calls.push_back("DestroyGame"); }
+    void RefreshGamemode(bool restartskillchecks) override {
+        calls.push_back(std::string("RefreshGamemode(") + (restartskillchecks ? "1" : "0") + ")");
+    }
     void Pvpstart() override { calls.push_back("Pvpstart"); }
     void TutorialStart(int32_t) override { calls.push_back("TutorialStart"); }
     void BattleEnd(bool isopenlobby) override {

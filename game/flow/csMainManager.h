@@ -104,6 +104,9 @@ public:
     eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override;
     // The arena selection (csMainManager_arena.cpp).
     eng::GameObject* ShowArenaselectview(eng::GameObject* hideback) override;
+    // The battle's teardown for the result screens' way out (csMainManager_arena.cpp).
+    void DestroyGame() override;
+    void RefreshGamemode(bool restartskillchecks) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

@@ -107,6 +107,10 @@ public:
     // The arena selection on the scene canvas (one kept object, shown again on each call), which
     // then asks for the player's arena standing; the screen's object, or none.
     virtual eng::GameObject* ShowArenaselectview(eng::GameObject* /*hideback*/) { return nullptr; }
+    // The battle's teardown and its play settings again, for a result screen's way out (before
+    // BattleEnd and after it).
+    virtual void DestroyGame() {}
+    virtual void RefreshGamemode(bool /*restartskillchecks*/) {}
 
     inline static csNavigator* CURRENT = nullptr;
 

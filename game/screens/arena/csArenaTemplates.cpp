@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/arena/csAbyssTemplates.h"
 #include "game/screens/arena/csArena3on3view.h"
 #include "game/screens/arena/csArenainfoViews.h"
 #include "game/screens/arena/csArenaminiview.h"
@@ -356,6 +357,7 @@ void RegisterArenaTemplates() {
     csUITemplates::Register(csArena3on3view::kGradedownPath,
                             [](GameObject* p) { return BuildGradeview(p, false); });
     csUITemplates::Register(csArenaselectview::kTemplatePath, BuildArenaselectview);
+    RegisterAbyssTemplates();
 }
 
 eng::GameObject* ShowArenaselectview(eng::GameObject* hideback) {

@@ -128,9 +128,11 @@ int32_t Ticket3on3Seconds(const ZGS_RESET_PVPENEMYIES_SUCC_U& tickets, const jsP
 }
 
 int64_t SeasonSeconds(int32_t lastday) {
+    if (lastday < 1) return 0;
     const auto end = eng::DateTime::FromDateInt(lastday);
     if (!end) return 0;
-    const int64_t s = (end->Ticks() - eng::Clock::UtcNow().Ticks()) / 10'000'000 + 86400;
+    // Cut to whole seconds after adding the last day, so a fraction never rounds up.
+    const int64_t s = (end->AddDays(1).Ticks() - eng::Clock::UtcNow().Ticks()) / 10'000'000;
     return std::max<int64_t>(s, 0);
 }
 

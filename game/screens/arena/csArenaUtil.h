@@ -59,7 +59,8 @@ std::string TicketCountText(int32_t held, int32_t max);
 int32_t SoloTicketSeconds(const ZGS_RESET_PVPENEMYIES_SUCC_U& tickets, const jsPvpinfo& info);
 // Seconds to the three-on-three refill at the next UTC midnight, 0 while the tickets are full.
 int32_t Ticket3on3Seconds(const ZGS_RESET_PVPENEMYIES_SUCC_U& tickets, const jsPvpinfo& info);
-// Seconds from now to 00:00 UTC of the day after `lastday` (yyyyMMdd); 0 when passed or no date.
+// Seconds from now to 00:00 UTC of the day after `lastday` (yyyyMMdd), whole seconds cut; 0 when
+// passed, for a day below 1 or no date.
 int64_t SeasonSeconds(int32_t lastday);
 // Now as the wire's yyyyMMddHHmmss digits.
 int64_t NowDigits();

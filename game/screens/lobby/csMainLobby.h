@@ -185,6 +185,8 @@ public:
 
     // ---- the arena (csMainLobby_arena.cpp) ----
     void OnClickedPvpstart();
+    // The abyss screen from its template on the scene canvas, shown over the lobby.
+    void OnClickedEventabyss();
 
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();

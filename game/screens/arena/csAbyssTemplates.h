@@ -1,0 +1,3 @@
+#pragma once
+// The abyss screens' and the battle-end screens' templates (registered with the arena's).
+void RegisterAbyssTemplates();

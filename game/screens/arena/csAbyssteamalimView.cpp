@@ -1,0 +1,92 @@
+#include "game/screens/arena/csAbyssteamalimView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAbyss.h"
+#include "game/screens/arena/csAbyssUtil.h"
+#include "game/screens/arena/csArenaUtil.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csIcon.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csMiniteamsetting.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+std::string Popupmessage(std::string_view key) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return {};
+    const auto it = db->m_hashPopupmessages.find(key);
+    return it == db->m_hashPopupmessages.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+void csAbyssteamalimView::OnHide() {
+    StopCoroutine("CoRemaintime");
+    csUIView::OnHide();
+}
+
+void csAbyssteamalimView::InitAbyssteamalimView() {
+    if (const csUserManager* um = csUserManager::INSTANCE.get())
+        for (size_t i = 0; i < m_Miniteamsetting.size(); ++i)
+            if (m_Miniteamsetting[i]) m_Miniteamsetting[i]->InitTeamsetting(um->m_Pvp3on3team[i], false);
+    const int32_t held = abyss::Tickets();
+    m_lTicketseconds = abyss::TicketSeconds(held);
+    csIcon::SetText(m_strAbysstickettime, arena::Hms(m_lTicketseconds));
+    csIcon::SetText(m_strAbyssticketcount, arena::TicketCountText(held, abyss::DailyTickets()));
+    m_lRemainseconds = arena::SeasonSeconds(abyss::Lastday());
+    StopCoroutine("CoRemaintime");
+    StartCoroutine(CoRemaintime(), "CoRemaintime");
+}
+
+eng::Task csAbyssteamalimView::CoRemaintime() {
+    while (true) {
+        abyss::TicketStep(m_lTicketseconds, m_strAbysstickettime);
+        abyss::RemainStep(m_lRemainseconds, m_strRemaintime, "csEventquestlist1-2");
+        co_await eng::WaitSeconds(1.f);
+    }
+}
+
+void csAbyssteamalimView::OnClickedGamestart() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    // Only the first team must be able to fight; the server counts the tickets.
+    const csTeamloadout& team = um->m_Pvp3on3team[0];
+    if (team.m_iSpaceshipid == 0) {
+        csMessagePopup::ShowPopup(Popupmessage("csArena3on3View-1"), false);
+        return;
+    }
+    if (team.m_iOperatorids[0] == 0) {
+        csMessagePopup::ShowPopup(Popupmessage("csArena3on3View-2"), false);
+        return;
+    }
+    csRequestTask::Start(
+        this, [](csNetworkManager& n) { return n.SendAbyssStart(); },
+        [this](std::vector<PacketEntry>& replies) { ProcessAbyssStart(replies); }, {.firstOnly = true},
+        "CoAbyssStart");
+}
+
+void csAbyssteamalimView::ProcessAbyssStart(std::vector<PacketEntry>& replies) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr || replies.empty()) return;
+    const PacketEntry& r = replies.front();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ABYSS_START_SUCC_U)) {
+        ZGS_ABYSS_START_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_ABYSS_START_SUCC_U(r.m_arrPayload, rec)) return;
+        um->ApplyAbyssStartSucc(rec);  // replaces the ticket entry, adds none
+        gameObject()->SetActive(false);
+        if (csNavigator* nav = csNavigator::CURRENT) nav->Abyssstart(rec.BATTLEKEY, rec.STARTWAVE);
+    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ABYSS_START_FAIL_U)) {
+        ZGS_ABYSS_START_FAIL_U rec;
+        const int32_t code =
+            csREAD_ZGSProtocol::csREAD_ZGS_ABYSS_START_FAIL_U(r.m_arrPayload, rec) ? rec.ERRORCODE : 0;
+        csMessagePopup::ShowPopup(code == 2 ? arena::Popupcode("csAbyssteamalimView1-1")
+                                  : code == 1 ? std::string("티켓이 부족하여 시작할 수 없습니다.")
+                                              : std::string(csRequestTask::kFailText),
+                                  false);
+    }
+}
