@@ -45,6 +45,7 @@ public:
         "Prefabs/UI/OperatorLeveldownpopup";  // "InitOperatorLeveldown"
     static constexpr const char* kRankuppopupPath = "Prefabs/UI/OperatorRankuppopup";  // "InitOperatorRankup"
     static constexpr const char* kRankupResultPath = "Prefabs/UI/OperatorRankupResult";
+    static constexpr const char* kAwakenviewPath = "Prefabs/UI/AwakenView";
     static constexpr int32_t kSkinslots = 18;
     static constexpr int32_t kGoldmarker = 7;  // the need-item code of gold
     static constexpr int32_t kEssencebase = 300000;
@@ -107,6 +108,7 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfLeveldownpopup;
     eng::Ref<eng::ObjectTemplate> m_pfOperatorRankuppopup;
     eng::Ref<eng::ObjectTemplate> m_pfRankupResult;
+    eng::Ref<eng::ObjectTemplate> m_pfAwakenview;  // the awakening ladder, opened by its own button
 
     // ---- opening ----
     // An owned operator. keeplink false stores fromteam and teamscreen; true keeps the stored link.
@@ -153,6 +155,8 @@ public:
     static constexpr int32_t kRankmarket = 4;  // market type of the rank purchase
     // Next awakening step of an owned operator, or recruitment of a kind not owned.
     void OnClickedAwaken();
+    // The awakening ladder of the shown owned operator over this screen.
+    void OnClickedAwakenview();
     void OnPointerdownAwaken();
     void OnPointerupAwaken();
     void OnClickedMentalplus();
