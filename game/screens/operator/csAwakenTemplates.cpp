@@ -25,9 +25,7 @@ GameObject* Hidden(GameObject* obj) {
     return obj;
 }
 
-eng::ObjectTemplate* Template(const char* path) {
-    return eng::Resources::Load<eng::ObjectTemplate>(path);
-}
+eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
 // The row: its first child "Content" holds everything the scroll hides away from the middle.
 GameObject* BuildAwakentable(GameObject* parent) {

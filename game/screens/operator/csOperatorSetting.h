@@ -34,7 +34,9 @@ struct jsSpaceshipLevelupinfo;
 // recruitment, only a kind.
 class csOperatorSetting : public csUIView {
     // The growth popups call back by name (they are handed this screen when opened).
-    ENG_MESSAGES(csOperatorSetting, ENG_MSG(BatchLevelup))
+    // Screens of other folders fill it by name: an owned operator's number, or a kind not owned.
+    ENG_MESSAGES(csOperatorSetting, ENG_MSG(BatchLevelup), ENG_MSG(InitOwnedOperator),
+                 ENG_MSG(InitOperatorKind))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/OperatorSetting";
@@ -117,6 +119,9 @@ public:
     // A kind the player does not own (recruitment).
     void InitOperatorSetting(int32_t operatorindex, bool fromteam, csBattleshipsetting* teamscreen);
     void OperatorRankup(const ZGS_MYOPERATOR& record) { InitOperatorSetting(record, false, false, nullptr); }
+    // The owned operator of that number (nothing when not owned), keeping the stored link.
+    void InitOwnedOperator(int myoperatorindex);
+    void InitOperatorKind(int operatorindex) { InitOperatorSetting(operatorindex, false, nullptr); }
     void AddSpeech(const std::string& text) { m_arrSpeeches.insert(m_arrSpeeches.begin(), text); }
 
     // ---- buttons ----

@@ -73,6 +73,15 @@ void csOperatorSetting::OnClickedAwaken() {
     StartCoroutine(CoBuyOperator(), "CoBuyOperator");
 }
 
+void csOperatorSetting::InitOwnedOperator(int myoperatorindex) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    const auto it = user->m_hashMyoperators.find(myoperatorindex);
+    if (it == user->m_hashMyoperators.end()) return;
+    const ZGS_MYOPERATOR record = it->second;
+    InitOperatorSetting(record, true, false, nullptr);
+}
+
 void csOperatorSetting::OnClickedAwakenview() {
     if (m_lpOperator.m_iUniqindex == 0 || m_bLevelupbusy || m_bAwakenbusy) return;
     eng::GameObject* obj = OpenOnCanvas(m_pfAwakenview.get());
