@@ -52,6 +52,7 @@ protected:
                 row->SKINDATA = std::vector<jsAwakenSkin>{{3, 5010, "Skins/tag-3"}};
             }
             if (step == 3) {
+                row->ATTACKDATA = std::vector<float>{0.5f};  // no entry at operator 3's element
                 jsOperatorskill skill;
                 skill.OPERATORINDEX = 4;
                 skill.SKILLTYPE = "ACTIVE";
@@ -146,6 +147,7 @@ TEST_F(csAwakenViewTest, RowShowsBonusSkillSkinAndEssenceAgainstTheNeed) {
     EXPECT_EQ(Label(second, "Content/Essence/Icon/Count/Text"), "9");
     EXPECT_EQ(Label(second, "Content/Needcount"), "10");
     EXPECT_TRUE(Same(second->m_strNeedcount->color(), {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(Label(Row(view, 2), "Content/Attack"), "+0%");  // the element lies beyond the list
     // Step 3 unlocks a skill only for another operator, and no skin.
     EXPECT_FALSE(Row(view, 2)->m_Skillback->activeSelf());
     EXPECT_FALSE(Row(view, 2)->m_Skinback->activeSelf());

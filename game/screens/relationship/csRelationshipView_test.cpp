@@ -436,19 +436,37 @@ TEST_F(csRelationshipViewTest, CompletionAddsRewardsMarksTheRowAndClearsTheBadge
     }
 }
 
-TEST_F(csRelationshipViewTest, CompletionRefusalChangesNothing) {
-    csRelationshipView* view = Open(0, Completed({}));
-    ASSERT_NE(view, nullptr);
-    Script(
-        ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE,
-        {testkit::Reply(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_FAIL_U, ZGS_RELATIONSHIP_COMPLETE_FAIL_U{4})});
-    ASSERT_TRUE(Press(Item(view, 103), ""));  // not ready: the server refuses
-    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE));
-    EXPECT_EQ(Popups(), std::vector<std::string>{csRelationitem::kFailText});
-    EXPECT_FALSE(Item(view, 103)->m_objRecvedback->activeSelf());
-    EXPECT_TRUE(um->m_arrRelationCompleteindexes[0].empty());
-    EXPECT_TRUE(Tabs(view)[0]->alert);
-    EXPECT_EQ(csItemrecvPopup::INSTANCE.get(), nullptr);
+TEST_F(csRelationshipViewTest, CompletionRefusalOrUnreadableSuccessChangesNothing) {
+    const struct {
+        const char* name;
+        PacketEntry reply;
+    } cases[] = {
+        {"refusal",
+         testkit::Reply(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_FAIL_U, ZGS_RELATIONSHIP_COMPLETE_FAIL_U{4})},
+        {"cut success", testkit::Frame(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_SUCC_U,
+                                       [](proto::Writer& w) {
+                                           w.I32(1);  // one stack announced, none sent
+                                           return 4;
+                                       })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPopups();
+        um->m_iAddpower = 0;
+        csRelationshipView* view = Open(0, Completed({}));
+        ASSERT_NE(view, nullptr);
+        Script(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE, {c.reply});
+        const size_t before = Sent(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE).size();
+        ASSERT_TRUE(Press(Item(view, 103), ""));  // not ready: the server refuses
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE, before + 1));
+        EXPECT_EQ(Popups(), std::vector<std::string>{csRelationitem::kFailText});
+        EXPECT_FALSE(Item(view, 103)->m_objRecvedback->activeSelf());
+        EXPECT_TRUE(um->m_arrRelationCompleteindexes[0].empty());
+        EXPECT_EQ(um->m_iAddpower, 0);
+        EXPECT_TRUE(Tabs(view)[0]->alert);
+        EXPECT_EQ(csItemrecvPopup::INSTANCE.get(), nullptr);
+        view->OnClickedExit();
+    }
 }
 
 TEST_F(csRelationshipViewTest, IconTapsOpenTheDetailScreenUnlessCompleted) {
