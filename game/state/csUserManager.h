@@ -58,6 +58,8 @@ struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
 struct ZGS_OPERATOR_LEVELUP_SUCC_U;
 struct ZGS_OPERATOR_RANKUP_SUCC_U;
 struct ZGS_REFUND_OPERATOR_SUCC_U;
+struct ZGS_OPERATOR_AWAKEN_SUCC_U;
+struct ZGS_RELATIONSHIP_COMPLETE_SUCC_U;
 struct ZGS_SET_SENIOR_OPERATOR_SUCC_U;
 struct ZGS_SPACESHIP_LEVELUP_SUCC_U;
 struct ZGS_SPACESHIP_RANKUP_SUCC_U;
@@ -337,6 +339,14 @@ public:
     // received list: the second list's entries, then the first's.
     std::vector<ZGS_MYITEM> ApplyRefundOperatorSucc(const ZGS_REFUND_OPERATOR_SUCC_U& rec,
                                                     const ZGS_MYOPERATOR& shown);
+    // ---- the awakening screen and the relationship list ----
+    // OPERATOR_AWAKEN_SUCC_U: each returned stack replaced or added, the reply's operator at the
+    // new step and spread into the teams, the positive quest counters. The filed record, or none
+    // when the operator is not owned.
+    const ZGS_MYOPERATOR* ApplyOperatorAwakenSucc(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
+    // RELATIONSHIP_COMPLETE_SUCC_U: the received stacks added, the stat bonuses grown; the
+    // received stacks.
+    std::vector<ZGS_MYITEM> ApplyRelationshipCompleteSucc(const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& rec);
     // ---- the spaceship screens' replies ----
     // SPACESHIP_LEVELUP_SUCC_U / SPACESHIP_RANKUP_SUCC_U for the ship a screen shows: gold through
     // MYGOLD, the positive quest counters, each changed stack replaced or added, and the shown

@@ -118,7 +118,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
         P::ZGS_GET_MYOPERATOREQUIP_U, G::LoginCollection, csREAD_ZGS_GET_MYOPERATOREQUIP_U,
         [](UM& um, const ZGS_GET_MYOPERATOREQUIP_U& r) { um.ApplyGetMyoperatorequipChunk(r); }, kNeedsData);
     t.Register(
-        P::ZGS_GET_MYRELATIONSHIPS_SUCC_U, G::LoginCollection, csREAD_ZGS_GET_MYRELATIONSHIPS_SUCC_U,
+        P::ZGS_GET_MYRELATIONSHIPS_SUCC_U, G::LoginCollection | G::Operator,
+        csREAD_ZGS_GET_MYRELATIONSHIPS_SUCC_U,
         [](UM& um, const ZGS_GET_MYRELATIONSHIPS_SUCC_U& r) { um.ApplyGetMyrelationshipsSucc(r); },
         kNeedsData);
     t.Register(
@@ -173,6 +174,12 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                    um.ApplyRefundOperatorSucc(
                        r, it != um.m_hashMyoperators.end() ? it->second : ZGS_MYOPERATOR{});
                });
+    // ---- the awakening screen and the relationship list ----
+    t.Register(P::ZGS_OPERATOR_AWAKEN_SUCC_U, G::Operator, csREAD_ZGS_OPERATOR_AWAKEN_SUCC_U,
+               [](UM& um, const ZGS_OPERATOR_AWAKEN_SUCC_U& r) { um.ApplyOperatorAwakenSucc(r); });
+    t.Register(
+        P::ZGS_RELATIONSHIP_COMPLETE_SUCC_U, G::Operator, csREAD_ZGS_RELATIONSHIP_COMPLETE_SUCC_U,
+        [](UM& um, const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& r) { um.ApplyRelationshipCompleteSucc(r); });
     // ---- the inventory: equipment dismantling ----
     t.Register(P::ZGS_DROP_OPERATOREQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U,
                [](UM& um, const ZGS_DROP_OPERATOREQUIPS_SUCC_U& r) { um.ApplyDropOperatorequipsSucc(r); });

@@ -34,7 +34,9 @@ struct jsSpaceshipLevelupinfo;
 // recruitment, only a kind.
 class csOperatorSetting : public csUIView {
     // The growth popups call back by name (they are handed this screen when opened).
-    ENG_MESSAGES(csOperatorSetting, ENG_MSG(BatchLevelup))
+    // Screens of other folders fill it by name: an owned operator's number, or a kind not owned.
+    ENG_MESSAGES(csOperatorSetting, ENG_MSG(BatchLevelup), ENG_MSG(InitOwnedOperator),
+                 ENG_MSG(InitOperatorKind))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/OperatorSetting";
@@ -45,6 +47,7 @@ public:
         "Prefabs/UI/OperatorLeveldownpopup";  // "InitOperatorLeveldown"
     static constexpr const char* kRankuppopupPath = "Prefabs/UI/OperatorRankuppopup";  // "InitOperatorRankup"
     static constexpr const char* kRankupResultPath = "Prefabs/UI/OperatorRankupResult";
+    static constexpr const char* kAwakenviewPath = "Prefabs/UI/AwakenView";
     static constexpr int32_t kSkinslots = 18;
     static constexpr int32_t kGoldmarker = 7;  // the need-item code of gold
     static constexpr int32_t kEssencebase = 300000;
@@ -107,6 +110,7 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfLeveldownpopup;
     eng::Ref<eng::ObjectTemplate> m_pfOperatorRankuppopup;
     eng::Ref<eng::ObjectTemplate> m_pfRankupResult;
+    eng::Ref<eng::ObjectTemplate> m_pfAwakenview;  // the awakening ladder, opened by its own button
 
     // ---- opening ----
     // An owned operator. keeplink false stores fromteam and teamscreen; true keeps the stored link.
@@ -115,6 +119,9 @@ public:
     // A kind the player does not own (recruitment).
     void InitOperatorSetting(int32_t operatorindex, bool fromteam, csBattleshipsetting* teamscreen);
     void OperatorRankup(const ZGS_MYOPERATOR& record) { InitOperatorSetting(record, false, false, nullptr); }
+    // The owned operator of that number (nothing when not owned), keeping the stored link.
+    void InitOwnedOperator(int myoperatorindex);
+    void InitOperatorKind(int operatorindex) { InitOperatorSetting(operatorindex, false, nullptr); }
     void AddSpeech(const std::string& text) { m_arrSpeeches.insert(m_arrSpeeches.begin(), text); }
 
     // ---- buttons ----
@@ -153,6 +160,8 @@ public:
     static constexpr int32_t kRankmarket = 4;  // market type of the rank purchase
     // Next awakening step of an owned operator, or recruitment of a kind not owned.
     void OnClickedAwaken();
+    // The awakening ladder of the shown owned operator over this screen.
+    void OnClickedAwakenview();
     void OnPointerdownAwaken();
     void OnPointerupAwaken();
     void OnClickedMentalplus();

@@ -14,6 +14,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOperator.h"
+#include "game/screens/operator/csAwakenView.h"
 #include "game/screens/operator/csKeptpopup.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
@@ -70,6 +71,26 @@ void csOperatorSetting::OnClickedAwaken() {
     if (db == nullptr || m_lpOperator.m_iOperatorindex <= 0) return;
     if (Essence(m_lpOperator.m_iOperatorindex) < db->m_iPickoveresse) return;
     StartCoroutine(CoBuyOperator(), "CoBuyOperator");
+}
+
+void csOperatorSetting::InitOwnedOperator(int myoperatorindex) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    const auto it = user->m_hashMyoperators.find(myoperatorindex);
+    if (it == user->m_hashMyoperators.end()) return;
+    const ZGS_MYOPERATOR record = it->second;
+    InitOperatorSetting(record, true, false, nullptr);
+}
+
+void csOperatorSetting::OnClickedAwakenview() {
+    if (m_lpOperator.m_iUniqindex == 0 || m_bLevelupbusy || m_bAwakenbusy) return;
+    eng::GameObject* obj = OpenOnCanvas(m_pfAwakenview.get());
+    auto* screen = obj != nullptr ? obj->GetComponent<csAwakenView>() : nullptr;
+    if (screen == nullptr) return;
+    screen->m_objHideBack = gameObject();
+    obj->SetActive(true);
+    const ZGS_MYOPERATOR record = m_lpOperator;
+    screen->InitAwakenView(this, record);
 }
 
 void csOperatorSetting::OnPointerdownAwaken() {

@@ -409,6 +409,7 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     awaken.Label("text");
     Hidden(awaken.Node("alimicon"));
     view->m_btnAwaken = awaken;
+    content.Button("Awakenview", &csOperatorSetting::OnClickedAwakenview);
 
     csTreeBuilder expup = content.At(content.Button("Expup", &csOperatorSetting::OnClickedExpplus));
     auto* hold = expup.Add<csHoldrelay>();
@@ -457,6 +458,7 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     view->m_pfOperatorRankuppopup =
         eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankuppopupPath);
     view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
+    view->m_pfAwakenview = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kAwakenviewPath);
     return b;
 }
 
@@ -568,6 +570,7 @@ GameObject* BuildChangeoperatoricon(GameObject* parent) {
 void RegisterOperatorTemplates() {
     // Pieces first: the screens look their templates up when built.
     RegisterOperatorGrowthTemplates();
+    RegisterOperatorAwakenTemplates();
     csUITemplates::Register(csOperatorequipicon::kTemplatePath, BuildEquipicon);
     csUITemplates::Register(csOperatorequipitem::kTemplatePath, BuildEquipitem);
     csUITemplates::Register(csOperatorInfo::kTemplatePath, BuildOperatorInfo);

@@ -5,3 +5,5 @@
 void RegisterOperatorTemplates();
 // The growth popups the detail screen opens (called by RegisterOperatorTemplates first).
 void RegisterOperatorGrowthTemplates();
+// The awakening ladder, its row, dot and popups (called by RegisterOperatorTemplates).
+void RegisterOperatorAwakenTemplates();
