@@ -13,6 +13,7 @@
 #include "game/screens/healing/csHealingcard.h"
 #include "game/screens/healing/csHealingmenu.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csSpeech.h"
 
 namespace {
 
@@ -325,6 +326,20 @@ TEST_F(csHealingroomTest, EmptyBedOpensTheHealSelectGrid) {
     csHealingroom* room = RoomWith501(kNow);
     ASSERT_TRUE(Press(room->Cards()[2], "Blanktag/Select"));
     EXPECT_EQ(hub.Count("ShowHealOperatorlist"), 1);
+}
+
+TEST_F(csHealingroomTest, StartSpeechOnlyAtTheFirstFillingAfterLyingDown) {
+    Store().m_hashOperatorspeeches2[7] = csIntTable<std::vector<std::string>>{{9, {"Finally, a bed."}}};
+    eng::PlayerPrefs::SetString("HEALINGOPERATORS", "8,");
+    csHealingroom* room = RoomWith501(kNow);
+    csSpeech* balloon = room->Cards()[3]->m_Balloon.get();
+    EXPECT_TRUE(balloon->gameObject()->activeSelf());
+    EXPECT_EQ(balloon->m_textSpeech, "Finally, a bed.");
+    balloon->gameObject()->SetActive(false);
+    room->gameObject()->SetActive(false);
+    Script(ZGSProtocol::ZGS_ENTER_HEALINGROOM, {Enter({Bed(0, 501, kNow, 1), Bed(1, 0, 0, 1)}, 20)});
+    ASSERT_TRUE(Show(room));  // now listed: no speech
+    EXPECT_FALSE(balloon->gameObject()->activeSelf());
 }
 
 // One bed from locked to unlocked, occupied, healed and emptied against the server.
