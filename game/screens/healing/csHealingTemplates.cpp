@@ -1,6 +1,7 @@
 #include "game/screens/healing/csHealingTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -77,7 +78,9 @@ GameObject* BuildHealingcard(GameObject* parent) {
     card->m_strIndex = b.Label("Index");
     card->m_imgOperator = b.Image("Operatorimage");
     csTreeBuilder frame = b.Node("Frame");
-    card->m_Operator = frame.Node("Operator").Add<eng::SkeletonGraphic>();
+    csTreeBuilder art = frame.Node("Operator");
+    card->m_Operator = art.Add<eng::SkeletonGraphic>();
+    art.Add<eng::BoxCollider2D>();  // touches on the art make the operator speak
     csTreeBuilder name = b.Node("Nametag");
     card->m_objNametag = name;
     card->m_strName = name.Label("Name");

@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/text/Color.h"
 #include "engine/text/Format.h"
@@ -218,14 +222,25 @@ void csHealingcard::FixedUpdate() {
     csSpeech* balloon = m_Balloon.get();
     if (balloon == nullptr) return;
     const float now = eng::Time::time;
-    const bool shown = balloon->gameObject()->activeSelf();
-    if (now - balloon->m_fSpeechtime > 5.f && shown) balloon->gameObject()->SetActive(false);
+    bool speak = false;
+    if (eng::Input::touchCount() == 1 && now - balloon->m_fSpeechtime > 1.f)
+        if (const eng::Camera* cam = eng::Camera::main()) {
+            const eng::Touch t = eng::Input::GetTouch(0);
+            const eng::Vector3 world = cam->ScreenToWorldPoint({t.position.x, t.position.y, 0.f});
+            // A point test: the ray has no direction.
+            if (const eng::Collider2D* hit = eng::Physics2D::OverlapPoint({world.x, world.y}))
+                speak =
+                    m_Operator && hit->gameObject()->GetComponent<eng::SkeletonGraphic>() == m_Operator.get();
+        }
+    if (now - balloon->m_fSpeechtime > 5.f && balloon->gameObject()->activeSelf())
+        balloon->gameObject()->SetActive(false);
     if (now - balloon->m_fSpeechtime > 10.f && !balloon->gameObject()->activeSelf()) {
         if (eng::Random::Range(0, 100) < 10)
-            Speak();
+            speak = true;
         else
             balloon->m_fSpeechtime = now;
     }
+    if (speak) Speak();
 }
 
 // ---- unlock and select ----

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -340,6 +343,36 @@ TEST_F(csHealingroomTest, StartSpeechOnlyAtTheFirstFillingAfterLyingDown) {
     Script(ZGSProtocol::ZGS_ENTER_HEALINGROOM, {Enter({Bed(0, 501, kNow, 1), Bed(1, 0, 0, 1)}, 20)});
     ASSERT_TRUE(Show(room));  // now listed: no speech
     EXPECT_FALSE(balloon->gameObject()->activeSelf());
+}
+
+TEST_F(csHealingroomTest, TouchesSayEveryHealingLineBeforeOneRepeats) {
+    Store().m_hashOperatorspeeches2[7] = csIntTable<std::vector<std::string>>{{10, {"Warm.", "Quiet."}}};
+    eng::PlayerPrefs::SetString("HEALINGOPERATORS", "7,");  // already lying: no start speech
+    eng::GameObject* cam = eng::GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<eng::Camera>();
+    csHealingroom* room = RoomWith501(kNow);
+    csHealingcard* card = room->Cards()[3];
+    card->m_Operator->GetComponent<eng::BoxCollider2D>()->SetSize({100000.f, 100000.f});
+    csSpeech* balloon = card->m_Balloon.get();
+    ASSERT_FALSE(balloon->gameObject()->activeSelf());
+    auto touch = [&] {
+        eng::Input::BeginTouch(0, {200.f, 300.f});
+        stepper.Step(1);
+        eng::Input::ClearTouches();
+    };
+    std::vector<std::string> said;
+    for (int k = 0; k < 3; ++k) {
+        stepper.RunFor(1.1f);
+        touch();
+        ASSERT_TRUE(balloon->gameObject()->activeSelf());
+        said.push_back(balloon->m_textSpeech);
+        touch();  // within a second of the last speech: nothing
+        EXPECT_EQ(balloon->m_textSpeech, said.back());
+    }
+    EXPECT_NE(said[0], said[1]);                // no line repeats before both were said
+    EXPECT_EQ(card->m_arrSpeeches.size(), 1u);  // the list was refilled for the third
+    eng::Input::Reset();
 }
 
 // One bed from locked to unlocked, occupied, healed and emptied against the server.
