@@ -147,6 +147,9 @@ void csHealingcard::InitHealingcard(const ZGS_MYHEALSLOT& bed, const jsLevelunlo
 
 void csHealingcard::InitHealingcard(const jsLevelunlock& row) {
     m_arrSpeeches.clear();
+    // A locked card stands for its row's bed: left at bed 0 it would take bed 0's finished healing.
+    if (m_lpMyhealtable.m_iSlotindex != row.HEALINGINDEX)
+        m_lpMyhealtable = ZGS_MYHEALSLOT{row.HEALINGINDEX, 0, 0, 0};
     if (eng::SkeletonGraphic* art = m_Operator.get())
         if (eng::GameObject* frame = art->gameObject()->parent()) frame->SetActive(false);
     SetObj(m_objNametag, false);

@@ -15,6 +15,7 @@
 #include "game/screens/healing/HealingScreenTest.h"
 #include "game/screens/healing/csHealingcard.h"
 #include "game/screens/healing/csHealingmenu.h"
+#include "game/screens/healing/csHeartstore.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSpeech.h"
 
@@ -373,6 +374,24 @@ TEST_F(csHealingroomTest, TouchesSayEveryHealingLineBeforeOneRepeats) {
     EXPECT_NE(said[0], said[1]);                // no line repeats before both were said
     EXPECT_EQ(card->m_arrSpeeches.size(), 1u);  // the list was refilled for the third
     eng::Input::Reset();
+}
+
+TEST_F(csHealingroomTest, FinishedHealingEmptiesTheCardOfItsBed) {
+    csHealingroom* room = RoomWith501(kNow);
+    um->m_hashMyhealtables.at(0).m_iOperatorindex = 0;
+    room->FinishHealOperator(5);  // no such bed: nothing
+    EXPECT_EQ(room->Cards()[3]->MYOPERATORINDEX(), 501);
+    room->FinishHealOperator(0);
+    EXPECT_EQ(room->Cards()[3]->MYOPERATORINDEX(), 0);
+    EXPECT_TRUE(Shown(room->Cards()[3]->m_objBlanktag));
+}
+
+TEST_F(csHealingroomTest, HeartStoreButtonOpensTheStoreWithTheBalance) {
+    csHealingroom* room = RoomWith501(kNow);
+    ASSERT_TRUE(Press(room, "Content/Heartstore"));
+    ASSERT_TRUE(room->m_Heartstore);
+    EXPECT_TRUE(room->m_Heartstore->gameObject()->activeSelf());
+    EXPECT_EQ(room->m_Heartstore->m_strHeartcount->text(), "20");
 }
 
 // One bed from locked to unlocked, occupied, healed and emptied against the server.
