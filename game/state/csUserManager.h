@@ -69,6 +69,10 @@ struct ZGS_SWEEP_MISSION_SUCC_U;
 struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U;
+struct ZGS_ENTER_HEALINGROOM_SUCC_U;
+struct ZGS_HEALING_UNLOCKINDEX_SUCC_U;
+struct ZGS_HEALING_OUT_OPERATOR_SUCC_U;
+struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -376,6 +380,20 @@ public:
     void ApplyLevelupSpaceshipequipSucc(const ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U& rec);
     // LOCK_SPACESHIPEQUIP_SUCC_U: the held piece takes the lock value; false when it is not held.
     bool ApplyLockSpaceshipequipSucc(const ZGS_LOCK_SPACESHIPEQUIP_SUCC_U& rec);
+
+    // ---- the healing room's replies (csUserManager_healing.cpp) ----
+    // ENTER_HEALINGROOM_SUCC_U: the hearts under item 12, then both bed tables rebuilt from the
+    // reply's beds in order (an occupied bed also under its operator).
+    void ApplyEnterHealingroomSucc(const ZGS_ENTER_HEALINGROOM_SUCC_U& rec);
+    // HEALING_UNLOCKINDEX_SUCC_U: gold (MYGOLD) and crystals, the positive quest counts, the bed
+    // stored again as open (a bed not reported yet is filed open and empty).
+    void ApplyHealingUnlockindexSucc(const ZGS_HEALING_UNLOCKINDEX_SUCC_U& rec);
+    // HEALING_OUT_OPERATOR_SUCC_U: the operator's new record, out of the occupied beds, its bed
+    // emptied (other fields kept), the positive quest counts, the hearts when the item is 12.
+    void ApplyHealingOutOperatorSucc(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec);
+    // USE_OPERATOR_ITEM_SUCC_U for the operator a screen shows: each held item takes its new
+    // count (others are ignored), the positive quest counts, the record filed under `shown`.
+    void ApplyUseOperatorItemSucc(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec, int32_t shown);
 
     // ---- the inventory's dismantling replies ----
     // DROP_OPERATOREQUIPS_SUCC_U / DROP_SPACESHIPEQUIPS_SUCC_U: the gold total (MYGOLD), each

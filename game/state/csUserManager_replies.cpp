@@ -11,6 +11,7 @@
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGachya.h"
 #include "game/protocol/zgsGongji.h"
+#include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
@@ -180,6 +181,17 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(
         P::ZGS_RELATIONSHIP_COMPLETE_SUCC_U, G::Operator, csREAD_ZGS_RELATIONSHIP_COMPLETE_SUCC_U,
         [](UM& um, const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& r) { um.ApplyRelationshipCompleteSucc(r); });
+    // ---- the healing room and the mental items ----
+    t.Register(P::ZGS_ENTER_HEALINGROOM_SUCC_U, G::Operator, csREAD_ZGS_ENTER_HEALINGROOM_SUCC_U,
+               [](UM& um, const ZGS_ENTER_HEALINGROOM_SUCC_U& r) { um.ApplyEnterHealingroomSucc(r); });
+    t.Register(P::ZGS_HEALING_UNLOCKINDEX_SUCC_U, G::Operator, csREAD_ZGS_HEALING_UNLOCKINDEX_SUCC_U,
+               [](UM& um, const ZGS_HEALING_UNLOCKINDEX_SUCC_U& r) { um.ApplyHealingUnlockindexSucc(r); });
+    t.Register(P::ZGS_HEALING_OUT_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_HEALING_OUT_OPERATOR_SUCC_U,
+               [](UM& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& r) { um.ApplyHealingOutOperatorSucc(r); });
+    t.Register(P::ZGS_USE_OPERATOR_ITEM_SUCC_U, G::Operator, csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U,
+               [](UM& um, const ZGS_USE_OPERATOR_ITEM_SUCC_U& r) {
+                   um.ApplyUseOperatorItemSucc(r, r.m_arrOperators[0].m_iUniqindex);
+               });
     // ---- the inventory: equipment dismantling ----
     t.Register(P::ZGS_DROP_OPERATOREQUIPS_SUCC_U, G::Inventory, csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U,
                [](UM& um, const ZGS_DROP_OPERATOREQUIPS_SUCC_U& r) { um.ApplyDropOperatorequipsSucc(r); });

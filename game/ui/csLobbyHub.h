@@ -15,6 +15,7 @@ class GameObject;
 
 class csBattleshipsetting;
 class csPartsViewBase;
+struct ZGS_MYHEALSLOT;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
@@ -140,6 +141,16 @@ public:
     virtual void ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) {}
     // The paid missions, from the open level on.
     virtual void OnClickedPaidmission() {}
+
+    // ---- the healing room and the mental-recovery screen ----
+    // The lobby's one mental-recovery screen and healing room (none until the scene made them);
+    // they open each other through these objects.
+    virtual eng::GameObject* MentalplusView() const { return nullptr; }
+    virtual eng::GameObject* Healingroom() const { return nullptr; }
+    // The fleet hub's operator grid in its heal-select mode, over the healing room.
+    virtual void ShowHealOperatorlist() {}
+    // An operator left its bed (the bed record, now empty).
+    virtual void HealStop(const ZGS_MYHEALSLOT& /*bed*/) {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

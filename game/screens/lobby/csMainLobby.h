@@ -267,6 +267,15 @@ public:
     void OnClickedMarketplanet() { ShowMarketplanet(gameObject(), 0); }
     bool IsAdverpopupShown() const override;
     eng::GameObject* Gachyagate() const override { return m_Gachyagate.get(); }
+    // ---- the healing room and the mental-recovery screen (csMainLobby_healing.cpp) ----
+    // Made by the scene and set here; ShowMentalplusView opens the screen by name. The heal-select
+    // grid is the fleet hub's operator list 1.
+    eng::Ref<eng::GameObject> m_MentalplusView;
+    eng::Ref<eng::GameObject> m_Healingroom;
+    eng::GameObject* MentalplusView() const override { return m_MentalplusView.get(); }
+    eng::GameObject* Healingroom() const override { return m_Healingroom.get(); }
+    void ShowHealOperatorlist() override;
+    void HealStop(const ZGS_MYHEALSLOT& bed) override;
 
 private:
     void ShowChatbadgeUnlessOpen();

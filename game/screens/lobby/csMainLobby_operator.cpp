@@ -4,6 +4,7 @@
 #include "engine/core/Messages.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csMentalplusOpen.h"
 
 bool csMainLobby::InvasionViewActive() const {
     const eng::GameObject* view = m_InvasionView.get();
@@ -23,8 +24,9 @@ void csMainLobby::ReloadPartslist() {
     }
 }
 
-void csMainLobby::ShowMentalplusView(eng::GameObject* /*opener*/, const ZGS_MYOPERATOR& /*record*/) {
+void csMainLobby::ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) {
     ++m_iMentalplusopened;
+    csMentalplusOpen::Open(m_MentalplusView.get(), opener, record, opener);
 }
 
 void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* /*opener*/, int32_t marketindex,

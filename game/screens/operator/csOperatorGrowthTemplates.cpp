@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/operator/csExpplusView.h"
+#include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorLeveldownpopup.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
@@ -218,11 +219,52 @@ GameObject* BuildExpplusView(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildMentalitemrow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Mentalitemrow");
+    for (int32_t c = 0; c < csMentalplusView::kCells; ++c) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
+        auto* item = cell.Add<csMentalitemcell>();
+        csTreeBuilder icon = cell.Node("Item");
+        icon.Add<eng::Image>();
+        icon.Node("Count").Label("Text");
+        Hidden(icon.Node("Select"));
+        Hidden(icon);
+        eng::Button* tap = cell.Add<eng::Button>();
+        csTreeBuilder::Bind(tap->onClick, item, &csMentalitemcell::OnTap);
+        eng::Button* minus = icon.Button("Minus");
+        csTreeBuilder::Bind(minus->onClick, item, &csMentalitemcell::OnMinus);
+    }
+    return b;
+}
+
+GameObject* BuildMentalplusView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "MentalplusView");
+    auto* view = b.Target<csMentalplusView>();
+    view->m_bHideback = true;
+    csTreeBuilder content = b.Node("Content");
+    view->m_Operatorinfo =
+        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
+    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
+    csTreeBuilder list = content.Node("Itemlist");
+    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kRowTemplatePath);
+    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
+    view->m_tfItemlist = list;
+    view->m_sldNextexp = content.Node("Nextmental").Add<eng::Slider>();
+    content.Button("Autocheck", &csMentalplusView::OnClickedAutocheck);
+    content.Button("Itemuse", &csMentalplusView::OnClickedItemuse);
+    content.Button("Healingroom", &csMentalplusView::OnClickedHealingroom);
+    content.Button("Exit", &csMentalplusView::OnClickedExit);
+    Hidden(b);
+    return b;
+}
+
 }  // namespace
 
 void RegisterOperatorGrowthTemplates() {
     csUITemplates::Register(csExpplusView::kRowTemplatePath, BuildExpitemrow);
     csUITemplates::Register(csExpplusView::kTemplatePath, BuildExpplusView);
+    csUITemplates::Register(csMentalplusView::kRowTemplatePath, BuildMentalitemrow);
+    csUITemplates::Register(csMentalplusView::kTemplatePath, BuildMentalplusView);
     csUITemplates::Register(csOperatorRankup::kRowTemplatePath, BuildRankuprow);
     csUITemplates::Register(csOperatorRankup::kTemplatePath, BuildRankup);
     csUITemplates::Register(csOperatorSetting::kLeveluppopupPath, BuildLeveluppopup);

@@ -27,7 +27,7 @@ struct ZGS_MYOPERATOR;
 // embedded detail screen on a tap; mode 3 (healing selection) checks operators within the free
 // beds and lays them into beds with HEALING_SET_OPERATORS.
 class csOperatorlist : public csUnitlist {
-    ENG_MESSAGES(csOperatorlist, ENG_MSG(OnClickedIcon), ENG_MSG(FinishHealOperator))
+    ENG_MESSAGES(csOperatorlist, ENG_MSG(OnClickedIcon), ENG_MSG(FinishHealOperator), ENG_MSG(InitHealselect))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Operatorlist";
@@ -60,6 +60,11 @@ public:
     bool m_bRevealing = false;
 
     void InitOperatorlist(int32_t mode, bool animate);
+    // The healing room's bed card opens the grid by name in its heal-select mode with a sort.
+    void InitHealselect(int sort) {
+        m_iSortkey = sort;
+        InitOperatorlist(kHealing, true);
+    }
     void OnClickedSortnumnber() { OnClickedSort(0); }
     void OnClickedSortlevel() { OnClickedSort(1); }
     void OnClickedSorttier() { OnClickedSort(2); }
