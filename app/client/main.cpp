@@ -47,6 +47,7 @@
 #include "game/screens/arena/csArenaTemplates.h"
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/fleetenergy/csFleetenergyTemplates.h"
+#include "game/screens/healing/csHealingTemplates.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -55,6 +56,7 @@
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/quest/csQuestTemplates.h"
+#include "game/screens/relationship/csRelationshipTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
 #include "game/ui/csSceneManager.h"
@@ -320,6 +322,8 @@ int main(int argc, char** argv) {
     RegisterMissionTemplates();
     RegisterArenaTemplates();
     RegisterFleetenergyTemplates();
+    RegisterHealingTemplates();
+    RegisterRelationshipTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

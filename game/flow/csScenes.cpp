@@ -18,17 +18,20 @@
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/community/csChatView.h"
 #include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/healing/csHealingroom.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csPaidmissionView.h"
+#include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -111,6 +114,13 @@ void BuildMain() {
     hub->m_pfBattleshipinfo = eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);
     hub->m_pfStartMissioninfo = eng::Resources::Load<eng::ObjectTemplate>(csMissioninfo::kTemplatePath);
     hub->m_pfPaidmissionView = eng::Resources::Load<eng::ObjectTemplate>(csPaidmissionView::kTemplatePath);
+    // The mental item screen and the healing room are lobby screens, made hidden, opened in place.
+    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
+        hub->m_MentalplusView = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kTemplatePath), canvas);
+        hub->m_Healingroom = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(csHealingroom::kTemplatePath), canvas);
+    }
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));
