@@ -1,0 +1,14 @@
+#pragma once
+// Templates of the striker screens:
+//   "Prefabs/UI/StrikerHub"            a fleet hub holding the roster and the detail screen
+//   "Prefabs/UI/Strikerlist"           the roster
+//   "Prefabs/UI/StrikerSetting"        the detail screen with its four growth screens inside
+//   "Prefabs/UI/Strikerstatuspopup"    the weapon-slot popup
+//   and the pieces of the growth screens (item row, step rows, ladder rows, dots).
+
+namespace strikerpaths {
+inline constexpr const char* kHub = "Prefabs/UI/StrikerHub";
+}
+
+// Registers every template above (one registration each).
+void RegisterStrikerTemplates();
