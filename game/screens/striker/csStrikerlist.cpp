@@ -64,6 +64,7 @@ void csStrikerlist::InitStrikerlist() {
 }
 
 void csStrikerlist::DestroyIcons() {
+    m_setMarkednew.clear();
     for (const eng::Ref<csStrikericon>& icon : m_lstStrikericons)
         if (csStrikericon* i = icon.get()) {
             i->gameObject()->SetParent(nullptr, false);
@@ -165,8 +166,14 @@ int32_t csStrikerlist::PlaceIcons() {
             PlaceIconInGrid(placed, icon, content->transform(), 3, m_iSlotsPerRow, m_fRowScale, false);
         ScaleGridIcon(icon->transform(), row);
         const std::string key = "STRIKERINDEX" + std::to_string(icon->m_Mystrikerdata.m_iUniqindex);
-        if (!eng::PlayerPrefs::HasKey(key)) {
-            if (eng::Image* mark = icon->m_imgIsnewicon.get()) mark->gameObject()->SetActive(true);
+        const bool isnew = !eng::PlayerPrefs::HasKey(key);
+        // Only the first placement on this device shows it; later ones hide the template's mark.
+        const int32_t id = icon->m_Mystrikerdata.m_iUniqindex;
+        if (eng::Image* mark = icon->m_imgIsnewicon.get();
+            mark != nullptr && (isnew || !m_setMarkednew.contains(id)))
+            mark->gameObject()->SetActive(isnew);
+        if (isnew) {
+            m_setMarkednew.insert(id);
             eng::PlayerPrefs::SetInt(key, 1);
             marked = true;
         }

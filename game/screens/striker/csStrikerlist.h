@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Messages.h"
@@ -87,4 +88,5 @@ protected:
     int32_t PlaceIcons();
     void ShowSlots();
     std::unordered_map<int32_t, int32_t> m_hashElementals;  // element -> position, while sorting
+    std::unordered_set<int32_t> m_setMarkednew;             // marked new in this build
 };
