@@ -30,7 +30,9 @@ protected:
         view->InitStrikerSetting(s);
         return view;
     }
-    bool Alert(const eng::Ref<eng::GameObject>& button) const { return button->FindChild("alimicon")->activeSelf(); }
+    bool Alert(const eng::Ref<eng::GameObject>& button) const {
+        return button->FindChild("alimicon")->activeSelf();
+    }
     static bool Fourth(const eng::Ref<eng::GameObject>& button) { return button->GetChild(3)->activeSelf(); }
     ZGS_LOCK_MYSTRIKER LockSent(size_t k) const {
         ZGS_LOCK_MYSTRIKER rec;
@@ -137,7 +139,8 @@ TEST_F(csStrikerSettingTest, ARefusedLockPutsTheToggleBack) {
     Show(Striker(901, 1, u"C", 1));
     ZGS_LOCK_MYSTRIKER_FAIL_U refused;
     refused.m_iResult = 3;
-    Script(ZGSProtocol::ZGS_LOCK_MYSTRIKER, {testkit::Reply(ZGSProtocol::ZGS_LOCK_MYSTRIKER_FAIL_U, refused)});
+    Script(ZGSProtocol::ZGS_LOCK_MYSTRIKER,
+           {testkit::Reply(ZGSProtocol::ZGS_LOCK_MYSTRIKER_FAIL_U, refused)});
     view->m_tglNoexp->SetIsOn(true);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOCK_MYSTRIKER));
     ASSERT_EQ(Popups().size(), 1u);
