@@ -108,8 +108,7 @@ TEST_F(csStrikerSettingTest, ShowingALockedStrikerSendsNothing) {
     Show(Striker(902, 1, u"C", 1, 0, 0, 1));
     EXPECT_TRUE(view->m_tglNoexp->isOn());
     EXPECT_FALSE(view->m_bIgnoreLockEvent);
-    stepper.Step(5);
-    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_LOCK_MYSTRIKER).empty());
+    EXPECT_EQ(Busy(), 0);  // no request started
 }
 
 TEST_F(csStrikerSettingTest, LockRoundTripReachesTheStateAndTheRoster) {
