@@ -131,6 +131,7 @@ void csStrikerSetting::OnClickedExpplus() {
     }
     csStrikerexpupView* view = m_StrikerexpupView.get();
     if (view == nullptr) return;
+    view->m_objHideBack = gameObject();
     view->gameObject()->SetActive(true);
     view->InitExpplusView(m_Mystriker, this, false);
 }
@@ -138,6 +139,7 @@ void csStrikerSetting::OnClickedExpplus() {
 void csStrikerSetting::OnClickedMentalplus() {
     csStrikermentalupview* view = m_StrikermentalplusView.get();
     if (view == nullptr) return;
+    view->m_objHideBack = gameObject();
     view->gameObject()->SetActive(true);
     view->InitMentalplusView(m_Mystriker, gameObject());
 }
@@ -147,6 +149,7 @@ void csStrikerSetting::OnClickedRankup() {
     csStrikerRankupview* view = m_StrikerrankupView.get();
     const auto kind = strikergrowth::Kind(m_Mystriker.m_iStrikerindex);
     if (view == nullptr || !kind) return;
+    view->m_objHideBack = gameObject();
     view->gameObject()->SetActive(true);
     view->InitStrikerrankupview(m_Mystriker, *kind);
 }
@@ -154,6 +157,7 @@ void csStrikerSetting::OnClickedRankup() {
 void csStrikerSetting::OnClickedAwaken() {
     csStrikerAwakenView* view = m_StrikerawakenView.get();
     if (view == nullptr) return;
+    view->m_objHideBack = gameObject();
     view->gameObject()->SetActive(true);
     view->InitAwakenView(this, m_Mystriker);
 }

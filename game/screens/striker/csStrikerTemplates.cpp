@@ -401,20 +401,6 @@ GameObject* BuildSetting(GameObject* parent) {
     view->m_btnRankup = button("Rankup", &csStrikerSetting::OnClickedRankup, true);
     view->m_btnAwaken = button("Awaken", &csStrikerSetting::OnClickedAwaken, true);
     b.Button("Exit", &csUIView::OnClickedExit);
-    const auto inner = [&](const char* path) {
-        return csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), b);
-    };
-    if (GameObject* o = inner(csStrikerexpupView::kTemplatePath))
-        view->m_StrikerexpupView = o->GetComponent<csStrikerexpupView>();
-    if (GameObject* o = inner(csStrikermentalupview::kTemplatePath))
-        view->m_StrikermentalplusView = o->GetComponent<csStrikermentalupview>();
-    if (GameObject* o = inner(csStrikerRankupview::kTemplatePath))
-        view->m_StrikerrankupView = o->GetComponent<csStrikerRankupview>();
-    if (GameObject* o = inner(csStrikerAwakenView::kTemplatePath)) {
-        view->m_StrikerawakenView = o->GetComponent<csStrikerAwakenView>();
-        if (csStrikerAwakenquestion* q = view->m_StrikerawakenView->m_Questionpopup.get())
-            q->m_StrikerSetting = view;
-    }
     return b;
 }
 
@@ -427,6 +413,26 @@ GameObject* BuildHub(GameObject* parent) {
     if (list != nullptr) hub->m_Strikerlist = list->GetComponent<csStrikerlist>();
     if (setting != nullptr) hub->m_StrikerSetting = setting->GetComponent<csStrikerSetting>();
     if (hub->m_Strikerlist) hub->m_Strikerlist->m_StrikerSetting = hub->m_StrikerSetting;
+    // The growth screens stand beside the detail screen, which they hide while shown.
+    if (csStrikerSetting* view = hub->m_StrikerSetting.get()) {
+        const auto beside = [&](const char* path) -> GameObject* {
+            GameObject* o = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), b);
+            if (o != nullptr)
+                if (auto* screen = o->GetComponent<csUIView>()) screen->m_bHideback = true;
+            return o;
+        };
+        if (GameObject* o = beside(csStrikerexpupView::kTemplatePath))
+            view->m_StrikerexpupView = o->GetComponent<csStrikerexpupView>();
+        if (GameObject* o = beside(csStrikermentalupview::kTemplatePath))
+            view->m_StrikermentalplusView = o->GetComponent<csStrikermentalupview>();
+        if (GameObject* o = beside(csStrikerRankupview::kTemplatePath))
+            view->m_StrikerrankupView = o->GetComponent<csStrikerRankupview>();
+        if (GameObject* o = beside(csStrikerAwakenView::kTemplatePath)) {
+            view->m_StrikerawakenView = o->GetComponent<csStrikerAwakenView>();
+            if (csStrikerAwakenquestion* q = view->m_StrikerawakenView->m_Questionpopup.get())
+                q->m_StrikerSetting = view;
+        }
+    }
     b.Button("Strikerlist", &csBattleManage::OnClickedStrikerlist);
     return b;
 }

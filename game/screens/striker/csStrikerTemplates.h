@@ -1,8 +1,9 @@
 #pragma once
 // Templates of the striker screens:
-//   "Prefabs/UI/StrikerHub"            a fleet hub holding the roster and the detail screen
+//   "Prefabs/UI/StrikerHub"            a fleet hub: the roster, the detail screen and its four
+//                                      growth screens beside it
 //   "Prefabs/UI/Strikerlist"           the roster
-//   "Prefabs/UI/StrikerSetting"        the detail screen with its four growth screens inside
+//   "Prefabs/UI/StrikerSetting"        the detail screen
 //   "Prefabs/UI/Strikerstatuspopup"    the weapon-slot popup
 //   and the pieces of the growth screens (item row, step rows, ladder rows, dots).
 
