@@ -79,22 +79,6 @@ void csStrikeritemcell::OnMinus() {
 
 // ---- creation ----
 
-void csStrikerexpupView::Awake() {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
-    for (size_t p = 0; p < m_Expchipicons.size(); ++p) {
-        csItem* cell = m_Expchipicons[p].get();
-        if (cell == nullptr) continue;
-        cell->ITEMINDEX = strikergrowth::kChipFirst + static_cast<int32_t>(p);
-        if (auto* img = Image0(cell) != nullptr ? Image0(cell)->GetComponent<eng::Image>() : nullptr)
-            if (db != nullptr && bundles != nullptr)
-                if (const auto it = db->m_hashIteminfo.find(cell->ITEMINDEX);
-                    it != db->m_hashIteminfo.end() && it->second && it->second->ICON)
-                    img->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
-    }
-    csStrikerlist::Awake();
-}
-
 void csStrikerexpupView::Start() {
     m_iSlotsPerRow = 6;
     m_fRowScale = 1.f;
@@ -145,10 +129,18 @@ void csStrikerexpupView::InitExpplusView(const ZGS_MYSTRIKER& record, csStrikerS
 
 void csStrikerexpupView::RefreshChips() {
     const csUserManager* user = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
     for (size_t p = 0; p < m_Expchipicons.size(); ++p) {
         csItem* cell = m_Expchipicons[p].get();
         if (cell == nullptr) continue;
         cell->ITEMINDEX = strikergrowth::kChipFirst + static_cast<int32_t>(p);
+        // The cells are wired after the screen wakes, so their pictures are set here.
+        if (auto* img = Image0(cell) != nullptr ? Image0(cell)->GetComponent<eng::Image>() : nullptr;
+            img != nullptr && img->sprite() == nullptr && db != nullptr && bundles != nullptr)
+            if (const auto it = db->m_hashIteminfo.find(cell->ITEMINDEX);
+                it != db->m_hashIteminfo.end() && it->second && it->second->ICON)
+                img->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
         const auto it = user != nullptr ? user->m_hashMyitems.find(cell->ITEMINDEX)
                                         : decltype(user->m_hashMyitems.end()){};
         if (user != nullptr && it != user->m_hashMyitems.end()) {

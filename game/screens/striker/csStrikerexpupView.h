@@ -43,7 +43,6 @@ public:
     std::vector<eng::Ref<csItem>> m_Expchipicons;
     eng::Ref<csStrikerdropquestion> m_Questionpopup;
 
-    void Awake() override;
     void Start() override;
     void OnShow() override;
     void InitExpplusView(const ZGS_MYSTRIKER& record, csStrikerSetting* opener, bool keepLevelup);
