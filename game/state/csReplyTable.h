@@ -32,6 +32,8 @@ enum class csReplyGroup : uint32_t {
     Spaceship = 1u << 8,
     // The team screens' saves (fleet teams, arena teams).
     Team = 1u << 9,
+    // The striker screens' replies.
+    Striker = 1u << 10,
     All = 0xffffffffu,
 };
 

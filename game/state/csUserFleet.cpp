@@ -138,4 +138,31 @@ void csUserFleet::ClearPartsSlots(std::span<const int32_t> uniqindexes) {
     });
 }
 
-void csUserFleet::RefreshStriker(const ZGS_MYSTRIKER& /*rec*/) {}
+void csUserFleet::RefreshStriker(const ZGS_MYSTRIKER& rec) {
+    if (rec.m_iUniqindex <= 0) return;  // an empty record names no slot
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    ForEachTeam(*this, [&](csTeamloadout& team) {
+        for (size_t k = 0; k < team.m_Strikers.size(); ++k) {
+            if (team.m_Strikers[k].m_iUniqindex != rec.m_iUniqindex) continue;
+            team.m_Strikers[k] = rec;
+            auto row =
+                data != nullptr ? FindRow<jsStrikerdata>(data->m_hashStrikers, rec.m_iStrikerindex) : nullptr;
+            team.m_Strikerdatas[k] = row ? std::move(row) : csTeamloadout::EmptyStrikerdata();
+        }
+    });
+}
+
+void csUserFleet::ClearStrikerSlots(std::span<const int32_t> uniqindexes) {
+    ForEachTeam(*this, [&](csTeamloadout& team) {
+        for (size_t k = 0; k < team.m_Strikers.size(); ++k) {
+            const int32_t id = team.m_Strikers[k].m_iUniqindex;
+            if (id <= 0 || std::find(uniqindexes.begin(), uniqindexes.end(), id) == uniqindexes.end())
+                continue;
+            // Mission teams keep their striker type in the number slot; only a slot naming the
+            // striker itself loses its number.
+            if (team.m_iStrikerids[k] == id) team.m_iStrikerids[k] = 0;
+            team.m_Strikers[k] = ZGS_MYSTRIKER{};
+            team.m_Strikerdatas[k] = csTeamloadout::EmptyStrikerdata();
+        }
+    });
+}

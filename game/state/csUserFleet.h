@@ -64,5 +64,8 @@ struct csUserFleet {
     // Empties every parts slot of the seven teams that holds one of the numbers (number 0,
     // cleared record, empty row): the parts are gone.
     void ClearPartsSlots(std::span<const int32_t> uniqindexes);
+    // Every team slot holding the striker (by its own number) takes the record and its row again.
     void RefreshStriker(const ZGS_MYSTRIKER& rec);
+    // Every team slot holding one of the strikers is emptied: they were consumed.
+    void ClearStrikerSlots(std::span<const int32_t> uniqindexes);
 };

@@ -73,6 +73,11 @@ struct ZGS_ENTER_HEALINGROOM_SUCC_U;
 struct ZGS_HEALING_UNLOCKINDEX_SUCC_U;
 struct ZGS_HEALING_OUT_OPERATOR_SUCC_U;
 struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
+struct ZGS_LOCK_MYSTRIKER_SUCC_U;
+struct ZGS_EXPUP_MYSTRIKER_SUCC_U;
+struct ZGS_MENTALUP_MYSTRIKER_SUCC_U;
+struct ZGS_RANKUP_MYSTRIKER_SUCC_U;
+struct ZGS_STRIKER_AWAKEN_SUCC_U;
 
 // The owner of the player's state and the routines around login, ping and chat. The state is the
 // plain groups it derives from (their fields and steps keep the game's names); a step that writes
@@ -380,6 +385,21 @@ public:
     void ApplyLevelupSpaceshipequipSucc(const ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U& rec);
     // LOCK_SPACESHIPEQUIP_SUCC_U: the held piece takes the lock value; false when it is not held.
     bool ApplyLockSpaceshipequipSucc(const ZGS_LOCK_SPACESHIPEQUIP_SUCC_U& rec);
+    // ---- the striker screens' replies (csUserManager_striker.cpp) ----
+    // Each returns the record now filed (none when the striker is not held) and spreads it into
+    // the teams; consumed strikers leave the striker table and every team slot.
+    // LOCK_MYSTRIKER_SUCC_U: the held striker takes the lock value.
+    const ZGS_MYSTRIKER* ApplyLockMystrikerSucc(const ZGS_LOCK_MYSTRIKER_SUCC_U& rec);
+    // EXPUP_MYSTRIKER_SUCC_U for the striker shown: items the user holds take their new counts
+    // (others are dropped), the consumed strikers go, the new record is filed under `shown`.
+    const ZGS_MYSTRIKER* ApplyExpupMystrikerSucc(const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, int32_t shown);
+    // MENTALUP_MYSTRIKER_SUCC_U for the striker shown: as above without consumed strikers.
+    const ZGS_MYSTRIKER* ApplyMentalupMystrikerSucc(const ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec, int32_t shown);
+    // RANKUP_MYSTRIKER_SUCC_U: gold through MYGOLD, the positive quest counters, each stack
+    // replaced or added, the record filed under its own number.
+    const ZGS_MYSTRIKER* ApplyRankupMystrikerSucc(const ZGS_RANKUP_MYSTRIKER_SUCC_U& rec);
+    // STRIKER_AWAKEN_SUCC_U: the used strikers go, the awakened one takes the new step.
+    const ZGS_MYSTRIKER* ApplyStrikerAwakenSucc(const ZGS_STRIKER_AWAKEN_SUCC_U& rec);
 
     // ---- the healing room's replies (csUserManager_healing.cpp) ----
     // ENTER_HEALINGROOM_SUCC_U: the hearts under item 12, then both bed tables rebuilt from the

@@ -232,6 +232,22 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_CHANGE_PVPTEAM1_SUCC_U& r) { um.ApplyChangePvpteam1Succ(r); });
     t.Register(P::ZGS_CHANGE_PVPTEAM3_SUCC_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM3_SUCC_U,
                [](UM& um, const ZGS_CHANGE_PVPTEAM3_SUCC_U& r) { um.ApplyChangePvpteam3Succ(r); });
+    // ---- the striker screens: lock, feeding, mental items, rank-up, awakening ----
+    // Here the fed striker is filed under its own number (a screen files it under the one shown).
+    t.Register(P::ZGS_LOCK_MYSTRIKER_SUCC_U, G::Striker, csREAD_ZGS_LOCK_MYSTRIKER_SUCC_U,
+               [](UM& um, const ZGS_LOCK_MYSTRIKER_SUCC_U& r) { um.ApplyLockMystrikerSucc(r); });
+    t.Register(P::ZGS_EXPUP_MYSTRIKER_SUCC_U, G::Striker, csREAD_ZGS_EXPUP_MYSTRIKER_SUCC_U,
+               [](UM& um, const ZGS_EXPUP_MYSTRIKER_SUCC_U& r) {
+                   um.ApplyExpupMystrikerSucc(r, r.m_arrList[0].m_iUniqindex);
+               });
+    t.Register(P::ZGS_MENTALUP_MYSTRIKER_SUCC_U, G::Striker, csREAD_ZGS_MENTALUP_MYSTRIKER_SUCC_U,
+               [](UM& um, const ZGS_MENTALUP_MYSTRIKER_SUCC_U& r) {
+                   um.ApplyMentalupMystrikerSucc(r, r.m_arrList[0].m_iUniqindex);
+               });
+    t.Register(P::ZGS_RANKUP_MYSTRIKER_SUCC_U, G::Striker, csREAD_ZGS_RANKUP_MYSTRIKER_SUCC_U,
+               [](UM& um, const ZGS_RANKUP_MYSTRIKER_SUCC_U& r) { um.ApplyRankupMystrikerSucc(r); });
+    t.Register(P::ZGS_STRIKER_AWAKEN_SUCC_U, G::Striker, csREAD_ZGS_STRIKER_AWAKEN_SUCC_U,
+               [](UM& um, const ZGS_STRIKER_AWAKEN_SUCC_U& r) { um.ApplyStrikerAwakenSucc(r); });
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

@@ -8,6 +8,7 @@ void csBattleshipsetting::ReleaseParts(int32_t /*uniqindex*/) {}
 void csBattleshipsetting::OperatorTeamSelect(bool /*inteam*/, int32_t /*myoperatorindex*/) {}
 void csBattleshipsetting::ReleaseOperator(int32_t /*myoperatorindex*/) {}
 void csBattleshipsetting::HideBlackback() {}
+void csBattleshipsetting::ReleaseStriker(int32_t /*mystrikerindex*/) {}
 void csBattleshipsetting::CancelOperatorTeamselect() {}
 void csBattleshipsetting::ReloadTotalinfo() {}
 void csBattleshipsetting::SetAllTeamsettings() {}

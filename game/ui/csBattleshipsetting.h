@@ -19,6 +19,7 @@ class csIcon;
 class csTeamsetting;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
+struct ZGS_MYSTRIKER;
 
 class csBattleshipsetting : public csUnitlist {
     ENG_MESSAGES(csBattleshipsetting, ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd))
@@ -41,6 +42,10 @@ public:
     virtual void ReleaseOperator(int32_t myoperatorindex);
     // Ends the pick-a-slot state: destroys the open side panels and hides the dark backdrop.
     virtual void HideBlackback();
+    // Takes the striker out of the current team.
+    virtual void ReleaseStriker(int32_t mystrikerindex);
+    // Its mental points were restored: the striker's list icon redraws its gauge.
+    void OnUseStrikeritemSucc(const ZGS_MYSTRIKER& record);
     // Cancels a pending operator choice.
     virtual void CancelOperatorTeamselect();
     // Refreshes the team's total-status panel.

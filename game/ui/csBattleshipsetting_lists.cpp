@@ -206,6 +206,14 @@ void csBattleshipsetting::OnUseOperatoritemSucc(const ZGS_MYOPERATOR& record) {
     });
 }
 
+void csBattleshipsetting::OnUseStrikeritemSucc(const ZGS_MYSTRIKER& record) {
+    ForEachIcon<csStrikericon>(ListContainer(3), [&](csStrikericon& icon) {
+        if (icon.m_Mystrikerdata.m_iUniqindex != record.m_iUniqindex) return false;
+        icon.SetMentalInfo(record);
+        return true;
+    });
+}
+
 void csBattleshipsetting::ChangeLockParts(const ZGS_MYPART& record) {
     ForEachIcon<csPartsicon>(ListContainer(2), [&](csPartsicon& icon) {
         if (icon.m_Mypartsdata.m_iUniqindex != record.m_iUniqindex) return false;

@@ -115,6 +115,8 @@ public:
     virtual void SetInventoryRefresh() {}
     // Activates lobby window n again (a list opened over it closed).
     virtual void ReshowWindow(int32_t /*n*/) {}
+    // Hides lobby window n (a list opens over it).
+    virtual void CloseWindow(int32_t /*n*/) {}
     // ---- the community screens' calls ----
     // Another player's profile screen, from a decoded GET_USERINFO batch.
     virtual void ShowUserinfo(const csUserinfoData& /*info*/) {}
