@@ -57,6 +57,14 @@ public:
     virtual eng::Task CoEndpvpgame(bool win, eng::Vector3 position, csIngameSetting* setting);
 
 protected:
+    // The opponent's fleet of a solo battle, once the tables are loaded; then the clock runs.
+    eng::Task CoStartPvpsolo(std::string name, int32_t upgrade);
+    // Reports the solo outcome and opens its result screen.
+    eng::Task CoEndpvpsolo(bool win);
+    // Every PvP start counts its own battle: the statistics a report sends start afresh.
+    void ResetStatistics();
+    // The surviving side's ships hear of a death.
+    static void TellDeath(csHero* dead, csHero* survivor);
     eng::Task CoStartWhenLoadedGeneral();
     // The battle-start banner of the current wave row; what ShowBattleStart answered.
     bool ShowWaveBanner(float extrahp);
