@@ -2,8 +2,8 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleStepTest.h"
-#include "game/ui/csBattleendArgs.h"
 #include "game/state/csResumeSnapshot.h"
+#include "game/ui/csBattleendArgs.h"
 
 namespace {
 using battlestep::BattleStep;
