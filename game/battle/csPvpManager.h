@@ -9,6 +9,7 @@
 #include "game/battle/csDebriManager.h"
 
 class csIngameSetting;
+class csHeroManager;
 namespace eng {
 class ObjectTemplate;
 }
@@ -65,6 +66,10 @@ protected:
     void ResetStatistics();
     // The surviving side's ships hear of a death.
     static void TellDeath(csHero* dead, csHero* survivor);
+    // The ship's first striker slot that holds a striker comes out.
+    static void CallFirstStriker(csHero* ship, csHeroManager* manager);
+    // The range sensor becomes a trigger of that radius riding on the ship, tracking it.
+    static void AttachSensor(eng::GameObject* sensor, csHero* ship, float radius);
     eng::Task CoStartWhenLoadedGeneral();
     // The battle-start banner of the current wave row; what ShowBattleStart answered.
     bool ShowWaveBanner(float extrahp);

@@ -48,15 +48,15 @@ std::string PopupText(const char* code) {
     return data ? data->m_Popupcodes.GetText(code) : std::string();
 }
 
-// The first striker slot that holds a striker comes out.
-void CallFirstStriker(csHero* ship, csHeroManager* manager) {
+}  // namespace
+
+void csPvpManager::CallFirstStriker(csHero* ship, csHeroManager* manager) {
     if (!ship) return;
     const int32_t slot = ship->m_objStrikers[0] ? 0 : 1;
     ship->ShowStriker(slot, false, manager, false);
 }
 
-// The sensor's trigger around a ship: the tracked unit is the ship.
-void AttachSensor(eng::GameObject* sensor, csHero* ship, float radius) {
+void csPvpManager::AttachSensor(eng::GameObject* sensor, csHero* ship, float radius) {
     if (auto* circle = sensor->GetComponent<eng::CircleCollider2D>()) {
         circle->SetIsTrigger(true);
         circle->SetRadius(radius);
@@ -65,8 +65,6 @@ void AttachSensor(eng::GameObject* sensor, csHero* ship, float radius) {
     sensor->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     if (auto* range = sensor->GetComponent<csCollisionManager>()) range->m_lpOne = ship;
 }
-
-}  // namespace
 
 void csPvpManager::ResetStatistics() {
     m_bOneshot = true;
