@@ -113,8 +113,8 @@ protected:
         return testkit::Reply(Z::ZGS_PVP3ON3_END_SUCC_U, rec);
     }
 
-    void Start(std::vector<PvpTeamBlock> teams) {
-        mode->Start3on3pvp(55, "Rival", 17, 900, 0, teams, 3131);
+    void Start(std::vector<PvpTeamBlock> teams, int32_t cutindex = 0) {
+        mode->Start3on3pvp(55, "Rival", 17, 900, cutindex, teams, 3131);
         ASSERT_TRUE(
             StepUntil(step, [&] { return mode->m_Enemyheroes.size() == 3 && mode->m_Enemyheroes[2]; }));
     }
@@ -187,6 +187,38 @@ TEST_F(csPvp3on3ManagerTest, AScriptedBattleReportsOnceAndHandsTheResultScreenEv
     step.Step(2);
     EXPECT_EQ(mode->m_Myheroes[0].get(), nullptr);
     EXPECT_EQ(mode->m_Enemyheroes[0].get(), nullptr);
+}
+
+TEST_F(csPvp3on3ManagerTest, OnlyAWonBattleWithACutInWaitsForItBeforeTheResult) {
+    RegisterResultTemplates();
+    struct Case {
+        const char* name;
+        int32_t cutindex, win;
+        bool cut;
+    };
+    const Case cases[] = {{"won, cut-in", 3, 1, true}, {"won, none", 0, 1, false}, {"lost", 3, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.messages = 0;
+        Script(Z::ZGS_PVP3ON3_END, {EndSucc(c.win)});
+        Start(Teams(), c.cutindex);
+        for (const auto& ship : mode->m_Enemyheroes) Kill(ship.get());
+        const auto cutshown = [&] { return CanvasChildren("Damagecut") > 0; };
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return cutshown() || shown.messages > 0; }, 600));
+        EXPECT_EQ(cutshown(), c.cut);
+        if (c.cut) {
+            step.Step(300);
+            EXPECT_EQ(shown.messages, 0);
+            for (int i = canvas->childCount() - 1; i >= 0; --i)
+                if (canvas->GetChild(i)->name().starts_with("Damagecut"))
+                    eng::DestroyImmediate(canvas->GetChild(i));
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return shown.messages > 0; }, 10));
+        }
+        EXPECT_EQ(shown.messages, 1);
+        EXPECT_EQ(shown.won, c.win == 1);
+    }
 }
 
 TEST_F(csPvp3on3ManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
