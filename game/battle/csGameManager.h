@@ -35,6 +35,7 @@ class csPvpsoloIngameUi;
 class csDamageCut;
 class csDecoyclear;
 struct csMissionresult;
+struct csPvpResultArgs;
 struct CHS_CHAT_M;
 namespace eng {
 class Animation;
@@ -620,7 +621,13 @@ public:
     void ShowBattleClear(int32_t score, int32_t gold);
     void ShowBossClear(int32_t score);
     eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);
-    void ShowPvp3on3Result();
+    // The arena result screen from its template, sent "StartComplete3on3" with the values.
+    eng::GameObject* ShowPvp3on3Result(const csPvpResultArgs& args);
+    // The PvP layers' opponent ships: a range sensor object and a lead operator's weapon range.
+    eng::GameObject* NewShipSensor() { return NewSensor({}); }
+    static float MainWeaponRange(int32_t operatorindex, int32_t awaken) {
+        return WeaponRange(operatorindex, awaken);
+    }
     csDecoyclear* ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d);
     void ShowVictory(int32_t stars);
     csDamageCut* ShowBossDamageCut(int32_t a, bool hidebuttons, int32_t stage, const std::string& text);

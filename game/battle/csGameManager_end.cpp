@@ -106,11 +106,6 @@ eng::GameObject* csGameManager::ShowPvpsoloResult(csWaveManager* pvp, int32_t a,
     return screen;
 }
 
-void csGameManager::ShowPvp3on3Result() {
-    ClearGuideline();
-    if (eng::GameObject* panel = m_uiPvpsoloClear.get()) panel->SetActive(true);
-}
-
 csDecoyclear* csGameManager::ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d) {
     ClearGuideline();
     HideWaveinfo(m_textWaveinfo);

@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/state/csResumeSnapshot.h"
+#include "game/ui/csBattleendArgs.h"
 
 namespace {
 using battlestep::BattleStep;
@@ -104,11 +105,8 @@ TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     decoy->OnClickedOK();
     EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
 
-    auto* panel = eng::GameObject::CreateUI("Pvp3on3clear");
-    panel->SetActive(false);
-    gm->m_uiPvpsoloClear = panel;
-    gm->ShowPvp3on3Result();
-    EXPECT_TRUE(panel->activeSelf());
+    // Without the arena result template nothing opens.
+    EXPECT_EQ(gm->ShowPvp3on3Result(csPvpResultArgs{}), nullptr);
 }
 
 TEST_F(csGameManagerEndTest, TheVictoryBannerShowsItsStarsForFourSeconds) {

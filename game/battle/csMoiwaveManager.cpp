@@ -24,14 +24,25 @@ int32_t csMoiwaveManager::GetWaveMonsterHp(const csWaverow& wave) {
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
-void csMoiwaveManager::StartMoiwar(int32_t /*unused*/) {}
-
 eng::Task csMoiwaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) {
     if (m_iBattletype != 2) {
         co_await csAbyssManager::CoNextWave(star, monsterindex, bosskill, kill);
         co_return;
     }
     Answering("csMoiwaveManager", "CoNextWave");
+    csGameManager* gm = GM();
+    if (!gm) co_return;
+    gm->ISGAMETIMING(false);
+    if (bosskill) gm->DestroyMonsters(true, false, true);
+    co_await eng::WaitSeconds(0.75f);
+    if (m_iBattletype != 2) co_return;
+    if (!m_arrWavefiles.empty()) {
+        m_lpCurwavefile = NextWavefile(m_lpCurwavefile);
+        m_lpNextwavefile = m_lpCurwavefile;
+        if (csGameManager* g = GM()) g->ISWARPMOVE(true);
+        co_return;
+    }
+    co_await CoCompleteMoiwar();
 }
 
 void csMoiwaveManager::WarpComplete() {

@@ -25,7 +25,10 @@ public:
     int32_t GetWaveMonsterHp(const csWaverow& wave);
 
     // ---- entry ----
+    // Starts the moi war of m_iMission.
     void StartMoiwar(int32_t unused);
+    // The start task: MOIWAR_START, then the waves of the stage's table rows.
+    eng::Task StartMoiwar(int32_t missionindex, int32_t unused);
 
     // ---- chain operations ----
     eng::Task CoNextWave(int32_t star, int32_t monsterindex, bool bosskill, csKillrecord kill) override;
@@ -35,4 +38,10 @@ public:
     virtual void ApplySavedBuffs(int32_t value);
     // The start of a wave after a warp: banner, clock, first timeline event.
     virtual eng::Task CoStartWave();
+
+protected:
+    // The stage's waves from its table rows; the boss index of the last row naming one.
+    int32_t BuildMoiwarWaves(int32_t missionindex);
+    // After the last wave: COMPLETE_MOIWAR and the victory screen.
+    eng::Task CoCompleteMoiwar();
 };

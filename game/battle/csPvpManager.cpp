@@ -15,32 +15,6 @@ void csPvpManager::HeroDamage(float amount) {
     if (amount > 0.f) m_fMydamage += amount;
 }
 
-void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey,
-                            const std::string& /*name*/, int32_t /*leadoperator*/, int32_t /*upgrade*/) {
-    m_bDecided = false;
-    m_Enemyinfo = enemy;
-    m_iBattlekey = battlekey;
-    m_iBattletype = 4;
-    ResetWavecache();
-}
-
-void csPvpManager::Startpvp() {
-    m_bDecided = false;
-    if (csGameManager* gm = GM(); gm && gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
-}
-
-void csPvpManager::ShowStriker() {
-    if (m_iBattletype != 4) return csDebriManager::ShowStriker();
-    Answering("csPvpManager", "ShowStriker");
-}
-
-bool csPvpManager::DeadHero(csHero* hero, csCharacter* killer, float wavetime) {
-    if (m_iBattletype != 4 || m_bDecided) return csDebriManager::DeadHero(hero, killer, wavetime);
-    Answering("csPvpManager", "DeadHero");
-    m_bDecided = true;
-    return true;
-}
-
 eng::Task csPvpManager::CoStartWhenLoaded() {
     if (m_iBattletype == 6 || m_iBattletype == 8) {
         co_await csDebriManager::CoStartWhenLoaded();
@@ -48,11 +22,6 @@ eng::Task csPvpManager::CoStartWhenLoaded() {
     }
     Answering("csPvpManager", "CoStartWhenLoaded");
     co_await CoStartWhenLoadedGeneral();
-}
-
-void csPvpManager::StrikerActiveskill() {
-    if (m_iBattletype != 4) return csDebriManager::StrikerActiveskill();
-    Answering("csPvpManager", "StrikerActiveskill");
 }
 
 // The general kill step: count the kill off, move the timeline on, find the
@@ -96,27 +65,8 @@ bool csPvpManager::CheckNextTimelineManager(const csKillrecord& kill) {
     return finalboss;
 }
 
-eng::Vector3 csPvpManager::GetCenterpos() {
-    Answering("csPvpManager", "GetCenterpos");
-    return {};
-}
-
-void csPvpManager::Timeoutdamage() { Answering("csPvpManager", "Timeoutdamage"); }
-
 void csPvpManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord /*kill*/) {
     Answering("csPvpManager", "WaveCleared");
-}
-
-void csPvpManager::AlluserApup(int32_t /*amount*/) { Answering("csPvpManager", "AlluserApup"); }
-
-bool csPvpManager::ISALLDEAD() {
-    Answering("csPvpManager", "ISALLDEAD");
-    return false;
-}
-
-eng::Task csPvpManager::CoEndpvpgame(bool /*win*/, eng::Vector3 /*position*/, csIngameSetting* /*setting*/) {
-    Answering("csPvpManager", "CoEndpvpgame");
-    co_return;
 }
 
 // The start of every battle type but the tutorial and the debris war: banner,

@@ -9,6 +9,7 @@
 #include "game/battle/csDebriManager.h"
 
 class csIngameSetting;
+class csHeroManager;
 namespace eng {
 class ObjectTemplate;
 }
@@ -57,6 +58,18 @@ public:
     virtual eng::Task CoEndpvpgame(bool win, eng::Vector3 position, csIngameSetting* setting);
 
 protected:
+    // The opponent's fleet of a solo battle, once the tables are loaded; then the clock runs.
+    eng::Task CoStartPvpsolo(std::string name, int32_t upgrade);
+    // Reports the solo outcome and opens its result screen.
+    eng::Task CoEndpvpsolo(bool win);
+    // Every PvP start counts its own battle: the statistics a report sends start afresh.
+    void ResetStatistics();
+    // The surviving side's ships hear of a death.
+    static void TellDeath(csHero* dead, csHero* survivor);
+    // The ship's first striker slot that holds a striker comes out.
+    static void CallFirstStriker(csHero* ship, csHeroManager* manager);
+    // The range sensor becomes a trigger of that radius riding on the ship, tracking it.
+    static void AttachSensor(eng::GameObject* sensor, csHero* ship, float radius);
     eng::Task CoStartWhenLoadedGeneral();
     // The battle-start banner of the current wave row; what ShowBattleStart answered.
     bool ShowWaveBanner(float extrahp);

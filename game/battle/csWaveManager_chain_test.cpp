@@ -106,12 +106,14 @@ TEST_F(csWaveManagerChainTest, TheGoblinWaveTakesTheKillsOfEveryBattleType) {
     }
 }
 
-TEST_F(csWaveManagerChainTest, APvpBattleHandsDeathsDownOnceItIsDecided) {
+TEST_F(csWaveManagerChainTest, APvpBattleKeepsTheDeathsAfterItIsDecided) {
     chain->m_iBattletype = 4;
     EXPECT_TRUE(chain->DeadHero(nullptr, nullptr, 0.f));
     chain->answered.clear();
-    EXPECT_FALSE(chain->DeadHero(nullptr, nullptr, 0.f));
-    EXPECT_EQ(First(), "csTutorialManager");
+    // A death after the decision must not start the battle manager's defeat as well.
+    chain->m_bDecided = true;
+    EXPECT_TRUE(chain->DeadHero(nullptr, nullptr, 0.f));
+    EXPECT_EQ(First(), "csPvpManager");
 }
 
 TEST_F(csWaveManagerChainTest, OnlyTheTutorialAndTheFightingModesKeepTheBattleAfterAShipDies) {

@@ -63,6 +63,10 @@ public:
                     int32_t mosungkey) override;
     void Abyssstart(int32_t a, int32_t b) override;
     void Pvpstart() override;
+    // The arena battles and the moi war (csMainManager_pvp.cpp).
+    void Pvp3on3start(const PvpOpponentBlock& opponent, int32_t battlekey) override;
+    void Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battlekey) override;
+    void MoiwarStart(int32_t stageindex) override;
     void TutorialStart(int32_t tutorialindex) override;
     void BattleEnd(bool isopenlobby) override;
 

@@ -1,0 +1,133 @@
+// The moi war against the fake game server: its waves from the stage's table rows, the warp
+// between them, the boss row last, then the completion and the victory screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleSetupTest.h"
+#include "game/battle/MissionNetTest.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsSpecialwar.h"
+#include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+
+namespace {
+
+using Z = ZGSProtocol;
+
+csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
+    return std::make_shared<const csTablerow>(cells);
+}
+
+class csMoiwaveManagerWarTest : public setuptest::BattleSetup, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleSetup::SetUp();
+        RegisterResultTemplates();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        Link(user);
+        data->m_bLoadComplete = true;
+        data->m_hashMoiwarCsvs[30] = {
+            Row({{"BASICMONSTERLEVEL", "4"}, {"FILENAME", "301"}, {"WAVECHECK", "0"}, {"BOSSINDEX", ""}}),
+            Row({{"BASICMONSTERLEVEL", "5"}, {"FILENAME", "302"}, {"WAVECHECK", "1"}, {"BOSSINDEX", "61"}}),
+            Row({{"BASICMONSTERLEVEL", "6"}, {"FILENAME", "303"}, {"WAVECHECK", "2"}, {"BOSSINDEX", "62"}})};
+        user->m_hashMyitems[8] = {8, 10};
+    }
+    void TearDown() override {
+        Unlink();
+        BattleSetup::TearDown();
+    }
+
+    static PacketEntry StartSucc(int32_t serial) {
+        ZGS_MOIWAR_START_SUCC_U rec;
+        rec.m_arrNewquestcounts = {0, 2, 0, 0};
+        rec.m_iBattleserial = serial;
+        return testkit::Reply(Z::ZGS_MOIWAR_START_SUCC_U, rec);
+    }
+    static PacketEntry CompleteSucc(std::vector<ZGS_MYITEM> items) {
+        ZGS_COMPLETE_MOIWAR_SUCC_U rec;
+        rec.m_iItemcount = static_cast<int32_t>(items.size());
+        rec.m_arrItems = std::move(items);
+        return testkit::Reply(Z::ZGS_COMPLETE_MOIWAR_SUCC_U, rec);
+    }
+
+    std::string Current() const {
+        return mode->m_lpCurwavefile ? mode->m_lpCurwavefile->FILENAME.value_or("") : std::string("none");
+    }
+    // The last monster of the running wave fell.
+    void WaveOver() {
+        battle->ISWARPMOVE(false);
+        mode->StartCoroutine(mode->CoNextWave(3, 0, false, {}), "CoNextWave");
+    }
+};
+
+TEST_F(csMoiwaveManagerWarTest, AStageRunsItsQueuedWavesThenTheBossRowThenCompletes) {
+    Script(Z::ZGS_MOIWAR_START, {StartSucc(808)});
+    Script(Z::ZGS_COMPLETE_MOIWAR, {CompleteSucc({{8, 5}, {12, 3}})});
+    mode->m_iMission = 30;
+    mode->StartMoiwar(0);
+    ASSERT_TRUE(StepUntil(step, [&] { return mode->m_iBattlekey == 808; }));
+    ASSERT_EQ(Sent(Z::ZGS_MOIWAR_START).size(), 1u);
+    EXPECT_EQ(Field(Sent(Z::ZGS_MOIWAR_START)[0], 8), 30);
+    EXPECT_EQ(mode->BATTLETYPE(), 2);
+    EXPECT_TRUE(mode->ISMOIWAR());
+    EXPECT_EQ(mode->TOTALWAVECOUNT(), 3);
+    EXPECT_EQ(mode->m_arrWavefiles.size(), 2u);
+    ASSERT_NE(mode->m_lpBosswavefile, nullptr);
+    EXPECT_EQ(mode->m_lpBosswavefile->BOSSINDEX, 62);
+    EXPECT_EQ(Current(), "wave301");
+    EXPECT_EQ(mode->m_lpCurwavefile->BASICMONSTERLEVEL, 4);
+    EXPECT_EQ(user->m_iNewquestcount[1], 2);
+
+    const struct {
+        const char* file;
+        int32_t wave;
+    } hops[] = {{"wave302", 2}, {"wave303", 3}};
+    for (const auto& hop : hops) {
+        SCOPED_TRACE(hop.file);
+        WaveOver();
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->ISWARPMOVE(); }, 200));
+        EXPECT_EQ(Current(), hop.file);
+        EXPECT_EQ(mode->m_iWaveindex, hop.wave);
+        EXPECT_TRUE(Sent(Z::ZGS_COMPLETE_MOIWAR).empty());
+    }
+
+    WaveOver();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->m_objBattleclear.get() != nullptr; }, 600));
+    const auto done = Sent(Z::ZGS_COMPLETE_MOIWAR);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(Field(done[0], 8), 30);
+    EXPECT_EQ(Field(done[0], 12), 808);
+    EXPECT_TRUE(mode->ISMISSIONCOMPLETE());
+    EXPECT_EQ(user->m_iMylastmoiwar, 30);
+    EXPECT_EQ(user->m_hashMyitems[8].m_iCount, 15);
+    // An item not held before is created with the reward's amount.
+    EXPECT_EQ(user->m_hashMyitems[12].m_iCount, 3);
+    auto* clear = battle->m_objBattleclear->GetComponent<csBattleclear>();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->m_Mission.battletype, 2);
+    EXPECT_EQ(clear->m_Mission.wavefile, "wave303");
+    EXPECT_EQ(clear->m_Mission.items.size(), 2u);
+}
+
+TEST_F(csMoiwaveManagerWarTest, ARefusedStartShowsTheErrorAndSetsNothingUp) {
+    ZGS_MOIWAR_START_FAIL_U fail;
+    fail.m_iResult = 4;
+    Script(Z::ZGS_MOIWAR_START, {testkit::Reply(Z::ZGS_MOIWAR_START_FAIL_U, fail)});
+    mode->m_iBattletype = 1;
+    mode->m_iMission = 30;
+    mode->StartMoiwar(0);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 400));
+    EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{"시스템 오류입니다."});
+    EXPECT_EQ(mode->BATTLETYPE(), 1);
+    EXPECT_TRUE(mode->m_arrWavefiles.empty());
+    EXPECT_EQ(battle->HERO(), nullptr);
+}
+
+}  // namespace

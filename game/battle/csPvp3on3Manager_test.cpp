@@ -1,0 +1,252 @@
+// The three-on-three arena battle against the fake game server: both fleets, the hand-over of
+// control, one end report with both sides' HP, and the result screen's values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Messages.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/BattleSetupTest.h"
+#include "game/battle/MissionNetTest.h"
+#include "game/battle/csPvpResult.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsPvp3on3.h"
+#include "game/ui/csBattleendArgs.h"
+#include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+
+namespace {
+
+using Z = ZGSProtocol;
+
+// What the arena result screen was handed, copied out of the message.
+struct Shown {
+    int messages = 0;
+    int32_t newpoints = 0, pointchange = 0, coins = 0, streakkind = 0, streakpoints = 0, streakcoins = 0;
+    int32_t demotion = 0;
+    bool won = false;
+    std::array<std::array<float, 3>, 6> figures{};
+    std::string myname, enemyname;
+    std::vector<int32_t> myships, enemyships;
+    size_t rewards = 0;
+};
+
+class ResultStandin : public eng::Component {
+    ENG_MESSAGES(ResultStandin, ENG_MSG(StartComplete3on3))
+public:
+    inline static Shown* shown = nullptr;
+    void StartComplete3on3(csPvpResultArgs* args) {
+        if (!shown || !args) return;
+        ++shown->messages;
+        shown->newpoints = args->newpoints;
+        shown->won = args->won;
+        shown->pointchange = args->pointchange;
+        shown->coins = args->coins;
+        shown->streakkind = args->streakkind;
+        shown->streakpoints = args->streakpoints;
+        shown->streakcoins = args->streakcoins;
+        shown->figures = args->shipfigures;
+        shown->myname = args->myname;
+        shown->enemyname = args->enemyname;
+        for (const ZGS_MYSPACESHIP& s : args->mybattleships) shown->myships.push_back(s.m_iUniqindex);
+        for (const PvpTeamBlock& t : args->enemyteams)
+            shown->enemyships.push_back(t.SPACESHIP[0].m_iUniqindex);
+        shown->rewards = args->rewards.size();
+        shown->demotion = args->demotion;
+    }
+};
+
+class csPvp3on3ManagerTest : public setuptest::BattleSetup, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleSetup::SetUp();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
+            auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
+            root->AddComponent<ResultStandin>();
+            return root;
+        });
+        ResultStandin::shown = &shown;
+        Link(user);
+        data->m_bLoadComplete = true;
+        for (size_t i = 0; i < 3; ++i) {
+            user->m_Pvp3on3team[i] = team;
+            user->m_Pvp3on3team[i].m_Spaceship.m_iUniqindex = 901 + static_cast<int32_t>(i);
+        }
+        user->m_PvpInfos2.PVP3ON3SCORE = 1200;
+        user->m_hashMyitems[5] = {5, 100};
+    }
+    void TearDown() override {
+        ResultStandin::shown = nullptr;
+        Unlink();
+        BattleSetup::TearDown();
+    }
+
+    // Four opponent teams: the arena never flies more than three.
+    std::vector<PvpTeamBlock> Teams() const {
+        std::vector<PvpTeamBlock> teams(4);
+        for (size_t i = 0; i < teams.size(); ++i) {
+            teams[i].SPACESHIP[0].m_iUniqindex = 801 + static_cast<int32_t>(i);
+            teams[i].SPACESHIP[0].m_iSpaceshipindex = kShip;
+            teams[i].SPACESHIP[0].m_iLevel = kShiplevel;
+            for (size_t k = 0; k < 4; ++k) teams[i].OPERATORS[k] = operators[k];
+        }
+        return teams;
+    }
+
+    static PacketEntry EndSucc(int32_t win) {
+        ZGS_PVP3ON3_END_SUCC_U rec;
+        rec.ENEMYUSERINDEX = 55;
+        rec.ISWIN = win;
+        rec.GAMEDATA1 = {1.f, 2.f, 3.f};
+        rec.GAMEDATA2 = {4.f, 5.f, 6.f};
+        rec.GAMEDATA3 = {7.f, 8.f, 9.f};
+        rec.STREAKBONUS = 2;
+        rec.POINTS = {30, 10};
+        rec.NEWSCORE = 1234;
+        rec.REWARDCOUNT = 1;
+        rec.REWARDS = {{9, 2}};
+        rec.COINREWARDS = {ZGS_MYITEM{5, 40}, ZGS_MYITEM{5, 15}};
+        rec.DEGRADECOUNT = -1;
+        return testkit::Reply(Z::ZGS_PVP3ON3_END_SUCC_U, rec);
+    }
+
+    void Start(std::vector<PvpTeamBlock> teams, int32_t cutindex = 0) {
+        mode->Start3on3pvp(55, "Rival", 17, 900, cutindex, teams, 3131);
+        ASSERT_TRUE(
+            StepUntil(step, [&] { return mode->m_Enemyheroes.size() == 3 && mode->m_Enemyheroes[2]; }));
+    }
+    void Kill(csHero* ship) {
+        ship->HP(0);
+        EXPECT_TRUE(mode->DeadHero(ship, nullptr, 0.f));
+    }
+
+    Shown shown;
+};
+
+TEST_F(csPvp3on3ManagerTest, AScriptedBattleReportsOnceAndHandsTheResultScreenEveryValue) {
+    Script(Z::ZGS_PVP3ON3_END, {EndSucc(1)});
+    mode->m_fMydamage = 50.f;
+    Start(Teams());
+    EXPECT_EQ(mode->m_Enemyteaminfo.m_arrTeams.size(), 3u);
+    EXPECT_FLOAT_EQ(mode->MYDAMAGE(), 0.f);
+    for (const auto& ship : mode->m_Myheroes) ASSERT_NE(ship.get(), nullptr);
+    csHero* my0 = mode->m_Myheroes[0].get();
+    csHero* my1 = mode->m_Myheroes[1].get();
+    csHero* my2 = mode->m_Myheroes[2].get();
+    EXPECT_EQ(battle->HERO(), my0);
+    EXPECT_FALSE(mode->ISALLDEAD());
+
+    // Ship 2 falls first, then the controlled ship: control passes to ship 3.
+    Kill(my1);
+    EXPECT_EQ(battle->HERO(), my0);
+    Kill(my0);
+    EXPECT_EQ(battle->HERO(), my2);
+    my2->HP(123.75);
+
+    csHero* last = mode->m_Enemyheroes[2].get();
+    Kill(mode->m_Enemyheroes[0].get());
+    Kill(mode->m_Enemyheroes[1].get());
+    Kill(last);
+    EXPECT_TRUE(mode->ISALLDEAD());
+    // Deaths that follow the end change nothing.
+    EXPECT_TRUE(mode->DeadHero(last, nullptr, 0.f));
+
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return shown.messages > 0; }, 600));
+    const auto sent = Sent(Z::ZGS_PVP3ON3_END);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Field(sent[0], 8), 123);    // my HP, truncated
+    EXPECT_EQ(Field(sent[0], 12), 55);    // opponent
+    EXPECT_EQ(Field(sent[0], 16), 0);     // enemy HP
+    EXPECT_EQ(Field(sent[0], 56), 3131);  // battle key
+
+    EXPECT_EQ(shown.messages, 1);
+    EXPECT_EQ(shown.newpoints, 1234);
+    EXPECT_TRUE(shown.won);
+    EXPECT_EQ(shown.pointchange, 30);
+    EXPECT_EQ(shown.coins, 40);
+    EXPECT_EQ(shown.streakkind, 2);
+    EXPECT_EQ(shown.streakpoints, 10);
+    EXPECT_EQ(shown.streakcoins, 15);
+    EXPECT_EQ(shown.figures[3], (std::array<float, 3>{1.f, 2.f, 3.f}));
+    EXPECT_EQ(shown.figures[5], (std::array<float, 3>{7.f, 8.f, 9.f}));
+    EXPECT_EQ(shown.myname, "Pilot");
+    EXPECT_EQ(shown.enemyname, "Rival");
+    EXPECT_EQ(shown.myships, (std::vector<int32_t>{901, 902, 903}));
+    EXPECT_EQ(shown.enemyships, (std::vector<int32_t>{801, 802, 803}));
+    EXPECT_EQ(shown.rewards, 1u);
+    EXPECT_EQ(shown.demotion, -1);
+
+    EXPECT_EQ(user->m_PvpInfos2.PVP3ON3SCORE, 1234);
+    EXPECT_EQ(user->m_iPvp3on3prevScore, 1200);
+    EXPECT_EQ(user->m_hashMyitems[5].m_iCount, 155);
+    EXPECT_EQ(user->m_hashMyitems[9].m_iCount, 2);
+    step.Step(2);
+    EXPECT_EQ(mode->m_Myheroes[0].get(), nullptr);
+    EXPECT_EQ(mode->m_Enemyheroes[0].get(), nullptr);
+}
+
+TEST_F(csPvp3on3ManagerTest, OnlyAWonBattleWithACutInWaitsForItBeforeTheResult) {
+    RegisterResultTemplates();
+    struct Case {
+        const char* name;
+        int32_t cutindex, win;
+        bool cut;
+    };
+    const Case cases[] = {{"won, cut-in", 3, 1, true}, {"won, none", 0, 1, false}, {"lost", 3, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.messages = 0;
+        Script(Z::ZGS_PVP3ON3_END, {EndSucc(c.win)});
+        Start(Teams(), c.cutindex);
+        for (const auto& ship : mode->m_Enemyheroes) Kill(ship.get());
+        const auto cutshown = [&] { return CanvasChildren("Damagecut") > 0; };
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return cutshown() || shown.messages > 0; }, 600));
+        EXPECT_EQ(cutshown(), c.cut);
+        if (c.cut) {
+            step.Step(300);
+            EXPECT_EQ(shown.messages, 0);
+            for (int i = canvas->childCount() - 1; i >= 0; --i)
+                if (canvas->GetChild(i)->name().starts_with("Damagecut"))
+                    eng::DestroyImmediate(canvas->GetChild(i));
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return shown.messages > 0; }, 10));
+        }
+        EXPECT_EQ(shown.messages, 1);
+        EXPECT_EQ(shown.won, c.win == 1);
+    }
+}
+
+TEST_F(csPvp3on3ManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
+    ZGS_PVP3ON3_END_FAIL_U fail;
+    fail.ERRORCODE = 3;
+    Script(Z::ZGS_PVP3ON3_END, {testkit::Reply(Z::ZGS_PVP3ON3_END_FAIL_U, fail)});
+    Start(Teams());
+    for (const auto& ship : mode->m_Myheroes) Kill(ship.get());
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 400));
+    EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{"시스템 오류입니다."});
+    EXPECT_EQ(shown.messages, 0);
+    EXPECT_EQ(user->m_PvpInfos2.PVP3ON3SCORE, 1200);
+}
+
+TEST_F(csPvp3on3ManagerTest, TheCentreIsTheMidpointOfTheLivingShipsAndTheClockSparesADecidedBattle) {
+    Start(Teams());
+    mode->m_Myheroes[0]->transform()->SetPosition({0.f, 0.f, 0.f});
+    mode->m_Myheroes[1]->transform()->SetPosition({6.f, 8.f, 0.f});
+    mode->m_Myheroes[2]->HP(0);
+    const eng::Vector3 c = mode->GetCenterpos();
+    EXPECT_FLOAT_EQ(c.x, 3.f);
+    EXPECT_FLOAT_EQ(c.y, 4.f);
+    EXPECT_FLOAT_EQ(c.z, 10.f);
+    for (const auto& ship : mode->m_Enemyheroes) ship->HP(0);
+    const double before = mode->m_Myheroes[0]->HP();
+    mode->Timeoutdamage();
+    EXPECT_DOUBLE_EQ(mode->m_Myheroes[0]->HP(), before);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// PvP-solo layer: one hero ship with two strikers against another player's fleet, the first
+// ship down loses; the outcome goes to the server with WAR_INVASION_RESULT.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/AudioSource.h"
+#include "engine/text/Color.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Text.h"
+#include "game/battle/csEnergyUI.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
+#include "game/battle/csPvpManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsInvasion.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+#include "game/ui/csSoundManager.h"
+
+namespace {
+
+constexpr const char* kSystemError = "시스템 오류입니다.";
+
+bool Alive(const csHero* hero) { return hero && !hero->DEAD(); }
+
+bool TablesLoaded() {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    return data && data->m_bLoadComplete;
+}
+
+std::string PopupText(const char* code) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    return data ? data->m_Popupcodes.GetText(code) : std::string();
+}
+
+}  // namespace
+
+void csPvpManager::CallFirstStriker(csHero* ship, csHeroManager* manager) {
+    if (!ship) return;
+    const int32_t slot = ship->m_objStrikers[0] ? 0 : 1;
+    ship->ShowStriker(slot, false, manager, false);
+}
+
+void csPvpManager::AttachSensor(eng::GameObject* sensor, csHero* ship, float radius) {
+    if (auto* circle = sensor->GetComponent<eng::CircleCollider2D>()) {
+        circle->SetIsTrigger(true);
+        circle->SetRadius(radius);
+    }
+    sensor->SetParent(ship->gameObject(), false);
+    sensor->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (auto* range = sensor->GetComponent<csCollisionManager>()) range->m_lpOne = ship;
+}
+
+void csPvpManager::ResetStatistics() {
+    m_bOneshot = true;
+    m_iBossdamagecount = 0;
+    m_fMydamage = 0;
+    m_iActivecount = 0;
+}
+
+void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey,
+                            const std::string& name, int32_t leadoperator, int32_t upgrade) {
+    m_bDecided = false;
+    m_Enemyinfo = enemy;
+    m_iBattlekey = battlekey;
+    ResetStatistics();
+    m_iBattletype = 4;
+    ResetWavecache();
+    csGameManager* gm = GM();
+    csUserManager* user = csUserManager::INSTANCE.get();
+    if (!gm || !user) {
+        eng::Debug::LogError("PvP solo start without the battle manager or the user state");
+        return;
+    }
+    if (gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
+    gm->ISGAMETIMING(false);
+    gm->ISWAVING(false);
+    gm->SetMissionInfo(1, 0, 1, 4, 0, nullptr, 0, false);
+    const csTeamloadout& team = user->MYTEAM();
+    gm->InitGameManager(false, 1, 0, 1, team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel,
+                        team.m_Operators, &team, false, 0, 0, 4, false, nullptr, 0);
+    gm->SetPvpsoloinfo(enemy.m_lExp, name, leadoperator);
+    gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
+                    &user->m_hashMyspaceshipquips, false);
+    if (csHero* hero = gm->HERO()) hero->AddPvphpbar(4, 0);
+    gm->ISWAVING(true);
+    StartCoroutine(CoStartPvpsolo(name, upgrade), "CoStartPvpsolo");
+}
+
+void csPvpManager::Startpvp() {
+    m_bDecided = false;
+    if (csGameManager* gm = GM(); gm && gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
+}
+
+eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
+    co_await eng::WaitUntil(TablesLoaded);
+    csGameManager* gm = GM();
+    if (!gm) co_return;
+    m_Enemyheroes.assign(1, nullptr);
+    const ZGS_WAR_GETUSERINFO_SUCC_U& enemy = m_Enemyinfo;
+    const auto loadout = [](const WarUserteamRecord& t) {
+        // The parts count is the server's: never more than the records that came.
+        const size_t parts = std::min(static_cast<size_t>(std::max(t.m_iPartscount, 0)), t.m_arrParts.size());
+        return csTeamloadout(t.m_arrSpaceship, u"", 0, {}, t.m_arrOperators, {},
+                             std::span<const ZGS_MYPART>(t.m_arrParts.data(), parts), {});
+    };
+    const WarUserteamRecord& lead = enemy.m_arrTeams[0];
+    const csTeamloadout team1 = loadout(lead);
+    const csOwnedequiptable noequips;
+    const csOwnedshipequiptable noshipequips;
+    csOwnedoperatortable collection;
+    const size_t count =
+        std::min(static_cast<size_t>(std::max(enemy.m_iOperatorcount, 0)), enemy.m_arrOperators.size());
+    for (size_t i = 0; i < count; ++i)
+        collection[enemy.m_arrOperators[i].m_iOperatorindex] = enemy.m_arrOperators[i];
+    csUpgradegrid grid{};
+    grid[0][0] = upgrade;
+    csOwnedoperators operators{};
+    std::copy(lead.m_arrOperators.begin(), lead.m_arrOperators.end(), operators.begin());
+
+    eng::GameObject* sensor = gm->NewShipSensor();
+    const ZGS_MYSPACESHIP& ship = lead.m_arrSpaceship[0];
+    csHero* opponent =
+        gm->CreateHero(sensor, 0.f, 40.f, 0.f, ship.m_iSpaceshipindex, ship.m_iLevel, operators, &collection,
+                       &team1, false, &noequips, &noshipequips, 2, enemy.m_iAddhp, enemy.m_iAddpower, false,
+                       true, &grid, false, "", 0, false);
+    if (!opponent) {
+        eng::Destroy(sensor);
+        eng::Debug::LogError("PvP solo: the opponent's ship cannot be built");
+        co_return;
+    }
+    if (csEnergyUI* bar = opponent->ENERGYUI())
+        if (eng::Text* label = bar->m_strPvpname.get()) {
+            if (eng::GameObject* parent = label->gameObject()->parent()) parent->SetActive(true);
+            label->SetText(name);
+            if (auto* fit = label->gameObject()->GetComponent<eng::ContentSizeFitter>())
+                fit->SetLayoutHorizontal();
+            label->SetColor(eng::Color{1.f, 0.f, 0.f, 1.f});
+        }
+    opponent->InitPvpautoActive();
+    const csTeamloadout team2 = loadout(enemy.m_arrTeams[1]);
+    const csTeamloadout team3 = loadout(enemy.m_arrTeams[2]);
+    gm->InitStriker(opponent, {&team2, &team3}, 0, nullptr, nullptr, false);
+    opponent->AddPvphpbar(4, 0);
+    m_Enemyheroes[0] = opponent;
+    const ZGS_MYOPERATOR& first = lead.m_arrOperators[0];
+    const float dist = csGameManager::MainWeaponRange(first.m_iOperatorindex, first.m_iAwaken);
+    gm->MakeHeroArrow(opponent->gameObject());
+    AttachSensor(sensor, opponent, dist * (opponent->RANGETYPE() == 1 ? 0.7f : 0.9f));
+    gm->ShowBattleStart("", 1, 1, 0, 1, false, 0, 1, 0.f, m_iBattletype, nullptr, 0.f, false, 0, "");
+    gm->ISGAMETIMING(true);
+}
+
+void csPvpManager::ShowStriker() {
+    if (m_iBattletype != 4) return csDebriManager::ShowStriker();
+    Answering("csPvpManager", "ShowStriker");
+    csGameManager* gm = GM();
+    if (!gm) return;
+    CallFirstStriker(gm->HERO(), gm);
+    if (!m_Enemyheroes.empty()) CallFirstStriker(m_Enemyheroes[0].get(), gm);
+}
+
+void csPvpManager::StrikerActiveskill() {
+    if (m_iBattletype != 4) return csDebriManager::StrikerActiveskill();
+    Answering("csPvpManager", "StrikerActiveskill");
+}
+
+void csPvpManager::TellDeath(csHero* dead, csHero* survivor) {
+    if (survivor) survivor->OnDeadAnotherHero(dead);
+}
+
+bool csPvpManager::DeadHero(csHero* hero, csCharacter* killer, float wavetime) {
+    if (m_iBattletype != 4) return csDebriManager::DeadHero(hero, killer, wavetime);
+    Answering("csPvpManager", "DeadHero");
+    // Once decided, a later death belongs to the ending battle: it must not start a defeat.
+    if (m_bDecided || !hero) return true;
+    csGameManager* gm = GM();
+    csHero* mine = gm ? gm->HERO() : nullptr;
+    csHero* theirs = m_Enemyheroes.empty() ? nullptr : m_Enemyheroes[0].get();
+    const bool playerside = hero->TEAMNUMBER() == 1;
+    TellDeath(hero, playerside ? theirs : mine);
+    m_bDecided = true;
+    StartCoroutine(CoEndpvpgame(!playerside, hero->transform()->position(), nullptr), "CoEndpvpgame");
+    return true;
+}
+
+void csPvpManager::AlluserApup(int32_t amount) {
+    Answering("csPvpManager", "AlluserApup");
+    for (const eng::Ref<csHero>& ref : m_Enemyheroes)
+        if (csHero* ship = ref.get(); ship && !ship->ISACTIVESKILL()) ship->ApUp(amount);
+    if (m_iBattletype != 4) return;
+    if (csGameManager* gm = GM())
+        if (csHero* mine = gm->HERO(); mine && !mine->ISACTIVESKILL()) mine->ApUp(amount);
+}
+
+bool csPvpManager::ISALLDEAD() {
+    Answering("csPvpManager", "ISALLDEAD");
+    const csGameManager* gm = GM();
+    const csHero* mine = gm ? gm->HERO() : nullptr;
+    if (!Alive(mine)) return true;
+    const csHero* theirs = m_Enemyheroes.empty() ? nullptr : m_Enemyheroes[0].get();
+    return theirs && theirs->DEAD();
+}
+
+eng::Vector3 csPvpManager::GetCenterpos() {
+    Answering("csPvpManager", "GetCenterpos");
+    const csGameManager* gm = GM();
+    const csHero* mine = gm ? gm->HERO() : nullptr;
+    const csHero* theirs = m_Enemyheroes.empty() ? nullptr : m_Enemyheroes[0].get();
+    eng::Vector3 centre{};
+    if (Alive(mine)) {
+        const eng::Vector3 p = mine->transform()->position();
+        centre.x = p.x;
+        centre.y = p.y;
+    }
+    // The diagonal of the box round the living ships: 0 unless both live.
+    if (Alive(mine) && Alive(theirs)) {
+        const eng::Vector3 a = mine->transform()->position();
+        const eng::Vector3 b = theirs->transform()->position();
+        centre.z = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+    }
+    return centre;
+}
+
+void csPvpManager::Timeoutdamage() {
+    Answering("csPvpManager", "Timeoutdamage");
+    if (m_iBattletype == 4)
+        if (csGameManager* gm = GM())
+            if (csHero* mine = gm->HERO()) mine->Damage(0.1 * mine->TOTALHP(), false, false, false, nullptr);
+    for (const eng::Ref<csHero>& ref : m_Enemyheroes)
+        if (csHero* ship = ref.get()) ship->Damage(0.1 * ship->TOTALHP(), false, false, false, nullptr);
+}
+
+eng::Task csPvpManager::CoEndpvpgame(bool win, eng::Vector3 /*position*/, csIngameSetting* /*setting*/) {
+    Answering("csPvpManager", "CoEndpvpgame");
+    co_await CoEndpvpsolo(win);
+}
+
+eng::Task csPvpManager::CoEndpvpsolo(bool win) {
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get())
+        if (eng::AudioSource* bgm = sound->m_BgmSource.get()) bgm->Stop();
+    co_await eng::NextFrame();
+    if (csGameManager* gm = GM()) gm->ISGAMETIMING(false);
+    csUserManager* user = csUserManager::INSTANCE.get();
+    int32_t lead = 1;
+    if (user)
+        if (const auto it = user->m_hashMyoperators.find(user->m_iSenioroperatorindex);
+            it != user->m_hashMyoperators.end())
+            lead = it->second.m_iOperatorindex;
+    const int32_t key = m_iBattlekey;
+    const int32_t group = m_Enemyinfo.m_iGroupindex, planet = m_Enemyinfo.m_iPlanetindex;
+    const int32_t damage = proto::FloatToInt32(m_fMydamage);
+    const int32_t oneshot = m_bOneshot ? 1 : 0;
+    std::vector<PacketEntry> replies;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [=](csNetworkManager& net) {
+            return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
+        },
+        [&replies](std::vector<PacketEntry>& got) { replies = got; });
+    const bool answered = co_await request;
+    if (!answered) co_return;
+    co_await eng::WaitSeconds(3.f);
+    for (const PacketEntry& reply : replies) {
+        const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
+        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_SUCC_U)) {
+            ZGS_WAR_INVASION_RESULT_SUCC_U rec;
+            if (!csREAD_ZGSProtocol::csREAD_ZGS_WAR_INVASION_RESULT_SUCC_U(payload, rec)) continue;
+            if (user) user->m_lGold = rec.m_lGold;
+            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+            csGameManager* gm = GM();
+            if (!gm) continue;
+            gm->DestroyBossDamageCut();
+            eng::GameObject* screen =
+                gm->ShowPvpsoloResult(dynamic_cast<csWaveManager*>(this), win ? 1 : 0, rec.m_iGoldgained);
+            if (rec.m_iGoldgained >= 1) {
+                const csItemrecvPopup::csItems items{ZGS_MYITEM{7, rec.m_iGoldgained}};
+                if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items)) {
+                    if (screen) popup->SetParent(screen, false);
+                    popup->transform()->SetLocalScale({1.f, 1.f, 1.f});
+                    popup->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+                    if (auto* p = popup->GetComponent<csItemrecvPopup>())
+                        if (eng::Text* content = p->m_strContent.get())
+                            content->SetText(PopupText("csPvpManager1-1"));
+                }
+            }
+        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_FAIL_U)) {
+            ZGS_WAR_INVASION_RESULT_FAIL_U rec;
+            const bool read = csREAD_ZGSProtocol::csREAD_ZGS_WAR_INVASION_RESULT_FAIL_U(payload, rec);
+            eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(
+                read && rec.m_iResult == 2 ? PopupText("csPvpManager1-2") : kSystemError);
+            while (popup) co_await eng::NextFrame();
+            if (csNavigator* nav = csNavigator::CURRENT) {
+                nav->BattleEnd(true);
+                nav->RefreshMainlobby(1);
+                nav->RefreshInvasion();
+            }
+        }
+    }
+}

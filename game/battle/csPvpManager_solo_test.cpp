@@ -1,0 +1,163 @@
+// The PvP solo battle against the fake game server: the opponent's fleet, the decision by the
+// first ship down, the report's fields and the result screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleSetupTest.h"
+#include "game/battle/MissionNetTest.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsInvasion.h"
+#include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+
+namespace {
+
+using Z = ZGSProtocol;
+
+class csPvpManagerSoloTest : public setuptest::BattleSetup, public missionnet::ServerLink {
+protected:
+    void SetUp() override {
+        BattleSetup::SetUp();
+        RegisterResultTemplates();
+        csUITemplates::RegisterMessagepopup();
+        csUITemplates::RegisterLoadingView();
+        Link(user);
+        data->m_bLoadComplete = true;
+        data->m_Popupcodes.AddText("csPvpManager1-2", "The planet is taken.");
+        user->m_lGold = 100;
+    }
+    void TearDown() override {
+        Unlink();
+        BattleSetup::TearDown();
+    }
+
+    // The opponent flies the test team's ship and operators; the server says it holds more
+    // operators than it sent.
+    ZGS_WAR_GETUSERINFO_SUCC_U Opponent() const {
+        ZGS_WAR_GETUSERINFO_SUCC_U rec;
+        rec.m_iGroupindex = 12;
+        rec.m_iPlanetindex = 34;
+        rec.m_lExp = 9000;
+        WarUserteamRecord& lead = rec.m_arrTeams[0];
+        lead.m_arrSpaceship[0].m_iUniqindex = 901;
+        lead.m_arrSpaceship[0].m_iSpaceshipindex = kShip;
+        lead.m_arrSpaceship[0].m_iLevel = kShiplevel;
+        for (size_t i = 0; i < 4; ++i) lead.m_arrOperators[i] = operators[i];
+        lead.m_iPartscount = 3;  // none came
+        rec.m_iOperatorcount = 9;
+        rec.m_arrOperators.assign(operators.begin(), operators.end());
+        return rec;
+    }
+
+    static PacketEntry ResultSucc(int32_t gained, int64_t gold) {
+        ZGS_WAR_INVASION_RESULT_SUCC_U rec;
+        rec.m_iGoldgained = gained;
+        rec.m_lGold = gold;
+        return testkit::Reply(Z::ZGS_WAR_INVASION_RESULT_SUCC_U, rec);
+    }
+    static PacketEntry ResultFail(int32_t code) {
+        ZGS_WAR_INVASION_RESULT_FAIL_U rec;
+        rec.m_iResult = code;
+        return testkit::Reply(Z::ZGS_WAR_INVASION_RESULT_FAIL_U, rec);
+    }
+
+    csHero* Enemy() const { return mode->m_Enemyheroes.empty() ? nullptr : mode->m_Enemyheroes[0].get(); }
+
+    // Starts the battle and steps until the opponent's ship is built.
+    void Start(int32_t battlekey) {
+        mode->Startpvp(Opponent(), battlekey, "Rival", 3, 2);
+        ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
+    }
+};
+
+TEST_F(csPvpManagerSoloTest, TheFirstShipDownDecidesAndTheReportCarriesThisBattlesFigures) {
+    struct Case {
+        const char* name;
+        bool playerdies;
+        int32_t win;
+    };
+    const Case cases[] = {{"opponent down", false, 1}, {"player down", true, 0}};
+    int32_t key = 700;
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(0, 5000 + key)});
+        // What an earlier mission left behind must not reach this battle's report.
+        mode->m_fMydamage = 999.f;
+        mode->m_bOneshot = false;
+        Start(key);
+        ASSERT_NE(battle->HERO(), nullptr);
+        EXPECT_EQ(battle->pvpname, "Rival");
+        EXPECT_EQ(battle->pvpexp, 9000);
+        EXPECT_EQ(battle->pvplead, 3);
+        EXPECT_EQ(Enemy()->TEAMNUMBER(), 2);
+        EXPECT_TRUE(Enemy()->ISCOPY());
+        EXPECT_TRUE(mode->ISONESHOT());
+        mode->HeroDamage(25.5f);
+
+        csHero* dead = c.playerdies ? battle->HERO() : Enemy();
+        csHero* other = c.playerdies ? Enemy() : battle->HERO();
+        EXPECT_TRUE(mode->DeadHero(dead, nullptr, 0.f));
+        // A death after the decision is the battle's end, not a second defeat.
+        EXPECT_TRUE(mode->DeadHero(other, nullptr, 0.f));
+
+        ASSERT_TRUE(StepUntil(step, [&] { return Sent(Z::ZGS_WAR_INVASION_RESULT).size() == sent + 1; }));
+        const auto r = Sent(Z::ZGS_WAR_INVASION_RESULT)[sent++];
+        EXPECT_EQ(Field(r, 4), key);  // battle serial
+        EXPECT_EQ(Field(r, 12), 12);  // group
+        EXPECT_EQ(Field(r, 16), 34);  // planet
+        EXPECT_EQ(Field(r, 20), 1);   // lead operator: none senior
+        EXPECT_EQ(Field(r, 24), c.win);
+        EXPECT_EQ(Field(r, 28), 25);  // damage taken in this battle only
+        EXPECT_EQ(Field(r, 32), 1);   // one-shot, reset at the start
+        EXPECT_EQ(Field(r, 36), 0);
+
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->m_objInvasionclear.get() != nullptr; }, 400));
+        auto* result = battle->m_objInvasionclear->GetComponent<csInvasionclear>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->m_iWin, c.win);
+        EXPECT_EQ(user->m_lGold, 5000 + key);
+        eng::DestroyImmediate(battle->m_objInvasionclear.get());
+        battle->m_objInvasionclear = nullptr;
+    }
+}
+
+TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutAResult) {
+    Script(Z::ZGS_WAR_INVASION_RESULT, {ResultFail(2)});
+    Start(55);
+    EXPECT_TRUE(mode->DeadHero(Enemy(), nullptr, 0.f));
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 400));
+    EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{"The planet is taken."});
+    EXPECT_TRUE(nav.battleEndOpenlobby.empty());
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !nav.battleEndOpenlobby.empty(); }, 10));
+    EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
+}
+
+TEST_F(csPvpManagerSoloTest, TheClockTakesATenthOfEachShipsHullAndTheCentreFollowsThePlayer) {
+    Start(9);
+    csHero* mine = battle->HERO();
+    csHero* theirs = Enemy();
+    mine->transform()->SetPosition({3.f, 4.f, 0.f});
+    theirs->transform()->SetPosition({3.f, 10.f, 0.f});
+    const eng::Vector3 centre = mode->GetCenterpos();
+    EXPECT_FLOAT_EQ(centre.x, 3.f);
+    EXPECT_FLOAT_EQ(centre.y, 4.f);
+    EXPECT_FLOAT_EQ(centre.z, 6.f);
+    const double mytotal = mine->TOTALHP(), theirtotal = theirs->TOTALHP();
+    mode->Timeoutdamage();
+    EXPECT_NEAR(mine->HP(), 0.9 * mytotal, 1e-3);
+    EXPECT_NEAR(theirs->HP(), 0.9 * theirtotal, 1e-3);
+    EXPECT_FALSE(mode->ISALLDEAD());
+    theirs->HP(0);
+    EXPECT_TRUE(mode->ISALLDEAD());
+    EXPECT_FLOAT_EQ(mode->GetCenterpos().z, 0.f);
+}
+
+}  // namespace
