@@ -1,0 +1,161 @@
+#include "game/screens/homeworld/csHomeworldTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SkeletonGraphic.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csTrader.h"
+#include "game/ui/csItemshortcut.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+void Character(const csTreeBuilder& holder) { holder.Node("Char").Add<eng::SkeletonGraphic>(); }
+
+// One store card on its own object (the eight cards and the question's copy).
+csExtrastoreitem* Card(const csTreeBuilder& b) {
+    auto* card = b.Add<csExtrastoreitem>();
+    card->m_imgGrade = b.Image("Grade");
+    eng::Image* icon = b.Image("Itemicon");
+    card->m_imgItemicon = icon;
+    csTreeBuilder ic = b.At(icon->gameObject());
+    ic.Add<csItemshortcut>();
+    ic.Image("Item");
+    Hidden(ic.Node("Count"));
+    ic.At(ic.obj()->FindChild("Count")).Label("Text");
+    csTreeBuilder deco = b.Node("Saledeco");
+    card->m_objSaledeco = Hidden(deco);
+    card->m_strSaleper = deco.Label("Saleper");
+    card->m_strPrice = b.Label("Price");
+    card->m_imgGoldicon = b.Image("Goldicon");
+    card->m_imgCrystalicon = b.Image("Crystalicon");
+    card->m_objSoldout = Hidden(b.Node("Soldout"));
+    return card;
+}
+
+csTraderinfo* Traderinfo(const csTreeBuilder& b) {
+    auto* info = b.Add<csTraderinfo>();
+    info->m_strLevel = b.Label("Level");
+    info->m_strName = b.Label("Name");
+    info->m_strExp = b.Label("Exp");
+    info->m_strLog = b.Label("Log");
+    info->m_sldExp = b.Node("Exp slider").Add<eng::Slider>();
+    info->m_sldReward = b.Node("Reward slider").Add<eng::Slider>();
+    info->m_tfRewarditemparent = b.Node("Rewarditems").obj();
+    return info;
+}
+
+GameObject* BuildExtrastore(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Extrastore");
+    auto* store = b.Target<csExtrastore>();
+    csTreeBuilder op = b.Node("Operator");
+    Character(op);
+    store->m_objOperator = op.obj();
+    store->m_strGold = b.Label("Gold");
+    store->m_strCrystal = b.Label("Crystal");
+    store->m_Traderinfo = Traderinfo(b.Node("Traderinfo"));
+    b.Button("Traderdetail", &csExtrastore::OnClickedTraderDetail);
+    store->m_strRemaintime = b.Label("Remaintime");
+    csTreeBuilder list = b.Node("Storelist");
+    store->m_objStorelist = list.obj();
+    for (int32_t i = 0; i < csExtrastore::kSlots; ++i) {
+        csTreeBuilder slot = list.Node("Slot" + std::to_string(i));
+        slot.AsButton(&csExtrastore::OnClickedExtrastoreitem, i);
+        store->m_Extrastoreitems[static_cast<size_t>(i)] = Card(slot);
+    }
+    csTreeBuilder refresh = b.Node("Refresh");
+    refresh.AsButton(&csExtrastore::OnClickedRefreshitems);
+    store->m_strRefreshprice = refresh.Label("Price");
+    csTreeBuilder advert = b.Node("Advertise");
+    advert.AsButton(&csExtrastore::OnClickedAdver);
+    Hidden(advert.Node("lock"));
+    store->m_btnAdvertise = advert.obj();
+    store->m_strAdverremaintime = advert.Label("Remaintime");
+    b.Button("Marketplanet", &csExtrastore::OnClickedMarketplanet);
+    b.Button("Exit", &csExtrastore::OnClickedExit);
+    store->m_Balloon = Hidden(b.Node("Balloon"));
+    store->m_objLevelup = Hidden(b.Node("Levelup"));
+    csTreeBuilder q = b.Node("Questionpopup");
+    auto* question = q.Target<csQuestionpopup>();
+    question->m_Extrastore = store;
+    question->m_strContent = q.Label("Content");
+    question->m_Extrastoreitem = Card(q.Node("Card"));
+    q.Button("OK", &csQuestionpopup::OnClickedOK);
+    q.Button("Cancel", &csQuestionpopup::OnClickedCancel);
+    store->m_Questionpopup = question;
+    Hidden(q);
+    return b;
+}
+
+GameObject* BuildRankbutton(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Rankbutton");
+    b.Target<csLevelbutton>();
+    b.AsButton(&csLevelbutton::OnClickedLevel);
+    b.Label("Levelnum");
+    csTreeBuilder selected = b.Node("Selected");
+    selected.Label("Levelnum");
+    Hidden(selected);
+    Hidden(b.Node("Locked"));
+    return b;
+}
+
+GameObject* BuildExtratradeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Extratradeview");
+    auto* view = b.Target<csExtratradeview>();
+    csTreeBuilder op = b.Node("Operator");
+    Character(op);
+    view->m_objOperator = op.obj();
+    view->m_tfRankparent = b.Node("Ranklist").obj();
+    view->m_pfRankbutton = Template(csExtratradeview::kRankbuttonPath);
+    csTreeBuilder vo = b.Node("Viewoperator");
+    vo.AsButton(&csExtratradeview::OnClickedViewOperator);
+    vo.Node("Mark");
+    view->m_btnViewOperator = vo.obj();
+    csTreeBuilder vu = b.Node("ViewUI");
+    vu.AsButton(&csExtratradeview::OnClickedViewUI);
+    vu.Node("Mark");
+    view->m_btnViewUI = vu.obj();
+    csTreeBuilder info = b.Node("Infowindow");
+    view->m_objInfowindow = info.obj();
+    view->m_Traderinfo = Traderinfo(info.Node("Traderinfo"));
+    view->m_objSkinbtnwindow = b.Node("Skinbtnwindow").obj();
+    b.Button("Exit", &csExtratradeview::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildTraderlevelup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Traderlevelup");
+    auto* panel = b.Target<csTraderlevelup>();
+    panel->m_strLevel[0] = b.Label("Level0");
+    panel->m_strLevel[1] = b.Label("Level1");
+    panel->m_strContent = b.Label("Content");
+    panel->m_strPopupmessage = b.Label("Popupmessage");
+    panel->m_objRewardpopup = Hidden(b.Node("Rewardpopup"));
+    panel->m_imgPopupicon = b.Image("Popupicon");
+    return b;
+}
+
+}  // namespace
+
+void RegisterHomeworldTemplates() {
+    csUITemplates::Register(csExtratradeview::kRankbuttonPath, BuildRankbutton);
+    csUITemplates::Register(csExtratradeview::kTemplatePath, BuildExtratradeview);
+    csUITemplates::Register(csTraderlevelup::kTemplatePath, BuildTraderlevelup);
+    csUITemplates::Register(csExtrastore::kTemplatePath, BuildExtrastore);
+}
