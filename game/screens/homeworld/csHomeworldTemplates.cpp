@@ -9,8 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/homeworld/csEssenceExchange.h"
+#include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
 #include "game/screens/homeworld/csTrader.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -151,9 +155,102 @@ GameObject* BuildTraderlevelup(GameObject* parent) {
     return b;
 }
 
+// One grid row of six essence cells: the cell's first child is its icon, with the selection
+// mark "Select" and the count "Count" under it.
+GameObject* BuildEssencerow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Essenceitems");
+    auto* row = b.Target<csInventoryitems>();
+    for (int32_t i = 0; i < csEssenceExchange::kCellsPerRow; ++i) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
+        cell.Add<csItem>();
+        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
+        csTreeBuilder icon = cell.Node("Item");
+        icon.Add<eng::Image>();
+        Hidden(icon.Node("Select"));
+        icon.Node("Count").Label("Text");
+        Hidden(icon);
+        csTreeBuilder minus = cell.Node("Minus");
+        minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
+        row->m_objItems.emplace_back(cell.obj());
+    }
+    return b;
+}
+
+GameObject* BuildChangecell(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Essencechangeitem");
+    b.Image("Icon");
+    Hidden(b.Node("Count"));
+    b.At(b->FindChild("Count")).Label("Text");
+    return b;
+}
+
+GameObject* BuildEssenceExchange(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "EssenceExchange");
+    auto* view = b.Target<csEssenceExchange>();
+    view->m_imgCurEssencechip = {b.Image("Chipicon"), b.Image("Chipicon2")};
+    view->m_pfEssenceitems = Template(csEssenceExchange::kRowPath);
+    view->m_tfItemlist = b.Node("Itemlist").obj();
+    view->m_strChangecount = b.Label("Changecount");
+    view->m_sldEnergy = b.Node("Energy").Add<eng::Slider>();
+    view->m_strCommonessencecount = b.Label("Commonessencecount");
+    view->m_strEssencechipname = b.Label("Essencechipname");
+    for (int32_t i = 0; i < 6; ++i) {
+        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
+        if (i == 0) sort.AsButton(&csEssenceExchange::OnClickedNumbersort);
+        if (i == 1) sort.AsButton(&csEssenceExchange::OnClickedAmountsort);
+        csTreeBuilder selected = sort.Node("Selected");
+        selected.Node("Back");
+        selected.Node("Arrow");
+        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
+    }
+    b.Button("Autoadd", &csEssenceExchange::OnClickedAutoadd);
+    b.Button("Cancel", &csEssenceExchange::OnClickedCancel);
+    b.Button("Createchip", &csEssenceExchange::OnClickedCreatechip);
+    b.Button("Exit", &csEssenceExchange::OnClickedExit);
+    csTreeBuilder p = b.Node("Changepopup");
+    auto* popup = p.Target<csEssenceChangepopup>();
+    popup->m_Parent = view;
+    popup->m_imgCurEssencechip = p.Image("Chipicon");
+    popup->m_strChangecount = p.Label("Changecount");
+    csTreeBuilder list = p.Node("Itemlist");
+    list.Node("Title");
+    popup->m_tfItemlist = list.obj();
+    popup->m_pfEssenceitem = Template(csEssenceChangepopup::kCellPath);
+    p.Button("OK", &csEssenceChangepopup::OnClickedOK);
+    p.Button("Cancel", &csEssenceChangepopup::OnClickedCancel);
+    view->m_EssenceChangepopup = popup;
+    Hidden(p);
+    return b;
+}
+
+GameObject* BuildEssenceResearch(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "EssenceResearch");
+    auto* view = b.Target<csEssenceResearch>();
+    csTreeBuilder op = b.Node("Operator");
+    Character(op);
+    view->m_objOperator = op.obj();
+    view->m_strGold = b.Label("Gold");
+    view->m_strCrystal = b.Label("Crystal");
+    for (int32_t i = 0; i < 4; ++i) {
+        csTreeBuilder icon = b.Node("Operatoricon" + std::to_string(i));
+        icon.AsButton(&csEssenceResearch::OnClickedOperatoricon, i + 1);
+        view->m_objOperatoricons[static_cast<size_t>(i)] = icon.obj();
+    }
+    b.Button("Publicchip", &csEssenceResearch::OnClickedPublicchipicon);
+    b.Button("Marketplanet", &csEssenceResearch::OnClickedMarketplanet);
+    b.Button("Exit", &csEssenceResearch::OnClickedExit);
+    view->m_pfEssenceExchange = Template(csEssenceExchange::kTemplatePath);
+    view->m_Balloon = b.Node("Balloon").obj();
+    return b;
+}
+
 }  // namespace
 
 void RegisterHomeworldTemplates() {
+    csUITemplates::Register(csEssenceExchange::kRowPath, BuildEssencerow);
+    csUITemplates::Register(csEssenceChangepopup::kCellPath, BuildChangecell);
+    csUITemplates::Register(csEssenceExchange::kTemplatePath, BuildEssenceExchange);
+    csUITemplates::Register(csEssenceResearch::kTemplatePath, BuildEssenceResearch);
     csUITemplates::Register(csExtratradeview::kRankbuttonPath, BuildRankbutton);
     csUITemplates::Register(csExtratradeview::kTemplatePath, BuildExtratradeview);
     csUITemplates::Register(csTraderlevelup::kTemplatePath, BuildTraderlevelup);

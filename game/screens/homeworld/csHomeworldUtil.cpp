@@ -1,6 +1,7 @@
 #include "game/screens/homeworld/csHomeworldUtil.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/text/Format.h"
@@ -9,6 +10,7 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csInventoryUtil.h"
+#include "game/ui/csUIView.h"
 
 namespace homeworld {
 
@@ -75,6 +77,19 @@ void DrawCharacter(eng::GameObject* holder, std::string_view path) {
     art->initialSkinName = "default";
     art->Initialize(true);
     art->MatchRectTransformWithBounds();
+}
+
+eng::GameObject* OpenOver(const eng::ObjectTemplate* tmpl, eng::GameObject* hideback) {
+    eng::GameObject* obj = csUIView::OpenOnCanvas(tmpl);
+    if (obj == nullptr) return nullptr;
+    // Shown again once the opener is known, so that its show step hides the opener.
+    obj->SetActive(false);
+    if (auto* view = obj->GetComponent<csUIView>()) {
+        view->m_objHideBack = hideback;
+        view->m_bHideback = hideback != nullptr && !obj->transform()->IsChildOf(hideback->transform());
+    }
+    obj->SetActive(true);
+    return obj;
 }
 
 void SetChildActive(eng::GameObject* obj, std::string_view child, bool value) {

@@ -8,6 +8,7 @@
 
 namespace eng {
 class GameObject;
+class ObjectTemplate;
 struct Sprite;
 }  // namespace eng
 
@@ -41,6 +42,10 @@ eng::Sprite* LoadSafe(std::string_view root, std::string_view name);
 // The character under holder (its first child): in colour while "ISVIEWOPERATOR" is on (the
 // default), black otherwise, from the skeleton data at path with the skin "default".
 void DrawCharacter(eng::GameObject* holder, std::string_view path);
+// A new screen from the template under the active scene's "Canvas" (position zero, scale one,
+// the canvas's size), hiding `hideback` while shown (unless that holds the canvas), shown; none
+// without the template or the canvas. The caller initialises it.
+eng::GameObject* OpenOver(const eng::ObjectTemplate* tmpl, eng::GameObject* hideback);
 // Shows or hides the named child of obj (nothing when either is missing).
 void SetChildActive(eng::GameObject* obj, std::string_view child, bool value);
 // The text of the label on the named child (or on obj itself for an empty name).
