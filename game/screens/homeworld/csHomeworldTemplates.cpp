@@ -12,6 +12,8 @@
 #include "game/screens/homeworld/csEssenceExchange.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csResearchLevelupPopup.h"
+#include "game/screens/homeworld/csResearchroom.h"
 #include "game/screens/homeworld/csTrader.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
@@ -244,9 +246,110 @@ GameObject* BuildEssenceResearch(GameObject* parent) {
     return b;
 }
 
+// An ability icon: "Leveltag" (with "level" and "Gauge"), "glow", and its title at index 2.
+GameObject* BuildResearchicon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchicon");
+    b.Add<eng::Image>();
+    csTreeBuilder tag = b.Node("Leveltag");
+    tag.Label("level");
+    tag.Image("Gauge");
+    Hidden(b.Node("glow"));
+    b.Label("Text (TMP)");
+    return b;
+}
+
+GameObject* BuildCosticon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchcosticon");
+    b.Node("Shortcut").Add<csItemshortcut>();
+    csTreeBuilder icon = b.At(b.Image("itemicon")->gameObject());
+    Hidden(icon.Node("check"));
+    b.Label("tagname");
+    return b;
+}
+
+GameObject* BuildResearchpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchpopup");
+    auto* popup = b.Target<csResearhpopup>();
+    popup->m_strTitle = b.Label("Title");
+    popup->m_strContent = b.Label("Content");
+    return b;
+}
+
+GameObject* BuildHistoryicon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchhistoryicon");
+    b.Label("Titlekor");
+    b.Label("Content");
+    return b;
+}
+
+GameObject* BuildResearchhistory(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchhistory");
+    auto* view = b.Target<csResearchhistory>();
+    for (size_t k = 0; k < 4; ++k) {
+        view->m_tfResearchlist[k] = b.Node("List" + std::to_string(k)).obj();
+        view->m_objNoresearch[k] = Hidden(b.Node("Noresearch" + std::to_string(k)));
+    }
+    view->m_pfHistoryicon = Template(csResearchhistory::kEntryPath);
+    b.Button("Exit", &csResearchhistory::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildResearchroom(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Researchroom");
+    auto* room = b.Target<csResearchroom>();
+    room->m_pfResearchhistory = Template(csResearchhistory::kTemplatePath);
+    room->m_pfResearchpopup = Template(csResearhpopup::kTemplatePath);
+    csTreeBuilder icons = b.Node("Icons");
+    for (int32_t n = 0; n < csResearchroom::kAbilities; ++n) {
+        GameObject* icon = eng::Instantiate(Template(csResearchroom::kIconPath), icons);
+        icon->SetName("Icon" + std::to_string(n));
+        icons.At(icon).AsButton(&csResearchroom::OnClickedIcon, n);
+        room->m_objAbilityicons[static_cast<size_t>(n)] = icon;
+    }
+    room->m_strMypoint = b.Label("Mypoint");
+    b.Button("Researchstart", &csResearchroom::OnClickedResearchstart);
+    b.Button("Researchhistory", &csResearchroom::OnClickedResearchhistory);
+    b.Button("Exit", &csResearchroom::OnClickedExit);
+    csTreeBuilder p = b.Node("Levelup");
+    auto* panel = p.Target<csResearchLevelupPopup>();
+    csTreeBuilder ability = p.Node("Abilityicon");
+    ability.Add<eng::Image>();
+    csTreeBuilder inner = ability.Node("Icon");
+    csTreeBuilder tag = inner.Node("Leveltag");
+    tag.Label("level");
+    tag.Image("Gauge");
+    inner.Label("Text");
+    panel->m_objAbilityicon = ability.obj();
+    panel->m_strTitle = p.Label("Title");
+    panel->m_strContent = p.Label("Content");
+    panel->m_objAlimmsg = {Hidden(p.Node("Alim0")), Hidden(p.Node("Alim1"))};
+    csTreeBuilder list = p.Node("Itemlist");
+    list.Node("TABLELEFT");
+    list.Node("TABLERIGHT");
+    panel->m_tfItemlist = list.obj();
+    panel->m_pfGameicon = Template(csResearchLevelupPopup::kCostPath);
+    csTreeBuilder button = p.Node("Levelupbutton");
+    button.AsButton(&csResearchLevelupPopup::OnClickedLevelup);
+    Hidden(button.Node("disable"));
+    panel->m_btnLevelup = button.obj();
+    csTreeBuilder result = p.Node("Levelupresult");
+    result.AsButton(&csResearchLevelupPopup::OnClickedLeveluppopup);
+    panel->m_objLevelup = Hidden(result);
+    p.Button("Cancel", &csResearchLevelupPopup::OnClickedCancel);
+    room->m_LevelupPopup = panel;
+    Hidden(p);
+    return b;
+}
+
 }  // namespace
 
 void RegisterHomeworldTemplates() {
+    csUITemplates::Register(csResearchroom::kIconPath, BuildResearchicon);
+    csUITemplates::Register(csResearchLevelupPopup::kCostPath, BuildCosticon);
+    csUITemplates::Register(csResearhpopup::kTemplatePath, BuildResearchpopup);
+    csUITemplates::Register(csResearchhistory::kEntryPath, BuildHistoryicon);
+    csUITemplates::Register(csResearchhistory::kTemplatePath, BuildResearchhistory);
+    csUITemplates::Register(csResearchroom::kTemplatePath, BuildResearchroom);
     csUITemplates::Register(csEssenceExchange::kRowPath, BuildEssencerow);
     csUITemplates::Register(csEssenceChangepopup::kCellPath, BuildChangecell);
     csUITemplates::Register(csEssenceExchange::kTemplatePath, BuildEssenceExchange);
