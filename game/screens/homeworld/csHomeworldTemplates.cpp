@@ -12,6 +12,7 @@
 #include "game/screens/homeworld/csEssenceExchange.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csMothership.h"
 #include "game/screens/homeworld/csResearchLevelupPopup.h"
 #include "game/screens/homeworld/csResearchroom.h"
 #include "game/screens/homeworld/csTrader.h"
@@ -341,6 +342,30 @@ GameObject* BuildResearchroom(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildMothership(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Mothership");
+    auto* hub = b.Target<csMothership>();
+    hub->m_pfResearchroom = Template(csResearchroom::kTemplatePath);
+    hub->m_pfExtrastore = Template(csExtrastore::kTemplatePath);
+    hub->m_pfEsseceResearch = Template(csEssenceResearch::kTemplatePath);
+    b.Button("Gachya", &csMothership::OnClickedGachya);
+    b.Button("Pickupgate", &csMothership::OnClickedPickupgate);
+    b.Button("Arenastore", &csMothership::OnClickedPvpstore);
+    b.Button("Library", &csMothership::OnClickedLibrary);
+    b.Button("Relation", &csMothership::OnClickedRelation);
+    b.Button("Extrastore", &csMothership::OnClickedExtrastore);
+    b.Button("Study", &csMothership::OnClickedResearch);
+    b.Button("Essence", &csMothership::OnClickedEssence);
+    b.Button("Fleetenergy", &csMothership::OnClickedFleetenergy);
+    b.Button("Healing", &csMothership::OnClickedHealing);
+    b.Button("Exit", &csMothership::OnClickedExit);
+    csTreeBuilder slots = b.Node("Slots");
+    for (size_t i = 0; i < hub->m_objSlots.size(); ++i)
+        hub->m_objSlots[i] = slots.Node("Slot" + std::to_string(i)).obj();
+    hub->m_strRemaintime = b.Label("Remaintime");
+    return b;
+}
+
 }  // namespace
 
 void RegisterHomeworldTemplates() {
@@ -358,4 +383,5 @@ void RegisterHomeworldTemplates() {
     csUITemplates::Register(csExtratradeview::kTemplatePath, BuildExtratradeview);
     csUITemplates::Register(csTraderlevelup::kTemplatePath, BuildTraderlevelup);
     csUITemplates::Register(csExtrastore::kTemplatePath, BuildExtrastore);
+    csUITemplates::Register(csMothership::kTemplatePath, BuildMothership);
 }
