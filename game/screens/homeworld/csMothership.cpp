@@ -77,7 +77,8 @@ void csMothership::OnClickedRelation() {
 void csMothership::OnClickedEssence() {
     eng::PlayerPrefs::SetInt("ESSENCELASTDAY", homeworld::TodayDigits());
     eng::GameObject* obj = homeworld::OpenOver(m_pfEsseceResearch, Lobby());
-    if (auto* view = obj != nullptr ? obj->GetComponent<csEssenceResearch>() : nullptr) view->InitEssenceResearch();
+    if (auto* view = obj != nullptr ? obj->GetComponent<csEssenceResearch>() : nullptr)
+        view->InitEssenceResearch();
 }
 
 void csMothership::OnClickedPvpstore() {

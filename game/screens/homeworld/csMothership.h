@@ -17,9 +17,9 @@ class Text;
 }  // namespace eng
 
 class csMothership : public csUIView {
-    ENG_MESSAGES(csMothership, ENG_MSG(OnClickedGachya), ENG_MSG(OnClickedPickupgate), ENG_MSG(OnClickedLibrary),
-                 ENG_MSG(OnClickedPvpstore), ENG_MSG(RefreshMothership), ENG_MSG(RefreshResearch),
-                 ENG_MSG(FinishHealOperator), ENG_MSG(OnClickedExtrastore))
+    ENG_MESSAGES(csMothership, ENG_MSG(OnClickedGachya), ENG_MSG(OnClickedPickupgate),
+                 ENG_MSG(OnClickedLibrary), ENG_MSG(OnClickedPvpstore), ENG_MSG(RefreshMothership),
+                 ENG_MSG(RefreshResearch), ENG_MSG(FinishHealOperator), ENG_MSG(OnClickedExtrastore))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Mothership";

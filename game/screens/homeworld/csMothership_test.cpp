@@ -67,17 +67,21 @@ TEST_F(Mothership, EachButtonOpensFromItsOpenLevelOn) {
     struct Case {
         const char* button;
         int32_t level;
-        const char* call;     // the navigator call, or
-        const char* screen;   // the screen made here
+        const char* call;    // the navigator call, or
+        const char* screen;  // the screen made here
     } const cases[] = {
-        {"Gachya", 10, "ShowGachyagate", nullptr},         {"Pickupgate", 10, "ShowPickupgate", nullptr},
-        {"Study", 20, nullptr, "research"},                {"Extrastore", 30, nullptr, "store"},
-        {"Library", 40, "ShowLibraryLogView", nullptr},    {"Relation", 50, "ShowLibrarySelectView", nullptr},
+        {"Gachya", 10, "ShowGachyagate", nullptr},
+        {"Pickupgate", 10, "ShowPickupgate", nullptr},
+        {"Study", 20, nullptr, "research"},
+        {"Extrastore", 30, nullptr, "store"},
+        {"Library", 40, "ShowLibraryLogView", nullptr},
+        {"Relation", 50, "ShowLibrarySelectView", nullptr},
         {"Arenastore", 60, "ShowArenastore", nullptr},
     };
     for (const Case& c : cases) {
         auto opened = [&] {
-            if (c.call) return static_cast<int>(std::count(navigator.calls.begin(), navigator.calls.end(), c.call));
+            if (c.call)
+                return static_cast<int>(std::count(navigator.calls.begin(), navigator.calls.end(), c.call));
             return Count(c.screen);
         };
         um->m_iMylastmission[0] = c.level - 1;
