@@ -104,6 +104,12 @@ public:
     eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override;
     // The arena selection (csMainManager_arena.cpp).
     eng::GameObject* ShowArenaselectview(eng::GameObject* hideback) override;
+    // What the mothership hub opens of other folders (csMainManager_homeworld.cpp).
+    eng::GameObject* ShowGachyagate(eng::GameObject* hideback) override;
+    eng::GameObject* ShowPickupgate(eng::GameObject* hideback) override;
+    eng::GameObject* ShowLibraryLogView(eng::GameObject* hideback) override;
+    eng::GameObject* ShowLibrarySelectView(eng::GameObject* hideback) override;
+    eng::GameObject* ShowArenastore(eng::GameObject* hideback) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).
