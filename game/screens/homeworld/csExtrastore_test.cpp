@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/jsShiprecords.h"
 #include "game/screens/homeworld/HomeworldTest.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -107,6 +108,62 @@ TEST_F(Extrastore, CardsShowSaleSoldOutCurrencyAndCount) {
     EXPECT_EQ(store->m_Questionpopup->m_strContent->text(), "Buy Fuel (-15%) for 850 gold?");
     ASSERT_TRUE(Press(store, "Storelist/Slot2"));
     EXPECT_EQ(store->m_Questionpopup->m_strContent->text(), "Buy Gold pack for 100 gold?");
+}
+
+TEST(ExtrastoreNames, TableNamesStayUnderTheirRoot) {
+    for (const char* ok : {"Gameitem/box", "A", "text-SS"}) EXPECT_TRUE(homeworld::SafeName(ok)) << ok;
+    for (const char* bad : {"", "../box", "Gameitem/../../x", "/etc/x", "C:x", "a\\b"})
+        EXPECT_FALSE(homeworld::SafeName(bad)) << bad;
+}
+
+TEST_F(Extrastore, CardIconsByBandAndGradeRefuseBrokenNames) {
+    auto equip = std::make_shared<jsOperatorArtifact>();
+    equip->ICON = "eq";
+    equip->NAME = "Scope";
+    Store().m_hashOperatorequips[1000123] = equip;
+    AddSprite("Images/UI/Gameitem/eq005");
+    AddSprite("Images/UI/Operator/text-SS");
+    AddSprite("Images/UI/Gameitem/fuel");
+    Item(30, "Gameitem/fuel");
+    Item(32, "../fuel");
+    struct Case {
+        const char* grade;
+        int32_t item;
+        const char* icon;  // the card's item sprite after the draw
+        const char* gradesprite;
+    } const cases[] = {
+        {"SS", 1000123, "Images/UI/Gameitem/eq005", "Images/UI/Operator/text-SS"},
+        {"X", 1000123, "", ""},  // a grade the game does not know
+        {"A", 1000999, "", ""},  // equipment missing from its table
+        {"A", 30, "Images/UI/Gameitem/fuel", ""},
+        {"../SS", 32, "", ""},  // names that leave their root
+    };
+    for (const Case& c : cases) {
+        auto row = std::make_shared<jsExtrastoreItemsDetail>();
+        row->UNIQINDEX = 9;
+        row->GRADE = c.grade;
+        row->ITEMINDEX = c.item;
+        row->NAME = "Row";
+        Store().m_hashExtrastoreItems[9] = row;
+        eng::GameObject* obj =
+            eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(csExtrastore::kTemplatePath), canvas);
+        csExtrastoreitem* card = obj->GetComponent<csExtrastore>()->m_Extrastoreitems[0].get();
+        ASSERT_NE(card->InitExtrastoreitem({9, 1, 0}), nullptr);
+        EXPECT_EQ(
+            SpriteName(card->m_imgItemicon->gameObject()->FindChild("Item")->GetComponent<eng::Image>()),
+            c.icon)
+            << c.grade << " " << c.item;
+        EXPECT_EQ(SpriteName(card->m_imgGrade.get()), c.gradesprite) << c.grade;
+        eng::DestroyImmediate(obj);
+    }
+    // A slot the table lacks draws its marks but has no row.
+    eng::GameObject* obj =
+        eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(csExtrastore::kTemplatePath), canvas);
+    csExtrastoreitem* card = obj->GetComponent<csExtrastore>()->m_Extrastoreitems[0].get();
+    EXPECT_EQ(card->InitExtrastoreitem({77, 0, 0}), nullptr);
+    EXPECT_TRUE(card->m_objSoldout->activeSelf());
+    EXPECT_EQ(card->InitExtrastoreitem({0, 1, 0}), nullptr);
+    EXPECT_EQ(card->m_Myextrastoreitem.m_iUniqindex, 77);
 }
 
 TEST_F(Extrastore, CountdownReloadsTheStoreWhenItRunsOut) {
