@@ -173,6 +173,11 @@ TEST_F(Extrastore, CountdownReloadsTheStoreWhenItRunsOut) {
     stepper.RunFor(2.f);
     ASSERT_TRUE(Settle(Op::ZGS_GET_MYEXTRASTORE_ITEMS, 2));
     EXPECT_EQ(store->m_strRemaintime->text(), "01:02:04");
+    // Hidden (behind the market it opened) the countdown stops; shown again it goes on from there.
+    store->gameObject()->SetActive(false);
+    stepper.RunFor(5.f);
+    store->gameObject()->SetActive(true);
+    EXPECT_EQ(store->m_strRemaintime->text(), "01:02:03");
 }
 
 TEST_F(Extrastore, GoldPackPaysDataTimesCountOnTopOfTheRepliedGold) {
