@@ -125,6 +125,28 @@ public:
     }
     int32_t pvpOpponent = 0, pvpBattlekey = 0;  // the last arena start's opponent and key
 
+    // The mothership hub's openings of other folders' screens: recorded, nothing opened.
+    eng::GameObject* ShowGachyagate(eng::GameObject*) override {
+        calls.push_back("ShowGachyagate");
+        return nullptr;
+    }
+    eng::GameObject* ShowPickupgate(eng::GameObject*) override {
+        calls.push_back("ShowPickupgate");
+        return nullptr;
+    }
+    eng::GameObject* ShowLibraryLogView(eng::GameObject*) override {
+        calls.push_back("ShowLibraryLogView");
+        return nullptr;
+    }
+    eng::GameObject* ShowLibrarySelectView(eng::GameObject*) override {
+        calls.push_back("ShowLibrarySelectView");
+        return nullptr;
+    }
+    eng::GameObject* ShowArenastore(eng::GameObject*) override {
+        calls.push_back("ShowArenastore");
+        return nullptr;
+    }
+
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
     std::vector<std::string> calls;

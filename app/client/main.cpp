@@ -48,6 +48,7 @@
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/fleetenergy/csFleetenergyTemplates.h"
 #include "game/screens/healing/csHealingTemplates.h"
+#include "game/screens/homeworld/csHomeworldTemplates.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -59,6 +60,7 @@
 #include "game/screens/relationship/csRelationshipTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
+#include "game/screens/striker/csStrikerTemplates.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 
@@ -324,6 +326,8 @@ int main(int argc, char** argv) {
     RegisterFleetenergyTemplates();
     RegisterHealingTemplates();
     RegisterRelationshipTemplates();
+    RegisterStrikerTemplates();
+    RegisterHomeworldTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

@@ -111,6 +111,12 @@ public:
     // The battle's teardown for the result screens' way out (csMainManager_arena.cpp).
     void DestroyGame() override;
     void RefreshGamemode(bool restartskillchecks) override;
+    // What the mothership hub opens of other folders (csMainManager_homeworld.cpp).
+    eng::GameObject* ShowGachyagate(eng::GameObject* hideback) override;
+    eng::GameObject* ShowPickupgate(eng::GameObject* hideback) override;
+    eng::GameObject* ShowLibraryLogView(eng::GameObject* hideback) override;
+    eng::GameObject* ShowLibrarySelectView(eng::GameObject* hideback) override;
+    eng::GameObject* ShowArenastore(eng::GameObject* hideback) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

@@ -19,6 +19,7 @@
 #include "game/screens/community/csChatView.h"
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/healing/csHealingroom.h"
+#include "game/screens/homeworld/csMothership.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/screens/mission/csMissioninfo.h"
@@ -120,6 +121,13 @@ void BuildMain() {
             eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kTemplatePath), canvas);
         hub->m_Healingroom = csUIView::PlaceUnder(
             eng::Resources::Load<eng::ObjectTemplate>(csHealingroom::kTemplatePath), canvas);
+    }
+    // Lobby window 3: the mothership hub, hidden until its tab opens it.
+    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
+        eng::GameObject* mothership = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(csMothership::kTemplatePath), canvas);
+        if (mothership) mothership->SetActive(false);
+        hub->m_uiLobbyviews[3] = mothership;
     }
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))

@@ -153,6 +153,13 @@ public:
     virtual void ShowHealOperatorlist() {}
     // An operator left its bed (the bed record, now empty).
     virtual void HealStop(const ZGS_MYHEALSLOT& /*bed*/) {}
+    // ---- the home world ----
+    // Lobby window n (0..6; window 3 carries the mothership hub), or none.
+    virtual eng::GameObject* LobbyView(int32_t /*n*/) const { return nullptr; }
+    // The gacha gate the mothership opened last (what Gachyagate answers from then on).
+    virtual void SetGachyagate(eng::GameObject* /*gate*/) {}
+    // The lobby's extra-store button: a new extra store over the lobby.
+    virtual void OnClickedExtrastore() {}
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -112,6 +112,15 @@ public:
     virtual void DestroyGame() {}
     virtual void RefreshGamemode(bool /*restartskillchecks*/) {}
 
+    // ---- what the mothership hub opens of other folders, each hiding `hideback` while shown ----
+    // New gacha and pickup gates, library log and relationship selection, initialised; the one
+    // kept arena store, shown and initialised again. The screen's object, or none.
+    virtual eng::GameObject* ShowGachyagate(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowPickupgate(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowLibraryLogView(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowLibrarySelectView(eng::GameObject* /*hideback*/) { return nullptr; }
+    virtual eng::GameObject* ShowArenastore(eng::GameObject* /*hideback*/) { return nullptr; }
+
     inline static csNavigator* CURRENT = nullptr;
 
     // The in-game root when it is active, else the lobby root when it is

@@ -104,7 +104,10 @@ void csMainLobby::InitSpeech(const std::string& line, int32_t page, int32_t oper
     m_iSpeechoperator = operatorindex;
 }
 
-void csMainLobby::OnClickedBottommenu(int32_t tab) { m_iBottommenu = tab; }
+void csMainLobby::OnClickedBottommenu(int32_t tab) {
+    m_iBottommenu = tab;
+    ShowBottommenu(tab);
+}
 
 void csMainLobby::RefreshInvasion() { ++m_iInvasionRefreshes; }
 
@@ -147,6 +150,8 @@ void csMainLobby::RefreshMygold() {
     const csUserManager* user = csUserManager::INSTANCE.get();
     if (eng::Text* gold = m_strGold.get(); gold && user)
         gold->SetText(csUserManager::GoldText(user->m_lGold));
+    if (eng::Text* crystal = m_strCrystal.get(); crystal && user)
+        crystal->SetText(csUserManager::GoldText(user->m_iCrystal));
 }
 
 void csMainLobby::CheckLevelupIcons() {

@@ -252,8 +252,14 @@ public:
     void ShowWebview(const std::string& url) override;
     // The home world's arena store and pickup gate come with their screens: the openings are
     // counted.
-    void OnClickedPvpstore() override { ++m_iPvpstoreopened; }
-    void OnClickedPickupgate() override { ++m_iPickupgateopened; }
+    void OnClickedPvpstore() override {
+        ++m_iPvpstoreopened;
+        SendToMothership("OnClickedPvpstore");
+    }
+    void OnClickedPickupgate() override {
+        ++m_iPickupgateopened;
+        SendToMothership("OnClickedPickupgate");
+    }
     bool IsInvasionShown() const override;
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
@@ -276,6 +282,24 @@ public:
     eng::GameObject* Healingroom() const override { return m_Healingroom.get(); }
     void ShowHealOperatorlist() override;
     void HealStop(const ZGS_MYHEALSLOT& bed) override;
+
+    // ---- the home world (csMainLobby_homeworld.cpp) ----
+    // The seven lobby windows in bottom-menu order, set by the lobby's maker; window 3 carries the
+    // mothership hub, which the lobby knows by the names of its operations only.
+    static constexpr int32_t kLobbyviews = 7;
+    static constexpr const char* kExtrastoreTemplate = "Prefabs/UI/Extrastore";
+    std::array<eng::Ref<eng::GameObject>, kLobbyviews> m_uiLobbyviews;
+    eng::Ref<eng::Text> m_strCrystal;
+    eng::GameObject* LobbyView(int32_t n) const override;
+    void SetGachyagate(eng::GameObject* gate) override { m_Gachyagate = gate; }
+    // A new extra store from its template over the lobby, opened by name.
+    void OnClickedExtrastore() override;
+    // The lobby's own library and gacha-gate buttons: the hub's.
+    void OnClickedLibrary() { SendToMothership("OnClickedLibrary"); }
+    void OnClickedGachyagate() { SendToMothership("OnClickedGachya"); }
+    // Only window `tab` shown and only its button marked "On" (7: none); the chat window closes.
+    void ShowBottommenu(int32_t tab);
+    void SendToMothership(const char* operation);
 
 private:
     void ShowChatbadgeUnlessOpen();

@@ -1,0 +1,318 @@
+#include "game/screens/homeworld/csEssenceExchange.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsEssence.h"
+#include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+constexpr int32_t kEssenceFirst = 300001;
+constexpr int32_t kEssenceLast = 309999;
+
+eng::GameObject* Icon(eng::GameObject* cell) {
+    return cell != nullptr && cell->childCount() > 0 ? cell->GetChild(0) : nullptr;
+}
+
+csItem* ItemOf(eng::Object* arg) {
+    if (auto* item = dynamic_cast<csItem*>(arg)) return item;
+    if (auto* obj = dynamic_cast<eng::GameObject*>(arg)) return obj->GetComponent<csItem>();
+    return nullptr;
+}
+
+// A cell that shows an item: its icon is up and it holds an item number.
+bool Filled(eng::GameObject* cell) {
+    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
+    eng::GameObject* icon = Icon(cell);
+    return item != nullptr && icon != nullptr && icon->activeSelf() && item->ITEMINDEX > 0;
+}
+
+}  // namespace
+
+int32_t csEssenceExchange::UnitsPerChip() {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    return db != nullptr && db->m_Services ? db->m_Services->ESSENCECHANGECOUNT : 0;
+}
+
+std::vector<ZGS_MYITEM> csEssenceExchange::Qualifying(int32_t chip) {
+    std::vector<ZGS_MYITEM> list;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (um == nullptr || db == nullptr) return list;
+    const int32_t grade = chip % 300000 / 10000;
+    for (const auto& [index, item] : um->m_hashMyitems) {
+        if (index < kEssenceFirst || index > kEssenceLast || item.m_iCount == 0) continue;
+        const auto op = db->m_hashOperators.find(index - 300000);
+        if (op == db->m_hashOperators.end() || !op->second || op->second->STAR != grade) continue;
+        list.push_back(item);
+    }
+    return list;
+}
+
+void csEssenceExchange::InitEssenceExchange(int32_t chip) {
+    csUIView::DestroyChildren(m_tfItemlist.get());
+    for (int32_t r = 0; r < kRows; ++r) {
+        eng::GameObject* row = csUIView::PlaceUnder(m_pfEssenceitems, m_tfItemlist.get());
+        if (row == nullptr) break;
+        auto* items = row->GetComponent<csInventoryitems>();
+        if (items == nullptr) continue;
+        items->InitInventoryitems(gameObject());
+        for (const eng::Ref<eng::GameObject>& cell : items->m_objItems)
+            if (eng::GameObject* icon = Icon(cell.get())) icon->SetActive(false);
+    }
+    m_Picker.Cancel();
+    m_Picker.m_iUnit = UnitsPerChip();
+    m_iChipindex = chip;
+    const jsIteminfo* row = inventory::ItemRow(chip);
+    if (m_strEssencechipname) m_strEssencechipname->SetText(row && row->NAME ? *row->NAME : std::string());
+    eng::Sprite* sprite = homeworld::ItemIcon(chip);
+    for (const eng::Ref<eng::Image>& img : m_imgCurEssencechip)
+        if (img) img->SetSprite(sprite);
+    if (m_strChangecount) m_strChangecount->SetText("x<size=90>0</size>");
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    int32_t owned = 0;
+    if (um != nullptr)
+        if (const auto it = um->m_hashMyitems.find(chip); it != um->m_hashMyitems.end())
+            owned = it->second.m_iCount;
+    if (m_strCommonessencecount) m_strCommonessencecount->SetText("x" + std::to_string(owned));
+    if (m_sldEnergy) m_sldEnergy->SetValue(0.f);
+    m_Picker.m_listMaterials = Qualifying(chip);
+    StopCoroutine("CoFillMaterials");
+    StartCoroutine(CoFillMaterials(), "CoFillMaterials");
+}
+
+std::vector<eng::GameObject*> csEssenceExchange::Cells() const {
+    std::vector<eng::GameObject*> cells;
+    eng::GameObject* list = m_tfItemlist.get();
+    if (list == nullptr) return cells;
+    for (int32_t r = 0; r < list->childCount(); ++r)
+        if (const auto* items = list->GetChild(r)->GetComponent<csInventoryitems>())
+            for (const eng::Ref<eng::GameObject>& cell : items->m_objItems)
+                if (cell) cells.push_back(cell.get());
+    return cells;
+}
+
+void csEssenceExchange::DrawCell(eng::GameObject* cell) const {
+    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
+    eng::GameObject* icon = Icon(cell);
+    if (item == nullptr || icon == nullptr) return;
+    const bool selected = m_Picker.Selected(item->ITEMINDEX);
+    const std::string owned = std::to_string(item->COUNT);
+    if (eng::GameObject* count = icon->FindChild("Count"); count != nullptr && count->childCount() > 0)
+        homeworld::SetChildText(
+            count->GetChild(0), "",
+            selected ? std::to_string(m_Picker.Picked(item->ITEMINDEX)) + "/" + owned : owned);
+    homeworld::SetChildActive(icon, "Select", selected);
+}
+
+void csEssenceExchange::DrawCells() const {
+    for (eng::GameObject* cell : Cells())
+        if (Filled(cell)) DrawCell(cell);
+}
+
+eng::Task csEssenceExchange::CoFillMaterials() {
+    co_await eng::NextFrame();
+    for (size_t i = 0; i + 1 < m_btnSorts.size(); ++i) {
+        eng::GameObject* button = m_btnSorts[i].get();
+        if (button == nullptr || !button->activeInHierarchy()) continue;
+        homeworld::SetChildActive(button, "Selected", static_cast<int32_t>(i) == m_iSorttype);
+    }
+    const size_t type = static_cast<size_t>(m_iSorttype);
+    m_Picker.Sort(m_iSorttype, type < m_bSortdescending.size() && m_bSortdescending[type]);
+    // Thirty cells: materials past the last one stay off the grid.
+    const std::vector<eng::GameObject*> cells = Cells();
+    for (size_t i = 0; i < cells.size() && i < m_Picker.m_listMaterials.size(); ++i) {
+        const ZGS_MYITEM& m = m_Picker.m_listMaterials[i];
+        if (auto* item = cells[i]->GetComponent<csItem>()) {
+            item->ITEMINDEX = m.m_iItemindex;
+            item->COUNT = m.m_iCount;
+        }
+        if (eng::GameObject* icon = Icon(cells[i])) {
+            if (auto* img = icon->GetComponent<eng::Image>())
+                img->SetSprite(homeworld::ItemIcon(m.m_iItemindex));
+            icon->SetActive(true);
+        }
+        DrawCell(cells[i]);
+    }
+}
+
+void csEssenceExchange::RefreshChipcount() {
+    if (m_sldEnergy) m_sldEnergy->SetValue(m_Picker.Gauge());
+    if (m_strChangecount)
+        m_strChangecount->SetText("x<size=90>" + std::to_string(m_Picker.Batches()) + "</size>");
+}
+
+void csEssenceExchange::OnClickedItem(eng::Object* cell) {
+    csItem* item = ItemOf(cell);
+    if (item == nullptr || !Filled(item->gameObject())) return;
+    if (!m_Picker.Pick(item->ITEMINDEX)) return;
+    DrawCell(item->gameObject());
+    RefreshChipcount();
+}
+
+void csEssenceExchange::OnClickedMinusitem(eng::Object* cell) {
+    csItem* item = ItemOf(cell);
+    if (item == nullptr || !m_Picker.Unpick(item->ITEMINDEX)) return;
+    DrawCell(item->gameObject());
+    RefreshChipcount();
+}
+
+void csEssenceExchange::OnClickedAutoadd() {
+    m_Picker.AutoAdd();
+    DrawCells();
+    RefreshChipcount();
+}
+
+void csEssenceExchange::Sort(int32_t type) {
+    const size_t t = static_cast<size_t>(type);
+    if (m_iSorttype == type && t < m_bSortdescending.size()) {
+        m_bSortdescending[t] = !m_bSortdescending[t];
+        if (eng::GameObject* button = m_btnSorts[t].get())
+            if (eng::GameObject* selected = button->FindChild("Selected");
+                selected && selected->childCount() > 1)
+                selected->GetChild(1)->transform()->SetLocalEulerAngles(
+                    {0.f, 0.f, m_bSortdescending[t] ? 270.f : 90.f});
+    }
+    m_iSorttype = type;
+    StopCoroutine("CoFillMaterials");
+    StartCoroutine(CoFillMaterials(), "CoFillMaterials");
+}
+
+void csEssenceExchange::OnClickedCancel() {
+    if (m_strChangecount) m_strChangecount->SetText("x<size=90>0</size>");
+    if (m_sldEnergy) m_sldEnergy->SetValue(0.f);
+    m_Picker.Cancel();
+    DrawCells();
+}
+
+void csEssenceExchange::OnClickedCreatechip() {
+    // Without a unit per chip nothing can be made (and nothing is divided by it).
+    if (m_Picker.m_iUnit <= 0 || m_Picker.Sum() < m_Picker.m_iUnit) {
+        csMessagePopup::ShowPopup(kTooFew, false);
+        return;
+    }
+    const int32_t chips = m_Picker.Batches();
+    csEssenceChangepopup* popup = m_EssenceChangepopup.get();
+    if (popup == nullptr) return;
+    popup->gameObject()->SetActive(true);
+    popup->InitEssenceChangepopup(m_iChipindex, chips, m_Picker.BuildUselist(chips));
+}
+
+void csEssenceExchange::OnClickedExit() {
+    csUIView::OnClickedExit();
+    eng::Destroy(gameObject());
+}
+
+void csEssenceExchange::OnChangeChips(int32_t chip, int32_t count, const std::vector<ZGS_MYITEM>& uselist) {
+    // The request carries at most six materials; more would never be sent.
+    if (count < 0 || count > ZGS_CHANGE_ESSENCECHIP::kMaxChips ||
+        static_cast<size_t>(count) != uselist.size()) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+        return;
+    }
+    csRequestTask::Sender send;
+    if (chip > 300000)
+        send = [chip, count, uselist](csNetworkManager& n) {
+            return n.SendChangeEssencechip(chip, count, uselist);
+        };
+    else
+        send = [count, uselist](csNetworkManager& n) {
+            return n.SendChangeEssencechipPublic(count, uselist);
+        };
+    csRequestTask::Start(
+        this, std::move(send), [this](std::vector<PacketEntry>& replies) { ProcessChangeChips(replies); },
+        {.firstOnly = true}, "CoChangeChips");
+}
+
+void csEssenceExchange::ProcessChangeChips(std::vector<PacketEntry>& replies) {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr || replies.empty()) return;
+    const PacketEntry& r = replies.front();
+    std::vector<ZGS_MYITEM> totals;
+    ZGS_MYITEM made;
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_SUCC_U)) {
+        ZGS_CHANGE_ESSENCECHIP_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_ESSENCECHIP_SUCC_U(r.m_arrPayload, rec)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return;
+        }
+        um->ApplyNewquestcounts(rec.m_iNewquestcount);
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+        totals = std::move(rec.m_arrMyitems);
+        made = rec.m_arrMadeitem[0];
+    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U)) {
+        ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U rec;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U(r.m_arrPayload, rec)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return;
+        }
+        totals = std::move(rec.m_arrMyitems);
+        made = rec.m_arrMadeitem[0];
+    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_FAIL_U) ||
+               r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+        return;
+    } else {
+        return;
+    }
+    for (const ZGS_MYITEM& total : totals) um->m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+    InitEssenceExchange(m_iChipindex);
+    const csItemrecvPopup::csItems received{made};
+    csItemrecvPopup::ShowItemrecvPopup(&received);
+}
+
+void csEssenceChangepopup::InitEssenceChangepopup(int32_t chip, int32_t chips,
+                                                  const std::vector<ZGS_MYITEM>& uselist) {
+    if (eng::Image* img = m_imgCurEssencechip.get()) img->SetSprite(homeworld::ItemIcon(chip));
+    if (m_strChangecount) m_strChangecount->SetText("<size=50>x</size>" + std::to_string(chips));
+    m_arrUselist = uselist;
+    m_iChipindex = chip;
+    m_iChipcount = chips;
+    eng::GameObject* list = m_tfItemlist.get();
+    if (list == nullptr) return;
+    for (int32_t i = list->childCount() - 1; i >= 0; --i) {
+        eng::GameObject* child = list->GetChild(i);
+        if (child->name() == "ESSENCEITEM") {
+            child->transform()->SetParent(nullptr, false);
+            eng::Destroy(child);
+        }
+    }
+    for (const ZGS_MYITEM& use : uselist) {
+        if (use.m_iCount == 0) continue;
+        eng::GameObject* cell = csUIView::PlaceUnder(m_pfEssenceitem, list);
+        if (cell == nullptr) return;
+        cell->SetName("ESSENCEITEM");
+        cell->transform()->SetAsFirstSibling();
+        if (cell->childCount() > 0)
+            if (auto* img = cell->GetChild(0)->GetComponent<eng::Image>())
+                img->SetSprite(homeworld::ItemIcon(use.m_iItemindex));
+        if (eng::GameObject* count = cell->FindChild("Count")) {
+            count->SetActive(use.m_iCount >= 2);
+            if (use.m_iCount >= 2 && count->childCount() > 0)
+                homeworld::SetChildText(count->GetChild(0), "", std::to_string(use.m_iCount));
+        }
+    }
+}
+
+void csEssenceChangepopup::OnClickedOK() {
+    const std::vector<ZGS_MYITEM> entries(m_arrUselist.begin(), m_arrUselist.end());
+    if (csEssenceExchange* parent = m_Parent.get())
+        parent->OnChangeChips(m_iChipindex, static_cast<int32_t>(entries.size()), entries);
+    gameObject()->SetActive(false);
+}

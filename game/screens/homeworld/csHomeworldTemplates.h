@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every template of the home-world screens.
+void RegisterHomeworldTemplates();

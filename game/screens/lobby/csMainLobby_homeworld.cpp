@@ -1,0 +1,39 @@
+// The lobby's side of the home world: its seven windows and bottom menu, the mothership hub in
+// window 3 driven by name, and the lobby's own extra-store button.
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csUIView.h"
+
+eng::GameObject* csMainLobby::LobbyView(int32_t n) const {
+    if (n < 0 || n >= kLobbyviews) return nullptr;
+    return m_uiLobbyviews[static_cast<size_t>(n)].get();
+}
+
+void csMainLobby::ShowBottommenu(int32_t tab) {
+    for (int32_t i = 0; i < kLobbyviews; ++i)
+        if (eng::GameObject* window = m_uiLobbyviews[static_cast<size_t>(i)].get(); window && i != tab)
+            window->SetActive(false);
+    for (size_t i = 0; i < m_btnBottommenus.size(); ++i)
+        if (eng::GameObject* button = m_btnBottommenus[i].get())
+            if (eng::GameObject* on = button->FindChild("On")) on->SetActive(static_cast<int32_t>(i) == tab);
+    if (eng::GameObject* window = LobbyView(tab)) window->SetActive(true);
+    if (eng::GameObject* chat = m_uiChatView.get()) chat->SetActive(false);
+}
+
+void csMainLobby::SendToMothership(const char* operation) {
+    if (eng::GameObject* mothership = LobbyView(3)) mothership->SendMessage(operation);
+}
+
+void csMainLobby::OnClickedExtrastore() {
+    eng::GameObject* store =
+        csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(kExtrastoreTemplate));
+    if (store == nullptr) return;
+    store->SetActive(false);
+    if (auto* view = store->GetComponent<csUIView>()) {
+        view->m_objHideBack = gameObject();
+        view->m_bHideback = !store->transform()->IsChildOf(transform());
+    }
+    store->SetActive(true);
+    store->SendMessage("OpenExtrastore");
+}
