@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,7 @@
 #include "game/ui/csUnitlist.h"
 
 class csIcon;
+class csTeamloadout;
 class csTeamsetting;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
@@ -57,6 +59,17 @@ public:
     // Redraws the icon of that part in its parts list tab (the lock mark).
     virtual void ChangeLockParts(const ZGS_MYPART& record);
     virtual void RefereshMyteam();
+
+    // ---- the battleship's look ----
+    // The skin selection, made from its template on first use.
+    eng::Ref<eng::GameObject> m_BattleshipskinSetting;
+    // Opens the skin selection for the selected team's battleship.
+    void OnClickedSpaceshipskin();
+    // The look chosen there (rank "" and the ship's kind: its own look; a rank and 0: that rank's
+    // look): the panel's battleship icon and the team take it.
+    virtual void SelectSkincard(const std::string& rank, int32_t spaceshipindex);
+    // The team the skin selection works on.
+    virtual csTeamloadout GetCurteam();
 
     // ---- team switching and saving ----
     // The unit lists are built (a save clears it: the re-show refresh waits for the next build).

@@ -5,6 +5,7 @@
 // hook does nothing here.
 
 #include <cstdint>
+#include <string>
 
 struct ZGS_MYSPACESHIP;
 class csBattleshipsetting;
@@ -32,6 +33,17 @@ public:
     virtual ~csBattleshipinfoHost() = default;
     virtual void InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool forTeam,
                                     csBattleshipsetting* teamsetting) = 0;
+};
+
+// The battleship skin selection as the team screens open it: the cards of the ship's looks, the
+// team's current look marked, the choice handed back to `owner`.
+class csBattleshipskinHost {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/BattleshipskinSetting";
+    virtual ~csBattleshipskinHost() = default;
+    virtual void InitBattleshipskinSetting(csBattleshipsetting* owner, int32_t team,
+                                           const ZGS_MYSPACESHIP& ship, const std::u16string& ranking,
+                                           int32_t index) = 0;
 };
 
 // The skin selection that owns the skin cards: a card that can be chosen hands itself over.

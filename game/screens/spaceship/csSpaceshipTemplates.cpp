@@ -15,6 +15,7 @@
 #include "game/screens/spaceship/csBattleshipLevelupView.h"
 #include "game/screens/spaceship/csBattleshipMiniinfo.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csBattleshipskinSetting.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
@@ -33,6 +34,7 @@
 #include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -401,6 +403,19 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
 
 // ---- the spaceship grid and the purchase ----
 
+// The skin selection: the team preview, the card row and the exit.
+GameObject* BuildBattleshipskinSetting(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "BattleshipskinSetting");
+    Hidden(b);
+    auto* view = b.Target<csBattleshipskinSetting>();
+    view->m_bHideback = true;
+    view->m_HeroManager = b.Node("HeroManager").Add<csPreview>();
+    view->m_pfSpaceshipcard = Template(csSpaceshipskincard::kTemplatePath);
+    view->m_tfCardparent = b.Node("Cards").obj();
+    b.Button("Exit", &csBattleshipskinSetting::OnClickedExit);
+    return b;
+}
+
 GameObject* BuildSpaceshiplist(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshiplist");
     Hidden(b);
@@ -614,4 +629,5 @@ void RegisterSpaceshipTemplates() {
     csUITemplates::Register(csSpaceshipBuyview::kTemplatePath, BuildSpaceshipBuyview);
     csUITemplates::Register(csBattleshipMiniinfo::kTemplatePath, BuildBattleshipMiniinfo);
     csUITemplates::Register(csSpaceshiplist::kTemplatePath, BuildSpaceshiplist);
+    csUITemplates::Register(csBattleshipskinHost::kTemplatePath, BuildBattleshipskinSetting);
 }
