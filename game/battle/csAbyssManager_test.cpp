@@ -362,7 +362,8 @@ TEST_F(csAbyssManagerTest, ShipsFlyPerTeamAndControlPassesOnUntilTheLastFalls) {
     EXPECT_TRUE(layer->m_bDecided);
     // A decided battle does not end again.
     EXPECT_TRUE(layer->DeadHero(third, nullptr, 10.f));
-    ASSERT_TRUE(StepUntil(step, [&] { return g_shown.calls > 0; }, 2000));
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return g_shown.calls > 0; }, 2000));
     EXPECT_EQ(SentReport().ISWAVECOMPLETE, 0);
     EXPECT_EQ(g_shown.time, 100 - 37);
     EXPECT_EQ(g_shown.calls, 1);
