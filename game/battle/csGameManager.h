@@ -30,6 +30,7 @@ class csMonster;
 class csWaveManager;
 class csHealer;
 class csAbyssUi;
+struct csAbyssResultArgs;
 class csBackground;
 class csPvpsoloIngameUi;
 class csDamageCut;
@@ -547,6 +548,14 @@ public:
     // The average level of the team's operators; 0 for a team without any.
     static int32_t TeamAverageLevel(const csTeamloadout& team);
     static const char* LeagueName(int32_t league);
+
+    // ---- abyss battle ----
+    // The weapon range of an operator at its awaken level (0 when the tables lack it).
+    static float OperatorWeaponRange(int32_t operatorindex, int32_t awaken) {
+        return WeaponRange(operatorindex, awaken);
+    }
+    // The abyss clear screen from its template, sent "StartCompleteAbyss" with the values.
+    eng::GameObject* ShowAbyssResult(csAbyssResultArgs& args);
 
     // What other parts of the battle fill in; the set-up calls them.
     // The result and mode HUD screens of the backgrounds.

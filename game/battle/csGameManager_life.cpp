@@ -81,7 +81,7 @@ void csGameManager::HeroDeath(csHero* hero, bool copy, csCharacter* attacker) {
                                                {"item_name", user ? user->m_strNickname : ""},
                                                {"MISSIONINDEX", std::to_string(m_iMissionindex)}});
         }
-    } else if (!(ISPVPGAME() && hero->TEAMNUMBER() == 2)) {
+    } else if (!(ISPVPGAME() && hero->TEAMNUMBER() == 2) && !ISABYSSGAME()) {
         return;
     }
     csWaveManager* mode = MODEMANAGER();

@@ -25,11 +25,12 @@ std::string csTutorialManager::WAVEFILENAME() const {
     return m_lpCurwavefile && m_lpCurwavefile->FILENAME ? *m_lpCurwavefile->FILENAME : std::string();
 }
 
-// Advances the tutorial to its next step (the tutorial's steps come with its battle).
+// The tutorial's wave is over: its next step.
 eng::Task csTutorialManager::CoNextWave(int32_t /*star*/, int32_t /*monsterindex*/, bool /*bosskill*/,
                                         csKillrecord /*kill*/) {
     Answering("csTutorialManager", "CoNextWave");
     co_await eng::WaitSeconds(1.f);
+    AdvanceTutorial(true);
 }
 
 void csTutorialManager::ShowStriker() {
@@ -62,10 +63,7 @@ eng::Task csTutorialManager::CoStartWhenLoaded() {
 
 void csTutorialManager::StrikerActiveskill() { Answering("csTutorialManager", "StrikerActiveskill"); }
 
-// The tutorial's warp-complete step comes with its battle.
-void csTutorialManager::WarpComplete() { Answering("csTutorialManager", "WarpComplete"); }
-
-void csTutorialManager::StartTutorial(int32_t /*tutorialindex*/) {
-    m_iBattletype = 6;
-    ResetWavecache();
+void csTutorialManager::WarpComplete() {
+    Answering("csTutorialManager", "WarpComplete");
+    StartCoroutine(CoWarpCompleteTutorial(), "CoWarpCompleteTutorial");
 }

@@ -80,9 +80,17 @@ public:
     // True when the kill felled the wave's final boss.
     virtual bool CheckNextTimelineManager(const csKillrecord& kill);
 
-    // ---- the tutorial's entries (its battle comes later) ----
+    // ---- the tutorial battle ----
     virtual void StartTutorial(int32_t tutorialindex);
-    virtual void DashComplete() {}
+    // The hero ship completed a dash (through the battle manager).
+    virtual void DashComplete();
+    // Runs the step's own action and shows its overlay; the balloon (none without its template).
+    eng::GameObject* SetTutorial(int32_t tutorialindex);
+    // Ends the shown step and starts the step its text row names next.
+    void AdvanceTutorial(bool removewarpguide);
+    // The step numbers the tutorial stores per user; 10000 before the first battle.
+    static int32_t StoredTutorialindex();
+    static void StoreTutorialindex(int32_t tutorialindex);
 
     // ---- wave files and the timeline ----
     // The parsed wave file of that asset name, read and deciphered once per
@@ -97,6 +105,17 @@ public:
     void PreloadMonster(int32_t monsterindex);
 
 protected:
+    eng::Task CoStartTutorial(int32_t tutorialindex);
+    eng::Task CoLoadTutorialwave(std::string name);
+    eng::Task CoShowBalloon(eng::Ref<eng::GameObject> balloon, float wait);
+    eng::Task CoAdvanceAfter(float seconds);
+    eng::Task CoCameraSweep();
+    eng::Task CoWarpCompleteTutorial();
+    // The registration of a new player at the end of the first battle, then its login.
+    eng::Task CoRegist(std::string nickname);
+    // What the tutorial's kill step does once an event's monsters are down; false lets the
+    // next event start as usual.
+    bool TutorialKillBranch();
     // Told by the layer that takes a call of the chain (tests follow the hand-down through it).
     virtual void Answering(const char* /*layer*/, const char* /*operation*/) {}
     // The deciphered text of a wave asset; false (with the reason) when the bundle lacks it.

@@ -141,9 +141,10 @@ bool csTutorialManager::CheckNextTimelineManager(const csKillrecord& kill) {
     int32_t started = 0;
     if (m_hashAlivemonsters.empty() && waving) {
         ++m_iEventindex;
+        // A tutorial step may take the wave over here.
+        if (m_iBattletype == 6 && TutorialKillBranch()) return false;
         started = ShowTimelineEvent(m_iEventindex);
     }
-    // The tutorial overlay's step is not built yet: no step holds the wave back.
     if (waving && started == 0 && m_hashAlivemonsters.empty()) {
         gm->ISWAVING(false);
         m_hashAlivemonsters.clear();

@@ -253,9 +253,8 @@ public:
     void ApplyPlacementDecoySucc(const ZGS_PLACEMENT_DECOY_SUCC_U& rec, bool fromLevelScreen) {
         csUserCollection::ApplyPlacementDecoySucc(rec, fromLevelScreen, *this);
     }
-    void ApplyDecoyStartSucc(const ZGS_DECOY_START_SUCC_U& rec, const csJsondatas& data) {
-        csUserCollection::ApplyDecoyStartSucc(rec, data, *this);
-    }
+    // Also makes team 1 current with the four operators as sent (their levels recomputed).
+    void ApplyDecoyStartSucc(const ZGS_DECOY_START_SUCC_U& rec, const csJsondatas& data);
     DecoyWaveDrops ApplyCompleteDecoyU(const ZGS_COMPLETE_DECOY_U& rec, const csJsondatas& data) {
         return csUserCollection::ApplyCompleteDecoyU(rec, data, *this);
     }

@@ -272,4 +272,31 @@ TEST_F(csUserManagerPvpTest, DecoyPlacementStartAndWithdrawal) {
     EXPECT_EQ(um->m_iNewquestcount[0], 2);
 }
 
+TEST_F(csUserManagerPvpTest, DecoyStartMakesTeamOneCurrentWithTheSentOperators) {
+    auto c = std::make_shared<jsOperatorlevelupinfo>();
+    c->MAXLEVEL = 10;
+    data->m_hashOperatorlevelupinfo["C"] = c;
+    data->m_hashOperatorexpinfo = {{1, 0}, {2, 100}, {3, 300}};
+    ZGS_MYOPERATOR held;
+    held.m_iUniqindex = 71;
+    um->m_hashMyoperators[71] = held;
+    um->m_iMyteamindex = 2;
+    um->m_Myteams[0].m_Operators[3].m_iUniqindex = 99;  // an earlier arrangement goes
+    ZGS_DECOY_START_SUCC_U start;
+    start.OPERATORS[0].m_iUniqindex = 71;
+    start.OPERATORS[0].m_strRank = std::u16string(u"C");
+    start.OPERATORS[0].m_lExp = 350;
+    start.OPERATORS[0].m_iLevel = 40;
+    start.OPERATORS[1].m_iUniqindex = 72;  // not owned: carried as sent
+    start.OPERATORS[1].m_iLevel = 7;
+    um->ApplyDecoyStartSucc(start, *data);
+    EXPECT_EQ(um->m_iMyteamindex, 0);
+    const csTeamloadout& team = um->MYTEAM();
+    EXPECT_EQ(team.m_Operators[0].m_iUniqindex, 71);
+    EXPECT_EQ(team.m_Operators[0].m_iLevel, 3);
+    EXPECT_EQ(team.m_Operators[1].m_iUniqindex, 72);
+    EXPECT_EQ(team.m_Operators[1].m_iLevel, 7);
+    EXPECT_EQ(team.m_Operators[3].m_iUniqindex, 0);
+}
+
 }  // namespace
