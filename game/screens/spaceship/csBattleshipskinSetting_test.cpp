@@ -107,10 +107,10 @@ TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackT
 
 TEST_F(csBattleshipskinSettingTest, TheTeamScreenOpensItForItsTeamAndItsPanelTakesTheLook) {
     um->m_Myteams[1] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"B", 0, {}, {}, {}});
-    um->m_iMyteamindex = 1;
     auto* panel = eng::GameObject::CreateUI("Panel", team->gameObject())->AddComponent<csTeamsetting>();
     panel->m_Battleshipicon =
         eng::GameObject::CreateUI("Ship", panel->gameObject())->AddComponent<csSpaceshipicon>();
+    um->m_iMyteamindex = 1;  // after the panel's show, which goes back to TEAM 1
     team->m_Teamsetting = panel;
     team->OnClickedSpaceshipskin();
     eng::GameObject* screen = team->m_BattleshipskinSetting.get();
