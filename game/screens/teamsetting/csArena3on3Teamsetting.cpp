@@ -1,6 +1,7 @@
 #include "game/screens/teamsetting/csArena3on3Teamsetting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -133,7 +134,7 @@ void csArena3on3Teamsetting::RefreshPartsmark() {
 void csArena3on3Teamsetting::SelectSkincard(const std::string& rank, int32_t spaceshipindex) {
     if (csTeamsetting* panel = m_Teamsetting.get())
         if (csSpaceshipicon* ship = panel->m_Battleshipicon.get()) {
-            ship->m_strSpaceshipskinrank = std::u16string(rank.begin(), rank.end());
+            ship->m_strSpaceshipskinrank = eng::Utf8ToUtf16(rank);
             ship->m_iSpaceshipcharindex = spaceshipindex;
         }
     StoreCurteam();

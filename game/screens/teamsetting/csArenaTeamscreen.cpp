@@ -204,12 +204,8 @@ void csArenaTeamscreen::OnClickedTeamicon(eng::GameObject* icon) {
     if (target < 0) return;
     eng::GameObject* picked = m_objPickedicon.get();
     if (picked == nullptr) {
-        std::array<bool, kSlots> lifted{};
-        if (target >= 1 && target <= 4)
-            lifted = SlotsFor(icon);
-        else
-            lifted[static_cast<size_t>(target)] = true;
-        Pick(icon, true, lifted);
+        // the slots the unit may move to: open operator slots, parts slots of its shape
+        Pick(icon, true, SlotsFor(icon));
         return;
     }
     const bool battleship = picked->GetComponent<csSpaceshipicon>() != nullptr;

@@ -1,6 +1,7 @@
 #include "game/screens/teamsetting/csPvpsolosetting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/state/csUserManager.h"
@@ -63,7 +64,7 @@ void csPvpsolosetting::OnClickedTeamselectEnd(int32_t /*team*/) {
 
 void csPvpsolosetting::SelectSkincard(const std::string& rank, int32_t spaceshipindex) {
     csUserManager* um = csUserManager::INSTANCE.get();
-    const std::u16string skinrank(rank.begin(), rank.end());
+    const std::u16string skinrank = eng::Utf8ToUtf16(rank);
     if (csTeamsetting* panel = m_Teamsetting.get())
         if (csSpaceshipicon* ship = panel->m_Battleshipicon.get()) {
             ship->m_strSpaceshipskinrank = skinrank;

@@ -97,6 +97,14 @@ TEST_F(csPvpsolosettingTest, SwapsMovesAndReleasesInThePanel) {
     EXPECT_EQ(Operators(), (std::array<int32_t, 4>{11, 0, 0, 0}));
     EXPECT_EQ(OperatorMark(screen, 12), -1);
     EXPECT_FALSE(screen->m_objPickedicon);
+
+    // a part moves only to another slot of its shape
+    screen->OnClickedIcon(ListIcon<csPartsicon>(screen, 2, 21));
+    Touch(screen, 5);
+    Touch(screen, 5);
+    Touch(screen, 6);
+    Touch(screen, 7);
+    EXPECT_EQ(Parts(), (std::array<int32_t, 4>{0, 0, 21, 0}));
 }
 
 TEST_F(csPvpsolosettingTest, ANewBattleshipEmptiesThePartsAndDropsTheSkin) {
