@@ -148,4 +148,17 @@ TEST_F(csArena3on3TeamsettingTest, ANewBattleshipClearsOnlyThisTeamsPartsMarks) 
     EXPECT_FALSE(screen->m_Miniteamsettings[0]->m_Partsicons[0]->gameObject()->activeSelf());
 }
 
+TEST_F(csArena3on3TeamsettingTest, ComingBackMarksTheListsByTheWorkingCopies) {
+    screen->OnClickedIcon(ListIcon<csOperatoricon>(screen, 0, 12));
+    Touch(screen, 2);
+    screenobj->SetActive(false);  // a detail screen over it
+    screenobj->SetActive(true);
+    StepUntil([] { return false; }, 3);
+
+    EXPECT_EQ(OperatorMark(screen, 12), 1);  // the edit, not the saved team (nor the fleet teams)
+    EXPECT_TRUE(PartsMarked(screen, 22));    // TEAM 2's part
+    EXPECT_EQ(Working(1).m_iOperators, (std::array<int32_t, 4>{11, 12, 0, 0}));
+    EXPECT_TRUE(screen->m_Teamsetting->m_Operatoricons[1]->gameObject()->activeSelf());
+}
+
 }  // namespace
