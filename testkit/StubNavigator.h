@@ -146,6 +146,12 @@ public:
         calls.push_back("ShowArenastore");
         return nullptr;
     }
+    eng::GameObject* ShowArenaTeamsetting(eng::GameObject*, int32_t kind) override {
+        calls.push_back("ShowArenaTeamsetting(" + std::to_string(kind) + ")");
+        return arenaTeamsetting ? arenaTeamsetting(kind) : nullptr;
+    }
+    // What ShowArenaTeamsetting answers besides recording (none: no screen).
+    std::function<eng::GameObject*(int32_t)> arenaTeamsetting;
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;

@@ -61,6 +61,7 @@
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
 #include "game/screens/striker/csStrikerTemplates.h"
+#include "game/screens/teamsetting/csTeamsettingTemplates.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 
@@ -328,6 +329,7 @@ int main(int argc, char** argv) {
     RegisterRelationshipTemplates();
     RegisterStrikerTemplates();
     RegisterHomeworldTemplates();
+    RegisterTeamsettingTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

@@ -123,6 +123,8 @@ public:
     eng::GameObject* ShowMaillistView(eng::GameObject* opener) override;
     eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today) override;
     eng::GameObject* ShowUserinfoView(eng::GameObject* opener, const csUserinfoData& info) override;
+    // The arena team screens (csMainManager_teamsetting.cpp).
+    eng::GameObject* ShowArenaTeamsetting(eng::GameObject* opener, int32_t kind) override;
     // The team battle preview's stage (csMainManager_preview.cpp).
     csPreview* CreatePreview(eng::GameObject* parent) override;
     int32_t m_iStartedtutorial = 0;

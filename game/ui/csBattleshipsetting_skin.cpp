@@ -22,7 +22,8 @@ void csBattleshipsetting::OnClickedSpaceshipskin() {
     if (!host) return;
     view->m_objHideBack = gameObject();
     screen->SetActive(true);
-    const csTeamloadout& team = user->MYTEAM();
+    // the screen's own team: the arena screens edit theirs, not the fleet's
+    const csTeamloadout team = GetCurteam();
     host->InitBattleshipskinSetting(this, user->m_iMyteamindex, team.MYSPACESHIP(), team.SKINRANKING(),
                                     team.SKINSPACESHIPINDEX());
 }

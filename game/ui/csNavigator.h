@@ -121,6 +121,13 @@ public:
     virtual eng::GameObject* ShowLibrarySelectView(eng::GameObject* /*hideback*/) { return nullptr; }
     virtual eng::GameObject* ShowArenastore(eng::GameObject* /*hideback*/) { return nullptr; }
 
+    // The arena team screens, each opening a new one over the scene canvas with `opener` hidden
+    // while it is shown: kind 0 the PvP solo team, 1 the three-on-three teams, 2 the same from
+    // the abyss. The screen's object, or none (the opener then keeps its own placeholder).
+    virtual eng::GameObject* ShowArenaTeamsetting(eng::GameObject* /*opener*/, int32_t /*kind*/) {
+        return nullptr;
+    }
+
     inline static csNavigator* CURRENT = nullptr;
 
     // The in-game root when it is active, else the lobby root when it is

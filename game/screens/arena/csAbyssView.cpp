@@ -23,6 +23,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csMiniteamsetting.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -207,6 +208,8 @@ void csAbyssView::OnClickedStartgame() {
 }
 
 void csAbyssView::OnClickedTeamsetting() {
+    if (csNavigator* nav = csNavigator::CURRENT)
+        if (nav->ShowArenaTeamsetting(gameObject(), 2) != nullptr) return;
     if (!m_Arena3on3Teamsetting) return;
     if (auto* view = m_Arena3on3Teamsetting->GetComponent<csUIView>()) view->m_objHideBack = gameObject();
     m_Arena3on3Teamsetting->SetActive(true);

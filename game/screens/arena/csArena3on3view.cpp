@@ -147,6 +147,8 @@ void csArena3on3view::WriteSeason() {
 }
 
 void csArena3on3view::OnClickedTeamsetting() {
+    if (csNavigator* nav = csNavigator::CURRENT)
+        if (nav->ShowArenaTeamsetting(gameObject(), 1) != nullptr) return;
     if (!m_Arena3on3Teamsetting) return;
     if (auto* view = m_Arena3on3Teamsetting->GetComponent<csUIView>()) view->m_objHideBack = gameObject();
     m_Arena3on3Teamsetting->SetActive(true);

@@ -375,6 +375,7 @@ TEST_F(ArenaScreens, ThreeOnThreeStartReachesTheBattle) {
     view->m_Arena3on3Teamsetting->SetActive(false);
     FullTeam(um->m_Pvp3on3team[1]);
     ClearPopups();
+    nav.calls.clear();  // the refusal asked the navigator for the editor first
 
     ZGS_PVP3ON3_START_SUCC_U ok;
     ok.OPPONENT[0].USERINDEX = 555;
@@ -525,3 +526,28 @@ TEST_F(ArenaScreens, GradePopupClosesOnATouchAfterTwoSeconds) {
 }
 
 }  // namespace
+
+TEST_F(ArenaScreens, TeamEditorsComeFromTheNavigatorWithThePlaceholderAsFallback) {
+    um->m_PvpInfos1 = Tickets(2, 2);
+    csArena3on3view* team = Open3on3({Ranking(3, 40)});
+    csArenaselectview* select = OpenSelect();
+    select->OnClickedSolobattle();
+    csArenasoloview* solo = select->m_Arenasoloview.get();
+
+    // no editor given: the lobbies keep their placeholders
+    solo->OnClickedTeamsetting();
+    team->OnClickedTeamsetting();
+    EXPECT_TRUE(solo->m_Pvpsolosetting->activeSelf());
+    EXPECT_TRUE(team->m_Arena3on3Teamsetting->activeSelf());
+    solo->m_Pvpsolosetting->SetActive(false);
+    team->m_Arena3on3Teamsetting->SetActive(false);
+
+    eng::Ref<eng::GameObject> editor = eng::GameObject::CreateUI("Editor");
+    nav.arenaTeamsetting = [&](int32_t) { return editor.get(); };
+    nav.calls.clear();
+    solo->OnClickedTeamsetting();
+    team->OnClickedTeamsetting();
+    EXPECT_EQ(nav.calls, (std::vector<std::string>{"ShowArenaTeamsetting(0)", "ShowArenaTeamsetting(1)"}));
+    EXPECT_FALSE(solo->m_Pvpsolosetting->activeSelf());
+    EXPECT_FALSE(team->m_Arena3on3Teamsetting->activeSelf());
+}

@@ -146,7 +146,12 @@ void csArenasoloview::OnClickedRefreshlist() {
         "CoResetPvpenemyies");
 }
 
-void csArenasoloview::OnClickedTeamsetting() { Show(m_Pvpsolosetting); }
+void csArenasoloview::OnClickedTeamsetting() {
+    // the real editor comes from the navigator; the placeholder stays for a client without it
+    if (csNavigator* nav = csNavigator::CURRENT)
+        if (nav->ShowArenaTeamsetting(gameObject(), 0) != nullptr) return;
+    Show(m_Pvpsolosetting);
+}
 
 void csArenasoloview::OnClickedShop() {
     csArenastoreview* store = m_Arenastore ? m_Arenastore->GetComponent<csArenastoreview>() : nullptr;

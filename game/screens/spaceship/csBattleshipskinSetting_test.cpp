@@ -106,10 +106,11 @@ TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackT
 }
 
 TEST_F(csBattleshipskinSettingTest, TheTeamScreenOpensItForItsTeamAndItsPanelTakesTheLook) {
-    um->m_Myteams[0] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"B", 0, {}, {}, {}});
+    um->m_Myteams[1] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"B", 0, {}, {}, {}});
     auto* panel = eng::GameObject::CreateUI("Panel", team->gameObject())->AddComponent<csTeamsetting>();
     panel->m_Battleshipicon =
         eng::GameObject::CreateUI("Ship", panel->gameObject())->AddComponent<csSpaceshipicon>();
+    um->m_iMyteamindex = 1;  // after the panel's show, which goes back to TEAM 1
     team->m_Teamsetting = panel;
     team->OnClickedSpaceshipskin();
     eng::GameObject* screen = team->m_BattleshipskinSetting.get();
@@ -122,8 +123,8 @@ TEST_F(csBattleshipskinSettingTest, TheTeamScreenOpensItForItsTeamAndItsPanelTak
     ASSERT_TRUE(Press(Cards(view)[1], ""));  // "C"
     EXPECT_EQ(panel->m_Battleshipicon->m_strSpaceshipskinrank, u"C");
     EXPECT_EQ(panel->m_Battleshipicon->m_iSpaceshipcharindex, 0);
-    EXPECT_EQ(um->m_Myteams[0].SKINRANKING(), u"C");
-    EXPECT_EQ(um->m_Myteams[1].SKINRANKING(), u"");
+    EXPECT_EQ(um->m_Myteams[1].SKINRANKING(), u"C");
+    EXPECT_EQ(um->m_Myteams[0].SKINRANKING(), u"");
 
     team->OnClickedSpaceshipskin();  // the same screen again
     EXPECT_EQ(team->m_BattleshipskinSetting.get(), screen);
