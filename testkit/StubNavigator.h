@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/protocol/zgsOwned.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpinfo.h"
 #include "game/ui/csNavigator.h"
@@ -148,22 +147,8 @@ public:
         return nullptr;
     }
 
-    void InitOperatorSetting(eng::GameObject*, const ZGS_MYOPERATOR& record, int32_t operatorindex,
-                             csBattleshipsetting*) override {
-        calls.push_back("InitOperatorSetting " + std::to_string(record.m_iUniqindex) + " " +
-                        std::to_string(operatorindex));
-    }
-    bool LobbyResourceloaded() const override { return resourceloaded; }
-    void InitSpaceshiplist(eng::GameObject*, int32_t reveal) override {
-        calls.push_back("InitSpaceshiplist " + std::to_string(reveal));
-    }
-    void InitOperatorlist(eng::GameObject*, int32_t mode, int32_t arg) override {
-        calls.push_back("InitOperatorlist " + std::to_string(mode) + " " + std::to_string(arg));
-    }
-
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;
-    bool resourceloaded = true;  // what LobbyResourceloaded answers
     std::vector<std::string> calls;
     std::vector<bool> battleEndOpenlobby;  // the argument of each BattleEnd
     std::vector<int32_t> events;           // episodes asked for, in order

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csNavigator.h"
 
 struct CHS_LOGIN_SUCC_U;
@@ -24,7 +25,7 @@ class csWaveManager;
 // exactly one of them active, is the one entry to every battle and the way
 // back to the lobby, watches the chat connection on focus and relays chat
 // events to the screens that show them.
-class csMainManager : public eng::Component, public csNavigator {
+class csMainManager : public eng::Component, public csNavigator, public csFleetNavigator {
 public:
     static eng::Ref<csMainManager> INSTANCE;
 

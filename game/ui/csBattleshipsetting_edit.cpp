@@ -12,6 +12,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
@@ -157,7 +158,7 @@ void csBattleshipsetting::OnClickedIcon(eng::GameObject* obj) {
             eng::GameObject* screen = hub->ShowOperatorSetting(gameObject());
             const ZGS_MYOPERATOR& record = op->m_Myoperatordata;
             const bool owned = record.m_iOperatorindex != kPlaceholderOperator;
-            if (csNavigator* nav = csNavigator::CURRENT; nav != nullptr && screen != nullptr)
+            if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && screen != nullptr)
                 nav->InitOperatorSetting(screen, record, owned ? 0 : record.m_iUniqindex, this);
             if (owned) m_objOperatorinfopanel = screen;
         }
@@ -356,7 +357,7 @@ void csBattleshipsetting::OnClickedTeamicon(eng::Object* obj) {
         } else if (OperatorSlotOf(icon) >= 0) {
             auto* op = static_cast<csOperatoricon*>(icon);
             eng::GameObject* screen = hub != nullptr ? hub->ShowOperatorSetting(gameObject()) : nullptr;
-            if (csNavigator* nav = csNavigator::CURRENT; nav != nullptr && screen != nullptr)
+            if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && screen != nullptr)
                 nav->InitOperatorSetting(screen, op->m_Myoperatordata, 0, this);
         } else if (PartsSlotOf(icon) >= 0) {
             auto* part = static_cast<csPartsicon*>(icon);

@@ -8,9 +8,6 @@ class GameObject;
 class Transform;
 }  // namespace eng
 struct ZGS_MYSPACESHIP;
-struct ZGS_MYOPERATOR;
-struct ZGS_MYPART;
-class csBattleshipsetting;
 struct csUserinfoData;
 class csPreview;
 struct PvpOpponentBlock;
@@ -123,22 +120,6 @@ public:
     virtual eng::GameObject* ShowLibraryLogView(eng::GameObject* /*hideback*/) { return nullptr; }
     virtual eng::GameObject* ShowLibrarySelectView(eng::GameObject* /*hideback*/) { return nullptr; }
     virtual eng::GameObject* ShowArenastore(eng::GameObject* /*hideback*/) { return nullptr; }
-
-    // ---- the fleet team screen and hub ----
-    // Fills an operator detail screen the lobby opened for the team screen `team` (none: the hub's
-    // own start): an owned operator's record, or the operator number of one not owned.
-    virtual void InitOperatorSetting(eng::GameObject* /*screen*/, const ZGS_MYOPERATOR& /*record*/,
-                                     int32_t /*operatorindex*/, csBattleshipsetting* /*team*/) {}
-    // The fleet hub's lists of other folders: the spaceship grid and operator list built, the
-    // parts list reloaded (record none) or told of a levelled part, the grid told of a ship's
-    // rank-up or level-up.
-    // The lobby has prepared its resources (the hub shows nothing before).
-    virtual bool LobbyResourceloaded() const { return true; }
-    virtual void InitSpaceshiplist(eng::GameObject* /*list*/, int32_t /*reveal*/) {}
-    virtual void InitOperatorlist(eng::GameObject* /*list*/, int32_t /*mode*/, int32_t /*arg*/) {}
-    virtual void HubPartsNews(eng::GameObject* /*list*/, const ZGS_MYPART* /*record*/) {}
-    virtual void HubSpaceshipNews(eng::GameObject* /*list*/, const ZGS_MYSPACESHIP& /*record*/,
-                                  bool /*rankup*/) {}
 
     inline static csNavigator* CURRENT = nullptr;
 

@@ -11,6 +11,7 @@
 #include "game/screens/striker/csStrikerlist.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOperatoricon.h"
@@ -95,7 +96,9 @@ void csBattleManage::Start() {
 
 void csBattleManage::OnShow() {
     csLobbyHub* hub = csLobbyHub::CURRENT;
-    if (const csNavigator* nav = csNavigator::CURRENT; nav != nullptr && !nav->LobbyResourceloaded()) return;
+    if (const csFleetNavigator* nav = csFleetNavigator::CURRENT;
+        nav != nullptr && !nav->LobbyResourceloaded())
+        return;
     RefreshTeaminfo();
     if (const csUserManager* um = csUserManager::INSTANCE.get()) {
         std::vector<int32_t> numbers;
@@ -164,7 +167,7 @@ void csBattleManage::OnClickedSpaceshipmanage(int32_t reveal) {
     eng::GameObject* list = m_Spaceshiplist.get();
     if (list == nullptr) return;
     list->SetActive(true);
-    if (csNavigator* nav = csNavigator::CURRENT) nav->InitSpaceshiplist(list, reveal);
+    if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->InitSpaceshiplist(list, reveal);
 }
 
 void csBattleManage::OnClickedOperatormanage(int32_t arg) {
@@ -172,7 +175,7 @@ void csBattleManage::OnClickedOperatormanage(int32_t arg) {
     eng::GameObject* list = m_Operatorlist[0].get();
     if (list == nullptr) return;
     list->SetActive(true);
-    if (csNavigator* nav = csNavigator::CURRENT) nav->InitOperatorlist(list, 2, arg);
+    if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->InitOperatorlist(list, 2, arg);
 }
 
 void csBattleManage::OnClickedStrikerlist() {
@@ -218,7 +221,7 @@ void csBattleManage::OnClickedTeamicon(eng::Object* iconobj) {
         if (op->m_Myoperatordata.m_iUniqindex < 1 || view == nullptr) return;
         if (auto* screen = view->GetComponent<csUIView>()) screen->m_objHideBack = gameObject();
         view->SetActive(true);
-        if (csNavigator* nav = csNavigator::CURRENT)
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT)
             nav->InitOperatorSetting(view, op->m_Myoperatordata, 0, nullptr);
     } else if (const auto* part = obj->GetComponent<csPartsicon>()) {
         csLobbyHub* hub = csLobbyHub::CURRENT;
@@ -246,26 +249,26 @@ void csBattleManage::ReloadPartslist() {
     RedrawTeampanels();
     eng::GameObject* list = m_Partslist.get();
     if (list != nullptr && list->activeSelf())
-        if (csNavigator* nav = csNavigator::CURRENT) nav->HubPartsNews(list, nullptr);
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->HubPartsNews(list, nullptr);
 }
 
 void csBattleManage::PartsLevelup(const ZGS_MYPART& record) {
     if (eng::GameObject* list = m_Partslist.get())
-        if (csNavigator* nav = csNavigator::CURRENT) nav->HubPartsNews(list, &record);
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->HubPartsNews(list, &record);
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshParts(record);
     RedrawTeampanels();
 }
 
 void csBattleManage::SpaceshipRankup(const ZGS_MYSPACESHIP& record) {
     if (eng::GameObject* list = m_Spaceshiplist.get())
-        if (csNavigator* nav = csNavigator::CURRENT) nav->HubSpaceshipNews(list, record, true);
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->HubSpaceshipNews(list, record, true);
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshSpaceship(record);
     RedrawTeampanels();
 }
 
 void csBattleManage::SpaceshipLevelup(const ZGS_MYSPACESHIP& record) {
     if (eng::GameObject* list = m_Spaceshiplist.get())
-        if (csNavigator* nav = csNavigator::CURRENT) nav->HubSpaceshipNews(list, record, false);
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->HubSpaceshipNews(list, record, false);
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->RefreshSpaceship(record);
     RedrawTeampanels();
 }

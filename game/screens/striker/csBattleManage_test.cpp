@@ -7,7 +7,7 @@
 #include "game/screens/striker/StrikerScreenTest.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csUIView.h"
-#include "testkit/StubNavigator.h"
+#include "testkit/StubFleetNavigator.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(csBattleManageTest, NewMarksShowForUnitsWhoseSeenKeyIsMissing) {
 }
 
 TEST_F(csBattleManageTest, BeforeTheLobbyHasLoadedAShowChangesNothing) {
-    testkit::StubNavigator nav;
+    testkit::StubFleetNavigator nav;
     nav.resourceloaded = false;
     Show();
     EXPECT_FALSE(Alim(manage->m_objPartslistbutton));
