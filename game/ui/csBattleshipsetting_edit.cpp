@@ -575,6 +575,7 @@ void csBattleshipsetting::OnHide() {
 }
 
 void csBattleshipsetting::FixedUpdate() {
+    if (IsBlockingPopupOpen()) return;
     const eng::GameObject* last = csUIView::LASTONE.get();
     if (last != nullptr && last != gameObject()) return;
     // a detail screen opened from here is up

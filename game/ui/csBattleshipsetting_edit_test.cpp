@@ -334,3 +334,25 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusViewPausesThePreviewAndTheTeam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(csBattleshipsettingEditTest, FirstStartSelectsTeamOneAndFitsALowScreen) {
+    struct Case {
+        float height, scale;
+    };
+    for (const Case c : {Case{1778.f, 0.5f}, Case{3556.f, 1.f}}) {
+        SCOPED_TRACE(c.height);
+        user->m_iMyteamindex = 2;
+        eng::Transform* first = screen->transform()->GetChild(0);
+        first->SetLocalScale({1.f, 1.f, 1.f});
+        screen->gameObject()->rectTransform()->SetSizeDelta({1000.f, c.height});
+        screen->Start();
+        EXPECT_EQ(user->m_iMyteamindex, 0);
+        EXPECT_FLOAT_EQ(first->localScale().x, c.scale);
+        EXPECT_FLOAT_EQ(first->localScale().y, c.scale);
+        EXPECT_FLOAT_EQ(first->localScale().z, 1.f);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/screens/striker/StrikerScreenTest.h"
+#include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csUIView.h"
 #include "testkit/StubFleetNavigator.h"
@@ -127,6 +128,24 @@ TEST_F(csBattleManageTest, AnEmptyTeamSlotOpensNothing) {
     icon->m_Myoperatordata.m_iUniqindex = 11;
     manage->OnClickedTeamicon(slot);
     EXPECT_TRUE(manage->m_OperatorSetting->activeSelf());
+}
+
+TEST_F(csBattleManageTest, TheListButtonsCloseTheHubWindowAndOpenTheirScreen) {
+    testkit::StubFleetNavigator nav;
+    eng::GameObject* grid = eng::GameObject::CreateUI("Spaceshiplist");
+    grid->SetActive(false);
+    manage->m_Spaceshiplist = grid;
+    manage->OnClickedSpaceshipmanage(1);
+    EXPECT_EQ(hub->Count("CloseWindow 2"), 1);
+    EXPECT_TRUE(grid->activeSelf());
+    EXPECT_EQ(nav.calls, (std::vector<std::string>{"InitSpaceshiplist 1"}));
+
+    eng::GameObject* team = eng::GameObject::CreateUI("Battleshipsetting");
+    team->SetActive(false);
+    manage->m_Battleshipsetting = team->AddComponent<csBattleshipsetting>();
+    manage->OnClickedBattleshipsetting();
+    EXPECT_EQ(hub->Count("CloseWindow 2"), 2);
+    EXPECT_TRUE(team->activeSelf());
 }
 
 }  // namespace
