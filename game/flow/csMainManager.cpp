@@ -56,7 +56,8 @@ bool LobbyHubActive() {
 
 void csMainManager::Awake() {
     INSTANCE = this;
-    CURRENT = this;
+    csNavigator::CURRENT = this;
+    csFleetNavigator::CURRENT = this;
     // Virtual calls, so a test's controller can stand in for the screens.
     m_ChatNews = {
         eng::Subscription(csUserManager::onChatLogin,
@@ -73,7 +74,8 @@ void csMainManager::Awake() {
 
 void csMainManager::OnDestroy() {
     for (eng::Subscription& s : m_ChatNews) s.Reset();
-    if (CURRENT == this) CURRENT = nullptr;
+    if (csNavigator::CURRENT == this) csNavigator::CURRENT = nullptr;
+    if (csFleetNavigator::CURRENT == this) csFleetNavigator::CURRENT = nullptr;
 }
 
 bool csMainManager::IsPointerOverUIObject(float x, float y) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Signal.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csNavigator.h"
 
 struct CHS_LOGIN_SUCC_U;
@@ -24,7 +25,7 @@ class csWaveManager;
 // exactly one of them active, is the one entry to every battle and the way
 // back to the lobby, watches the chat connection on focus and relays chat
 // events to the screens that show them.
-class csMainManager : public eng::Component, public csNavigator {
+class csMainManager : public eng::Component, public csNavigator, public csFleetNavigator {
 public:
     static eng::Ref<csMainManager> INSTANCE;
 
@@ -117,6 +118,14 @@ public:
     eng::GameObject* ShowLibraryLogView(eng::GameObject* hideback) override;
     eng::GameObject* ShowLibrarySelectView(eng::GameObject* hideback) override;
     eng::GameObject* ShowArenastore(eng::GameObject* hideback) override;
+    // The operator detail for the fleet team screen and hub (csMainManager_fleet.cpp).
+    void InitOperatorSetting(eng::GameObject* screen, const ZGS_MYOPERATOR& record, int32_t operatorindex,
+                             csBattleshipsetting* team) override;
+    bool LobbyResourceloaded() const override;
+    void InitSpaceshiplist(eng::GameObject* list, int32_t reveal) override;
+    void InitOperatorlist(eng::GameObject* list, int32_t mode, int32_t arg) override;
+    void HubPartsNews(eng::GameObject* list, const ZGS_MYPART* record) override;
+    void HubSpaceshipNews(eng::GameObject* list, const ZGS_MYSPACESHIP& record, bool rankup) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

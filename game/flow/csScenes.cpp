@@ -28,9 +28,13 @@
 #include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/striker/csBattleManage.h"
+#include "game/screens/striker/csStrikerTemplates.h"
+#include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUIView.h"
 
@@ -128,6 +132,19 @@ void BuildMain() {
             eng::Resources::Load<eng::ObjectTemplate>(csMothership::kTemplatePath), canvas);
         if (mothership) mothership->SetActive(false);
         hub->m_uiLobbyviews[3] = mothership;
+    }
+    // Lobby window 2: the fleet hub, with its team screen beside it (the hub's window closes
+    // while the team screen is shown).
+    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
+        eng::GameObject* fleet =
+            csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(strikerpaths::kHub), canvas);
+        if (fleet) fleet->SetActive(false);
+        hub->m_uiLobbyviews[2] = fleet;
+        eng::GameObject* team = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting), canvas);
+        if (team) team->SetActive(false);
+        if (auto* manage = fleet ? fleet->GetComponent<csBattleManage>() : nullptr; manage && team)
+            manage->m_Battleshipsetting = team->GetComponent<csBattleshipsetting>();
     }
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
+#include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csTeamsettingRules.h"
 #include "game/ui/csUnitlist.h"
 
@@ -23,8 +24,11 @@ struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSTRIKER;
 
-class csBattleshipsetting : public csUnitlist {
-    ENG_MESSAGES(csBattleshipsetting, ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd))
+// The battleship detail screen reaches it as its csSpaceshipTeamsetting.
+class csBattleshipsetting : public csUnitlist, public csSpaceshipTeamsetting {
+    ENG_MESSAGES(csBattleshipsetting, ENG_MSG(OnClickedTeamselectStart), ENG_MSG(OnClickedTeamselectEnd),
+                 ENG_MSG(OnClickedIcon), ENG_MSG(OnClickedTeamicon), ENG_MSG(OnClickedBlankicon),
+                 ENG_MSG(OnClickedStrikertype))
 
 public:
     // The team panel of the screen (its NOENABLE property skips its next redraw).
@@ -158,7 +162,56 @@ public:
     // an icon whose unit is gone is dropped, and a changed parts count rebuilds the parts list.
     void OnShow() override;
 
+    // ---- editing the selected team on its panel ----
+    // The dark backdrop the slots that may take the chosen unit are lifted onto.
+    eng::Ref<eng::GameObject> m_objBlackback;
+    // The total-status view and the switch between it and the team view (children
+    // "Teamsetting" and "Operatorinfo").
+    eng::Ref<eng::GameObject> m_objTotalstatusview;
+    eng::Ref<eng::GameObject> m_objChangeview;
+    // The list icon whose unit is being placed, the panel icon picked, where the touched icon
+    // sat, and whether the pick came from the panel.
+    eng::Ref<csIcon> m_objChosenicon;
+    eng::Ref<csIcon> m_objPickedicon;
+    eng::Ref<eng::Transform> m_tfPickedparent;
+    bool m_bFromteam = false;
+    // Detail screens opened from the lists, destroyed when a pick ends.
+    eng::Ref<eng::GameObject> m_objSpaceshipinfopanel;
+    eng::Ref<eng::GameObject> m_objPartsinfopanel;
+
+    // First start: TEAM 1 selected, the layout scaled to a screen lower than the design's.
+    void Start() override;
+    // Hidden by a detail or growth screen: the preview stops.
+    void OnHide() override;
+    // The back key: 0.9 s apart, and not while a screen opened over this one is up.
+    void FixedUpdate() override;
+    // Opened by the lobby (mode 1) or the fleet hub (mode 0): the lists are built.
+    void InitBattleshipsetting(int32_t mode, int32_t arg);
+    // A list icon: opens its unit's detail; its equip button decides what follows.
+    virtual void OnClickedIcon(eng::GameObject* icon);
+    // A filled panel slot: its detail, or the chosen unit put in its place.
+    virtual void OnClickedTeamicon(eng::Object* icon);
+    // An empty panel slot while a unit is chosen.
+    virtual void OnClickedBlankicon(eng::Object* blank);
+    virtual void PlaceIntoBlankslot(csIcon* blank);
+    virtual void SpaceshipTeamSelect(bool placed, int32_t myindex);
+    virtual void ReleaseSpaceship(int32_t myindex);
+    // The panel written into the team, then its total status and striker buttons drawn.
+    void RefreshTeamsetting(int32_t team);
+    // The preview flies the panel's team again.
+    void RestartTeampreview();
+    void OnClickedChangeView();
+    void OnClickedStrikertype(int32_t type);
+    // Kind of a list or panel icon (0 operators, 1 spaceships, 2 parts, 3 strikers, -1 none) and
+    // its unit's own number.
+    static int32_t IconKind(const csIcon* icon, int32_t* myindex = nullptr);
+    bool SetTeammark(csIcon* icon, int32_t mark, int32_t team);
+    // Operator slot (0..3) or parts slot (0..3) the panel icon is, or -1.
+    int32_t OperatorSlotOf(const csIcon* icon) const;
+    int32_t PartsSlotOf(const csIcon* icon) const;
+
 private:
+    void LiftSlot(csIcon* slotIcon);
     void PressSort(int32_t key);
     eng::Transform* ListContainer(int32_t tab) const;
 };

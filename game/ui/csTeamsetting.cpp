@@ -303,14 +303,17 @@ eng::GameObject* csTeamsetting::Build(eng::GameObject* parent) {
     auto* panel = root.Target<csTeamsetting>();
     csTreeBuilder shipSlot = root.Node("Battleship");
     panel->m_Battleshipicon = csSpaceshipicon::Build(shipSlot)->GetComponent<csSpaceshipicon>();
+    shipSlot.Node("glow")->SetActive(false);  // lit while the slot is lifted for a placement
     for (int i = 0; i < 4; ++i) {
         csTreeBuilder slot = root.Node("Operator" + std::to_string(i + 1));
         panel->m_Operatoricons[i] = csOperatoricon::Build(slot)->GetComponent<csOperatoricon>();
         panel->m_imgSkillmarks[i] = slot.Image("Skillmark");
+        slot.Node("glow")->SetActive(false);
     }
     for (int i = 0; i < 4; ++i) {
         csTreeBuilder slot = root.Node("Parts" + std::to_string(i + 1));
         panel->m_Partsicons[i] = csPartsicon::Build(slot)->GetComponent<csPartsicon>();
+        slot.Node("glow")->SetActive(false);
         csTreeBuilder markBox = root.Node("Partsmark" + std::to_string(i + 1));
         panel->m_imgPartsmarks[i] = markBox.Image("Mark");
         markBox.Node("locked")->SetActive(false);

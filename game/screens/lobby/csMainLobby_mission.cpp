@@ -5,9 +5,11 @@
 #include "game/data/csJsondatas.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMissionbriefing.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csUIView.h"
 
 namespace {
@@ -44,7 +46,18 @@ eng::GameObject* csMainLobby::StartMissioninfo() {
     return m_StartMissioninfo ? m_StartMissioninfo->gameObject() : nullptr;
 }
 
-void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) { OnClickedUnits(); }
+void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* opener) {
+    OnClickedUnits();
+    // a new team screen over the lobby's canvas, hiding the opener while shown
+    eng::GameObject* screen = csUIView::OpenOnCanvas(
+        eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting));
+    auto* setting = screen != nullptr ? screen->GetComponent<csBattleshipsetting>() : nullptr;
+    if (setting == nullptr) return;
+    m_BattleshipSetting = setting;
+    setting->m_objHideBack = opener;
+    screen->SetActive(true);
+    setting->InitBattleshipsetting(1, 0);
+}
 
 void csMainLobby::OnClickedPaidmission() {
     const csUserManager* um = csUserManager::INSTANCE.get();

@@ -46,7 +46,7 @@ public:
 };
 
 // A team screen that records the detail screen's calls.
-class FakeTeam : public csBattleshipsetting, public csSpaceshipTeamsetting {
+class FakeTeam : public csBattleshipsetting {
 public:
     void SpaceshipTeamSelect(bool equipped, int32_t myspaceshipindex) override {
         calls.push_back(std::string("SpaceshipTeamSelect(") + (equipped ? "true" : "false") + ", " +

@@ -106,12 +106,14 @@ TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackT
 }
 
 TEST_F(csBattleshipskinSettingTest, TheTeamScreenOpensItForItsTeamAndItsPanelTakesTheLook) {
+    stepper.Step();  // the team screen's first start selects TEAM 1; TEAM 2 is chosen after it
     um->m_Myteams[1] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"B", 0, {}, {}, {}});
     auto* panel = eng::GameObject::CreateUI("Panel", team->gameObject())->AddComponent<csTeamsetting>();
     panel->m_Battleshipicon =
         eng::GameObject::CreateUI("Ship", panel->gameObject())->AddComponent<csSpaceshipicon>();
     um->m_iMyteamindex = 1;  // after the panel's show, which goes back to TEAM 1
     team->m_Teamsetting = panel;
+    um->m_iMyteamindex = 1;  // a panel that is shown goes back to TEAM 1
     team->OnClickedSpaceshipskin();
     eng::GameObject* screen = team->m_BattleshipskinSetting.get();
     ASSERT_NE(screen, nullptr);

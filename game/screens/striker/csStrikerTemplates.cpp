@@ -24,6 +24,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -434,6 +435,11 @@ GameObject* BuildHub(GameObject* parent) {
         }
     }
     b.Button("Strikerlist", &csBattleManage::OnClickedStrikerlist);
+    b.Button("Battleshipsetting", &csBattleManage::OnClickedBattleshipsetting);
+    b.Button("Spaceshipmanage", &csBattleManage::OnClickedSpaceshipmanage, 0);
+    b.Button("Operatormanage", &csBattleManage::OnClickedOperatormanage, 0);
+    b.Button("Partsmanage", &csBattleManage::OnClickedPartsmanage);
+    b.Button("Exit", &csBattleManage::OnClickedExit);
     return b;
 }
 
@@ -441,6 +447,7 @@ GameObject* BuildHub(GameObject* parent) {
 
 void RegisterStrikerTemplates() {
     RegisterIconTemplates();
+    RegisterTeamsettingTemplates();
     csUITemplates::Register(csStrikerStatus::kPopupPath, BuildStatuspopup);
     csUITemplates::Register(csStrikermentalupview::kRowTemplatePath, BuildItemrow);
     csUITemplates::Register(csStrikerRankupview::kRowTemplatePath, BuildRankupitem);
