@@ -31,10 +31,10 @@
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerTemplates.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
-#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUIView.h"
 

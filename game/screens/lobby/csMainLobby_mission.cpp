@@ -6,10 +6,10 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMissionbriefing.h"
 #include "game/ui/csNavigator.h"
-#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csUIView.h"
 
 namespace {

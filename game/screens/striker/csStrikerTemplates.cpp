@@ -21,10 +21,10 @@
 #include "game/screens/striker/csStrikerexpupView.h"
 #include "game/screens/striker/csStrikerlist.h"
 #include "game/screens/striker/csStrikermentalupview.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csStrikericon.h"
-#include "game/ui/csTeamsettingTemplates.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -447,7 +447,7 @@ GameObject* BuildHub(GameObject* parent) {
 
 void RegisterStrikerTemplates() {
     RegisterIconTemplates();
-    RegisterTeamsettingTemplates();
+    RegisterFleetTeamsettingTemplates();
     csUITemplates::Register(csStrikerStatus::kPopupPath, BuildStatuspopup);
     csUITemplates::Register(csStrikermentalupview::kRowTemplatePath, BuildItemrow);
     csUITemplates::Register(csStrikerRankupview::kRowTemplatePath, BuildRankupitem);

@@ -1,4 +1,4 @@
-#include "game/ui/csTeamsettingTemplates.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 
 #include <string>
 
@@ -64,7 +64,7 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
 
 }  // namespace
 
-void RegisterTeamsettingTemplates() {
+void RegisterFleetTeamsettingTemplates() {
     RegisterIconTemplates();
     csUITemplates::Register(teamsettingpaths::kBattleshipsetting, BuildBattleshipsetting);
 }

@@ -6,4 +6,4 @@ inline constexpr const char* kBattleshipsetting = "Prefabs/UI/Battleshipsetting"
 }
 
 // Registers the team screen's template (the icon templates with it).
-void RegisterTeamsettingTemplates();
+void RegisterFleetTeamsettingTemplates();

@@ -1,4 +1,4 @@
-#include "game/ui/csTeamsettingTemplates.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-class csTeamsettingTemplatesTest : public IconTest {};
+class csFleetTeamsettingTemplatesTest : public IconTest {};
 
-TEST_F(csTeamsettingTemplatesTest, TheTeamScreenComesWiredToItsPanelBackdropAndLists) {
-    RegisterTeamsettingTemplates();
+TEST_F(csFleetTeamsettingTemplatesTest, TheTeamScreenComesWiredToItsPanelBackdropAndLists) {
+    RegisterFleetTeamsettingTemplates();
     eng::GameObject* obj = eng::Instantiate(
         eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting), nullptr);
     ASSERT_NE(obj, nullptr);
