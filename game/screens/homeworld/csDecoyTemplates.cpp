@@ -5,11 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/homeworld/csDecoybatch.h"
 #include "game/screens/homeworld/csDecoybatchview.h"
 #include "game/screens/homeworld/csDecoylevelview.h"
+#include "game/screens/homeworld/csDecoypopups.h"
 #include "game/screens/homeworld/csStartDecoyinfo.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
@@ -195,9 +198,63 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildDecoybatch(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
+    auto* panel = b.Target<csDecoybatch>();
+    panel->m_objRedback = Hidden(b.Node("Redback"));
+    panel->m_objLockedback = Hidden(b.Node("Lockedback"));
+    panel->m_strTrycount = b.Label("Trycount");
+    panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
+    b.Button("Battle", &csDecoybatch::OnClickedBattle);
+    panel->m_strRemaintime = b.Label("Remaintime");
+    csTreeBuilder art = b.Node("Decoy");
+    art.Node("Char").Add<eng::SkeletonGraphic>();
+    panel->m_objDecoy = art.obj();
+    return b;
+}
+
+GameObject* BuildMenuitem(GameObject* parent) { return csTreeBuilder::Root(parent, "Decoymenuitem"); }
+
+GameObject* BuildSelectview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoyselectview");
+    auto* view = b.Target<csDecoyselectview>();
+    view->m_pfDecoymenuitem = Template(csDecoyTemplates::kMenuitemPath);
+    view->m_tfDecoyparent = b.Node("List").obj();
+    for (size_t i = 0; i < view->m_btnMenus.size(); ++i) {
+        csTreeBuilder tab = b.Node("Menu" + std::to_string(i));
+        tab.AsButton(&csDecoyselectview::OnClickedMenu, static_cast<int32_t>(i));
+        tab.Node("Selected");
+        tab.Node("Default");
+        view->m_btnMenus[i] = tab.obj();
+    }
+    b.Button("Exit", &csDecoyselectview::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildWithdrawpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoywithdrawpopup");
+    auto* popup = b.Target<csDecoywithdrawpopup>();
+    popup->m_strName = b.Label("Name");
+    popup->m_strChance = b.Label("Chance");
+    popup->m_strTime = b.Label("Time");
+    popup->m_strContent = b.Label("Content");
+    popup->m_strLevel = b.Label("Level");
+    popup->m_imgRank = b.Image("Rank");
+    popup->m_imgClass = b.Image("Class");
+    popup->m_imgMonster = b.Image("Monster");
+    popup->m_imgArea = b.Image("Area");
+    b.Button("OK", &csDecoywithdrawpopup::OnClickedOK);
+    b.Button("Cancel", &csDecoywithdrawpopup::OnClickedCancel);
+    return b;
+}
+
 }  // namespace
 
 void csDecoyTemplates::Register() {
+    csUITemplates::Register(kMenuitemPath, BuildMenuitem);
+    csUITemplates::Register(csDecoyselectview::kTemplatePath, BuildSelectview);
+    csUITemplates::Register(kWithdrawPath, BuildWithdrawpopup);
+    csUITemplates::Register(kDecoybatchPath, BuildDecoybatch);
     csUITemplates::Register(kAutoalimPath, BuildAutoalim);
     csUITemplates::Register(csStartDecoyinfo::kTemplatePath, BuildStartDecoyinfo);
     csUITemplates::Register(kGameitemPath, BuildGameitem);
