@@ -165,7 +165,8 @@ public:
     virtual eng::GameObject* MosungView() const { return nullptr; }
     // Starts a placed decoy's defence battle; refuses (with its popup, false) a team without a
     // battleship, without a first operator or with an operator in the healing room.
-    virtual bool Decoystart(int32_t /*uniqindex*/, int32_t /*area*/, int32_t /*decoyindex*/, int32_t /*mapstamp*/) {
+    virtual bool Decoystart(int32_t /*uniqindex*/, int32_t /*area*/, int32_t /*decoyindex*/,
+                            int32_t /*mapstamp*/) {
         return false;
     }
     // Hides the lobby's home-world notice box.
