@@ -6,12 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csUIView.h"
 
 namespace decoy {
@@ -279,6 +283,25 @@ void DrawPlane(eng::GameObject* holder, std::string_view animation) {
     art->SetAnimation(0, animation, true);
     art->Advance(0.f);
     art->MatchRectTransformWithBounds();
+}
+
+int32_t PendingTutorial() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (um == nullptr || db == nullptr || csNavigator::CURRENT == nullptr) return 0;
+    if (hub != nullptr && hub->IsAdverpopupShown()) return 0;
+    const int32_t t = eng::PlayerPrefs::GetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", 10000);
+    if (t < 110000 || t > 119999 || db->IsTutorialMissionResult(t)) return 0;
+    return t;
+}
+
+eng::Task CoStartTutorial(int32_t step, bool underLobby) {
+    co_await eng::NextFrame();
+    csNavigator* nav = csNavigator::CURRENT;
+    if (nav == nullptr) co_return;
+    eng::GameObject* lobby = underLobby ? nav->LobbyRoot() : nullptr;
+    nav->StartTutorial(step, lobby != nullptr ? lobby->FindChild("Canvas") : nullptr, false);
 }
 
 }  // namespace decoy

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsMosung.h"
 #include "game/protocol/zgsOwned.h"
@@ -104,5 +105,12 @@ std::vector<int32_t> PossibleDrops(const csRowlist& rows);
 void DrawBadges(const csTablerow* row, eng::Image* rank, eng::Image* cls, float scale);
 // The daily plane on the holder's first child playing `animation` looped.
 void DrawPlane(eng::GameObject* holder, std::string_view animation);
+
+// The decoy screens' tutorial step: the stored step ("_TUTORIALINDEX" of the user, 10000 when
+// missing) when it lies in 110000..119999, its mission condition is not met, the main scene is up
+// and the lobby's advert popup is not shown; else 0.
+int32_t PendingTutorial();
+// Waits one frame, then starts the step (under the lobby's "Canvas" when underLobby).
+eng::Task CoStartTutorial(int32_t step, bool underLobby);
 
 }  // namespace decoy

@@ -65,6 +65,12 @@ int32_t csDecoylevelview::FuelOf(int32_t item) {
     return it == db->m_hashDecoyfuels.end() ? 0 : it->second;
 }
 
+void csDecoylevelview::OnShow() {
+    csUIView::OnShow();
+    if (const int32_t t = decoy::PendingTutorial(); t > 0)
+        StartCoroutine(decoy::CoStartTutorial(t, true), "CoStartTutorial");
+}
+
 int64_t csDecoylevelview::GetSelectedFuel() const {
     int64_t f = 0;
     for (const auto& [item, units] : m_Picker.m_hashSelected) f += int64_t{units} * std::max(0, FuelOf(item));

@@ -116,6 +116,9 @@ public:
     void Startbatch();
     bool ProcessPlaceDecoy(std::vector<PacketEntry>& replies);
 
+    // Also starts a pending decoy tutorial step one frame later.
+    void OnShow() override;
+
     int64_t GetSelectedFuel() const;
     int32_t Bound() const { return decoy::Bound(m_iLevellimit, m_listLevelcosts.size()); }
     int32_t PaidLevels() const {

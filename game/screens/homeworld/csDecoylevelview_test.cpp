@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/HomeworldTest.h"
@@ -260,6 +261,29 @@ TEST_F(DecoyLevel, PlacementScreenCountsTheDaysPlacementAndShowsRewards) {
     EXPECT_EQ(um->m_iUnlockmosungcount, 1);
     EXPECT_EQ(map->placed.size(), 1u);
     EXPECT_FALSE(place->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DecoyLevel, ShowingTheScreensStartsAPendingDecoyTutorialAFrameLater) {
+    um->m_iUserindex = 4321;
+    struct Case {
+        int32_t step;
+        bool starts;
+    };
+    for (const Case c : {Case{110005, true}, Case{119999, true}, Case{120000, false}, Case{10000, false}}) {
+        eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", c.step);
+        navigator.tutorials.clear();
+        auto* view = OpenScreen<csDecoylevelview>(csDecoylevelview::kTemplatePath);
+        EXPECT_TRUE(navigator.tutorials.empty()) << c.step;
+        stepper.Step(2);
+        EXPECT_EQ(navigator.tutorials, c.starts ? std::vector<int32_t>{c.step} : std::vector<int32_t>{})
+            << c.step;
+        eng::DestroyImmediate(view->gameObject());
+    }
+    eng::PlayerPrefs::DeleteKey("4321_TUTORIALINDEX");
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ void csDecoyselectview::OnClickedMenu(int32_t tab) {
     }
 }
 
+void csDecoyselectview::OnShow() {
+    if (const int32_t t = decoy::PendingTutorial(); t > 0)
+        StartCoroutine(decoy::CoStartTutorial(t, false), "CoStartTutorial");
+}
+
 void csDecoyselectview::CloseWindow() {
     if (eng::GameObject* view = m_Decoybatchview.get(); view != nullptr && view->activeSelf())
         view->SetActive(false);

@@ -46,6 +46,8 @@ public:
     eng::Ref<eng::GameObject> m_Decoybatchview;
 
     void InitDecoyselectview() { OnClickedMenu(m_iMenuindex); }
+    // Only the pending decoy tutorial step; the screen base's show step is not run.
+    void OnShow() override;
     // Tabs outside 0..5 are ignored.
     void OnClickedMenu(int32_t tab);
     void CloseWindow();
