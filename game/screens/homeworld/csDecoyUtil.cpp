@@ -123,7 +123,7 @@ std::vector<MatchIcon> MatchIcons(const std::map<int32_t, int32_t>& tally,
 int64_t GoldReward(int32_t decoy, int32_t matched, int32_t lastmission) {
     const csTablerow* row = FirstRow(decoy);
     int64_t gold = int64_t{matched} * ColInt(row, "REWARDGOLD");
-    if (const csTablerow* next = FirstRow(decoy + 1); next != nullptr && decoy < INT32_MAX) {
+    if (const csTablerow* next = decoy < INT32_MAX ? FirstRow(decoy + 1) : nullptr; next != nullptr) {
         const int64_t level = ColInt(row, "LEVEL");
         const int64_t span = ColInt(next, "LEVEL") - level;
         const int64_t progress = int64_t{lastmission} - level;
