@@ -19,6 +19,7 @@
 #include "game/battle/csIngameScene.h"
 #include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csMosunggameui.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ eng::GameObject* BuildBack(std::string_view name, eng::GameObject* parent) {
     eng::GameObject::CreateUI("Redshock", root)->AddComponent<eng::Image>()->SetColor({1.f, 0.f, 0.f, 0.f});
     eng::GameObject::CreateUI("TimeSlider", root)->AddComponent<eng::Slider>();
     eng::GameObject::CreateUI("engine", root)->AddComponent<eng::Animation>();
+    if (name == "Mosungback") csMosunggameui::Build(root);
     return root;
 }
 

@@ -559,7 +559,8 @@ public:
 
     // What other parts of the battle fill in; the set-up calls them.
     // The result and mode HUD screens of the backgrounds.
-    virtual void InitMosunggameui(eng::GameObject* /*background*/, csHero* /*decoy*/) {}
+    // The decoy display on the background (results/csMosunggameui.cpp).
+    virtual void InitMosunggameui(eng::GameObject* background, csHero* decoy);
 
 private:
     void InitCreation();

@@ -160,6 +160,19 @@ public:
     virtual void SetGachyagate(eng::GameObject* /*gate*/) {}
     // The lobby's extra-store button: a new extra store over the lobby.
     virtual void OnClickedExtrastore() {}
+    // ---- the decoy mode ----
+    // The current home-world map screen's object, or none.
+    virtual eng::GameObject* MosungView() const { return nullptr; }
+    // Starts a placed decoy's defence battle; refuses (with its popup, false) a team without a
+    // battleship, without a first operator or with an operator in the healing room.
+    virtual bool Decoystart(int32_t /*uniqindex*/, int32_t /*area*/, int32_t /*decoyindex*/,
+                            int32_t /*mapstamp*/) {
+        return false;
+    }
+    // Hides the lobby's home-world notice box.
+    virtual void RefreshMosungbox() {}
+    // The lobby's chat window's object, or none.
+    virtual eng::GameObject* ChatView() const { return nullptr; }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/results/csDecoynextpopup.h"
 #include "game/battle/results/csSingleui.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
@@ -90,6 +91,7 @@ eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Decoyclear", parent);
     auto* screen = root->AddComponent<csDecoyclear>();
     auto* card = eng::GameObject::CreateUI("Decoynextpopup", root);
+    csDecoynextpopup::Build(card);
     card->SetActive(false);
     screen->m_Decoynextpopup = card;
     return root;

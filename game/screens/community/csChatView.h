@@ -82,7 +82,7 @@ private:
 // pull at the top, the player's own lines sent with a 60-character limit. It lives with the
 // lobby scene, shown or not, so lines keep coming while it is closed.
 class csChatView : public eng::Component {
-    ENG_MESSAGES(csChatView, ENG_MSG(ClearAllChats))
+    ENG_MESSAGES(csChatView, ENG_MSG(ClearAllChats), ENG_MSG(SetChatParent))
 
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/ChatView";
@@ -97,6 +97,8 @@ public:
     std::array<eng::Ref<eng::ObjectTemplate>, 2> m_pfChatitem;  // [0] others, [1] own
     eng::Ref<eng::GameObject> m_tfChatparent;
     eng::Ref<eng::GameObject> m_lpParent;  // the lobby hub's object
+    // By name from the battle's display, which opens the window over the battle.
+    void SetChatParent(eng::GameObject* parent) { m_lpParent = parent; }
     eng::Ref<eng::GameObject> m_objNewtag;
     int32_t m_iOldestchatindex = 0;
     bool m_bPullhistory = false;

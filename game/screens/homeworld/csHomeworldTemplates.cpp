@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/homeworld/csDecoyTemplates.h"
 #include "game/screens/homeworld/csEssenceExchange.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
@@ -384,4 +385,5 @@ void RegisterHomeworldTemplates() {
     csUITemplates::Register(csTraderlevelup::kTemplatePath, BuildTraderlevelup);
     csUITemplates::Register(csExtrastore::kTemplatePath, BuildExtrastore);
     csUITemplates::Register(csMothership::kTemplatePath, BuildMothership);
+    csDecoyTemplates::Register();
 }

@@ -283,6 +283,17 @@ public:
     void ShowHealOperatorlist() override;
     void HealStop(const ZGS_MYHEALSLOT& bed) override;
 
+    // ---- the decoy mode (csMainLobby_decoy.cpp) ----
+    eng::Ref<eng::GameObject> m_MosungView;  // the current home-world map screen
+    eng::Ref<eng::GameObject> m_Mosungbox;   // the home-world notice box
+    eng::GameObject* MosungView() const override { return m_MosungView.get(); }
+    eng::GameObject* ChatView() const override { return m_uiChatView.get(); }
+    // The refusal text for the current team (no battleship, no first operator, an operator
+    // healing), or none (csMainLobby_mission.cpp).
+    static const char* BattleRefusal();
+    bool Decoystart(int32_t uniqindex, int32_t area, int32_t decoyindex, int32_t mapstamp) override;
+    void RefreshMosungbox() override;
+
     // ---- the home world (csMainLobby_homeworld.cpp) ----
     // The seven lobby windows in bottom-menu order, set by the lobby's maker; window 3 carries the
     // mothership hub, which the lobby knows by the names of its operations only.

@@ -72,20 +72,21 @@ void csMainLobby::OnClickedPaidmission() {
     obj->SendMessage("InitRelationshipView");
 }
 
+const char* csMainLobby::BattleRefusal() {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return nullptr;
+    const csTeamloadout& team = um->MYTEAM();
+    if (team.BATTLESHIPINDEX() < 1) return kNoBattleship;
+    if (team.OPERATORINDEXES()[0] < 1) return kNoOperator;
+    for (const int32_t op : team.OPERATORINDEXES())
+        if (op > 0 && um->m_hashMyhealoperators.contains(op)) return kHealingOperator;
+    return nullptr;
+}
+
 bool csMainLobby::Battlestart(int32_t mission, int32_t firstmode, int32_t secondmode,
                               const std::array<int32_t, 4>& buffs) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return false;
-    const csTeamloadout& team = um->MYTEAM();
-    const char* refusal = nullptr;
-    if (team.BATTLESHIPINDEX() < 1)
-        refusal = kNoBattleship;
-    else if (team.OPERATORINDEXES()[0] < 1)
-        refusal = kNoOperator;
-    else
-        for (const int32_t op : team.OPERATORINDEXES())
-            if (op > 0 && um->m_hashMyhealoperators.contains(op)) refusal = kHealingOperator;
-    if (refusal != nullptr) {
+    if (csUserManager::INSTANCE.get() == nullptr) return false;
+    if (const char* refusal = BattleRefusal()) {
         csMessagePopup::ShowPopup(refusal, false);
         return false;
     }

@@ -1,0 +1,266 @@
+#include "game/screens/homeworld/csDecoyTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SkeletonGraphic.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/screens/homeworld/csDecoybatch.h"
+#include "game/screens/homeworld/csDecoybatchview.h"
+#include "game/screens/homeworld/csDecoylevelview.h"
+#include "game/screens/homeworld/csDecoypopups.h"
+#include "game/screens/homeworld/csStartDecoyinfo.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csItemshortcut.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
+namespace {
+
+using eng::GameObject;
+
+eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// A reward icon: "Item", "Count" (hidden) with its text, three hidden element tags.
+GameObject* BuildGameitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoygameitem");
+    b.Add<csItemshortcut>();
+    b.Image("Item");
+    csTreeBuilder count = b.Node("Count");
+    count.Label("Text");
+    Hidden(count);
+    for (int32_t i = 1; i <= 3; ++i)
+        Hidden(b.Node("Element" + std::to_string(i)).Add<eng::Image>()->gameObject());
+    return b;
+}
+
+GameObject* BuildPlus(GameObject* parent) { return csTreeBuilder::Root(parent, "Decoyplus"); }
+
+GameObject* BuildMultiple(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoymultiple");
+    b.Label("text");
+    return b;
+}
+
+GameObject* BuildLevelrow(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoylevelitems");
+    auto* row = b.Target<csInventoryitems>();
+    for (int32_t i = 0; i < csDecoylevelview::kCellsPerRow; ++i) {
+        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
+        cell.Add<csItem>();
+        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
+        csTreeBuilder icon = cell.Node("Item");
+        icon.Add<eng::Image>();
+        Hidden(icon.Node("Select"));
+        icon.Node("Count").Label("Text");
+        Hidden(icon);
+        cell.Node("Minus").AsButton(&csInventoryitems::OnClickedMinusitem, i);
+        row->m_objItems.emplace_back(cell.obj());
+    }
+    return b;
+}
+
+GameObject* BuildLevelview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoylevelview");
+    auto* view = b.Target<csDecoylevelview>();
+    view->m_strName = b.Label("Name");
+    view->m_imgDecoyicon = b.Image("Decoyicon");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgClass = b.Image("Class");
+    view->m_strChance = b.Label("Chance");
+    view->m_strTime = b.Label("Time");
+    view->m_strLevel = b.Label("Level");
+    view->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
+    view->m_pfPlus = Template(csDecoyTemplates::kPlusPath);
+    view->m_pfMultiple = Template(csDecoyTemplates::kMultiplePath);
+    view->m_tfBossDropparent = b.Node("Bossdrops").obj();
+    view->m_strRewardlevel = b.Label("Rewardlevel");
+    view->m_strFuelstate = b.Label("Fuelstate");
+    view->m_pfDecoylevelitems = Template(csDecoylevelview::kRowPath);
+    view->m_tfItemlist = b.Node("Itemlist").obj();
+    view->m_sldFuel = b.Node("Fuel").Add<eng::Slider>();
+    for (int32_t i = 0; i < 6; ++i) {
+        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
+        if (i == 0) sort.AsButton(&csDecoylevelview::OnClickedNumbersort);
+        if (i == 1) sort.AsButton(&csDecoylevelview::OnClickedAmountsort);
+        csTreeBuilder selected = sort.Node("Selected");
+        selected.Node("Back");
+        selected.Node("Arrow");
+        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
+    }
+    b.Button("Autoadd", &csDecoylevelview::OnClickedAutoadd);
+    b.Button("Cancel", &csDecoylevelview::OnClickedCancel);
+    b.Button("Startbatch", &csDecoylevelview::OnClickedStartbatch);
+    b.Button("Exit", &csDecoylevelview::OnClickedExit);
+
+    csTreeBuilder n = b.Node("Nodecoypopup");
+    auto* nodecoy = n.Target<csNodecoypopup>();
+    n.Button("Explore", &csNodecoypopup::OnClickedExplore);
+    n.Button("Mission", &csNodecoypopup::OnClickedMission);
+    n.Button("Cancel", &csNodecoypopup::OnClickedCancel);
+    view->m_Nodecoypopup = nodecoy;
+    Hidden(n);
+
+    csTreeBuilder q = b.Node("Batchquestionpopup");
+    auto* popup = q.Target<csBatchquestionpopup>();
+    popup->m_strName = q.Label("Name");
+    popup->m_imgDecoyicon = q.Image("Decoyicon");
+    popup->m_imgRank = q.Image("Rank");
+    popup->m_imgClass = q.Image("Class");
+    popup->m_strChance = q.Label("Chance");
+    popup->m_strTime = q.Label("Time");
+    popup->m_strLevel = q.Label("Level");
+    popup->m_pfGameitem = view->m_pfGameitem;
+    popup->m_pfPlus = view->m_pfPlus;
+    popup->m_pfMultiple = view->m_pfMultiple;
+    popup->m_tfBossDropparent = q.Node("Bossdrops").obj();
+    popup->m_tfDropparent = q.Node("Drops").obj();
+    popup->m_tfMissionDropparent = q.Node("Missiondrops").obj();
+    popup->m_tfSurvavalDropparent = q.Node("Survivaldrops").obj();
+    popup->m_tfFuelparent = q.Node("Fuels").obj();
+    q.Button("OK", &csBatchquestionpopup::OnClickedOK);
+    q.Button("Cancel", &csBatchquestionpopup::OnClickedCancel);
+    view->m_Batchquestionpopup = popup;
+    Hidden(q);
+    return b;
+}
+
+GameObject* BuildBatchview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatchview");
+    auto* view = b.Target<csDecoybatchview>();
+    view->m_strName = b.Label("Name");
+    csTreeBuilder art = b.Node("Decoy");
+    art.Node("Char").Add<eng::SkeletonGraphic>();
+    view->m_objDecoy = art.obj();
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgClass = b.Image("Class");
+    view->m_strChance = b.Label("Chance");
+    view->m_strLevel = b.Label("Level");
+    view->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
+    view->m_pfPlus = Template(csDecoyTemplates::kPlusPath);
+    view->m_tfBossDropparent = b.Node("Bossdrops").obj();
+    view->m_tfDropparent = b.Node("Drops").obj();
+    view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
+    view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+    for (size_t i = 0; i < view->m_Mosungtiles.size(); ++i) {
+        csTreeBuilder tile = b.Node("Tile" + std::to_string(i));
+        tile.Image("Element");
+        view->m_Mosungtiles[i] = tile.obj();
+    }
+    b.Button("Batch", &csDecoybatchview::OnClickedBatch);
+    b.Button("Exit", &csDecoybatchview::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildAutoalim(GameObject* parent) { return csTreeBuilder::Root(parent, "Autoalimpopup"); }
+
+GameObject* BuildStartDecoyinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "StartDecoyinfo");
+    auto* view = b.Target<csStartDecoyinfo>();
+    view->m_strMissionnum = b.Label("Missionnum");
+    view->m_imgDecoytype = b.Image("Decoytype");
+    csTreeBuilder art = b.Node("Decoy");
+    art.Node("Char").Add<eng::SkeletonGraphic>();
+    view->m_objDecoy = art.obj();
+    view->m_strName = b.Label("Name");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgClass = b.Image("Class");
+    view->m_strChance = b.Label("Chance");
+    view->m_strLevel = b.Label("Level");
+    view->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
+    view->m_pfPlus = Template(csDecoyTemplates::kPlusPath);
+    view->m_tfBossDropparent = b.Node("Bossdrops").obj();
+    view->m_tfDropparent = b.Node("Drops").obj();
+    view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
+    view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+    view->m_objAutomodealimpopup = Template(csDecoyTemplates::kAutoalimPath);
+    auto toggle = [&](const char* name, void (csStartDecoyinfo::*fn)()) {
+        csTreeBuilder t = b.Node(name);
+        t.AsButton(fn);
+        t.Node("disable");
+        return t.obj();
+    };
+    view->m_btnAutomode = toggle("Automode", &csStartDecoyinfo::OnClickedAutomode);
+    view->m_btnLoopplay = toggle("Loopplay", &csStartDecoyinfo::OnClickedLoopplay);
+    view->m_btn2xspeed = toggle("2xspeed", &csStartDecoyinfo::OnClicked2xspeed);
+    b.Button("Battlestart", &csStartDecoyinfo::OnClickedBattlestart);
+    b.Button("Exit", &csStartDecoyinfo::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildDecoybatch(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
+    auto* panel = b.Target<csDecoybatch>();
+    panel->m_objRedback = Hidden(b.Node("Redback"));
+    panel->m_objLockedback = Hidden(b.Node("Lockedback"));
+    panel->m_strTrycount = b.Label("Trycount");
+    panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
+    b.Button("Battle", &csDecoybatch::OnClickedBattle);
+    panel->m_strRemaintime = b.Label("Remaintime");
+    csTreeBuilder art = b.Node("Decoy");
+    art.Node("Char").Add<eng::SkeletonGraphic>();
+    panel->m_objDecoy = art.obj();
+    return b;
+}
+
+GameObject* BuildMenuitem(GameObject* parent) { return csTreeBuilder::Root(parent, "Decoymenuitem"); }
+
+GameObject* BuildSelectview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoyselectview");
+    auto* view = b.Target<csDecoyselectview>();
+    view->m_pfDecoymenuitem = Template(csDecoyTemplates::kMenuitemPath);
+    view->m_tfDecoyparent = b.Node("List").obj();
+    for (size_t i = 0; i < view->m_btnMenus.size(); ++i) {
+        csTreeBuilder tab = b.Node("Menu" + std::to_string(i));
+        tab.AsButton(&csDecoyselectview::OnClickedMenu, static_cast<int32_t>(i));
+        tab.Node("Selected");
+        tab.Node("Default");
+        view->m_btnMenus[i] = tab.obj();
+    }
+    b.Button("Exit", &csDecoyselectview::OnClickedExit);
+    return b;
+}
+
+GameObject* BuildWithdrawpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoywithdrawpopup");
+    auto* popup = b.Target<csDecoywithdrawpopup>();
+    popup->m_strName = b.Label("Name");
+    popup->m_strChance = b.Label("Chance");
+    popup->m_strTime = b.Label("Time");
+    popup->m_strContent = b.Label("Content");
+    popup->m_strLevel = b.Label("Level");
+    popup->m_imgRank = b.Image("Rank");
+    popup->m_imgClass = b.Image("Class");
+    popup->m_imgMonster = b.Image("Monster");
+    popup->m_imgArea = b.Image("Area");
+    b.Button("OK", &csDecoywithdrawpopup::OnClickedOK);
+    b.Button("Cancel", &csDecoywithdrawpopup::OnClickedCancel);
+    return b;
+}
+
+}  // namespace
+
+void csDecoyTemplates::Register() {
+    csUITemplates::Register(kMenuitemPath, BuildMenuitem);
+    csUITemplates::Register(csDecoyselectview::kTemplatePath, BuildSelectview);
+    csUITemplates::Register(kWithdrawPath, BuildWithdrawpopup);
+    csUITemplates::Register(kDecoybatchPath, BuildDecoybatch);
+    csUITemplates::Register(kAutoalimPath, BuildAutoalim);
+    csUITemplates::Register(csStartDecoyinfo::kTemplatePath, BuildStartDecoyinfo);
+    csUITemplates::Register(kGameitemPath, BuildGameitem);
+    csUITemplates::Register(kPlusPath, BuildPlus);
+    csUITemplates::Register(kMultiplePath, BuildMultiple);
+    csUITemplates::Register(csDecoylevelview::kRowPath, BuildLevelrow);
+    csUITemplates::Register(csDecoylevelview::kTemplatePath, BuildLevelview);
+    csUITemplates::Register(csDecoybatchview::kTemplatePath, BuildBatchview);
+}

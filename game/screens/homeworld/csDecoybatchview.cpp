@@ -1,0 +1,99 @@
+#include "game/screens/homeworld/csDecoybatchview.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/net/csNetworkManager.h"
+#include "game/screens/homeworld/csDecoyPlacement.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csRequestTask.h"
+
+void csDecoybatchview::InitDecoybatchview(eng::GameObject* map, int32_t decoyindex, bool showlevel,
+                                          int32_t levelcap, int32_t mapstamp, int32_t area,
+                                          const decoy::Tiles& tiles) {
+    m_Mosungview = map;
+    m_iHomeworldindex = decoyindex;
+    m_iTilecenterindex = area;
+    m_iMapstamp = mapstamp;
+    const csRowlist* rows = decoy::Rows(decoyindex);
+    const csTablerow* row = decoy::FirstRow(decoyindex);
+    if (m_strLevel)
+        m_strLevel->SetText(showlevel ? std::to_string(std::min(decoy::ColInt(row, "LEVEL"), levelcap))
+                                      : "1");
+    if (m_strName) m_strName->SetText(decoy::Col(row, "NAME_ENG"));
+    decoy::DrawPlane(m_objDecoy.get(), "hurt");
+    decoy::DrawBadges(row, m_imgRank.get(), m_imgClass.get(), 0.3f);
+    if (m_strChance) m_strChance->SetText(decoy::Col(row, "TRYCOUNT"));
+
+    csUIView::DestroyChildren(m_tfDropparent.get());
+    if (rows != nullptr)
+        for (const int32_t item : decoy::PossibleDrops(*rows))
+            decoy::RewardIcon(m_tfDropparent.get(), m_pfGameitem, item, nullptr);
+
+    // The i-th non-empty reward takes the i-th count.
+    csUIView::DestroyChildren(m_tfMissionDropparent.get());
+    const std::vector<std::string> counts = decoy::Split(decoy::Col(row, "DATA12"));
+    size_t k = 0;
+    for (const std::string& e : decoy::Split(decoy::Col(row, "REWARDINDEX"))) {
+        if (e.empty()) continue;
+        const std::string count = decoy::At(counts, k++);
+        if (const int32_t item = decoy::ToInt(e); item > 0)
+            decoy::RewardIcon(m_tfMissionDropparent.get(), m_pfGameitem, item, &count);
+    }
+    const auto tally = decoy::ElementTally(area, tiles);
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const int64_t gold =
+        decoy::GoldReward(decoyindex, decoy::MostMatched(tally), um ? um->NORMALLASTMISSION() : 0);
+    if (gold > 0) {
+        const std::string text = "1 ~ " + std::to_string(gold);
+        decoy::RewardIcon(m_tfMissionDropparent.get(), m_pfGameitem, decoy::kGoldItem, &text);
+    }
+
+    csUIView::DestroyChildren(m_tfSurvavalDropparent.get());
+    const std::vector<std::string> survivecounts = decoy::Split(decoy::Col(row, "DATA14"));
+    const std::vector<std::string> survive = decoy::Split(decoy::Col(row, "SURVIVEREWARD"));
+    for (size_t i = 0; i < survive.size(); ++i) {
+        const std::string count = decoy::At(survivecounts, i);
+        if (const int32_t item = decoy::ToInt(survive[i]); item > 0)
+            decoy::RewardIcon(m_tfSurvavalDropparent.get(), m_pfGameitem, item, &count);
+    }
+
+    // The area's tile cards show their elements.
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db != nullptr)
+        if (const auto it = db->m_hashMosungTileindexes.find(area); it != db->m_hashMosungTileindexes.end())
+            for (size_t i = 0; i < it->second.size() && i < m_Mosungtiles.size(); ++i) {
+                const int32_t tile = it->second[i];
+                if (tile < 0 || static_cast<size_t>(tile) >= tiles.size() || !m_Mosungtiles[i]) continue;
+                if (eng::GameObject* el = m_Mosungtiles[i]->FindChild("Element"))
+                    if (auto* img = el->GetComponent<eng::Image>())
+                        img->SetSprite(eng::Resources::Load<eng::Sprite>(
+                            "Images/UI/Mosung/tile-elemental-0" +
+                            std::to_string(tiles[static_cast<size_t>(tile)].m_iElement)));
+            }
+    const std::vector<std::string> matchcounts = decoy::Split(decoy::Col(row, "DATA13"));
+    const auto icons = decoy::MatchIcons(tally, decoy::Split(decoy::Col(row, "MATCHINDEX")), &matchcounts);
+    decoy::BuildMatchPanel(m_tfBossDropparent.get(), m_pfGameitem, m_pfPlus, icons, true);
+}
+
+void csDecoybatchview::Startbatch() {
+    const int32_t area = m_iTilecenterindex;
+    const int32_t index = m_iHomeworldindex;
+    const int32_t stamp = m_iMapstamp;
+    csRequestTask::Start(
+        this, [=](csNetworkManager& net) { return net.SendPlacementDecoy(area, index, 0, {}, stamp); },
+        [this](std::vector<PacketEntry>& replies) {
+            if (ProcessPlaceDecoy(replies)) OnClickedExit();
+        },
+        {.firstOnly = true}, "CoPlaceDecoy");
+}
+
+bool csDecoybatchview::ProcessPlaceDecoy(std::vector<PacketEntry>& replies) {
+    if (!decoyplace::Process(replies, m_Mosungview.get(), false)) return false;
+    gameObject()->SetActive(false);
+    return true;
+}
