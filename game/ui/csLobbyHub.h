@@ -160,6 +160,14 @@ public:
     virtual void SetGachyagate(eng::GameObject* /*gate*/) {}
     // The lobby's extra-store button: a new extra store over the lobby.
     virtual void OnClickedExtrastore() {}
+    // The home-world map: a new map screen over the lobby; the lobby's home-world notice box
+    // hidden; the placed decoy's battle (false after the lobby's refusal popup).
+    virtual void ShowMosungView() {}
+    virtual void RefreshMosungbox() {}
+    virtual bool Decoystart(int32_t /*uniqindex*/, int32_t /*area*/, int32_t /*decoyindex*/,
+                            int32_t /*mapstamp*/) {
+        return false;
+    }
 
     inline static csLobbyHub* CURRENT = nullptr;
 };

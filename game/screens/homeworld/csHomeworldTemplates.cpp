@@ -12,6 +12,7 @@
 #include "game/screens/homeworld/csEssenceExchange.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csMosungTemplates.h"
 #include "game/screens/homeworld/csMothership.h"
 #include "game/screens/homeworld/csResearchLevelupPopup.h"
 #include "game/screens/homeworld/csResearchroom.h"
@@ -384,4 +385,6 @@ void RegisterHomeworldTemplates() {
     csUITemplates::Register(csTraderlevelup::kTemplatePath, BuildTraderlevelup);
     csUITemplates::Register(csExtrastore::kTemplatePath, BuildExtrastore);
     csUITemplates::Register(csMothership::kTemplatePath, BuildMothership);
+    // The home-world map, its tiles and the unlock screen.
+    RegisterMosungTemplates();
 }
