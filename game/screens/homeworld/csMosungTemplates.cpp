@@ -24,11 +24,16 @@ GameObject* Hidden(GameObject* obj) {
 
 // The parts every tile has: the mask copy of the back image, the element image, the lock cover
 // (its first child the break icon with the price) and the effects.
+// The map's images take no touches: a tap must reach the tile's collider.
 void TileParts(csTreeBuilder& b) {
-    b.Image("Maskback");
-    Hidden(b.Image("Element")->gameObject());
+    b.Image("Maskback")->SetRaycastTarget(false);
+    eng::Image* element = b.Image("Element");
+    element->SetRaycastTarget(false);
+    Hidden(element->gameObject());
     csTreeBuilder cover = b.Node("blockarea");
-    cover.Add<csBlockarea>()->m_imgElement = cover.Add<eng::Image>();
+    eng::Image* cycle = cover.Add<eng::Image>();
+    cycle->SetRaycastTarget(false);
+    cover.Add<csBlockarea>()->m_imgElement = cycle;
     Hidden(cover);
     Hidden(b.Node("back"));
     Hidden(b.Node("disable"));

@@ -48,7 +48,10 @@ bool ResourcesLoaded() {
 csMosungview::csMosungview() { m_bHideback = true; }
 
 void csMosungview::Build() {
-    if (m_bBuilt) return;
+    // Not before the template has wired the containers (it shows the screen while it builds).
+    if (m_bBuilt || !m_tfTileparents[0] || !m_tfTileparents[1] || !m_tfBatchparents[0] ||
+        !m_tfBatchparents[1])
+        return;
     m_pfMosungtile = eng::Resources::Load<eng::ObjectTemplate>(kTilePath);
     m_pfDecoybatch = eng::Resources::Load<eng::ObjectTemplate>(kAreaPath);
     for (int32_t i = 0; i < mosung::kTiles; ++i) {
@@ -67,6 +70,11 @@ void csMosungview::Build() {
         m_objAreas[static_cast<size_t>(a)] = area;
     }
     m_bBuilt = true;
+}
+
+void csMosungview::Start() {
+    csUIView::Start();
+    Build();
 }
 
 void csMosungview::OnShow() {

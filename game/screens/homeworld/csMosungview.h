@@ -116,6 +116,7 @@ public:
     bool IsAreaBlocked(int32_t area) const;
 
     void OnShow() override;
+    void Start() override;
     void FixedUpdate() override;
 
 private:
