@@ -322,6 +322,7 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
             break;
         case kNavHomeland:
             // The home world reloads its map when it opens.
+            lobby->SetMosungReload();
             lobby->ShowMosungView();
             break;
         default:

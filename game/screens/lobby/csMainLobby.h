@@ -88,8 +88,15 @@ public:
     eng::Ref<csFleetenergy> m_Fleetenergy;
     eng::GameObject* ShowFleetenergyView(eng::GameObject* opener) override;
     void RepaintFleetenergy();
-    // The home world's screen (its owner opens it).
-    void ShowMosungView() { ++m_iMosungopened; }
+    // ---- the home-world map (csMainLobby_mosung.cpp) ----
+    // A fresh map screen over the lobby each time (the last one goes), kept in m_MosungView; the
+    // notice box hidden; RELOADMAP of the current map screen set, when there is one.
+    static constexpr const char* kMosungviewTemplate = "Prefabs/UI/Mosungview";
+    eng::Ref<eng::GameObject> m_MosungView;
+    eng::Ref<eng::GameObject> m_Mosungbox;
+    void ShowMosungView() override;
+    void RefreshMosungbox() override;
+    void SetMosungReload();
     int32_t m_iUnitsopened = 0;
     int32_t m_iFleetenergyopened = 0;
     int32_t m_iMosungopened = 0;
