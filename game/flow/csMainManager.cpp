@@ -387,7 +387,10 @@ void csMainManager::OnApplicationFocus(bool focus) {
     } else {
         ReconnectChat();
     }
-    // The invasion screen's reconnect comes with that screen.
+    // The invasion's game-server connection may have died in the pause too.
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get())
+        if (eng::GameObject* invasion = lobby->m_InvasionView.get(); invasion && invasion->activeSelf())
+            invasion->SendMessage("ReconnectInvasion", 0);
 }
 
 void csMainManager::ReconnectChat() {
