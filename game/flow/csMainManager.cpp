@@ -324,6 +324,7 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
             break;
         case kNavHomeland:
             // The home world reloads its map when it opens.
+            lobby->SetMosungReload();
             lobby->ShowMosungView();
             break;
         default:
@@ -388,7 +389,10 @@ void csMainManager::OnApplicationFocus(bool focus) {
     } else {
         ReconnectChat();
     }
-    // The invasion screen's reconnect comes with that screen.
+    // The invasion's game-server connection may have died in the pause too.
+    if (csMainLobby* lobby = csMainLobby::INSTANCE.get())
+        if (eng::GameObject* invasion = lobby->m_InvasionView.get(); invasion && invasion->activeSelf())
+            invasion->SendMessage("ReconnectInvasion", 0);
 }
 
 void csMainManager::ReconnectChat() {

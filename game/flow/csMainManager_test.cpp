@@ -364,6 +364,32 @@ TEST_F(ChatWatchdog, ADeadConnectionIsRebuiltAtOnce) {
     EXPECT_EQ(Pings(), 0u);
 }
 
+// Stands in for the invasion screen: the reconnects it is asked for by name.
+class InvasionStandin : public eng::Component {
+    ENG_MESSAGES(InvasionStandin, ENG_MSG(ReconnectInvasion))
+
+public:
+    std::vector<int> reconnects;
+    void ReconnectInvasion(int mode) { reconnects.push_back(mode); }
+};
+
+TEST_F(ChatWatchdog, AnOpenInvasionScreenReconnectsToo) {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    ASSERT_NE(lobby, nullptr);
+    auto* invasion = eng::GameObject::Create("Invasion")->AddComponent<InvasionStandin>();
+    lobby->m_InvasionView = invasion->gameObject();
+    chatnet->OnDisconnectToServer();
+    mm->OnApplicationFocus(true);
+    EXPECT_EQ(invasion->reconnects, std::vector<int>{0});
+    ASSERT_TRUE(StepUntil([&] { return Logins() == 1; }));
+    // Closed, it is left alone.
+    invasion->gameObject()->SetActive(false);
+    chatnet->OnDisconnectToServer();
+    mm->OnApplicationFocus(true);
+    EXPECT_EQ(invasion->reconnects, std::vector<int>{0});
+    ASSERT_TRUE(StepUntil([&] { return Logins() == 2; }));
+}
+
 // ---- services on the user manager that follow the live root ----
 
 TEST_F(MainSceneTest, NoticeOverlayFollowsTheLiveRootAndGoesWhenSwitchedOff) {

@@ -34,6 +34,8 @@ enum class csReplyGroup : uint32_t {
     Team = 1u << 9,
     // The striker screens' replies.
     Striker = 1u << 10,
+    // The world map's replies (help reward, exploration time, planet upgrade).
+    Worldmap = 1u << 11,
     All = 0xffffffffu,
 };
 

@@ -31,6 +31,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csUserManager.h"
+#include "game/state/csWorldmapReplies.h"
 
 void csUserManager::RegisterReplies(csReplyTable& t) {
     using namespace csREAD_ZGSProtocol;
@@ -248,6 +249,9 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_RANKUP_MYSTRIKER_SUCC_U& r) { um.ApplyRankupMystrikerSucc(r); });
     t.Register(P::ZGS_STRIKER_AWAKEN_SUCC_U, G::Striker, csREAD_ZGS_STRIKER_AWAKEN_SUCC_U,
                [](UM& um, const ZGS_STRIKER_AWAKEN_SUCC_U& r) { um.ApplyStrikerAwakenSucc(r); });
+
+    // ---- the world map: help reward, exploration time, planet upgrade ----
+    worldmap::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

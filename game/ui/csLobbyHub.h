@@ -160,9 +160,11 @@ public:
     virtual void SetGachyagate(eng::GameObject* /*gate*/) {}
     // The lobby's extra-store button: a new extra store over the lobby.
     virtual void OnClickedExtrastore() {}
-    // ---- the decoy mode ----
+    // ---- the decoy mode and the home-world map ----
     // The current home-world map screen's object, or none.
     virtual eng::GameObject* MosungView() const { return nullptr; }
+    // A new map screen over the lobby.
+    virtual void ShowMosungView() {}
     // Starts a placed decoy's defence battle; refuses (with its popup, false) a team without a
     // battleship, without a first operator or with an operator in the healing room.
     virtual bool Decoystart(int32_t /*uniqindex*/, int32_t /*area*/, int32_t /*decoyindex*/,

@@ -13,6 +13,7 @@
 #include "game/screens/homeworld/csEssenceExchange.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csMosungTemplates.h"
 #include "game/screens/homeworld/csMothership.h"
 #include "game/screens/homeworld/csResearchLevelupPopup.h"
 #include "game/screens/homeworld/csResearchroom.h"
@@ -386,4 +387,6 @@ void RegisterHomeworldTemplates() {
     csUITemplates::Register(csExtrastore::kTemplatePath, BuildExtrastore);
     csUITemplates::Register(csMothership::kTemplatePath, BuildMothership);
     csDecoyTemplates::Register();
+    // The home-world map, its tiles and the unlock screen.
+    RegisterMosungTemplates();
 }

@@ -88,8 +88,15 @@ public:
     eng::Ref<csFleetenergy> m_Fleetenergy;
     eng::GameObject* ShowFleetenergyView(eng::GameObject* opener) override;
     void RepaintFleetenergy();
-    // The home world's screen (its owner opens it).
-    void ShowMosungView() { ++m_iMosungopened; }
+    // ---- the home-world map (csMainLobby_mosung.cpp) ----
+    // A fresh map screen over the lobby each time (the last one goes), kept in m_MosungView; the
+    // notice box hidden; RELOADMAP of the current map screen set, when there is one.
+    static constexpr const char* kMosungviewTemplate = "Prefabs/UI/Mosungview";
+    eng::Ref<eng::GameObject> m_MosungView;
+    eng::Ref<eng::GameObject> m_Mosungbox;
+    void ShowMosungView() override;
+    void RefreshMosungbox() override;
+    void SetMosungReload();
     int32_t m_iUnitsopened = 0;
     int32_t m_iFleetenergyopened = 0;
     int32_t m_iMosungopened = 0;
@@ -283,16 +290,13 @@ public:
     void ShowHealOperatorlist() override;
     void HealStop(const ZGS_MYHEALSLOT& bed) override;
 
-    // ---- the decoy mode (csMainLobby_decoy.cpp) ----
-    eng::Ref<eng::GameObject> m_MosungView;  // the current home-world map screen
-    eng::Ref<eng::GameObject> m_Mosungbox;   // the home-world notice box
+    // ---- the decoy mode (csMainLobby_decoy.cpp; the map's fields are above) ----
     eng::GameObject* MosungView() const override { return m_MosungView.get(); }
     eng::GameObject* ChatView() const override { return m_uiChatView.get(); }
     // The refusal text for the current team (no battleship, no first operator, an operator
     // healing), or none (csMainLobby_mission.cpp).
     static const char* BattleRefusal();
     bool Decoystart(int32_t uniqindex, int32_t area, int32_t decoyindex, int32_t mapstamp) override;
-    void RefreshMosungbox() override;
 
     // ---- the home world (csMainLobby_homeworld.cpp) ----
     // The seven lobby windows in bottom-menu order, set by the lobby's maker; window 3 carries the

@@ -14,7 +14,3 @@ bool csMainLobby::Decoystart(int32_t uniqindex, int32_t area, int32_t decoyindex
     if (csNavigator* nav = csNavigator::CURRENT) nav->Decoystart(uniqindex, area, decoyindex, mapstamp);
     return true;
 }
-
-void csMainLobby::RefreshMosungbox() {
-    if (eng::GameObject* box = m_Mosungbox.get()) box->SetActive(false);
-}

@@ -1,0 +1,136 @@
+#include "game/screens/homeworld/csMosungTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/homeworld/csMosungbreak.h"
+#include "game/screens/homeworld/csMosungtile.h"
+#include "game/screens/homeworld/csMosungview.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
+
+namespace {
+
+using eng::GameObject;
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// The parts every tile has: the mask copy of the back image, the element image, the lock cover
+// (its first child the break icon with the price) and the effects.
+// The map's images take no touches: a tap must reach the tile's collider.
+void TileParts(csTreeBuilder& b) {
+    b.Image("Maskback")->SetRaycastTarget(false);
+    eng::Image* element = b.Image("Element");
+    element->SetRaycastTarget(false);
+    Hidden(element->gameObject());
+    csTreeBuilder cover = b.Node("blockarea");
+    eng::Image* cycle = cover.Add<eng::Image>();
+    cycle->SetRaycastTarget(false);
+    cover.Add<csBlockarea>()->m_imgElement = cycle;
+    Hidden(cover);
+    Hidden(b.Node("back"));
+    Hidden(b.Node("disable"));
+    Hidden(b.Node("Fx_Deco"));
+}
+
+GameObject* BuildMosungtile(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Mosungtile", {120.f, 120.f});
+    auto* tile = b.Target<csMosungtile>();
+    b.Add<eng::BoxCollider2D>()->SetSize({1.2f, 1.2f});
+    TileParts(b);
+    b.At(b->FindChild("Element")).AsButton(&csMosungtile::OnClickedElementIcon);
+    csTreeBuilder icon = b.At(b->FindChild("blockarea")).Node("Breakicon");
+    icon.AsButton(&csMosungtile::OnClickedBreakIcon);
+    tile->m_strPrice = icon.Label("Price");
+    Hidden(icon);
+    return b;
+}
+
+GameObject* BuildBreaktile(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Breaktile", {120.f, 120.f});
+    b.Target<csBreakicon>();
+    TileParts(b);
+    csTreeBuilder icon = b.At(b->FindChild("blockarea")).Node("Breakicon");
+    icon.AsButton(&csBreakicon::OnClickedIcon);
+    icon.Label("Price");
+    return b;
+}
+
+csBreakconfirmview* Confirm(csTreeBuilder b, csMosungview* parent) {
+    auto* confirm = b.Target<csBreakconfirmview>();
+    confirm->m_lpParent = parent;
+    confirm->m_strPrice = b.Label("Price");
+    b.Button("OK", &csBreakconfirmview::OnClickedOK);
+    confirm->m_btnAdvertise = b.Button("Advertise", &csBreakconfirmview::OnClickedAdver)->gameObject();
+    b.Button("Cancel", &csBreakconfirmview::OnClickedCancel);
+    Hidden(b);
+    return confirm;
+}
+
+GameObject* BuildMosungview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Mosungview");
+    auto* map = b.Target<csMosungview>();
+    csTreeBuilder content = b.Node("Content");
+    map->m_objContent = content.obj();
+    csTreeBuilder world = content.Node("Map");
+    map->m_objBackimage = world.Node("Backimage", {1920.f, 1080.f}).obj();
+    map->m_tfTileparents[0] = world.Node("Tiles0").obj();
+    map->m_tfTileparents[1] = world.Node("Tiles1").obj();
+    map->m_tfBatchparents[0] = world.Node("Areas0").obj();
+    map->m_tfBatchparents[1] = world.Node("Areas1").obj();
+    map->m_strGold = b.Label("Gold");
+    map->m_strCrystal = b.Label("Crystal");
+    csTreeBuilder remain = b.Node("Remaingroup").Node("Remain");
+    remain.Label("Uptext");
+    map->m_strRemaintime = remain.Label("Remaintime");
+    map->m_strMosungbatchcount = b.Label("Batchcount");
+    csTreeBuilder select = b.Node("Decoyselect");
+    select.AsButton(&csMosungview::OnClickedDecoyselect);
+    Hidden(select.Node("disable"));
+    map->m_btnSelect = select.obj();
+    csTreeBuilder unlock = b.Node("Break");
+    unlock.AsButton(&csMosungview::OnClickedMosungbreak);
+    unlock.Label("Text")->SetText("Unlock Area");
+    map->m_btnBreak = unlock.obj();
+    csTreeBuilder reward = b.Node("Remainreward");
+    reward.AsButton(&csMosungview::OnClickedRemainreward);
+    map->m_btnReaminreward = Hidden(reward);
+    b.Button("Exit", &csMosungview::OnClickedExit);
+    map->m_objBlackback = b.Node("Blackback").obj();
+    map->m_BreakConfirmview = Confirm(b.Node("Breakconfirm"), map);
+    // The placement screen is the decoy screens' template; without it the decoy button only checks.
+    if (GameObject* placement = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(csMosungview::kPlacementPath), b.obj()))
+        map->m_Decoybatchview = Hidden(placement);
+    return b;
+}
+
+GameObject* BuildMosungbreak(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Mosungbreak");
+    auto* view = b.Target<csMosungbreak>();
+    view->m_pfMosungtile = eng::Resources::Load<eng::ObjectTemplate>(csMosungbreak::kTilePath);
+    view->m_tfTileparents[0] = b.Node("Tiles0").obj();
+    view->m_tfTileparents[1] = b.Node("Tiles1").obj();
+    view->m_strGold = b.Label("Gold");
+    view->m_strCrystal = b.Label("Crystal");
+    b.Button("Marketplanet", &csMosungbreak::OnClickedMarketplanet);
+    b.Button("Exit", &csMosungbreak::OnClickedExit);
+    view->m_Confirmview = Confirm(b.Node("Breakconfirm"), nullptr);
+    return b;
+}
+
+}  // namespace
+
+void RegisterMosungTemplates() {
+    csUITemplates::Register(csMosungview::kTilePath, BuildMosungtile);
+    csUITemplates::Register(csMosungbreak::kTilePath, BuildBreaktile);
+    csUITemplates::Register(csMosungview::kTemplatePath, BuildMosungview);
+    csUITemplates::Register(csMosungbreak::kTemplatePath, BuildMosungbreak);
+}

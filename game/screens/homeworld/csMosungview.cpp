@@ -1,0 +1,405 @@
+#include "game/screens/homeworld/csMosungview.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/screens/homeworld/csMosungtile.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+#include "game/ui/csResourceManager.h"
+
+namespace {
+
+int32_t Daycount() {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    return db != nullptr && db->m_Services ? db->m_Services->MOSUNGDAYCOUNT : 0;
+}
+
+bool ValidArea(int32_t area) { return area >= 0 && area < mosung::kAreas; }
+
+bool ResourcesLoaded() {
+    const csResourceManager* rm = csResourceManager::INSTANCE.get();
+    return rm != nullptr && rm->m_bResourceload;
+}
+
+}  // namespace
+
+csMosungview::csMosungview() { m_bHideback = true; }
+
+void csMosungview::Build() {
+    // Not before the template has wired the containers (it shows the screen while it builds).
+    if (m_bBuilt || !m_tfTileparents[0] || !m_tfTileparents[1] || !m_tfBatchparents[0] ||
+        !m_tfBatchparents[1])
+        return;
+    m_pfMosungtile = eng::Resources::Load<eng::ObjectTemplate>(kTilePath);
+    m_pfDecoybatch = eng::Resources::Load<eng::ObjectTemplate>(kAreaPath);
+    for (int32_t i = 0; i < mosung::kTiles; ++i) {
+        eng::GameObject* parent = m_tfTileparents[static_cast<size_t>((i / 6) % 2)].get();
+        eng::GameObject* tile = csUIView::PlaceUnder(m_pfMosungtile.get(), parent);
+        if (tile == nullptr) continue;
+        tile->transform()->SetLocalRotation({});
+        m_objTiles[static_cast<size_t>(i)] = tile;
+        if (auto* c = tile->GetComponent<csMosungtile>()) c->InitMosungtile(gameObject(), i);
+    }
+    for (int32_t a = 0; a < mosung::kAreas; ++a) {
+        eng::GameObject* parent = m_tfBatchparents[static_cast<size_t>((a / 5) % 2)].get();
+        eng::GameObject* area = csUIView::PlaceUnder(m_pfDecoybatch.get(), parent);
+        if (area == nullptr) continue;
+        area->transform()->SetLocalRotation({});
+        m_objAreas[static_cast<size_t>(a)] = area;
+    }
+    m_bBuilt = true;
+}
+
+void csMosungview::Start() {
+    csUIView::Start();
+    Build();
+}
+
+void csMosungview::OnShow() {
+    Build();
+    InitMosungview();
+    csNavigator* nav = csNavigator::CURRENT;
+    const csLobbyHub* hub = csLobbyHub::CURRENT;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (nav != nullptr && um != nullptr && (hub == nullptr || !hub->IsAdverpopupShown())) {
+        const int32_t step =
+            eng::PlayerPrefs::GetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", 10000);
+        const csJsondatas* db = csJsondatas::INSTANCE.get();
+        if (step == kTutorial && (db == nullptr || !db->IsTutorialMissionResult(step)))
+            StartCoroutine(CoStartTutorial(step), "CoStartTutorial");
+    }
+    csUIView::OnShow();
+}
+
+eng::Task csMosungview::CoStartTutorial(int32_t tutorial) {
+    co_await eng::NextFrame();
+    if (csNavigator* nav = csNavigator::CURRENT) nav->StartTutorial(tutorial, nullptr, false);
+}
+
+bool csMosungview::InitMosungview() {
+    Build();
+    StopCoroutine("CoCountdown");
+    eng::PlayerPrefs::SetInt(kViewpref, 1);
+    for (const auto& area : m_objAreas) homeworld::SetChildActive(area.get(), "redback", false);
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um != nullptr) {
+        if (m_strGold) m_strGold->SetText(homeworld::MoneyText(um->m_lGold));
+        if (m_strCrystal) m_strCrystal->SetText(homeworld::MoneyText(um->m_iCrystal));
+    }
+    if (eng::GameObject* content = m_objContent.get()) {
+        content->transform()->SetLocalPosition({});
+        content->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        if (content->childCount() > 0 && eng::Screen::width() > 0) {
+            const float s = static_cast<float>(eng::Screen::height()) * 0.0005966333f *
+                            (1920.f / static_cast<float>(eng::Screen::width()));
+            content->GetChild(0)->transform()->SetLocalScale({s, s, 1.f});
+        }
+    }
+    if (um != nullptr && um->m_iUserindex > 0 && ResourcesLoaded()) StartGetMap();
+    return true;
+}
+
+void csMosungview::AlignMasks() {
+    eng::GameObject* content = m_objContent.get();
+    const eng::GameObject* back = m_objBackimage.get();
+    if (content == nullptr || back == nullptr) return;
+    const auto* backrect = back->GetComponent<eng::RectTransform>();
+    for (const auto& ref : m_objTiles) {
+        eng::GameObject* tile = ref.get();
+        eng::GameObject* mask = tile != nullptr ? tile->FindChild("Maskback") : nullptr;
+        if (mask == nullptr) continue;
+        mask->transform()->SetParent(content->transform(), true);
+        if (auto* rect = mask->GetComponent<eng::RectTransform>()) {
+            if (backrect != nullptr) rect->SetSizeDelta(backrect->rect().size());
+            rect->SetAnchoredPosition({});
+        }
+        mask->transform()->SetParent(tile->transform(), true);
+        mask->transform()->SetAsFirstSibling();
+    }
+}
+
+void csMosungview::StartGetMap() {
+    AlignMasks();
+    // Sent through the request task: a failed send is tried again, and a map that never comes
+    // ends in the generic text instead of a black cover for ever.
+    csRequestTask::Start(
+        this, [](csNetworkManager& n) { return n.SendGetMosungMap(); },
+        [this](std::vector<PacketEntry>& replies) { ProcessGetMap(replies); },
+        {.leadFrame = true, .firstOnly = true}, "CoGetMap");
+}
+
+void csMosungview::SetBreaktiles(const mosung::Tiles& tiles, int32_t price, bool adver) {
+    m_arrTiles = tiles;
+    for (int32_t i = 0; i < mosung::kTiles; ++i) {
+        eng::GameObject* tile = m_objTiles[static_cast<size_t>(i)].get();
+        if (tile == nullptr) continue;
+        const int32_t element = m_arrTiles[static_cast<size_t>(i)].m_iElement;
+        if (element >= 1 && element <= 4) {
+            if (eng::GameObject* image = tile->FindChild("Element")) {
+                image->SetActive(true);
+                if (auto* img = image->GetComponent<eng::Image>())
+                    if (eng::Sprite* s =
+                            homeworld::LoadSafe("Images/UI/Mosung/tile-elemental-0", std::to_string(element)))
+                        img->SetSprite(s);
+            }
+            homeworld::SetChildActive(tile, "blockarea", false);
+        } else if (element == mosung::kLocked) {
+            homeworld::SetChildActive(tile, "blockarea", true);
+            if (auto* c = tile->GetComponent<csMosungtile>())
+                if (eng::Text* t = c->m_strPrice.get())
+                    t->SetText(price == 0 ? "FREE" : std::to_string(price));
+        } else {
+            homeworld::SetChildActive(tile, "blockarea", false);
+        }
+    }
+    m_bAdverunlock = adver;
+}
+
+void csMosungview::ProcessGetMap(std::vector<PacketEntry>& replies) {
+    if (replies.empty()) return;
+    const PacketEntry& r = replies.front();
+    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        return;
+    }
+    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U)) return;
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec;
+    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U(r.m_arrPayload, rec)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        return;
+    }
+    csUserManager* um = csUserManager::INSTANCE.get();
+    m_arrUsedareas.clear();
+    for (const int32_t area : rec.m_arrUsedslots) {
+        if (ValidArea(area))
+            m_arrUsedareas.push_back(area);
+        else
+            eng::Debug::LogWarning("home-world map: used area {} is off the map; ignored", area);
+    }
+    m_iMapstamp = rec.m_iMapnumber;
+    if (eng::GameObject* button = m_btnReaminreward.get()) button->SetActive(false);
+    m_iRemaintime = rec.m_iRenewalseconds;
+    m_iUnlockprice = rec.m_iUnlockprice;
+    // Tile counts and today's count (areas used plus the decoy standing) are the user state's.
+    if (um != nullptr) um->ApplyMosungMap(rec);
+    const int32_t left = Daycount() - rec.m_iUsedslotcount;
+    if (m_strMosungbatchcount) m_strMosungbatchcount->SetText(std::to_string(left));
+    SetBreaktiles(rec.m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
+    const PlacedDecoyRecord& placed = rec.m_arrPlaceddecoy[0];
+    m_Placeddecoy = placed;
+    if (placed.m_iPlacementid < 1) {
+        homeworld::SetChildActive(m_btnSelect.get(), "disable", false);
+        if (left > 0)
+            for (int32_t a = 0; a < mosung::kAreas; ++a)
+                if (!IsAreaBlocked(a)) {
+                    SelectArea(a);
+                    break;
+                }
+    } else {
+        homeworld::SetChildActive(m_btnSelect.get(), "disable", true);
+        ShowPanel(placed);
+    }
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMosungbox();
+    for (const auto& area : m_objAreas) homeworld::SetChildActive(area.get(), "Lockedback", false);
+    for (const int32_t area : m_arrUsedareas)
+        homeworld::SetChildActive(m_objAreas[static_cast<size_t>(area)].get(), "Lockedback", true);
+    StopCoroutine("CoCountdown");
+    StartCoroutine(CoCountdown(), "CoCountdown");
+    m_bReloadmap = false;
+    if (rec.m_iWithdrawal == 1) {
+        std::string text = homeworld::Popupcode("csDecoywithdrawpopup1-2") + "<BR>";
+        if (rec.m_iMailed == 1) {
+            text += homeworld::Popupcode("csDecoywithdrawpopup1-3");
+            if (um != nullptr) ++um->m_iNewmailcount;
+            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
+        } else {
+            text += homeworld::Popupcode("csDecoywithdrawpopup1-4");
+        }
+        csMessagePopup::ShowPopup(text);
+    }
+    if (eng::GameObject* cover = m_objBlackback.get()) cover->SetActive(false);
+}
+
+// The panel of a decoy's area; an area off the map shows no panel.
+void csMosungview::ShowPanel(const PlacedDecoyRecord& record) {
+    if (!ValidArea(record.m_iSlot)) {
+        eng::Debug::LogWarning("home-world map: decoy area {} is off the map", record.m_iSlot);
+        return;
+    }
+    eng::GameObject* panel = m_objAreas[static_cast<size_t>(record.m_iSlot)].get();
+    if (panel == nullptr) return;
+    homeworld::SetChildActive(panel, "redback", true);
+    homeworld::SetChildActive(panel, "Selected", false);
+    homeworld::SetChildText(panel, "Trycount", std::to_string(record.m_iTrycount));
+    panel->SendMessage("ShowCharacter");
+    homeworld::SetChildActive(panel, "Withdraw", false);
+    panel->SendMessage("InitDecoyingdata", static_cast<eng::Object*>(this));
+}
+
+void csMosungview::CompleteBatch(const PlacedDecoyRecord& record) {
+    if (record.m_iPlacementid < 1) return;
+    m_Placeddecoy = record;
+    homeworld::SetChildActive(m_btnSelect.get(), "disable", true);
+    ShowPanel(record);
+}
+
+void csMosungview::CompleteBatch(const DecoyBlock& record) {
+    PlacedDecoyRecord placed;
+    placed.m_iPlacementid = record.UNIQINDEX;
+    placed.m_iDecoyindex = record.HOMEWORLDINDEX;
+    placed.m_iTrycount = record.TRYCOUNT;
+    placed.m_iSlot = record.TILECENTERINDEX;
+    placed.m_iExtra = record.LEVEL;
+    placed.m_lPlacementtime = record.BATCHTIME;
+    CompleteBatch(placed);
+}
+
+eng::Task csMosungview::CoCountdown() {
+    for (;;) {
+        --m_iRemaintime;
+        if (m_iRemaintime <= 0) {
+            StartGetMap();
+            co_return;
+        }
+        if (m_strRemaintime) m_strRemaintime->SetText(homeworld::Hms(m_iRemaintime));
+        co_await eng::WaitSeconds(1.f);
+    }
+}
+
+void csMosungview::SelectArea(int32_t area) {
+    if (!ValidArea(area)) return;
+    m_iSelectedarea = area;
+    const bool blocked = IsAreaBlocked(area);
+    eng::GameObject* panel = m_objAreas[static_cast<size_t>(area)].get();
+    homeworld::SetChildActive(panel, "Selected", !blocked);
+    homeworld::SetChildActive(panel, "Nobatch", blocked);
+}
+
+bool csMosungview::IsAreaBlocked(int32_t area) const {
+    return mosung::IsAreaBlocked(m_arrTiles, m_arrUsedareas, area);
+}
+
+void csMosungview::OnClickedDecoyselect() {
+    const eng::GameObject* button = m_btnSelect.get();
+    const eng::GameObject* disable = button != nullptr ? button->FindChild("disable") : nullptr;
+    if (disable != nullptr && disable->activeSelf()) {
+        csMessagePopup::ShowPopup(kDecoyStanding);
+        return;
+    }
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    if (um->m_iUnlockmosungcount >= Daycount()) {
+        csMessagePopup::ShowPopup(kNoPlacementToday);
+        return;
+    }
+    if (IsAreaBlocked(m_iSelectedarea)) {
+        csMessagePopup::ShowPopup(kAreaBlocked);
+        return;
+    }
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const int32_t decoy =
+        db != nullptr ? mosung::ChooseDecoy(db->m_hashDecoyCsvs, um->NORMALLASTMISSION()) : 0;
+    // No decoy reached yet: decoy 0 is no decoy, so nothing is placed.
+    if (decoy == 0) {
+        eng::Debug::LogWarning("home-world map: no decoy is open at mission {}", um->NORMALLASTMISSION());
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        return;
+    }
+    m_iChosendecoy = decoy;
+    if (eng::GameObject* placement = m_Decoybatchview.get()) {
+        placement->SetActive(true);
+        placement->SendMessage("InitDecoybatchview", static_cast<eng::Object*>(this));
+    }
+}
+
+bool csMosungview::Battlestart() {
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub == nullptr) return false;
+    return hub->Decoystart(m_Placeddecoy.m_iPlacementid, m_Placeddecoy.m_iSlot, m_Placeddecoy.m_iDecoyindex,
+                           m_iMapstamp);
+}
+
+void csMosungview::OnClickedExit() {
+    gameObject()->SetActive(false);
+    eng::Destroy(gameObject());
+}
+
+void csMosungview::FixedUpdate() {
+    csUIView::FixedUpdate();
+    HandleTouches();
+}
+
+void csMosungview::HandleTouches() {
+    eng::GameObject* content = m_objContent.get();
+    const int count = eng::Input::touchCount();
+    if (m_Placeddecoy.m_iPlacementid < 1) {
+        if (m_bTouchheld) {
+            if (count == 0) m_bTouchheld = false;
+        } else if (count == 1) {
+            const eng::Touch touch = eng::Input::GetTouch(0);
+            if (eng::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
+            eng::EventSystem::RaycastAll(touch.position, m_Hits);
+            for (const eng::GameObject* hit : m_Hits)
+                if (hit != nullptr && hit->tag() == "BUTTON") return;
+            const eng::Camera* camera = eng::Camera::main();
+            if (camera != nullptr) {
+                const eng::Vector3 world =
+                    camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.f});
+                const eng::Vector2 point{world.x, world.y};
+                const eng::Collider2D* hit = eng::Physics2D::OverlapPoint(point);
+                if (hit != nullptr && hit->gameObject()->name() == kTileName) {
+                    std::array<eng::Vector2, mosung::kAreas> centres;
+                    for (int32_t a = 0; a < mosung::kAreas; ++a) {
+                        eng::GameObject* panel = m_objAreas[static_cast<size_t>(a)].get();
+                        homeworld::SetChildActive(panel, "Selected", false);
+                        homeworld::SetChildActive(panel, "Nobatch", false);
+                        // A missing panel is never the nearest.
+                        const eng::Vector3 p =
+                            panel != nullptr ? panel->transform()->position() : eng::Vector3{1e9f, 1e9f, 0.f};
+                        centres[static_cast<size_t>(a)] = {p.x, p.y};
+                    }
+                    SelectArea(mosung::NearestArea(centres, point));
+                    m_bTouchheld = true;
+                }
+            }
+        }
+    }
+    if (content == nullptr || count < 1) return;
+    eng::Transform* t = content->transform();
+    const eng::Touch first = eng::Input::GetTouch(0);
+    t->Translate(first.deltaPosition.x * kDrag, first.deltaPosition.y * kDrag, 0.f);
+    if (count != 2) return;
+    const eng::Touch second = eng::Input::GetTouch(1);
+    const eng::Vector2 a = first.position, b = second.position;
+    const eng::Vector2 a0{a.x - first.deltaPosition.x, a.y - first.deltaPosition.y};
+    const eng::Vector2 b0{b.x - second.deltaPosition.x, b.y - second.deltaPosition.y};
+    auto dist = [](eng::Vector2 p, eng::Vector2 q) {
+        return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+    };
+    const float e = (dist(a, b) - dist(a0, b0)) * kPinch;
+    const eng::Vector3 scale = t->localScale();
+    t->SetLocalScale({std::clamp(scale.x + e, 1.f, 1.6f), std::clamp(scale.y + e, 1.f, 1.6f), 1.f});
+    t->Translate(-e, -e, 0.f);
+}

@@ -1,0 +1,505 @@
+// The home-world map screen: the map reply with and without a decoy, the ended-decoy notice, the
+// countdown, the decoy button's refusals, the battle, unlock mode and the unlock, the withdrawal,
+// the remaining rewards, and touches.
+#include "game/screens/homeworld/csMosungview.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/protocol/zgsDecoy.h"
+#include "game/screens/homeworld/MosungTest.h"
+#include "game/screens/homeworld/csMosungtile.h"
+#include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csRequestTask.h"
+
+namespace {
+
+using Op = ZGSProtocol;
+using mosungtest::NamedCalls;
+
+class Mosungview : public mosungtest::MosungTest {
+protected:
+    void SetUp() override {
+        MosungTest::SetUp();
+        Store().m_Popupcodes.AddText("csDecoywithdrawpopup1-2", "Decoy ended");
+        Store().m_Popupcodes.AddText("csDecoywithdrawpopup1-3", "Rewards by mail");
+        Store().m_Popupcodes.AddText("csDecoywithdrawpopup1-4", "Rewards given");
+        Store().m_Popupcodes.AddText("csDecoywithdrawpopup1-5", "Decoy withdrawn");
+        Store().m_hashDecoyCsvs[1] = {uitest::Row({{"LEVEL", "1"}, {"REWARDGOLD", "100"}})};
+        Store().m_hashDecoyCsvs[2] = {uitest::Row({{"LEVEL", "50"}, {"REWARDGOLD", "100"}})};
+        um->m_iUserindex = 4321;
+        um->m_iMylastmission[0] = 10;
+    }
+    static NamedCalls* Calls(eng::GameObject* obj) { return obj ? obj->GetComponent<NamedCalls>() : nullptr; }
+    static bool Sub(const eng::GameObject* obj, const char* child) { return Shown(obj, child); }
+};
+
+TEST_F(Mosungview, MapWithoutDecoyChoosesTheFirstOpenArea) {
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map({1});
+    rec.m_arrTiles[0].m_iElement = 0;  // area 0 locked
+    rec.m_arrTiles[23].m_iElement = 999;
+    csMosungview* map = Open(rec);
+    // Areas 0 (locked) and 1 (used) and 2 (shares tile 2 with 1) are blocked; 3 is the first open.
+    EXPECT_EQ(map->m_iSelectedarea, 3);
+    EXPECT_TRUE(Sub(Area(map, 3), "Selected"));
+    EXPECT_FALSE(Sub(Area(map, 3), "Nobatch"));
+    EXPECT_TRUE(Sub(Area(map, 1), "Lockedback"));
+    EXPECT_FALSE(Sub(Area(map, 0), "Lockedback"));
+    EXPECT_EQ(Label(map, "Batchcount"), "2");
+    EXPECT_EQ(um->m_iUnlockmosungcount, 1);
+    EXPECT_EQ(map->m_iMapstamp, 77);
+    EXPECT_FALSE(Shown(map->gameObject(), "Blackback"));
+    EXPECT_FALSE(Sub(map->m_btnSelect.get(), "disable"));
+    EXPECT_TRUE(Sub(Tile(map, 0), "blockarea"));
+    EXPECT_EQ(map->m_objTiles[0]->GetComponent<csMosungtile>()->m_strPrice->text(), "50");
+    EXPECT_FALSE(Sub(Tile(map, 1), "blockarea"));
+    EXPECT_TRUE(Sub(Tile(map, 1), "Element"));
+    EXPECT_FALSE(Sub(Tile(map, 23), "blockarea"));
+    EXPECT_FALSE(Sub(Tile(map, 23), "Element"));
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"RefreshMosungbox"});
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csMosungview::kViewpref, 0), 1);
+
+    // A blocked area chosen shows "Nobatch"; the decoy button refuses it.
+    map->SelectArea(2);
+    EXPECT_TRUE(Sub(Area(map, 2), "Nobatch"));
+    map->OnClickedDecoyselect();
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csMosungview::kAreaBlocked));
+}
+
+TEST_F(Mosungview, MapWithDecoyShowsItsPanel) {
+    csMosungview* map = Open(Placed(7, 3));
+    EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
+    EXPECT_TRUE(Sub(Area(map, 7), "redback"));
+    EXPECT_EQ(Label(Area(map, 7), "Trycount"), "3");
+    EXPECT_FALSE(Sub(Area(map, 7), "Withdraw"));
+    EXPECT_EQ(Calls(Area(map, 7))->calls, (std::vector<std::string>{"ShowCharacter", "InitDecoyingdata"}));
+    EXPECT_EQ(Calls(Area(map, 7))->from, map);
+    EXPECT_EQ(um->m_iUnlockmosungcount, 1);
+    EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid, 9);
+    map->OnClickedDecoyselect();
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csMosungview::kDecoyStanding));
+
+    // The battle goes through the lobby with the decoy's values and the map stamp.
+    EXPECT_TRUE(map->Battlestart());
+    EXPECT_EQ(hub.started, (std::vector<int32_t>{9, 7, 4, 77}));
+}
+
+TEST_F(Mosungview, DecoyAreaOffTheMapShowsNoPanel) {
+    for (const int32_t area : {15, -1, 1000}) {
+        csMosungview* map = Open(Placed(area));
+        EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable")) << area;
+        for (int32_t a = 0; a < 15; ++a) EXPECT_FALSE(Sub(Area(map, a), "redback")) << area;
+        map->OnClickedExit();
+        Step();
+    }
+}
+
+TEST_F(Mosungview, EndedDecoyNotice) {
+    struct Case {
+        int32_t mailed;
+        const char* text;
+        int32_t mails;
+    } const cases[] = {{1, "Decoy ended<BR>Rewards by mail", 3}, {0, "Decoy ended<BR>Rewards given", 2}};
+    for (const Case& c : cases) {
+        um->m_iNewmailcount = 2;
+        hub.calls.clear();
+        ClearPopups();
+        ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map();
+        rec.m_iWithdrawal = 1;
+        rec.m_iMailed = c.mailed;
+        csMosungview* map = Open(rec);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
+        EXPECT_EQ(um->m_iNewmailcount, c.mails);
+        EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "RefreshMail"), c.mailed);
+        map->OnClickedExit();
+        Step();
+    }
+}
+
+TEST_F(Mosungview, MapFailureKeepsTheCoverAndTellsWhy) {
+    Script(Op::ZGS_GET_MOSUNG_MAP,
+           {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_FAIL_U, ZGS_GET_MOSUNG_MAP_FAIL_U{3})});
+    auto* map = OpenScreen<csMosungview>(csMosungview::kTemplatePath);
+    ASSERT_TRUE(Settle(Op::ZGS_GET_MOSUNG_MAP));
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+    EXPECT_TRUE(Shown(map->gameObject(), "Blackback"));
+}
+
+TEST_F(Mosungview, CountdownTextAndReload) {
+    csMosungview* map = Open(Map({}, 360001));
+    EXPECT_EQ(map->m_strRemaintime->text(), "100:00:00");
+    map->OnClickedExit();
+    Step();
+    // One second left: the first step reloads the map.
+    const size_t before = Sent(Op::ZGS_GET_MOSUNG_MAP).size();
+    Script(Op::ZGS_GET_MOSUNG_MAP, {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map({}, 1))});
+    Script(Op::ZGS_GET_MOSUNG_MAP, {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map({}, 100))});
+    auto* soon = OpenScreen<csMosungview>(csMosungview::kTemplatePath);
+    EXPECT_TRUE(Settle(Op::ZGS_GET_MOSUNG_MAP, before + 2));
+    EXPECT_TRUE(StepUntil([&] { return soon->m_iRemaintime > 90; }));
+}
+
+TEST_F(Mosungview, DecoyButtonRefusals) {
+    // No placement left today: the reply chooses no area, the button says so.
+    csMosungview* full = Open(Map({5, 6, 12}));
+    EXPECT_FALSE(Sub(Area(full, 0), "Selected"));
+    full->OnClickedDecoyselect();
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csMosungview::kNoPlacementToday));
+    full->OnClickedExit();
+    Step();
+
+    // No decoy reached yet: nothing is placed.
+    um->m_iMylastmission[0] = 0;
+    csMosungview* map = Open(Map());
+    NamedCalls* placement = Calls(map->m_Decoybatchview.get());
+    ASSERT_NE(placement, nullptr);
+    map->OnClickedDecoyselect();
+    EXPECT_TRUE(placement->calls.empty());
+    EXPECT_FALSE(map->m_Decoybatchview->activeSelf());
+
+    um->m_iMylastmission[0] = 10;
+    map->OnClickedDecoyselect();
+    EXPECT_EQ(placement->calls, std::vector<std::string>{"InitDecoybatchview"});
+    EXPECT_EQ(placement->from, map);
+    EXPECT_EQ(map->m_iChosendecoy, 1);
+    EXPECT_TRUE(map->m_Decoybatchview->activeSelf());
+}
+
+TEST_F(Mosungview, CompleteBatchShowsThePlacedDecoy) {
+    csMosungview* map = Open(Map());
+    map->CompleteBatch(DecoyBlock{0, 1, 1, 4, 1, 0});  // no decoy: nothing
+    EXPECT_FALSE(Sub(map->m_btnSelect.get(), "disable"));
+    map->CompleteBatch(DecoyBlock{12, 1, 5, 4, 1, 20260310115959});
+    EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
+    EXPECT_TRUE(Sub(Area(map, 4), "redback"));
+    EXPECT_EQ(Label(Area(map, 4), "Trycount"), "5");
+    EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid, 12);
+}
+
+TEST_F(Mosungview, UnlockModeAndUnlock) {
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map();
+    rec.m_arrTiles[3].m_iElement = 0;
+    rec.m_iUnlockprice = 0;
+    csMosungview* map = Open(rec);
+    ASSERT_TRUE(Press(map, "Break"));
+    EXPECT_TRUE(map->m_bUnlockmode);
+    EXPECT_EQ(Label(map, "Break/Text"), "CANCEL");
+    EXPECT_TRUE(Sub(Tile(map, 0), "disable"));
+    EXPECT_TRUE(Shown(Tile(map, 3), "blockarea/Breakicon"));
+    EXPECT_FALSE(map->m_tfBatchparents[0]->activeSelf());
+
+    // The break icon opens the confirmation at the price: 0 is free.
+    ASSERT_TRUE(Press(Tile(map, 3), "blockarea/Breakicon"));
+    csBreakconfirmview* confirm = map->m_BreakConfirmview.get();
+    ASSERT_TRUE(confirm->gameObject()->activeSelf());
+    EXPECT_EQ(confirm->m_strPrice->text(), "FREE");
+    um->m_iCrystal = 10;
+    Script(Op::ZGS_UNLOCK_MOSUNG_MAP, {testkit::Reply(Op::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U,
+                                                      ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{3, 80, 1234, 0, 2})});
+    ASSERT_TRUE(Press(confirm, "OK"));
+    EXPECT_FALSE(confirm->gameObject()->activeSelf());
+    ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
+    ZGS_UNLOCK_MOSUNG_MAP sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP(
+        Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload, sent));
+    EXPECT_EQ(sent.m_iTileindex, 3);
+    EXPECT_EQ(sent.m_iMapnumber, 77);
+    EXPECT_EQ(sent.m_iAdver, 0);
+    EXPECT_EQ(map->m_arrTiles[3].m_iElement, 2);
+    EXPECT_FALSE(Sub(Tile(map, 3), "blockarea"));
+    EXPECT_TRUE(Sub(Tile(map, 3), "Fx_Deco"));
+    EXPECT_EQ(map->m_iUnlockprice, 80);
+    EXPECT_EQ(um->m_iCrystal, 1234);
+    EXPECT_EQ(Label(map, "Crystal"), "1,234");
+    EXPECT_FALSE(map->m_bUnlockmode);
+    EXPECT_EQ(Label(map, "Break/Text"), "Unlock Area");
+    EXPECT_TRUE(map->m_tfBatchparents[0]->activeSelf());
+    EXPECT_NE(std::find(hub.calls.begin(), hub.calls.end(), "RefreshMygold"), hub.calls.end());
+    stepper.RunFor(1.6f);
+    EXPECT_FALSE(Sub(Tile(map, 3), "Fx_Deco"));
+}
+
+TEST_F(Mosungview, UnlockAfterLeavingUnlockModeLeavesItOff) {
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map();
+    rec.m_arrTiles[3].m_iElement = 0;
+    csMosungview* map = Open(rec);
+    map->OnClickedMosungbreak();
+    map->OnClickedBreakIcon(3);
+    Script(Op::ZGS_UNLOCK_MOSUNG_MAP, {testkit::Reply(Op::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U,
+                                                      ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{3, 80, 5, 1, 999})});
+    map->m_BreakConfirmview->OnClickedOK();
+    map->OnClickedMosungbreak();  // left while the request is under way
+    ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
+    EXPECT_FALSE(map->m_bUnlockmode);
+    EXPECT_TRUE(map->m_tfBatchparents[0]->activeSelf());
+    EXPECT_TRUE(map->m_bAdverunlock);
+    EXPECT_FALSE(Sub(Tile(map, 3), "blockarea"));
+    EXPECT_FALSE(Sub(Tile(map, 3), "Element"));  // 999 shows no element
+}
+
+TEST_F(Mosungview, UnlockFailures) {
+    struct Case {
+        int32_t code;
+        const char* text;
+        bool question;
+    } const cases[] = {{2, csMosungview::kRenewed, false},
+                       {1, csMosungview::kNoCrystal, true},
+                       {7, csRequestTask::kFailText, false}};
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map();
+    rec.m_arrTiles[3].m_iElement = 0;
+    for (const Case& c : cases) {
+        csMosungview* map = Open(rec);
+        ClearPopups();
+        Script(Op::ZGS_UNLOCK_MOSUNG_MAP,
+               {testkit::Reply(Op::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, ZGS_UNLOCK_MOSUNG_MAP_FAIL_U{c.code})});
+        const size_t before = Sent(Op::ZGS_UNLOCK_MOSUNG_MAP).size();
+        map->ExcuteBreakMosungmap(3, 0);
+        ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP, before + 1));
+        ASSERT_FALSE(Popups().empty()) << c.code;
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text)) << c.code;
+        EXPECT_EQ(map->m_arrTiles[3].m_iElement, 0) << c.code;
+        if (c.question) {
+            const eng::Ref<csMosungview> ref(map);
+            ASSERT_TRUE(Answer(true));
+            Step();
+            EXPECT_EQ(hub.calls.back(), "Marketplanet0");
+            EXPECT_EQ(ref.get(), nullptr);  // the map closed for the market
+        } else {
+            map->OnClickedExit();
+        }
+        Step();
+    }
+}
+
+TEST_F(Mosungview, UnlockReplyForATileOffTheMapChangesNothing) {
+    csMosungview* map = Open(Map());
+    Script(Op::ZGS_UNLOCK_MOSUNG_MAP,
+           {testkit::Reply(Op::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{24, 80, 5, 0, 2})});
+    um->m_iCrystal = 9;
+    map->ExcuteBreakMosungmap(3, 0);
+    ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
+    EXPECT_EQ(um->m_iCrystal, 9);
+    EXPECT_EQ(map->m_iUnlockprice, 50);
+}
+
+TEST_F(Mosungview, AdvertUnlock) {
+    homeworldtest::AdvertUser* user = UseAdvertUser();
+    user->m_iMylastmission[0] = 10;
+    ZGS_GET_MOSUNG_MAP_SUCC_U rec = Map();
+    rec.m_arrTiles[3].m_iElement = 0;
+    csMosungview* map = Open(rec);
+    map->OnClickedBreakIcon(3);
+    csBreakconfirmview* confirm = map->m_BreakConfirmview.get();
+
+    // No advert loaded: nothing.
+    ASSERT_TRUE(Press(confirm, "Advertise"));
+    EXPECT_EQ(user->shows, 0);
+    EXPECT_EQ(Busy(), 0);
+
+    // Closed without a reward: the overlay goes, nothing is sent.
+    user->loaded = true;
+    ASSERT_TRUE(Press(confirm, "Advertise"));
+    EXPECT_EQ(user->shows, 1);
+    EXPECT_EQ(Busy(), 1);
+    confirm->gameObject()->SendMessage("OnAdRewarded", false);
+    Step();
+    Step();
+    EXPECT_EQ(Busy(), 0);
+    EXPECT_TRUE(Sent(Op::ZGS_UNLOCK_MOSUNG_MAP).empty());
+    EXPECT_TRUE(confirm->gameObject()->activeSelf());
+
+    // Earned: one unlock with the advert flag.
+    Script(Op::ZGS_UNLOCK_MOSUNG_MAP,
+           {testkit::Reply(Op::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{3, 80, 5, 1, 4})});
+    ASSERT_TRUE(Press(confirm, "Advertise"));
+    confirm->gameObject()->SendMessage("OnAdRewarded", true);
+    confirm->gameObject()->SendMessage("OnAdRewarded", false);
+    ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
+    ASSERT_EQ(Sent(Op::ZGS_UNLOCK_MOSUNG_MAP).size(), 1u);
+    ZGS_UNLOCK_MOSUNG_MAP sent;
+    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP(
+        Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload, sent));
+    EXPECT_EQ(sent.m_iAdver, 1);
+    EXPECT_FALSE(confirm->gameObject()->activeSelf());
+    EXPECT_EQ(map->m_arrTiles[3].m_iElement, 4);
+}
+
+TEST_F(Mosungview, Withdraw) {
+    struct Case {
+        PacketEntry reply;
+        const char* text;
+        int32_t mails;
+        bool withdrawn;
+    } const cases[] = {
+        {testkit::Reply(Op::ZGS_WITHDRAW_DECOY_SUCC_U, ZGS_WITHDRAW_DECOY_SUCC_U{7, 1, 6}),
+         "Decoy withdrawn<BR>Rewards by mail", 6, true},
+        {testkit::Reply(Op::ZGS_WITHDRAW_DECOY_SUCC_U, ZGS_WITHDRAW_DECOY_SUCC_U{7, 0, 6}), "Decoy withdrawn",
+         2, true},
+        {testkit::Reply(Op::ZGS_WITHDRAW_DECOY_FAIL_U, ZGS_WITHDRAW_DECOY_FAIL_U{1}), csMosungview::kRenewed,
+         2, false},
+        {testkit::Reply(Op::ZGS_WITHDRAW_DECOY_FAIL_U, ZGS_WITHDRAW_DECOY_FAIL_U{3}),
+         csRequestTask::kFailText, 2, false},
+    };
+    for (const Case& c : cases) {
+        um->m_iNewmailcount = 2;
+        csMosungview* map = Open(Placed(7));
+        ClearPopups();
+        Script(Op::ZGS_WITHDRAW_DECOY, {c.reply});
+        const size_t before = Sent(Op::ZGS_WITHDRAW_DECOY).size();
+        map->gameObject()->SendMessage("Widthdrawbatch");
+        ASSERT_TRUE(Settle(Op::ZGS_WITHDRAW_DECOY, before + 1));
+        ZGS_WITHDRAW_DECOY sent;
+        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_WITHDRAW_DECOY(
+            Sent(Op::ZGS_WITHDRAW_DECOY)[before].m_arrPayload, sent));
+        EXPECT_EQ(sent.TILECENTERINDEX, 7);
+        EXPECT_EQ(sent.MOSUNGKEY, 77);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
+        EXPECT_EQ(um->m_iNewmailcount, c.mails);
+        EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid < 1, c.withdrawn);
+        EXPECT_EQ(Sub(Area(map, 7), "redback"), !c.withdrawn);
+        EXPECT_EQ(Sub(map->m_btnSelect.get(), "disable"), !c.withdrawn);
+        map->OnClickedExit();
+        Step();
+    }
+}
+
+TEST_F(Mosungview, RemainingRewards) {
+    struct Case {
+        PacketEntry reply;
+        const char* text;  // none: the item popup
+    } const cases[] = {
+        {testkit::Frame(
+             Op::ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U,
+             [](proto::Writer& w) {
+                 return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U(w, 1, {{7, 500}});
+             }),
+         nullptr},
+        {testkit::Reply(Op::ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U, ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U{1}),
+         csMosungview::kNothingLeft},
+        {testkit::Reply(Op::ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U, ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U{2}),
+         csRequestTask::kFailText},
+    };
+    csMosungview* map = Open(Map());
+    for (const Case& c : cases) {
+        ClearPopups();
+        map->m_btnReaminreward->SetActive(true);
+        Script(Op::ZGS_GET_MOSUNG_REMAINREWARD, {c.reply});
+        const size_t before = Sent(Op::ZGS_GET_MOSUNG_REMAINREWARD).size();
+        ASSERT_TRUE(Press(map, "Remainreward"));
+        ASSERT_TRUE(Settle(Op::ZGS_GET_MOSUNG_REMAINREWARD, before + 1));
+        if (c.text == nullptr) {
+            EXPECT_FALSE(map->m_btnReaminreward->activeSelf());
+            EXPECT_NE(csItemrecvPopup::INSTANCE.get(), nullptr);
+        } else {
+            ASSERT_FALSE(Popups().empty());
+            EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
+            EXPECT_TRUE(map->m_btnReaminreward->activeSelf());
+        }
+    }
+}
+
+// Touches on a laid-out map: tiles and panels placed by hand, an orthographic camera.
+class MosungTouch : public Mosungview {
+protected:
+    void SetUp() override {
+        Mosungview::SetUp();
+        eng::Screen::SetResolution(1000, 1000);
+        auto* cam = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+        cam->gameObject()->SetTag("MainCamera");
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(5.f);
+        camera = cam;
+    }
+    csMosungview* Laid() {
+        csMosungview* map = Open(Map());
+        for (int32_t t = 0; t < 24; ++t)
+            Tile(map, t)->transform()->SetPosition(
+                {static_cast<float>(t % 6), -static_cast<float>(t / 6), 0.f});
+        for (int32_t a = 0; a < 15; ++a)
+            Area(map, a)->transform()->SetPosition({a % 5 + 0.5f, -(a / 5) - 0.5f, 0.f});
+        StepFixed();
+        return map;
+    }
+    eng::Vector2 ScreenOf(float x, float y) const {
+        const eng::Vector3 s = camera->WorldToScreenPoint({x, y, 0.f});
+        return {s.x, s.y};
+    }
+    void StepFixed() {
+        for (int i = 0; i < 3; ++i) Step();
+    }
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(MosungTouch, TapChoosesTheNearestAreaOnce) {
+    csMosungview* map = Laid();
+    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));  // on tile 1, nearest to area 0's centre (0.5, -0.5)
+    StepFixed();
+    EXPECT_EQ(map->m_iSelectedarea, 0);
+    EXPECT_TRUE(map->m_bTouchheld);
+    // Held and dragged: no new choice until every finger is up.
+    eng::Input::MoveTouch(0, ScreenOf(3.1f, -0.4f));
+    StepFixed();
+    EXPECT_EQ(map->m_iSelectedarea, 0);
+    eng::Input::EndTouch(0);
+    eng::Input::ClearTouches();
+    StepFixed();
+    EXPECT_FALSE(map->m_bTouchheld);
+
+    // Lifted, the next tap chooses again (the drag moved the map: put it back first).
+    map->m_objContent->transform()->SetLocalPosition({});
+    eng::Input::BeginTouch(0, ScreenOf(1.6f, -0.4f));
+    StepFixed();
+    EXPECT_EQ(map->m_iSelectedarea, 1);
+    EXPECT_TRUE(Shown(Area(map, 1), "Selected"));
+    EXPECT_FALSE(Shown(Area(map, 0), "Selected"));
+    eng::Input::ClearTouches();
+    StepFixed();
+}
+
+TEST_F(MosungTouch, TouchOnAButtonChoosesNothing) {
+    csMosungview* map = Laid();
+    map->m_iSelectedarea = 9;
+    // A UI object tagged "BUTTON" under the finger: the step ends before the map sees it.
+    eng::GameObject* button = map->gameObject()->FindChild("Exit");
+    ASSERT_NE(button, nullptr);
+    button->SetTag("BUTTON");
+    auto* rect = button->GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    rect->SetSizeDelta({2000.f, 2000.f});
+    button->AddComponent<eng::Image>();
+    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));
+    StepFixed();
+    EXPECT_EQ(map->m_iSelectedarea, 9);
+    EXPECT_FALSE(map->m_bTouchheld);
+    eng::Input::ClearTouches();
+}
+
+TEST_F(MosungTouch, PinchStaysBetweenOneAndOnePointSix) {
+    csMosungview* map = Laid();
+    eng::Transform* content = map->m_objContent->transform();
+    struct Case {
+        float move;  // pixels each finger moves outward in a step (inward when negative)
+        float scale;
+    } const cases[] = {{1000.f, 1.6f}, {-1000.f, 1.f}};
+    for (const Case& c : cases) {
+        // Outward: the fingers end 100 + 2 x move apart, from 100; inward: 100 apart, from 2100.
+        const float left = c.move > 0 ? 500.f - c.move : 500.f;
+        const float right = c.move > 0 ? 600.f + c.move : 600.f;
+        eng::Touch touches[2];
+        touches[0] = {0, {left, 500.f}, {-c.move, 0.f}, eng::TouchPhase::Moved};
+        touches[1] = {1, {right, 500.f}, {c.move, 0.f}, eng::TouchPhase::Moved};
+        eng::Input::SetTouches(touches, 2);
+        StepFixed();
+        EXPECT_FLOAT_EQ(content->localScale().x, c.scale) << c.move;
+        EXPECT_FLOAT_EQ(content->localScale().y, c.scale) << c.move;
+    }
+    eng::Input::ClearTouches();
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "game/state/csWorldmapReplies.h"
+
+#include <algorithm>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Clock.h"
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsInvasion.h"
+#include "game/state/Saturating.h"
+#include "game/state/csPrefkeys.h"
+#include "game/state/csReplyTable.h"
+#include "game/state/csUserManager.h"
+
+namespace worldmap {
+
+void ApplyRecvHelpSucc(csUserManager& um, const ZGS_RECV_HELP_SUCC_U& rec) {
+    if (rec.m_iHelptype >= 0 && rec.m_iHelptype < static_cast<int32_t>(um.m_bytHelprecv.size()))
+        um.m_bytHelprecv[static_cast<size_t>(rec.m_iHelptype)] = 1;
+    um.m_iCrystal = sat::ToInt32(int64_t{um.m_iCrystal} + rec.m_iCrystal);
+}
+
+void ApplyExploreReducetimeSucc(csUserManager& um, const ZGS_EXPLORE_REDUCETIME_SUCC_U& rec) {
+    csUserManager::ReplaceExplore(um.m_arrMyexplores, rec.m_arrExplore[0]);
+    for (const ZGS_MYITEM& used : rec.m_arrItems) {
+        auto it = um.m_hashMyitems.find(used.m_iItemindex);
+        if (it == um.m_hashMyitems.end()) continue;
+        it->second.m_iCount = std::max(0, sat::ToInt32(int64_t{it->second.m_iCount} - used.m_iCount));
+    }
+    eng::PlayerPrefs::SetInt(csPrefkeys::Numbered(csPrefkeys::EXPLOREADVER, eng::Clock::UtcNow().ToDateInt()),
+                             rec.m_iAdvercount);
+}
+
+void ApplyInvasionUpgradeSucc(csUserManager& um, const ZGS_INVASION_UPGRADE_SUCC_U& rec) {
+    um.m_iCrystal = rec.m_iCrystal;
+}
+
+void RegisterReplies(csReplyTable& t) {
+    using namespace csREAD_ZGSProtocol;
+    using G = csReplyGroup;
+    using P = ZGSProtocol;
+    t.Register(P::ZGS_RECV_HELP_SUCC_U, G::Worldmap, csREAD_ZGS_RECV_HELP_SUCC_U, ApplyRecvHelpSucc);
+    t.Register(P::ZGS_EXPLORE_REDUCETIME_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_REDUCETIME_SUCC_U,
+               ApplyExploreReducetimeSucc);
+    t.Register(P::ZGS_INVASION_UPGRADE_SUCC_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_SUCC_U,
+               ApplyInvasionUpgradeSucc);
+}
+
+}  // namespace worldmap
