@@ -301,11 +301,6 @@ void csMainManager::LobbyMusicStart() {
     if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->LobbyMusicStart();
 }
 
-eng::GameObject* csMainManager::StartEvent(int32_t eventindex, eng::Transform* /*parent*/) {
-    eng::Debug::LogWarning("story episode {}: no story player yet", eventindex);
-    return nullptr;
-}
-
 eng::Task csMainManager::CoWaitLobby(int32_t action) {
     co_await eng::NextFrame();
     while (!LobbyHubActive()) co_await eng::NextFrame();

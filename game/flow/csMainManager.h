@@ -10,6 +10,9 @@
 #include "engine/ui/Signal.h"
 #include "game/ui/csNavigator.h"
 
+namespace eng {
+class ObjectTemplate;
+}
 struct CHS_LOGIN_SUCC_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
 struct CHS_CHAT_M;
@@ -87,9 +90,11 @@ public:
     // Passed to the lobby hub at once when it exists.
     void RefreshMainlobby(int32_t mode) override;
     void LobbyMusicStart() override;
-    // Story episodes belong to the story screens; until they exist no episode is shown.
+    // The story player and the tutorial overlay (csMainManager_story.cpp).
     eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) override;
-    eng::GameObject* EventView() const override { return nullptr; }
+    eng::GameObject* EventView() const override { return m_objEventView.get(); }
+    const eng::ObjectTemplate* m_pfEventView = nullptr;
+    eng::Ref<eng::GameObject> m_objEventView;  // the story player started last
 
     // The owned operator's detail screen over the lobby hub, one frame after the hub is seen shown.
     void GotoOperatorSetting(int32_t myoperatorindex) override;
