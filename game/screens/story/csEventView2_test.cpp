@@ -216,3 +216,22 @@ TEST_F(csEventView2Test, WithoutAUserStateTheLastLineStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(csEventView2Test, AScriptFromOutsideKeepsOnlyPlainResourceNames) {
+    Line ok = Say("ok"), folder = Say("folder"), up = Say("up"), drive = Say("drive");
+    ok.background = "bg_01";
+    folder.image = "../../Prefabs/UI/Secret";
+    up.bgm = "..";
+    drive.sfx = "C:boot";
+    const auto rows =
+        csStoryscript::PlainNames(*storytest::Enciphered(storytest::Plain({ok, folder, up, drive})));
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front().at("NAME_ENG"), "ok");
+    ASSERT_NE(Open(0), nullptr);  // the test story's player plays every row it is given
+    view->InitStotytest(rows);
+    EXPECT_EQ(Name(), "ok");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/debug/Debug.h"
+#include "engine/net/Download.h"
 #include "game/data/csJsondatas.h"
 
 namespace {
@@ -45,6 +46,23 @@ csStoryscript::Rows csStoryscript::Table() {
     Rows rows = Read(kTable, asset.get());
     if (!rows->empty()) Kept() = rows;
     return rows;
+}
+
+csStoryscript::Rows csStoryscript::PlainNames(const std::vector<csTablerow>& rows) {
+    static constexpr std::string_view kResources[] = {"BACKGROUND",   "BGM",        "SFX",     "CAMERAANI",
+                                                      "OPERATORSKIN", "SPEECHSKIN", "EMOTION", "IMAGE"};
+    auto kept = std::make_shared<std::vector<csTablerow>>();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        bool plain = true;
+        for (std::string_view column : kResources)
+            if (const std::string* cell = Cell(rows[i], column); cell != nullptr && !cell->empty())
+                plain = plain && eng::Download::ValidName(*cell) && cell->find(':') == std::string::npos;
+        if (plain)
+            kept->push_back(rows[i]);
+        else
+            eng::Debug::LogWarning("story script: row {} names a resource path, dropped", i + 1);
+    }
+    return kept;
 }
 
 std::vector<const csTablerow*> csStoryscript::Story(const std::vector<csTablerow>& rows, int32_t eventindex) {

@@ -31,6 +31,10 @@ public:
     // The rows of one story, in table order.
     static std::vector<const csTablerow*> Story(const std::vector<csTablerow>& rows, int32_t eventindex);
 
+    // The rows whose resource cells are plain names (no folder, no "..", empty allowed); the others
+    // are dropped, logged. For scripts that do not come with the game's own data.
+    static Rows PlainNames(const std::vector<csTablerow>& rows);
+
     // Cell helpers: a present cell's text, or none when the column is missing.
     static const std::string* Cell(const csTablerow& row, std::string_view column);
     static std::optional<int32_t> Int(std::string_view text);
