@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/story/csEventView2.h"
+#include "game/screens/story/csTutorialpopup.h"
 #include "game/ui/csSpeech.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -80,9 +81,21 @@ GameObject* BuildEventView2(GameObject* parent) {
     return obj;
 }
 
+GameObject* BuildTutorialpopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Tutorialpopup");
+    auto* popup = b.Target<csTutorialpopup>();
+    popup->m_imgScreen = b.Image("Screen");
+    popup->m_strContent = b.Label("Content");
+    csTreeBuilder next = b.Node("Next");
+    next.AsButton(&csTutorialpopup::OnClickedNext);
+    popup->m_strNextbtn = next.Label("Text");
+    return b;
+}
+
 }  // namespace
 
 void RegisterStoryTemplates() {
+    csUITemplates::Register(csTutorialpopup::kTemplatePath, BuildTutorialpopup);
     csUITemplates::Register(kCharacter, BuildCharacter);
     csUITemplates::Register(kEmotion, BuildEmotion);
     csUITemplates::Register(kVideo, BuildVideo);
