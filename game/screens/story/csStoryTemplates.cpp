@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/story/csEventView.h"
 #include "game/screens/story/csEventView2.h"
 #include "game/screens/story/csTutorialpopup.h"
 #include "game/ui/csSpeech.h"
@@ -100,4 +101,7 @@ void RegisterStoryTemplates() {
     csUITemplates::Register(kEmotion, BuildEmotion);
     csUITemplates::Register(kVideo, BuildVideo);
     csUITemplates::Register(csEventView2::kTemplatePath, BuildEventView2);
+    csUITemplates::Register(csEventView::kTemplatePath, [](GameObject* parent) {
+        return BuildStoryplayer<csEventView>(parent, "EventView");
+    });
 }
