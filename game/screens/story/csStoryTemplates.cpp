@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/story/csEventView.h"
 #include "game/screens/story/csEventView2.h"
+#include "game/screens/story/csTutorialView.h"
 #include "game/screens/story/csTutorialpopup.h"
 #include "game/ui/csSpeech.h"
 #include "game/ui/csTreeBuilder.h"
@@ -93,9 +94,33 @@ GameObject* BuildTutorialpopup(GameObject* parent) {
     return b;
 }
 
+// Child 0 the guide's picture, child 1 the balloon (its child 0 the text).
+GameObject* BuildTutorialballoon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "TutorialNew");
+    b.Image("Guide");
+    csTreeBuilder node = b.Node("Speech");
+    auto* speech = node.Add<csSpeech>();
+    speech->m_textBalloon = node.Label("Text");
+    return b;
+}
+
+GameObject* BuildTutorialView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "TutorialView");
+    auto* view = b.Target<csTutorialView>();
+    csTreeBuilder content = b.Node("Content");
+    view->m_imgBlackback = content.Image("Blackback");
+    view->m_objHoles[0] = content.Image("Hole")->gameObject();
+    view->m_objHoles[1] = content.Button("Passhole", &csTutorialView::OnClickedHole)->gameObject();
+    view->m_strPressanykey = content.Label("Pressanykey");
+    for (auto& hole : view->m_objHoles) hole->SetActive(false);
+    return b;
+}
+
 }  // namespace
 
 void RegisterStoryTemplates() {
+    csUITemplates::Register(csTutorialView::kBalloonPath, BuildTutorialballoon);
+    csUITemplates::Register(csTutorialView::kTemplatePath, BuildTutorialView);
     csUITemplates::Register(csTutorialpopup::kTemplatePath, BuildTutorialpopup);
     csUITemplates::Register(kCharacter, BuildCharacter);
     csUITemplates::Register(kEmotion, BuildEmotion);
