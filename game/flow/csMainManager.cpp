@@ -362,13 +362,6 @@ bool csMainManager::IsShowOtherpopup() const {
            csSpaceshipRankupResult::INSTANCE || csOperatorRankupResult::INSTANCE;
 }
 
-bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {
-    if (m_iStartedtutorial >= tutorialindex) return false;
-    eng::Debug::Log("StartTutorial {}", tutorialindex);
-    m_iStartedtutorial = tutorialindex;
-    return true;
-}
-
 void csMainManager::OnApplicationFocus(bool focus) {
     if (!focus || !LobbyActive()) return;
     csUserManager* user = csUserManager::INSTANCE.get();

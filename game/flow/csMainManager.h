@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ class csChatView;
 class csHero;
 class csHeroManager;
 class csWaveManager;
+class csTutorialView;
+struct PacketEntry;
 
 // The main-scene controller: owns the lobby root and the in-game root, keeps
 // exactly one of them active, is the one entry to every battle and the way
@@ -101,8 +104,19 @@ public:
     void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override;
     // The framework's blocking popups and the need-item popup.
     bool IsShowOtherpopup() const override;
-    // The tutorial overlay comes with the tutorial screens; until then the step asked for is kept.
+    // The tutorial overlay (csMainManager_story.cpp): a step not ahead of the open overlay is refused;
+    // otherwise the open one is finished and the step's story, then its target, are waited for.
     bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override;
+    bool CreateTutorialView(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex,
+                            eng::GameObject* target);
+    bool TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2, eng::GameObject* target) override;
+    bool ISTUTORIALING() const override;
+    bool ISSTRIKERTUTORIAL() const override;
+    void ProcessTutoexComplete(const std::vector<PacketEntry>& replies);
+    const eng::ObjectTemplate* m_pfTutorialView = nullptr;
+    eng::Ref<csTutorialView> m_Tutorialview;
+    // Unscaled seconds a step waits for its target before it is dropped.
+    inline static float m_fTutorialTimeout = 10.f;
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
@@ -162,6 +176,8 @@ private:
     eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
     eng::Task CoGotoLibrary();
     eng::Task CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record);
+    eng::Task CoStartTutorial(int32_t tutorialindex, eng::Ref<eng::GameObject> parent, bool istutorialex);
+    eng::Task CoTutoexComplete(int32_t tutoex);
     // ---- the mission map (csMainManager_mission.cpp) ----
 public:
     // Closes every lobby screen, then shows the world map.
