@@ -156,6 +156,9 @@ public:
     eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
     bool otherpopup = false;               // what IsShowOtherpopup answers
     std::vector<int32_t> tutorials;        // the steps StartTutorial was asked for
+    std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
+    // What ShowItempopup does besides recording (a feature's tests open their own popup).
+    std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;
     // The tutorial overlay's presses, in order, and what FleetSaving answers.
     struct TutorialPressed {
         csTutorialPress press;
@@ -168,9 +171,6 @@ public:
         pressed.push_back({press, arg, arg2, target});
         return press == csTutorialPress::FleetSaving ? fleetSaving : true;
     }
-    std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
-    // What ShowItempopup does besides recording (a feature's tests open their own popup).
-    std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;
 };
 
 }  // namespace testkit
