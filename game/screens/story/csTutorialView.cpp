@@ -557,7 +557,11 @@ eng::Task csTutorialView::CoLeaveBattleManage() {
 void csTutorialView::FinishTutorial() {
     eng::Destroy(m_objGuide.get());
     m_objGuide = nullptr;
-    eng::DestroyImmediate(gameObject());
+    m_bTimed = false;
+    // Gone from sight at once; the object itself goes at the end of the frame, since the caller
+    // may be running inside this overlay's own step action.
+    gameObject()->SetActive(false);
+    eng::Destroy(gameObject());
 }
 
 void csTutorialView::OnDestroy() {
