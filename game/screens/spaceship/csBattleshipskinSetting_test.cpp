@@ -107,11 +107,11 @@ TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackT
 
 TEST_F(csBattleshipskinSettingTest, TheTeamScreenOpensItForItsTeamAndItsPanelTakesTheLook) {
     um->m_Myteams[1] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"B", 0, {}, {}, {}});
-    um->m_iMyteamindex = 1;
     auto* panel = eng::GameObject::CreateUI("Panel", team->gameObject())->AddComponent<csTeamsetting>();
     panel->m_Battleshipicon =
         eng::GameObject::CreateUI("Ship", panel->gameObject())->AddComponent<csSpaceshipicon>();
     team->m_Teamsetting = panel;
+    um->m_iMyteamindex = 1;  // chosen after the panel is made: making it leaves team 0 chosen
     team->OnClickedSpaceshipskin();
     eng::GameObject* screen = team->m_BattleshipskinSetting.get();
     ASSERT_NE(screen, nullptr);
