@@ -13,6 +13,7 @@
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpinfo.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csTutorialPress.h"
 
 namespace testkit {
 
@@ -164,6 +165,18 @@ public:
     std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
     // What ShowItempopup does besides recording (a feature's tests open their own popup).
     std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;
+    // The tutorial overlay's presses, in order, and what FleetSaving answers.
+    struct TutorialPressed {
+        csTutorialPress press;
+        int32_t arg, arg2;
+        eng::GameObject* target;
+    };
+    std::vector<TutorialPressed> pressed;
+    bool fleetSaving = false;
+    bool TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2, eng::GameObject* target) override {
+        pressed.push_back({press, arg, arg2, target});
+        return press == csTutorialPress::FleetSaving ? fleetSaving : true;
+    }
 };
 
 }  // namespace testkit

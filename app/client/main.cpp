@@ -60,6 +60,7 @@
 #include "game/screens/relationship/csRelationshipTemplates.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
+#include "game/screens/story/csStoryTemplates.h"
 #include "game/screens/striker/csStrikerTemplates.h"
 #include "game/screens/teamsetting/csTeamsettingTemplates.h"
 #include "game/ui/csSceneManager.h"
@@ -330,6 +331,7 @@ int main(int argc, char** argv) {
     RegisterStrikerTemplates();
     RegisterHomeworldTemplates();
     RegisterTeamsettingTemplates();
+    RegisterStoryTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterGameScenes();

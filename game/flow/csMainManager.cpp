@@ -303,11 +303,6 @@ void csMainManager::LobbyMusicStart() {
     if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->LobbyMusicStart();
 }
 
-eng::GameObject* csMainManager::StartEvent(int32_t eventindex, eng::Transform* /*parent*/) {
-    eng::Debug::LogWarning("story episode {}: no story player yet", eventindex);
-    return nullptr;
-}
-
 eng::Task csMainManager::CoWaitLobby(int32_t action) {
     co_await eng::NextFrame();
     while (!LobbyHubActive()) co_await eng::NextFrame();
@@ -368,13 +363,6 @@ eng::Task csMainManager::CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record) {
 bool csMainManager::IsShowOtherpopup() const {
     return csUIView::IsBlockingPopupOpen() || csMessageitempopup::INSTANCE ||
            csSpaceshipRankupResult::INSTANCE || csOperatorRankupResult::INSTANCE;
-}
-
-bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* /*parent*/, bool /*istutorialex*/) {
-    if (m_iStartedtutorial >= tutorialindex) return false;
-    eng::Debug::Log("StartTutorial {}", tutorialindex);
-    m_iStartedtutorial = tutorialindex;
-    return true;
 }
 
 void csMainManager::OnApplicationFocus(bool focus) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,9 @@
 #include "game/ui/csFleetNavigator.h"
 #include "game/ui/csNavigator.h"
 
+namespace eng {
+class ObjectTemplate;
+}
 struct CHS_LOGIN_SUCC_U;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
 struct CHS_CHAT_M;
@@ -20,6 +24,8 @@ class csChatView;
 class csHero;
 class csHeroManager;
 class csWaveManager;
+class csTutorialView;
+struct PacketEntry;
 
 // The main-scene controller: owns the lobby root and the in-game root, keeps
 // exactly one of them active, is the one entry to every battle and the way
@@ -88,17 +94,30 @@ public:
     // Passed to the lobby hub at once when it exists.
     void RefreshMainlobby(int32_t mode) override;
     void LobbyMusicStart() override;
-    // Story episodes belong to the story screens; until they exist no episode is shown.
+    // The story player and the tutorial overlay (csMainManager_story.cpp).
     eng::GameObject* StartEvent(int32_t eventindex, eng::Transform* parent) override;
-    eng::GameObject* EventView() const override { return nullptr; }
+    eng::GameObject* EventView() const override { return m_objEventView.get(); }
+    const eng::ObjectTemplate* m_pfEventView = nullptr;
+    eng::Ref<eng::GameObject> m_objEventView;  // the story player started last
 
     // The owned operator's detail screen over the lobby hub, one frame after the hub is seen shown.
     void GotoOperatorSetting(int32_t myoperatorindex) override;
     void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override;
     // The framework's blocking popups and the need-item popup.
     bool IsShowOtherpopup() const override;
-    // The tutorial overlay comes with the tutorial screens; until then the step asked for is kept.
+    // The tutorial overlay (csMainManager_story.cpp): a step not ahead of the open overlay is refused;
+    // otherwise the open one is finished and the step's story, then its target, are waited for.
     bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override;
+    bool CreateTutorialView(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex,
+                            eng::GameObject* target);
+    bool TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2, eng::GameObject* target) override;
+    bool ISTUTORIALING() const override;
+    bool ISSTRIKERTUTORIAL() const override;
+    void ProcessTutoexComplete(const std::vector<PacketEntry>& replies);
+    const eng::ObjectTemplate* m_pfTutorialView = nullptr;
+    eng::Ref<csTutorialView> m_Tutorialview;
+    // Unscaled seconds a step waits for its target before it is dropped.
+    inline static float m_fTutorialTimeout = 10.f;
     // The settings screen's money history and inquiry form (csMainManager_community.cpp).
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override;
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override;
@@ -168,6 +187,8 @@ private:
     eng::Task CoGotoOperatorSetting(int32_t myoperatorindex);
     eng::Task CoGotoLibrary();
     eng::Task CoGotoSpaceshipSetting(ZGS_MYSPACESHIP record);
+    eng::Task CoStartTutorial(int32_t tutorialindex, eng::Ref<eng::GameObject> parent, bool istutorialex);
+    eng::Task CoTutoexComplete(int32_t tutoex);
     // ---- the mission map (csMainManager_mission.cpp) ----
 public:
     // Closes every lobby screen, then shows the world map.

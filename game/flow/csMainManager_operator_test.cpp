@@ -132,6 +132,8 @@ TEST_F(GotoOperatorSetting, TheItemPopupOfAShortcutIsTheInventorys) {
 }
 
 TEST_F(GotoOperatorSetting, ATutorialStepMustBeAheadOfTheOneStarted) {
+    // The step waits for its target, so it stays the open one.
+    Store().m_hashTutorialtextCsvs[30005] = uitest::Row({{"PARENT", "Never"}, {"TIME", "0"}});
     EXPECT_TRUE(main->StartTutorial(30005, nullptr, false));
     EXPECT_FALSE(main->StartTutorial(30005, nullptr, false));
     EXPECT_FALSE(main->StartTutorial(30001, nullptr, false));

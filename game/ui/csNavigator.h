@@ -10,6 +10,7 @@ class Transform;
 struct ZGS_MYSPACESHIP;
 struct csUserinfoData;
 class csPreview;
+enum class csTutorialPress : int32_t;
 struct PvpOpponentBlock;
 struct PvpEnemyBlock;
 
@@ -67,6 +68,15 @@ public:
     virtual bool IsShowOtherpopup() const = 0;
     // Starts a tutorial step under parent unless the running tutorial is at or past it (false then).
     virtual bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) = 0;
+    // The tutorial overlay's press of another screen's handler (see csTutorialPress); true when
+    // it was done (FleetSaving: the answer).
+    virtual bool TutorialPress(csTutorialPress /*press*/, int32_t /*arg*/, int32_t /*arg2*/,
+                               eng::GameObject* /*target*/) {
+        return false;
+    }
+    // The tutorial overlay: running (an overlay exists and is active), and the striker tutorial.
+    virtual bool ISTUTORIALING() const { return false; }
+    virtual bool ISSTRIKERTUTORIAL() const { return false; }
     // The settings screen's money history and inquiry form, opened under `opener` (sized to the
     // canvas, the opener as their m_objHideBack); the screen's object, or none.
     virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }
