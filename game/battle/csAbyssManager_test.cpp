@@ -305,7 +305,9 @@ TEST_F(csAbyssManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
     Kill(kLastboss);
     ASSERT_TRUE(StepUntil(
         step, [&] { return !Sent(Z::ZGS_COMPLETE_ABYSSWAVE).empty(); }, 2000));
-    RunFor(0.2f);
+    // The refusal arrives over the socket: wait for it, not for a fixed stretch of battle time.
+    EXPECT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 2000));
     EXPECT_EQ(missionnet::Popups(canvas), (std::vector<std::string>{"시스템 오류입니다."}));
     EXPECT_EQ(g_shown.calls, 0);
 }
