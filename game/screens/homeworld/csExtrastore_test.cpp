@@ -273,15 +273,16 @@ TEST_F(Extrastore, PaidRefreshAsksThenRedrawsAndTakesCrystal) {
 
 TEST_F(Extrastore, BackKeyClosesTheQuestionFirstThenTheStore) {
     UseQuarterSteps();
-    csExtrastore* store = Open();
-    ASSERT_TRUE(Press(store, "Storelist/Slot0"));
+    eng::Ref<csExtrastore> store = Open();
+    ASSERT_TRUE(Press(store.get(), "Storelist/Slot0"));
     HoldBack(true);
     stepper.RunFor(1.5f);
     EXPECT_FALSE(store->m_Questionpopup->gameObject()->activeSelf());
     EXPECT_TRUE(store->gameObject()->activeSelf());
     stepper.RunFor(1.5f);
     HoldBack(false);
-    EXPECT_FALSE(store->gameObject()->activeSelf());
+    // Closed: hidden, or already gone.
+    EXPECT_TRUE(!store || !store->gameObject()->activeSelf());
 }
 
 class ExtrastoreAdvert : public Extrastore {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -76,21 +78,25 @@ TEST_F(csStrikerlistTest, SortsAndDirections) {
     Own(Striker(13, 3, u"SS", 1));  // 1 star, element 1
     Own(Striker(14, 4, u"C+", 3));  // 4 stars, element 3
     Open();
+    const auto level = [](csStrikerlist* l) { l->OnClickedSortlevel(); };
+    const auto tier = [](csStrikerlist* l) { l->OnClickedSorttier(); };
+    const auto star = [](csStrikerlist* l) { l->OnClickedSortstar(); };
+    const auto elemental = [](csStrikerlist* l) { l->OnClickedSortelemental(); };
     struct Step {
         const char* name;
-        void (csStrikerlist::*press)();
+        std::function<void(csStrikerlist*)> press;
         std::vector<int32_t> order;
     } steps[] = {
-        {"level ascending", &csStrikerlist::OnClickedSortlevel, {13, 14, 11, 12}},
-        {"level descending", &csStrikerlist::OnClickedSortlevel, {12, 11, 14, 13}},
-        {"tier by first letter", &csStrikerlist::OnClickedSorttier, {12, 11, 14, 13}},
-        {"star ascending", &csStrikerlist::OnClickedSortstar, {13, 11, 14, 12}},
-        {"elemental 1..5", &csStrikerlist::OnClickedSortelemental, {13, 11, 14, 12}},
-        {"elemental turned to 2..5,1", &csStrikerlist::OnClickedSortelemental, {11, 14, 12, 13}},
+        {"level ascending", level, {13, 14, 11, 12}},
+        {"level descending", level, {12, 11, 14, 13}},
+        {"tier by first letter", tier, {12, 11, 14, 13}},
+        {"star ascending", star, {13, 11, 14, 12}},
+        {"elemental 1..5", elemental, {13, 11, 14, 12}},
+        {"elemental turned to 2..5,1", elemental, {11, 14, 12, 13}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        (list->*s.press)();
+        s.press(list);
         EXPECT_EQ(Order(), s.order);
     }
     EXPECT_EQ(list->m_imgSelectedSorticons[1]->transform()->localEulerAngles().z, 270.f);
