@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -33,25 +34,6 @@
 #include "game/battle/csMonster.h"
 #include "game/data/csJsondatas.h"
 #include "testkit/EngineTest.h"
-
-// The replacements below pair malloc with free themselves; GCC cannot see that once it inlines
-// them into new and delete expressions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
