@@ -151,7 +151,7 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     battle->m_DebriManager = Container("DebriManager", ingame);
     battle->m_objRedmask = Container("Redmask", ingame);
     auto* waves = eng::GameObject::Create("WaveManager", ingame);
-    waves->AddComponent<csWaveManager>();
+    waves->AddComponent<csWaveManager>()->m_pfFrindstory = Template(kFriendstoryTemplate);
     battle->m_WaveManager = waves;
     BuildHud(battle, canvas);
     battle->m_pfSingleback = Template(kSinglebackTemplate);

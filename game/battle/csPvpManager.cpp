@@ -1,9 +1,18 @@
 // PvP-solo layer: the battle statistics, the general start task and kill step.
 #include "game/battle/csPvpManager.h"
 
+#include <optional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
+#include "game/battle/csFriendstory.h"
+#include "game/battle/csFriendstorytable.h"
 #include "game/battle/csGameManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csNavigator.h"
 
 void csPvpManager::PlusBossdamagecount() { ++m_iBossdamagecount; }
 
@@ -70,16 +79,44 @@ void csPvpManager::WaveCleared(int32_t /*star*/, bool /*bosskill*/, csKillrecord
 }
 
 // The start of every battle type but the tutorial and the debris war: banner,
-// then the clock and the first timeline event. (The friend story before some
-// missions comes with the story dialog.)
+// the friend's talk before story missions from the sixth on, then the clock and
+// the first timeline event.
 eng::Task csPvpManager::CoStartWhenLoadedGeneral() {
     co_await eng::WaitUntil([] {
         const csJsondatas* data = csJsondatas::INSTANCE.get();
         return data && data->m_bLoadComplete;
     });
     ShowWaveBanner(0.f);
+    if (m_iBattletype == 1 && m_iMission >= 6) co_await CoFriendstory();
     if (csGameManager* gm = GM()) gm->ISGAMETIMING(true);
     ShowTimelineEvent(m_iEventindex);
+}
+
+eng::Task csPvpManager::CoFriendstory() {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    const std::optional<int32_t> event =
+        data ? csFriendstorytable::MissionEvent(*data, m_iMission) : std::nullopt;
+    if (!event) co_return;
+    const csFriendstorytable::Rows rows = csFriendstorytable::Table();
+    csFriendstorytable::csTalk talk = csFriendstorytable::Talk(*rows, *event);
+    if (talk.m_lstLines.empty()) co_return;
+    eng::GameObject* root = csNavigator::CURRENT ? csNavigator::CURRENT->IngameRoot() : nullptr;
+    eng::GameObject* canvas = root ? root->FindChild("Canvas") : nullptr;
+    if (!m_pfFrindstory || !canvas) {
+        eng::Debug::LogWarning("friend story of mission {}: no dialog or canvas", m_iMission);
+        co_return;
+    }
+    eng::Ref<eng::GameObject> dialog = eng::Instantiate(m_pfFrindstory.get(), canvas);
+    if (!dialog) co_return;
+    eng::Transform* t = dialog->transform();
+    t->SetLocalPosition({});
+    t->SetLocalScale({1.f, 1.f, 1.f});
+    if (eng::RectTransform* rect = dialog->rectTransform(); rect && canvas->rectTransform())
+        rect->SetSizeDelta(canvas->rectTransform()->sizeDelta());
+    dialog->SetActive(true);
+    if (auto* story = dialog->GetComponent<csFriendstory>())
+        story->InitFriendstory(std::move(talk.m_lstLines), talk.m_iOperatorindex);
+    while (dialog) co_await eng::NextFrame();
 }
 
 bool csPvpManager::ShowWaveBanner(float extrahp) {

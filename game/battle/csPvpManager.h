@@ -71,6 +71,8 @@ protected:
     // The range sensor becomes a trigger of that radius riding on the ship, tracking it.
     static void AttachSensor(eng::GameObject* sensor, csHero* ship, float radius);
     eng::Task CoStartWhenLoadedGeneral();
+    // The friend's talk before a story mission, when its table has one; waits until it is gone.
+    eng::Task CoFriendstory();
     // The battle-start banner of the current wave row; what ShowBattleStart answered.
     bool ShowWaveBanner(float extrahp);
     // The mission's name from the missions table, without "MISSION " and "TUTORIAL ".
