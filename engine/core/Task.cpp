@@ -16,6 +16,78 @@ TaskState& TaskData() noexcept {
     return *t;
 }
 
+namespace {
+
+// Sanitizer builds keep plain allocations so a use of a freed frame is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are kept
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Set once the thread's lists are gone: frames freed later (in exit-time destructors) go
+// straight back to the heap.
+thread_local bool t_listsGone = false;
+
+// One free list per size class; the frames still held go back to the heap when the thread ends.
+struct FrameLists {
+    FreeFrame* heads[kClasses] = {};
+    ~FrameLists() {
+        t_listsGone = true;
+        for (FreeFrame*& head : heads)
+            while (head) {
+                FreeFrame* next = head->next;
+                ::operator delete(static_cast<void*>(head));
+                head = next;
+            }
+    }
+};
+
+FrameLists& Lists() {
+    thread_local FrameLists lists;
+    return lists;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+void* PromiseBase::operator new(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (!kPooled || c == 0 || c >= kClasses || t_listsGone) return ::operator new(size);
+    FreeFrame*& head = Lists().heads[c];
+    if (FreeFrame* frame = head) {
+        head = frame->next;
+        return frame;
+    }
+    return ::operator new(c* kGrain);
+}
+
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (!kPooled || c == 0 || c >= kClasses || t_listsGone) {
+        ::operator delete(frame);
+        return;
+    }
+    FrameLists& lists = Lists();
+    auto* node = static_cast<FreeFrame*>(frame);
+    node->next = lists.heads[c];
+    lists.heads[c] = node;
+}
+
 void PromiseBase::SuspendOn(WaitKind k) {
     wait = k;
     frame = Time::frameCount;

@@ -22,6 +22,7 @@
 // pass that resumed it, after the task has been removed.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -62,6 +63,11 @@ struct PromiseBase {
 
     // Record the wait of the calling (suspending) task.
     void SuspendOn(WaitKind k);
+
+    // Task frames come from per-thread free lists by size, so tasks started every frame
+    // (bursts, knock-backs, timed removals) allocate nothing once the lists hold enough.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 };
 
 // Promise type check used by the awaiters.

@@ -299,3 +299,46 @@ TEST_F(TaskTest, WaitForFixedUpdateResumesAfterAFixedStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hands out the frame of the task that awaits it, without suspending.
+struct FrameOf {
+    void** out;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> h) const noexcept {
+        *out = h.address();
+        return false;
+    }
+    void await_resume() const noexcept {}
+};
+
+Task CoFrame(void** out, int* done) {
+    co_await FrameOf{out};
+    co_await eng::NextFrame();
+    ++*done;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFramesReused = false;  // sanitizer builds allocate every frame afresh
+#else
+constexpr bool kFramesReused = true;
+#endif
+
+TEST_F(TaskTest, AnEndedTasksFrameServesTheNextTaskOfItsSize) {
+    void* first = nullptr;
+    void* second = nullptr;
+    void* third = nullptr;
+    int done = 0;
+    host->StartCoroutine(CoFrame(&first, &done));
+    host->StartCoroutine(CoFrame(&second, &done));
+    EXPECT_NE(first, second) << "two running tasks never share a frame";
+    stepper.Step(2);
+    ASSERT_EQ(done, 2);
+    host->StartCoroutine(CoFrame(&third, &done));
+    if (kFramesReused) EXPECT_TRUE(third == first || third == second);
+    stepper.Step(2);
+    EXPECT_EQ(done, 3);
+}
+
+}  // namespace

@@ -205,6 +205,10 @@ public:
     eng::GameObject* GetMissileCollect(std::string_view name) const;
     void DestroyMissile(csMissile* missile);
     void DestroyEffect(eng::GameObject* obj, float delay);
+    // Floating numbers are kept for reuse, as hits make them all the time: a number of the pool
+    // is shown for `seconds` of game time and then goes back (other objects are destroyed).
+    void ReleaseNumber(eng::GameObject* number, float seconds);
+    void ReturnNumber(eng::GameObject* number);
     // The coin effect at the hero's screen position, removed after half a second.
     void ShowCoineffect(std::string_view path);
 
@@ -245,6 +249,8 @@ private:
                               float maxdist, eng::GameObject* pulltarget, int32_t finished);
     eng::GameObject* MakeTableArrow(eng::GameObject* obj, std::map<uint64_t, ArrowEntry>& table);
     eng::Transform* MakeGainnumber(int32_t amount, std::string_view clip);
+    eng::Ref<eng::GameObject> m_objNumberpool;                // inactive holder of the idle numbers
+    std::vector<eng::Ref<eng::GameObject>> m_lstFreenumbers;  // the idle numbers
     void MagnetCatch(csCharacter* unit, csHero* owner, eng::Vector3 centre, float radius,
                      const jsOperatorskill& skill, csMagnettable& captured, float damage);
 

@@ -1,5 +1,6 @@
 // Drops and pickups of the battle manager: scattering, the end-of-wave sweep,
 // the gain numbers, the circle magnet and the collected missiles.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/util/Random.h"
 #include "game/battle/BattleGeometry.h"
 #include "game/battle/csDroptiem.h"
+#include "game/battle/csGainnumber.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
@@ -140,8 +142,19 @@ eng::Task csGameManager::CoEatRemainitems() {
 }
 
 eng::Transform* csGameManager::MakeGainnumber(int32_t amount, std::string_view clip) {
-    eng::GameObject* obj = eng::Instantiate(m_pfDamagecount.get(), nullptr);
-    if (!obj) return nullptr;
+    eng::GameObject* obj = nullptr;
+    while (!obj && !m_lstFreenumbers.empty()) {
+        obj = m_lstFreenumbers.back().get();
+        m_lstFreenumbers.pop_back();
+    }
+    if (obj) {
+        obj->SetParent(nullptr, false);
+        obj->SetActive(true);
+    } else {
+        obj = eng::Instantiate(m_pfDamagecount.get(), nullptr);
+        if (!obj) return nullptr;
+        if (!obj->GetComponent<csGainnumber>()) obj->AddComponent<csGainnumber>();
+    }
     if (auto* anim = obj->GetComponent<eng::Animation>()) anim->Play(clip);
     eng::GameObject* first = obj->GetChild(0);
     eng::GameObject* label = first ? first->GetChild(0) : nullptr;
@@ -184,6 +197,29 @@ void csGameManager::ShowCoineffect(std::string_view path) {
 
 void csGameManager::DestroyEffect(eng::GameObject* obj, float delay) {
     if (obj) StartCoroutine(csResourceManager::DestroyEffect(obj, delay));
+}
+
+void csGameManager::ReleaseNumber(eng::GameObject* number, float seconds) {
+    if (!number) return;
+    if (auto* clock = number->GetComponent<csGainnumber>())
+        clock->m_fLeft = std::max(seconds, 0.f);
+    else
+        DestroyEffect(number, seconds);
+}
+
+void csGameManager::ReturnNumber(eng::GameObject* number) {
+    if (!number) return;
+    if (!number->GetComponent<csGainnumber>()) {
+        eng::Destroy(number);
+        return;
+    }
+    if (!m_objNumberpool) {
+        m_objNumberpool = eng::GameObject::Create("Numberpool", gameObject());
+        m_objNumberpool->SetActive(false);
+    }
+    number->SetActive(false);
+    number->SetParent(m_objNumberpool.get(), false);
+    m_lstFreenumbers.emplace_back(number);
 }
 
 void csGameManager::MagnetCatch(csCharacter* unit, csHero* owner, eng::Vector3 centre, float radius,

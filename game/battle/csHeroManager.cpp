@@ -30,12 +30,15 @@ namespace {
 constexpr int32_t kPullKnockback = 4;
 constexpr int32_t kPullZone = 1;
 
-eng::ObjectTemplate* MissileTemplate(std::string_view name) {
-    std::string path = "Prefabs/Missile/";
+}  // namespace
+
+// Effects are made on every hit: the path is built in a kept buffer.
+eng::ObjectTemplate* csHeroManager::MissileTemplate(std::string_view name) {
+    static std::string path;
+    path.assign("Prefabs/Missile/");
     path += name;
     return eng::Resources::Load<eng::ObjectTemplate>(path);
 }
-}  // namespace
 
 csMissile* csHeroManager::CreateMissile(bool isme, csCharacter* shootcharacter, int32_t index,
                                         const jsMissile& missile, float weaponpower, float basicpower,

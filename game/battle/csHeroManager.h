@@ -95,6 +95,8 @@ public:
                            int32_t heroattacktype, float addpower, bool ismainmissile, bool iscritical,
                            const std::vector<csWeirdtag>* arrWeirdtags);
 
+    // The template "Prefabs/Missile/" + name of a projectile or effect, or none.
+    static eng::ObjectTemplate* MissileTemplate(std::string_view name);
     eng::GameObject* CreateEffect(std::string_view name, eng::Vector3 position, float seconds);
     eng::GameObject* CreateEffect(std::string_view name, std::string_view sound, eng::Vector3 position,
                                   float seconds);

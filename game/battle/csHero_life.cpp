@@ -269,7 +269,9 @@ void csHero::PlaceNumber(eng::Transform* number, bool spread, bool byhero) {
     number->SetPosition({at.x + dx, at.y, 0.f});
     const float scale = csGameManager::FONTSCALE();
     number->SetLocalScale({scale, scale, scale});
-    if (byhero && gameObject()->activeInHierarchy())
+    if (gm)
+        gm->ReleaseNumber(number->gameObject(), 1.f);
+    else if (byhero && gameObject()->activeInHierarchy())
         StartCoroutine(csResourceManager::DestroyEffect(number->gameObject(), 1.f));
     else
         csResourceManager::DestroyEffect2(number->gameObject(), 1.f);

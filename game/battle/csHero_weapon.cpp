@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kMissileFolder = "Prefabs/Missile/";
 constexpr float kFlashTime = 1.f;  // seconds a muzzle flash lives
 constexpr float kAliveHp = 0.001f;
 
@@ -38,9 +37,7 @@ T* PassiveComponent(const eng::Ref<eng::Transform>& slot) {
 
 const eng::ObjectTemplate* MissileTemplate(const std::optional<std::string>& name) {
     if (!name || name->empty()) return nullptr;
-    std::string path = kMissileFolder;
-    path += *name;
-    return eng::Resources::Load<eng::ObjectTemplate>(path);
+    return csHeroManager::MissileTemplate(*name);
 }
 
 // The projectile holder when it is active, else the scene root.

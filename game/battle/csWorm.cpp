@@ -361,7 +361,7 @@ void csWorm::ShowDamage(bool boss, float shown, float removed, bool critical, bo
     point.x += eng::Random::Range(-spread, spread);
     number->SetPosition(point);
     number->SetLocalScale({scale, scale, scale});
-    gm->DestroyEffect(number->gameObject(), 1.f);
+    gm->ReleaseNumber(number->gameObject(), 1.f);
 }
 
 void csWorm::KnockbackFrom(const eng::Transform* source, float distance) {
