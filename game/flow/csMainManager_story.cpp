@@ -9,18 +9,11 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsQuest.h"
-#include "game/screens/homeworld/csMothership.h"
-#include "game/screens/lobby/csMainLobby.h"
-#include "game/screens/market/csGachyagate.h"
 #include "game/screens/story/csEventView2.h"
 #include "game/screens/story/csStoryscript.h"
 #include "game/screens/story/csTutorialView.h"
-#include "game/screens/striker/csBattleManage.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csBattleshipsetting.h"
-#include "game/ui/csMissionbriefing.h"
 #include "game/ui/csRequestTask.h"
-#include "game/ui/csTutorialPress.h"
 #include "game/ui/csUIView.h"
 
 eng::GameObject* csMainManager::StartEvent(int32_t eventindex, eng::Transform* parent) {
@@ -46,13 +39,6 @@ const std::string& Cell(const csTablerow& row, const char* column) {
     static const std::string empty;
     const std::string* cell = csStoryscript::Cell(row, column);
     return cell ? *cell : empty;
-}
-
-template <class T>
-T* LobbyViewOf(int32_t n) {
-    csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    eng::GameObject* view = lobby ? lobby->LobbyView(n) : nullptr;
-    return view ? view->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -170,74 +156,5 @@ void csMainManager::ProcessTutoexComplete(const std::vector<PacketEntry>& replie
             ZGS_TUTOEX_COMPLETE_FAIL_U rec;
             csREAD_ZGSProtocol::csREAD_ZGS_TUTOEX_COMPLETE_FAIL_U(reply.m_arrPayload, rec);
         }
-    }
-}
-
-bool csMainManager::TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2,
-                                  eng::GameObject* /*target*/) {
-    using P = csTutorialPress;
-    csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    csBattleManage* manage = LobbyViewOf<csBattleManage>(2);
-    csBattleshipsetting* fleet = arg == 0 ? (lobby ? lobby->m_BattleshipSetting.get() : nullptr)
-                                          : (manage ? manage->m_Battleshipsetting.get() : nullptr);
-    auto* briefing = lobby ? dynamic_cast<csMissionbriefing*>(lobby->m_StartMissioninfo.get()) : nullptr;
-    csGachyagate* gate = nullptr;
-    if (lobby != nullptr)
-        if (eng::GameObject* g = lobby->Gachyagate()) gate = g->GetComponent<csGachyagate>();
-    switch (press) {
-        case P::LobbyTab:
-            if (lobby == nullptr) return false;
-            lobby->OnClickedBottommenu(arg);
-            return true;
-        case P::MissionInfo:
-            if (briefing == nullptr) return false;
-            lobby->m_StartMissioninfo->gameObject()->SetActive(true);
-            briefing->GetMissionInfo(arg, nullptr, true);
-            return true;
-        case P::MissionStartbattle:
-            if (briefing == nullptr) return false;
-            briefing->OnClickedStartbattle();
-            return true;
-        case P::BackToLobby:
-            BattleEnd(false);
-            RefreshGamemode(false);
-            if (lobby != nullptr) lobby->RefreshMainlobby(1);
-            return true;
-        case P::LobbyUnits:
-            if (lobby == nullptr) return false;
-            lobby->OnClickedUnits();
-            return true;
-        case P::TutorialCheck:
-            if (eng::GameObject* check = m_objTutorialCheck.get()) check->SetActive(true);
-            return true;
-        case P::FleetExit:
-        case P::FleetClickExit:
-            if (fleet == nullptr) return false;
-            fleet->OnClickExit();
-            return true;
-        case P::FleetUnitlisttab:
-            if (fleet == nullptr) return false;
-            fleet->OnClickedUnitlisttab(arg2);
-            return true;
-        case P::FleetSaving:
-            return fleet != nullptr && fleet->ISSAVINGTEAM();
-        case P::Gachya:
-            if (auto* mothership = LobbyViewOf<csMothership>(3)) {
-                mothership->OnClickedGachya();
-                return true;
-            }
-            return false;
-        case P::ExcuteGachya:
-            if (gate == nullptr) return false;
-            gate->ExcuteGachya(arg, arg2 != 0);
-            return true;
-        case P::GachyaExit:
-            if (gate == nullptr) return false;
-            gate->OnClickedExit();
-            return true;
-        default:
-            // The screens these stand for do not take the press yet.
-            eng::Debug::LogWarning("tutorial press {} has no handler yet", static_cast<int32_t>(press));
-            return false;
     }
 }

@@ -16,11 +16,11 @@ enum class csTutorialPress : int32_t {
     FleetTeamicon,            // fleet setting OnClickedTeamicon(target's "Operatoricon")
     FleetExit,                // fleet setting OnClickedExit
     FleetClickExit,           // fleet setting OnClickExit
-    FleetUnitlisttab,         // fleet setting OnClickedUnitlisttab(arg)
+    FleetUnitlisttab,         // fleet setting OnClickedUnitlisttab(arg2)
     FleetChangeView,          // fleet setting OnClickedChangeView
     FleetSaving,              // asks: is the manage fleet setting still saving (the answer is returned)
-    StopPreview,              // fleet setting's hero manager StopPreview
-    TutorialCheck,            // activate the controller's tutorial check
+    StopPreview,              // fleet setting's ship preview stopped
+    TutorialCheck,            // activate the controller's tutorial check (false without one)
     ManageBattleshipsetting,  // battle management OnClickedBattleshipsetting
     ManageSpaceship,          // battle management OnClickedSpaceshipmanage(arg)
     SpaceshipIcon,            // battle management's spaceship list OnClickedIcon(target's first child)

@@ -192,6 +192,54 @@ TEST_F(csTutorialViewTest, EachStepPressesItsScreenAndStoresItsProgress) {
     }
 }
 
+TEST_F(csTutorialViewTest, APressNamesItsScreenWithTheStepsArgumentsAndHighlightedObject) {
+    struct Pressed {
+        P press;
+        int32_t arg = 0, arg2 = 0;
+        bool operator==(const Pressed&) const = default;
+    };
+    struct Case {
+        int32_t step;
+        std::vector<Pressed> presses;
+    };
+    // Arguments: the team screen 0 the lobby's, 1 the fleet hub's; then the handler's own.
+    const std::vector<Case> cases = {
+        {30002, {{P::FleetIcon, 0}}},
+        {50005, {{P::FleetTeamicon, 0}}},
+        {60003, {{P::FleetIcon, 1}}},
+        {60004, {{P::FleetBlankicon, 1}, {P::StopPreview, 1}}},
+        {60006, {{P::ManageSpaceship, 1}}},
+        {60007, {{P::SpaceshipIcon}}},
+        {60011, {{P::ManageExit}, {P::TutorialCheck}}},
+        {1100002, {{P::ExploreReward}}},
+        {1700001, {{P::Awaken}}},
+        {1800001, {{P::InventoryMenu, 3}}},
+        {1800002, {{P::InventoryItem, 0}}},
+        {1900001, {{P::FleetChangeView, 1}}},
+        {2500005, {{P::GachyaConfirm}}},
+        {2500013, {{P::FleetBlankicon, 1}}},
+        {2500016, {{P::ShowStriker, 1}}},
+    };
+    for (const Case& c : cases) {
+        const bool side = c.step > 1000000;
+        AddStep(c.step, "0", "Bottommenu", std::to_string(c.step + 1));
+        AddStep(c.step + 1, "0", "", std::to_string(c.step + 2));
+        navigator.pressed.clear();
+        csTutorialView::m_bTutorialplayex = side;
+        ASSERT_TRUE(Start(c.step, side)) << c.step;
+        stepper.Step();
+        view->OnClickedHole();
+        std::vector<Pressed> got;
+        for (const auto& p : navigator.pressed) got.push_back({p.press, p.arg, p.arg2});
+        EXPECT_EQ(got, c.presses) << c.step;
+        ASSERT_FALSE(navigator.pressed.empty()) << c.step;
+        EXPECT_EQ(navigator.pressed.front().target, target) << c.step;
+        stepper.Step(2);
+        if (view) eng::Destroy(view->gameObject());
+        stepper.Step();
+    }
+}
+
 TEST_F(csTutorialViewTest, AWaitedTargetStartsItsStepOrTheTourEndsAfterATimeOut) {
     AddStep(1800001, "0", "", "1800002");
     AddStep(1800002, "0", "Itemrow", "1800003");
