@@ -198,3 +198,27 @@ TEST_F(csTutorialManagerToursTest, TheCameraSweepGoesItsWholeWayWhileTheCameraFo
     EXPECT_NEAR(farthest, 25.f, 1e-3f);
     EXPECT_EQ(Step(), 10005);
 }
+
+// Nothing to look at: the camera stays, and with no drop to pick up the tour goes straight on.
+TEST_F(csTutorialManagerToursTest, TheDropTourWithoutDropsGoesOnWithoutMovingTheCamera) {
+    ShowStep(10006);
+    LastKill();
+    EXPECT_TRUE(hero->m_bHold);
+    EXPECT_EQ(PanUntilReleased(), 0.f);
+    EXPECT_EQ(Step(), 10008);
+}
+
+// A battle left in the middle of the skill tour: the next tutorial battle's steps are its own.
+TEST_F(csTutorialManagerToursTest, ANewTutorialBattleStopsTheToursOfTheLastOne) {
+    ShowStep(70004);
+    eng::Ref<csDroptiem> drop = Drop({10.f, -4.f, 0.f});
+    LastKill();
+    RunFor(3.f);
+    EXPECT_FALSE(hero->m_bHold);
+    chain->StartTutorial(70004);
+    RunFor(0.5f);
+    const int32_t step = Step();
+    eng::Destroy(drop->gameObject());
+    RunFor(4.f);
+    EXPECT_EQ(Step(), step);
+}

@@ -138,6 +138,10 @@ void csTutorialManager::StartTutorial(int32_t tutorialindex) {
                                        {"TUTORIAL", std::to_string(tutorialindex)}});
     eng::PlayerPrefs::SetInt("ISVIEWOPERATOR", 1);
     ResetWavecache();
+    // The step tasks of a tutorial battle left early must not act on this one.
+    for (const char* task :
+         {"CoCameraSweep", "CoAdvanceAfter", "CoDropTour", "CoSkillTour", "CoStrikerLesson"})
+        StopCoroutine(task);
     StartCoroutine(CoStartTutorial(tutorialindex), "CoStartTutorial");
 }
 
