@@ -21,6 +21,7 @@
 #include "game/battle/csFriendstory.h"
 #include "game/battle/csIngameSetting.h"
 #include "game/battle/csRedzonemask.h"
+#include "game/battle/csTutorialTemplates.h"
 #include "game/ui/csSpeech.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -172,4 +173,5 @@ void RegisterSceneTemplates() {
     csUITemplates::Register(std::string(kFriendstoryTemplate), BuildFriendstory);
     eng::Resources::RegisterTemplate(std::string(kBackgroundTemplate), BuildBackground);
     eng::Resources::RegisterTemplate(std::string(kRedmaskTemplate), BuildRedmask);
+    RegisterTutorialTemplates();
 }

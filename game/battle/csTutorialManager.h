@@ -116,6 +116,18 @@ protected:
     // What the tutorial's kill step does once an event's monsters are down; false lets the
     // next event start as usual.
     bool TutorialKillBranch();
+    // The step of the shown overlay, 0 without one.
+    int32_t TutorialStep() const;
+    // After the first kills: a look at the drops, their pick-up, then the next tutorial wave.
+    eng::Task CoDropTour(eng::Vector3 target);
+    // After the skill lesson's first kills: a look at the drops, then the active skill's use.
+    eng::Task CoSkillTour(eng::Vector3 target);
+    // The camera's look towards a point and back along the same line.
+    eng::Task CoPanCamera(eng::Vector3 target);
+    // The striker lesson: its wave until the second striker is ready and out, then its talk.
+    eng::Task CoStrikerLesson();
+    void SetWaveSlider(float fraction);
+    void HoldHero(bool hold);
     // Told by the layer that takes a call of the chain (tests follow the hand-down through it).
     virtual void Answering(const char* /*layer*/, const char* /*operation*/) {}
     // The deciphered text of a wave asset; false (with the reason) when the bundle lacks it.

@@ -145,7 +145,8 @@ bool csTutorialManager::CheckNextTimelineManager(const csKillrecord& kill) {
         if (m_iBattletype == 6 && TutorialKillBranch()) return false;
         started = ShowTimelineEvent(m_iEventindex);
     }
-    if (waving && started == 0 && m_hashAlivemonsters.empty()) {
+    // The striker lesson's wave does not end by its kills; its task ends it.
+    if (waving && started == 0 && m_hashAlivemonsters.empty() && TutorialStep() <= 1099999) {
         gm->ISWAVING(false);
         m_hashAlivemonsters.clear();
         StartCoroutine(CoNextWave(0, kill.m_iMonsterindex, false, kill), "CoNextWave");

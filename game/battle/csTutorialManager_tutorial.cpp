@@ -20,6 +20,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csTutorial.h"
 #include "game/battle/csTutorialManager.h"
+#include "game/battle/csTutorialTemplates.h"
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr const char* kOverlayTemplate = "Prefabs/UI/Ingame/Tutorial";
 constexpr const char* kSuspendedText = "Your account has been suspended.";
 constexpr const char* kNametakenText = "이미 존재하는 이름입니다. 다른 이름을 사용해주세요.";
 constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
@@ -66,10 +66,6 @@ int32_t IntCell(const csTablerow* row, const char* column) {
 std::string UserPrefix() {
     const csUserManager* user = csUserManager::INSTANCE.get();
     return std::to_string(user ? user->m_iUserindex : 0);
-}
-
-void Slider(csGameManager* gm, float fraction) {
-    if (eng::Slider* s = gm ? gm->m_sldWaving.get() : nullptr) s->SetValue(s->maxValue() * fraction);
 }
 
 // The team a tutorial step flies.
@@ -142,6 +138,10 @@ void csTutorialManager::StartTutorial(int32_t tutorialindex) {
                                        {"TUTORIAL", std::to_string(tutorialindex)}});
     eng::PlayerPrefs::SetInt("ISVIEWOPERATOR", 1);
     ResetWavecache();
+    // The step tasks of a tutorial battle left early must not act on this one.
+    for (const char* task :
+         {"CoCameraSweep", "CoAdvanceAfter", "CoDropTour", "CoSkillTour", "CoStrikerLesson"})
+        StopCoroutine(task);
     StartCoroutine(CoStartTutorial(tutorialindex), "CoStartTutorial");
 }
 
@@ -183,21 +183,20 @@ eng::Task csTutorialManager::CoStartTutorial(int32_t tutorialindex) {
 }
 
 eng::GameObject* csTutorialManager::SetTutorial(int32_t tutorialindex) {
-    csGameManager* gm = GM();
     switch (tutorialindex) {
         case 10001:
-            Slider(gm, 0.05f);
+            SetWaveSlider(0.05f);
             break;
         case 10004:
-            Slider(gm, 0.2f);
+            SetWaveSlider(0.2f);
             StartCoroutine(CoCameraSweep(), "CoCameraSweep");
             break;
         case 10005:
-            Slider(gm, 0.35f);
+            SetWaveSlider(0.35f);
             StartCoroutine(CoAdvanceAfter(4.f), "CoAdvanceAfter");
             break;
         case 10006:
-            Slider(gm, 0.5f);
+            SetWaveSlider(0.5f);
             StartCoroutine(CoLoadTutorialwave("tutorialwave"), "CoLoadTutorialwave");
             break;
         case 10009: {
@@ -213,11 +212,20 @@ eng::GameObject* csTutorialManager::SetTutorial(int32_t tutorialindex) {
             StartCoroutine(CoLoadTutorialwave("tutorialwave5"), "CoLoadTutorialwave");
             tutorialindex = 70004;
             break;
+        case 2500015:
+            StartCoroutine(CoStrikerLesson(), "CoStrikerLesson");
+            break;
         default:
             break;
     }
+    // One overlay at a time: a step shown over another replaces it.
+    if (csTutorial* previous = m_lpTutorial.get()) {
+        previous->FinishTutorial();
+        eng::Destroy(previous->gameObject());
+        m_lpTutorial = nullptr;
+    }
     const csTablerow* row = TextRow(tutorialindex);
-    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(kOverlayTemplate);
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(std::string(kTutorialOverlayTemplate));
     eng::GameObject* obj = tmpl ? eng::Instantiate(tmpl, gameObject()) : nullptr;
     csTutorial* overlay = obj ? obj->GetComponent<csTutorial>() : nullptr;
     if (!overlay) {
@@ -276,33 +284,25 @@ eng::Task csTutorialManager::CoAdvanceAfter(float seconds) {
     AdvanceTutorial(true);
 }
 
+// The camera is placed afresh each frame: the battle step keeps putting it back on the ship.
 eng::Task csTutorialManager::CoCameraSweep() {
     eng::Camera* cam = eng::Camera::main();
     const eng::Vector3 home = cam ? cam->transform()->position() : eng::Vector3{};
     co_await eng::WaitSeconds(1.f);
+    float offset = 0.f;
     for (float sign : {-1.f, 1.f}) {
         float moved = 0.f;
         while (moved < 25.f) {
             co_await eng::NextFrame();
             const float step = std::min(20.f * eng::Time::deltaTime, 25.f - moved);
             moved += step;
-            if ((cam = eng::Camera::main())) cam->transform()->Translate({sign * step, 0.f, 0.f});
+            offset += sign * step;
+            if ((cam = eng::Camera::main())) cam->transform()->SetPosition({home.x + offset, home.y, home.z});
         }
         if (sign < 0) co_await eng::WaitSeconds(1.f);
     }
     if ((cam = eng::Camera::main())) cam->transform()->SetPosition(home);
     AdvanceTutorial(true);
-}
-
-bool csTutorialManager::TutorialKillBranch() {
-    const csTutorial* overlay = m_lpTutorial.get();
-    const int32_t step = overlay ? overlay->TUTORIALINDEX() : 0;
-    if (step == 10008 || step == 70006) {
-        AdvanceTutorial(false);
-        if (csGameManager* gm = GM()) gm->ISWAVING(false);
-        return true;
-    }
-    return false;
 }
 
 eng::Task csTutorialManager::CoWarpCompleteTutorial() {
