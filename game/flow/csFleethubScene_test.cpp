@@ -321,6 +321,30 @@ TEST_F(csBattleManageScene, TheNewMarksFollowTheSeenKeys) {
     EXPECT_FALSE(mark(hub->m_objStrikerlistbutton));
 }
 
+// The team screen destroys itself when it closes; the growth relays still redraw the hub's panel,
+// and the hub's button makes a new team screen.
+TEST_F(csBattleManageScene, WithoutATeamScreenTheRelaysRedrawTheHubAndItsButtonMakesOne) {
+    ShowHub();
+    ASSERT_TRUE(hub->m_Battleshipsetting);
+    eng::Destroy(hub->m_Battleshipsetting->gameObject());
+    stepper.Step(1);
+    ASSERT_FALSE(hub->m_Battleshipsetting);
+
+    ZGS_MYSPACESHIP ship = user->m_hashMyspaceships.at(kMyship);
+    ship.m_iLevel = 9;
+    hub->SpaceshipLevelup(ship);
+    EXPECT_EQ(Panel()->m_Battleshipicon->m_Myspaceshipdata.m_iLevel, 9);
+    ZGS_MYPART part = user->m_arrMyparts.front();
+    part.m_iLock = 1;
+    hub->PartsLevelup(part);
+    EXPECT_EQ(Panel()->m_Partsicons[0]->m_Mypartsdata.m_iLock, 1);
+
+    ASSERT_TRUE(Press("Rightframe/Rightgroup/Battleshipsettingcell/Battleshipsetting"));
+    ASSERT_TRUE(hub->m_Battleshipsetting);
+    EXPECT_TRUE(hub->m_Battleshipsetting->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Window()->activeSelf());
+}
+
 // A screen opened over the running stage (its opener not hidden) pauses the preview and starts it
 // again when it closes; over a stopped preview it starts nothing.
 TEST_F(csBattleManageScene, CoveringScreensPauseThePreviewAndRestartItOnlyIfItRan) {
