@@ -219,6 +219,10 @@ TEST_F(csBattleManageScene, EachButtonOpensItsRealScreen) {
     ASSERT_TRUE(Press("Rightframe/Rightgroup/Partsmanagecell/Partsmanage"));
     EXPECT_TRUE(first);
     EXPECT_NE(hub->m_Partslist.get(), first.get());
+    // The healing room's selection grid is the hub's second operator list.
+    lobby->ShowHealOperatorlist();
+    EXPECT_TRUE(hub->m_Operatorlist[1]->activeSelf());
+    EXPECT_FALSE(hub->m_Operatorlist[0]->activeSelf());
 }
 
 TEST_F(csBattleManageScene, ATeamIconOpensItsDetailEveryTimeAndAnEmptySlotNothing) {
