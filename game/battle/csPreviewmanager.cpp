@@ -112,14 +112,18 @@ bool csPreviewmanager::PausePreview() {
     return StopPreview();
 }
 
-void csPreviewmanager::RestartPreview() {
+void csPreviewmanager::RestartPreview() { StartTeam(m_fPreviewheight, false); }
+
+void csPreviewmanager::StartTeam(float height, bool strikerteam) {
     csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) return;
     const csTeamloadout team = um->MYTEAM();
     InitGameManager(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, &team,
-                    true, false, nullptr, false, 0, 0, false);
-    StartPreview(m_fPreviewheight);
+                    true, false, nullptr, strikerteam, 0, 0, false);
+    StartPreview(height);
 }
+
+void csPreviewmanager::StartStage(float height, bool strikerteam) { StartTeam(height, strikerteam); }
 
 void csPreviewmanager::RestartPreview(int32_t spaceshipindex, int32_t level,
                                       const csOwnedoperators& operators, const csTeamloadout& team) {

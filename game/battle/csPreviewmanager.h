@@ -44,6 +44,8 @@ public:
     bool PausePreview();
     // The current team, with striker flag false.
     void RestartPreview();
+    // The current team at that height, built as a striker when `strikerteam`.
+    void StartTeam(float height, bool strikerteam);
     // The given team, with striker flag = the current team index above 0.
     void RestartPreview(int32_t spaceshipindex, int32_t level, const csOwnedoperators& operators,
                         const csTeamloadout& team);
@@ -54,10 +56,7 @@ public:
 
     bool PauseStage() override { return PausePreview(); }
     void RestartStage() override { RestartPreview(); }
-    void StartStage(float height) override {
-        m_fPreviewheight = height;
-        RestartPreview();
-    }
+    void StartStage(float height, bool strikerteam) override;
     bool StageRunning() const override { return ISPREVIEW(); }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/csBattleScene.h"
 #include "game/data/csJsondatas.h"
+#include "game/flow/csFleethubScene.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csStartupLog.h"
@@ -28,10 +29,6 @@
 #include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
-#include "game/screens/striker/csBattleManage.h"
-#include "game/screens/striker/csStrikerTemplates.h"
-#include "game/ui/csBattleshipsetting.h"
-#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -133,25 +130,15 @@ void BuildMain() {
         if (mothership) mothership->SetActive(false);
         hub->m_uiLobbyviews[3] = mothership;
     }
-    // Lobby window 2: the fleet hub, with its team screen beside it (the hub's window closes
-    // while the team screen is shown).
-    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
-        eng::GameObject* fleet =
-            csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(strikerpaths::kHub), canvas);
-        if (fleet) fleet->SetActive(false);
-        hub->m_uiLobbyviews[2] = fleet;
-        eng::GameObject* team = csUIView::PlaceUnder(
-            eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting), canvas);
-        if (team) team->SetActive(false);
-        if (auto* manage = fleet ? fleet->GetComponent<csBattleManage>() : nullptr; manage && team)
-            manage->m_Battleshipsetting = team->GetComponent<csBattleshipsetting>();
-    }
+    // Lobby window 2: the fleet hub and the screens it opens.
+    csBattleManage* fleet = BuildFleethub(lobby, hub);
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));
     csMainManager* main = root->AddComponent<csMainManager>();
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;
+    LinkFleethubPreview(fleet, main);
     // The chat window lives with the lobby, hidden until its button opens it.
     if (csChatView* chat = MakeChatView(lobby->FindChild("Canvas"))) {
         chat->m_lpParent = lobby;

@@ -8,6 +8,17 @@ void csPreview::OnDestroy() {
     if (INSTANCE.get() == this) INSTANCE = nullptr;
 }
 
+bool csPreview::PauseCovered() {
+    csPreview* preview = INSTANCE.get();
+    return preview != nullptr && preview->PausePreview();
+}
+
+void csPreview::RestartCovered(bool& paused) {
+    const bool restart = paused;
+    paused = false;
+    if (csPreview* preview = INSTANCE.get(); restart && preview != nullptr) preview->RestartPreview();
+}
+
 void csPreview::SetStage(csPreviewStage* stage, eng::Component* owner) {
     m_pStage = owner != nullptr ? stage : nullptr;
     m_StageOwner = owner;
@@ -33,9 +44,9 @@ void csPreview::RestartPreview() {
     m_bRunning = true;
 }
 
-void csPreview::StartPreview(float height) {
+void csPreview::StartPreview(float height, bool strikerteam) {
     if (csPreviewStage* stage = Stage()) {
-        stage->StartStage(height);
+        stage->StartStage(height, strikerteam);
         return;
     }
     m_bRunning = true;

@@ -18,8 +18,9 @@ public:
     virtual bool PauseStage() = 0;
     // Builds the ship of the current team again and starts the stage at its last height.
     virtual void RestartStage() = 0;
-    // The same at the given height, which later restarts keep.
-    virtual void StartStage(float height) = 0;
+    // The same at the given height, which later restarts keep; a striker team's ship is built as
+    // a striker.
+    virtual void StartStage(float height, bool strikerteam) = 0;
     virtual bool StageRunning() const = 0;
 };
 
@@ -27,6 +28,11 @@ class csPreview : public eng::Component {
 public:
     // The preview started last.
     inline static eng::Ref<csPreview> INSTANCE;
+
+    // What a screen or popup covering the stage does: pause the preview started last when it
+    // opens, keeping the answer; when it closes restart it only if that pause stopped a ship.
+    static bool PauseCovered();
+    static void RestartCovered(bool& paused);
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,8 +43,8 @@ public:
     // Rebuilds the preview from the player's current team and starts it again.
     virtual void RestartPreview();
     // The owning screen's start: the current team's ship at that height (the hub passes -100 or
-    // -1, the team screen -1).
-    void StartPreview(float height);
+    // -1, the team screen -1), built as a striker when `strikerteam`.
+    void StartPreview(float height, bool strikerteam = false);
 
     bool IsRunning() const;
     bool ISPREVIEW() const { return IsRunning(); }

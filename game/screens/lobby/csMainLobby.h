@@ -231,9 +231,9 @@ public:
     // The inventory window is not held by the lobby yet: the requests are counted.
     void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }
     int32_t m_iInventoryRefreshes = 0;
-    // The lobby windows are not held here yet: the last window asked for is kept.
-    void ReshowWindow(int32_t n) override { m_iReshownwindow = n; }
-    int32_t m_iReshownwindow = -1;
+    // Lobby window n shown again or hidden (a list over it closed or opened); other n: nothing.
+    void ReshowWindow(int32_t n) override;
+    void CloseWindow(int32_t n) override;
     int32_t m_iMentalplusopened = 0;
     int32_t m_iBuypopupopened = 0;
     int32_t m_iBuypopupHides = 0;

@@ -112,7 +112,8 @@ void csMentalplusView::InitMentalplusView(const ZGS_MYOPERATOR& record, eng::Gam
         const int mine = gameObject()->GetSiblingIndex();
         if (mine < room->GetSiblingIndex()) gameObject()->SetSiblingIndex(room->GetSiblingIndex());
     }
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    // Refills while open keep what the first pause found.
+    m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     m_Myoperator = record;
     if (csOperatorInfo* info = m_Operatorinfo.get()) info->InitOperatorInfo(record, false, false);
     if (csSkillbox* box = m_Skillbox.get()) box->InitSkillbox(record, record.m_strRank, {}, nullptr, false);
@@ -309,6 +310,7 @@ void csMentalplusView::OnClickedHealingroom() {
 void csMentalplusView::OnClickedExit() {
     if (csOperatorInfo* info = m_Operatorinfo.get()) info->DestroyOperatorinfo();
     csUIView::OnClickedExit();
+    csPreview::RestartCovered(m_bPausedpreview);
 }
 
 void csMentalitemcell::OnTap() {

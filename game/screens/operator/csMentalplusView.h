@@ -39,6 +39,7 @@ public:
 
     eng::Ref<eng::GameObject> m_tfItemlist;
     eng::Ref<eng::GameObject> m_objOpener;
+    bool m_bPausedpreview = false;  // the opening paused a running preview: the exit restarts it
     eng::Ref<eng::GameObject> m_objItemrow;
     eng::Ref<eng::ObjectTemplate> m_pfItemrow;
     std::vector<ZGS_MYITEM> m_lstItems;

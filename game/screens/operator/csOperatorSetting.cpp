@@ -268,8 +268,8 @@ void csOperatorSetting::InitOperatorSetting(const ZGS_MYOPERATOR& record, bool k
     m_lpOperator = record;  // the speech and art read the kind from here
     if (record.m_iOperatorindex != csOperatoricon::kNotOwnedIndex) ShowSpeech();
     ShowArt(record.m_iOperatorindex);
-    m_bPausedpreview = false;
-    if (csPreview* preview = csPreview::INSTANCE.get()) m_bPausedpreview = preview->PausePreview();
+    // The re-show refill keeps what the opening's pause found.
+    m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
 
     const bool awaken = m_Operatorinfo ? m_Operatorinfo->InitOperatorInfo(record, false, false) : false;
     SetChildActive(m_btnAwaken, "enable", awaken);
@@ -319,8 +319,8 @@ void csOperatorSetting::InitOperatorSetting(int32_t operatorindex, bool fromteam
     m_lpOperator = record;
     ShowSpeech();
     ShowArt(operatorindex);
-    m_bPausedpreview = false;
-    if (csPreview* preview = csPreview::INSTANCE.get()) m_bPausedpreview = preview->PausePreview();
+    // The re-show refill keeps what the opening's pause found.
+    m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     if (csOperatorInfo* info = m_Operatorinfo.get()) info->InitOperatorInfo(record, false, false);
 
     csIcon::SetActive(m_btnDown, false);
@@ -489,6 +489,7 @@ void csOperatorSetting::Close(bool toteam) {
     if (csOperatorInfo* info = m_Operatorinfo.get()) info->DestroyOperatorinfo();
     gameObject()->SetActive(false);
     eng::Destroy(gameObject());
+    csPreview::RestartCovered(m_bPausedpreview);
     if (toteam) return;
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->CheckLevelupIcons();
 }

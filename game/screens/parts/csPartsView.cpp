@@ -60,7 +60,8 @@ void csPartsView::OnDestroy() {
 void csPartsView::InitPartsview(const ZGS_MYPART& record, int32_t tierup, bool fromTeamsetting,
                                 csBattleshipsetting* fleetsetting, int32_t spaceshipindex,
                                 const std::string& spaceshiprank) {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    // Refills while open keep what the first pause found.
+    m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     m_strSpaceshiprank = spaceshiprank;
     m_iSpaceshipindex = spaceshipindex;
     m_Fleetsetting = fleetsetting;
@@ -265,6 +266,7 @@ void csPartsView::OnClickedExit() {
     }
     csPartsViewBase::OnClickedExit();
     eng::Destroy(gameObject());
+    csPreview::RestartCovered(m_bPausedpreview);
 }
 
 void csPartsView::FixedUpdate() {

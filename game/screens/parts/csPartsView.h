@@ -62,6 +62,7 @@ public:
     std::string m_strSpaceshiprank;
     bool m_bEquipped = false;
     bool m_bRequesting = false;
+    bool m_bPausedpreview = false;        // the opening paused a running preview: the exit restarts it
     eng::Ref<eng::Button> m_btnLevelsup;  // child "enable"
     eng::Ref<eng::Button> m_btnStatus;
 

@@ -76,7 +76,8 @@ csSpaceshipTeamsetting* csBattleshipinfo::TeamHooks() const {
 
 void csBattleshipinfo::InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool forTeam,
                                           csBattleshipsetting* teamsetting) {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    // Refills while open keep what the first pause found.
+    m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     if (!m_bFromTeamsetting) {
         m_Battleshipsetting = teamsetting;
         m_bFromTeamsetting = forTeam;
@@ -681,6 +682,7 @@ void csBattleshipinfo::OnClickExit() {
         }
     }
     CloseScreen(gameObject());
+    csPreview::RestartCovered(m_bPausedpreview);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->CheckLevelupIcons();
 }
 

@@ -75,6 +75,7 @@ public:
     eng::Ref<eng::GameObject> m_btnEquip;  // text: child "enable/text"
     bool m_bTeamequipped = false;
     bool m_bFromTeamsetting = false;
+    bool m_bPausedpreview = false;  // the opening paused a running preview: the exit restarts it
     eng::Ref<csBattleshipsetting> m_Battleshipsetting;
     eng::Ref<eng::Image> m_imgCrystal, m_imgGold;
     eng::Ref<eng::Text> m_strPrice;

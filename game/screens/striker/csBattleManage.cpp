@@ -12,6 +12,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csFleetNavigator.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOperatoricon.h"
@@ -147,13 +148,21 @@ void csBattleManage::RefreshTeaminfo() {
     ShowTotalstatus();
 }
 
-void csBattleManage::OnClickedTeamselectEnd(int32_t /*team*/) {
-    if (csPreview* preview = m_HeroManager.get()) preview->StartPreview(-1.f);
+void csBattleManage::OnClickedTeamselectEnd(int32_t team) {
+    // TEAM 2 and TEAM 3 fly as strikers beside the fleet.
+    if (csPreview* preview = m_HeroManager.get()) preview->StartPreview(-1.f, team > 0);
     ShowTotalstatus();
 }
 
 void csBattleManage::OnClickedBattleshipsetting() {
     CloseHubWindow();
+    // The team screen destroys itself when it closes: a new one is made for the next visit.
+    if (!m_Battleshipsetting)
+        if (eng::GameObject* screen = OpenOnCanvas(
+                eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting))) {
+            screen->SetActive(false);
+            m_Battleshipsetting = screen->GetComponent<csBattleshipsetting>();
+        }
     csBattleshipsetting* setting = m_Battleshipsetting.get();
     if (setting == nullptr) return;
     csLobbyHub* hub = csLobbyHub::CURRENT;
@@ -208,23 +217,35 @@ void csBattleManage::ShowPartslist(eng::GameObject* hide) {
 void csBattleManage::OnClickedTeamicon(eng::Object* iconobj) {
     auto* obj = dynamic_cast<eng::GameObject*>(iconobj);
     if (obj == nullptr) return;
+    // The detail screens destroy themselves when they close; the lobby makes the next one.
+    csLobbyHub* hub = csLobbyHub::CURRENT;
     if (const auto* ship = obj->GetComponent<csSpaceshipicon>()) {
+        if (ship->m_Myspaceshipdata.m_iUniqindex < 1) return;
         eng::GameObject* view = m_SpaceshipView.get();
-        auto* host =
-            view != nullptr ? dynamic_cast<csBattleshipinfoHost*>(view->GetComponent<csUIView>()) : nullptr;
-        if (ship->m_Myspaceshipdata.m_iUniqindex < 1 || host == nullptr) return;
-        view->GetComponent<csUIView>()->m_objHideBack = gameObject();
+        auto* screen = view != nullptr ? view->GetComponent<csUIView>() : nullptr;
+        auto* host = dynamic_cast<csBattleshipinfoHost*>(screen);
+        if (host == nullptr) {
+            if (hub != nullptr)
+                m_SpaceshipView =
+                    hub->ShowBattleshipinfo(gameObject(), ship->m_Myspaceshipdata, false, nullptr);
+            return;
+        }
+        screen->m_objHideBack = gameObject();
         view->SetActive(true);
         host->InitBattleshipinfo(ship->m_Myspaceshipdata, false, nullptr);
     } else if (const auto* op = obj->GetComponent<csOperatoricon>()) {
+        if (op->m_Myoperatordata.m_iUniqindex < 1) return;
         eng::GameObject* view = m_OperatorSetting.get();
-        if (op->m_Myoperatordata.m_iUniqindex < 1 || view == nullptr) return;
-        if (auto* screen = view->GetComponent<csUIView>()) screen->m_objHideBack = gameObject();
-        view->SetActive(true);
-        if (csFleetNavigator* nav = csFleetNavigator::CURRENT)
+        if (view != nullptr) {
+            if (auto* screen = view->GetComponent<csUIView>()) screen->m_objHideBack = gameObject();
+            view->SetActive(true);
+        } else if (hub != nullptr) {
+            view = hub->ShowOperatorSetting(gameObject());
+            m_OperatorSetting = view;
+        }
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && view != nullptr)
             nav->InitOperatorSetting(view, op->m_Myoperatordata, 0, nullptr);
     } else if (const auto* part = obj->GetComponent<csPartsicon>()) {
-        csLobbyHub* hub = csLobbyHub::CURRENT;
         if (part->m_Mypartsdata.m_iUniqindex < 1 || !m_pfPartslist || hub == nullptr) return;
         hub->ShowPartsView(gameObject(), part->m_Mypartsdata, false, nullptr, 0, "");
     } else if (const auto* striker = obj->GetComponent<csStrikericon>()) {
@@ -237,8 +258,12 @@ void csBattleManage::OnClickedTeamicon(eng::Object* iconobj) {
 }
 
 void csBattleManage::RedrawTeampanels() {
-    if (csBattleshipsetting* setting = m_Battleshipsetting.get())
-        if (csTeamsetting* panel = setting->m_Teamsetting.get()) panel->SetAllTeamsettings(nullptr);
+    // Any live panel redraws them all, the hub's own among them, also while no team screen exists.
+    for (const eng::Ref<csTeamsetting>& ref : csTeamsetting::TEAMSETTINGS)
+        if (csTeamsetting* panel = ref.get()) {
+            panel->SetAllTeamsettings(nullptr);
+            return;
+        }
 }
 
 void csBattleManage::ReloadStrikerlist(const ZGS_MYSTRIKER& record) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/screens/striker/StrikerScreenTest.h"
+#include "game/screens/striker/csStrikerTemplates.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csUIView.h"
@@ -146,6 +148,35 @@ TEST_F(csBattleManageTest, TheListButtonsCloseTheHubWindowAndOpenTheirScreen) {
     manage->OnClickedBattleshipsetting();
     EXPECT_EQ(hub->Count("CloseWindow 2"), 2);
     EXPECT_TRUE(team->activeSelf());
+}
+
+// The template's column: five cells, each a button whose first child is its art; the three list
+// buttons carry hidden marks, and the striker cell's "coming soon" shows at the first start.
+TEST_F(csBattleManageTest, TheTemplatesButtonColumnFitsItsFrameAtTheFirstStart) {
+    auto* hubview = Make<csBattleManage>(strikerpaths::kHub);
+    ASSERT_NE(hubview, nullptr);
+    ASSERT_TRUE(hubview->m_Rightgroup);
+    eng::GameObject* column = hubview->m_Rightgroup->gameObject();
+    column->parent()->rectTransform()->SetSizeDelta({465.f, 468.f});
+    ASSERT_EQ(column->childCount(), 5);
+    for (const auto* button : {&hubview->m_objOperatorlistbutton, &hubview->m_objPartslistbutton,
+                               &hubview->m_objStrikerlistbutton}) {
+        ASSERT_TRUE(*button);
+        EXPECT_FALSE((*button)->FindChild("Alimicon")->activeSelf());
+    }
+    eng::GameObject* soon = hubview->m_objStrikerlistbutton->parent()->FindChild("comingsoon");
+    ASSERT_NE(soon, nullptr);
+    EXPECT_FALSE(soon->activeSelf());
+
+    stepper.Step(1);
+    const float e = (468.f - 10.f) / 3.f;
+    EXPECT_FLOAT_EQ(hubview->m_Rightgroup->cellSize.y, e);
+    EXPECT_FLOAT_EQ(hubview->m_Rightgroup->cellSize.x, 465.f);
+    for (int i = 0; i < column->childCount(); ++i) {
+        const eng::RectTransform* art = column->GetChild(i)->GetChild(0)->GetChild(0)->rectTransform();
+        EXPECT_FLOAT_EQ(art->sizeDelta().y, 100.f * e / 229.f) << i;
+    }
+    EXPECT_TRUE(soon->activeSelf());
 }
 
 }  // namespace

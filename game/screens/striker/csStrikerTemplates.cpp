@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamsetting.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -405,19 +407,21 @@ GameObject* BuildSetting(GameObject* parent) {
     return b;
 }
 
-// The hub: the roster and the detail screen side by side, both hidden.
+// The hub, with the roster, the detail screen and its growth screens beside it: not under it,
+// since the roster closes the hub's window and the detail hides the hub while shown.
 GameObject* BuildHub(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "StrikerHub");
     auto* hub = b.Target<csBattleManage>();
-    GameObject* list = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(kListPath), b);
-    GameObject* setting = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(kSettingPath), b);
+    GameObject* side = parent != nullptr ? parent : b.obj();
+    GameObject* list = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(kListPath), side);
+    GameObject* setting = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(kSettingPath), side);
     if (list != nullptr) hub->m_Strikerlist = list->GetComponent<csStrikerlist>();
     if (setting != nullptr) hub->m_StrikerSetting = setting->GetComponent<csStrikerSetting>();
     if (hub->m_Strikerlist) hub->m_Strikerlist->m_StrikerSetting = hub->m_StrikerSetting;
     // The growth screens stand beside the detail screen, which they hide while shown.
     if (csStrikerSetting* view = hub->m_StrikerSetting.get()) {
         const auto beside = [&](const char* path) -> GameObject* {
-            GameObject* o = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), b);
+            GameObject* o = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), side);
             if (o != nullptr)
                 if (auto* screen = o->GetComponent<csUIView>()) screen->m_bHideback = true;
             return o;
@@ -434,11 +438,29 @@ GameObject* BuildHub(GameObject* parent) {
                 q->m_StrikerSetting = view;
         }
     }
-    b.Button("Strikerlist", &csBattleManage::OnClickedStrikerlist);
-    b.Button("Battleshipsetting", &csBattleManage::OnClickedBattleshipsetting);
-    b.Button("Spaceshipmanage", &csBattleManage::OnClickedSpaceshipmanage, 0);
-    b.Button("Operatormanage", &csBattleManage::OnClickedOperatormanage, 0);
-    b.Button("Partsmanage", &csBattleManage::OnClickedPartsmanage);
+    // The team panel on the left tells the hub of its icon taps and team changes by name; the
+    // total-status panel and the preview come from other folders into their places.
+    if (GameObject* panel = csTeamsetting::Build(b))
+        panel->GetComponent<csTeamsetting>()->m_objParent = b.obj();
+    b.Node("Totalstatus");
+    // The right-hand column: one cell per button, each button's art its first child. The column's
+    // frame is the design height at which the cells are 229 high.
+    csTreeBuilder column = b.Node("Rightframe", {465.f, 3.f * 229.f + 10.f}).Node("Rightgroup");
+    hub->m_Rightgroup = column.Add<eng::GridLayoutGroup>();
+    const auto cell = [&](const char* name, auto fn, auto... args) -> GameObject* {
+        csTreeBuilder button = column.At(column.Node(std::string(name) + "cell").Button(name, fn, args...));
+        button.Image("Art");
+        return button;
+    };
+    cell("Battleshipsetting", &csBattleManage::OnClickedBattleshipsetting);
+    cell("Spaceshipmanage", &csBattleManage::OnClickedSpaceshipmanage, 0);
+    hub->m_objOperatorlistbutton = cell("Operatormanage", &csBattleManage::OnClickedOperatormanage, 0);
+    hub->m_objPartslistbutton = cell("Partsmanage", &csBattleManage::OnClickedPartsmanage);
+    hub->m_objStrikerlistbutton = cell("Strikerlist", &csBattleManage::OnClickedStrikerlist);
+    for (GameObject* button : {hub->m_objOperatorlistbutton.get(), hub->m_objPartslistbutton.get(),
+                               hub->m_objStrikerlistbutton.get()})
+        Hidden(csTreeBuilder(button).Node("Alimicon"));
+    Hidden(csTreeBuilder(hub->m_objStrikerlistbutton->parent()).Node("comingsoon"));
     b.Button("Exit", &csBattleManage::OnClickedExit);
     return b;
 }
