@@ -8,4 +8,6 @@ class csTeamstatusPanel {
 public:
     virtual ~csTeamstatusPanel() = default;
     virtual void ShowTeamstatus(const csTeamloadout& team) = 0;
+    // The team as a team screen edits it; a team that flies as strikers shows their times.
+    virtual void ShowEditedteam(const csTeamloadout& team, bool /*strikerteam*/) { ShowTeamstatus(team); }
 };

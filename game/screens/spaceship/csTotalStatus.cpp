@@ -59,3 +59,9 @@ void csTotalStatus::ShowTeamstatus(const csTeamloadout& team) {
     InitSpaceshipStatus(std::nullopt, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
                         team.MYPARTS(), team.MYSTRIKERS(), nullptr, false);
 }
+
+void csTotalStatus::ShowEditedteam(const csTeamloadout& team, bool strikerteam) {
+    // the striker types are not read by the figures
+    InitSpaceshipStatus(std::nullopt, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
+                        team.MYPARTS(), team.MYSTRIKERS(), nullptr, strikerteam);
+}
