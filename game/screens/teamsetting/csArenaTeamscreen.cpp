@@ -226,6 +226,7 @@ void csArenaTeamscreen::EndEdit(bool battleship) {
     if (battleship) OnBattleshipChanged();
     HideBlackback();
     StoreTeam();
+    ReloadTotalinfo();
 }
 
 void csArenaTeamscreen::OnClickedIcon(eng::GameObject* icon) {
@@ -254,6 +255,9 @@ void csArenaTeamscreen::OnClickedIcon(eng::GameObject* icon) {
         for (bool l : lifted) any = any || l;
         if (!any) return;  // no battleship, or no slot of its shape
     }
+    // the unit is placed in the team view
+    if (const eng::GameObject* total = m_objTotalstatusview.get(); total != nullptr && total->activeSelf())
+        OnClickedChangeView();
     if (csTeamsetting* panel = m_Teamsetting.get(); panel != nullptr && !panel->gameObject()->activeSelf())
         panel->gameObject()->SetActive(true);
     Pick(icon, false, lifted);

@@ -7,6 +7,7 @@
 #include "game/protocol/zgsPvpteam.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTeamstatusPanel.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -54,6 +55,24 @@ eng::GameObject* BuildFakeBuyview(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Buyview");
     b.Add<FakeBuyview>()->m_bHideback = true;
     b->SetActive(false);
+    return b;
+}
+
+// Notes the team it was last asked to draw.
+class FakeTotalstatus : public eng::Component, public csTeamstatusPanel {
+public:
+    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false); }
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam) override {
+        shown = team.Team();
+        striker = strikerteam;
+    }
+    ZGS_MYTEAM shown;
+    bool striker = true;
+};
+
+eng::GameObject* BuildFakeTotalstatus(eng::GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Totalstatus");
+    b.Add<FakeTotalstatus>();
     return b;
 }
 
@@ -110,6 +129,7 @@ protected:
              {sidepanelpaths::kOperatorinfo, sidepanelpaths::kSpaceshipinfo, sidepanelpaths::kPartsinfo})
             csUITemplates::Register(path, BuildFakeSidepanel);
         csUITemplates::Register(sidepanelpaths::kSpaceshipbuy, BuildFakeBuyview);
+        csUITemplates::Register(sidepanelpaths::kTotalstatus, BuildFakeTotalstatus);
         auto forsale = std::make_shared<jsSpaceship>();
         forsale->UNIQINDEX = 3;
         Store().m_hashSpaceships[3] = forsale;
@@ -307,6 +327,29 @@ TEST_F(csArenaTeamscreenPanelsTest, AHealingOperatorOrAShipForSaleOpensItsScreen
     screen->gameObject()->SetActive(true);
     screen->OnClickedIcon(ListIcon<csStrikericon>(screen, 3, 31));
     EXPECT_EQ(Panels(screen), (std::vector<eng::GameObject*>{nullptr, nullptr, nullptr}));
+}
+
+TEST_F(csArenaTeamscreenPanelsTest, TheTotalStatusShowsTheEditedTeamAndAListPickLeavesIt) {
+    for (csArenaTeamscreenKind kind : {csArenaTeamscreenKind::Solo, csArenaTeamscreenKind::Arena3on3}) {
+        SCOPED_TRACE(kind == csArenaTeamscreenKind::Solo ? "solo" : "3on3");
+        csArenaTeamscreen* screen = OpenKind(kind);
+        ASSERT_NE(screen, nullptr);
+        auto* status =
+            screen->m_TotalStatus ? screen->m_TotalStatus->GetComponent<FakeTotalstatus>() : nullptr;
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->shown.m_iBattleship, 5);
+        EXPECT_FALSE(status->striker);  // an arena team never flies as strikers
+
+        // a list pick made over the total status goes back to the team view
+        screen->OnClickedChangeView();
+        ASSERT_TRUE(screen->m_objTotalstatusview->activeSelf());
+        screen->OnClickedIcon(ListIcon<csOperatoricon>(screen, 0, 12));
+        EXPECT_FALSE(screen->m_objTotalstatusview->activeSelf());
+        Touch(screen, 2);
+        EXPECT_EQ(status->shown.m_iOperators, (std::array<int32_t, 4>{11, 12, 0, 0}));
+        eng::Destroy(screen->gameObject());
+        stepper.Step(1);
+    }
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ using eng::GameObject;
 eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
 // What both screens hold: the icon, side-panel and purchase templates, the four unit lists with
-// their tabs, the dark backdrop, the exit, and the team panel (its slots glow while a unit
-// is picked).
+// their tabs, the dark backdrop, the exit, the total-status view with its switch, and the team panel (its
+// slots glow while a unit is picked).
 void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelobj) {
     screen->m_pfItemicon = {Template(iconpaths::kOperatoricon), Template(iconpaths::kSpaceshipicon),
                             Template(iconpaths::kPartsicon), Template(iconpaths::kStrikericon)};
@@ -47,6 +47,17 @@ void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelo
     back->SetActive(false);
     screen->m_objBlackback = back.obj();
     b.Button("Exit", &csBattleshipsetting::OnClickedExit);
+    // the total-status view (the figures panel in it) and its switch
+    csTreeBuilder total = b.Node("Totalstatus");
+    total->SetActive(false);
+    screen->m_objTotalstatusview = total.obj();
+    if (const eng::ObjectTemplate* status = Template(sidepanelpaths::kTotalstatus))
+        screen->m_TotalStatus = eng::Instantiate(status, total);
+    csTreeBuilder change = b.Node("Changeview");
+    change.AsButton(&csBattleshipsetting::OnClickedChangeView);
+    change.Node("Teamsetting");
+    change.Node("Operatorinfo")->SetActive(false);
+    screen->m_objChangeview = change.obj();
 
     auto* panel = panelobj->GetComponent<csTeamsetting>();
     panel->m_objParent = b.obj();
