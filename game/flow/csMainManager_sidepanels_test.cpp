@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/flow/csMainManager.h"
 #include "game/screens/healing/csHealingTemplates.h"
 #include "game/screens/healing/csHealingmenu.h"
@@ -15,7 +16,9 @@
 #include "game/screens/spaceship/csBattleshipMiniinfo.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
+#include "game/screens/spaceship/csTotalStatus.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 
 namespace {
 
@@ -126,6 +129,29 @@ TEST_F(csMainManagerSidepanelsTest, AHealingOperatorOpensItsPopupAndAShipForSale
     EXPECT_EQ(buy->m_Spaceshipdata->UNIQINDEX, 3);
     EXPECT_EQ(buy->m_objHideBack.get(), screen->gameObject());
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(csMainManagerSidepanelsTest, TheFleetTeamScreensTotalStatusIsTheTeamFiguresPanel) {
+    RegisterFleetTeamsettingTemplates();
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting);
+    um->m_Myteams[0] = um->ChangeMyteam(Team(5, {11, 0, 0, 0}));
+    um->m_Myteams[1] = um->ChangeMyteam(Team(6, {12, 0, 0, 0}));
+    struct Case {
+        int32_t team;
+        bool strikertimes;  // TEAM 2 and 3 fly as strikers
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.team);
+        auto* fleet = eng::Instantiate(tmpl, canvas)->GetComponent<csBattleshipsetting>();
+        ASSERT_NE(fleet, nullptr);
+        auto* total = fleet->m_TotalStatus ? fleet->m_TotalStatus->GetComponent<csTotalStatus>() : nullptr;
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->gameObject()->parent(), fleet->m_objTotalstatusview.get());
+        um->m_iMyteamindex = c.team;
+        fleet->ReloadTotalinfo();
+        EXPECT_EQ(total->m_strStrikershowtimetag->gameObject()->activeSelf(), c.strikertimes);
+        EXPECT_EQ(Label(total, "StatusEx1").ends_with("sec"), c.strikertimes);
+    }
 }
 
 }  // namespace
