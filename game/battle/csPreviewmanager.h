@@ -59,6 +59,7 @@ public:
         RestartPreview();
     }
     bool StageRunning() const override { return ISPREVIEW(); }
+    std::optional<float> HeroShortarmor() const override;
 
 private:
     void ClearMissiles();

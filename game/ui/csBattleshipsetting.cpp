@@ -8,6 +8,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csFleetNavigator.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTeamstatusPanel.h"
 #include "game/ui/csUIView.h"
@@ -68,8 +69,10 @@ eng::GameObject* csBattleshipsetting::ShowPartsinfoPanel() {
 
 void csBattleshipsetting::ShowTotalstatus(const csTeamloadout& team, bool strikerteam) {
     eng::GameObject* obj = m_TotalStatus.get();
+    const csPreview* preview = csPreview::INSTANCE.get();
     if (auto* panel = obj != nullptr ? obj->GetComponent<csTeamstatusPanel>() : nullptr)
-        panel->ShowEditedteam(team, strikerteam);
+        panel->ShowEditedteam(team, strikerteam,
+                              preview != nullptr ? preview->HeroShortarmor() : std::nullopt);
 }
 
 void csBattleshipsetting::ReloadTotalinfo() {

@@ -363,15 +363,28 @@ namespace {
 // Notes the team a team screen last had drawn.
 class FakeTeamstatus : public eng::Component, public csTeamstatusPanel {
 public:
-    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false); }
-    void ShowEditedteam(const csTeamloadout& team, bool strikerteam) override {
+    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false, std::nullopt); }
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam, std::optional<float> hero) override {
         shown = team.Team();
         striker = strikerteam;
+        heroShortarmor = hero;
         ++fills;
     }
     ZGS_MYTEAM shown;
     bool striker = false;
+    std::optional<float> heroShortarmor;
     int fills = 0;
+};
+
+// A preview stage whose hero flies a main weapon of that SHORTARMOR (none: no hero).
+class FakeStage : public eng::Component, public csPreviewStage {
+public:
+    bool PauseStage() override { return false; }
+    void RestartStage() override {}
+    void StartStage(float) override {}
+    bool StageRunning() const override { return false; }
+    std::optional<float> HeroShortarmor() const override { return shortarmor; }
+    std::optional<float> shortarmor;
 };
 
 TEST_F(csBattleshipsettingEditTest, TheTotalStatusFollowsEveryEditOfTheSelectedTeam) {
@@ -410,6 +423,24 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusFollowsEveryEditOfTheSelectedT
     screen->OnClickedTeamselectEnd(0);
     EXPECT_EQ(status->shown.m_iBattleship, 0);
     EXPECT_FALSE(status->striker);
+}
+
+TEST_F(csBattleshipsettingEditTest, TheTotalStatusTakesTheArmourOfThePreviewsHero) {
+    auto* status = eng::GameObject::CreateUI("Totalstatus")->AddComponent<FakeTeamstatus>();
+    screen->m_TotalStatus = status->gameObject();
+    Team(0, 5, {11, 0, 0, 0}, {});
+    Show(0);
+    screen->ReloadTotalinfo();
+    EXPECT_FALSE(status->heroShortarmor.has_value());  // no preview
+
+    eng::GameObject* obj = eng::GameObject::Create("Preview");
+    auto* stage = obj->AddComponent<FakeStage>();
+    obj->AddComponent<csPreview>()->SetStage(stage, stage);
+    screen->ReloadTotalinfo();
+    EXPECT_FALSE(status->heroShortarmor.has_value());  // no hero flying
+    stage->shortarmor = 0.25f;
+    screen->ReloadTotalinfo();
+    EXPECT_EQ(status->heroShortarmor, std::optional<float>(0.25f));
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ void csPreview::StartPreview(float height) {
     m_bRunning = true;
 }
 
+std::optional<float> csPreview::HeroShortarmor() const {
+    const csPreviewStage* stage = Stage();
+    return stage != nullptr ? stage->HeroShortarmor() : std::nullopt;
+}
+
 bool csPreview::IsRunning() const {
     if (const csPreviewStage* stage = Stage()) return stage->StageRunning();
     return m_bRunning;

@@ -5,6 +5,7 @@
 // one the preview only keeps its running flag.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,8 @@ public:
     // The same at the given height, which later restarts keep.
     virtual void StartStage(float height) = 0;
     virtual bool StageRunning() const = 0;
+    // The SHORTARMOR of the flying hero ship's main weapon, when there is a hero with one.
+    virtual std::optional<float> HeroShortarmor() const { return std::nullopt; }
 };
 
 class csPreview : public eng::Component {
@@ -41,6 +44,8 @@ public:
     void StartPreview(float height);
 
     bool IsRunning() const;
+    // What the team figures take of the preview's hero ship (none without a stage or a hero).
+    std::optional<float> HeroShortarmor() const;
     bool ISPREVIEW() const { return IsRunning(); }
 
     // The stage behind this preview, a component of this object (none: the running flag only).

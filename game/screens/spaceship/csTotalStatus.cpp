@@ -60,8 +60,9 @@ void csTotalStatus::ShowTeamstatus(const csTeamloadout& team) {
                         team.MYPARTS(), team.MYSTRIKERS(), nullptr, false);
 }
 
-void csTotalStatus::ShowEditedteam(const csTeamloadout& team, bool strikerteam) {
+void csTotalStatus::ShowEditedteam(const csTeamloadout& team, bool strikerteam,
+                                   std::optional<float> heroShortarmor) {
     // the striker types are not read by the figures
-    InitSpaceshipStatus(std::nullopt, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
+    InitSpaceshipStatus(heroShortarmor, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
                         team.MYPARTS(), team.MYSTRIKERS(), nullptr, strikerteam);
 }

@@ -38,5 +38,6 @@ public:
     // The team as it flies: no hero weapon armour, no striker types.
     void ShowTeamstatus(const csTeamloadout& team) override;
     // For a striker team the strikers' times and a quarter of the HP.
-    void ShowEditedteam(const csTeamloadout& team, bool strikerteam) override;
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam,
+                        std::optional<float> heroShortarmor) override;
 };

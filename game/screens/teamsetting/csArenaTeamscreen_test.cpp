@@ -61,8 +61,8 @@ eng::GameObject* BuildFakeBuyview(eng::GameObject* parent) {
 // Notes the team it was last asked to draw.
 class FakeTotalstatus : public eng::Component, public csTeamstatusPanel {
 public:
-    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false); }
-    void ShowEditedteam(const csTeamloadout& team, bool strikerteam) override {
+    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false, std::nullopt); }
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam, std::optional<float>) override {
         shown = team.Team();
         striker = strikerteam;
     }
