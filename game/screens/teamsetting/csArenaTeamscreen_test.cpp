@@ -227,29 +227,35 @@ TEST_F(csArenaTeamscreenPanelsTest, ThePanelsReleaseEmptiesThePickedSlotAndClose
         int32_t slot;
     };
     const Case cases[] = {{"operator", 1}, {"part", 5}, {"battleship", 0}};
-    auto* screen = static_cast<csPvpsolosetting*>(OpenKind(csArenaTeamscreenKind::Solo));
-    ASSERT_NE(screen, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Touch(screen, c.slot);
-        std::vector<eng::GameObject*> open;
-        for (eng::GameObject* p : Panels(screen))
-            if (p != nullptr) open.push_back(p);
-        ASSERT_EQ(open.size(), 1u);
-        const eng::Ref<eng::GameObject> panel = open[0];
-        ASSERT_TRUE(Press(panel.get(), "Releasebutton"));
-        EXPECT_FALSE(Slot(screen, c.slot)->activeSelf());
-        EXPECT_FALSE(screen->m_objPickedicon);
-        EXPECT_FALSE(screen->m_objBlackback->activeSelf());
+    for (csArenaTeamscreenKind kind : {csArenaTeamscreenKind::Solo, csArenaTeamscreenKind::Arena3on3}) {
+        SCOPED_TRACE(kind == csArenaTeamscreenKind::Solo ? "solo" : "3on3");
+        csArenaTeamscreen* screen = OpenKind(kind);
+        ASSERT_NE(screen, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Touch(screen, c.slot);
+            std::vector<eng::GameObject*> open;
+            for (eng::GameObject* p : Panels(screen))
+                if (p != nullptr) open.push_back(p);
+            ASSERT_EQ(open.size(), 1u);
+            const eng::Ref<eng::GameObject> panel = open[0];
+            ASSERT_TRUE(Press(panel.get(), "Releasebutton"));
+            EXPECT_FALSE(Slot(screen, c.slot)->activeSelf());
+            EXPECT_FALSE(screen->m_objPickedicon);
+            EXPECT_FALSE(screen->m_objBlackback->activeSelf());
+            stepper.Step(1);
+            EXPECT_FALSE(panel);
+        }
+        // the team the screen edits lost all three, and their list marks went with them
+        const ZGS_MYTEAM team = screen->GetCurteam().Team();
+        EXPECT_EQ(team.m_iBattleship, 0);
+        EXPECT_EQ(team.m_iOperators, (std::array<int32_t, 4>{}));
+        EXPECT_EQ(team.m_iParts, (std::array<int32_t, 4>{}));
+        EXPECT_EQ(OperatorMark(screen, 11), -1);
+        EXPECT_FALSE(PartsMarked(screen, 21));
+        eng::Destroy(screen->gameObject());
         stepper.Step(1);
-        EXPECT_FALSE(panel);
     }
-    // the team the screen keeps lost all three, and their list marks went with them
-    EXPECT_EQ(um->m_Pvpsoloteam.m_iSpaceshipid, 0);
-    EXPECT_EQ(um->m_Pvpsoloteam.m_iOperatorids, (std::array<int32_t, 4>{}));
-    EXPECT_EQ(um->m_Pvpsoloteam.m_iPartsids, (std::array<int32_t, 4>{}));
-    EXPECT_EQ(OperatorMark(screen, 11), -1);
-    EXPECT_FALSE(PartsMarked(screen, 21));
 }
 
 TEST_F(csArenaTeamscreenPanelsTest, ASecondPickReplacesThePanelAndTheExitDestroysIt) {
