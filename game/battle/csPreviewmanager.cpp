@@ -132,3 +132,9 @@ void csPreviewmanager::RestartPreview(int32_t spaceshipindex, int32_t level,
     InitGameManager(spaceshipindex, level, operators, &team, true, false, nullptr, striker, 0, 0, false);
     StartPreview(m_fPreviewheight);
 }
+
+std::optional<float> csPreviewmanager::HeroShortarmor() const {
+    const csHero* hero = m_lpHero.get();
+    const jsWeapondata* weapon = hero != nullptr ? hero->WEAPONDATA() : nullptr;
+    return weapon != nullptr ? std::optional<float>(weapon->SHORTARMOR) : std::nullopt;
+}

@@ -58,6 +58,7 @@ public:
     void RestartStage() override { RestartPreview(); }
     void StartStage(float height, bool strikerteam) override;
     bool StageRunning() const override { return ISPREVIEW(); }
+    std::optional<float> HeroShortarmor() const override;
 
 private:
     void ClearMissiles();

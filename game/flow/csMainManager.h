@@ -145,6 +145,15 @@ public:
     void InitOperatorlist(eng::GameObject* list, int32_t mode, int32_t arg) override;
     void HubPartsNews(eng::GameObject* list, const ZGS_MYPART* record) override;
     void HubSpaceshipNews(eng::GameObject* list, const ZGS_MYSPACESHIP& record, bool rankup) override;
+    // The team screens' side panels, healing popup and purchase screen (csMainManager_sidepanels.cpp).
+    void AttachSidepanel(eng::GameObject* panel, csSidepanel kind, csBattleshipsetting* team) override;
+    void FillOperatorinfoPanel(eng::GameObject* panel, const ZGS_MYOPERATOR& record, bool arenamode,
+                               const std::array<ZGS_MYPART, 4>& parts,
+                               const std::vector<ZGS_MYSPACESHIPEQUIP>* equips) override;
+    void FillSpaceshipinfoPanel(eng::GameObject* panel, const ZGS_MYSPACESHIP& record) override;
+    void FillPartsinfoPanel(eng::GameObject* panel, const ZGS_MYPART& record) override;
+    void ShowHealingpopup(csOperatoricon* icon) override;
+    void InitSpaceshipBuyview(eng::GameObject* view, int32_t spaceshipindex) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

@@ -210,7 +210,24 @@ public:
     int32_t OperatorSlotOf(const csIcon* icon) const;
     int32_t PartsSlotOf(const csIcon* icon) const;
 
+    // ---- side panels and the total status ----
+    // The side-panel templates (operator, battleship, parts) and the purchase screen's.
+    eng::Ref<eng::ObjectTemplate> m_pfOperatorinfo;
+    eng::Ref<eng::ObjectTemplate> m_pfSpaceshipinfo;
+    eng::Ref<eng::ObjectTemplate> m_pfPartsinfo;
+    eng::Ref<eng::ObjectTemplate> m_pfSpaceshipbuy;
+    // The total-status panel's object (its csTeamstatusPanel draws the figures).
+    eng::Ref<eng::GameObject> m_TotalStatus;
+    // The panel of its kind: the one open is shown again; otherwise the other two go and a new one
+    // is made on the backdrop and handed this screen. None without its template.
+    eng::GameObject* ShowOperatorinfoPanel();
+    eng::GameObject* ShowSpaceshipinfoPanel();
+    eng::GameObject* ShowPartsinfoPanel();
+    // The total status of `team` (strikerteam: it flies as strikers).
+    void ShowTotalstatus(const csTeamloadout& team, bool strikerteam);
+
 private:
+    eng::GameObject* ShowSidepanel(int32_t kind);
     void LiftSlot(csIcon* slotIcon);
     void PressSort(int32_t key);
     eng::Transform* ListContainer(int32_t tab) const;

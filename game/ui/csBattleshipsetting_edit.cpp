@@ -522,7 +522,9 @@ void csBattleshipsetting::RefreshTeamsetting(int32_t team) {
     OnClickedTeamselectStart(team);
     const csUserManager* um = csUserManager::INSTANCE.get();
     csTeamsetting* panel = m_Teamsetting.get();
-    if (um == nullptr || panel == nullptr || team <= 0 || team > 2) return;
+    if (um == nullptr || team < 0 || team > 2) return;
+    ShowTotalstatus(um->m_Myteams[static_cast<size_t>(team)], team > 0);
+    if (panel == nullptr || team == 0) return;
     panel->RefreshTeamsetting(um->m_Myteams[static_cast<size_t>(team)].m_iStrikerids[0]);
 }
 

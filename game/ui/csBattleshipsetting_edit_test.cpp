@@ -8,6 +8,7 @@
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTeamstatusPanel.h"
 #include "testkit/IconTest.h"
 
 namespace {
@@ -353,6 +354,93 @@ TEST_F(csBattleshipsettingEditTest, FirstStartSelectsTeamOneAndFitsALowScreen) {
         EXPECT_FLOAT_EQ(first->localScale().y, c.scale);
         EXPECT_FLOAT_EQ(first->localScale().z, 1.f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the team a team screen last had drawn.
+class FakeTeamstatus : public eng::Component, public csTeamstatusPanel {
+public:
+    void ShowTeamstatus(const csTeamloadout& team) override { ShowEditedteam(team, false, std::nullopt); }
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam, std::optional<float> hero) override {
+        shown = team.Team();
+        striker = strikerteam;
+        heroShortarmor = hero;
+        ++fills;
+    }
+    ZGS_MYTEAM shown;
+    bool striker = false;
+    std::optional<float> heroShortarmor;
+    int fills = 0;
+};
+
+// A preview stage whose hero flies a main weapon of that SHORTARMOR (none: no hero).
+class FakeStage : public eng::Component, public csPreviewStage {
+public:
+    bool PauseStage() override { return false; }
+    void RestartStage() override {}
+    void StartStage(float) override {}
+    bool StageRunning() const override { return false; }
+    std::optional<float> HeroShortarmor() const override { return shortarmor; }
+    std::optional<float> shortarmor;
+};
+
+TEST_F(csBattleshipsettingEditTest, TheTotalStatusFollowsEveryEditOfTheSelectedTeam) {
+    auto* status = eng::GameObject::CreateUI("Totalstatus")->AddComponent<FakeTeamstatus>();
+    screen->m_TotalStatus = status->gameObject();
+    user->m_iMylastmission[0] = 10;
+    Team(0, 5, {11, 0, 0, 0}, {});
+    Show(0);
+
+    // an operator placed into the open second slot
+    Choose(0, 12);
+    screen->OperatorTeamSelect(false, 12);
+    screen->OnClickedBlankicon(panel->m_Operatoricons[1].get());
+    EXPECT_EQ(status->shown.m_iOperators, (std::array<int32_t, 4>{11, 12, 0, 0}));
+    EXPECT_EQ(status->shown.m_iBattleship, 5);
+    EXPECT_FALSE(status->striker);
+
+    // another battleship in its place, then none
+    Choose(1, 6);
+    screen->SpaceshipTeamSelect(false, 6);
+    screen->OnClickedTeamicon(panel->m_Battleshipicon->gameObject());
+    EXPECT_EQ(status->shown.m_iBattleship, 6);
+    screen->SpaceshipTeamSelect(true, 6);
+    EXPECT_EQ(status->shown.m_iBattleship, 0);
+    EXPECT_EQ(status->shown.m_iOperators, (std::array<int32_t, 4>{11, 12, 0, 0}));
+
+    // TEAM 2 flies as a striker team; a detail screen's exit and a team switch redraw it
+    Team(1, 6, {13, 0, 0, 0}, {});
+    Show(1);
+    const int before = status->fills;
+    screen->ReloadTotalinfo();
+    EXPECT_EQ(status->fills, before + 1);
+    EXPECT_EQ(status->shown.m_iBattleship, 6);
+    EXPECT_TRUE(status->striker);
+    user->m_iMyteamindex = 0;
+    screen->OnClickedTeamselectEnd(0);
+    EXPECT_EQ(status->shown.m_iBattleship, 0);
+    EXPECT_FALSE(status->striker);
+}
+
+TEST_F(csBattleshipsettingEditTest, TheTotalStatusTakesTheArmourOfThePreviewsHero) {
+    auto* status = eng::GameObject::CreateUI("Totalstatus")->AddComponent<FakeTeamstatus>();
+    screen->m_TotalStatus = status->gameObject();
+    Team(0, 5, {11, 0, 0, 0}, {});
+    Show(0);
+    screen->ReloadTotalinfo();
+    EXPECT_FALSE(status->heroShortarmor.has_value());  // no preview
+
+    eng::GameObject* obj = eng::GameObject::Create("Preview");
+    auto* stage = obj->AddComponent<FakeStage>();
+    obj->AddComponent<csPreview>()->SetStage(stage, stage);
+    screen->ReloadTotalinfo();
+    EXPECT_FALSE(status->heroShortarmor.has_value());  // no hero flying
+    stage->shortarmor = 0.25f;
+    screen->ReloadTotalinfo();
+    EXPECT_EQ(status->heroShortarmor, std::optional<float>(0.25f));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void csBattleshipsetting::OnClickedTeamselectStart(int32_t team) {
 
 void csBattleshipsetting::OnClickedTeamselectEnd(int32_t /*team*/) {
     if (csPreview* preview = csPreview::INSTANCE.get()) preview->RestartPreview();
+    ReloadTotalinfo();
     RedoTeammarks();
 }
 

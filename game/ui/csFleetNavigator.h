@@ -2,12 +2,17 @@
 // What the fleet team screen and the fleet hub open of other screen folders: the main-scene
 // controller implements it and sets CURRENT while it lives; while none is set nothing happens.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 class GameObject;
 }
 class csBattleshipsetting;
+class csOperatoricon;
+enum class csSidepanel;
+struct ZGS_MYSPACESHIPEQUIP;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
@@ -29,6 +34,23 @@ public:
     virtual void HubPartsNews(eng::GameObject* /*list*/, const ZGS_MYPART* /*record*/) {}
     virtual void HubSpaceshipNews(eng::GameObject* /*list*/, const ZGS_MYSPACESHIP& /*record*/,
                                   bool /*rankup*/) {}
+
+    // ---- the team screens' side panels and the screens they open ----
+    // The side panel made from the team screen's template belongs to `team`: its release and exit
+    // buttons call back that screen.
+    virtual void AttachSidepanel(eng::GameObject* /*panel*/, csSidepanel /*kind*/,
+                                 csBattleshipsetting* /*team*/) {}
+    // The operator panel: its info panel (the arena form when arenamode) and its skill box with
+    // the team's four parts and the battleship's equipment pieces (none: no list).
+    virtual void FillOperatorinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYOPERATOR& /*record*/,
+                                       bool /*arenamode*/, const std::array<ZGS_MYPART, 4>& /*parts*/,
+                                       const std::vector<ZGS_MYSPACESHIPEQUIP>* /*equips*/) {}
+    virtual void FillSpaceshipinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYSPACESHIP& /*record*/) {}
+    virtual void FillPartsinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYPART& /*record*/) {}
+    // The healing popup of an operator in the healing room (nothing for one that is not there).
+    virtual void ShowHealingpopup(csOperatoricon* /*icon*/) {}
+    // Fills a purchase screen made from the team screen's template with the kind's row.
+    virtual void InitSpaceshipBuyview(eng::GameObject* /*view*/, int32_t /*spaceshipindex*/) {}
 
     inline static csFleetNavigator* CURRENT = nullptr;
 };

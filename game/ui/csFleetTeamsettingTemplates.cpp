@@ -6,6 +6,7 @@
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -15,7 +16,8 @@ using eng::GameObject;
 
 // The screen: the team panel (its clicks come here), the backdrop the slots are lifted onto, the
 // four unit lists (list / view / content; the striker list covered), the tab and sort buttons, the
-// total-status view with its switch, and the exit.
+// total-status view (the team figures panel in it) with its switch, the side-panel templates, and
+// the exit.
 GameObject* BuildBattleshipsetting(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Battleshipsetting");
     b->SetActive(false);
@@ -25,6 +27,10 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
                             eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kPartsicon),
                             eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kStrikericon)};
     screen->m_pfUnitlistitem[0] = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOctagonlist);
+    screen->m_pfOperatorinfo = eng::Resources::Load<eng::ObjectTemplate>(sidepanelpaths::kOperatorinfo);
+    screen->m_pfSpaceshipinfo = eng::Resources::Load<eng::ObjectTemplate>(sidepanelpaths::kSpaceshipinfo);
+    screen->m_pfPartsinfo = eng::Resources::Load<eng::ObjectTemplate>(sidepanelpaths::kPartsinfo);
+    screen->m_pfSpaceshipbuy = eng::Resources::Load<eng::ObjectTemplate>(sidepanelpaths::kSpaceshipbuy);
     csTreeBuilder lists = b.Node("Unitlists");
     for (int tab = 0; tab < 4; ++tab) {
         csTreeBuilder list = lists.Node("Unitlist" + std::to_string(tab + 1));
@@ -52,6 +58,9 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
     csTreeBuilder total = b.Node("Totalstatus");
     total->SetActive(false);
     screen->m_objTotalstatusview = total;
+    // the figures come from the spaceship screens' panel when its template is registered
+    if (const auto* status = eng::Resources::Load<eng::ObjectTemplate>(sidepanelpaths::kTotalstatus))
+        screen->m_TotalStatus = eng::Instantiate(status, total);
     csTreeBuilder change = b.Node("Changeview");
     change.AsButton(&csBattleshipsetting::OnClickedChangeView);
     change.Node("Teamsetting");

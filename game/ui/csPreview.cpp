@@ -52,6 +52,11 @@ void csPreview::StartPreview(float height, bool strikerteam) {
     m_bRunning = true;
 }
 
+std::optional<float> csPreview::HeroShortarmor() const {
+    const csPreviewStage* stage = Stage();
+    return stage != nullptr ? stage->HeroShortarmor() : std::nullopt;
+}
+
 bool csPreview::IsRunning() const {
     if (const csPreviewStage* stage = Stage()) return stage->StageRunning();
     return m_bRunning;

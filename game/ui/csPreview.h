@@ -5,6 +5,7 @@
 // one the preview only keeps its running flag.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ public:
     // a striker.
     virtual void StartStage(float height, bool strikerteam) = 0;
     virtual bool StageRunning() const = 0;
+    // The SHORTARMOR of the flying hero ship's main weapon, when there is a hero with one.
+    virtual std::optional<float> HeroShortarmor() const { return std::nullopt; }
 };
 
 class csPreview : public eng::Component {
@@ -47,6 +50,8 @@ public:
     void StartPreview(float height, bool strikerteam = false);
 
     bool IsRunning() const;
+    // What the team figures take of the preview's hero ship (none without a stage or a hero).
+    std::optional<float> HeroShortarmor() const;
     bool ISPREVIEW() const { return IsRunning(); }
 
     // The stage behind this preview, a component of this object (none: the running flag only).

@@ -32,6 +32,7 @@
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -151,6 +152,16 @@ GameObject* BuildSkillbox(GameObject* parent) {
     box->m_imgSkillmarks = {weapon.mark, passive.mark, active.mark, nullptr};
     box->m_imgRank = b.Image("Rank");
     box->m_strLevellimit = b.Label("Levellimit");
+    return b;
+}
+
+// The team screens' operator side panel: the info panel first, the skill box second, and the
+// release button of a unit picked in the team.
+GameObject* BuildOperatorinfoPanel(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorinfopanel", {920.f, 0.f});
+    auto* info = BuildOperatorInfo(b)->GetComponent<csOperatorInfo>();
+    BuildSkillbox(b);
+    b.Target(info).Button("Releasebutton", &csOperatorInfo::OnClickedReleasebutton);
     return b;
 }
 
@@ -575,6 +586,7 @@ void RegisterOperatorTemplates() {
     csUITemplates::Register(csOperatorequipitem::kTemplatePath, BuildEquipitem);
     csUITemplates::Register(csOperatorInfo::kTemplatePath, BuildOperatorInfo);
     csUITemplates::Register(csSkillbox::kTemplatePath, BuildSkillbox);
+    csUITemplates::Register(sidepanelpaths::kOperatorinfo, BuildOperatorinfoPanel);
     csUITemplates::Register(csTeamSkillbox::kTemplatePath, BuildTeamSkillbox);
     csUITemplates::Register(csOperatorequipinfo::kTemplatePath, BuildEquipinfo);
     csUITemplates::Register(csOperatorequipChangeview::kTemplatePath, BuildEquipChangeview);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/ui/csTeamsidepanels.h"
 
 namespace eng {
 class Image;
@@ -17,7 +18,7 @@ class csPartsicon;
 
 class csPartsMiniinfo : public eng::Component {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/PartsMiniinfo";
+    static constexpr const char* kTemplatePath = sidepanelpaths::kPartsinfo;
 
     eng::Ref<csBattleshipsetting> m_BattleshipSetting;
     eng::Ref<csPartsicon> m_Partsicon;

@@ -43,12 +43,12 @@ TEST_F(PartsMiniinfo, ShowsTheOpenStatRowsOnly) {
 
 TEST_F(PartsMiniinfo, WithoutATeamScreenTheButtonsDoNothing) {
     panel->InitParts(Part(7));
-    EXPECT_TRUE(Press(panel, "Release"));
+    EXPECT_TRUE(Press(panel, "Releasebutton"));
     EXPECT_TRUE(Press(panel, "Close"));
     EXPECT_TRUE(Press(panel, "Detail"));
     EXPECT_TRUE(hub.shown.empty());
     panel->m_BattleshipSetting = fleet;
-    ASSERT_TRUE(Press(panel, "Release"));
+    ASSERT_TRUE(Press(panel, "Releasebutton"));
     ASSERT_TRUE(Press(panel, "Close"));
     EXPECT_EQ(fleet->calls, (std::vector<std::string>{"ReleaseParts", "HideBlackback"}));
     EXPECT_EQ(fleet->lastUniq, 7);

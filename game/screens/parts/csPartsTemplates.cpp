@@ -246,7 +246,7 @@ GameObject* BuildPartsMiniinfo(GameObject* parent) {
     panel->m_Partsicon = PlaceIcon(b, "Partsicon");
     panel->m_imgTier = b.Image("Tierimg");
     StatRows(b, panel->m_strStatuses);
-    b.Button("Release", &csPartsMiniinfo::OnClickedReleasebutton);
+    b.Button("Releasebutton", &csPartsMiniinfo::OnClickedReleasebutton);
     b.Button("Close", &csPartsMiniinfo::OnClickedRightExit);
     b.Button("Detail", &csPartsMiniinfo::OnClickedPartsview);
     return b;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/ui/csTeamsidepanels.h"
 
 namespace eng {
 class Image;
@@ -16,7 +17,7 @@ class csSpaceshipicon;
 // tag, element and figures; it releases the ship from the team or opens its detail.
 class csBattleshipMiniinfo : public eng::Component {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Pieces/BattleshipMiniinfo";
+    static constexpr const char* kTemplatePath = sidepanelpaths::kSpaceshipinfo;
 
     eng::Ref<csBattleshipsetting> m_BattleshipSetting;
     eng::Ref<csSpaceshipicon> m_Spaceshipicon;

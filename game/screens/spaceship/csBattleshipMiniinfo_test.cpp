@@ -25,7 +25,7 @@ TEST_F(csBattleshipMiniinfoTest, FillsTheShipAndRelaysItsButtonsToTheTeamScreen)
     ASSERT_NE(panel->m_imgRank->sprite(), nullptr);  // the rank is upper-cased into the path
     EXPECT_EQ(panel->m_imgRank->sprite()->name, "Images/UI/Operator/text-S+");
     EXPECT_EQ(panel->m_Spaceshipicon->m_Myspaceshipdata.m_iUniqindex, kOwned);
-    ASSERT_TRUE(Press(panel, "Release"));
+    ASSERT_TRUE(Press(panel, "Releasebutton"));
     ASSERT_TRUE(Press(panel, "RightExit"));
     ASSERT_TRUE(Press(panel, "View"));
     EXPECT_EQ(team->calls,
@@ -33,7 +33,7 @@ TEST_F(csBattleshipMiniinfoTest, FillsTheShipAndRelaysItsButtonsToTheTeamScreen)
     EXPECT_EQ(hub->calls.back(), "ShowBattleshipinfo(901)");
     // Without a team screen the release and the exit do nothing.
     panel->m_BattleshipSetting = nullptr;
-    EXPECT_TRUE(Press(panel, "Release"));
+    EXPECT_TRUE(Press(panel, "Releasebutton"));
     EXPECT_EQ(team->calls.size(), 3u);
 }
 

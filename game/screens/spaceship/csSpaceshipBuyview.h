@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -56,7 +57,7 @@ public:
 // price; browses to the previous or next kind not owned and buys the one shown.
 class csSpaceshipBuyview : public csUIView {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/SpaceshipBuyview";
+    static constexpr const char* kTemplatePath = sidepanelpaths::kSpaceshipbuy;
 
     eng::Ref<eng::Text> m_strGold, m_strCrystal;
     std::shared_ptr<const jsSpaceship> m_Spaceshipdata;

@@ -516,7 +516,7 @@ GameObject* BuildBattleshipMiniinfo(GameObject* parent) {
     panel->m_imgElemental = b.Image("Elemental");
     panel->m_strElemental = b.Label("Elementalname");
     panel->m_SpaceshipStatus = StatusAt(b.Node("Statuspos"));
-    b.Button("Release", &csBattleshipMiniinfo::OnClickedReleasebutton);
+    b.Button("Releasebutton", &csBattleshipMiniinfo::OnClickedReleasebutton);
     b.Button("RightExit", &csBattleshipMiniinfo::OnClickedRightExit);
     b.Button("View", &csBattleshipMiniinfo::OnClickedSpaceshipview);
     return b;

@@ -59,3 +59,10 @@ void csTotalStatus::ShowTeamstatus(const csTeamloadout& team) {
     InitSpaceshipStatus(std::nullopt, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
                         team.MYPARTS(), team.MYSTRIKERS(), nullptr, false);
 }
+
+void csTotalStatus::ShowEditedteam(const csTeamloadout& team, bool strikerteam,
+                                   std::optional<float> heroShortarmor) {
+    // the striker types are not read by the figures
+    InitSpaceshipStatus(heroShortarmor, team.MYSPACESHIP(), team.SPACESHIPDATA().get(), team.MYOPERATORS(),
+                        team.MYPARTS(), team.MYSTRIKERS(), nullptr, strikerteam);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/screens/spaceship/csSpaceshipStatus.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTeamstatusPanel.h"
 
 // The figures a whole team flies with: the battleship's level table and equipment, the parts, the
@@ -13,7 +14,7 @@
 // order. It reuses the one-ship panel's figure texts.
 class csTotalStatus : public csSpaceshipStatus, public csTeamstatusPanel {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Pieces/TotalStatus";
+    static constexpr const char* kTemplatePath = sidepanelpaths::kTotalstatus;
 
     std::array<eng::Ref<eng::Text>, 6> m_strStatusEx;  // 0 power, 1 and 2 striker times, 5 healing
     eng::Ref<eng::Text> m_strCriticalCap;
@@ -36,4 +37,7 @@ public:
     void OnClickedStrikertype(int32_t) {}
     // The team as it flies: no hero weapon armour, no striker types.
     void ShowTeamstatus(const csTeamloadout& team) override;
+    // For a striker team the strikers' times and a quarter of the HP.
+    void ShowEditedteam(const csTeamloadout& team, bool strikerteam,
+                        std::optional<float> heroShortarmor) override;
 };

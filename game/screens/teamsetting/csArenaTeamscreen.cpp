@@ -4,6 +4,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/screens/teamsetting/csArenaTeamRules.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -11,6 +12,7 @@
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -156,7 +158,54 @@ void csArenaTeamscreen::Pick(eng::GameObject* icon, bool fromteam, const std::ar
     if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
 }
 
+std::array<ZGS_MYPART, 4> csArenaTeamscreen::PanelParts() const {
+    std::array<ZGS_MYPART, 4> parts{};
+    const csTeamsetting* panel = m_Teamsetting.get();
+    if (panel == nullptr) return parts;
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (const csPartsicon* part = panel->m_Partsicons[k].get(); Shown(part))
+            parts[k] = part->m_Mypartsdata;
+    return parts;
+}
+
+void csArenaTeamscreen::OpenSidepanel(const eng::GameObject* icon, bool fromteam) {
+    csFleetNavigator* nav = csFleetNavigator::CURRENT;
+    eng::GameObject* panel = nullptr;
+    if (const auto* op = icon->GetComponent<csOperatoricon>()) {
+        panel = ShowOperatorinfoPanel();
+        // a unit from the team panel is shown with the battleship's equipment pieces
+        std::vector<ZGS_MYSPACESHIPEQUIP> equips;
+        const csUserManager* um = csUserManager::INSTANCE.get();
+        const csTeamsetting* team = m_Teamsetting.get();
+        if (fromteam && um != nullptr && team != nullptr)
+            if (const csSpaceshipicon* ship = team->m_Battleshipicon.get())
+                for (int32_t id : ship->m_Myspaceshipdata.m_arrEquipuniqindexes)
+                    if (const auto it = um->m_hashMyspaceshipquips.find(id);
+                        id > 0 && it != um->m_hashMyspaceshipquips.end())
+                        equips.push_back(it->second);
+        if (panel != nullptr && nav != nullptr)
+            nav->FillOperatorinfoPanel(panel, op->m_Myoperatordata, fromteam ? m_bArenamode : true,
+                                       PanelParts(), fromteam ? &equips : nullptr);
+    } else if (const auto* ship = icon->GetComponent<csSpaceshipicon>()) {
+        if (ship->m_Myspaceshipdata.m_iUniqindex < 1) return;  // an empty battleship slot
+        panel = ShowSpaceshipinfoPanel();
+        if (panel != nullptr && nav != nullptr) nav->FillSpaceshipinfoPanel(panel, ship->m_Myspaceshipdata);
+    } else if (const auto* part = icon->GetComponent<csPartsicon>()) {
+        panel = ShowPartsinfoPanel();
+        if (panel != nullptr && nav != nullptr) nav->FillPartsinfoPanel(panel, part->m_Mypartsdata);
+    }
+    if (panel != nullptr)
+        if (eng::GameObject* release = panel->FindChild("Releasebutton")) release->SetActive(fromteam);
+}
+
+void csArenaTeamscreen::ReloadTotalinfo() { ShowTotalstatus(GetCurteam(), false); }
+
 void csArenaTeamscreen::HideBlackback() {
+    for (eng::Ref<eng::GameObject>* panel :
+         {&m_objOperatorinfopanel, &m_objSpaceshipinfopanel, &m_objPartsinfopanel}) {
+        if (eng::GameObject* obj = panel->get()) eng::Destroy(obj);
+        *panel = nullptr;
+    }
     ShowGlow(false);
     m_bLifted = {};
     m_objPickedicon = nullptr;
@@ -177,26 +226,42 @@ void csArenaTeamscreen::EndEdit(bool battleship) {
     if (battleship) OnBattleshipChanged();
     HideBlackback();
     StoreTeam();
+    ReloadTotalinfo();
 }
 
 void csArenaTeamscreen::OnClickedIcon(eng::GameObject* icon) {
     if (icon == nullptr || m_objPickedicon || SlotOf(icon) >= 0) return;
-    if (const auto* op = icon->GetComponent<csOperatoricon>()) {
-        // an operator in the healing room stays where it is
-        if (op->m_lpMyhealtable.m_iOperatorindex > 0) return;
+    if (auto* op = icon->GetComponent<csOperatoricon>()) {
+        // an operator in the healing room stays where it is: its healing popup opens
+        if (op->m_lpMyhealtable.m_iOperatorindex > 0) {
+            if (csFleetNavigator* nav = csFleetNavigator::CURRENT) nav->ShowHealingpopup(op);
+            return;
+        }
     }
     if (const auto* ship = icon->GetComponent<csSpaceshipicon>();
-        ship != nullptr && ship->m_Myspaceshipdata.m_iUniqindex < 1)
-        return;  // a kind not owned is bought on the lobby's purchase screen, not picked
+        ship != nullptr && ship->m_Myspaceshipdata.m_iUniqindex < 1) {
+        // a kind not owned opens its purchase screen over this one, and nothing is picked
+        eng::GameObject* view = csUIView::OpenOnCanvas(m_pfSpaceshipbuy.get());
+        if (view == nullptr) return;
+        if (auto* screen = view->GetComponent<csUIView>()) screen->m_objHideBack = gameObject();
+        view->SetActive(true);
+        if (csFleetNavigator* nav = csFleetNavigator::CURRENT)
+            nav->InitSpaceshipBuyview(view, ship->m_Myspaceshipdata.m_iSpaceshipindex);
+        return;
+    }
     const std::array<bool, kSlots> lifted = SlotsFor(icon);
     if (icon->GetComponent<csPartsicon>() != nullptr) {
         bool any = false;
         for (bool l : lifted) any = any || l;
         if (!any) return;  // no battleship, or no slot of its shape
     }
+    // the unit is placed in the team view
+    if (const eng::GameObject* total = m_objTotalstatusview.get(); total != nullptr && total->activeSelf())
+        OnClickedChangeView();
     if (csTeamsetting* panel = m_Teamsetting.get(); panel != nullptr && !panel->gameObject()->activeSelf())
         panel->gameObject()->SetActive(true);
     Pick(icon, false, lifted);
+    OpenSidepanel(icon, false);
 }
 
 void csArenaTeamscreen::OnClickedTeamicon(eng::GameObject* icon) {
@@ -206,6 +271,7 @@ void csArenaTeamscreen::OnClickedTeamicon(eng::GameObject* icon) {
     if (picked == nullptr) {
         // the slots the unit may move to: open operator slots, parts slots of its shape
         Pick(icon, true, SlotsFor(icon));
+        OpenSidepanel(icon, true);
         return;
     }
     const bool battleship = picked->GetComponent<csSpaceshipicon>() != nullptr;

@@ -27,8 +27,6 @@ public:
     // The unit being placed: a list icon (from-team flag clear) or a team panel icon (set).
     eng::Ref<eng::GameObject> m_objPickedicon;
     bool m_bPickedfromteam = false;
-    // The dark backdrop shown while a unit is picked.
-    eng::Ref<eng::GameObject> m_objBlackback;
     // The slots the picked unit may go to (their "glow" is shown).
     std::array<bool, kSlots> m_bLifted{};
     // The start-up has built the lists and drawn the team.
@@ -42,8 +40,15 @@ public:
     virtual void OnClickedBlankicon(csIcon* icon);
     // The side panel's release: the unit picked in the panel leaves the team.
     void OnClickedReleasebutton();
-    // Ends the pick: the glows and the backdrop go.
+    // Ends the pick: the glows, the side panels and the backdrop go.
     void HideBlackback() override;
+    // The side panels' release buttons: the picked unit leaves the team.
+    void ReleaseOperator(int32_t) override { OnClickedReleasebutton(); }
+    void ReleaseSpaceship(int32_t) override { OnClickedReleasebutton(); }
+    void ReleaseParts(int32_t) override { OnClickedReleasebutton(); }
+    void ReleaseStriker(int32_t) override { OnClickedReleasebutton(); }
+    // The total status of the team edited here (never a striker team).
+    void ReloadTotalinfo() override;
 
     // Slot of a panel icon, or -1.
     int32_t SlotOf(const eng::GameObject* icon) const;
@@ -74,6 +79,12 @@ protected:
     void BuildStrikerlist();
     // Every list icon marked by the first of the teams that holds its unit.
     void MarkLists(std::span<const ZGS_MYTEAM> teams);
+
+    // The side panel of a picked unit, filled with it; a unit picked in the team panel gets the
+    // release button. A striker has no panel.
+    void OpenSidepanel(const eng::GameObject* icon, bool fromteam);
+    // The parts the team panel shows (empty records where none is).
+    std::array<ZGS_MYPART, 4> PanelParts() const;
 
 private:
     void Pick(eng::GameObject* icon, bool fromteam, const std::array<bool, kSlots>& lifted);

@@ -14,6 +14,7 @@
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csPvpteamsetting.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -23,25 +24,40 @@ using eng::GameObject;
 
 eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
-// What both screens hold: the icon templates, the four unit lists with their tabs, the dark
-// backdrop with the release button, the exit, and the team panel (its slots glow while a unit
-// is picked).
+// What both screens hold: the icon, side-panel and purchase templates, the four unit lists with
+// their tabs, the dark backdrop, the exit, the total-status view with its switch, and the team panel (its
+// slots glow while a unit is picked).
 void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelobj) {
     screen->m_pfItemicon = {Template(iconpaths::kOperatoricon), Template(iconpaths::kSpaceshipicon),
                             Template(iconpaths::kPartsicon), Template(iconpaths::kStrikericon)};
     screen->m_pfUnitlistitem[0] = Template(iconpaths::kOctagonlist);
+    screen->m_pfOperatorinfo = Template(sidepanelpaths::kOperatorinfo);
+    screen->m_pfSpaceshipinfo = Template(sidepanelpaths::kSpaceshipinfo);
+    screen->m_pfPartsinfo = Template(sidepanelpaths::kPartsinfo);
+    screen->m_pfSpaceshipbuy = Template(sidepanelpaths::kSpaceshipbuy);
     for (int32_t tab = 0; tab < 4; ++tab) {
         csTreeBuilder list = b.Node("Unitlist" + std::to_string(tab));
         list.Node("View").Node("Content");
         screen->m_objUnitlists[static_cast<size_t>(tab)] = list.obj();
         b.Node("Tabs").Button("Tab" + std::to_string(tab), &csBattleshipsetting::OnClickedUnitlisttab, tab);
     }
+    // the side panels open on the backdrop, each with its own release button
     csTreeBuilder back = b.Node("Blackback");
-    back.Button("Releasebutton", &csArenaTeamscreen::OnClickedReleasebutton);
     back.Button("Close", &csArenaTeamscreen::HideBlackback);
     back->SetActive(false);
     screen->m_objBlackback = back.obj();
     b.Button("Exit", &csBattleshipsetting::OnClickedExit);
+    // the total-status view (the figures panel in it) and its switch
+    csTreeBuilder total = b.Node("Totalstatus");
+    total->SetActive(false);
+    screen->m_objTotalstatusview = total.obj();
+    if (const eng::ObjectTemplate* status = Template(sidepanelpaths::kTotalstatus))
+        screen->m_TotalStatus = eng::Instantiate(status, total);
+    csTreeBuilder change = b.Node("Changeview");
+    change.AsButton(&csBattleshipsetting::OnClickedChangeView);
+    change.Node("Teamsetting");
+    change.Node("Operatorinfo")->SetActive(false);
+    screen->m_objChangeview = change.obj();
 
     auto* panel = panelobj->GetComponent<csTeamsetting>();
     panel->m_objParent = b.obj();
