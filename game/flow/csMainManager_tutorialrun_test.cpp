@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "BuildSettings.h"
 #include "engine/assets/AssetBundle.h"
@@ -84,6 +85,8 @@ protected:
         data.m_hashOperators[1] = data.m_hashOperators.at(5);
         RegisterUnitStandins(data);
         // The steps of this run in table order, each pointing at the next row as the loader does.
+        // The first battle's steps 10002 to 10008 are left out: their zones, tutorial waves and
+        // balloons are not built yet.
         data.m_hashTutorialtextCsvs = {
             {10001, uitest::Row({{"TIME", "0"},
                                  {"POSITION1", "-200"},
@@ -113,6 +116,18 @@ protected:
                                  {"ENG", "Pick a ship."},
                                  {"NEXTINDEX", "1000000"}})},
         };
+        for (const auto& [step, parent, next] :
+             {std::tuple{30004, "btnUnits", "40001"}, std::tuple{40001, "btnWorldmap", "40002"}})
+            data.m_hashTutorialtextCsvs[step] = uitest::Row({{"TIME", "0"},
+                                                             {"PARENT", parent},
+                                                             {"CHILD", "-1"},
+                                                             {"WIDTH", "600"},
+                                                             {"HEIGHT", "200"},
+                                                             {"POSITION1", "-200"},
+                                                             {"WIDTH2", "0"},
+                                                             {"HEIGHT2", "0"},
+                                                             {"ENG", "Next."},
+                                                             {"NEXTINDEX", next}});
 
         // The title's user manager, whose login task starts the first battle.
         eng::DestroyImmediate(um->gameObject());
@@ -143,6 +158,7 @@ protected:
         eng::GameObject* units = eng::GameObject::CreateUI("btnUnits", lobbycanvas);
         units->rectTransform()->SetSizeDelta({160.f, 120.f});
         units->AddComponent<eng::Button>();
+        eng::GameObject::CreateUI("btnWorldmap", lobbycanvas)->rectTransform()->SetSizeDelta({160.f, 120.f});
     }
     void TearDown() override {
         eng::Input::ClearTouches();
@@ -236,6 +252,23 @@ TEST_F(TutorialRun, ANewPlayerGoesFromLoginThroughTheFirstBattleToTheLobbysFleet
     EXPECT_FALSE(main->m_Tutorialview) << "an untimed step closes its overlay";
     // The next step belongs to the fleet screen, which starts it when it is shown.
     EXPECT_EQ(Stored(), 50002);
+}
+
+TEST_F(TutorialRun, AGroupHandingOverToTheCheckIsClosedByTheLobbyStepItStarts) {
+    um->m_iUserindex = kUser;
+    ASSERT_TRUE(main->StartTutorial(30004, nullptr, false));
+    ASSERT_TRUE(StepUntil(
+        [&] { return main->m_Tutorialview && main->m_Tutorialview->m_objHoles[1]->activeSelf(); }, 30));
+    eng::Ref<csTutorialView> handing = main->m_Tutorialview.get();
+    ASSERT_TRUE(Press(handing.get(), "Content/Passhole"));
+    EXPECT_EQ(Stored(), 40001);
+    EXPECT_TRUE(handing) << "the overlay waits for the check";
+    ASSERT_TRUE(StepUntil(
+        [&] { return main->m_Tutorialview && main->m_Tutorialview->TUTORIALINDEX() == 40001; }, 30));
+    stepper.Step();
+    EXPECT_FALSE(handing);
+    EXPECT_EQ(main->m_Tutorialview->m_objTarget->name(), "btnWorldmap");
+    EXPECT_FALSE(main->m_objTutorialCheck->activeSelf());
 }
 
 }  // namespace
