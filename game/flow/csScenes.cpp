@@ -21,6 +21,7 @@
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/healing/csHealingroom.h"
 #include "game/screens/homeworld/csMothership.h"
+#include "game/screens/lobby/csCheckTutorial.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/screens/mission/csMissioninfo.h"
@@ -139,6 +140,12 @@ void BuildMain() {
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;
     LinkFleethubPreview(fleet, main);
+    // The lobby's tutorial check sits beside the two roots, so hiding either leaves it be; each
+    // activation runs its checks once.
+    eng::GameObject* check = eng::GameObject::Create("TutorialCheck", root);
+    check->SetActive(false);
+    check->AddComponent<csCheckTutorial>();
+    main->m_objTutorialCheck = check;
     // The chat window lives with the lobby, hidden until its button opens it.
     if (csChatView* chat = MakeChatView(lobby->FindChild("Canvas"))) {
         chat->m_lpParent = lobby;
