@@ -381,7 +381,7 @@ class FakeStage : public eng::Component, public csPreviewStage {
 public:
     bool PauseStage() override { return false; }
     void RestartStage() override {}
-    void StartStage(float) override {}
+    void StartStage(float, bool) override {}
     bool StageRunning() const override { return false; }
     std::optional<float> HeroShortarmor() const override { return shortarmor; }
     std::optional<float> shortarmor;
