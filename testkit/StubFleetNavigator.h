@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csFleetNavigator.h"
 
@@ -26,6 +27,11 @@ public:
     }
     void InitOperatorlist(eng::GameObject*, int32_t mode, int32_t arg) override {
         calls.push_back("InitOperatorlist " + std::to_string(mode) + " " + std::to_string(arg));
+    }
+
+    void ShowStrikerSetting(eng::GameObject* opener, const ZGS_MYSTRIKER& record) override {
+        calls.push_back("ShowStrikerSetting " + std::to_string(record.m_iUniqindex) +
+                        (opener != nullptr ? " over " + opener->name() : std::string()));
     }
 
     std::vector<std::string> calls;

@@ -39,11 +39,13 @@
 #include "game/screens/striker/csStrikerlist.h"
 #include "game/screens/teamsetting/csTeamsettingTemplates.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamicondetail.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/HeroTeam.h"
@@ -394,6 +396,27 @@ TEST_F(csBattleManageScene, CoveringScreensPauseThePreviewAndRestartItOnlyIfItRa
         }
         hub->m_HeroManager->RestartPreview();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(csBattleManageScene, AnotherScreensStrikerIconOpensTheHubsStrikerScreenOverIt) {
+    ASSERT_NE(csFleetNavigator::CURRENT, nullptr);
+    eng::GameObject* briefing = eng::GameObject::CreateUI("Briefing", Canvas());
+    auto* icon = eng::GameObject::CreateUI("Striker", briefing)->AddComponent<csStrikericon>();
+    icon->m_Mystrikerdata.m_iUniqindex = 81;
+    icon->m_Mystrikerdata.m_iStrikerindex = 1;
+    OpenTeamiconDetail(icon->gameObject(), briefing);
+    csStrikerSetting* setting = hub->m_StrikerSetting.get();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->gameObject()->activeSelf());
+    EXPECT_EQ(setting->m_objHideBack.get(), briefing);
+    EXPECT_EQ(setting->m_Mystriker.m_iUniqindex, 81);
+    EXPECT_FALSE(briefing->activeSelf()) << "the striker screen hides the screen it opened over";
+    setting->OnClickedExit();
+    EXPECT_TRUE(briefing->activeSelf());
 }
 
 }  // namespace

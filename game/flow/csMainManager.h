@@ -154,6 +154,7 @@ public:
     void FillPartsinfoPanel(eng::GameObject* panel, const ZGS_MYPART& record) override;
     void ShowHealingpopup(csOperatoricon* icon) override;
     void InitSpaceshipBuyview(eng::GameObject* view, int32_t spaceshipindex) override;
+    void ShowStrikerSetting(eng::GameObject* opener, const ZGS_MYSTRIKER& record) override;
     // The inventory's item popup (csMainManager_inventory.cpp).
     void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override;
     // The lobby's mailbox, notice popup and player profiles (csMainManager_community.cpp).

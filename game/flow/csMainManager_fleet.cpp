@@ -6,6 +6,8 @@
 #include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/parts/csPartslist.h"
 #include "game/screens/spaceship/csSpaceshiplist.h"
+#include "game/screens/striker/csBattleManage.h"
+#include "game/screens/striker/csStrikerSetting.h"
 
 void csMainManager::InitOperatorSetting(eng::GameObject* screen, const ZGS_MYOPERATOR& record,
                                         int32_t operatorindex, csBattleshipsetting* team) {
@@ -48,4 +50,13 @@ void csMainManager::HubSpaceshipNews(eng::GameObject* list, const ZGS_MYSPACESHI
 bool csMainManager::LobbyResourceloaded() const {
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
     return lobby == nullptr || lobby->m_bResourceload;
+}
+
+void csMainManager::ShowStrikerSetting(eng::GameObject* opener, const ZGS_MYSTRIKER& record) {
+    csBattleManage* hub = csBattleManage::INSTANCE.get();
+    csStrikerSetting* setting = hub != nullptr ? hub->m_StrikerSetting.get() : nullptr;
+    if (setting == nullptr) return;
+    setting->m_objHideBack = opener;
+    setting->gameObject()->SetActive(true);
+    setting->InitStrikerSetting(record);
 }

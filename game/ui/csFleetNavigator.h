@@ -16,6 +16,7 @@ struct ZGS_MYSPACESHIPEQUIP;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
+struct ZGS_MYSTRIKER;
 
 class csFleetNavigator {
 public:
@@ -51,6 +52,9 @@ public:
     virtual void ShowHealingpopup(csOperatoricon* /*icon*/) {}
     // Fills a purchase screen made from the team screen's template with the kind's row.
     virtual void InitSpaceshipBuyview(eng::GameObject* /*view*/, int32_t /*spaceshipindex*/) {}
+
+    // The fleet hub's striker screen over `opener`, filled with the striker.
+    virtual void ShowStrikerSetting(eng::GameObject* /*opener*/, const ZGS_MYSTRIKER& /*record*/) {}
 
     inline static csFleetNavigator* CURRENT = nullptr;
 };

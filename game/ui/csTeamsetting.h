@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/csIcon.h"  // its message table takes icons
 
 namespace eng {
 class Button;
@@ -18,7 +19,6 @@ class Image;
 class Text;
 }  // namespace eng
 
-class csIcon;
 class csOperatoricon;
 class csPartsicon;
 class csSpaceshipicon;

@@ -17,6 +17,8 @@
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csTeamsetting.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -194,7 +196,14 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
     view->m_btnLoopplay = toggle("Loopplay", &csStartDecoyinfo::OnClickedLoopplay);
     view->m_btn2xspeed = toggle("2xspeed", &csStartDecoyinfo::OnClicked2xspeed);
     b.Button("Battlestart", &csStartDecoyinfo::OnClickedBattlestart);
+    b.Button("TeamSetting", &csStartDecoyinfo::OnClickedTeamSetting);
     b.Button("Exit", &csStartDecoyinfo::OnClickedExit);
+    if (GameObject* team = csTeamsetting::Build(b)) {
+        view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+        view->m_Teamsetting->m_objParent = b.obj();
+    }
+    if (const eng::ObjectTemplate* status = Template(sidepanelpaths::kTotalstatus))
+        view->m_Totalstatus = eng::Instantiate(status, b);
     return b;
 }
 

@@ -9,6 +9,10 @@
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csTeamicondetail.h"
+#include "game/ui/csTeamsetting.h"
+#include "game/ui/csTeamstatusPanel.h"
 
 namespace {
 
@@ -73,7 +77,27 @@ void csStartDecoyinfo::InitStartdecoyinfo(eng::GameObject* map, int32_t decoyind
         if (const int32_t item = decoy::ToInt(survive[i]); item > 0)
             decoy::RewardIcon(m_tfSurvavalDropparent.get(), m_pfGameitem, item, &count);
     }
+
+    ShowTeamstatus();
+    if (m_Teamsetting) m_Teamsetting->SetOperatorElementUp(0);
 }
+
+void csStartDecoyinfo::OnShow() {
+    ShowTeamstatus();
+    csUIView::OnShow();
+}
+
+void csStartDecoyinfo::ShowTeamstatus() {
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (!m_Totalstatus || um == nullptr) return;
+    if (auto* panel = m_Totalstatus->GetComponent<csTeamstatusPanel>()) panel->ShowTeamstatus(um->MYTEAM());
+}
+
+void csStartDecoyinfo::OnClickedTeamSetting() {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowBattleshipSetting(1, gameObject());
+}
+
+void csStartDecoyinfo::OnClickedTeamicon(eng::GameObject* icon) { OpenTeamiconDetail(icon, gameObject()); }
 
 void csStartDecoyinfo::OnClickedAutomode() {
     const std::string key = Key("_ISAUTOMODE");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
 #include "game/ui/csUIView.h"
@@ -15,8 +16,12 @@ class Image;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
+class csTeamsetting;
 
 class csStartDecoyinfo : public csUIView {
+    ENG_MESSAGES(csStartDecoyinfo, ENG_MSG(OnClickedTeamicon), ENG_MSG(OnClickedTeamselectStart),
+                 ENG_MSG(OnClickedTeamselectEnd))
+
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/StartDecoyinfo";
 
@@ -38,7 +43,9 @@ public:
     eng::ObjectTemplate* m_objAutomodealimpopup = nullptr;
     eng::Ref<eng::GameObject> m_btnAutomode;
     eng::Ref<eng::GameObject> m_btnLoopplay;
-    eng::Ref<eng::GameObject> m_btn2xspeed;  // may be absent
+    eng::Ref<eng::GameObject> m_btn2xspeed;   // may be absent
+    eng::Ref<csTeamsetting> m_Teamsetting;    // the current team's panel
+    eng::Ref<eng::GameObject> m_Totalstatus;  // carries a team status panel
 
     // The map's entry: `map` is the map screen's object.
     void InitStartdecoyinfo(eng::GameObject* map, int32_t decoyindex, int32_t area, int32_t level,
@@ -47,9 +54,17 @@ public:
     void OnClickedLoopplay();
     void OnClicked2xspeed();
     void OnClickedBattlestart();
+    void OnClickedTeamSetting();
+    // A filled slot of the team panel opens its unit's detail over this screen.
+    void OnClickedTeamicon(eng::GameObject* icon);
     void OnClickedTeamselectStart(int32_t /*unused*/) {}
+    void OnClickedTeamselectEnd(int32_t /*team*/) { ShowTeamstatus(); }
     void OnClickedExit() override;
+    void OnShow() override;
 
     // The per-user toggle key: the user id and the suffix.
     static std::string Key(const char* suffix);
+
+private:
+    void ShowTeamstatus();
 };

@@ -4,9 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/screens/homeworld/HomeworldTest.h"
 #include "game/screens/homeworld/csDecoyMap.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamsetting.h"
+#include "game/ui/csTeamstatusPanel.h"
+#include "testkit/RecordingDetailHub.h"
+#include "testkit/StubFleetNavigator.h"
 
 namespace {
 
@@ -97,6 +106,48 @@ TEST_F(csStartDecoyinfoTest, BattleStartClosesOnlyWhenTheMapStarted) {
     view->OnClickedBattlestart();
     stepper.Step(1);
     EXPECT_FALSE(obj);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the team figures drawn.
+class Figures : public eng::Component, public csTeamstatusPanel {
+public:
+    int shown = 0;
+    void ShowTeamstatus(const csTeamloadout&) override { ++shown; }
+};
+
+TEST_F(csStartDecoyinfoTest, TheTeamPanelsIconsOpenTheirDetailsAndTheFiguresFollowTheTeam) {
+    testkit::RecordingDetailHub hub;
+    testkit::StubFleetNavigator fleet;
+    csTeamsetting* panel = view->m_Teamsetting.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_objParent.get(), view->gameObject()) << "the panel's taps come to this screen";
+    auto* figures = eng::GameObject::Create("Figures")->AddComponent<Figures>();
+    view->m_Totalstatus = figures->gameObject();
+
+    const std::string me = view->gameObject()->name();
+    auto* striker = eng::GameObject::Create("Striker")->AddComponent<csStrikericon>();
+    striker->m_Mystrikerdata.m_iUniqindex = 7;
+    view->gameObject()->SendMessage("OnClickedTeamicon", striker->gameObject());
+    EXPECT_EQ(fleet.calls, std::vector<std::string>{"ShowStrikerSetting 7 over " + me});
+    panel->m_Partsicons[0]->m_Mypartsdata.m_iUniqindex = 3;
+    view->gameObject()->SendMessage("OnClickedTeamicon", panel->m_Partsicons[0]->gameObject());
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"PartsView 3 over " + me});
+
+    hub.calls.clear();
+    view->OnClickedTeamSetting();
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"BattleshipSetting 1 over " + me});
+
+    view->gameObject()->SendMessage("OnClickedTeamselectEnd", 1);
+    EXPECT_EQ(figures->shown, 1);
+    view->InitStartdecoyinfo(mapobj, 1, 0, 2, {});
+    EXPECT_EQ(figures->shown, 2);
+    view->gameObject()->SetActive(false);
+    view->gameObject()->SetActive(true);
+    EXPECT_EQ(figures->shown, 3) << "showing the screen again redraws the figures";
 }
 
 }  // namespace

@@ -267,7 +267,10 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
     view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
     view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
-    if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+    if (GameObject* team = csTeamsetting::Build(b)) {
+        view->m_Teamsetting = team->GetComponent<csTeamsetting>();
+        view->m_Teamsetting->m_objParent = b.obj();  // its taps and team switches reach the briefing
+    }
     // The team's figures come from the spaceship screens' panel when its template exists.
     if (const eng::ObjectTemplate* status = Template("Prefabs/UI/Pieces/TotalStatus"))
         view->m_Totalstatus = eng::Instantiate(status, b);

@@ -26,6 +26,7 @@
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTeamicondetail.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamstatusPanel.h"
 
@@ -481,22 +482,7 @@ void csMissioninfo::OnClickedTeamSetting() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowBattleshipSetting(1, gameObject());
 }
 
-void csMissioninfo::OnClickedTeamicon(eng::GameObject* icon) {
-    csLobbyHub* hub = csLobbyHub::CURRENT;
-    if (icon == nullptr || hub == nullptr) return;
-    if (const auto* ship = icon->GetComponent<csSpaceshipicon>()) {
-        if (ship->m_Myspaceshipdata.m_iUniqindex >= 1)
-            hub->ShowBattleshipinfo(gameObject(), ship->m_Myspaceshipdata, false, nullptr);
-    } else if (const auto* op = icon->GetComponent<csOperatoricon>()) {
-        if (op->m_Myoperatordata.m_iUniqindex >= 1)
-            if (csNavigator* nav = csNavigator::CURRENT)
-                nav->GotoOperatorSetting(op->m_Myoperatordata.m_iUniqindex);
-    } else if (const auto* parts = icon->GetComponent<csPartsicon>()) {
-        if (parts->m_Mypartsdata.m_iUniqindex >= 1)
-            hub->ShowPartsView(gameObject(), parts->m_Mypartsdata, false, nullptr, 0, std::string());
-    }
-    // Strikers: their detail screen belongs to the fleet management, not built yet.
-}
+void csMissioninfo::OnClickedTeamicon(eng::GameObject* icon) { OpenTeamiconDetail(icon, gameObject()); }
 
 void csMissioninfo::OnClickedTeamselectEnd(int32_t /*team*/) { ShowTeamstatus(); }
 

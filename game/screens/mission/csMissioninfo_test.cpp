@@ -18,7 +18,12 @@
 #include "game/state/csPrefkeys.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csStrikericon.h"
+#include "game/ui/csTeamsetting.h"
+#include "testkit/RecordingDetailHub.h"
 #include "testkit/ScreenTest.h"
+#include "testkit/StubFleetNavigator.h"
 
 namespace {
 
@@ -322,6 +327,29 @@ TEST_F(Missioninfo, TutorialStepTwelveStartsAFrameAfterShowing) {
         stepper.Step(2);
         EXPECT_EQ(navigator.tutorials, c.started ? std::vector<int32_t>{50012} : std::vector<int32_t>{});
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Missioninfo, TheTeamPanelsTapsReachTheBriefingAndOpenTheUnitsDetail) {
+    testkit::RecordingDetailHub hub;
+    testkit::StubFleetNavigator fleet;
+    csMissioninfo* view = Open(6, 6);
+    csTeamsetting* panel = view->m_Teamsetting.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_objParent.get(), view->gameObject());
+    const std::string me = view->gameObject()->name();
+    panel->m_Operatoricons[0]->m_Myoperatordata.m_iUniqindex = 4;
+    view->gameObject()->SendMessage("OnClickedTeamicon", panel->m_Operatoricons[0]->gameObject());
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"OperatorSetting over " + me});
+    EXPECT_EQ(fleet.calls, std::vector<std::string>{"InitOperatorSetting 4 0"});
+    auto* striker = eng::GameObject::Create("Striker")->AddComponent<csStrikericon>();
+    striker->m_Mystrikerdata.m_iUniqindex = 9;
+    fleet.calls.clear();
+    view->gameObject()->SendMessage("OnClickedTeamicon", striker->gameObject());
+    EXPECT_EQ(fleet.calls, std::vector<std::string>{"ShowStrikerSetting 9 over " + me});
 }
 
 }  // namespace
