@@ -369,11 +369,14 @@ void csUserCollection::AddRewardItems(const std::vector<ZGS_MYITEM>& items, csUs
 
 void csUserCollection::ApplyBuyMyextrastoreItemSucc(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec,
                                                     csUserWallet& wallet) {
-    // A gold pack is paid into the gold, which the reply's total already holds.
-    const ZGS_MYITEM& goods = rec.m_arrItems[0];
-    if (!IsGoldpackItem(goods.m_iItemindex)) AddItems(*this, rec.m_arrItems);
     wallet.m_iCrystal = rec.m_iCrystal;
     wallet.m_lGold = rec.m_lGold;
+    // A gold pack pays its table value per unit on top of the reply's gold; other goods are stocked.
+    const ZGS_MYITEM& goods = rec.m_arrItems[0];
+    if (IsGoldpackItem(goods.m_iItemindex))
+        wallet.m_lGold = sat::Add(wallet.m_lGold, sat::Mul(PackValue(goods.m_iItemindex), goods.m_iCount));
+    else
+        AddItems(*this, rec.m_arrItems);
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcount);
 }
 

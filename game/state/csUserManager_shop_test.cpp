@@ -86,15 +86,24 @@ TEST_F(ShopApplyTest, ExtraStorePurchaseAddsGoodsAndTakesTheTotals) {
     EXPECT_EQ(um->m_lGold, 1LL << 40);
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{0, 3, 1, 1}));
 
-    // New goods get an entry; a gold pack is paid into the gold total, never stocked.
+    // New goods get an entry; a gold pack pays its value per unit on top of the reply's gold,
+    // never stocked; a pack whose value does not read pays nothing.
     r.m_arrItems = {{{700, 1}}};
     um->ApplyBuyMyextrastoreItemSucc(r);
     EXPECT_EQ(Held(700), 1);
+    LoadItemTable();
     r.m_arrItems = {{{507001, 2}}};
     r.m_lGold = 5000;
     um->ApplyBuyMyextrastoreItemSucc(r);
     EXPECT_EQ(Held(507001), -1);
+    EXPECT_EQ(um->m_lGold, 5200);
+    r.m_arrItems = {{{507002, 2}}};
+    um->ApplyBuyMyextrastoreItemSucc(r);
     EXPECT_EQ(um->m_lGold, 5000);
+    r.m_arrItems = {{{507001, 3}}};
+    r.m_lGold = INT64_MAX - 10;
+    um->ApplyBuyMyextrastoreItemSucc(r);
+    EXPECT_EQ(um->m_lGold, INT64_MAX);
 
     ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U c;
     c.m_iCrystal = 5;

@@ -1,6 +1,5 @@
 #include "game/screens/homeworld/csExtrastore.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -89,18 +88,6 @@ std::string ItemName(const jsExtrastoreItemsDetail& row) {
         return a && a->NAME_ENG ? *a->NAME_ENG : std::string();
     }
     return row.NAME.value_or("");
-}
-
-// A gold pack pays DATA21 gold per unit; 0 for a row without a number.
-int64_t PackGold(int32_t item) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db == nullptr) return 0;
-    const auto it = db->m_hashIteminfo.find(item);
-    if (it == db->m_hashIteminfo.end() || !it->second || !it->second->DATA21) return 0;
-    const std::string& text = *it->second->DATA21;
-    int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc{} && end == text.data() + text.size() ? v : 0;
 }
 
 void RefreshHub() {
@@ -423,29 +410,13 @@ void csExtrastore::ProcessBuyExtrastoreitem(std::vector<PacketEntry>& replies) {
         if (rec.m_iSeqindex >= 0 && rec.m_iSeqindex < kSlots)
             if (csExtrastoreitem* card = m_Extrastoreitems[static_cast<size_t>(rec.m_iSeqindex)].get())
                 card->InitExtrastoreitem(rec.m_arrExtrastoreitems[0]);
-        um->m_lGold = rec.m_lGold;
-        um->m_iCrystal = rec.m_iCrystal;
-        const ZGS_MYITEM& bought = rec.m_arrItems[0];
-        const int64_t band = int64_t{bought.m_iItemindex} - 507000;
-        if (band >= 0 && band <= 999) {
-            const int64_t gain = PackGold(bought.m_iItemindex) * bought.m_iCount;
-            um->m_lGold = gain > 0 && um->m_lGold > INT64_MAX - gain ? INT64_MAX : um->m_lGold + gain;
-            RefreshHub();
-        } else {
-            auto it = um->m_hashMyitems.find(bought.m_iItemindex);
-            if (it != um->m_hashMyitems.end()) {
-                const int64_t sum = int64_t{it->second.m_iCount} + bought.m_iCount;
-                it->second.m_iCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-            } else {
-                um->m_hashMyitems[bought.m_iItemindex] = bought;
-            }
-        }
+        um->ApplyShopReply(r);
         m_Traderdata = rec.m_arrTrader[0];
         if (csTraderinfo* info = m_Traderinfo.get()) info->InitTraderinfo(m_Traderdata);
         DrawMoney();
         RefreshHub();
         ApplyQuestcounts(*um, rec.m_arrNewquestcount);
-        const csItemrecvPopup::csItems items{bought};
+        const csItemrecvPopup::csItems items{rec.m_arrItems[0]};
         if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items))
             if (auto* recv = popup->GetComponent<csItemrecvPopup>())
                 if (recv->m_strContent) recv->m_strContent->SetText(homeworld::Popupcode("csExtrastore1-3"));
