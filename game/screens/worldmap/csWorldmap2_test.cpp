@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsGamesettings.h"
 #include "game/screens/worldmap/csExploreinfo.h"
@@ -217,6 +218,30 @@ TEST_F(csWorldmap2Test, ASlotWhoseRowLeftTheTableOpensNothing) {
     ASSERT_NE(map->m_Exploreinfo, nullptr);
     EXPECT_FALSE(map->m_Exploreinfo->gameObject()->activeSelf());
     EXPECT_TRUE(map->gameObject()->activeSelf());
+}
+
+TEST_F(csWorldmap2Test, ARunningSlotShowsTheTimeStillToRun) {
+    // Exploration 2 runs 7261 s; the clock stands at 10:30:00 on the day.
+    const auto now = eng::DateTime::FromDigits(20261230103000);
+    ASSERT_TRUE(now);
+    eng::Clock::SetForTests(*now);
+    struct Case {
+        int64_t start;
+        int32_t credited;
+        const char* shown;
+    };
+    for (const Case c : {Case{20261230100000, 61, "01:30:00"}, Case{20261230100000, 0, "01:31:01"},
+                         Case{20261230080000, 0, "00:00:00"}, Case{20261230110000, 0, "02:01:01"},
+                         Case{0, 61, "02:00:00"}}) {
+        SCOPED_TRACE(c.start);
+        um->m_arrMyexplores = {ExploreRecord{2, {7, 0, 0}, c.start, 0, c.credited, 0}};
+        Last(kExploreOpen);
+        map->OnClickedExplore();
+        stepper.Step();
+        EXPECT_EQ(Label(Slot(1), "State"), c.shown);
+        EXPECT_EQ(Label(Slot(0), "State"), "") << "an idle slot shows no time";
+    }
+    eng::Clock::Reset();
 }
 
 TEST(csExploreinfoTime, FormatsHoursMinutesSeconds) {
