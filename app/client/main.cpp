@@ -63,6 +63,7 @@
 #include "game/screens/story/csStoryTemplates.h"
 #include "game/screens/striker/csStrikerTemplates.h"
 #include "game/screens/teamsetting/csTeamsettingTemplates.h"
+#include "game/screens/worldmap/csWorldmapTemplates.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csUITemplates.h"
 
@@ -334,6 +335,7 @@ int main(int argc, char** argv) {
     RegisterStoryTemplates();
     RegisterBattleTemplates();
     RegisterResultTemplates();
+    RegisterWorldmapTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     std::unique_ptr<csMissionRun> mission;

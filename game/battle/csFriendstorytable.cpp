@@ -80,9 +80,18 @@ csFriendstorytable::csTalk csFriendstorytable::Talk(const std::vector<csTablerow
             }
             talk.m_iOperatorindex = *speaker;
         }
-        std::string line = text ? *text : std::string();
-        for (size_t at = line.find("<BR>"); at != std::string::npos; at = line.find("<BR>", at + 1))
-            line.replace(at, 4, "\n");
+        // Built by appending: an in-place replace trips a false -Wrestrict of some compilers.
+        std::string line;
+        if (text) {
+            const std::string& raw = *text;
+            for (size_t from = 0;;) {
+                const size_t at = raw.find("<BR>", from);
+                line.append(raw, from, at == std::string::npos ? std::string::npos : at - from);
+                if (at == std::string::npos) break;
+                line += '\n';
+                from = at + 4;
+            }
+        }
         talk.m_lstLines.push_back(std::move(line));
     }
     return talk;

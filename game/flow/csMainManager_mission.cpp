@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/flow/csMainManager.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csSoundManager.h"
 
@@ -33,9 +34,14 @@ eng::Task csMainManager::CoGotoMissionmap2(bool ismission) {
     if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) {
         lobby->gameObject()->SetActive(true);
         lobby->OnClickedBottommenu(0);
-        // The world map's exploration tab comes with the world map screen: ismission false
-        // opens its mission tab for now.
-        (void)ismission;
+        // The map keeps its last tab: the caller's choice sets it.
+        if (eng::GameObject* window = lobby->LobbyView(0))
+            if (auto* map = window->GetComponent<csWorldmap2>()) {
+                if (ismission)
+                    map->OnClickecMissionmode();
+                else
+                    map->OnClickedExplore();
+            }
     }
     if (overlay)
         if (csLoadingManager* l = csLoadingManager::INSTANCE.get()) l->HideLoadingView();

@@ -2,11 +2,18 @@
 // lobby shows its first window, the overlay goes and the interface sounds come back.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsGamesettings.h"
 #include "game/flow/MainSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/worldmap/csWorldmap2.h"
+#include "game/screens/worldmap/csWorldmapTemplates.h"
 #include "game/ui/csSoundManager.h"
 #include "testkit/ScreenTest.h"
 
@@ -35,6 +42,23 @@ TEST_F(GotoMissionmap2, ClosesTheLobbyScreensThenShowsTheMap) {
     EXPECT_TRUE(sound->m_bUISound);
     stepper.Step();
     EXPECT_EQ(Busy(), 0);
+}
+
+TEST_F(GotoMissionmap2, TheMapOpensOnItsMissionsOrItsExplorations) {
+    RegisterWorldmapTemplates();
+    Store().m_Services = std::make_shared<jsServiceArray>();
+    eng::GameObject* window = csUIView::PlaceUnder(
+        eng::Resources::Load<eng::ObjectTemplate>(csWorldmap2::kTemplatePath), scene.canvas);
+    scene.lobbyHub->m_uiLobbyviews[0] = window;
+    auto* map = window->GetComponent<csWorldmap2>();
+    for (bool ismission : {false, true, false}) {
+        SCOPED_TRACE(ismission);
+        scene.lobbyHub->m_iBottommenu = -1;
+        scene.main->GotoMissionmap2(ismission);
+        ASSERT_TRUE(StepUntil([&] { return scene.lobbyHub->m_iBottommenu == 0; }, 10));
+        EXPECT_TRUE(window->activeSelf());
+        EXPECT_EQ(map->m_bExploremode, !ismission);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/screens/striker/csBattleManage.h"
+#include "game/screens/worldmap/csExploretable.h"
+#include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csInventoryitems.h"
@@ -228,12 +230,25 @@ bool csMainManager::TutorialPress(csTutorialPress press, int32_t arg, int32_t ar
             return true;
         }
 
+        // ---- the world map and its exploration slots ----
         case P::Exploremode:
-        case P::ExploreReward:
+            if (lobby == nullptr || LobbyViewOf<csWorldmap2>(0) == nullptr) return false;
+            lobby->OnClickedExploremode();
+            return true;
+        case P::ExploreReward: {
+            csExploretable* slot =
+                target != nullptr ? target->GetComponentInParent<csExploretable>() : nullptr;
+            if (slot == nullptr) return false;
+            slot->OnClickedGetReward();
+            return true;
+        }
         case P::Moiwar:
-            break;
+            if (auto* map = LobbyViewOf<csWorldmap2>(0)) {
+                map->OnClickedMoiwar();
+                return true;
+            }
+            return false;
     }
-    // The world map and its exploration slots are not in the client yet.
     eng::Debug::LogWarning("tutorial press {} has no screen to take it", static_cast<int32_t>(press));
     return false;
 }

@@ -9,19 +9,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "game/battle/csGameManager.h"
+#include "game/data/jsGamesettings.h"
 #include "game/flow/MainSceneTest.h"
+#include "game/flow/csScenes.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/inventory/csItempopup.h"
 #include "game/screens/market/csGachyagate.h"
 #include "game/screens/market/csGachyaresult.h"
+#include "game/screens/mission/csMissionTemplates.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/screens/striker/csBattleManage.h"
+#include "game/screens/worldmap/csExploreinfo.h"
+#include "game/screens/worldmap/csExploretable.h"
+#include "game/screens/worldmap/csMoiwar.h"
+#include "game/screens/worldmap/csWorldmap2.h"
+#include "game/screens/worldmap/csWorldmapTemplates.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csInventoryitems.h"
@@ -317,6 +326,158 @@ TEST_F(csMainManagerTutorialPress, APressWhoseScreenIsAbsentDoesNothing) {
             EXPECT_FALSE(Press(press, arg, 0, target)) << static_cast<int32_t>(press) << " " << arg;
     stepper.Step();
     EXPECT_EQ(scene.canvas->childCount(), before + 1) << "no screen was opened";
+}
+
+// The lobby windows as the main scene's builder makes them, with an exploration in the table and
+// a box owned.
+class csMainManagerTutorialPressMain : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterInventoryTemplates();
+        RegisterWorldmapTemplates();
+        RegisterMissionTemplates();
+        RegisterGameScenes();
+        um->m_iUserindex = 42;
+        Store().m_Services = std::make_shared<jsServiceArray>();
+        auto explore = std::make_shared<jsExploretable>();
+        explore->UNIQINDEX = 5;
+        explore->TOTALTIME = 600;
+        Store().m_hashExploretables[5] = explore;
+        auto row = std::make_shared<jsIteminfo>();
+        row->INDEX = 500100;
+        row->NAME = "Box";
+        row->ICON = "GameItem/box";
+        Store().m_hashIteminfo[500100] = row;
+        um->m_hashMyitems[500100] = ZGS_MYITEM{500100, 4};
+        ASSERT_TRUE(eng::SceneManager::LoadScene("Main", eng::LoadSceneMode::Additive));
+        main = csMainManager::INSTANCE.get();
+        lobby = csMainLobby::INSTANCE.get();
+        ASSERT_TRUE(main && lobby);
+        stepper.Step();
+    }
+    template <class T>
+    T* Window(int32_t n) const {
+        eng::GameObject* window = lobby->LobbyView(n);
+        return window != nullptr ? window->GetComponent<T>() : nullptr;
+    }
+    bool Press(P press, int32_t arg = 0, eng::GameObject* target = nullptr) {
+        return main->TutorialPress(press, arg, 0, target);
+    }
+
+    csMainManager* main = nullptr;
+    csMainLobby* lobby = nullptr;
+};
+
+TEST_F(csMainManagerTutorialPressMain, WindowsZeroAndFourOpenFromTheBottomMenu) {
+    csWorldmap2* map = Window<csWorldmap2>(0);
+    csInventory* inventory = Window<csInventory>(4);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_FALSE(map->gameObject()->activeSelf());
+    EXPECT_FALSE(inventory->gameObject()->activeSelf());
+    ASSERT_TRUE(map->m_Moiwar);
+    EXPECT_TRUE(map->m_Moiwar->m_StartMoiwarinfo) << "the moi-war ladder reaches its start screen";
+
+    lobby->OnClickedBottommenu(0);
+    EXPECT_TRUE(map->gameObject()->activeSelf());
+    lobby->OnClickedBottommenu(4);
+    EXPECT_FALSE(map->gameObject()->activeSelf());
+    EXPECT_TRUE(inventory->gameObject()->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !inventory->m_lstItems.empty(); }, 10)) << "its items are listed";
+    EXPECT_EQ(inventory->m_lstItems.front().m_Myitem.m_iItemindex, 500100);
+    lobby->OnClickedBottommenu(7);
+    EXPECT_FALSE(inventory->gameObject()->activeSelf());
+}
+
+TEST_F(csMainManagerTutorialPressMain, TheExplorationMoiwarAndInventoryPressesReachTheirScreens) {
+    csWorldmap2* map = Window<csWorldmap2>(0);
+    csInventory* inventory = Window<csInventory>(4);
+    ASSERT_TRUE(map && inventory);
+    auto slotButton = [&]() -> eng::GameObject* {
+        eng::GameObject* slot = map->m_tfExplorelist->GetChild(0);
+        return slot != nullptr ? slot->FindChild("Getreward") : nullptr;
+    };
+    auto itemCell = [&]() -> eng::GameObject* {
+        eng::GameObject* row = inventory->m_tfItemlist->GetChild(0);
+        return row != nullptr ? row->GetComponent<csInventoryitems>()->Cell(0) : nullptr;
+    };
+    struct Case {
+        P press;
+        int32_t arg;
+        std::function<eng::GameObject*()> target;
+        std::function<void()> before;
+        std::function<bool()> reached;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {P::Exploremode, 0, nullptr, nullptr,
+         [&] { return lobby->m_iBottommenu == 0 && map->gameObject()->activeSelf() && map->m_bExploremode; },
+         "the map on its exploration tab"},
+        {P::ExploreReward, 0, slotButton, nullptr,
+         [&] {
+             return map->m_Exploreinfo && map->m_Exploreinfo->gameObject()->activeSelf() &&
+                    map->m_Exploreinfo->m_iExploreindex == 5;
+         },
+         "the slot's set-up"},
+        {P::Moiwar, 0, nullptr, [&] { map->m_Exploreinfo->OnClickedExit(); },
+         [&] { return map->m_Moiwar->gameObject()->activeInHierarchy(); }, "the moi-war stage panel"},
+        {P::InventoryMenu, 3, nullptr,
+         [&] {
+             lobby->OnClickedBottommenu(4);
+             stepper.Step(4);
+         },
+         [&] { return inventory->m_iInventorytype == 3 && itemCell() != nullptr; }, "the package tab"},
+        {P::InventoryItem, 0, itemCell, nullptr,
+         [&] {
+             return csItempopup::INSTANCE &&
+                    csItempopup::INSTANCE->GetComponent<csItempopup>()->m_iItemindex == 500100;
+         },
+         "the box's popup"},
+        {P::UseItem, 0, nullptr,
+         [&] {
+             Script(
+                 ZGSProtocol::ZGS_USE_PACKAGE_ITEM,
+                 {testkit::Reply(ZGSProtocol::ZGS_USE_PACKAGE_ITEM_FAIL_U, ZGS_USE_PACKAGE_ITEM_FAIL_U{1})});
+         },
+         [&] { return Settle(ZGSProtocol::ZGS_USE_PACKAGE_ITEM); }, "the box's use request"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) c.before();
+        stepper.Step();
+        EXPECT_TRUE(Press(c.press, c.arg, c.target ? c.target() : nullptr));
+        EXPECT_TRUE(StepUntil(c.reached, 10));
+    }
+}
+
+TEST_F(csMainManagerTutorialPressMain, LockedSwitchesAreRefusedByTheMapItself) {
+    auto services = std::make_shared<jsServiceArray>();
+    services->EXPLOREOPENLEVEL = 5;
+    services->MOIWAROPENLEVEL = 5;
+    Store().m_Services = services;
+    csWorldmap2* map = Window<csWorldmap2>(0);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(Press(P::Exploremode));
+    EXPECT_TRUE(map->gameObject()->activeSelf()) << "the lobby still shows its map";
+    EXPECT_FALSE(map->m_bExploremode);
+    EXPECT_TRUE(Press(P::Moiwar));
+    EXPECT_FALSE(map->m_Moiwar->gameObject()->activeSelf());
+}
+
+TEST_F(csMainManagerTutorialPressMain, AMissionClearMovesTheLobbysMapToTheChapter) {
+    auto chapters = std::make_shared<jsChapterdataArray>();
+    jsChapter chapter;
+    chapter.UNIQINDEX = 2;
+    chapter.MISSIONS = jsMissionmodes{std::vector<int32_t>{4, 5}, std::nullopt, std::nullopt};
+    chapters->CHAPTERS = std::vector<jsChapter>{chapter};
+    Store().m_Chapters = chapters;
+    csWorldmap2* map = Window<csWorldmap2>(0);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(csLobbyHub::CURRENT, lobby);
+    csLobbyHub::CURRENT->SetCurrentChapter(2, 0, 0, true);
+    EXPECT_EQ(map->m_iCurrentchapter, 2);
+    EXPECT_EQ(map->m_tfMissionlist->childCount(), 2);
 }
 
 }  // namespace

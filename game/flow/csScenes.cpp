@@ -12,6 +12,7 @@
 #include "game/battle/csBattleScene.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csFleethubScene.h"
+#include "game/flow/csLobbywindowsScene.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csStartupLog.h"
@@ -133,6 +134,8 @@ void BuildMain() {
     }
     // Lobby window 2: the fleet hub and the screens it opens.
     csBattleManage* fleet = BuildFleethub(lobby, hub);
+    // Lobby windows 0 and 4: the world map and the inventory.
+    BuildLobbywindows(lobby, hub);
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));

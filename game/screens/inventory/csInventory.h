@@ -32,7 +32,7 @@ struct Inventoryitem {
 // only the user state.
 class csInventory : public csUIView {
     ENG_MESSAGES(csInventory, ENG_MSG(OnClickedItem), ENG_MSG(OnClickedOperatorequipItem),
-                 ENG_MSG(OnClickedSpaceshipequipItem))
+                 ENG_MSG(OnClickedSpaceshipequipItem), ENG_MSG(SetItemlist))
 
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/Inventory";

@@ -107,6 +107,9 @@ void csMainLobby::InitSpeech(const std::string& line, int32_t page, int32_t oper
 void csMainLobby::OnClickedBottommenu(int32_t tab) {
     m_iBottommenu = tab;
     ShowBottommenu(tab);
+    // The inventory lists the player's items each time its tab opens.
+    if (tab == 4)
+        if (eng::GameObject* inventory = LobbyView(4)) inventory->SendMessage("SetItemlist");
 }
 
 void csMainLobby::RefreshInvasion() { ++m_iInvasionRefreshes; }

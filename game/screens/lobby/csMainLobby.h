@@ -298,6 +298,11 @@ public:
     static const char* BattleRefusal();
     bool Decoystart(int32_t uniqindex, int32_t area, int32_t decoyindex, int32_t mapstamp) override;
 
+    // ---- the world map, lobby window 0 (csMainLobby_worldmap.cpp) ----
+    // The world map shown on its exploration tab (the tab's own opening rule applies).
+    void OnClickedExploremode();
+    void SetCurrentChapter(int32_t chapter, int32_t mode, int32_t value, bool flag) override;
+
     // ---- the home world (csMainLobby_homeworld.cpp) ----
     // The seven lobby windows in bottom-menu order, set by the lobby's maker; window 3 carries the
     // mothership hub, which the lobby knows by the names of its operations only.

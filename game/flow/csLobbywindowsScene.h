@@ -1,0 +1,11 @@
+#pragma once
+// Lobby windows 0 and 4 as the main scene makes them: the world map, with the moi-war start screen
+// of the mission folder linked in, and the inventory.
+
+namespace eng {
+class GameObject;
+}
+class csMainLobby;
+
+// Both windows hidden on the lobby root's "Canvas"; a window without its template is left out.
+void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub);

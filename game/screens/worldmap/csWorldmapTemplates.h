@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every template of the world-map screens.
+void RegisterWorldmapTemplates();
