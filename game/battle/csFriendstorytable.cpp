@@ -80,9 +80,16 @@ csFriendstorytable::csTalk csFriendstorytable::Talk(const std::vector<csTablerow
             }
             talk.m_iOperatorindex = *speaker;
         }
-        std::string line = text ? *text : std::string();
-        for (size_t at = line.find("<BR>"); at != std::string::npos; at = line.find("<BR>", at + 1))
-            line.replace(at, 4, "\n");
+        // Built by appending: an in-place replace trips GCC 12's -Wrestrict.
+        std::string line;
+        const std::string_view source = text ? std::string_view(*text) : std::string_view();
+        size_t from = 0;
+        for (size_t at = source.find("<BR>"); at != std::string_view::npos; at = source.find("<BR>", from)) {
+            line.append(source.substr(from, at - from));
+            line.push_back('\n');
+            from = at + 4;
+        }
+        line.append(source.substr(from));
         talk.m_lstLines.push_back(std::move(line));
     }
     return talk;
