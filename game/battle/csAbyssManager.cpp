@@ -156,7 +156,8 @@ void csAbyssManager::StartAbyss(int32_t battlekey, int32_t wave) {
     csUserManager* user = csUserManager::INSTANCE.get();
     gm->HERO(m_Myheroes[0].get());
     gm->SetAbyssinfo(user ? &user->m_Pvp3on3team[0] : nullptr, m_iWaveindex, rowcount, element);
-    gm->SetOperatorSpine(0, 0, 0, 0);
+    const csLobbylead lead = user ? LobbyLead(*user) : csLobbylead{};
+    gm->SetOperatorSpine(lead.uniqindex, lead.operatorindex, lead.skin, 0);
     gm->StartAbyssgame();
     gm->ISAUTOPILOT(false);
     gm->ISWAVING(true);

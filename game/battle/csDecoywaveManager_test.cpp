@@ -332,6 +332,18 @@ TEST_F(csDecoywaveManagerTest, RegularWavesRotateUntilTheBossIsCalled) {
     EXPECT_EQ(layer->m_iWaveindex, 6);
 }
 
+TEST_F(csDecoywaveManagerTest, ABossCallWithoutABossRowKeepsTheRing) {
+    layer->m_iBattletype = 3;
+    layer->m_iTotalwavecount = 2;
+    layer->m_iWaveindex = 1;
+    layer->m_arrWavefiles = {Wave("A"), Wave("B")};
+    layer->m_lpBosswavefile = nullptr;
+    layer->MosungCallBoss();
+    const csWaverow next = layer->NextWavefile(layer->m_lpCurwavefile);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->FILENAME, "B");
+}
+
 TEST_F(csDecoywaveManagerTest, ABossKillNeedsEveryBossRowDown) {
     ScriptReport({}, {}, 0, 0);
     Running(Wave("B1", 2), {TL(1, kBoss, 1, 1), TL(2, kBoss2, 1, 1), TL(3, kMon, 3, 0)});

@@ -242,7 +242,14 @@ csWaverow csDecoywaveManager::NextWavefile(csWaverow finished) {
     return next;
 }
 
-void csDecoywaveManager::MosungCallBoss() { m_arrWavefiles.clear(); }
+void csDecoywaveManager::MosungCallBoss() {
+    // Without a boss row the call would leave no next wave and the battle stuck: the ring goes on.
+    if (!m_lpBosswavefile) {
+        eng::Debug::LogWarning("decoy table {} has no boss wave: the call is ignored", m_iMission);
+        return;
+    }
+    m_arrWavefiles.clear();
+}
 
 void csDecoywaveManager::WarpComplete() {
     // Its own part of type 3 comes first; the wave start below serves it too.

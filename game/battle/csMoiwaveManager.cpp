@@ -37,10 +37,13 @@ eng::Task csMoiwaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool 
     co_await eng::WaitSeconds(0.75f);
     if (m_iBattletype != 2) co_return;
     if (!m_arrWavefiles.empty()) {
-        m_lpCurwavefile = NextWavefile(m_lpCurwavefile);
-        m_lpNextwavefile = m_lpCurwavefile;
-        if (csGameManager* g = GM()) g->ISWARPMOVE(true);
-        co_return;
+        const csWaverow next = NextWavefile(m_lpCurwavefile);
+        // A table without its boss row ends with its last queued wave rather than a warp to nowhere.
+        if (next) {
+            m_lpCurwavefile = m_lpNextwavefile = next;
+            if (csGameManager* g = GM()) g->ISWARPMOVE(true);
+            co_return;
+        }
     }
     co_await CoCompleteMoiwar();
 }

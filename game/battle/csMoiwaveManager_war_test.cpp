@@ -115,6 +115,24 @@ TEST_F(csMoiwaveManagerWarTest, AStageRunsItsQueuedWavesThenTheBossRowThenComple
     EXPECT_EQ(clear->m_Mission.items.size(), 2u);
 }
 
+TEST_F(csMoiwaveManagerWarTest, AStageWithoutABossRowCompletesAfterItsLastWave) {
+    data->m_hashMoiwarCsvs[31] = {Row({{"BASICMONSTERLEVEL", "4"}, {"FILENAME", "311"}, {"WAVECHECK", "0"}}),
+                                  Row({{"BASICMONSTERLEVEL", "5"}, {"FILENAME", "312"}, {"WAVECHECK", "1"}})};
+    Script(Z::ZGS_MOIWAR_START, {StartSucc(909)});
+    Script(Z::ZGS_COMPLETE_MOIWAR, {CompleteSucc({})});
+    mode->m_iMission = 31;
+    mode->StartMoiwar(0);
+    ASSERT_TRUE(StepUntil(step, [&] { return mode->m_iBattlekey == 909; }));
+    WaveOver();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->ISWARPMOVE(); }, 200));
+    EXPECT_EQ(Current(), "wave312");
+    WaveOver();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !Sent(Z::ZGS_COMPLETE_MOIWAR).empty(); }, 600));
+    EXPECT_FALSE(battle->ISWARPMOVE());
+}
+
 TEST_F(csMoiwaveManagerWarTest, ARefusedStartShowsTheErrorAndSetsNothingUp) {
     ZGS_MOIWAR_START_FAIL_U fail;
     fail.m_iResult = 4;

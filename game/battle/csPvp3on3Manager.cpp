@@ -14,6 +14,7 @@
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csIngameSetting.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -22,6 +23,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleendArgs.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -66,6 +68,21 @@ void csPvp3on3Manager::FitBody(csHero* ship, float dist) {
             circle->SetRadius(dist * (ship->RANGETYPE() != 0 ? 0.35f : 0.6f));
 }
 
+csPvp3on3Manager::csLobbylead csPvp3on3Manager::LobbyLead(const csUserManager& user) {
+    csLobbylead lead;
+    const NetLobbyeditset& set = user.m_lpLobbyeditset;
+    if (set.m_iUniqindex < 1) return lead;
+    const ZGS_LOBBYOPERATOR& entry =
+        set.m_arrEditdatas[static_cast<size_t>(std::clamp(set.m_iDelegateslot, 0, 3))];
+    if (const auto it = user.m_hashMyoperators.find(entry.m_iMyoperator);
+        it != user.m_hashMyoperators.end()) {
+        lead.uniqindex = it->second.m_iUniqindex;
+        lead.operatorindex = it->second.m_iOperatorindex;
+        lead.skin = entry.m_iSkinselect;
+    }
+    return lead;
+}
+
 void csPvp3on3Manager::Start3on3pvp(int32_t enemyid, const std::string& name, int32_t level,
                                     int32_t leaguepoint, int32_t cutindex,
                                     const std::vector<PvpTeamBlock>& teams, int32_t battlekey) {
@@ -88,17 +105,7 @@ void csPvp3on3Manager::Start3on3pvp(int32_t enemyid, const std::string& name, in
     if (eng::Camera* cam = eng::Camera::main()) cam->SetOrthographicSize(9.f);
     gm->SetMissionInfo(1, 0, 1, 5, 0, nullptr, 0, false);
 
-    int32_t uid = 0, opindex = 0, skin = 0;
-    if (const NetLobbyeditset& set = user->m_lpLobbyeditset; set.m_iUniqindex >= 1) {
-        const ZGS_LOBBYOPERATOR& entry =
-            set.m_arrEditdatas[static_cast<size_t>(std::clamp(set.m_iDelegateslot, 0, 3))];
-        if (const auto it = user->m_hashMyoperators.find(entry.m_iMyoperator);
-            it != user->m_hashMyoperators.end()) {
-            uid = it->second.m_iUniqindex;
-            opindex = it->second.m_iOperatorindex;
-            skin = entry.m_iSkinselect;
-        }
-    }
+    const csLobbylead lead = LobbyLead(*user);
 
     for (size_t i = 0; i < m_Myheroes.size(); ++i) {
         m_Myheroes[i] = nullptr;
@@ -123,7 +130,7 @@ void csPvp3on3Manager::Start3on3pvp(int32_t enemyid, const std::string& name, in
     gm->HERO(m_Myheroes[0].get());
     gm->SetPvp3on3info(1, user->m_PvpInfos2.PVP3ON3SCORE, user->m_strNickname, user->GetUserLevel(),
                        cutindex);
-    gm->SetOperatorSpine(uid, opindex, skin, 0);
+    gm->SetOperatorSpine(lead.uniqindex, lead.operatorindex, lead.skin, 0);
     gm->StartPvp3on3game();
     StartCoroutine(CoStart3on3pvp(), "CoStart3on3pvp");
 }
@@ -279,12 +286,14 @@ eng::Task csPvp3on3Manager::CoEndpvpgame(bool win, eng::Vector3 position, csInga
         co_return;
     }
     Answering("csPvp3on3Manager", "CoEndpvpgame");
-    co_await CoEnd3on3pvp();
+    co_await CoEnd3on3pvp(setting);
 }
 
-eng::Task csPvp3on3Manager::CoEnd3on3pvp() {
+eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
+    const bool fromsetting = setting.get() != nullptr;
     co_await eng::NextFrame();
     if (csGameManager* gm = GM()) gm->ISGAMETIMING(false);
+    if (fromsetting) co_await eng::WaitSeconds(0.75f);
     double myhp = 0, enemyhp = 0;
     std::array<std::array<float, 3>, 3> mine{};
     for (size_t i = 0; i < m_Myheroes.size(); ++i)
@@ -301,7 +310,8 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp() {
         [=](csNetworkManager& net) {
             return net.SendPvp3on3End(my, enemy, theirs, mine[0], mine[1], mine[2], key);
         },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); }, {.firstOnly = true});
+        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
+        {.overlayFrame = true, .firstOnly = true});
     const bool answered = co_await request;
     if (!answered) co_return;
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
@@ -314,6 +324,17 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp() {
         !csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_END_SUCC_U(payload, rec))
         co_return;
     if (csUserManager* user = csUserManager::INSTANCE.get()) user->ApplyPvp3on3EndSucc(rec);
+    if (fromsetting) {
+        // Left from the panel: back to the lobby without a result screen.
+        if (csGameManager* gm = GM()) gm->DestroyGame();
+        if (csNavigator* nav = csNavigator::CURRENT) {
+            nav->BattleEnd(false);
+            nav->LobbyMusicStart();
+        }
+        CloseSetting(setting);
+        DestroyShips();
+        co_return;
+    }
     eng::Time::timeScale = 0.2f;
     co_await eng::WaitSeconds(0.6f);
     eng::Time::timeScale = 1.f;
@@ -324,6 +345,10 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp() {
         while (shown && shown->activeInHierarchy()) co_await eng::NextFrame();
     }
     ShowResult(rec, mine);
+    DestroyShips();
+}
+
+void csPvp3on3Manager::DestroyShips() {
     for (eng::Ref<csHero>& ref : m_Enemyheroes)
         if (csHero* ship = ref.get()) eng::Destroy(ship->gameObject());
     for (eng::Ref<csHero>& ref : m_Myheroes)

@@ -43,8 +43,15 @@ public:
     eng::Task CoEndpvpgame(bool win, eng::Vector3 position, csIngameSetting* setting) override;
 
 protected:
+    // The lead operator of the lobby arrangement in use, for the battle screen's figure.
+    struct csLobbylead {
+        int32_t uniqindex = 0, operatorindex = 0, skin = 0;
+    };
+    static csLobbylead LobbyLead(const csUserManager& user);
     eng::Task CoStart3on3pvp();
-    eng::Task CoEnd3on3pvp();
+    eng::Task CoEnd3on3pvp(eng::Ref<csIngameSetting> setting);
+    // Both sides' ships leave the scene once the report is in.
+    void DestroyShips();
     // The rotation parent's body radius of an arena ship from its lead weapon's reach.
     static void FitBody(csHero* ship, float dist);
     // The result screen's values from the report, what was sent and the start data.

@@ -2,6 +2,7 @@
 // control, one end report with both sides' HP, and the result screen's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/MissionNetTest.h"
+#include "game/battle/csIngameSetting.h"
 #include "game/battle/csPvpResult.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/protocol/zgsPvp3on3.h"
@@ -247,6 +249,28 @@ TEST_F(csPvp3on3ManagerTest, TheCentreIsTheMidpointOfTheLivingShipsAndTheClockSp
     const double before = mode->m_Myheroes[0]->HP();
     mode->Timeoutdamage();
     EXPECT_DOUBLE_EQ(mode->m_Myheroes[0]->HP(), before);
+}
+
+TEST_F(csPvp3on3ManagerTest, LeavingFromTheSettingsPanelReportsThenGoesBackWithoutAResult) {
+    Script(Z::ZGS_PVP3ON3_END, {EndSucc(1)});
+    Start(Teams(), 2);
+    auto* panel = eng::GameObject::CreateUI("Setting", canvas)->AddComponent<csIngameSetting>();
+    panel->InitSetting(true, false);
+    eng::Time::timeScale = 0.f;  // the panel pauses the battle
+    mode->EndpvpgameIngamesetting(panel);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !nav.battleEndOpenlobby.empty(); }, 200));
+    EXPECT_EQ(Sent(Z::ZGS_PVP3ON3_END).size(), 1u);
+    EXPECT_EQ(user->m_PvpInfos2.PVP3ON3SCORE, 1234);
+    // A won battle with a cut-in still shows neither the cut-in nor the result screen.
+    EXPECT_EQ(shown.messages, 0);
+    EXPECT_EQ(nav.battleEndOpenlobby, std::vector<bool>{false});
+    EXPECT_NE(std::find(nav.calls.begin(), nav.calls.end(), "LobbyMusicStart"), nav.calls.end());
+    EXPECT_FALSE(csIngameSetting::m_bIngameSettingview);
+    step.Step(1);
+    EXPECT_EQ(CanvasChildren("Setting"), 0);
+    for (const auto& ship : mode->m_Myheroes) EXPECT_EQ(ship.get(), nullptr);
+    for (const auto& ship : mode->m_Enemyheroes) EXPECT_EQ(ship.get(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 class csIngameSetting;
 class csHeroManager;
+class csGameManager;
+class csUserManager;
 namespace eng {
 class ObjectTemplate;
 }
@@ -41,6 +43,11 @@ public:
     virtual void Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey, const std::string& name,
                           int32_t leadoperator, int32_t upgrade);
     virtual void Startpvp();
+    // The PvP start that fetches the player's arena teams and sets the battle up from the
+    // current team; no opponent is built.
+    eng::Task CoStartPvp();
+    // Leaving a PvP battle from the settings panel: reported as lost, closed without a result.
+    void EndpvpgameIngamesetting(csIngameSetting* setting);
 
     // ---- chain operations ----
     void ShowStriker() override;
@@ -61,7 +68,11 @@ protected:
     // The opponent's fleet of a solo battle, once the tables are loaded; then the clock runs.
     eng::Task CoStartPvpsolo(std::string name, int32_t upgrade);
     // Reports the solo outcome and opens its result screen.
-    eng::Task CoEndpvpsolo(bool win);
+    eng::Task CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting);
+    // The battle's way of leaving from the panel removes it and lifts its pause flag.
+    static void CloseSetting(const eng::Ref<csIngameSetting>& setting);
+    // Battle type 4, the mission info and the player's ship from the current team.
+    void SetupSoloBattle(csGameManager& gm, csUserManager& user);
     // Every PvP start counts its own battle: the statistics a report sends start afresh.
     void ResetStatistics();
     // The surviving side's ships hear of a death.

@@ -18,12 +18,14 @@
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csIngameSetting.h"
 #include "game/battle/csPvpManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
@@ -90,10 +92,7 @@ void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t bat
     if (gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
     gm->ISGAMETIMING(false);
     gm->ISWAVING(false);
-    gm->SetMissionInfo(1, 0, 1, 4, 0, nullptr, 0, false);
-    const csTeamloadout& team = user->MYTEAM();
-    gm->InitGameManager(false, 1, 0, 1, team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel,
-                        team.m_Operators, &team, false, 0, 0, 4, false, nullptr, 0);
+    SetupSoloBattle(*gm, *user);
     gm->SetPvpsoloinfo(enemy.m_lExp, name, leadoperator);
     gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
                     &user->m_hashMyspaceshipquips, false);
@@ -102,9 +101,51 @@ void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t bat
     StartCoroutine(CoStartPvpsolo(name, upgrade), "CoStartPvpsolo");
 }
 
+void csPvpManager::SetupSoloBattle(csGameManager& gm, csUserManager& user) {
+    m_iBattletype = 4;
+    gm.SetMissionInfo(1, 0, 1, 4, 0, nullptr, 0, false);
+    const csTeamloadout& team = user.MYTEAM();
+    gm.InitGameManager(false, 1, 0, 1, team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel,
+                       team.m_Operators, &team, false, 0, 0, 4, false, nullptr, 0);
+}
+
 void csPvpManager::Startpvp() {
     m_bDecided = false;
     if (csGameManager* gm = GM(); gm && gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
+    StartCoroutine(CoStartPvp(), "CoStartPvp");
+}
+
+// Fetches the player's arena teams; the battle is set up from the current team once the
+// list has ended. No opponent is built on this way in.
+eng::Task csPvpManager::CoStartPvp() {
+    std::vector<PacketEntry> replies;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [](csNetworkManager& net) { return net.SendGetPvpuserteam(1); },
+        [&replies](std::vector<PacketEntry>& got) { replies = std::move(got); }, {.overlayFrame = true});
+    const bool answered = co_await request;
+    if (!answered) co_return;
+    std::vector<ZGS_GET_PVPUSERTEAM_U> teams;
+    for (const PacketEntry& reply : replies) {
+        const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
+        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_U)) {
+            ZGS_GET_PVPUSERTEAM_U rec;
+            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPUSERTEAM_U(payload, rec))
+                teams.push_back(rec);
+            else
+                eng::Debug::LogWarning("GET_PVPUSERTEAM: a team that does not decode is skipped");
+        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_END_U)) {
+            csGameManager* gm = GM();
+            csUserManager* user = csUserManager::INSTANCE.get();
+            if (!gm || !user) {
+                eng::Debug::LogError("PvP start without the battle manager or the user state");
+                continue;
+            }
+            SetupSoloBattle(*gm, *user);
+            gm->ISWAVING(true);
+        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_FAIL_U)) {
+            csMessagePopup::ShowPopup(kSystemError);
+        }
+    }
 }
 
 eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
@@ -246,12 +287,27 @@ void csPvpManager::Timeoutdamage() {
         if (csHero* ship = ref.get()) ship->Damage(0.1 * ship->TOTALHP(), false, false, false, nullptr);
 }
 
-eng::Task csPvpManager::CoEndpvpgame(bool win, eng::Vector3 /*position*/, csIngameSetting* /*setting*/) {
+eng::Task csPvpManager::CoEndpvpgame(bool win, eng::Vector3 /*position*/, csIngameSetting* setting) {
     Answering("csPvpManager", "CoEndpvpgame");
-    co_await CoEndpvpsolo(win);
+    co_await CoEndpvpsolo(win, setting);
 }
 
-eng::Task csPvpManager::CoEndpvpsolo(bool win) {
+void csPvpManager::EndpvpgameIngamesetting(csIngameSetting* setting) {
+    // The panel paused the battle; the report's waits need the clock running.
+    eng::Time::timeScale = 1.f;
+    StartCoroutine(CoEndpvpgame(false, {}, setting), "CoEndpvpgame");
+}
+
+void csPvpManager::CloseSetting(const eng::Ref<csIngameSetting>& setting) {
+    csIngameSetting* panel = setting.get();
+    if (!panel) return;
+    // A panel only hidden would leave the next battle believing its settings are open.
+    csIngameSetting::m_bIngameSettingview = false;
+    panel->OnClickedExit();
+}
+
+eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting) {
+    const bool fromsetting = setting.get() != nullptr;
     if (csSoundManager* sound = csSoundManager::INSTANCE.get())
         if (eng::AudioSource* bgm = sound->m_BgmSource.get()) bgm->Stop();
     co_await eng::NextFrame();
@@ -274,7 +330,7 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win) {
         [&replies](std::vector<PacketEntry>& got) { replies = got; });
     const bool answered = co_await request;
     if (!answered) co_return;
-    co_await eng::WaitSeconds(3.f);
+    if (!fromsetting) co_await eng::WaitSeconds(3.f);
     for (const PacketEntry& reply : replies) {
         const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
         if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_SUCC_U)) {
@@ -285,6 +341,11 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win) {
             csGameManager* gm = GM();
             if (!gm) continue;
             gm->DestroyBossDamageCut();
+            if (fromsetting) {
+                if (csNavigator* nav = csNavigator::CURRENT) nav->BattleEnd(false);
+                CloseSetting(setting);
+                continue;
+            }
             eng::GameObject* screen =
                 gm->ShowPvpsoloResult(dynamic_cast<csWaveManager*>(this), win ? 1 : 0, rec.m_iGoldgained);
             if (rec.m_iGoldgained >= 1) {
@@ -304,6 +365,7 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win) {
             eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(
                 read && rec.m_iResult == 2 ? PopupText("csPvpManager1-2") : kSystemError);
             while (popup) co_await eng::NextFrame();
+            CloseSetting(setting);
             if (csNavigator* nav = csNavigator::CURRENT) {
                 nav->BattleEnd(true);
                 nav->RefreshMainlobby(1);

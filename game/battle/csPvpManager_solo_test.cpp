@@ -7,8 +7,10 @@
 
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/MissionNetTest.h"
+#include "game/battle/csIngameSetting.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
 
@@ -158,6 +160,76 @@ TEST_F(csPvpManagerSoloTest, TheClockTakesATenthOfEachShipsHullAndTheCentreFollo
     theirs->HP(0);
     EXPECT_TRUE(mode->ISALLDEAD());
     EXPECT_FLOAT_EQ(mode->GetCenterpos().z, 0.f);
+}
+
+TEST_F(csPvpManagerSoloTest, TheTeamFetchSetsTheBattleUpOnlyWhenTheListEnds) {
+    struct Case {
+        const char* name;
+        std::vector<PacketEntry> replies;
+        bool setup;
+        std::vector<std::string> popups;
+    };
+    ZGS_GET_PVPUSERTEAM_U teamrec;
+    teamrec.USERINDEX = 31;
+    const Case cases[] = {
+        {"refused",
+         {testkit::Reply(Z::ZGS_GET_PVPUSERTEAM_FAIL_U, ZGS_GET_PVPUSERTEAM_FAIL_U{4})},
+         false,
+         {"시스템 오류입니다."}},
+        {"teams without the end", {testkit::Reply(Z::ZGS_GET_PVPUSERTEAM_U, teamrec)}, false, {}},
+        {"teams then the end",
+         {testkit::Reply(Z::ZGS_GET_PVPUSERTEAM_U, teamrec),
+          testkit::Reply(Z::ZGS_GET_PVPUSERTEAM_END_U, ZGS_GET_PVPUSERTEAM_END_U{})},
+         true,
+         {}},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        missionnet::ClearPopups(canvas);
+        mode->m_iBattletype = 1;
+        mode->m_bDecided = true;
+        battle->ISWAVING(false);
+        Script(Z::ZGS_GET_PVPUSERTEAM, c.replies);
+        mode->Startpvp();
+        EXPECT_FALSE(mode->m_bDecided);
+        ASSERT_TRUE(StepUntil(step, [&] { return Sent(Z::ZGS_GET_PVPUSERTEAM).size() == sent + 1; }));
+        const auto r = Sent(Z::ZGS_GET_PVPUSERTEAM)[sent++];
+        ZGS_GET_PVPUSERTEAM req;
+        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPUSERTEAM(
+            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
+        EXPECT_EQ(req.QUERYVALUE, 1);
+        StepUntil(
+            step, [] { return false; }, 5);  // the batch in, then its handling
+        EXPECT_EQ(missionnet::Popups(canvas), c.popups);
+        EXPECT_EQ(mode->m_iBattletype, c.setup ? 4 : 1);
+        EXPECT_EQ(battle->ISWAVING(), c.setup);
+        EXPECT_EQ(battle->HERO() != nullptr, c.setup);
+        // This way in builds no opponent.
+        EXPECT_EQ(Enemy(), nullptr);
+    }
+}
+
+TEST_F(csPvpManagerSoloTest, LeavingFromTheSettingsPanelReportsALossAndClosesWithoutAResult) {
+    Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(3, 777)});
+    Start(42);
+    auto* panel = eng::GameObject::CreateUI("Setting", canvas)->AddComponent<csIngameSetting>();
+    panel->InitSetting(true, false);
+    eng::Time::timeScale = 0.f;  // the panel pauses the battle
+    mode->EndpvpgameIngamesetting(panel);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !nav.battleEndOpenlobby.empty(); }, 60));
+    const auto sent = Sent(Z::ZGS_WAR_INVASION_RESULT);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Field(sent[0], 4), 42);
+    EXPECT_EQ(Field(sent[0], 24), 0);  // lost
+    EXPECT_EQ(user->m_lGold, 777);
+    EXPECT_EQ(nav.battleEndOpenlobby, std::vector<bool>{false});
+    EXPECT_FALSE(csIngameSetting::m_bIngameSettingview);
+    step.Step(1);
+    EXPECT_EQ(CanvasChildren("Setting"), 0);
+    EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
+    EXPECT_EQ(eng::Time::timeScale, 1.f);
 }
 
 }  // namespace

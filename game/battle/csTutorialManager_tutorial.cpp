@@ -391,9 +391,10 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
         }
         user->GetMydatas(replies);
     }
-    // Registered or not, the first battle is over: a failure must not bring it back.
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
-    StoreTutorialindex(kRegisteredstep);
+    // Only a registered account has finished the first battle: after a refusal the step is
+    // not stored, so the tutorial asks for the registration again.
+    if (registered) StoreTutorialindex(kRegisteredstep);
     if (csNavigator* nav = csNavigator::CURRENT) nav->BattleEnd(false);
     if (csGameManager* gm = GM()) gm->RefreshGamemode(false);
     if (csNavigator* nav = csNavigator::CURRENT) nav->RefreshMainlobby(1);

@@ -123,7 +123,7 @@ TEST_F(csTutorialManagerTutorialTest, TheFirstBattleEndsWithTheRegistrationAndTh
     EXPECT_EQ(layer->m_lpTutorial.get(), nullptr);
 }
 
-TEST_F(csTutorialManagerTutorialTest, AFailedRegistrationStillEndsTheFirstBattleForGood) {
+TEST_F(csTutorialManagerTutorialTest, AFailedRegistrationEndsTheBattleButKeepsTheStepToAskAgain) {
     struct Case {
         int32_t code;
         const char* text;
@@ -144,8 +144,9 @@ TEST_F(csTutorialManagerTutorialTest, AFailedRegistrationStillEndsTheFirstBattle
         ASSERT_TRUE(StepUntil(
             step, [&] { return Ended(); }, 2000));
         EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{c.text});
-        // The finished step is stored: the next start does not ask for a name again.
-        EXPECT_EQ(eng::PlayerPrefs::GetInt("31_TUTORIALINDEX", 0), 50001);
+        // The finished step is not stored: the next start asks for the registration again.
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("31_TUTORIALINDEX", 0), 10009);
+        EXPECT_EQ(navigator.battleEndOpenlobby, std::vector<bool>{false});
         EXPECT_TRUE(Sent(Z::ZGS_LOGIN).empty());
     }
 }
