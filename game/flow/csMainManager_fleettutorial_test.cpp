@@ -21,6 +21,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/story/csStoryTemplates.h"
 #include "game/screens/story/csTutorialView.h"
+#include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerTemplates.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
@@ -193,6 +194,21 @@ TEST_F(csMainManagerFleetTutorial, AStepOfTheHubsTeamScreenDoesNotStartOnTheLobb
     stepper.Step(5);
     EXPECT_FALSE(main->m_Tutorialview);
     EXPECT_EQ(Stored(), 60003);
+}
+
+TEST_F(csMainManagerFleetTutorial, TheHubsTeamScreenStartsTheHubsStepOverItsOwnList) {
+    Store().m_hashTutorialtextCsvs.insert_or_assign(60003, Step("View", "0", "60004"));
+    eng::PlayerPrefs::SetInt(kStepKey, 60003);
+    lobby->OnClickedBottommenu(csBattleshipsetting::kHubwindow);
+    stepper.Step(1);
+    eng::GameObject* window = lobby->LobbyView(csBattleshipsetting::kHubwindow);
+    auto* hub = window != nullptr ? window->GetComponent<csBattleManage>() : nullptr;
+    ASSERT_NE(hub, nullptr);
+    hub->OnClickedBattleshipsetting();
+    csBattleshipsetting* screen = hub->m_Battleshipsetting.get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Showing(60003); }, 60));
+    EXPECT_EQ(main->m_Tutorialview->m_objTarget.get(), screen->m_objUnitlists[0]->GetChild(0)->GetChild(0));
 }
 
 }  // namespace
