@@ -263,6 +263,7 @@ TEST_F(csMainLobbyTeamscreens, EachArenaLobbyOpensItsTeamScreenWhichSavesItsTeam
         }
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->m_objHideBack.get(), arena);
+        EXPECT_FALSE(arena->activeSelf()) << "the arena lobby hides behind its team screen";
         ASSERT_TRUE(StepUntil([&] { return screen->m_bListsready; }, 60));
         stepper.Step(3);  // the list sorts settle
 
