@@ -108,6 +108,9 @@ bool csMainManager::TutorialPress(csTutorialPress press, int32_t arg, int32_t ar
         }
         case P::FleetBlankicon: {
             csIcon* icon = target != nullptr ? target->GetComponent<csIcon>() : nullptr;
+            // an empty panel slot is pointed at as the slot: its hidden icon takes the touch
+            if (eng::GameObject* child = icon == nullptr ? FirstChild(target) : nullptr)
+                icon = child->GetComponent<csIcon>();
             if (fleet == nullptr || icon == nullptr) return false;
             fleet->OnClickedBlankicon(icon);
             return true;

@@ -187,6 +187,19 @@ public:
     void FixedUpdate() override;
     // Opened by the lobby (mode 1) or the fleet hub (mode 0): the lists are built.
     void InitBattleshipsetting(int32_t mode, int32_t arg);
+    // ---- opening and closing (csBattleshipsetting_open.cpp) ----
+    // The fleet hub's lobby window: the hub closes it while its team screen is shown.
+    static constexpr int32_t kHubwindow = 2;
+    // Opened by the fleet hub: its window comes back when the screen closes.
+    bool m_bOpenedbyhub = false;
+    // After the opening: the hub flag kept and the pending tutorial step resumed.
+    void Opened(int32_t mode);
+    // Once the lists stand, a stored step of this screen starts (the lobby's screen takes the
+    // fleet lessons' steps, the hub's its own).
+    eng::Task CoResumeTutorial();
+    static bool IsOwnTutorialstep(int32_t step, bool openedbyhub);
+    // On closing: the hub's window shown again when the hub opened the screen.
+    void ReshowOpenerWindow();
     // A list icon: opens its unit's detail; its equip button decides what follows.
     virtual void OnClickedIcon(eng::GameObject* icon);
     // A filled panel slot: its detail, or the chosen unit put in its place.

@@ -128,11 +128,12 @@ int32_t csBattleshipsetting::PartsSlotOf(const csIcon* icon) const {
     return -1;
 }
 
-void csBattleshipsetting::InitBattleshipsetting(int32_t /*mode*/, int32_t /*arg*/) {
+void csBattleshipsetting::InitBattleshipsetting(int32_t mode, int32_t /*arg*/) {
     m_objChosenicon = nullptr;
     m_objPickedicon = nullptr;
     m_bFromteam = false;
-    StartCoroutine(CoLoadUnitlists(false, false), "CoLoadUnitlists");
+    StartCoroutine(CoLoadUnitlists(mode != 0, false), "CoLoadUnitlists");
+    Opened(mode);
 }
 
 void csBattleshipsetting::OnClickedIcon(eng::GameObject* obj) {

@@ -156,6 +156,7 @@ void csBattleshipsetting::ProcessChangeMyteams(std::vector<PacketEntry>& replies
 void csBattleshipsetting::CloseBattleshipsetting() {
     eng::GameObject* self = gameObject();
     self->SetActive(false);
+    ReshowOpenerWindow();
     eng::Destroy(self);
 }
 

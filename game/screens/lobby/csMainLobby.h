@@ -77,8 +77,9 @@ public:
     int32_t m_iFleetenergyRefreshes = 0;
     int32_t m_iLastLevelupOperator = 0;   // id of the operator last redrawn
     int32_t m_iLastLevelupSpaceship = 0;  // id of the spaceship last redrawn
-    // Battleship setting and fleet energy screens (opened by their screens' owners).
-    void OnClickedUnits() { ++m_iUnitsopened; }
+    // The units button: every lobby window closes and a new team screen opens over the lobby
+    // (csMainLobby_mission.cpp). The fleet energy screen is opened by its owner.
+    void OnClickedUnits();
     void OnClickedFleetenergy() {
         ++m_iFleetenergyopened;
         ShowFleetenergyView(gameObject());

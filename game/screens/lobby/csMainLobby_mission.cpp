@@ -46,15 +46,28 @@ eng::GameObject* csMainLobby::StartMissioninfo() {
     return m_StartMissioninfo ? m_StartMissioninfo->gameObject() : nullptr;
 }
 
+void csMainLobby::OnClickedUnits() {
+    ++m_iUnitsopened;
+    OnClickedBottommenu(kLobbyviews);
+    ShowBattleshipSetting(0, m_objLobby.get());
+}
+
 void csMainLobby::ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* opener) {
-    OnClickedUnits();
-    // a new team screen over the lobby's canvas, hiding the opener while shown
+    // the screen opened before saves its teams and closes on its own
+    if (csBattleshipsetting* before = m_BattleshipSetting.get()) before->OnClickExit();
+    m_BattleshipSetting = nullptr;
     eng::GameObject* screen = csUIView::OpenOnCanvas(
         eng::Resources::Load<eng::ObjectTemplate>(teamsettingpaths::kBattleshipsetting));
     auto* setting = screen != nullptr ? screen->GetComponent<csBattleshipsetting>() : nullptr;
-    if (setting == nullptr) return;
+    if (setting == nullptr) {
+        if (screen != nullptr) eng::Destroy(screen);
+        return;
+    }
     m_BattleshipSetting = setting;
+    // An opener that holds the canvas is not hidden: it would hide the new screen with it.
+    const eng::GameObject* canvas = csUIView::SceneCanvas();
     setting->m_objHideBack = opener;
+    setting->m_bHideback = opener != nullptr && canvas != nullptr && !canvas->IsChildOf(opener);
     screen->SetActive(true);
     setting->InitBattleshipsetting(1, 0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/screens/teamsetting/csArena3on3Teamsetting.h"
@@ -17,6 +18,7 @@
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -120,6 +122,9 @@ eng::GameObject* ShowArenaTeamsetting(eng::GameObject* opener, int kind) {
     GameObject* obj = csUIView::OpenOnCanvas(
         Template(solo ? csPvpsolosetting::kTemplatePath : csArena3on3Teamsetting::kTemplatePath));
     if (obj == nullptr) return nullptr;
+    // An opener that holds the canvas is not hidden: it would hide the new screen with it.
+    if (auto* view = obj->GetComponent<csUIView>())
+        view->m_bHideback = opener != nullptr && !obj->transform()->IsChildOf(opener->transform());
     if (solo) {
         auto* screen = obj->GetComponent<csPvpsolosetting>();
         screen->m_objHideBack = opener;
