@@ -80,9 +80,18 @@ csFriendstorytable::csTalk csFriendstorytable::Talk(const std::vector<csTablerow
             }
             talk.m_iOperatorindex = *speaker;
         }
-        std::string line = text ? *text : std::string();
-        for (size_t at = line.find("<BR>"); at != std::string::npos; at = line.find("<BR>", at + 1))
-            line.replace(at, 4, "\n");
+        // built by appending: GCC 12 warns falsely on replace() here
+        const std::string_view source = text ? std::string_view(*text) : std::string_view();
+        std::string line;
+        line.reserve(source.size());
+        for (size_t from = 0;;) {
+            const size_t at = source.find("<BR>", from);
+            line.append(
+                source.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+            if (at == std::string_view::npos) break;
+            line.push_back('\n');
+            from = at + 4;
+        }
         talk.m_lstLines.push_back(std::move(line));
     }
     return talk;

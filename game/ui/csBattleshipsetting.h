@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Text.h"
 #include "game/net/PacketEntry.h"
 #include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csTeamsettingRules.h"
@@ -136,6 +137,19 @@ public:
     void OnClickedElementalsort() { PressSort(3); }
     void OnClickedShapesort() { PressSort(4); }
     void OnClickedSortstar() { PressSort(5); }
+    // Tab buttons' highlights and captions, and the six sort buttons (each with a child
+    // "Selected"; the arrows and the element and shape strips under them).
+    std::array<eng::Ref<eng::GameObject>, 4> m_objUnitlistback;
+    std::array<eng::Ref<eng::Text>, 4> m_strUnitlist;
+    std::array<eng::Ref<eng::GameObject>, 6> m_btnSorts;
+    // The sort buttons drawn for the tab: which show, which is selected, where the arrows point.
+    void ShowSortbuttons(int32_t tab);
+    // The team power popup over the paused preview.
+    eng::Ref<eng::ObjectTemplate> m_pfTeampowerinfo;
+    void OnClickedPowerinfo();
+    // The spaceship's list icon (no skin, no growth alert) and the panel's battleship (its skin
+    // kept) drawn again from the record.
+    void RefreshSpaceship(const ZGS_MYSPACESHIP& record) override;
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator
