@@ -150,6 +150,11 @@ public:
     // The spaceship's list icon (no skin, no growth alert) and the panel's battleship (its skin
     // kept) drawn again from the record.
     void RefreshSpaceship(const ZGS_MYSPACESHIP& record) override;
+    // Parts of the re-show refresh the arena screens replace: the striker list (here emptied when
+    // the owned count changed: this screen lists none) and the team (the panel written into the
+    // selected team, its figures redrawn, the preview flown again).
+    virtual void ReshowStrikerlist();
+    virtual void ReshowTeam();
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator

@@ -148,8 +148,8 @@ void csBattleshipsetting::SortUnitlist(int32_t tab) {
         // the icons leave their cells, the rows go
         for (const eng::Ref<csIcon>& icon : m_lstUniticons[static_cast<size_t>(tab)])
             if (csIcon* i = icon.get()) i->transform()->SetParent(nullptr, false);
-        for (int i = container->childCount() - 1; i >= 0; --i)
-            eng::Destroy(container->GetChild(i)->gameObject());
+        // out of the container first: a pass before the destroy runs must not refill them
+        DestroyChildren(container->gameObject());
     } else {
         while (container->childCount() > 0) container->GetChild(0)->SetParent(nullptr, false);
     }
@@ -442,10 +442,25 @@ void csBattleshipsetting::OnShow() {
         csUnitlist::OnShow();
         return;
     }
-    // Operators: owned icons from the user state; an icon whose operator is gone is dropped.
+    // Operators: owned icons from the user state; an icon whose operator is gone is dropped; a
+    // grey icon of an operator recruited meanwhile becomes it.
+    std::vector<ZGS_MYOPERATOR>* recruited =
+        csLobbyHub::CURRENT ? csLobbyHub::CURRENT->Addoperators() : nullptr;
     auto& operators = m_lstUniticons[0];
     for (size_t n = 0; n < operators.size();) {
         auto* icon = dynamic_cast<csOperatoricon*>(operators[n].get());
+        if (icon != nullptr && IsPlaceholder(*icon) && recruited != nullptr) {
+            const int32_t number = icon->m_Myoperatordata.m_iUniqindex;
+            const auto it =
+                std::find_if(recruited->begin(), recruited->end(),
+                             [number](const ZGS_MYOPERATOR& r) { return r.m_iOperatorindex == number; });
+            if (it != recruited->end()) {
+                icon->RefreshOperator(*it);
+                recruited->erase(it);
+            }
+            ++n;
+            continue;
+        }
         if (icon == nullptr || IsPlaceholder(*icon)) {
             ++n;
             continue;
@@ -465,6 +480,22 @@ void csBattleshipsetting::OnShow() {
         const csTeammark m = CurrentMark(um->m_Myteams, csUnitKind::Operator, fresh.m_iUniqindex);
         Mark(*icon, m.check, m.team);
         ++n;
+    }
+    // Spaceships: owned form from the current record (no skin), else the purchase form; marks stay.
+    if (db != nullptr) {
+        std::unordered_map<int32_t, const ZGS_MYSPACESHIP*> owned;
+        for (const auto& [myindex, ship] : um->m_hashMyspaceships) owned[ship.m_iSpaceshipindex] = &ship;
+        for (const eng::Ref<csIcon>& ref : m_lstUniticons[1]) {
+            auto* icon = dynamic_cast<csSpaceshipicon*>(ref.get());
+            if (icon == nullptr) continue;
+            const int32_t number = icon->m_Myspaceshipdata.m_iSpaceshipindex;
+            const auto row = RowOf(db->m_hashSpaceships, number);
+            if (row == nullptr) continue;
+            if (const auto it = owned.find(number); it != owned.end())
+                icon->InitIcon(gameObject(), *it->second, row, false, 0, std::u16string(), true);
+            else
+                icon->InitIcon(gameObject(), row, true);
+        }
     }
     // Parts: the same count redraws each icon (a part gone drops its icon); another count rebuilds.
     auto& parts = m_lstUniticons[2];
@@ -498,7 +529,33 @@ void csBattleshipsetting::OnShow() {
         }
         SortUnitlist(2);
     }
+    ReshowStrikerlist();
+    ReshowTeam();
     csUnitlist::OnShow();
+}
+
+void csBattleshipsetting::ReshowStrikerlist() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    auto& strikers = m_lstUniticons[3];
+    std::erase_if(strikers, [](const eng::Ref<csIcon>& i) { return i.get() == nullptr; });
+    if (um->m_hashMystrikers.size() == strikers.size()) {
+        for (const eng::Ref<csIcon>& ref : strikers)
+            if (auto* icon = dynamic_cast<csStrikericon*>(ref.get()))
+                if (const auto it = um->m_hashMystrikers.find(icon->m_Mystrikerdata.m_iUniqindex);
+                    it != um->m_hashMystrikers.end())
+                    icon->InitIcon(gameObject(), it->second);
+        return;
+    }
+    for (const eng::Ref<csIcon>& ref : strikers)
+        if (csIcon* icon = ref.get()) eng::Destroy(icon->gameObject());
+    strikers.clear();
+    SortUnitlist(3);
+}
+
+void csBattleshipsetting::ReshowTeam() {
+    if (const csUserManager* um = csUserManager::INSTANCE.get()) RefreshTeamsetting(um->m_iMyteamindex);
+    RestartTeampreview();
 }
 
 void csBattleshipsetting::ReloadPartslist() {

@@ -189,6 +189,8 @@ TEST_F(csBattleshipsettingListsTest, ReshowDropsGoneUnitsAndRebuildsAChangedPart
               7);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{61}));
     ASSERT_EQ(screen->m_lstUniticons[2].size(), 2u);
+    for (const auto& icon : screen->m_lstUniticons[2])
+        EXPECT_NE(icon.get(), nullptr) << "the rebuilt icons outlive the old rows";
 }
 
 TEST_F(csBattleshipsettingListsTest, TheBuildListsOwnedAndGreyUnitsWithTheirMarks) {

@@ -7,7 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csFleetTeamsettingTemplates.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeampowerinfo.h"
 #include "game/ui/csTeamsetting.h"
@@ -172,6 +174,54 @@ TEST_F(csBattleshipsettingButtonsTest, ThePowerButtonOpensThePopupForTheSelected
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_EQ(popup->m_Battleshipsetting.get(), screen);
+}
+
+class RecruitHub : public csLobbyHub {
+public:
+    RecruitHub() { CURRENT = this; }
+    ~RecruitHub() override {
+        if (CURRENT == this) CURRENT = nullptr;
+    }
+    std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &recruited; }
+    std::vector<ZGS_MYOPERATOR> recruited;
+};
+
+TEST_F(csBattleshipsettingButtonsTest, ShownAgainTheListsCatchUpAndThePreviewFliesAgain) {
+    auto row = std::make_shared<jsSpaceship>();
+    row->UNIQINDEX = 4;
+    db->m_hashSpaceships[4] = row;
+    auto operatorrow = std::make_shared<jsOperatordata>();
+    operatorrow->UNIQINDEX = 8;
+    db->m_hashOperators[8] = operatorrow;
+    csSpaceshipicon* forsale = screen->CreateSpaceshipTableIcon(row);
+    forsale->transform()->SetParent(Container(1), false);
+    screen->m_lstUniticons[1].push_back(forsale);
+    csOperatoricon* grey = screen->CreateOperatorTableIcon(operatorrow);
+    grey->transform()->SetParent(Container(0), false);
+    screen->m_lstUniticons[0].push_back(grey);
+    auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreview>();
+    preview->StartPreview(-1.f);
+    screen->m_bInitialized = true;
+    obj->SetActive(false);
+    ASSERT_FALSE(preview->IsRunning()) << "hiding the screen stops the preview";
+
+    // meanwhile ship 4 was bought and operator 8 recruited
+    ZGS_MYSPACESHIP ship;
+    ship.m_iUniqindex = 41;
+    ship.m_iSpaceshipindex = 4;
+    user->m_hashMyspaceships[41] = ship;
+    ZGS_MYOPERATOR recruit;
+    recruit.m_iUniqindex = 81;
+    recruit.m_iOperatorindex = 8;
+    user->m_hashMyoperators[81] = recruit;
+    RecruitHub hub;
+    hub.recruited = {recruit};
+    obj->SetActive(true);
+    EXPECT_EQ(forsale->m_Myspaceshipdata.m_iUniqindex, 41) << "the bought ship shows as owned";
+    EXPECT_EQ(grey->m_Myoperatordata.m_iUniqindex, 81);
+    EXPECT_EQ(grey->m_Myoperatordata.m_iOperatorindex, 8);
+    EXPECT_TRUE(hub.recruited.empty());
+    EXPECT_TRUE(preview->IsRunning());
 }
 
 }  // namespace
