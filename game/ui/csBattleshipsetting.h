@@ -155,6 +155,9 @@ public:
     // selected team, its figures redrawn, the preview flown again).
     virtual void ReshowStrikerlist();
     virtual void ReshowTeam();
+    // Whether the list build shows and remembers the operators not seen before (the arena
+    // screens leave that to the fleet's own lists).
+    virtual bool MarksNewOperators() const { return true; }
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator

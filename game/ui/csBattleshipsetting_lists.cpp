@@ -595,8 +595,10 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
         if (const auto mark = BuildMark(um->m_Myteams, csUnitKind::Operator, myindex))
             Mark(*icon, mark->check, mark->team);
         const std::string seen = "OPERATORINDEX" + std::to_string(myindex);
-        if (!eng::PlayerPrefs::HasKey(seen)) {
-            if (eng::Image* img = icon->m_imgIsnewicon.get()) img->gameObject()->SetActive(true);
+        // the mark is the build's alone: an icon as made may show it
+        const bool isnew = MarksNewOperators() && !eng::PlayerPrefs::HasKey(seen);
+        if (eng::Image* img = icon->m_imgIsnewicon.get()) img->gameObject()->SetActive(isnew);
+        if (isnew) {
             eng::PlayerPrefs::SetInt(seen, 1);
             anyNew = true;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -233,6 +234,15 @@ TEST_F(csBattleshipsettingListsTest, TheBuildListsOwnedAndGreyUnitsWithTheirMark
     EXPECT_TRUE(p->m_objTeamsets[2].get()->activeSelf());  // the highest team's mark stays
     EXPECT_FALSE(p->m_objTeamsets[0].get()->activeSelf());
     EXPECT_TRUE(eng::PlayerPrefs::HasKey("OPERATORINDEX81"));
+    EXPECT_TRUE(op->m_imgIsnewicon->gameObject()->activeSelf());
+
+    // a second opening shows the mark no more
+    screen->StartCoroutine(screen->CoLoadUnitlists(false, false), "CoLoadUnitlists");
+    stepper.Step(8);
+    auto* again = dynamic_cast<csOperatoricon*>(screen->m_lstUniticons[0][0].get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_Myoperatordata.m_iUniqindex, 81);
+    EXPECT_FALSE(again->m_imgIsnewicon->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ public:
     // and the figures show the team edited here.
     void ReshowStrikerlist() override;
     void ReshowTeam() override;
+    bool MarksNewOperators() const override { return false; }
 
     // Slot of a panel icon, or -1.
     int32_t SlotOf(const eng::GameObject* icon) const;
