@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Text.h"
 #include "game/net/PacketEntry.h"
 #include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csTeamsettingRules.h"
@@ -136,6 +137,27 @@ public:
     void OnClickedElementalsort() { PressSort(3); }
     void OnClickedShapesort() { PressSort(4); }
     void OnClickedSortstar() { PressSort(5); }
+    // Tab buttons' highlights and captions, and the six sort buttons (each with a child
+    // "Selected"; the arrows and the element and shape strips under them).
+    std::array<eng::Ref<eng::GameObject>, 4> m_objUnitlistback;
+    std::array<eng::Ref<eng::Text>, 4> m_strUnitlist;
+    std::array<eng::Ref<eng::GameObject>, 6> m_btnSorts;
+    // The sort buttons drawn for the tab: which show, which is selected, where the arrows point.
+    void ShowSortbuttons(int32_t tab);
+    // The team power popup over the paused preview.
+    eng::Ref<eng::ObjectTemplate> m_pfTeampowerinfo;
+    void OnClickedPowerinfo();
+    // The spaceship's list icon (no skin, no growth alert) and the panel's battleship (its skin
+    // kept) drawn again from the record.
+    void RefreshSpaceship(const ZGS_MYSPACESHIP& record) override;
+    // Parts of the re-show refresh the arena screens replace: the striker list (here emptied when
+    // the owned count changed: this screen lists none) and the team (the panel written into the
+    // selected team, its figures redrawn, the preview flown again).
+    virtual void ReshowStrikerlist();
+    virtual void ReshowTeam();
+    // Whether the list build shows and remembers the operators not seen before (the arena
+    // screens leave that to the fleet's own lists).
+    virtual bool MarksNewOperators() const { return true; }
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Color.h"
 #include "engine/ui/Image.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
@@ -16,6 +19,7 @@
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
+#include "game/ui/csTeampowerinfo.h"
 #include "game/ui/csTeamsetting.h"
 
 namespace {
@@ -29,6 +33,34 @@ auto RowOf(const Table& table, int32_t key) -> typename Table::mapped_type {
 }
 
 bool IsGridTab(int32_t tab) { return tab != 0 && tab != 1; }
+
+// Buttons 0-2 on every tab; element on operators and strikers, shape on parts, star on strikers.
+bool SortbuttonShown(int32_t tab, int32_t key) {
+    switch (key) {
+        case 3:
+            return tab == 0 || tab == 3;
+        case 4:
+            return tab == 2;
+        case 5:
+            return tab == 3;
+        default:
+            return true;
+    }
+}
+
+// The arrow is the holder's second child: 270 degrees descending, 90 ascending.
+void TurnSortarrow(eng::GameObject* holder, bool descending) {
+    if (holder == nullptr || holder->childCount() < 2) return;
+    holder->GetChild(1)->transform()->SetLocalEulerAngles({0.f, 0.f, descending ? 270.f : 90.f});
+}
+
+// The order strip under "Content" (three levels down) moves its first icon to the end.
+void RotateSortstrip(eng::GameObject* holder) {
+    eng::GameObject* strip = holder != nullptr ? holder->FindChild("Content") : nullptr;
+    for (int depth = 0; depth < 3 && strip != nullptr; ++depth)
+        strip = strip->childCount() > 0 ? strip->GetChild(0) : nullptr;
+    if (strip != nullptr && strip->childCount() > 1) strip->GetChild(0)->transform()->SetAsLastSibling();
+}
 
 bool IsPlaceholder(const csOperatoricon& icon) {
     return icon.m_Myoperatordata.m_iOperatorindex == kPlaceholderOperator;
@@ -77,9 +109,36 @@ eng::Transform* csBattleshipsetting::ListContainer(int32_t tab) const {
 }
 
 void csBattleshipsetting::OnClickedUnitlisttab(int32_t tab) {
-    for (int32_t i = 0; i < 4; ++i)
-        if (eng::GameObject* list = m_objUnitlists[static_cast<size_t>(i)].get()) list->SetActive(i == tab);
+    eng::Color grey;
+    eng::ParseHtmlString("#B2B2B2", grey);
+    for (int32_t i = 0; i < 4; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (eng::Text* caption = m_strUnitlist[k].get())
+            caption->SetColor(i == tab ? eng::Color{0.f, 0.f, 0.f, 1.f} : grey);
+        if (eng::GameObject* back = m_objUnitlistback[k].get()) back->SetActive(i == tab);
+        if (eng::GameObject* list = m_objUnitlists[k].get()) list->SetActive(i == tab);
+    }
     m_iSelectedunitlist = tab;
+    ShowSortbuttons(tab);
+}
+
+void csBattleshipsetting::ShowSortbuttons(int32_t tab) {
+    if (tab < 0 || tab >= 4) return;  // another tab keeps the buttons as they are
+    const size_t t = static_cast<size_t>(tab);
+    const int32_t current = m_Sort.types[t];
+    for (int32_t i = 0; i < 6; ++i) {
+        eng::GameObject* button = m_btnSorts[static_cast<size_t>(i)].get();
+        if (button == nullptr) continue;
+        button->SetActive(SortbuttonShown(tab, i));
+        if (!button->activeSelf()) continue;
+        eng::GameObject* selected = button->FindChild("Selected");
+        if (selected != nullptr) selected->SetActive(i == current);
+        if (i > 2) continue;
+        if (i == current)
+            TurnSortarrow(selected, m_Sort.descending[t][static_cast<size_t>(i)]);
+        else
+            TurnSortarrow(button, m_Sort.descending[t][static_cast<size_t>(current)]);
+    }
 }
 
 void csBattleshipsetting::SortUnitlist(int32_t tab) {
@@ -89,8 +148,8 @@ void csBattleshipsetting::SortUnitlist(int32_t tab) {
         // the icons leave their cells, the rows go
         for (const eng::Ref<csIcon>& icon : m_lstUniticons[static_cast<size_t>(tab)])
             if (csIcon* i = icon.get()) i->transform()->SetParent(nullptr, false);
-        for (int i = container->childCount() - 1; i >= 0; --i)
-            eng::Destroy(container->GetChild(i)->gameObject());
+        // out of the container first: a pass before the destroy runs must not refill them
+        DestroyChildren(container->gameObject());
     } else {
         while (container->childCount() > 0) container->GetChild(0)->SetParent(nullptr, false);
     }
@@ -101,6 +160,11 @@ void csBattleshipsetting::SortUnitlist(int32_t tab) {
 eng::Task csBattleshipsetting::CoSortUnitlist(int32_t tab) {
     co_await eng::NextFrame();
     const size_t t = static_cast<size_t>(tab);
+    for (int32_t i = 0; i < 6; ++i)
+        if (eng::GameObject* button = m_btnSorts[static_cast<size_t>(i)].get();
+            button && button->activeSelf())
+            if (eng::GameObject* selected = button->FindChild("Selected"))
+                selected->SetActive(i == m_Sort.types[t]);
     std::vector<eng::Ref<csIcon>>& icons = m_lstUniticons[t];
     // drop icons destroyed meanwhile
     std::erase_if(icons, [](const eng::Ref<csIcon>& i) { return i.get() == nullptr; });
@@ -152,8 +216,51 @@ eng::Task csBattleshipsetting::CoSortUnitlist(int32_t tab) {
 
 void csBattleshipsetting::PressSort(int32_t key) {
     if (m_bSorting) return;
-    m_Sort.Press(m_iSelectedunitlist, key);
-    SortUnitlist(m_iSelectedunitlist);
+    const int32_t tab = m_iSelectedunitlist;
+    const bool again = tab >= 0 && tab < 4 && m_Sort.types[static_cast<size_t>(tab)] == key;
+    m_Sort.Press(tab, key);
+    if (again) {
+        eng::GameObject* button = m_btnSorts[static_cast<size_t>(key)].get();
+        eng::GameObject* selected = button != nullptr ? button->FindChild("Selected") : nullptr;
+        if (key == 3 || key == 4) {
+            RotateSortstrip(button);
+            RotateSortstrip(selected);
+        } else {
+            TurnSortarrow(selected, m_Sort.descending[static_cast<size_t>(tab)][static_cast<size_t>(key)]);
+        }
+    }
+    SortUnitlist(tab);
+}
+
+void csBattleshipsetting::OnClickedPowerinfo() {
+    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    eng::GameObject* obj = PlaceUnder(m_pfTeampowerinfo.get(), gameObject());
+    if (obj == nullptr) return;
+    if (eng::RectTransform* rt = obj->rectTransform())
+        if (const eng::GameObject* canvas = SceneCanvas())
+            if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+    obj->SetActive(true);
+    csUserManager* um = csUserManager::INSTANCE.get();
+    if (auto* popup = obj->GetComponent<csTeampowerinfo>(); popup != nullptr && um != nullptr)
+        popup->InitTeampowerinfo(this, um->m_iMyteamindex != 0, um->MYTEAM());
+}
+
+void csBattleshipsetting::RefreshSpaceship(const ZGS_MYSPACESHIP& record) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const auto row = db != nullptr ? RowOf(db->m_hashSpaceships, record.m_iSpaceshipindex) : nullptr;
+    ForEachIcon<csSpaceshipicon>(ListContainer(1), [&](csSpaceshipicon& icon) {
+        if (icon.m_Myspaceshipdata.m_iSpaceshipindex != record.m_iSpaceshipindex) return false;
+        icon.InitIcon(gameObject(), record, row, true, 0, std::u16string(), true);
+        return true;
+    });
+    csTeamsetting* panel = m_Teamsetting.get();
+    csSpaceshipicon* ship = panel != nullptr ? panel->m_Battleshipicon.get() : nullptr;
+    if (ship == nullptr || !ship->gameObject()->activeSelf() ||
+        ship->m_Myspaceshipdata.m_iSpaceshipindex != record.m_iSpaceshipindex)
+        return;
+    const int32_t skin = ship->m_iSpaceshipcharindex;
+    const std::u16string skinrank = ship->m_strSpaceshipskinrank;
+    ship->InitIcon(panel->gameObject(), record, row, false, skin, skinrank, false);
 }
 
 void csBattleshipsetting::RefreshOperator(const ZGS_MYOPERATOR& record) {
@@ -335,10 +442,25 @@ void csBattleshipsetting::OnShow() {
         csUnitlist::OnShow();
         return;
     }
-    // Operators: owned icons from the user state; an icon whose operator is gone is dropped.
+    // Operators: owned icons from the user state; an icon whose operator is gone is dropped; a
+    // grey icon of an operator recruited meanwhile becomes it.
+    std::vector<ZGS_MYOPERATOR>* recruited =
+        csLobbyHub::CURRENT ? csLobbyHub::CURRENT->Addoperators() : nullptr;
     auto& operators = m_lstUniticons[0];
     for (size_t n = 0; n < operators.size();) {
         auto* icon = dynamic_cast<csOperatoricon*>(operators[n].get());
+        if (icon != nullptr && IsPlaceholder(*icon) && recruited != nullptr) {
+            const int32_t number = icon->m_Myoperatordata.m_iUniqindex;
+            const auto it =
+                std::find_if(recruited->begin(), recruited->end(),
+                             [number](const ZGS_MYOPERATOR& r) { return r.m_iOperatorindex == number; });
+            if (it != recruited->end()) {
+                icon->RefreshOperator(*it);
+                recruited->erase(it);
+            }
+            ++n;
+            continue;
+        }
         if (icon == nullptr || IsPlaceholder(*icon)) {
             ++n;
             continue;
@@ -358,6 +480,22 @@ void csBattleshipsetting::OnShow() {
         const csTeammark m = CurrentMark(um->m_Myteams, csUnitKind::Operator, fresh.m_iUniqindex);
         Mark(*icon, m.check, m.team);
         ++n;
+    }
+    // Spaceships: owned form from the current record (no skin), else the purchase form; marks stay.
+    if (db != nullptr) {
+        std::unordered_map<int32_t, const ZGS_MYSPACESHIP*> owned;
+        for (const auto& [myindex, ship] : um->m_hashMyspaceships) owned[ship.m_iSpaceshipindex] = &ship;
+        for (const eng::Ref<csIcon>& ref : m_lstUniticons[1]) {
+            auto* icon = dynamic_cast<csSpaceshipicon*>(ref.get());
+            if (icon == nullptr) continue;
+            const int32_t number = icon->m_Myspaceshipdata.m_iSpaceshipindex;
+            const auto row = RowOf(db->m_hashSpaceships, number);
+            if (row == nullptr) continue;
+            if (const auto it = owned.find(number); it != owned.end())
+                icon->InitIcon(gameObject(), *it->second, row, false, 0, std::u16string(), true);
+            else
+                icon->InitIcon(gameObject(), row, true);
+        }
     }
     // Parts: the same count redraws each icon (a part gone drops its icon); another count rebuilds.
     auto& parts = m_lstUniticons[2];
@@ -391,7 +529,33 @@ void csBattleshipsetting::OnShow() {
         }
         SortUnitlist(2);
     }
+    ReshowStrikerlist();
+    ReshowTeam();
     csUnitlist::OnShow();
+}
+
+void csBattleshipsetting::ReshowStrikerlist() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    auto& strikers = m_lstUniticons[3];
+    std::erase_if(strikers, [](const eng::Ref<csIcon>& i) { return i.get() == nullptr; });
+    if (um->m_hashMystrikers.size() == strikers.size()) {
+        for (const eng::Ref<csIcon>& ref : strikers)
+            if (auto* icon = dynamic_cast<csStrikericon*>(ref.get()))
+                if (const auto it = um->m_hashMystrikers.find(icon->m_Mystrikerdata.m_iUniqindex);
+                    it != um->m_hashMystrikers.end())
+                    icon->InitIcon(gameObject(), it->second);
+        return;
+    }
+    for (const eng::Ref<csIcon>& ref : strikers)
+        if (csIcon* icon = ref.get()) eng::Destroy(icon->gameObject());
+    strikers.clear();
+    SortUnitlist(3);
+}
+
+void csBattleshipsetting::ReshowTeam() {
+    if (const csUserManager* um = csUserManager::INSTANCE.get()) RefreshTeamsetting(um->m_iMyteamindex);
+    RestartTeampreview();
 }
 
 void csBattleshipsetting::ReloadPartslist() {
@@ -420,6 +584,7 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     OnClickedUnitlisttab(isreloadparts ? 2 : 0);
 
     // operators: the owned ones, then a grey icon for every operator number not owned
+    float started = eng::Time::realtimeSinceStartup;
     std::unordered_map<int32_t, bool> ownedNumbers;
     bool anyNew = false;
     for (const auto& [myindex, rec] : um->m_hashMyoperators) {
@@ -430,8 +595,10 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
         if (const auto mark = BuildMark(um->m_Myteams, csUnitKind::Operator, myindex))
             Mark(*icon, mark->check, mark->team);
         const std::string seen = "OPERATORINDEX" + std::to_string(myindex);
-        if (!eng::PlayerPrefs::HasKey(seen)) {
-            if (eng::Image* img = icon->m_imgIsnewicon.get()) img->gameObject()->SetActive(true);
+        // the mark is the build's alone: an icon as made may show it
+        const bool isnew = MarksNewOperators() && !eng::PlayerPrefs::HasKey(seen);
+        if (eng::Image* img = icon->m_imgIsnewicon.get()) img->gameObject()->SetActive(isnew);
+        if (isnew) {
             eng::PlayerPrefs::SetInt(seen, 1);
             anyNew = true;
         }
@@ -449,6 +616,8 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     co_await eng::NextFrame();
 
     // spaceships: every kind numbered below 100, owned or for sale
+    eng::Debug::Log("OT_OPERATOR LOADTIME: {}", eng::Time::realtimeSinceStartup - started);
+    started = eng::Time::realtimeSinceStartup;
     if (db != nullptr) {
         std::unordered_map<int32_t, const ZGS_MYSPACESHIP*> owned;
         for (const auto& [myindex, ship] : um->m_hashMyspaceships) owned[ship.m_iSpaceshipindex] = &ship;
@@ -468,6 +637,7 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     SortUnitlist(1);
     co_await eng::NextFrame();
 
+    started = eng::Time::realtimeSinceStartup;
     for (const ZGS_MYPART& part : um->m_arrMyparts) {
         csPartsicon* icon = CreatePartsIcon(part);
         if (icon == nullptr) continue;
@@ -477,6 +647,9 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     }
     SortUnitlist(2);
     co_await eng::NextFrame();
+    eng::Debug::Log("OT_PARTS LOADTIME: {}", eng::Time::realtimeSinceStartup - started);
+    started = eng::Time::realtimeSinceStartup;
     SortUnitlist(3);  // this screen lists no striker
     co_await eng::NextFrame();
+    eng::Debug::Log("OT_STRIKER LOADTIME: {}", eng::Time::realtimeSinceStartup - started);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -189,6 +190,8 @@ TEST_F(csBattleshipsettingListsTest, ReshowDropsGoneUnitsAndRebuildsAChangedPart
               7);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{61}));
     ASSERT_EQ(screen->m_lstUniticons[2].size(), 2u);
+    for (const auto& icon : screen->m_lstUniticons[2])
+        EXPECT_NE(icon.get(), nullptr) << "the rebuilt icons outlive the old rows";
 }
 
 TEST_F(csBattleshipsettingListsTest, TheBuildListsOwnedAndGreyUnitsWithTheirMarks) {
@@ -231,6 +234,15 @@ TEST_F(csBattleshipsettingListsTest, TheBuildListsOwnedAndGreyUnitsWithTheirMark
     EXPECT_TRUE(p->m_objTeamsets[2].get()->activeSelf());  // the highest team's mark stays
     EXPECT_FALSE(p->m_objTeamsets[0].get()->activeSelf());
     EXPECT_TRUE(eng::PlayerPrefs::HasKey("OPERATORINDEX81"));
+    EXPECT_TRUE(op->m_imgIsnewicon->gameObject()->activeSelf());
+
+    // a second opening shows the mark no more
+    screen->StartCoroutine(screen->CoLoadUnitlists(false, false), "CoLoadUnitlists");
+    stepper.Step(8);
+    auto* again = dynamic_cast<csOperatoricon*>(screen->m_lstUniticons[0][0].get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_Myoperatordata.m_iUniqindex, 81);
+    EXPECT_FALSE(again->m_imgIsnewicon->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csTeamsetting.h"
@@ -38,14 +39,13 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
         if (tab == 3) list.Node("comingsoon")->SetActive(false);
         list->SetActive(tab == 0);
         screen->m_objUnitlists[static_cast<size_t>(tab)] = list;
-        b.Button("Tab" + std::to_string(tab + 1), &csBattleshipsetting::OnClickedUnitlisttab, tab);
+        eng::Button* button =
+            b.Button("Tab" + std::to_string(tab + 1), &csBattleshipsetting::OnClickedUnitlisttab, tab);
+        AddUnitlisttabFaces(button->gameObject(), screen, tab);
     }
-    b.Button("Numbersort", &csBattleshipsetting::OnClickedNumbersort);
-    b.Button("Levelsort", &csBattleshipsetting::OnClickedLevelsort);
-    b.Button("Tiersort", &csBattleshipsetting::OnClickedTiersort);
-    b.Button("Elementalsort", &csBattleshipsetting::OnClickedElementalsort);
-    b.Button("Shapesort", &csBattleshipsetting::OnClickedShapesort);
-    b.Button("Sortstar", &csBattleshipsetting::OnClickedSortstar);
+    AddSortbuttons(b, screen);
+    b.Button("Powerinfo", &csBattleshipsetting::OnClickedPowerinfo);
+    screen->m_pfTeampowerinfo = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kTeampowerinfo);
     if (GameObject* panelobj = csTeamsetting::Build(b)) {
         auto* panel = panelobj->GetComponent<csTeamsetting>();
         panel->m_objParent = b.obj();
@@ -72,6 +72,41 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
 }
 
 }  // namespace
+
+void AddUnitlisttabFaces(eng::GameObject* tabbutton, csBattleshipsetting* screen, int tab) {
+    if (tabbutton == nullptr || screen == nullptr || tab < 0 || tab >= 4) return;
+    csTreeBuilder node(tabbutton);
+    screen->m_objUnitlistback[static_cast<size_t>(tab)] = node.Node("Back");
+    screen->m_strUnitlist[static_cast<size_t>(tab)] = node.Label("Caption");
+}
+
+void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen) {
+    if (parent == nullptr || screen == nullptr) return;
+    const csTreeBuilder b(parent, screen);
+    eng::Button* sorts[6] = {b.Button("Numbersort", &csBattleshipsetting::OnClickedNumbersort),
+                             b.Button("Levelsort", &csBattleshipsetting::OnClickedLevelsort),
+                             b.Button("Tiersort", &csBattleshipsetting::OnClickedTiersort),
+                             b.Button("Elementalsort", &csBattleshipsetting::OnClickedElementalsort),
+                             b.Button("Shapesort", &csBattleshipsetting::OnClickedShapesort),
+                             b.Button("Sortstar", &csBattleshipsetting::OnClickedSortstar)};
+    for (size_t key = 0; key < 6; ++key) {
+        // "Selected" first, the arrow second (number, level, tier, star), or the order strip of
+        // the element and shape keys under "Content"
+        csTreeBuilder button(sorts[key]->gameObject());
+        csTreeBuilder selected = button.Node("Selected");
+        selected->SetActive(key == 0);
+        for (const csTreeBuilder& face : {button, selected}) {
+            if (key == 3 || key == 4) {
+                csTreeBuilder strip = face.Node("Content").Node("View").Node("Frame").Node("Strip");
+                for (int i = 1; i <= 5; ++i) strip.Image(std::to_string(i));
+            } else if (key != 5 || face.obj() == selected.obj()) {
+                if (face.obj() == selected.obj()) face.Label("Label");
+                face.Image("Arrow");
+            }
+        }
+        screen->m_btnSorts[key] = button;
+    }
+}
 
 void RegisterFleetTeamsettingTemplates() {
     RegisterIconTemplates();

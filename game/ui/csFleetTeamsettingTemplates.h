@@ -5,5 +5,15 @@ namespace teamsettingpaths {
 inline constexpr const char* kBattleshipsetting = "Prefabs/UI/Battleshipsetting";
 }
 
+namespace eng {
+class GameObject;
+}
+class csBattleshipsetting;
+
+// The faces of a unit-list tab button (highlight "Back", caption "Caption") wired into the screen.
+void AddUnitlisttabFaces(eng::GameObject* tabbutton, csBattleshipsetting* screen, int tab);
+// The six sort buttons under parent, each with its "Selected" face, arrows and order strips.
+void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen);
+
 // Registers the team screen's template (the icon templates with it).
 void RegisterFleetTeamsettingTemplates();

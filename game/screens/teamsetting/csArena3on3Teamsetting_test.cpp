@@ -6,6 +6,7 @@
 #include "game/screens/teamsetting/ArenaTeamTest.h"
 #include "game/ui/cs3on3teamsetting.h"
 #include "game/ui/csMiniteamsetting.h"
+#include "game/ui/csPreview.h"
 
 namespace {
 
@@ -159,6 +160,33 @@ TEST_F(csArena3on3TeamsettingTest, ComingBackMarksTheListsByTheWorkingCopies) {
     EXPECT_TRUE(PartsMarked(screen, 22));    // TEAM 2's part
     EXPECT_EQ(Working(1).m_iOperators, (std::array<int32_t, 4>{11, 12, 0, 0}));
     EXPECT_TRUE(screen->m_Teamsetting->m_Operatoricons[1]->gameObject()->activeSelf());
+}
+
+TEST_F(csArena3on3TeamsettingTest, ComingBackWithAnotherStrikerCountRebuildsTheStrikerList) {
+    auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreview>();
+    preview->StartPreview(-1.f);
+    screenobj->SetActive(false);
+    ASSERT_FALSE(preview->IsRunning());
+    ZGS_MYSTRIKER bought;
+    bought.m_iUniqindex = 34;
+    bought.m_iStrikerindex = 8;
+    um->m_hashMystrikers[34] = bought;
+    um->m_hashMystrikers[33].m_iLevel = 4;
+    screenobj->SetActive(true);
+    StepUntil([] { return false; }, 3);
+
+    EXPECT_EQ(screen->m_lstUniticons[3].size(), 4u);
+    ListIcon<csStrikericon>(screen, 3, 34);
+    EXPECT_EQ(ListIcon<csStrikericon>(screen, 3, 33)->GetComponent<csStrikericon>()->m_Mystrikerdata.m_iLevel,
+              4);
+    EXPECT_TRUE(preview->IsRunning()) << "the preview flies the team again";
+    EXPECT_EQ(preview->m_iPreviewspaceship, 5) << "the selected team's ship";
+
+    // the sort buttons came with the screen: the striker tab shows the star key
+    screen->OnClickedUnitlisttab(3);
+    ASSERT_NE(screen->m_btnSorts[5].get(), nullptr);
+    EXPECT_TRUE(screen->m_btnSorts[5]->activeSelf());
+    EXPECT_FALSE(screen->m_btnSorts[4]->activeSelf());
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ public:
     void ReleaseStriker(int32_t) override { OnClickedReleasebutton(); }
     // The total status of the team edited here (never a striker team).
     void ReloadTotalinfo() override;
+    // Shown again: a changed striker count rebuilds the striker list with its icons; the preview
+    // and the figures show the team edited here.
+    void ReshowStrikerlist() override;
+    void ReshowTeam() override;
+    bool MarksNewOperators() const override { return false; }
 
     // Slot of a panel icon, or -1.
     int32_t SlotOf(const eng::GameObject* icon) const;

@@ -7,6 +7,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
 
@@ -49,4 +50,19 @@ void csArenaTeamscreen::MarkLists(std::span<const ZGS_MYTEAM> teams) {
             icon->TeamCheck(csArenaTeamRules::ArenaMark(teams, static_cast<csUnitKind>(tab), myindex));
         }
     }
+}
+
+void csArenaTeamscreen::ReshowStrikerlist() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    std::erase_if(m_lstUniticons[3], [](const eng::Ref<csIcon>& i) { return i.get() == nullptr; });
+    if (um->m_hashMystrikers.size() == m_lstUniticons[3].size())
+        csBattleshipsetting::ReshowStrikerlist();  // the icons drawn again from their records
+    else
+        BuildStrikerlist();
+}
+
+void csArenaTeamscreen::ReshowTeam() {
+    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(GetCurteam(), -1.f);
+    ReloadTotalinfo();
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
 
@@ -153,6 +155,18 @@ TEST_F(csPvpsolosettingTest, AFailedSaveShowsTheFailureTextAndTheNextExitSendsAg
     screen->OnClickExit();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, 2));
     EXPECT_TRUE(StepUntil([&] { return Closed(); }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(csPvpsolosettingTest, OpeningLeavesTheFleetsNewMarksForTheFleetsLists) {
+    for (int32_t myindex : {11, 12, 13}) {
+        EXPECT_FALSE(eng::PlayerPrefs::HasKey("OPERATORINDEX" + std::to_string(myindex))) << myindex;
+        const auto* icon = ListIcon<csOperatoricon>(screen, 0, myindex)->GetComponent<csOperatoricon>();
+        EXPECT_FALSE(icon->m_imgIsnewicon->gameObject()->activeSelf()) << myindex;
+    }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/screens/teamsetting/csArena3on3Teamsetting.h"
 #include "game/screens/teamsetting/csPvpsolosetting.h"
 #include "game/ui/cs3on3teamsetting.h"
+#include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csMiniteamsetting.h"
 #include "game/ui/csOperatoricon.h"
@@ -41,8 +43,11 @@ void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelo
         csTreeBuilder list = b.Node("Unitlist" + std::to_string(tab));
         list.Node("View").Node("Content");
         screen->m_objUnitlists[static_cast<size_t>(tab)] = list.obj();
-        b.Node("Tabs").Button("Tab" + std::to_string(tab), &csBattleshipsetting::OnClickedUnitlisttab, tab);
+        eng::Button* button = b.Node("Tabs").Button("Tab" + std::to_string(tab),
+                                                    &csBattleshipsetting::OnClickedUnitlisttab, tab);
+        AddUnitlisttabFaces(button->gameObject(), screen, tab);
     }
+    AddSortbuttons(b.Node("Sorts"), screen);
     // the side panels open on the backdrop, each with its own release button
     csTreeBuilder back = b.Node("Blackback");
     back.Button("Close", &csArenaTeamscreen::HideBlackback);
