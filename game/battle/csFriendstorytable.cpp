@@ -82,7 +82,7 @@ csFriendstorytable::csTalk csFriendstorytable::Talk(const std::vector<csTablerow
         }
         std::string line = text ? *text : std::string();
         for (size_t at = line.find("<BR>"); at != std::string::npos; at = line.find("<BR>", at + 1))
-            line.replace(at, 4, "\n");
+            line.replace(at, 4, 1, '\n');
         talk.m_lstLines.push_back(std::move(line));
     }
     return talk;
