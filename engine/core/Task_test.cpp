@@ -336,7 +336,9 @@ TEST_F(TaskTest, AnEndedTasksFrameServesTheNextTaskOfItsSize) {
     stepper.Step(2);
     ASSERT_EQ(done, 2);
     host->StartCoroutine(CoFrame(&third, &done));
-    if (kFramesReused) EXPECT_TRUE(third == first || third == second);
+    if (kFramesReused) {
+        EXPECT_TRUE(third == first || third == second);
+    }
     stepper.Step(2);
     EXPECT_EQ(done, 3);
 }
