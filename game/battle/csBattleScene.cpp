@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +21,7 @@
 #include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csMosunggameui.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     eng::GameObject::CreateUI("Recharge", dash)->AddComponent<eng::Text>();
     eng::GameObject::CreateUI("Ready", dash)->SetActive(false);
     battle->m_btnDash = dash;
+    csTreeBuilder::Bind(dash->AddComponent<eng::Button>()->onClick, battle, &csGameManager::OnClickedDash);
     for (int i = 0; i < 3; ++i)
         battle->m_objDashicons.emplace_back(eng::GameObject::CreateUI("Dashicon", canvas));
     battle->m_objWaving = eng::GameObject::CreateUI("Waving", canvas);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -288,6 +289,9 @@ public:
     bool m_bWaving = false;  // a wave runs
     bool ISGAMING() const { return m_bGaming; }
     bool ISWAVING() const { return m_bWaving; }
+    // The fleet a tutorial battle started with: its revivals and card rebuilds keep it (a new
+    // player has no team of their own yet).
+    std::optional<csTeamloadout> m_Tutorialloadout;
     // The active-skill buttons by slot; child 2 shows while a button is locked or cooling down.
     std::array<eng::Ref<eng::GameObject>, 4> m_btnSkill;
     std::array<eng::Ref<eng::GameObject>, 2> m_btnStrikers;

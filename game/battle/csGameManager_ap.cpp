@@ -22,12 +22,13 @@ constexpr std::string_view kEngine1 = "Ani_battle_timegauge_engine1";
 constexpr std::string_view kEngine2 = "Ani_battle_timegauge_engine2";
 constexpr std::string_view kEngine3 = "Ani_battle_timegauge_engine3";
 
-// The tutorial's team: only its first slot, operator 1 of grade "C".
+// The first tutorial battle's team: only its first slot, operator 1 of grade "C" at level 1.
 const csOwnedoperators& TutorialTeam() {
     static const csOwnedoperators team = [] {
         csOwnedoperators t{};
         t[0].m_iOperatorindex = 1;
         t[0].m_strRank.push_back(u'C');
+        t[0].m_iLevel = 1;
         return t;
     }();
     return team;
@@ -115,7 +116,9 @@ void csGameManager::GenerateBuffIcon(eng::Vector3 point, bool worldpoint) {
     auto* box = obj ? obj->GetComponent<csBuffIcon>() : nullptr;
     if (!box) return;
     csUserManager* user = csUserManager::INSTANCE.get();
-    const csOwnedoperators& team = BATTLETYPE() == 6 || !user ? TutorialTeam() : user->MYTEAM().MYOPERATORS();
+    const csOwnedoperators& team = BATTLETYPE() == 6 && m_Tutorialloadout ? m_Tutorialloadout->MYOPERATORS()
+                                   : BATTLETYPE() == 6 || !user           ? TutorialTeam()
+                                                                          : user->MYTEAM().MYOPERATORS();
     box->InitBufficon(team, worldpoint);
 }
 
@@ -123,7 +126,9 @@ void csGameManager::EatBuffIcon(csHero* hero, csBuffIcon* box) {
     if (!hero || !box) return;
     csUserManager* user = csUserManager::INSTANCE.get();
     const bool tutorial = BATTLETYPE() == 6;
-    const csOwnedoperators& team = tutorial || !user ? TutorialTeam() : user->MYTEAM().MYOPERATORS();
+    const csOwnedoperators& team = tutorial && m_Tutorialloadout ? m_Tutorialloadout->MYOPERATORS()
+                                   : tutorial || !user           ? TutorialTeam()
+                                                                 : user->MYTEAM().MYOPERATORS();
     const int32_t boxkind = box->BUFFTYPE();
     int32_t kind = boxkind;
     int32_t op = 0, cardtype = 0;

@@ -153,7 +153,9 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
 
     static const csTeamloadout kDefaultloadout{};
     csUserManager* user = csUserManager::INSTANCE.get();
-    const csTeamloadout* loadout = user ? &user->MYTEAM() : &kDefaultloadout;
+    const csTeamloadout* loadout = BATTLETYPE() == 6 && m_Tutorialloadout ? &*m_Tutorialloadout
+                                   : user                                 ? &user->MYTEAM()
+                                                                          : &kDefaultloadout;
     const csOwnedoperators& team = operators ? *operators : loadout->MYOPERATORS();
 
     float dist = 0.f;

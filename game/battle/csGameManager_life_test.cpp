@@ -107,6 +107,17 @@ TEST_F(csGameManagerLifeTest, AContinueRevivesAtTheOriginAndKeepsTheClock) {
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("77.GAMING.HP"), revived->HP());
 }
 
+TEST_F(csGameManagerLifeTest, ATutorialRevivalKeepsTheFleetTheTutorialStartedWith) {
+    // A new player's own team is still empty: reviving it would leave no ship to fly.
+    Hero();
+    mode->m_iBattletype = 6;
+    gm->m_Tutorialloadout = team;
+    user->m_Myteams[0] = csTeamloadout{};
+    gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
+    ASSERT_NE(gm->HERO(), nullptr);
+    EXPECT_EQ(gm->HERO()->SPACESHIPINDEX(), kShip);
+}
+
 TEST_F(csGameManagerLifeTest, BossHitsOfAnAbyssBattleCountPerWave) {
     mode->m_iBattletype = 7;
     gm->m_iWave = 2;

@@ -357,6 +357,8 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
     // 18. the hero ship and its strikers. The old hero goes at the end of the frame: the battle
     // manager must not still hang under it then, even when no new hero comes.
     if (csHero* old = m_lpHero.get(); old && gameObject()->IsChildOf(old->gameObject())) Unparent();
+    m_Tutorialloadout.reset();
+    if (battletype == 6 && team) m_Tutorialloadout = *team;
     csHeroManager::InitGameManager(spaceshipindex, spaceshiplevel, operators, team, heroflag, resume, grid,
                                    false, 0, 0, false);
     csHero* hero = m_lpHero.get();

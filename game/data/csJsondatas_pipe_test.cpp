@@ -94,7 +94,8 @@ protected:
 };
 
 TEST_F(csJsondatasPipeTest, RankRowsMakeOneOperatorPerRunOfRows) {
-    ASSERT_EQ(store->m_hashOperators.size(), 2u);
+    ASSERT_EQ(store->m_hashOperators.size(), 3u);
+    EXPECT_EQ(store->m_hashOperators.at(1)->NAME, "Nova");
     const jsOperatordata& aria = *store->m_hashOperators.at(5);
     EXPECT_EQ(aria.UNIQINDEX, 5);
     EXPECT_EQ(aria.NAME, "Aria");  // the reader strips the quotes
@@ -240,8 +241,10 @@ TEST_F(csJsondatasPipeTest, MenuAndPopupTexts) {
 }
 
 TEST_F(csJsondatasPipeTest, TutorialRowsPointToTheNextRow) {
-    const std::map<int32_t, std::string> expected = {{1, "2"}, {2, "5"}, {5, "1000000"}};
-    ASSERT_EQ(store->m_hashTutorialtextCsvs.size(), 3u);
+    // The first battle's steps follow the sample rows; the last row ends the chain.
+    std::map<int32_t, std::string> expected = {{1, "2"}, {2, "5"}, {5, "10001"}, {10009, "1000000"}};
+    for (int32_t step = 10001; step < 10009; ++step) expected[step] = std::to_string(step + 1);
+    ASSERT_EQ(store->m_hashTutorialtextCsvs.size(), expected.size());
     for (const auto& [key, next] : expected)
         EXPECT_EQ(At(store->m_hashTutorialtextCsvs.at(key), "NEXTINDEX"), next);
 }
@@ -336,7 +339,7 @@ TEST_F(csJsondatasPipeTest, PaidMissionChaptersInvasionGroupsAndPickups) {
     EXPECT_FALSE(store->m_dicInvasioncsvs[4]);
 
     // "tavik_except" names operator 99, which does not exist.
-    EXPECT_EQ(store->m_hashOperators.size(), 2u);
+    EXPECT_EQ(store->m_hashOperators.size(), 3u);
     EXPECT_EQ(store->m_arrNonepickupoperators, (std::vector<int32_t>{5, 7}));
 }
 

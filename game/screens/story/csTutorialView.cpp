@@ -58,14 +58,16 @@ csRow csTutorialView::Row(int32_t step) {
     return it == db->m_hashTutorialtextCsvs.end() ? nullptr : it->second;
 }
 
-eng::GameObject* csTutorialView::FindTarget(const csTablerow& row) {
+eng::GameObject* csTutorialView::FindTarget(const csTablerow& row, bool exactchild) {
     const std::string& parent = Cell(row, "PARENT");
     if (parent.empty()) return nullptr;
     eng::GameObject* found = eng::GameObject::Find(parent);
     if (found == nullptr) return nullptr;
     const auto child = csStoryscript::Int(Cell(row, "CHILD"));
-    if (child && *child >= 0)
+    if (child && *child >= 0) {
         if (eng::GameObject* c = found->GetChild(*child)) return c;
+        if (exactchild) return nullptr;
+    }
     return found;
 }
 
@@ -90,7 +92,7 @@ bool csTutorialView::InitTutorialView(int32_t step, bool tutorialex, eng::GameOb
     const std::string& time = Cell(*row, "TIME");
     if (eng::Text* label = m_strPressanykey.get()) label->gameObject()->SetActive(time != "0");
     if (target == nullptr && !Cell(*row, "PARENT").empty()) {
-        target = FindTarget(*row);
+        target = FindTarget(*row, true);
         if (target == nullptr || !target->activeInHierarchy()) return false;
     }
     m_bTutorialex = tutorialex;

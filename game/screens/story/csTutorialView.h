@@ -52,7 +52,8 @@ public:
     // The step's row, or none.
     static csRow Row(int32_t step);
     // The object the row points at (PARENT, then CHILD when it is 0 or more and exists), or none.
-    static eng::GameObject* FindTarget(const csTablerow& row);
+    // With exactchild a CHILD that does not exist yields none rather than PARENT.
+    static eng::GameObject* FindTarget(const csTablerow& row, bool exactchild = false);
 
     void Awake() override;
     void FixedUpdate() override;

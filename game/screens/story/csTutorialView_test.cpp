@@ -85,6 +85,30 @@ TEST_F(csTutorialViewTest, AStepStartsOnlyWhenItsRowAndTargetAreThere) {
     EXPECT_FALSE(Start(20001)) << "an inactive target";
 }
 
+TEST_F(csTutorialViewTest, AStepOnAChildNeedsThatChild) {
+    // The step's action presses what the hole is over: a missing child must not leave the hole over
+    // its parent instead.
+    struct Case {
+        const char* child;
+        const char* highlighted;  // none: the step does not start
+    };
+    const Case cases[] = {{"-1", "Bottommenu"}, {"0", "Icon"}, {"1", nullptr}, {"5", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.child);
+        AddStep(20001, "0", "Bottommenu", "20002");
+        auto cells = *Store().m_hashTutorialtextCsvs.at(20001);
+        cells["CHILD"] = c.child;
+        Store().m_hashTutorialtextCsvs[20001] = std::make_shared<const csTablerow>(cells);
+        const bool started = Start(20001);
+        EXPECT_EQ(started, c.highlighted != nullptr);
+        if (started && c.highlighted) {
+            EXPECT_EQ(view->m_objTarget->name(), c.highlighted);
+        }
+        eng::Destroy(view->gameObject());
+        stepper.Step();
+    }
+}
+
 TEST_F(csTutorialViewTest, HolesFollowTheTargetAndTimedStepsHaveOnlyTheDrawnOne) {
     struct Case {
         std::string time, w2, h2;
