@@ -9,3 +9,7 @@ class csMainLobby;
 
 // Both windows hidden on the lobby root's "Canvas"; a window without its template is left out.
 void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub);
+
+// The lobby's own panel (its content, hidden while a team screen covers it): the units button and
+// the bottom menu's tabs.
+void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub);

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/battle/csGameManager.h"
 #include "game/data/jsGamesettings.h"
 #include "game/flow/MainSceneTest.h"
@@ -478,6 +479,32 @@ TEST_F(csMainManagerTutorialPressMain, AMissionClearMovesTheLobbysMapToTheChapte
     csLobbyHub::CURRENT->SetCurrentChapter(2, 0, 0, true);
     EXPECT_EQ(map->m_iCurrentchapter, 2);
     EXPECT_EQ(map->m_tfMissionlist->childCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(csMainManagerTutorialPressMain, TheLobbysOwnTabsOpenTheirWindowsAndLightTheirTab) {
+    ASSERT_TRUE(lobby->m_objLobby);
+    ASSERT_EQ(lobby->m_btnBottommenus.size(), 7u);
+    const auto click = [&](const char* path) {
+        eng::Transform* t = lobby->m_objLobby->transform()->Find(path);
+        return t != nullptr && t->gameObject()->GetComponent<eng::Button>()->Click();
+    };
+    const auto lit = [&](size_t tab) { return lobby->m_btnBottommenus[tab]->FindChild("On")->activeSelf(); };
+    ASSERT_TRUE(click("Bottommenu/btnInventory"));
+    EXPECT_TRUE(Window<csInventory>(4)->gameObject()->activeSelf());
+    EXPECT_TRUE(lit(4));
+    ASSERT_TRUE(click("Bottommenu/btnWorldmap"));
+    EXPECT_TRUE(Window<csWorldmap2>(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(Window<csInventory>(4)->gameObject()->activeSelf());
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(4));
+    const int32_t opened = lobby->m_iUnitsopened;
+    ASSERT_TRUE(click("btnUnits"));
+    EXPECT_EQ(lobby->m_iUnitsopened, opened + 1);
+    EXPECT_FALSE(Window<csWorldmap2>(0)->gameObject()->activeSelf()) << "the units button closes the windows";
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ void BuildMain() {
     csBattleManage* fleet = BuildFleethub(lobby, hub);
     // Lobby windows 0 and 4: the world map and the inventory.
     BuildLobbywindows(lobby, hub);
+    BuildLobbypanel(lobby, hub);
     // The game-start bar, once the mission screens' templates are registered.
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));
