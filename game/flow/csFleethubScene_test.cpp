@@ -203,15 +203,15 @@ TEST_F(csBattleManageScene, EachButtonOpensItsRealScreen) {
         ShowHub();
         ASSERT_TRUE(Press(c.button));
         stepper.Step(2);
-        eng::GameObject* screen = c.screen();
-        ASSERT_NE(screen, nullptr);
+        eng::Ref<eng::GameObject> screen = c.screen();  // the parts list is destroyed when it closes
+        ASSERT_TRUE(screen);
         EXPECT_TRUE(screen->activeInHierarchy());
         EXPECT_TRUE(screen->transform()->IsChildOf(Canvas()->transform()));
         EXPECT_EQ(Window()->activeSelf(), c.windowstays);
         if (!c.close) continue;
         c.close();
         stepper.Step(1);
-        EXPECT_FALSE(screen->activeSelf());
+        EXPECT_TRUE(!screen || !screen->activeSelf());
         EXPECT_TRUE(Window()->activeSelf());
     }
     // The parts list is made anew on every press, over the open window.
