@@ -14,6 +14,7 @@
 #include "engine/text/Format.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleGeometry.h"
+#include "game/battle/csArenaBounds.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/state/csResumeSnapshot.h"
@@ -190,6 +191,12 @@ eng::Task csBuffIcon::CoBufficonmove() {
                 Redraw(elapsed);
                 tf->SetPosition(cam->ViewportToWorldPoint({x, p.y < 0.f ? 0.f : 1.f, p.z}));
             }
+        }
+        // The screen reaches past the arena's rim near it: a box out there is out of the ship's reach.
+        if (eng::Vector3 at = tf->position(); arena::KeepInside(csGameManager::INSTANCE.get(), at)) {
+            Bounce();
+            Redraw(elapsed);
+            tf->SetPosition(at);
         }
         tf->Translate(tf->up() * ((m_fSpeed + kBaseSpeed) * dt), eng::Space::World);
         co_await eng::NextFrame();

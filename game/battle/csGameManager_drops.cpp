@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleGeometry.h"
+#include "game/battle/csArenaBounds.h"
 #include "game/battle/csDroptiem.h"
 #include "game/battle/csGainnumber.h"
 #include "game/battle/csGameManager.h"
@@ -52,9 +53,15 @@ eng::GameObject* csGameManager::MakeDrop(eng::ObjectTemplate* tmpl, eng::Vector3
     eng::GameObject* obj = eng::Instantiate(tmpl, m_ItemManager.get(), point, eng::Quaternion::identity());
     if (!obj) return nullptr;
     auto* drop = obj->AddComponent<csDroptiem>();
-    const eng::Vector3 dir = RandomDirection();
+    eng::Vector3 dir = RandomDirection();
     const float d = eng::Random::Range(mindist, maxdist);
-    drop->InitDropitem(value, dir, point + dir * d, pulltarget, finished);
+    eng::Vector3 land = point + dir * d;
+    // A kill near the arena's rim must not scatter its drops where the ship cannot fly.
+    if (arena::KeepInside(this, land)) {
+        const eng::Vector3 way = land - point;
+        dir = way.magnitude() > 0.00001f ? way.normalized() : eng::Vector3{};
+    }
+    drop->InitDropitem(value, dir, land, pulltarget, finished);
     return obj;
 }
 

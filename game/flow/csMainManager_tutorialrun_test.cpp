@@ -203,8 +203,9 @@ protected:
         }
         return best;
     }
-    // Holds the stick towards what `target` names until `done` holds; the stick is let go to its
-    // centre within `near` of the target (so the guns, not the hull, do the work on enemies).
+    // Holds the stick towards what `target` names until `done` holds. Within `near` of the target
+    // the ship circles it, and closer than three quarters of that it backs off, so the guns, not
+    // the hull, do the work on enemies: a raider sitting on the ship is under its muzzle.
     bool Steer(const std::function<eng::GameObject*()>& target, const std::function<bool()>& done,
                float near = 0.f, int frames = 60 * 60) {
         const eng::Vector2 origin{500.f, 500.f};
@@ -218,9 +219,12 @@ protected:
                 if (!hero || !at) return false;
                 const eng::Vector3 d = at->transform()->position() - hero->transform()->position();
                 const eng::Vector2 flat{d.x, d.y};
-                eng::Input::MoveTouch(0, flat.magnitude() > std::max(near, 0.001f)
-                                             ? origin + flat.normalized() * 100.f
-                                             : origin);
+                const float dist = flat.magnitude();
+                const eng::Vector2 around{-flat.y, flat.x};
+                eng::Input::MoveTouch(0, dist > std::max(near, 0.001f) ? origin + flat.normalized() * 100.f
+                                         : near <= 0.f                 ? origin
+                                         : dist < 0.75f * near         ? origin - flat.normalized() * 100.f
+                                                               : origin + around.normalized() * 100.f);
                 return false;
             },
             frames);
@@ -296,7 +300,7 @@ TEST_F(TutorialRun, ANewPlayerGoesFromLoginThroughTheFirstBattleToTheLobbysFleet
 
     // Shooting: the player closes in and the guns do the rest; the last kill shows the drops.
     ASSERT_TRUE(Steer([&] { return Nearest(gm->m_EnemyManager); },
-                      [&] { return Count(gm->m_EnemyManager) == 0 && !Balloon().empty(); }, 4.f));
+                      [&] { return Count(gm->m_EnemyManager) == 0 && !Balloon().empty(); }, 6.f));
     EXPECT_EQ(BattleStep(), 10006);
     EXPECT_EQ(Balloon(), "They dropped energy.\nLook over there.");
     EXPECT_TRUE(Hero()->m_bHold) << "the ship waits while the camera shows the drops";
@@ -326,7 +330,7 @@ TEST_F(TutorialRun, ANewPlayerGoesFromLoginThroughTheFirstBattleToTheLobbysFleet
            })});
     server.Script(proto::Op(Z::ZGS_LOGIN), {LoginSucc()});
     ASSERT_TRUE(
-        Steer([&] { return Nearest(gm->m_EnemyManager); }, [&] { return BattleStep() == 10009; }, 4.f));
+        Steer([&] { return Nearest(gm->m_EnemyManager); }, [&] { return BattleStep() == 10009; }, 6.f));
     EXPECT_FALSE(gm->ISWAVING());
     ASSERT_TRUE(StepUntil([&] { return !Balloon().empty(); }, 60));
     EXPECT_EQ(Balloon(), "Well flown, commander.");
