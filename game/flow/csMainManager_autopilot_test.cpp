@@ -27,6 +27,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csUserManager.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/MissionServer.h"
 #include "testkit/ScreenTest.h"
 
@@ -34,11 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Z = ZGSProtocol;
-
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
 
 class AutopilotMission : public testkit::ScreenTest {
 protected:
@@ -49,14 +45,7 @@ protected:
         RegisterBattleTemplates();
         RegisterResultTemplates();
         csJsondatas& data = Store();
-        for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"}) {
-            auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
-            ASSERT_TRUE(load) << load.error;
-            csBundleentry entry(b, "1");
-            entry.m_Bundle = load.bundle;
-            data.m_assetDic.insert_or_assign(b, std::move(entry));
-        }
-        ASSERT_TRUE(data.LoadAllTables()) << data.m_strLoadError;
+        ASSERT_EQ(testkit::LoadFixtureTables(data), "");
         RegisterUnitStandins(data);
 
         // The development player's fleet: ship 1 with operators 5 and 7 in the first team.

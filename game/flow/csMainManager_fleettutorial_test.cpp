@@ -27,6 +27,7 @@
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csTeamsetting.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -34,11 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kStepKey = "77_TUTORIALINDEX";
-
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
 
 // An untimed step over the named object (its child `child`, -1 for itself).
 csRow Step(const char* parent, const char* child, const char* next) {
@@ -64,14 +60,7 @@ protected:
         RegisterStrikerTemplates();
         RegisterGameScenes();
         csJsondatas& data = Store();
-        for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"}) {
-            auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
-            ASSERT_TRUE(load) << load.error;
-            csBundleentry entry(b, "1");
-            entry.m_Bundle = load.bundle;
-            data.m_assetDic.insert_or_assign(b, std::move(entry));
-        }
-        ASSERT_TRUE(data.LoadAllTables()) << data.m_strLoadError;
+        ASSERT_EQ(testkit::LoadFixtureTables(data), "");
         // The lesson's rows: the fixtures' tutorial text does not hold them.
         data.m_hashTutorialtextCsvs.insert_or_assign(50001, Step("btnUnits", "-1", "50002"));
         // the team screen's operator list (its list view's content), then its second operator

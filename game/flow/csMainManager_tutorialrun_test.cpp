@@ -44,6 +44,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSpeech.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -53,11 +54,6 @@ using Z = ZGSProtocol;
 
 constexpr int32_t kUser = 7;
 constexpr const char* kStepKey = "7_TUTORIALINDEX";
-
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
 
 PacketEntry LoginSucc() {
     ZGS_LOGIN_SUCC_U rec;
@@ -79,14 +75,7 @@ protected:
         RegisterBattleTemplates();
         RegisterGameScenes();
         csJsondatas& data = Store();
-        for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"}) {
-            auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
-            ASSERT_TRUE(load) << load.error;
-            csBundleentry entry(b, "1");
-            entry.m_Bundle = load.bundle;
-            data.m_assetDic.insert_or_assign(b, std::move(entry));
-        }
-        ASSERT_TRUE(data.LoadAllTables()) << data.m_strLoadError;
+        ASSERT_EQ(testkit::LoadFixtureTables(data), "");
         RegisterUnitStandins(data);
         // The first battle's steps come with the sample tables; the lobby's steps of this run are
         // added to them.
