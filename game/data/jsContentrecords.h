@@ -24,6 +24,21 @@ struct jsChapter {
     std::optional<std::string> NAME;
     std::optional<jsMissionmodes> MISSIONS;
     std::optional<std::vector<jsMapindexes>> MAPINDEXES;
+
+    // The missions of mode 0 (normal), 1 (ace) or 2 (legend); none for another mode or none listed.
+    const std::optional<std::vector<int32_t>>* ModeMissions(int64_t mode) const {
+        if (!MISSIONS) return nullptr;
+        switch (mode) {
+            case 0:
+                return &MISSIONS->NORMAL;
+            case 1:
+                return &MISSIONS->ACE;
+            case 2:
+                return &MISSIONS->LEGEND;
+            default:
+                return nullptr;
+        }
+    }
 };
 
 struct jsChapterdataArray {

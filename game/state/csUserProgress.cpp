@@ -21,20 +21,6 @@ namespace {
 
 int32_t TodayDate() { return eng::Clock::UtcNow().ToDateInt(); }
 
-const std::optional<std::vector<int32_t>>* ModeMissions(const jsChapter& chapter, size_t mode) {
-    if (!chapter.MISSIONS) return nullptr;
-    switch (mode) {
-        case 0:
-            return &chapter.MISSIONS->NORMAL;
-        case 1:
-            return &chapter.MISSIONS->ACE;
-        case 2:
-            return &chapter.MISSIONS->LEGEND;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void csUserProgress::ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
@@ -54,13 +40,13 @@ int32_t csUserProgress::LastChapterFor(size_t mode) const {
     const int64_t last = m_iMylastmission[mode];
     const int64_t next = last + 1;  // 64 bits: a last mission of INT32_MAX names no chapter
     for (const jsChapter& chapter : chapters) {
-        const auto* missions = ModeMissions(chapter, mode);
+        const auto* missions = chapter.ModeMissions(mode);
         if (missions == nullptr || !*missions) continue;
         if (std::find((*missions)->begin(), (*missions)->end(), next) != (*missions)->end())
             return chapter.UNIQINDEX;
     }
     if (!chapters.empty()) {
-        const auto* missions = ModeMissions(chapters.back(), mode);
+        const auto* missions = chapters.back().ModeMissions(mode);
         if (missions != nullptr && *missions && !(*missions)->empty() && (*missions)->back() == last) {
             return chapters.back().UNIQINDEX;
         }

@@ -29,20 +29,6 @@ bool IsOpen(int32_t jsServiceArray::*openlevel) {
     return jsServiceArray::IsOpened((*db->m_Services).*openlevel, um->NORMALLASTMISSION());
 }
 
-const std::optional<std::vector<int32_t>>* MissionsOf(const jsChapter& chapter, int32_t mode) {
-    if (!chapter.MISSIONS) return nullptr;
-    switch (mode) {
-        case 0:
-            return &chapter.MISSIONS->NORMAL;
-        case 1:
-            return &chapter.MISSIONS->ACE;
-        case 2:
-            return &chapter.MISSIONS->LEGEND;
-        default:
-            return nullptr;
-    }
-}
-
 const jsChapter* FindChapter(int32_t chapter) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (db == nullptr || !db->m_Chapters || !db->m_Chapters->CHAPTERS) return nullptr;
@@ -120,7 +106,7 @@ void csWorldmap2::OnClickedMoiwarExit() {
 
 void csWorldmap2::SetCurrentChapter(int32_t chapter, int32_t mode, int32_t /*value*/, bool /*flag*/) {
     const jsChapter* row = FindChapter(chapter);
-    const auto* missions = row != nullptr ? MissionsOf(*row, mode) : nullptr;
+    const auto* missions = row != nullptr ? row->ModeMissions(mode) : nullptr;
     if (missions == nullptr) {
         eng::Debug::LogWarning("world map: no chapter {} of mode {}", chapter, mode);
         return;
