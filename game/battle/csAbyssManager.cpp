@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/csAbyssUi.h"
+#include "game/battle/csBattlerows.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csCollisionManager.h"
 #include "game/battle/csGameManager.h"
@@ -28,22 +29,10 @@ namespace {
 constexpr float kAway = 1000000.f;  // where fallen ships are parked
 constexpr float kShipx[3] = {0.f, -15.f, 15.f};
 
-const std::string* Cell(const csTablerow& row, std::string_view column) {
-    const auto it = row.find(std::string(column));
-    return it == row.end() || it->second.empty() ? nullptr : &it->second;
-}
+using battlerows::Cell;
 
-// A broken cell reads as 0: one bad row must not stop the battle.
 int32_t IntCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
-    if (!text) return 0;
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-    if (ec != std::errc{} || end != text->data() + text->size()) {
-        eng::Debug::LogWarning("abyss row: {} '{}' is not a number", column, *text);
-        return 0;
-    }
-    return v;
+    return battlerows::Int(row, column, "abyss row");
 }
 
 double DoubleCell(const csTablerow& row, std::string_view column) {

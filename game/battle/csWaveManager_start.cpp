@@ -13,6 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/csBattlerows.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
@@ -28,22 +29,10 @@
 
 namespace {
 
-const std::string* Cell(const csTablerow& row, std::string_view column) {
-    const auto it = row.find(std::string(column));
-    return it == row.end() || it->second.empty() ? nullptr : &it->second;
-}
+using battlerows::Cell;
 
-// A broken cell reads as 0 (logged): one bad row must not stop the battle.
 int32_t IntCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
-    if (!text) return 0;
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-    if (ec != std::errc{} || end != text->data() + text->size()) {
-        eng::Debug::LogWarning("mission row: {} '{}' is not a number", column, *text);
-        return 0;
-    }
-    return v;
+    return battlerows::Int(row, column, "mission row");
 }
 
 float FloatCell(const csTablerow& row, std::string_view column) {
