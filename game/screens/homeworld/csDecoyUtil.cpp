@@ -256,6 +256,23 @@ std::vector<int32_t> PossibleDrops(const csRowlist& rows) {
     return out;
 }
 
+void DrawPossibleDrops(eng::GameObject* panel, const eng::ObjectTemplate* icon, const csRowlist* rows) {
+    csUIView::DestroyChildren(panel);
+    if (rows != nullptr)
+        for (const int32_t item : PossibleDrops(*rows)) RewardIcon(panel, icon, item, nullptr);
+}
+
+void DrawMissionRewards(eng::GameObject* panel, const eng::ObjectTemplate* icon, const csTablerow* row) {
+    csUIView::DestroyChildren(panel);
+    const std::vector<std::string> counts = Split(Col(row, "DATA12"));
+    size_t k = 0;
+    for (const std::string& e : Split(Col(row, "REWARDINDEX"))) {
+        if (e.empty()) continue;
+        const std::string count = At(counts, k++);
+        if (const int32_t item = ToInt(e); item > 0) RewardIcon(panel, icon, item, &count);
+    }
+}
+
 namespace {
 // A table-named sprite stays under its root.
 void Badge(eng::Image* img, const std::string& root, const std::string& name, float scale) {

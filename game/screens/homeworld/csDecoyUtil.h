@@ -101,6 +101,11 @@ void BuildMatchPanel(eng::GameObject* panel, const eng::ObjectTemplate* icon, co
                      const std::vector<MatchIcon>& icons, bool withCount);
 // Distinct ITEMINDEX items of every row, first seen first (rows with an empty first entry skipped).
 std::vector<int32_t> PossibleDrops(const csRowlist& rows);
+// The panel emptied and given one icon per possible drop of the rows (none: left empty).
+void DrawPossibleDrops(eng::GameObject* panel, const eng::ObjectTemplate* icon, const csRowlist* rows);
+// The panel emptied and given the row's mission rewards: the i-th non-empty REWARDINDEX entry
+// holds the i-th DATA12 count.
+void DrawMissionRewards(eng::GameObject* panel, const eng::ObjectTemplate* icon, const csTablerow* row);
 // Rank and class badges at the given share of their native size.
 void DrawBadges(const csTablerow* row, eng::Image* rank, eng::Image* cls, float scale);
 // The daily plane on the holder's first child playing `animation` looped.

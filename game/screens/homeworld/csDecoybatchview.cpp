@@ -29,21 +29,9 @@ void csDecoybatchview::InitDecoybatchview(eng::GameObject* map, int32_t decoyind
     decoy::DrawBadges(row, m_imgRank.get(), m_imgClass.get(), 0.3f);
     if (m_strChance) m_strChance->SetText(decoy::Col(row, "TRYCOUNT"));
 
-    csUIView::DestroyChildren(m_tfDropparent.get());
-    if (rows != nullptr)
-        for (const int32_t item : decoy::PossibleDrops(*rows))
-            decoy::RewardIcon(m_tfDropparent.get(), m_pfGameitem, item, nullptr);
+    decoy::DrawPossibleDrops(m_tfDropparent.get(), m_pfGameitem, rows);
 
-    // The i-th non-empty reward takes the i-th count.
-    csUIView::DestroyChildren(m_tfMissionDropparent.get());
-    const std::vector<std::string> counts = decoy::Split(decoy::Col(row, "DATA12"));
-    size_t k = 0;
-    for (const std::string& e : decoy::Split(decoy::Col(row, "REWARDINDEX"))) {
-        if (e.empty()) continue;
-        const std::string count = decoy::At(counts, k++);
-        if (const int32_t item = decoy::ToInt(e); item > 0)
-            decoy::RewardIcon(m_tfMissionDropparent.get(), m_pfGameitem, item, &count);
-    }
+    decoy::DrawMissionRewards(m_tfMissionDropparent.get(), m_pfGameitem, row);
     const auto tally = decoy::ElementTally(area, tiles);
     const csUserManager* um = csUserManager::INSTANCE.get();
     const int64_t gold =

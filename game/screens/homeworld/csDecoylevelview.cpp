@@ -323,10 +323,7 @@ void csBatchquestionpopup::InitBatchquestionpopup(csDecoylevelview* view, int32_
     decoy::BuildMatchPanel(m_tfBossDropparent.get(), m_pfGameitem, m_pfPlus, icons, false);
     if (eng::GameObject* badge = csUIView::PlaceUnder(m_pfMultiple, m_tfBossDropparent.get()))
         homeworld::SetChildText(badge, "text", "x" + std::to_string(decoy::Multiplier(level)));
-    csUIView::DestroyChildren(m_tfDropparent.get());
-    if (rows != nullptr)
-        for (const int32_t item : decoy::PossibleDrops(*rows))
-            decoy::RewardIcon(m_tfDropparent.get(), m_pfGameitem, item, nullptr);
+    decoy::DrawPossibleDrops(m_tfDropparent.get(), m_pfGameitem, rows);
     csUIView::DestroyChildren(m_tfMissionDropparent.get());
     for (const std::string& e : decoy::Split(decoy::Col(row, "REWARDINDEX")))
         if (const int32_t item = decoy::ToInt(e); item > 0)

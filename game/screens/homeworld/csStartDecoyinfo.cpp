@@ -49,20 +49,9 @@ void csStartDecoyinfo::InitStartdecoyinfo(eng::GameObject* map, int32_t decoyind
                                          decoy::Split(decoy::Col(row, "MATCHINDEX")), &matchcounts);
     decoy::BuildMatchPanel(m_tfBossDropparent.get(), m_pfGameitem, m_pfPlus, icons, true);
 
-    csUIView::DestroyChildren(m_tfDropparent.get());
-    if (rows != nullptr)
-        for (const int32_t item : decoy::PossibleDrops(*rows))
-            decoy::RewardIcon(m_tfDropparent.get(), m_pfGameitem, item, nullptr);
+    decoy::DrawPossibleDrops(m_tfDropparent.get(), m_pfGameitem, rows);
 
-    csUIView::DestroyChildren(m_tfMissionDropparent.get());
-    const std::vector<std::string> counts = decoy::Split(decoy::Col(row, "DATA12"));
-    size_t k = 0;
-    for (const std::string& e : decoy::Split(decoy::Col(row, "REWARDINDEX"))) {
-        if (e.empty()) continue;
-        const std::string count = decoy::At(counts, k++);
-        if (const int32_t item = decoy::ToInt(e); item > 0)
-            decoy::RewardIcon(m_tfMissionDropparent.get(), m_pfGameitem, item, &count);
-    }
+    decoy::DrawMissionRewards(m_tfMissionDropparent.get(), m_pfGameitem, row);
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (const int64_t gold = decoy::GoldReward(decoyindex, 1, um ? um->NORMALLASTMISSION() : 0); gold >= 1) {
         const std::string text = std::to_string(gold);
