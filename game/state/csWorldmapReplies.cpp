@@ -19,6 +19,25 @@ void ApplyRecvHelpSucc(csUserManager& um, const ZGS_RECV_HELP_SUCC_U& rec) {
     um.m_iCrystal = sat::ToInt32(int64_t{um.m_iCrystal} + rec.m_iCrystal);
 }
 
+namespace {
+
+void StoreAdvercount(int32_t count) {
+    eng::PlayerPrefs::SetInt(csPrefkeys::Numbered(csPrefkeys::EXPLOREADVER, eng::Clock::UtcNow().ToDateInt()),
+                             count);
+}
+
+}  // namespace
+
+void ApplyExploreStartSucc(csUserManager& um, const ZGS_EXPLORE_START_SUCC_U& rec) {
+    csUserManager::ReplaceExplore(um.m_arrMyexplores, rec.m_arrExplore[0]);
+    um.ApplyNewquestcounts(rec.m_arrNewquestcounts);
+}
+
+void ApplyMyexploresRefetch(csUserManager& um, const ZGS_GET_MYEXPLORE_SUCC_U& rec) {
+    csUserManager::ApplyMyexplores(um.m_arrMyexplores, rec);
+    StoreAdvercount(rec.m_iAdvercount);
+}
+
 void ApplyExploreReducetimeSucc(csUserManager& um, const ZGS_EXPLORE_REDUCETIME_SUCC_U& rec) {
     csUserManager::ReplaceExplore(um.m_arrMyexplores, rec.m_arrExplore[0]);
     for (const ZGS_MYITEM& used : rec.m_arrItems) {
@@ -26,8 +45,7 @@ void ApplyExploreReducetimeSucc(csUserManager& um, const ZGS_EXPLORE_REDUCETIME_
         if (it == um.m_hashMyitems.end()) continue;
         it->second.m_iCount = std::max(0, sat::ToInt32(int64_t{it->second.m_iCount} - used.m_iCount));
     }
-    eng::PlayerPrefs::SetInt(csPrefkeys::Numbered(csPrefkeys::EXPLOREADVER, eng::Clock::UtcNow().ToDateInt()),
-                             rec.m_iAdvercount);
+    StoreAdvercount(rec.m_iAdvercount);
 }
 
 void ApplyInvasionUpgradeSucc(csUserManager& um, const ZGS_INVASION_UPGRADE_SUCC_U& rec) {
@@ -39,6 +57,8 @@ void RegisterReplies(csReplyTable& t) {
     using G = csReplyGroup;
     using P = ZGSProtocol;
     t.Register(P::ZGS_RECV_HELP_SUCC_U, G::Worldmap, csREAD_ZGS_RECV_HELP_SUCC_U, ApplyRecvHelpSucc);
+    t.Register(P::ZGS_EXPLORE_START_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_START_SUCC_U,
+               ApplyExploreStartSucc);
     t.Register(P::ZGS_EXPLORE_REDUCETIME_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_REDUCETIME_SUCC_U,
                ApplyExploreReducetimeSucc);
     t.Register(P::ZGS_INVASION_UPGRADE_SUCC_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_SUCC_U,

@@ -11,6 +11,8 @@ public:
     virtual void OnClickecMissionmode() = 0;
     // The exploration tab, when it is open to the player; otherwise the map stays as it is.
     virtual void OnClickedExplore() = 0;
+    // The exploration tab as above, with the set-up of the exploration when its slot is idle.
+    virtual void ShowExploration(int32_t exploreindex) = 0;
     // The moi-war stage panel, when it is open to the player.
     virtual void OnClickedMoiwar() = 0;
     // Shows the chapter's missions of the mode (0 normal, 1 ace, 2 legend); an unknown chapter or

@@ -33,6 +33,10 @@ public:
     void RefreshQuest() override { calls.push_back("RefreshQuest"); }
     void RefreshItems() override { calls.push_back("RefreshItems"); }
     void OnClickedBottommenu(int32_t tab) override { calls.push_back("Bottommenu" + std::to_string(tab)); }
+    eng::GameObject* ShowStartMissioninfo(int32_t mission) override {
+        calls.push_back("Briefing" + std::to_string(mission));
+        return nullptr;
+    }
     std::vector<std::string> calls;
 };
 

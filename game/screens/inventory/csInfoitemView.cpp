@@ -14,6 +14,7 @@
 #include "game/screens/inventory/csItempopup.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csInventoryUtil.h"
+#include "game/ui/csLocation.h"
 #include "game/ui/csPartsicon.h"
 
 namespace {
@@ -99,6 +100,12 @@ void csInfoitemView::InitInfoitem(int32_t itemindex, int32_t count) {
     }
 }
 
+void csInfoitemNew::Start() {
+    if (eng::GameObject* b = m_btnGachya.get())
+        if (auto* link = b->GetComponent<csLocation>())
+            link->InitLocationitem(0, csLocation::kGachya, m_lpParent.get());
+}
+
 void csInfoitemNew::InitInfoitem(int32_t itemindex, int32_t count) {
     csInfoitemView::InitInfoitem(itemindex, count);
     if (eng::GameObject* b = m_btnGachya.get())
@@ -127,6 +134,7 @@ void csLocationitem::InitLocationitem(int32_t target, int32_t type, const std::s
     m_iTarget = target;
     m_iType = type;
     m_lpParent = popup;
+    if (csLocation* link = m_Location.get()) link->InitLocationitem(target, type, popup);
     if (eng::GameObject* icon = m_objIcon.get())
         if (auto* img = icon->GetComponent<eng::Image>())
             if (const csBundleManager* b = csBundleManager::INSTANCE.get())

@@ -12,6 +12,7 @@ class ScrollRect;
 class Text;
 }  // namespace eng
 class csItempopup;
+class csLocation;
 
 // The item popup's information page: picture, name and description of an item or an equipment.
 // A number the tables do not hold shows an empty page (no picture); the popup stays usable.
@@ -34,6 +35,8 @@ public:
     eng::Ref<eng::GameObject> m_btnGachya;
     eng::Ref<csItempopup> m_lpParent;
 
+    // First shown: the gacha button leads to the gacha gate and closes the popup.
+    void Start() override;
     void InitInfoitem(int32_t itemindex, int32_t count) override;
 };
 
@@ -45,6 +48,7 @@ public:
     eng::Ref<eng::Text> m_strDisablename;
     eng::Ref<eng::GameObject> m_objEnable;
     eng::Ref<eng::GameObject> m_objDisable;
+    eng::Ref<csLocation> m_Location;  // on the enabled look: only a reachable entry takes the player there
     int32_t m_iTarget = 0;
     int32_t m_iType = 0;
     eng::Ref<csItempopup> m_lpParent;

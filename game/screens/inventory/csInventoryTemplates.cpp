@@ -21,6 +21,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csLocation.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -40,6 +41,8 @@ GameObject* BuildLocationitem(GameObject* parent) {
     loc->m_objIcon = b.Image("Icon")->gameObject();
     csTreeBuilder on = b.Node("Enable");
     loc->m_objEnable = on;
+    loc->m_Location = on.Target<csLocation>();
+    on.AsButton(&csLocation::OnClickedLocation);
     loc->m_strName = on.Label("Name");
     csTreeBuilder off = b.Node("Disable");
     loc->m_objDisable = off;
@@ -99,7 +102,10 @@ GameObject* BuildItempopup(GameObject* parent) {
         info->m_objItemicon = page.Image("Icon")->gameObject();
         info->m_strTitle = page.Label("Title");
         info->m_strContent = page.Label("Content");
-        info->m_btnGachya = Hidden(page.Node("Gachya"));
+        csTreeBuilder gachya = page.Node("Gachya");
+        gachya.Target<csLocation>();
+        gachya.AsButton(&csLocation::OnClickedLocation);
+        info->m_btnGachya = Hidden(gachya);
         info->m_lpParent = popup;
         WireLists(page, info);
         popup->m_objInfoitem = Hidden(page);

@@ -92,6 +92,39 @@ TEST_F(csItempopupPages, PartsDropListFillsRowsOfSix) {
     EXPECT_EQ(p->m_objInfoparts->FindChild("Missionlist")->rectTransform()->sizeDelta().y, 195.f);
 }
 
+TEST_F(csItempopupPages, TheGachaButtonAndAReachableDropEntryLeadThereAndCloseThePopup) {
+    csItempopup* p = Open(300003, 1);
+    eng::Ref<eng::GameObject> popup(p->gameObject());
+    stepper.Step(1);  // the page's first frame links its gacha button
+    hub->calls.clear();
+    ASSERT_TRUE(Press(p, "Pages/Infoitem/Gachya"));
+    stepper.Step(1);
+    EXPECT_EQ(hub->calls, std::vector<std::string>{"Bottommenu3"}) << "the home world, for its gacha gate";
+    stepper.Step(1);
+    EXPECT_EQ(popup.get(), nullptr);
+
+    csJsondatas& db = Store();
+    for (int32_t m : {2, 5})
+        db.m_hashMissionCsvs[m] = {uitest::Row({{"INDEX", std::to_string(m)},
+                                                {"NAME", "MISSION " + std::to_string(m)},
+                                                {"PARTSINDEX", "800010"},
+                                                {"PARTSRANK", "2"}})};
+    um->m_iMylastmission[0] = 3;
+    p = Open(800010, 2);
+    popup = p->gameObject();
+    eng::GameObject* content = p->m_objInfoparts->FindChild("Missionlist/Content");
+    ASSERT_NE(content, nullptr);
+    hub->calls.clear();
+    EXPECT_FALSE(Press(content->GetChild(1), "Enable")) << "mission 5 is out of reach";
+    Press(content->GetChild(2), "Enable");  // a blank filler entry
+    stepper.Step(2);
+    EXPECT_TRUE(hub->calls.empty()) << "a blank entry leads nowhere";
+    ASSERT_TRUE(Press(content->GetChild(0), "Enable"));
+    stepper.Step(2);
+    EXPECT_EQ(hub->calls, std::vector<std::string>{"Briefing2"});
+    EXPECT_EQ(popup.get(), nullptr);
+}
+
 TEST_F(csItempopupPages, ShortcutOpensInformationWithTheOwnedCount) {
     Own(500100, 8);
     eng::GameObject* icon = eng::GameObject::CreateUI("Icon", canvas);

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
 #include "engine/resources/Resources.h"
-#include "game/screens/lobby/csLocation.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/ui/csLocation.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -76,12 +76,14 @@ TEST_F(LobbyMosung, EachOpeningIsAFreshMapOverTheLobby) {
 
 TEST_F(LobbyMosung, LocationShortcutReloadsTheOldMapAndReservesOnTheNew) {
     auto* location = eng::GameObject::Create("Location")->AddComponent<csLocation>();
-    location->m_iReservebatch = 6;
-    location->OnClickedHomeworld();  // no map yet: nothing to reload
+    location->InitLocationitem(6, csLocation::kHomeworld, nullptr);
+    location->OnClickedLocation();  // no map yet: nothing to reload
+    stepper.Step();
     csMapStandin* first = Map();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->calls, std::vector<std::string>{"reserve 6"});
-    location->OnClickedHomeworld();
+    location->OnClickedLocation();
+    stepper.Step();
     EXPECT_EQ(first->calls, (std::vector<std::string>{"reserve 6", "reload"}));
     ASSERT_NE(Map(), first);
     EXPECT_EQ(Map()->calls, std::vector<std::string>{"reserve 6"});

@@ -1,5 +1,7 @@
 #pragma once
-// The world map's moi-war stage ladder: a stage's fight button opens the moi-war start screen.
+// The world map's moi-war stage ladder: one row per stage of the moi-war table, in stage order.
+// Only the stage after the last one cleared can be fought; a row's fight button opens the moi-war
+// start screen for its stage.
 
 #include <cstdint>
 
@@ -8,11 +10,19 @@
 
 namespace eng {
 class GameObject;
-}
+class ObjectTemplate;
+}  // namespace eng
 
 class csMoiwar : public eng::Component {
 public:
-    eng::Ref<eng::GameObject> m_StartMoiwarinfo;  // the moi-war start screen's object
+    static constexpr const char* kStageTemplate = "Prefabs/UI/Moiwarstage";
 
+    eng::Ref<eng::GameObject> m_StartMoiwarinfo;  // the moi-war start screen's object
+    eng::Ref<eng::GameObject> m_tfStagelist;
+    eng::Ref<eng::ObjectTemplate> m_pfStage;
+
+    // Each time the panel is shown its rows follow the tables and the player's progress.
+    void OnEnable() override;
+    void InitMoiwar();
     void OnClickedFight(int32_t stageindex);
 };

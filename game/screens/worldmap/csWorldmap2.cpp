@@ -1,5 +1,7 @@
 #include "game/screens/worldmap/csWorldmap2.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,19 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsGamesettings.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsExplore.h"
 #include "game/screens/worldmap/csExploreinfo.h"
 #include "game/screens/worldmap/csExploretable.h"
 #include "game/screens/worldmap/csMissionitem2.h"
 #include "game/screens/worldmap/csMoiwar.h"
+#include "game/screens/worldmap/csReducetimeExploreview.h"
 #include "game/state/csUserManager.h"
+#include "game/state/csWorldmapReplies.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -35,6 +45,25 @@ const jsChapter* FindChapter(int32_t chapter) {
     for (const jsChapter& row : *db->m_Chapters->CHAPTERS)
         if (row.UNIQINDEX == chapter) return &row;
     return nullptr;
+}
+
+// The one kept screen of its kind, made beside the map (not under it: the map hides while the
+// screen is shown).
+template <class T>
+T* KeptScreen(eng::Ref<T>& kept, const eng::ObjectTemplate* tmpl, eng::GameObject* map) {
+    if (!kept) {
+        eng::GameObject* place = map->parent();
+        eng::GameObject* obj = csUIView::PlaceUnder(tmpl, place != nullptr ? place : map);
+        kept = obj != nullptr ? obj->GetComponent<T>() : nullptr;
+    }
+    return kept.get();
+}
+
+void CoverMap(csUIView* screen, eng::GameObject* map) {
+    screen->gameObject()->SetActive(false);
+    screen->m_objHideBack = map;
+    screen->m_bHideback = true;
+    screen->gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -63,6 +92,8 @@ void csWorldmap2::OnShow() {
     csUIView::OnShow();
     RefreshLocks();
     ShowMissiontab(!m_bExploremode);
+    // Back from a set-up or a reduction: the slots show what changed.
+    if (m_bExploremode) LoadExplorelist();
 }
 
 void csWorldmap2::ShowMissiontab(bool mission) {
@@ -136,18 +167,94 @@ void csWorldmap2::LoadExplorelist() {
 }
 
 csExploreinfo* csWorldmap2::ShowExploreinfo(int32_t exploreindex) {
-    if (!m_Exploreinfo) {
-        // Beside the map, not under it: the map hides while the set-up is shown.
-        eng::GameObject* place = gameObject()->parent();
-        eng::GameObject* obj = PlaceUnder(m_pfExploreinfo.get(), place != nullptr ? place : gameObject());
-        m_Exploreinfo = obj != nullptr ? obj->GetComponent<csExploreinfo>() : nullptr;
-    }
-    csExploreinfo* info = m_Exploreinfo.get();
-    if (info == nullptr) return nullptr;
-    if (!info->InitExploreinfo(exploreindex)) return nullptr;
-    info->gameObject()->SetActive(false);
-    info->m_objHideBack = gameObject();
-    info->m_bHideback = true;
-    info->gameObject()->SetActive(true);
+    csExploreinfo* info = KeptScreen(m_Exploreinfo, m_pfExploreinfo.get(), gameObject());
+    if (info == nullptr || !info->InitExploreinfo(exploreindex)) return nullptr;
+    CoverMap(info, gameObject());
     return info;
+}
+
+csReducetimeExploreview* csWorldmap2::ShowReducetime(int32_t exploreindex) {
+    csReducetimeExploreview* view = KeptScreen(m_Reducetime, m_pfReducetime.get(), gameObject());
+    if (view == nullptr || !view->InitReducetimeExploreview(exploreindex)) return nullptr;
+    CoverMap(view, gameObject());
+    return view;
+}
+
+void csWorldmap2::ShowExploration(int32_t exploreindex) {
+    OnClickedExplore();
+    if (!m_bExploremode) return;
+    if (eng::GameObject* list = m_tfExplorelist.get())
+        for (int i = 0; i < list->childCount(); ++i)
+            if (auto* slot = list->GetChild(i)->GetComponent<csExploretable>())
+                if (slot->m_iExploreindex == exploreindex) slot->OnClickedGetReward();
+}
+
+void csWorldmap2::ApplyExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec) {
+    if (csUserManager* um = csUserManager::INSTANCE.get()) um->ApplyExploreRecvSucc(um->m_arrMyexplores, rec);
+    if (!rec.m_arrItems.empty() || !rec.m_arrOperatorequips.empty() || !rec.m_arrSpaceshipequips.empty())
+        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems, nullptr, &rec.m_arrOperatorequips,
+                                           &rec.m_arrSpaceshipequips);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+        hub->RefreshItems();
+    }
+}
+
+void csWorldmap2::OnClickedRecvallExplores() {
+    if (m_bRecving) return;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr || um->m_arrMyexplores.empty()) return;
+    m_bRecving = true;
+    StartCoroutine(CoRecvallExplores(), "CoRecvallExplores");
+}
+
+eng::Task csWorldmap2::CoRecvallExplores() {
+    csBusyHold<csWorldmap2> hold{this, &csWorldmap2::m_bRecving};
+    std::vector<int32_t> indexes;
+    if (const csUserManager* um = csUserManager::INSTANCE.get())
+        for (const ExploreRecord& e : um->m_arrMyexplores)
+            if (e.m_iExploreindex > 0 && indexes.size() < static_cast<size_t>(ZGS_EXPLORE_RECV::kMaxExplores))
+                indexes.push_back(e.m_iExploreindex);
+    if (indexes.empty()) co_return;
+
+    // Every reply of a batch is looked at: the ones this map knows are decoded.
+    const auto decode = [](const PacketEntry& r, auto& rec, auto reader) {
+        return reader(proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec);
+    };
+    std::optional<ZGS_EXPLORE_RECV_SUCC_U> closed;
+    eng::TaskOf<bool> recv = csRequestTask::Request(
+        [indexes](csNetworkManager& n) {
+            return n.SendExploreRecv(static_cast<int32_t>(indexes.size()), indexes, 1);
+        },
+        [&](std::vector<PacketEntry>& replies) {
+            for (const PacketEntry& r : replies) {
+                if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_EXPLORE_RECV_SUCC_U)) continue;
+                ZGS_EXPLORE_RECV_SUCC_U rec;
+                if (decode(r, rec, csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_RECV_SUCC_U))
+                    closed = std::move(rec);
+                else
+                    eng::Debug::LogWarning("explorations: the claim's reply does not decode");
+            }
+        });
+    const bool answered = co_await recv;
+    if (!answered) co_return;
+    if (closed) ApplyExploreRecv(*closed);
+
+    eng::TaskOf<bool> fetch = csRequestTask::Request(
+        [](csNetworkManager& n) { return n.SendGetMyexplore(); },
+        [&](std::vector<PacketEntry>& replies) {
+            csUserManager* um = csUserManager::INSTANCE.get();
+            for (const PacketEntry& r : replies) {
+                if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MYEXPLORE_SUCC_U) || um == nullptr)
+                    continue;
+                ZGS_GET_MYEXPLORE_SUCC_U rec;
+                if (decode(r, rec, csREAD_ZGSProtocol::csREAD_ZGS_GET_MYEXPLORE_SUCC_U))
+                    worldmap::ApplyMyexploresRefetch(*um, rec);
+                else
+                    eng::Debug::LogWarning("explorations: the list does not decode");
+            }
+        });
+    co_await fetch;
+    LoadExplorelist();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "game/ui/csUIView.h"
 #include "game/ui/csWorldmapView.h"
 
@@ -15,6 +16,8 @@ class Text;
 }  // namespace eng
 class csExploreinfo;
 class csMoiwar;
+class csReducetimeExploreview;
+struct ZGS_EXPLORE_RECV_SUCC_U;
 
 class csWorldmap2 : public csUIView, public csWorldmapView {
     ENG_MESSAGES(csWorldmap2, ENG_MSG(OnClickedExplore), ENG_MSG(OnClickecMissionmode),
@@ -33,8 +36,10 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfMissionitem;
     eng::Ref<eng::ObjectTemplate> m_pfExploretable;
     eng::Ref<eng::ObjectTemplate> m_pfExploreinfo;
-    eng::Ref<csMoiwar> m_Moiwar;            // the stage panel, hidden until opened
-    eng::Ref<csExploreinfo> m_Exploreinfo;  // the slot set-up, made when first asked for
+    eng::Ref<eng::ObjectTemplate> m_pfReducetime;
+    eng::Ref<csMoiwar> m_Moiwar;                     // the stage panel, hidden until opened
+    eng::Ref<csExploreinfo> m_Exploreinfo;           // the slot set-up, made when first asked for
+    eng::Ref<csReducetimeExploreview> m_Reducetime;  // likewise the reduce-time screen
 
     // ---- state ----
     int32_t m_iCurrentchapter = 0;  // 0: none shown yet
@@ -46,14 +51,21 @@ public:
 
     void OnClickecMissionmode() override;
     void OnClickedExplore() override;
+    void ShowExploration(int32_t exploreindex) override;
     void OnClickedMoiwar() override;
     void SetCurrentChapter(int32_t chapter, int32_t mode, int32_t value, bool flag) override;
     // Closes the moi-war panel (its exit).
     void OnClickedMoiwarExit();
-    // The set-up of an idle exploration slot over the map.
+    // The set-up of an idle exploration slot, and the reduce-time screen of a running one, each
+    // covering the map until it closes.
     csExploreinfo* ShowExploreinfo(int32_t exploreindex);
+    csReducetimeExploreview* ShowReducetime(int32_t exploreindex);
     // Rebuilds the exploration slots from the table and the running explorations.
     void LoadExplorelist();
+    // Claims or stops every running exploration, then fetches the list again.
+    void OnClickedRecvallExplores();
+    // A claim's reply: the player's state, the reward popup and the lobby's counters.
+    static void ApplyExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec);
 
     // The player's last cleared normal mission has reached the opening level.
     static bool IsExploreOpen();
@@ -62,4 +74,6 @@ public:
 private:
     void ShowMissiontab(bool mission);
     void RefreshLocks();
+    eng::Task CoRecvallExplores();
+    bool m_bRecving = false;
 };

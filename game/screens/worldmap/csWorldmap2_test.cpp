@@ -13,54 +13,18 @@
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsGamesettings.h"
+#include "game/screens/worldmap/WorldmapTest.h"
 #include "game/screens/worldmap/csExploreinfo.h"
 #include "game/screens/worldmap/csExploretable.h"
 #include "game/screens/worldmap/csMissionitem2.h"
 #include "game/screens/worldmap/csMoiwar.h"
-#include "game/screens/worldmap/csWorldmapTemplates.h"
-#include "game/state/csUserManager.h"
-#include "testkit/ScreenTest.h"
 
 namespace {
 
-constexpr int32_t kExploreOpen = 10;
-constexpr int32_t kMoiwarOpen = 20;
+using namespace worldmaptest;
 
-class csWorldmap2Test : public testkit::ScreenTest {
+class csWorldmap2Test : public WorldmapTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterWorldmapTemplates();
-        auto services = std::make_shared<jsServiceArray>();
-        services->EXPLOREOPENLEVEL = kExploreOpen;
-        services->MOIWAROPENLEVEL = kMoiwarOpen;
-        Store().m_Services = services;
-        auto chapters = std::make_shared<jsChapterdataArray>();
-        chapters->CHAPTERS =
-            std::vector<jsChapter>{Chapter(1, "One", {1, 2, 3}, {101}), Chapter(2, "Two", {4, 5}, {})};
-        Store().m_Chapters = chapters;
-        for (int32_t index : {3, 1, 2}) {
-            auto row = std::make_shared<jsExploretable>();
-            row->UNIQINDEX = index;
-            row->TOTALTIME = 3600 * index + 61;
-            Store().m_hashExploretables[index] = row;
-        }
-        Last(0);
-        eng::GameObject* obj = csUIView::PlaceUnder(
-            eng::Resources::Load<eng::ObjectTemplate>(csWorldmap2::kTemplatePath), canvas);
-        ASSERT_NE(obj, nullptr);
-        map = obj->GetComponent<csWorldmap2>();
-        stepper.Step();
-    }
-    static jsChapter Chapter(int32_t index, const char* name, std::vector<int32_t> normal,
-                             std::vector<int32_t> ace) {
-        jsChapter c;
-        c.UNIQINDEX = index;
-        c.NAME = name;
-        c.MISSIONS = jsMissionmodes{std::move(normal), std::move(ace), std::nullopt};
-        return c;
-    }
-    void Last(int32_t mission) { um->m_iMylastmission[0] = mission; }
     bool Shown(const char* name) const { return map->gameObject()->FindChild(name)->activeSelf(); }
     bool MissionTab() const {
         return Shown("Missiontitle") && Shown("Missioncontent") && Shown("Missionbottom") &&
@@ -80,12 +44,6 @@ protected:
         }
         return out;
     }
-    csExploretable* Slot(int i) const {
-        eng::GameObject* row = map->m_tfExplorelist->GetChild(i);
-        return row != nullptr ? row->GetComponent<csExploretable>() : nullptr;
-    }
-
-    csWorldmap2* map = nullptr;
 };
 
 TEST_F(csWorldmap2Test, TheTabsSwitchOnlyOnceTheirOpeningLevelIsReached) {
@@ -188,10 +146,11 @@ TEST_F(csWorldmap2Test, AnIdleSlotOpensItsSetUpARunningOneDoesNot) {
     EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Slot(1)->m_State, csExploretable::State::Running);
 
-    ASSERT_TRUE(Press(Slot(1), "Getreward"));
+    EXPECT_FALSE(Press(Slot(1), "Idle/Getreward")) << "a running slot shows no set-up button";
+    Slot(1)->OnClickedGetReward();
     EXPECT_FALSE(map->m_Exploreinfo) << "a running exploration has no set-up";
 
-    ASSERT_TRUE(Press(Slot(2), "Getreward"));
+    ASSERT_TRUE(Press(Slot(2), "Idle/Getreward"));
     csExploreinfo* info = map->m_Exploreinfo.get();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->gameObject()->activeInHierarchy());
@@ -204,7 +163,7 @@ TEST_F(csWorldmap2Test, AnIdleSlotOpensItsSetUpARunningOneDoesNot) {
     EXPECT_TRUE(ExploreTab()) << "and gives it back on its exploration tab";
 
     // The next slot reuses the one set-up screen.
-    ASSERT_TRUE(Press(Slot(0), "Getreward"));
+    ASSERT_TRUE(Press(Slot(0), "Idle/Getreward"));
     EXPECT_EQ(map->m_Exploreinfo.get(), info);
     EXPECT_EQ(info->m_iExploreindex, 1);
 }
@@ -214,7 +173,7 @@ TEST_F(csWorldmap2Test, ASlotWhoseRowLeftTheTableOpensNothing) {
     map->OnClickedExplore();
     stepper.Step();
     Store().m_hashExploretables.erase(1);
-    ASSERT_TRUE(Press(Slot(0), "Getreward"));
+    ASSERT_TRUE(Press(Slot(0), "Idle/Getreward"));
     ASSERT_NE(map->m_Exploreinfo, nullptr);
     EXPECT_FALSE(map->m_Exploreinfo->gameObject()->activeSelf());
     EXPECT_TRUE(map->gameObject()->activeSelf());
@@ -222,26 +181,62 @@ TEST_F(csWorldmap2Test, ASlotWhoseRowLeftTheTableOpensNothing) {
 
 TEST_F(csWorldmap2Test, ARunningSlotShowsTheTimeStillToRun) {
     // Exploration 2 runs 7261 s; the clock stands at 10:30:00 on the day.
-    const auto now = eng::DateTime::FromDigits(20261230103000);
-    ASSERT_TRUE(now);
-    eng::Clock::SetForTests(*now);
+    using S = csExploretable::State;
     struct Case {
         int64_t start;
         int32_t credited;
         const char* shown;
+        S state;
     };
-    for (const Case c : {Case{20261230100000, 61, "01:30:00"}, Case{20261230100000, 0, "01:31:01"},
-                         Case{20261230080000, 0, "00:00:00"}, Case{20261230110000, 0, "02:01:01"},
-                         Case{0, 61, "02:00:00"}}) {
+    for (const Case c :
+         {Case{20261230100000, 61, "01:30:00", S::Running}, Case{20261230100000, 0, "01:31:01", S::Running},
+          Case{20261230080000, 0, "00:00:00", S::Complete},
+          Case{20261230100000, 5461, "00:00:00", S::Complete},
+          Case{20261230110000, 0, "02:01:01", S::Running}, Case{0, 61, "02:00:00", S::Running}}) {
         SCOPED_TRACE(c.start);
         um->m_arrMyexplores = {ExploreRecord{2, {7, 0, 0}, c.start, 0, c.credited, 0}};
         Last(kExploreOpen);
         map->OnClickedExplore();
         stepper.Step();
         EXPECT_EQ(Label(Slot(1), "State"), c.shown);
+        EXPECT_EQ(Slot(1)->m_State, c.state);
+        EXPECT_EQ(Slot(1)->m_objRunning->activeSelf(), c.state == S::Running);
+        EXPECT_EQ(Slot(1)->m_objComplete->activeSelf(), c.state == S::Complete);
         EXPECT_EQ(Label(Slot(0), "State"), "") << "an idle slot shows no time";
     }
-    eng::Clock::Reset();
+}
+
+TEST_F(csWorldmap2Test, ARunningSlotCountsDownEachFrameAndTurnsCompleteAtZero) {
+    Store().m_hashExploretables[1]->TOTALTIME = 3600;
+    eng::Clock::SetForTests(eng::DateTime::FromDigits(20261230100000)->AddTicks(9'000'000));  // 10:00:00.9
+    um->m_arrMyexplores = {ExploreRecord{1, {7, 0, 0}, 20261230093000, 0, 600, 0}};
+    OpenExploreTab();
+    EXPECT_EQ(Label(Slot(0), "State"), "00:20:00") << "2400 s done: the fraction is dropped";
+    eng::Clock::SetForTests(*eng::DateTime::FromDigits(20261230101959));
+    stepper.Step();
+    EXPECT_EQ(Label(Slot(0), "State"), "00:00:01");
+    EXPECT_EQ(Slot(0)->m_State, csExploretable::State::Running);
+    eng::Clock::SetForTests(*eng::DateTime::FromDigits(20261230102000));
+    stepper.Step();
+    EXPECT_EQ(Label(Slot(0), "State"), "00:00:00");
+    EXPECT_EQ(Slot(0)->m_State, csExploretable::State::Complete);
+    EXPECT_TRUE(Slot(0)->m_objComplete->activeSelf());
+    EXPECT_FALSE(Slot(0)->m_objRunning->activeSelf());
+}
+
+TEST_F(csWorldmap2Test, ALinkToAnExplorationOpensItsSetUpWhenItsSlotIsIdle) {
+    um->m_arrMyexplores = {ExploreRecord{2, {7, 0, 0}, 20261230100000, 0, 0, 0}};
+    map->ShowExploration(3);
+    EXPECT_FALSE(ExploreTab()) << "not yet open to the player";
+    EXPECT_FALSE(map->m_Exploreinfo);
+    Last(kExploreOpen);
+    map->ShowExploration(2);
+    EXPECT_TRUE(ExploreTab());
+    EXPECT_FALSE(map->m_Exploreinfo) << "a running exploration has no set-up";
+    map->ShowExploration(3);
+    ASSERT_NE(map->m_Exploreinfo, nullptr);
+    EXPECT_EQ(map->m_Exploreinfo->m_iExploreindex, 3);
+    EXPECT_TRUE(map->m_Exploreinfo->gameObject()->activeSelf());
 }
 
 TEST(csExploreinfoTime, FormatsHoursMinutesSeconds) {

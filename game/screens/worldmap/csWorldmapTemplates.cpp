@@ -1,14 +1,22 @@
 #include "game/screens/worldmap/csWorldmapTemplates.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/worldmap/csExploreinfo.h"
 #include "game/screens/worldmap/csExploretable.h"
 #include "game/screens/worldmap/csMissionitem2.h"
 #include "game/screens/worldmap/csMoiwar.h"
+#include "game/screens/worldmap/csMoiwarstage.h"
+#include "game/screens/worldmap/csReducetimeExploreitem.h"
+#include "game/screens/worldmap/csReducetimeExploreview.h"
 #include "game/screens/worldmap/csWorldmap2.h"
+#include "game/ui/csIconTemplates.h"
+#include "game/ui/csOperatoricon.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -34,7 +42,16 @@ GameObject* BuildExploretable(GameObject* parent) {
     auto* table = b.Target<csExploretable>();
     table->m_strName = b.Label("Name");
     table->m_strState = b.Label("State");
-    b.Button("Getreward", &csExploretable::OnClickedGetReward);
+    csTreeBuilder idle = b.Node("Idle");
+    table->m_objIdle = idle.obj();
+    idle.Button("Getreward", &csExploretable::OnClickedGetReward);
+    csTreeBuilder running = b.Node("Running");
+    table->m_objRunning = running.obj();
+    running.Button("Reducetime", &csExploretable::OnClickedReducetime);
+    running.Button("Stop", &csExploretable::OnClickedStopexplore);
+    csTreeBuilder complete = b.Node("Complete");
+    table->m_objComplete = complete.obj();
+    complete.Button("Getend", &csExploretable::OnClickedGetEndexplore);
     return b;
 }
 
@@ -43,8 +60,59 @@ GameObject* BuildExploreinfo(GameObject* parent) {
     auto* info = b.Target<csExploreinfo>();
     info->m_strTitle = b.Label("Title");
     info->m_strTime = b.Label("Time");
+    csTreeBuilder places = b.Node("Places");
+    for (size_t i = 0; i < info->m_objPlaces.size(); ++i) {
+        csTreeBuilder place = places.Node("Place" + std::to_string(i));
+        info->m_objPlaces[i] = place.obj();
+        place.Label("Empty");
+        info->m_Placeicons[i] = csOperatoricon::Build(place)->GetComponent<csOperatoricon>();
+    }
+    info->m_tfOperatorlist = b.Node("Operatorlist").obj();
+    info->m_pfOperatoricon = Template(iconpaths::kOperatoricon);
+    info->m_btnStart = b.Button("Start", &csExploreinfo::OnClickedStartExplore);
     b.Button("Exit", &csExploreinfo::OnClickedExit);
     b->SetActive(false);
+    return b;
+}
+
+GameObject* BuildReducetimeitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Reducetimeexploreitem");
+    auto* item = b.Target<csReducetimeExploreitem>();
+    item->m_imgIcon = b.Image("Icon");
+    item->m_strName = b.Label("Name");
+    item->m_strHave = b.Label("Have");
+    item->m_strTime = b.Label("Time");
+    b.Button("Minus", &csReducetimeExploreitem::OnClickedMinus);
+    item->m_strCount = b.Label("Count");
+    b.Button("Plus", &csReducetimeExploreitem::OnClickedPlus);
+    return b;
+}
+
+GameObject* BuildReducetime(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Reducetimeexploreview");
+    auto* view = b.Target<csReducetimeExploreview>();
+    view->m_strTime = b.Label("Time");
+    view->m_tfItemlist = b.Node("Itemlist").obj();
+    view->m_pfItem = Template(csReducetimeExploreitem::kTemplatePath);
+    view->m_strReduce = b.Label("Reduce");
+    b.Button("Reqreducetime", &csReducetimeExploreview::OnClickedReqreducetime);
+    csTreeBuilder adver = b.Node("Adver");
+    view->m_Adver = adver.Target<csReducetimeExploreitem>();
+    adver.Button("Watch", &csReducetimeExploreitem::OnClickedAdver);
+    adver->SetActive(false);
+    b.Button("Exit", &csReducetimeExploreview::OnClickedExit);
+    b->SetActive(false);
+    return b;
+}
+
+GameObject* BuildMoiwarstage(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Moiwarstage");
+    auto* stage = b.Target<csMoiwarstage>();
+    stage->m_strName = b.Label("Name");
+    stage->m_objClear = b.Node("Clear").obj();
+    stage->m_objNext = b.Node("Next").obj();
+    stage->m_objLock = b.Node("Lock").obj();
+    stage->m_btnFight = b.Button("Fight", &csMoiwarstage::OnClickedFight);
     return b;
 }
 
@@ -73,27 +141,36 @@ GameObject* BuildWorldmap(GameObject* parent) {
     csTreeBuilder explorebottom = b.Node("Explorebottom");
     map->m_objExplorebottom = explorebottom.obj();
     explorebottom.Button("Mission", &csWorldmap2::OnClickecMissionmode);
+    explorebottom.Button("Recvall", &csWorldmap2::OnClickedRecvallExplores);
     for (GameObject* off :
          {map->m_objExploretitle.get(), map->m_objExplorecontent.get(), map->m_objExplorebottom.get()})
         off->SetActive(false);
 
     // The moi-war stage ladder over the map; its start screen is linked in by the scene.
     csTreeBuilder moiwar = b.Node("Moiwar");
-    map->m_Moiwar = moiwar.Add<csMoiwar>();
-    moiwar.Button("Exit", &csWorldmap2::OnClickedMoiwarExit);
     moiwar->SetActive(false);
+    csMoiwar* panel = moiwar.Add<csMoiwar>();
+    map->m_Moiwar = panel;
+    panel->m_tfStagelist = moiwar.Node("Stagelist").obj();
+    panel->m_pfStage = Template(csMoiwar::kStageTemplate);
+    moiwar.Button("Exit", &csWorldmap2::OnClickedMoiwarExit);
 
     map->m_pfMissionitem = Template(kMissionitemPath);
     map->m_pfExploretable = Template(kExploretablePath);
     map->m_pfExploreinfo = Template(csExploreinfo::kTemplatePath);
+    map->m_pfReducetime = Template(csReducetimeExploreview::kTemplatePath);
     return b;
 }
 
 }  // namespace
 
 void RegisterWorldmapTemplates() {
+    RegisterIconTemplates();
     csUITemplates::Register(kMissionitemPath, BuildMissionitem);
     csUITemplates::Register(kExploretablePath, BuildExploretable);
     csUITemplates::Register(csExploreinfo::kTemplatePath, BuildExploreinfo);
+    csUITemplates::Register(csReducetimeExploreitem::kTemplatePath, BuildReducetimeitem);
+    csUITemplates::Register(csReducetimeExploreview::kTemplatePath, BuildReducetime);
+    csUITemplates::Register(csMoiwar::kStageTemplate, BuildMoiwarstage);
     csUITemplates::Register(csWorldmap2::kTemplatePath, BuildWorldmap);
 }
