@@ -16,10 +16,12 @@
 #include "engine/util/Clock.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/results/csDecoynextpopup.h"
+#include "game/battle/results/csRewardAd.h"
 #include "game/battle/results/csSingleui.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csTreeBuilder.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     screen->m_strKill = Label(root, "Kill");
     screen->m_strGold = Label(root, "Gold");
     screen->m_strScore = Label(root, "Score");
+    csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
+    offer.Target<csRewardAd>()->m_Battleclear = screen;
+    offer.Button("Adver", &csRewardAd::OnClickedAdver);
     return root;
 }
 

@@ -89,6 +89,14 @@ public:
     void StartBossAni();
     void EndCompleteAni();
     void OnClickedOK();
+
+    static constexpr const char* kRewardFailText =
+        "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";
+    // The advert offer's reward: the server pays the mission's rewards again by the multiple; they
+    // join this screen's lists and show in the item-received popup. Once per screen.
+    void RewardDoubleSuccess(int32_t multiple);
+    eng::Task CoRewardDoubleSuccess(int32_t multiple);
+    bool m_bRewarding = false;  // the advert reward is asked for or paid
 };
 
 // The fail screen: continue (once, by advert or item) or give up.
