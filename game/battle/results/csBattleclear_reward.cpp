@@ -23,8 +23,9 @@ namespace {
 // A stack already listed grows by the count; another index joins the list.
 void MergeItems(std::vector<ZGS_MYITEM>& list, const std::vector<ZGS_MYITEM>& gained) {
     for (const ZGS_MYITEM& item : gained) {
-        const auto it = std::find_if(list.begin(), list.end(),
-                                     [&](const ZGS_MYITEM& i) { return i.m_iItemindex == item.m_iItemindex; });
+        const auto it = std::find_if(list.begin(), list.end(), [&](const ZGS_MYITEM& i) {
+            return i.m_iItemindex == item.m_iItemindex;
+        });
         if (it != list.end())
             it->m_iCount += item.m_iCount;
         else

@@ -181,7 +181,8 @@ TEST_F(csRewardAdTest, ARefusedRewardShowsTheFailureTextAndPaysNothing) {
            {testkit::Reply(ZGSProtocol::ZGS_ADVER_MISSIONREWARD_FAIL_U, ZGS_ADVER_MISSIONREWARD_FAIL_U{5})});
     clear->RewardDoubleSuccess(3);
     ASSERT_TRUE(StepUntil(step, [&] { return !Popups().empty(); }));
-    EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(csBattleclear::kRewardFailText)});
+    EXPECT_EQ(Popups(),
+              std::vector<std::string>{csMessagePopup::GetEngmessage(csBattleclear::kRewardFailText)});
     EXPECT_EQ(user->m_hashMyitems.at(101).m_iCount, 1);
     EXPECT_EQ(user->m_lGold, 1000);
     EXPECT_EQ(clear->m_Mission.items.size(), 1u);

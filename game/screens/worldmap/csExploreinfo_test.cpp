@@ -26,7 +26,7 @@ protected:
         for (int32_t id : {13, 11, 12}) OwnOperator(id, id == 12 ? 4 : 3);
         um->m_arrMyexplores = {ExploreRecord{2, {13, 0, 0}, 20261230100000, 0, 0, 0}};
         OpenExploreTab();
-        ASSERT_TRUE(Press(SlotOf(3), "Idle/Getreward"));
+        ASSERT_TRUE(Press(SlotOf(3), "Getreward"));
         info = map->m_Exploreinfo.get();
         ASSERT_NE(info, nullptr);
     }
@@ -104,7 +104,7 @@ TEST_F(csExploreinfoTest, TappedOperatorsFillThePlacesInOrderAndATapTakesOneOut)
     // Opened again, the set-up starts empty.
     ASSERT_TRUE(Press(ListedOf(11), ""));
     ASSERT_TRUE(Press(info, "Exit"));
-    ASSERT_TRUE(Press(SlotOf(3), "Idle/Getreward"));
+    ASSERT_TRUE(Press(SlotOf(3), "Getreward"));
     EXPECT_EQ(Placed(), (std::vector<int32_t>{0, 0, 0}));
 }
 

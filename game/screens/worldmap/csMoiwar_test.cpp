@@ -60,12 +60,14 @@ TEST_F(csMoiwarTest, ThePanelListsEveryStageAndOnlyTheNextOneCanBeFought) {
     stepper.Step();
     ASSERT_EQ(Rows(), 4) << "a stage without waves is left out";
     using S = csMoiwarstage::State;
-    const std::vector<std::pair<int32_t, S>> want{{1, S::Cleared}, {2, S::Cleared}, {3, S::Next}, {4, S::Locked}};
+    const std::vector<std::pair<int32_t, S>> want{
+        {1, S::Cleared}, {2, S::Cleared}, {3, S::Next}, {4, S::Locked}};
     for (int i = 0; i < Rows(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Row(i)->m_iStageindex, want[static_cast<size_t>(i)].first);
         EXPECT_EQ(Row(i)->m_State, want[static_cast<size_t>(i)].second);
-        EXPECT_EQ(Label(Row(i), "Name"), "SIM " + std::to_string(Row(i)->m_iStageindex)) << "its first wave's name";
+        EXPECT_EQ(Label(Row(i), "Name"), "SIM " + std::to_string(Row(i)->m_iStageindex))
+            << "its first wave's name";
         EXPECT_EQ(Row(i)->m_objClear->activeSelf(), Row(i)->m_State == S::Cleared);
         EXPECT_EQ(Row(i)->m_objNext->activeSelf(), Row(i)->m_State == S::Next);
         EXPECT_EQ(Row(i)->m_objLock->activeSelf(), Row(i)->m_State == S::Locked);
@@ -89,9 +91,10 @@ TEST(csMoiwarstageRule, OnlyTheStageAfterTheLastClearedIsNext) {
     struct Case {
         int32_t stage, last;
         S state;
-    } const cases[] = {{1, 0, S::Next},  {2, 0, S::Locked}, {1, 1, S::Cleared},
-                       {5, 3, S::Locked}, {4, 3, S::Next},  {3, 3, S::Cleared}};
-    for (const Case& c : cases) EXPECT_EQ(csMoiwarstage::StateOf(c.stage, c.last), c.state) << c.stage << " " << c.last;
+    } const cases[] = {{1, 0, S::Next},   {2, 0, S::Locked}, {1, 1, S::Cleared},
+                       {5, 3, S::Locked}, {4, 3, S::Next},   {3, 3, S::Cleared}};
+    for (const Case& c : cases)
+        EXPECT_EQ(csMoiwarstage::StateOf(c.stage, c.last), c.state) << c.stage << " " << c.last;
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ public:
     int32_t m_iCount = 0;    // chosen, 0 to m_iHave
     int32_t m_iSeconds = 0;  // taken off by one
 
-    void InitReducetimeitem(csReducetimeExploreview* parent, int32_t itemindex, int32_t have, int32_t seconds);
+    void InitReducetimeitem(csReducetimeExploreview* parent, int32_t itemindex, int32_t have,
+                            int32_t seconds);
     // A new kind is refused once the screen has its most kinds chosen.
     void OnClickedPlus();
     void OnClickedMinus();

@@ -44,8 +44,9 @@ bool csReducetimeExploreview::InitReducetimeExploreview(int32_t exploreindex) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (um == nullptr || db == nullptr || exploreindex <= 0) return false;
-    const auto record = std::find_if(um->m_arrMyexplores.begin(), um->m_arrMyexplores.end(),
-                                     [&](const ExploreRecord& e) { return e.m_iExploreindex == exploreindex; });
+    const auto record =
+        std::find_if(um->m_arrMyexplores.begin(), um->m_arrMyexplores.end(),
+                     [&](const ExploreRecord& e) { return e.m_iExploreindex == exploreindex; });
     if (record == um->m_arrMyexplores.end()) return false;
     m_iExploreindex = exploreindex;
     m_Progress = csExploreprogress::Of(*record);
@@ -83,7 +84,8 @@ std::vector<csReducetimeExploreitem*> csReducetimeExploreview::Entries() const {
     std::vector<csReducetimeExploreitem*> out;
     if (eng::GameObject* list = m_tfItemlist.get())
         for (int i = 0; i < list->childCount(); ++i)
-            if (auto* entry = list->GetChild(i)->GetComponent<csReducetimeExploreitem>()) out.push_back(entry);
+            if (auto* entry = list->GetChild(i)->GetComponent<csReducetimeExploreitem>())
+                out.push_back(entry);
     return out;
 }
 
@@ -95,7 +97,8 @@ int32_t csReducetimeExploreview::ChosenKinds() const {
 
 void csReducetimeExploreview::RefreshReduce() {
     int64_t seconds = 0;
-    for (const csReducetimeExploreitem* e : Entries()) seconds += int64_t{e->m_iCount} * std::max(e->m_iSeconds, 0);
+    for (const csReducetimeExploreitem* e : Entries())
+        seconds += int64_t{e->m_iCount} * std::max(e->m_iSeconds, 0);
     std::array<char, 24> buf{};
     if (eng::Text* t = m_strReduce.get()) t->SetText(csExploretable::FormatTime(seconds, buf));
 }
@@ -137,7 +140,8 @@ eng::Task csReducetimeExploreview::CoReducetime(std::vector<ZGS_MYITEM> payment)
                         proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec))
                     result = rec.m_iResult;
             } else {
-                eng::Debug::LogWarning("exploration {}: unexpected reduce-time reply {:#x}", index, r.m_iOpcode);
+                eng::Debug::LogWarning("exploration {}: unexpected reduce-time reply {:#x}", index,
+                                       r.m_iOpcode);
             }
         },
         {.firstOnly = true});

@@ -70,7 +70,8 @@ protected:
     std::vector<int32_t> Listed(csReducetimeExploreview* view) const {
         std::vector<int32_t> out;
         for (int i = 0; i < view->m_tfItemlist->childCount(); ++i)
-            out.push_back(view->m_tfItemlist->GetChild(i)->GetComponent<csReducetimeExploreitem>()->m_iItemindex);
+            out.push_back(
+                view->m_tfItemlist->GetChild(i)->GetComponent<csReducetimeExploreitem>()->m_iItemindex);
         return out;
     }
     static ZGS_EXPLORE_REDUCETIME Request(const testkit::FakeServer::Request& r) {
@@ -79,7 +80,8 @@ protected:
             proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
         return req;
     }
-    static PacketEntry Reduced(int32_t credited, std::vector<ZGS_MYITEM> used, int32_t adverts, int32_t adver = 0) {
+    static PacketEntry Reduced(int32_t credited, std::vector<ZGS_MYITEM> used, int32_t adverts,
+                               int32_t adver = 0) {
         ZGS_EXPLORE_REDUCETIME_SUCC_U rec;
         rec.m_arrExplore[0] = ExploreRecord{2, {12, 0, 0}, 20261230100000, 0, credited, adver};
         rec.m_iItemcount = static_cast<int32_t>(used.size());
@@ -96,8 +98,8 @@ TEST(csReducetimeRule, AReductionItemNamesTheExplorationOrNone) {
         std::vector<int32_t> limits;
         int32_t explore;
         bool fits;
-    } const cases[] = {{{}, 2, true},          {{0, 0, 0, 0, 0, 0, 0, 2}, 2, true}, {{2}, 2, true},
-                       {{3}, 2, false},        {{0, 0, 0, 0, 0, 0, 0, 3}, 2, false}, {{4, 5, 6}, 5, true},
+    } const cases[] = {{{}, 2, true},        {{0, 0, 0, 0, 0, 0, 0, 2}, 2, true},  {{2}, 2, true},
+                       {{3}, 2, false},      {{0, 0, 0, 0, 0, 0, 0, 3}, 2, false}, {{4, 5, 6}, 5, true},
                        {{4, 5, 6}, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(csReducetimeExploreview::IsReduceitem(*Reduceitem(201, 60, c.limits), c.explore), c.fits)
@@ -154,7 +156,8 @@ TEST_F(csReducetimeTest, ChosenItemsAreSpentAndTheExplorationShortened) {
         csReducetimeExploreview* view = Open();
         ASSERT_NE(view, nullptr);
         for (const ZGS_MYITEM& pick : c.choose)
-            for (int32_t k = 0; k < pick.m_iCount; ++k) ASSERT_TRUE(Press(Entry(view, pick.m_iItemindex), "Plus"));
+            for (int32_t k = 0; k < pick.m_iCount; ++k)
+                ASSERT_TRUE(Press(Entry(view, pick.m_iItemindex), "Plus"));
         Script(P::ZGS_EXPLORE_REDUCETIME, {Reduced(3000, c.choose, 1)});
         ASSERT_TRUE(Press(view, "Reqreducetime"));
         ASSERT_TRUE(Settle(P::ZGS_EXPLORE_REDUCETIME, ++n));
@@ -190,7 +193,8 @@ TEST_F(csReducetimeTest, ARefusalShowsItsTextAndSpendsNothing) {
          "이미 탐사가 완료되어 아이템을 사용할 수 없습니다."},
         {testkit::Reply(P::ZGS_EXPLORE_REDUCETIME_FAIL_U, ZGS_EXPLORE_REDUCETIME_FAIL_U{4}),
          "시스템 오류입니다. 잠시 후 다시 시도하세요."},
-        {PacketEntry{proto::Op(P::ZGS_EXPLORE_REDUCETIME_SUCC_U), {1, 2}}, "시스템 오류입니다. 잠시 후 다시 시도하세요."},
+        {PacketEntry{proto::Op(P::ZGS_EXPLORE_REDUCETIME_SUCC_U), {1, 2}},
+         "시스템 오류입니다. 잠시 후 다시 시도하세요."},
     };
     csReducetimeExploreview* view = Open();
     ASSERT_NE(view, nullptr);

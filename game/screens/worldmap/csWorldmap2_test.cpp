@@ -146,11 +146,11 @@ TEST_F(csWorldmap2Test, AnIdleSlotOpensItsSetUpARunningOneDoesNot) {
     EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Slot(1)->m_State, csExploretable::State::Running);
 
-    EXPECT_FALSE(Press(Slot(1), "Idle/Getreward")) << "a running slot shows no set-up button";
+    EXPECT_FALSE(Press(Slot(1), "Getreward")) << "a running slot shows no set-up button";
     Slot(1)->OnClickedGetReward();
     EXPECT_FALSE(map->m_Exploreinfo) << "a running exploration has no set-up";
 
-    ASSERT_TRUE(Press(Slot(2), "Idle/Getreward"));
+    ASSERT_TRUE(Press(Slot(2), "Getreward"));
     csExploreinfo* info = map->m_Exploreinfo.get();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->gameObject()->activeInHierarchy());
@@ -163,7 +163,7 @@ TEST_F(csWorldmap2Test, AnIdleSlotOpensItsSetUpARunningOneDoesNot) {
     EXPECT_TRUE(ExploreTab()) << "and gives it back on its exploration tab";
 
     // The next slot reuses the one set-up screen.
-    ASSERT_TRUE(Press(Slot(0), "Idle/Getreward"));
+    ASSERT_TRUE(Press(Slot(0), "Getreward"));
     EXPECT_EQ(map->m_Exploreinfo.get(), info);
     EXPECT_EQ(info->m_iExploreindex, 1);
 }
@@ -173,7 +173,7 @@ TEST_F(csWorldmap2Test, ASlotWhoseRowLeftTheTableOpensNothing) {
     map->OnClickedExplore();
     stepper.Step();
     Store().m_hashExploretables.erase(1);
-    ASSERT_TRUE(Press(Slot(0), "Idle/Getreward"));
+    ASSERT_TRUE(Press(Slot(0), "Getreward"));
     ASSERT_NE(map->m_Exploreinfo, nullptr);
     EXPECT_FALSE(map->m_Exploreinfo->gameObject()->activeSelf());
     EXPECT_TRUE(map->gameObject()->activeSelf());

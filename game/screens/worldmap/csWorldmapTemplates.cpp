@@ -42,9 +42,8 @@ GameObject* BuildExploretable(GameObject* parent) {
     auto* table = b.Target<csExploretable>();
     table->m_strName = b.Label("Name");
     table->m_strState = b.Label("State");
-    csTreeBuilder idle = b.Node("Idle");
-    table->m_objIdle = idle.obj();
-    idle.Button("Getreward", &csExploretable::OnClickedGetReward);
+    // The idle look is its set-up button alone.
+    table->m_objIdle = b.Button("Getreward", &csExploretable::OnClickedGetReward)->gameObject();
     csTreeBuilder running = b.Node("Running");
     table->m_objRunning = running.obj();
     running.Button("Reducetime", &csExploretable::OnClickedReducetime);
