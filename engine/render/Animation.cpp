@@ -128,7 +128,7 @@ void Animation::Advance(float dt) {
         },
         [&]() {
             if (!self) return false;
-            if (m_clips[ui].loop) return true;
+            if (m_clips[ui].loop && wrapMode != WrapMode::Once) return true;
             ended = true;
             return false;
         });

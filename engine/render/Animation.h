@@ -24,9 +24,14 @@ struct AnimationState {
     float normalizedTime() const noexcept { return length > 0.f ? time / length : 1.f; }
 };
 
+// How a clip behaves at its end: Default as the clip's own loop flag says, Once stops every clip
+// at its end, looping or not.
+enum class WrapMode { Default, Once };
+
 class Animation : public Component {
 public:
     Signal<std::string_view> onClipEnd;
+    WrapMode wrapMode = WrapMode::Default;
 
     void OnEnable() override;
     void Update() override;

@@ -60,6 +60,18 @@ TEST_F(AnimationTest, LoopingClipPlaysUntilStoppedAndQueuedClipFollows) {
     EXPECT_TRUE(anim->IsPlaying("Ani_Loop"));
 }
 
+TEST_F(AnimationTest, WrapModeOnceEndsALoopingClipAtItsEnd) {
+    anim->wrapMode = eng::WrapMode::Once;
+    anim->Play("Ani_Loop");
+    stepper.Step(29);  // 0.483 s
+    EXPECT_TRUE(anim->IsPlaying("Ani_Loop"));
+    stepper.Step(2);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(ended, std::vector<std::string>{"Ani_Loop"});
+    anim->Play("Ani_Loop");  // and it plays again from the start
+    EXPECT_TRUE(anim->IsPlaying("Ani_Loop"));
+}
+
 TEST_F(AnimationTest, PlayAutomaticallyStartsTheDefaultClipOnEnable) {
     anim->playAutomatically = true;
     anim->gameObject()->SetActive(false);

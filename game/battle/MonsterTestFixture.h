@@ -51,6 +51,7 @@ public:
         float showdist;
         int32_t level;
         bool summoned;
+        bool showarrow;
         eng::GameObject* made;
     };
     std::vector<Death> deaths;
@@ -98,10 +99,10 @@ public:
     void CheckCombo(eng::Vector3) override { ++combos; }
     eng::GameObject* CreateMonsterHead(int32_t, int32_t, int32_t monster, eng::GameObject* spawn,
                                        eng::GameObject* target, int32_t, float, float showdist, float, float,
-                                       float, int32_t, bool, int32_t level, bool summoned, bool, bool,
-                                       eng::GameObject*, int32_t, bool, float) override {
+                                       float, int32_t, bool, int32_t level, bool summoned, bool,
+                                       bool showarrow, eng::GameObject*, int32_t, bool, float) override {
         eng::GameObject* made = eng::GameObject::Create("Called");
-        calls.push_back({monster, spawn, target, showdist, level, summoned, made});
+        calls.push_back({monster, spawn, target, showdist, level, summoned, showarrow, made});
         return made;
     }
     void PlusBossdamagecount() override { ++bossHits; }

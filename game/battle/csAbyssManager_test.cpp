@@ -370,3 +370,25 @@ TEST_F(csAbyssManagerTest, ShipsFlyPerTeamAndControlPassesOnUntilTheLastFalls) {
     EXPECT_EQ(g_shown.time, 100 - 37);
     EXPECT_EQ(g_shown.calls, 1);
 }
+
+TEST_F(csAbyssManagerTest, TheFallOfACopyShipReachesTheAbyssLayerAndEndsTheRun) {
+    ScriptReply(10, 0, {});
+    user->m_Pvp3on3team[2] = team;
+    Begin(1);
+    csHero* lead = layer->m_Myheroes[0].get();
+    csHero* third = layer->m_Myheroes[2].get();
+    ASSERT_NE(lead, nullptr);
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(third->ISCOPY());
+    lead->HP(0.0);
+    gm->HeroDamage(lead, 5000.f, true, 0.f, false, false, false, nullptr);
+    EXPECT_EQ(gm->HERO(), third);
+    EXPECT_FALSE(layer->m_bDecided);
+    // The last ship standing is a copy; its fall still ends the battle.
+    third->HP(0.0);
+    gm->HeroDamage(third, 5000.f, true, 0.f, true, false, false, nullptr);
+    EXPECT_TRUE(layer->m_bDecided);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return g_shown.calls > 0; }, 2000));
+    EXPECT_EQ(SentReport().ISWAVECOMPLETE, 0);
+}

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/csCharacter.h"
+#include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csSkillStandins.h"
 #include "game/battle/skills/csGuidedmissile.h"
@@ -219,6 +220,12 @@ void csActiveskill::RestoreHero() {
     if (eng::Transform* b = c.bar.get()) b->SetLocalScale(c.barscale);
     m_bReversewarrior = false;
     m_bPellomushroom = false;
+    // The battle outlives the ship: a flight home cut short must not leave the stick blocked.
+    if (c.homing)
+        if (csGameManager* gm = csGameManager::INSTANCE.get()) {
+            gm->NOUINPUTKEY(false);
+            gm->m_bAutopilot = c.autopilot;
+        }
     if (!m_lpOwner) return;
     ChangeHero(-c.speeddown, -c.rotatedown, -c.armorup, -c.armorupvalue, -c.reduceup, -c.speed);
     m_Herochange = {};

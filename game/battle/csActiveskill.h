@@ -60,6 +60,8 @@ public:
         float speeddown = 0, rotatedown = 0, armorup = 0, armorupvalue = 0, reduceup = 0, speed = 0;
         eng::Ref<eng::Transform> body, bar;
         eng::Vector3 bodyscale{}, barscale{};
+        // The body attack's flight home blocked the stick and took the auto-pilot (held here).
+        bool homing = false, autopilot = false;
     };
     Herochange m_Herochange;
 
@@ -129,7 +131,7 @@ private:
         return s ? std::string_view(*s) : std::string_view();
     }
     // The effect at `at` as its child; destroyed after `seconds` unless kept (seconds < 0).
-    eng::GameObject* Effect(std::string_view name, eng::Transform* at, float seconds);
+    eng::GameObject* Effect(std::string_view name, eng::Transform* at, float seconds, bool unitscale = false);
     void LeadIn(const jsAttackMissile& mt0, eng::Transform* at, const eng::Vector3* angles);
     struct Shot {
         const jsAttackMissile* missile = nullptr;

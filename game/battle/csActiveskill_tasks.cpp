@@ -38,6 +38,8 @@ namespace {
 
 using csSkillvalues::ATTACK_SKILL;
 
+constexpr bool kUnitscale = true;  // the effect is set to scale 1 under its parent
+
 csGameManager* GM() { return csGameManager::INSTANCE.get(); }
 
 // A float count or index as an int; a value that is no finite number counts 0.
@@ -72,6 +74,10 @@ void ForEachMatching(eng::Transform* parent, std::string_view list, Fn fn) {
 
 const jsDeadMissile* Dead(const jsAttackMissile& m) { return m.DEADMISSILE ? &*m.DEADMISSILE : nullptr; }
 
+void Afterimage(csHero* hero, bool on) {
+    if (eng::Component* trail = hero->m_Ghost.get()) trail->SetEnabled(on);
+}
+
 }  // namespace
 
 void csActiveskill::LeadIn(const jsAttackMissile& mt0, eng::Transform* at, const eng::Vector3* angles) {
@@ -83,12 +89,14 @@ void csActiveskill::LeadIn(const jsAttackMissile& mt0, eng::Transform* at, const
     });
 }
 
-eng::GameObject* csActiveskill::Effect(std::string_view name, eng::Transform* at, float seconds) {
+eng::GameObject* csActiveskill::Effect(std::string_view name, eng::Transform* at, float seconds,
+                                       bool unitscale) {
     eng::ObjectTemplate* t = Template(name);
     if (!t || !at) return nullptr;
     eng::GameObject* fx = eng::Instantiate(t, at->gameObject(), at->position(), at->rotation());
     if (!fx) return nullptr;
-    fx->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    // Other effects keep the scale their template gives them.
+    if (unitscale) fx->transform()->SetLocalScale({1.f, 1.f, 1.f});
     if (seconds >= 0.f) csResourceManager::DestroyEffect2(fx, seconds);
     return fx;
 }
@@ -140,7 +148,7 @@ eng::Task csActiveskill::CoBodyattack() {
     if (!mt0) co_return Inactive();
     eng::Ref<csHero> hero = m_lpOwner;
     csGameManager* gm = GM();
-    eng::Ref<eng::GameObject> aura = Effect(Text(k->ATTACKDATA3), transform(), -1.f);
+    eng::Ref<eng::GameObject> aura = Effect(Text(k->ATTACKDATA3), transform(), -1.f, kUnitscale);
     const float n = Act("LOCKON2.CHANGE", k->ATTACKDATA2);
     std::vector<eng::Ref<csCharacter>> targets;
     if (gm && hero) targets = gm->GetCloseEnemies(hero.get(), ToInt(n), mt0->DIST);
@@ -165,8 +173,13 @@ eng::Task csActiveskill::CoBodyattack() {
         if (gm) gm->ZeroRange(hero.get());
         const float speedup = hero->SPEEDUP();
         hero->SPEEDUP(mt0->SPEED);
+        // The ram flies free of a manual-pickup hold; the hold it found is put back after it
+        // (setting it for good would leave every later drop waiting on the ground).
+        const bool hold = hero->m_bHold;
+        hero->m_bHold = false;
         ISACTIVATE(true);
         m_bBodyattack = true;
+        Afterimage(hero.get(), true);
         hero->TARGETMONSTER(m_arrBodytargets.front().get());
         while (!m_arrBodytargets.empty() && hero) {
             csCharacter* target = hero->TARGETMONSTER();
@@ -182,6 +195,7 @@ eng::Task csActiveskill::CoBodyattack() {
         }
         StartCoroutine(CoBodyattackReturn(k->ATTACKDATA1, speedup), "CoBodyattackReturn");
         if (gm && hero) gm->RollbackRange(hero.get());
+        if (hero) hero->m_bHold = hold;
     }
     if (eng::GameObject* a = aura.get()) eng::Destroy(a);
     if (hero) hero->ActiveInvincible(k->ATTACKDATA1, Text(mt0->ATTACKANINAME), true);
@@ -192,7 +206,12 @@ eng::Task csActiveskill::CoBodyattackReturn(float wait, float speedup) {
     csGameManager* gm = GM();
     const bool autopilot = gm && gm->ISAUTOPILOT();
     if (hero && !(gm && gm->ISWARPMOVE())) {
-        if (gm) gm->m_bAutopilot = false;
+        if (gm) {
+            gm->m_bAutopilot = false;
+            gm->NOUINPUTKEY(true);  // the flight home is scripted: the stick waits
+            m_Herochange.homing = true;
+            m_Herochange.autopilot = autopilot;
+        }
         hero->EndMov(true);
         hero->TARGETMONSTER(nullptr);
         eng::Vector3 home = hero->transform()->position();
@@ -214,12 +233,20 @@ eng::Task csActiveskill::CoBodyattackReturn(float wait, float speedup) {
             co_await eng::NextFrame();
         }
         if (hero) hero->transform()->SetPosition(home);
+        gm = GM();  // looked up again: frames have passed
         if (gm) gm->m_bAutopilot = autopilot;
     }
-    if (hero) hero->SPEEDUP(speedup);
+    if (gm) gm->NOUINPUTKEY(false);
+    m_Herochange.homing = false;
+    if (hero) {
+        hero->SPEEDUP(speedup);
+        Afterimage(hero.get(), false);
+    }
     m_bBodyattack = false;
     co_await eng::WaitSeconds(wait);
     Inactive();
+    if (autopilot)
+        if (csGameManager* now = GM()) now->CheckWarp();
 }
 
 // ---- HOMEGROUND ----
@@ -418,7 +445,7 @@ eng::Task csActiveskill::CoReversewarrior() {
     const jsAttackMissile* mt0 = MT(0);
     eng::Ref<csHero> hero = m_lpOwner;
     if (!mt0 || !hero) co_return Inactive();
-    Effect(Text(k->ATTACKDATA3), transform(), m_fDuration);
+    Effect(Text(k->ATTACKDATA3), transform(), m_fDuration, kUnitscale);
     m_bReversewarrior = true;
     ISACTIVATE(true);
     const float a = std::ceil(m_fBasepower * mt0->DIST);
@@ -436,7 +463,7 @@ eng::Task csActiveskill::CoNuclear() {
     eng::Ref<csHero> hero = m_lpOwner;
     if (!mt0 || !hero) co_return Inactive();
     csGameManager* gm = GM();
-    Effect(Text(k->ATTACKDATA3), transform(), mt0->ANISTARTTIME);
+    Effect(Text(k->ATTACKDATA3), transform(), mt0->ANISTARTTIME, kUnitscale);
     const float s = Act("SPEED1.CHANGE", k->ATTACKDATA2);
     ChangeHero(s, 0, 0, 0, 0);
     ISACTIVATE(true);
@@ -448,7 +475,7 @@ eng::Task csActiveskill::CoNuclear() {
         if (!unit || !hero) continue;
         if (!(unit->ISBOSS() || dynamic_cast<csHero*>(unit) || unit->HP() <= hero->HP() * k->ATTACKDATA1))
             continue;
-        Effect(std::string_view("Missile_Unit_028_a1"), unit->transform(), 2.f);
+        Effect(std::string_view("Missile_Unit_028_a1"), unit->transform(), 2.f, kUnitscale);
         strike.push_back(c);
         co_await eng::WaitSeconds(0.05f);
     }
@@ -456,7 +483,7 @@ eng::Task csActiveskill::CoNuclear() {
     for (const eng::Ref<csCharacter>& c : strike) {
         csCharacter* unit = c.get();
         if (!unit) continue;
-        Effect(std::string_view("Missile_Unit_028_a2"), unit->transform(), 2.f);
+        Effect(std::string_view("Missile_Unit_028_a2"), unit->transform(), 2.f, kUnitscale);
         unit->Damage(-1, nullptr, hero.get(), ACTIVEPOWER(), false, 0.f, 0.f, 0.f, false, ATTACK_SKILL,
                      false);
         co_await eng::WaitSeconds(0.05f);
@@ -490,7 +517,7 @@ eng::Task csActiveskill::CoBomb() {
 eng::Task csActiveskill::CoCirclemagnet() {
     const auto k = m_Activeskill;
     eng::Ref<csHero> hero = m_lpOwner;
-    Effect(Text(k->ATTACKDATA3), transform(), m_fDuration);
+    Effect(Text(k->ATTACKDATA3), transform(), m_fDuration, kUnitscale);
     ISACTIVATE(true);
     csMagnettable captured;
     float time = 0.f;
@@ -948,7 +975,7 @@ eng::Task csActiveskill::CoMagicfire() {
     eng::Ref<csHero> hero = m_lpOwner;
     ISACTIVATE(true);
     for (int32_t i = 0; i < mt0->SHOOTCOUNT && hero; ++i) {
-        Effect(Text(k->ATTACKDATA3), transform(), 2.f);
+        Effect(Text(k->ATTACKDATA3), transform(), 2.f, kUnitscale);
         Shot s = ShotFrom(*mt0, transform());
         s.dead = Dead(*mt0);
         Fire(s);

@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/HeroBattleTest.h"
 #include "game/battle/csAddHp.h"
@@ -502,6 +504,99 @@ TEST_F(csActiveskillTest, ABodyAttackRamsItsTargetAndFliesHome) {
     EXPECT_FALSE(s->ISACTIVATE());
     EXPECT_FALSE(s->ISBODYATTACK());
     EXPECT_TRUE(HeroStats() == before);  // the speed-up is given back
+}
+
+TEST_F(csActiveskillTest, TheRamFliesFreeAndTheFlightHomeHoldsTheStick) {
+    // Home, the camera's spot, lies below the ram's target: the flight home takes frames.
+    eng::Camera::main()->transform()->SetPosition({0.f, -10.f, -10.f});
+    auto* foe = MakeUnit<skilltest::HitWorm>(2, {3.f, 0, 0});
+    foe->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+    jsAttackMissile row = Row(0, 0, 0.5f);
+    row.SPEED = 2;
+    row.DIST = 10;
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {row}, 0.5f, 1));
+    auto* trail = hero->gameObject()->AddComponent<eng::Animation>();
+    trail->SetEnabled(false);
+    hero->m_Ghost = trail;
+    hero->m_bHold = true;  // a manual-pickup hold
+    Fire(s);
+    bool freed = false, trailed = false, blocked = false;
+    for (int i = 0; i < 600 && s->ISACTIVATE(); ++i) {
+        step.Step(1);
+        if (s->ISBODYATTACK() && !s->m_arrBodytargets.empty()) {
+            freed = freed || !hero->m_bHold;
+            trailed = trailed || trail->enabled();
+        }
+        blocked = blocked || battle->NOUINPUTKEY();
+    }
+    EXPECT_EQ(foe->hits.size(), 1u);
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(trailed);
+    EXPECT_TRUE(blocked);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_FALSE(battle->NOUINPUTKEY());
+    EXPECT_TRUE(hero->m_bHold);  // given back as found
+    EXPECT_FALSE(trail->enabled());
+}
+
+TEST_F(csActiveskillTest, ABodyAttackUnderAutopilotWalksIntoAnOpenWarpAfterwards) {
+    auto* foe = MakeUnit<skilltest::HitWorm>(2, {0.5f, 0, 0});
+    foe->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+    auto* zone = eng::GameObject::Create("Warpzone");
+    zone->transform()->SetPosition({0.f, 30.f, 0.f});
+    battle->m_objWarpzone = zone;
+    battle->m_bWarpmove = true;
+    battle->m_bAutopilot = true;
+    jsAttackMissile row = Row(0, 0, 0.5f);
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {row}, 0.5f, 1));
+    Fire(s);
+    step.RunFor(1.2f);
+    ASSERT_EQ(foe->hits.size(), 1u);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_TRUE(battle->ISAUTOPILOT());
+    step.RunFor(2.f);  // the walk waits a second, then heads for the zone
+    EXPECT_GT(hero->transform()->position().y, 1.f);
+}
+
+// A flight home cut short by the owner's fall leaves the battle's stick and auto-pilot as they were.
+TEST_F(csActiveskillTest, AFlightHomeCutShortGivesTheStickBack) {
+    eng::Camera::main()->transform()->SetPosition({0.f, -40.f, -10.f});
+    auto* foe = MakeUnit<skilltest::HitWorm>(2, {0.5f, 0, 0});
+    foe->gameObject()->SetParent(battle->m_EnemyManager.get(), true);
+    battle->m_bAutopilot = true;
+    jsAttackMissile row = Row(0, 0, 0.5f);
+    csActiveskill* s = Slot(Skill("ACTIVE", "BODYATTACK", {row}, 0.5f, 1));
+    Fire(s);
+    for (int i = 0; i < 200 && !battle->NOUINPUTKEY(); ++i) step.Step(1);
+    ASSERT_TRUE(battle->NOUINPUTKEY());
+    EXPECT_FALSE(battle->ISAUTOPILOT());
+    s->DeleteActiveskill();
+    EXPECT_FALSE(battle->NOUINPUTKEY());
+    EXPECT_TRUE(battle->ISAUTOPILOT());
+}
+
+TEST_F(csActiveskillTest, EffectsKeepTheirTemplatesScaleUnlessTheSkillSetsIt) {
+    eng::Resources::RegisterTemplate("Prefabs/Missile/Big", [](eng::GameObject* parent) {
+        auto* o = eng::GameObject::Create("Big", parent);
+        o->transform()->SetLocalScale({2.f, 2.f, 2.f});
+        return o;
+    });
+    struct Case {
+        const char* keyword;
+        float scale;
+    };
+    for (const Case& c : {Case{"HPMISSILE", 2.f}, Case{"REVERSEWARRIOR", 1.f}, Case{"MAGICFIRE", 1.f}}) {
+        SCOPED_TRACE(c.keyword);
+        jsOperatorskill k = Skill("ACTIVE", c.keyword, {Row(1)}, 1.f);
+        k.ATTACKDATA3 = "Big";
+        csActiveskill* s = Slot(k);
+        Fire(s);
+        const eng::GameObject* fx = nullptr;
+        for (int i = 0; i < s->gameObject()->childCount(); ++i)
+            if (s->gameObject()->GetChild(i)->name().starts_with("Big")) fx = s->gameObject()->GetChild(i);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_FLOAT_EQ(fx->transform()->localScale().x, c.scale);
+    }
 }
 
 TEST_F(csActiveskillTest, TheMushroomGrowsTheHeroAndItsClockStopsWhileThePlayIsPaused) {

@@ -72,8 +72,9 @@ protected:
     // The start reply: false (with the refusal shown) when the table or the level is unknown.
     bool ApplyDecoyStart(const ZGS_DECOY_START_SUCC_U& rec);
     void RefuseDecoyStart(int32_t result);
-    // The wave report's rewards: the user's state, the tallies and the boxes; the report's gold.
-    int32_t BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at);
+    // The wave report's rewards: the user's state, the tallies and the boxes; a gold pair of the
+    // gold list sets the report's gold.
+    void BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at, int32_t& reportgold);
     eng::Task CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC_U rec, int32_t gold);
     // Sends with the battle requests' retry rule until a batch is in.
     using csDecoysender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;

@@ -3,6 +3,7 @@
 // the fake game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -397,6 +398,7 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     EXPECT_EQ(layer->m_hashWaverewards.at(7), (std::pair<int32_t, int32_t>{7, 250}));
     EXPECT_EQ(user->m_iNewmailcount, 6);
     EXPECT_EQ(user->m_iNewquestcount[2], 2);
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "RefreshMygold"), 1);
     EXPECT_EQ(layer->m_lpNextwavefile->FILENAME, "wave502");
     EXPECT_EQ(layer->m_iWaveindex, 2);
     EXPECT_FALSE(layer->ISWAVECOMPLETEDISPLAY());
@@ -405,6 +407,19 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     layer->WarpComplete();
     EXPECT_EQ(layer->WAVEFILENAME(), "wave502");
     EXPECT_TRUE(gm->ISGAMETIMING());
+}
+
+TEST_F(csDecoywaveManagerTest, AReportWithoutGoldLeavesTheLobbysGoldAlone) {
+    user->m_hashMyitems[16] = {16, 1};
+    ScriptReport({{16, 2}}, {{16, 3}}, 0, 0);
+    layer->m_arrWavefiles = {Wave("wave501"), Wave("wave502")};
+    Running(layer->m_arrWavefiles[0], {TL(1, kMon, 1, 0)});
+    Kill(kMon, 1);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return gm->ISWARPMOVE(); }, 200));
+    EXPECT_EQ(user->m_hashMyitems.at(16).m_iCount, 6);
+    EXPECT_EQ(layer->m_iGoldgain, 0);
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "RefreshMygold"), 0);
 }
 
 TEST_F(csDecoywaveManagerTest, TheEndFlagOfABossWaveOpensTheClearedResult) {

@@ -142,7 +142,7 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
         } else if (Is(reply, ZGSProtocol::ZGS_COMPLETE_DECOY_U)) {
             ZGS_COMPLETE_DECOY_U rec;
             if (csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_DECOY_U(payload, rec))
-                gold += BookDecoyRewards(rec, kill.m_vecPosition);
+                BookDecoyRewards(rec, kill.m_vecPosition, gold);
             else
                 eng::Debug::LogWarning("decoy wave: rewards that do not decode; none booked");
         } else if (Is(reply, ZGSProtocol::ZGS_COMPLETE_DECOYWAVE_SUCC_U)) {
@@ -157,26 +157,26 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
     }
 }
 
-int32_t csDecoywaveManager::BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at) {
+void csDecoywaveManager::BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at,
+                                          int32_t& reportgold) {
     csUserManager* user = csUserManager::INSTANCE.get();
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     csGameManager* gm = GM();
     // The user's state first: gold, gold packs and items.
+    const int64_t before = user ? user->m_lGold : 0;
     if (user && data) user->ApplyCompleteDecoyU(rec, *data);
-    int32_t gold = 0;
     for (const ZGS_MYITEM& item : rec.SURVIVALDROPS) Tally(m_hashSurvivalrewards, item);
     for (const ZGS_MYITEM& item : rec.BOSSDROPS) Tally(m_hashBossrewards, item);
     if (gm) gm->CreatePinkbox(static_cast<int32_t>(rec.SURVIVALDROPS.size() + rec.BOSSDROPS.size()), at);
     for (const ZGS_MYITEM& item : rec.GOLDDROPS) {
         Tally(m_hashWaverewards, item);
         if (item.m_iItemindex != kGolditem) continue;
-        gold = item.m_iCount;
+        reportgold = item.m_iCount;
         m_iGoldgain += item.m_iCount;
     }
     for (const ZGS_MYITEM& item : rec.DROPS) Tally(m_hashDroprewards, item);
     if (gm) gm->CreateWhitebox(static_cast<int32_t>(rec.GOLDDROPS.size() + rec.DROPS.size()), at);
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-    return gold;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT; hub && user && user->m_lGold != before) hub->RefreshMygold();
 }
 
 eng::Task csDecoywaveManager::CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC_U rec, int32_t gold) {

@@ -21,11 +21,14 @@ class csDroptiem : public eng::Component {
 public:
     int32_t m_iValue = 0;  // gold or AP, or the HP percent; 0 for boxes
     eng::Vector3 m_vStartpos{};
-    eng::Vector3 m_vTargetpos{};            // where the fly-out ends
-    eng::Vector3 m_vDirection{};            // unit vector of the fly-out
-    bool m_bFinish = false;                 // the fly-out is over
-    bool m_bEat = false;                    // to be pulled to the pull target
-    bool m_bFreeflight = false;             // its Bezier flight has no target (a coin-shower coin)
+    eng::Vector3 m_vTargetpos{};  // where the fly-out ends
+    eng::Vector3 m_vDirection{};  // unit vector of the fly-out
+    bool m_bFinish = false;       // the fly-out is over
+    bool m_bEat = false;          // to be pulled to the pull target
+    // A coin-shower coin: its Bezier flight has no pull target. Such a flight would be dropped at
+    // once, which leaves the shower empty; kept, the coin crosses the field and, as every curve's
+    // end does, pays its gold there; like any drop on a curve it cannot be touched meanwhile.
+    bool m_bFreeflight = false;
     eng::Ref<eng::GameObject> m_objTarget;  // pull target, normally the hero ship
     float m_fTime = 0;                      // seconds on the ground
     float m_fLimittime = 0;                 // removed on the ground after this long; 0 never

@@ -565,6 +565,30 @@ TEST_F(DropTest, GroundDropsWaitUntilTheirLimitTime) {
     }
 }
 
+TEST_F(DropTest, ACoinShowerCoinFliesItsWayUntouchedAndPaysWhereItEnds) {
+    auto* mask = eng::GameObject::Create("Redmask");
+    mask->transform()->SetLocalScale({2.f, 2.f, 1.f});
+    gm->m_objRedmask = mask;
+    const auto row = std::make_shared<jsWavefile>();
+    waveManager->m_lpCurwavefile = row;
+    waveManager->m_arrWavefiles = {row};
+    waveManager->StartCoroutine(waveManager->CoCoinShower(), "CoCoinShower");
+    waveManager->StopAllCoroutines();  // this one coin only
+    ASSERT_EQ(Drops().size(), 1u);
+    eng::Ref<csDroptiem> coin = Drops().front();
+    const int32_t value = coin->m_iValue;
+    EXPECT_TRUE(coin->CompareTag("GOLDWAY"));
+    Frames(10);
+    ASSERT_TRUE(coin);  // a flight without a pull target is not dropped
+    hero->transform()->SetPosition(coin->transform()->position());
+    Frames(2);
+    ASSERT_TRUE(coin);  // nor taken by a touch on the way
+    EXPECT_EQ(gains, Gains{});
+    ASSERT_TRUE(steps.RunUntil([&] { return !coin; }, 1000));
+    EXPECT_EQ(gains.gold, value);
+    EXPECT_EQ(gains.goldway, value);
+}
+
 TEST_F(DropTest, GoldBalloonIsCollectedOnTouch) {
     struct BalloonCase {
         const char* label;

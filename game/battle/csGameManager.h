@@ -67,12 +67,13 @@ public:
     eng::Ref<eng::GameObject> m_SpaceshipManager;  // parent of the ships beside the hero
     eng::Ref<eng::GameObject> m_uiGameback;        // the game background object
     eng::Ref<eng::GameObject> m_HPManager;         // parent of the units' HUD bars
-    float m_fWavemonstergrow = 0;                  // monster growth of the loaded wave
-    float m_fWavemonsterhp = 0;                    // monster HP factor of the loaded wave
-    bool m_bLastwave = false;                      // answers ISLASTWAVE while no mode component is present
-    bool m_bOneshot = true;                        // answers ISONESHOT while no mode component is present
-    float WAVEMONSTERGROW() const { return m_fWavemonstergrow; }
-    virtual float WAVEMONSTERHP() const { return m_fWavemonsterhp; }
+    float m_fWavemonstergrow = 0;  // answers WAVEMONSTERGROW while no mode component is present
+    float m_fWavemonsterhp = 0;    // answers WAVEMONSTERHP while no mode component is present
+    bool m_bLastwave = false;      // answers ISLASTWAVE while no mode component is present
+    bool m_bOneshot = true;        // answers ISONESHOT while no mode component is present
+    // The running wave's monster growth and HP factor, the mode's (csGameManager_chain.cpp).
+    float WAVEMONSTERGROW() const;
+    virtual float WAVEMONSTERHP() const;
     virtual bool ISLASTWAVE() const;  // the mode's (csGameManager_chain.cpp)
     // Boss gauges by the timeline row's unique index, filled at battle start.
     std::map<int32_t, eng::Ref<csBossgauge>> m_dicBossgauge;
@@ -130,7 +131,7 @@ public:
                                                eng::GameObject* spawn, eng::GameObject* target,
                                                int32_t showcenter, float angle, float showdist, float size,
                                                float playtime, float regendist, int32_t ap, bool boss,
-                                               int32_t level, bool summoned, bool dangle, bool noavoid,
+                                               int32_t level, bool summoned, bool dangle, bool showarrow,
                                                eng::GameObject* start, int32_t indexinrow, bool bosswave,
                                                float extrahp);
 

@@ -7,6 +7,16 @@ bool csGameManager::ISLASTWAVE() const {
     return mode ? mode->ISLASTWAVE() : m_bLastwave;
 }
 
+float csGameManager::WAVEMONSTERGROW() const {
+    const csWaveManager* mode = MODEMANAGER();
+    return mode ? mode->WAVEMONSTERGROW() : m_fWavemonstergrow;
+}
+
+float csGameManager::WAVEMONSTERHP() const {
+    const csWaveManager* mode = MODEMANAGER();
+    return mode ? mode->WAVEMONSTERHP() : m_fWavemonsterhp;
+}
+
 bool csGameManager::ISONESHOT() const {
     const csWaveManager* mode = MODEMANAGER();
     return mode ? mode->ISONESHOT() : m_bOneshot;

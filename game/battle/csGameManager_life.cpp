@@ -82,6 +82,9 @@ void csGameManager::HeroDeath(csHero* hero, bool copy, csCharacter* attacker) {
                                                {"MISSIONINDEX", std::to_string(m_iMissionindex)}});
         }
     } else if (!(ISPVPGAME() && hero->TEAMNUMBER() == 2) && !ISABYSSGAME()) {
+        // The abyss flies its second and third ships as copies and hands control from ship to
+        // ship: unless their falls reach the abyss layer too, a run whose lead fell first would
+        // never end when the last copy falls.
         return;
     }
     csWaveManager* mode = MODEMANAGER();
@@ -175,6 +178,10 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
         transform()->SetLocalPosition({0.f, 0.f, 0.f});
         transform()->SetLocalScale({1.f, 1.f, 1.f});
     }
+    // The old ship took its strikers with it; a revival in place of it flies them again.
+    if (!keepplace && hero && user)
+        InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
+                    &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
     if (!operators) m_bGametiming = true;
     m_bGaming = true;
     if (!hero) return;

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleStepTest.h"
+#include "game/battle/csNewstriker.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 
@@ -105,6 +106,22 @@ TEST_F(csGameManagerLifeTest, AContinueRevivesAtTheOriginAndKeepsTheClock) {
     EXPECT_EQ(mode->resurrections, 1);
     EXPECT_GT(revived->HP(), 0.0);
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("77.GAMING.HP"), revived->HP());
+}
+
+TEST_F(csGameManagerLifeTest, AContinueFliesTheStrikersOfTheTeamsAgain) {
+    csHero* hero = Hero();
+    team.m_Spaceship.m_iUniqindex = 900;
+    user->m_Myteams[1] = team;  // a striker in slot A, none in slot B
+    gm->InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, nullptr, nullptr, false);
+    const csNewstriker* old = hero->m_objStrikers[0].get();
+    ASSERT_NE(old, nullptr);
+    gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
+    csHero* revived = gm->HERO();
+    ASSERT_NE(revived, hero);
+    csNewstriker* striker = revived->m_objStrikers[0].get();
+    ASSERT_NE(striker, nullptr);
+    EXPECT_NE(striker, old);
+    EXPECT_EQ(revived->m_objStrikers[1].get(), nullptr);
 }
 
 TEST_F(csGameManagerLifeTest, ATutorialRevivalKeepsTheFleetTheTutorialStartedWith) {

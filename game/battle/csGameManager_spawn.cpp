@@ -169,13 +169,13 @@ eng::GameObject* csGameManager::CreateMonsterHead(int32_t bossnumber, int32_t un
                                                   eng::GameObject* spawn, eng::GameObject* target,
                                                   int32_t showcenter, float angle, float showdist, float size,
                                                   float playtime, float regendist, int32_t ap, bool boss,
-                                                  int32_t level, bool summoned, bool dangle, bool noavoid,
+                                                  int32_t level, bool summoned, bool dangle, bool showarrow,
                                                   eng::GameObject* start, int32_t /*indexinrow*/,
                                                   bool bosswave, float extrahp) {
     const std::shared_ptr<const jsMonsterdata> row = MonsterRow(monsterindex);
     if (!row) return nullptr;
     return CreateMonsterHead(bossnumber, uniqindex, row, spawn, target, showcenter, angle, showdist, size,
-                             playtime, regendist, ap, boss, level, summoned, dangle, noavoid, start, 0,
+                             playtime, regendist, ap, boss, level, summoned, dangle, showarrow, start, 0,
                              bosswave, extrahp);
 }
 

@@ -18,6 +18,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csGoblin.h"
 #include "game/battle/csHealer.h"
+#include "game/battle/csWaveManager.h"
 
 namespace {
 
@@ -335,17 +336,20 @@ TEST_F(SpawnTest, AnUnknownMonsterSpawnsNothing) {
     EXPECT_EQ(manager->TOTALMONSTERCOUNT(), 0);
 }
 
-TEST_F(SpawnTest, SummonsAreNotClampedAndAreAvoidedByThePlayerUnits) {
+TEST_F(SpawnTest, SummonsAreNotClampedAndThePlayerUnitsTargetThem) {
     Mask(true, 1.f);
+    // The arguments of a monster's call attack.
     eng::GameObject* made = manager->csGameManager::CreateMonsterHead(
-        0, 0, kMon, origin, hero->gameObject(), 0, 0.f, 6.f, 1.f, 0.f, 0.f, 0, false, 1, true, false, false,
+        0, 0, kMon, origin, hero->gameObject(), 0, 0.f, 6.f, 1.f, 0.f, 0.f, 0, false, 1, true, false, true,
         nullptr, 0, false, 0.f);
     ASSERT_NE(made, nullptr);
     auto* m = made->GetComponent<csMonster>();
     EXPECT_TRUE(m->m_bSummoned);
-    EXPECT_TRUE(m->ISAVOIDMONSTER());
+    EXPECT_FALSE(m->ISAVOIDMONSTER());
     EXPECT_NEAR(made->transform()->position().magnitude(), 6.f, 1e-4f);
-    EXPECT_TRUE(manager->m_hashMonsterarrows.empty());
+    EXPECT_TRUE(manager->m_hashMonsterarrows.empty());  // arrows are for bosses only
+    steps.Step(1);
+    EXPECT_EQ(manager->GetCloseEnemy(hero->transform(), 100.f, 1, 0), m);
 }
 
 TEST_F(SpawnTest, FormationMembersFlankTheLeaderSquareToTheHero) {
@@ -377,6 +381,24 @@ TEST_F(SpawnTest, FormationMembersFlankTheLeaderSquareToTheHero) {
         }
     }
     EXPECT_EQ(manager->TOTALMONSTERCOUNT(), 10);
+}
+
+TEST_F(SpawnTest, TheRunningWavesGrowthAndHpFactorReachItsMonsters) {
+    store->m_fMonsterhprate = 0.1f;
+    store->m_fMonstergrowrate = 0.5f;
+    auto* mode = eng::GameObject::Create("WaveManager")->AddComponent<csWaveManager>();
+    auto wave = std::make_shared<jsWavefile>();
+    wave->MONSTERHP = 0.5f;
+    wave->MONSTERGROW = 2.f;
+    mode->m_lpCurwavefile = wave;
+    manager->m_WaveManager = mode->gameObject();
+    manager->CreateMonster(Row(1), 2, false, 0.f);
+    const std::vector<csMonster*> units = Enemies<csMonster>();
+    ASSERT_EQ(units.size(), 1u);
+    // (1 + 0.1 x 2) x 100, and half as much again.
+    EXPECT_NEAR(units[0]->TOTALHP(), 180.0, 1e-3);
+    // a (1 + g level) + g w a = 10 x 2 + 0.5 x 2 x 10.
+    EXPECT_NEAR(units[0]->m_fLongattack, 30.f, 1e-4f);
 }
 
 TEST_F(SpawnTest, RingsAroundTheFirstMember) {

@@ -134,7 +134,7 @@ void csGameManager::FixedUpdate() {
             } else if (mode && mode->ISFEVERWAVE()) {
                 // Cleared once: the next step finds no wave running.
                 if (ISWAVING()) {
-                    m_bWaving = false;
+                    ISWAVING(false);
                     mode->TimeroverclearWave(0);
                 }
             } else {

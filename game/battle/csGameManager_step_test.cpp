@@ -216,7 +216,7 @@ TEST_F(csGameManagerClockTest, AnUntimedWaveGetsTwentySecondsAndFailsWhenTheyRun
 }
 
 TEST_F(csGameManagerClockTest, ATimedWaveIsAFeverWaveClearedByTimeOverOnce) {
-    Hero();
+    csHero* hero = Hero();
     auto* slider = eng::GameObject::CreateUI("Waving")->AddComponent<eng::Slider>();
     slider->SetMaxValue(100.f);
     gm->m_sldWaving = slider;
@@ -227,10 +227,14 @@ TEST_F(csGameManagerClockTest, ATimedWaveIsAFeverWaveClearedByTimeOverOnce) {
     EXPECT_EQ(slider->value(), 24.f);
     RunFor(1.f);
     EXPECT_NEAR(slider->value(), 29.f, 0.1f);
+    // The wave ends as any wave does: the ship stops.
+    hero->StartMov({1.f, 0.f}, 0);
+    ASSERT_TRUE(hero->ISMOV());
     RunFor(1.5f);
     EXPECT_EQ(mode->timeoverclears, 1);
     EXPECT_FALSE(gm->ISWAVING());
     EXPECT_TRUE(gm->ISGAMING());
+    EXPECT_FALSE(hero->ISMOV());
     Frames(10);
     EXPECT_EQ(mode->timeoverclears, 1);
 }

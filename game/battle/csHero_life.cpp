@@ -156,9 +156,10 @@ bool csHero::Damage(double amount, bool critical, bool altNumber, bool noInvinci
         // The snapshot holds the player's own hero only; an opponent or a striker has no say in it.
         if (gm && gm->HERO() == this && !ISPREVIEW())
             eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), HP());
+        eng::Animation* shake = CameraAnimation();
+        if (shake) shake->wrapMode = eng::WrapMode::Once;
         if (battletype != kPvpThree) {
-            if (csIngameSettingState::m_bCamerashock)
-                if (eng::Animation* shake = CameraAnimation()) shake->Play(kCameraShake);
+            if (shake && csIngameSettingState::m_bCamerashock) shake->Play(kCameraShake);
             csVibration::Vibrate(10);
         }
     }

@@ -317,6 +317,14 @@ TEST_F(HeroLifeTest, TheBattleTypeDecidesInvincibilityAndShake) {
     }
 }
 
+TEST_F(HeroLifeTest, TheShakePlaysOnceEvenWhenItsClipLoops) {
+    shake->AddClip({.name = herotest::kShake, .length = 0.5f, .loop = true, .events = {}});
+    Hit(OwnHero(), 100);
+    EXPECT_TRUE(shake->IsPlaying(herotest::kShake));
+    step.RunFor(0.6f);
+    EXPECT_FALSE(shake->isPlaying());
+}
+
 TEST_F(HeroLifeTest, TheShakeFollowsTheSetting) {
     csIngameSettingState::m_bCamerashock = false;
     Hit(OwnHero(), 100);

@@ -137,7 +137,9 @@ void csMissile::OnContactExit(eng::Collider2D* zone) {
         return;
     }
     if (m_iNdamage <= 0 || m_iNdamage == 2) return;
-    // Only bullets and dancing missiles give a share; they take it back here.
+    // The kinds that gave a share on entering, bullets and dancing missiles, take it back: a
+    // mine ends at its first touch and never gave one, and a dancer's share left on the monster
+    // would slow it for good.
     if ((kind == kGeneral || kind == kDancemissile) && m_iNdamage == 3) ReleaseSlow(zone);
     Unlist(zone);
 }

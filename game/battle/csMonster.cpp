@@ -13,6 +13,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csIngameSetting.h"
@@ -187,7 +188,7 @@ void csMonster::Start() {
         if (m_bSummoned) {
             if (eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get())
                 figure->SetAnimation(0, "idle", true);
-            PlaceEnergyUI();
+            ShowEnergyUI();
         } else {
             APPEAR(true);
         }
@@ -205,7 +206,7 @@ void csMonster::SetupStrikerModel() {
             if (eng::TrackEntry* e = sheet->SetAnimation(0, kStrikerIdle, false)) e->SetTimeScale(0.f);
         spine->SetTag("ENEMY");
     }
-    PlaceEnergyUI();
+    ShowEnergyUI();
     eng::GameObject* axis = gameObject()->FindChild("Axis");
     const std::string path = fmt::format("Prefabs/Weapon/Weapon_ST{}", m_iStrikermodel);
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
@@ -281,8 +282,15 @@ void csMonster::APPEAR(bool value) {
     if (!PlayOnce("appear", &csMonster::OnAppearAnimationEnd)) m_bAppear = false;
 }
 
-void csMonster::EndAppear() {
+void csMonster::ShowEnergyUI() {
+    csEnergyUI* bar = ENERGYUI();
+    if (!bar) return;
     PlaceEnergyUI();
+    bar->gameObject()->SetActive(m_lpMonsterdata && m_lpMonsterdata->ISSHOWENERGY == 1);
+}
+
+void csMonster::EndAppear() {
+    ShowEnergyUI();
     m_bAppear = false;
     if (eng::SkeletonAnimation* figure = m_lpSkeletonAnimation.get()) figure->SetAnimation(0, "idle", true);
 }

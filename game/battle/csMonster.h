@@ -107,6 +107,8 @@ private:
     // Alive and neither appearing, leaving nor out.
     bool IsActing() const { return !DEAD() && !APPEAR() && !REGEN() && !OUT(); }
     void SetupStrikerModel();
+    // Places the HUD bar and shows it exactly when the record asks for it.
+    void ShowEnergyUI();
     float AttackValue() const;
     float AngleOffset(const jsMissile& e, bool alwaysSign) const;
     void FireVolley(const jsAttackMissile& e, bool mountParent, float offset);

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/util/Random.h"
 #include "game/battle/MonsterTestFixture.h"
+#include "game/battle/csActiveskill.h"
+#include "game/battle/csHero.h"
 #include "game/battle/csWorm.h"
 
 namespace {
@@ -529,7 +531,7 @@ TEST_F(AiTest, HeadWithoutPatternOrTargetStandsStill) {
     }
 }
 
-TEST_F(AiTest, LostTargetIsTakenFromTheHeroOrItsDecoy) {
+TEST_F(AiTest, LostTargetIsTakenFromTheHeroItsDecoyOrItsCopy) {
     ScriptedWorm* w = Head();
     w->ChangeTarget(nullptr);
     steps.Step(2);
@@ -541,6 +543,15 @@ TEST_F(AiTest, LostTargetIsTakenFromTheHeroOrItsDecoy) {
     w->ChangeTarget(nullptr);
     steps.Step(1);
     EXPECT_EQ(w->m_objAitarget.get(), decoy->gameObject());
+
+    // An alter-ego copy draws the monsters before the decoy does.
+    auto* slot = eng::GameObject::Create("Active", hero->gameObject())->AddComponent<csActiveskill>();
+    auto* copy = eng::GameObject::Create("Copy")->AddComponent<csHero>();
+    slot->m_lpCopyhero = copy;
+    hero->m_arrActiveskill[1] = slot;
+    w->ChangeTarget(nullptr);
+    steps.Step(1);
+    EXPECT_EQ(w->m_objAitarget.get(), copy->gameObject());
 }
 
 }  // namespace

@@ -150,9 +150,10 @@ void csMonster::FireDeadattackEvent(const std::string& name) {
 void csMonster::CallMonster(const jsAttacktype& t, eng::GameObject* spawn, const eng::Transform* mount) {
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (!gm) return;
+    // Summoned, unclamped and shown to the player's ships as a target like any other monster.
     eng::GameObject* made =
         gm->CreateMonsterHead(0, 0, t.UNIQINDEX, spawn, m_objAitarget.get(), 0, 0.f, t.DIST, 1.f, 0.f, 0.f, 0,
-                              false, m_iLevel, true, false, false, nullptr, 0, false, 0.f);
+                              false, m_iLevel, true, false, true, nullptr, 0, false, 0.f);
     if (made && mount) made->transform()->SetRotation(mount->rotation());
 }
 

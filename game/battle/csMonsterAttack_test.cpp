@@ -175,6 +175,7 @@ TEST_F(AttackTest, CallOnTheAnimationEventSpawnsABatchPerMountAndInterval) {
     for (const auto& c : manager->calls) {
         EXPECT_EQ(c.monster, 77);
         EXPECT_TRUE(c.summoned);
+        EXPECT_TRUE(c.showarrow);  // not avoided: the player's ships may pick it
         EXPECT_FLOAT_EQ(c.showdist, 6.f);
         EXPECT_EQ(c.level, 3);
         EXPECT_EQ(c.target, hero->gameObject());
@@ -193,7 +194,11 @@ TEST_F(AttackTest, CallWithoutEntriesSpawnsAtOnceAtTheMonster) {
     t.COUNT = 3;
     m->ExcuteAttack(&t);
     ASSERT_EQ(manager->calls.size(), 3u);
-    for (const auto& c : manager->calls) EXPECT_EQ(c.spawn, m->gameObject());
+    for (const auto& c : manager->calls) {
+        EXPECT_EQ(c.spawn, m->gameObject());
+        EXPECT_TRUE(c.summoned);
+        EXPECT_TRUE(c.showarrow);
+    }
 }
 
 TEST_F(AttackTest, SelfDestructKillsQuietlyUnlessTheMonsterCannotBeHurt) {

@@ -12,6 +12,8 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "game/battle/MonsterTestFixture.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csIngameSetting.h"
 
 namespace {
@@ -463,6 +465,37 @@ TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) 
     EXPECT_TRUE(Kill(m));
     steps.Step(1);
     EXPECT_EQ(manager->deaths.size(), 1u);
+}
+
+TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
+    RegisterBattleTemplates();
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildStrikerMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildStrikerWeapon);
+    struct Case {
+        const char* name;
+        const char* tmpl;
+        monstertest::Head head;
+    };
+    const Case cases[] = {
+        {"summoned", kMonsterTemplate, {.summoned = true}},
+        {"appearing", kMonsterTemplate, {}},
+        {"striker model", "Prefabs/Char/StMon", {.strikermodel = 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = Record(100);
+        record->ISSHOWENERGY = 1;
+        csMonster* m = SpawnHead<csMonster>(c.tmpl, {}, record, monstertest::Chase(0.f), c.head);
+        steps.Step(1);
+        ASSERT_NE(m->ENERGYUI(), nullptr);
+        const eng::GameObject* bar = m->ENERGYUI()->gameObject();
+        if (m->APPEAR()) {
+            EXPECT_FALSE(bar->activeSelf());
+            for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
+        }
+        EXPECT_FALSE(m->APPEAR());
+        EXPECT_TRUE(bar->activeSelf());
+    }
 }
 
 }  // namespace

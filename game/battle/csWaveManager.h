@@ -102,7 +102,9 @@ public:
 
     // ---- mission waves, failure, resume, buffs, gold ----
     static constexpr int32_t kFirstReconnectdelay = 3;  // seconds
-    // Each automatic reconnect waits twice as long as the one before, up to this many seconds.
+    // Each automatic reconnect waits twice as long as the one before, up to this many seconds:
+    // doubling without end would leave an unattended auto-pilot battle waiting minutes after a
+    // short outage, and would overflow the count of seconds in the end.
     static constexpr int32_t kMaxReconnectdelay = 20;
     bool m_bReconnecting = false;  // a re-login is under way
 
@@ -199,7 +201,8 @@ public:
     bool m_bSubwave = false;
     std::optional<jsSubWave> m_lpSubwave;
     virtual std::optional<jsSubWave> ReadSubwave(const std::string& /*file*/) { return std::nullopt; }
-    virtual void MakeEscort(int32_t /*variant*/, const csTeamloadout& /*team*/) {}
+    // The decoy layer's ship, on the player's side, for the fleet to protect.
+    virtual void MakeEscort(int32_t variant, const csTeamloadout& team);
 
     // The start task of a campaign mission (StartMission starts it); CoNextWave above is its end.
     eng::Task CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby, bool iseconomy,

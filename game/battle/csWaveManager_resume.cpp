@@ -332,6 +332,7 @@ eng::Task csWaveManager::CoRestartMission() {
 
     gm->ISWARPMOVE(true);
     m_bWavecompletedisplay = false;
+    if (m_iMission % 10 == 2) MakeEscort((m_iMission / 10) % 3 + 1, user->MYTEAM());
     gm->ISGAMETIMING(true);
     StartPickupEvent(m_iMission);
     if (csNetworkManager* net = user->m_NetworkManager.get()) net->ClearReplies();

@@ -282,3 +282,19 @@ TEST_F(csWaveManagerResumeBattle, TheSavedWaveIsRebuiltWithTheUpgradesAndStartsT
 }
 
 }  // namespace
+
+TEST_F(csWaveManagerResumeBattle, AnEscortMissionGetsItsDecoyShipBackOnResume) {
+    data->m_hashMissionCsvs[32] = Mission(32, 3);  // ends in 2: the escort of variant 1
+    eng::PlayerPrefs::SetInt("77.GAMING.MISSIONINDEX", 32);
+    Script(ZGSProtocol::ZGS_WAVE_RESTART,
+           {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U, ZGS_WAVE_RESTART_SUCC_U{})});
+    layer->RestartMission();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->ISGAMETIMING(); }, 600));
+    csHero* escort = battle->DECOYHERO();
+    ASSERT_NE(escort, nullptr);
+    EXPECT_NE(escort, battle->HERO());
+    EXPECT_TRUE(escort->ISDECOY());
+    EXPECT_TRUE(escort->ISCOPY());
+    EXPECT_EQ(escort->TEAMNUMBER(), 0);
+}

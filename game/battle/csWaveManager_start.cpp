@@ -238,6 +238,10 @@ std::string csWaveManager::CountdownText(int32_t seconds) {
     return code.empty() ? ReconnectText(seconds) : eng::Format(code, seconds);
 }
 
+void csWaveManager::MakeEscort(int32_t variant, const csTeamloadout& team) {
+    if (csHero* ship = MakeDecoy(variant, team.m_Spaceship.m_iLevel, team, 0)) ship->ISDECOY(true);
+}
+
 eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby,
                                         bool iseconomy, int32_t usebuffcount,
                                         std::array<int32_t, 4> usebuffitem) {

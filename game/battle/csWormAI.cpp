@@ -40,13 +40,9 @@ bool IsMode(const std::optional<std::string>& mode, const char* name) { return m
 eng::GameObject* csWorm::TargetHeroObject() const {
     const csGameManager* gm = csGameManager::INSTANCE.get();
     csHero* hero = gm ? gm->m_lpHero.get() : nullptr;
-    if (!hero) return nullptr;
-    // The hero's target for enemies: its decoy while the range sensor has one,
-    // else the hero itself (the copies its active skills make join here once
-    // the skill slots carry them).
-    if (const csCollisionManager* sensor = hero->MYGAMEMANAGER())
-        if (csHero* decoy = sensor->DECOYHERO()) return decoy->gameObject();
-    return hero->gameObject();
+    // The hero's target for enemies: an alter-ego copy first, then the decoy, else the hero.
+    csHero* target = hero ? hero->GETTARGETHERO() : nullptr;
+    return target ? target->gameObject() : nullptr;
 }
 
 void csWorm::UpdateMonsterAI() {
