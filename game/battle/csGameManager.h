@@ -644,6 +644,8 @@ public:
     eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);
     // The arena result screen from its template, sent "StartComplete3on3" with the values.
     eng::GameObject* ShowPvp3on3Result(const csPvpResultArgs& args);
+    // The same arena result screen filled for a solo arena battle.
+    eng::GameObject* ShowArenasoloResult(const csPvpResultArgs& args);
     // The PvP layers' opponent ships: a range sensor object and a lead operator's weapon range.
     eng::GameObject* NewShipSensor() { return NewSensor({}); }
     static float MainWeaponRange(int32_t operatorindex, int32_t awaken) {
@@ -689,5 +691,7 @@ private:
     eng::GameObject* StickpadObject();
     void LoopEngineClip();
     void ClearGuideline();
+    // The arena result screen on the canvas, handed the values by its by-name message.
+    eng::GameObject* ShowArenaResult(const csPvpResultArgs& args, const char* message);
     // ==== end of the battle step, waves, failure, hand-off, HUD buttons and AP gauge ====
 };

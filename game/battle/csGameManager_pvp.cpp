@@ -8,13 +8,20 @@
 #include "game/ui/csBattleendArgs.h"
 
 eng::GameObject* csGameManager::ShowPvp3on3Result(const csPvpResultArgs& args) {
+    return ShowArenaResult(args, kPvp3on3resultMessage);
+}
+
+eng::GameObject* csGameManager::ShowArenasoloResult(const csPvpResultArgs& args) {
+    return ShowArenaResult(args, kPvpsoloresultMessage);
+}
+
+eng::GameObject* csGameManager::ShowArenaResult(const csPvpResultArgs& args, const char* message) {
     ClearGuideline();
     eng::GameObject* screen =
         PlaceOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(std::string(kPvpresultTemplate)));
     if (!screen) return nullptr;
     m_uiPvpsoloClear = screen;
     // The handler reads the values during the call only.
-    screen->SendMessage(kPvp3on3resultMessage,
-                        static_cast<eng::Object*>(const_cast<csPvpResultArgs*>(&args)));
+    screen->SendMessage(message, static_cast<eng::Object*>(const_cast<csPvpResultArgs*>(&args)));
     return screen;
 }

@@ -54,12 +54,6 @@ void Retire(csHero* ship) {
     ship->gameObject()->SetParent(nullptr, true);
 }
 
-std::array<float, 3> Figures(const csHero* ship) {
-    const csEnergyUI* bar = ship ? ship->ENERGYUI() : nullptr;
-    if (!bar) return {};
-    return {bar->HITDATA(), bar->DAMAGEDATA(), bar->HEALDATA()};
-}
-
 }  // namespace
 
 void csPvp3on3Manager::FitBody(csHero* ship, float dist) {
@@ -299,7 +293,7 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
     for (size_t i = 0; i < m_Myheroes.size(); ++i)
         if (const csHero* ship = m_Myheroes[i].get()) {
             myhp += ship->HP();
-            mine[i] = Figures(ship);
+            mine[i] = ShipFigures(ship);
         }
     for (const eng::Ref<csHero>& ref : m_Enemyheroes)
         if (const csHero* ship = ref.get()) enemyhp += ship->HP();

@@ -2,6 +2,7 @@
 // PvP-solo layer of the mode chain (battle type 4). It also keeps the battle
 // statistics every reporting mode sends, declares the PvP operations, and its
 // start task and kill step serve every type no other layer keeps.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     float m_fMydamage = 0;           // damage taken by hero ships
     int32_t m_iActivecount = 0;      // active skills fired in missions
     bool m_bDecided = false;         // the PvP outcome is decided
+    // The solo battle was started from the arena's opponent panel, not from a planet invasion: it
+    // ends on the arena result screen and sends no invasion report (see CoEndArenasolo).
+    bool m_bArenasolo = false;
     eng::Ref<eng::ObjectTemplate> m_pfFrindstory;
 
     bool ISONESHOT() const { return m_bOneshot; }
@@ -43,6 +47,10 @@ public:
     virtual void Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey, const std::string& name,
                           int32_t leadoperator, int32_t upgrade);
     virtual void Startpvp();
+    // The arena's solo challenge: the same battle against the opponent's record, ending as an
+    // arena battle.
+    void StartArenasolo(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey, const std::string& name,
+                        int32_t leadoperator);
     // The PvP start that fetches the player's arena teams and sets the battle up from the
     // current team; no opponent is built.
     eng::Task CoStartPvp();
@@ -69,6 +77,10 @@ protected:
     eng::Task CoStartPvpsolo(std::string name, int32_t upgrade);
     // Reports the solo outcome and opens its result screen.
     eng::Task CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting);
+    // The end of an arena solo battle: the arena result screen from what the battle knows.
+    eng::Task CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setting);
+    // A ship's hits, damage and healing as its HP bar counted them (zeros without a bar).
+    static std::array<float, 3> ShipFigures(const csHero* ship);
     // The battle's way of leaving from the panel removes it and lifts its pause flag.
     static void CloseSetting(const eng::Ref<csIngameSetting>& setting);
     // Battle type 4, the mission info and the player's ship from the current team.

@@ -1,5 +1,6 @@
 // PvP-solo layer: one hero ship with two strikers against another player's fleet, the first
-// ship down loses; the outcome goes to the server with WAR_INVASION_RESULT.
+// ship down loses; the outcome of an invasion goes to the server with WAR_INVASION_RESULT, an arena
+// challenge ends on the arena result screen.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBattleendArgs.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -75,9 +77,16 @@ void csPvpManager::ResetStatistics() {
     m_iActivecount = 0;
 }
 
+void csPvpManager::StartArenasolo(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey,
+                                  const std::string& name, int32_t leadoperator) {
+    Startpvp(enemy, battlekey, name, leadoperator, 0);
+    m_bArenasolo = true;  // after the start, which takes every solo battle for an invasion
+}
+
 void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t battlekey,
                             const std::string& name, int32_t leadoperator, int32_t upgrade) {
     m_bDecided = false;
+    m_bArenasolo = false;
     m_Enemyinfo = enemy;
     m_iBattlekey = battlekey;
     ResetStatistics();
@@ -111,6 +120,7 @@ void csPvpManager::SetupSoloBattle(csGameManager& gm, csUserManager& user) {
 
 void csPvpManager::Startpvp() {
     m_bDecided = false;
+    m_bArenasolo = false;
     if (csGameManager* gm = GM(); gm && gm->ISWARPMOVE()) gm->ISWARPMOVE(false);
     StartCoroutine(CoStartPvp(), "CoStartPvp");
 }
@@ -306,7 +316,45 @@ void csPvpManager::CloseSetting(const eng::Ref<csIngameSetting>& setting) {
     panel->OnClickedExit();
 }
 
+std::array<float, 3> csPvpManager::ShipFigures(const csHero* ship) {
+    const csEnergyUI* bar = ship ? ship->ENERGYUI() : nullptr;
+    if (!bar) return {};
+    return {bar->HITDATA(), bar->DAMAGEDATA(), bar->HEALDATA()};
+}
+
+eng::Task csPvpManager::CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setting) {
+    const bool fromsetting = setting.get() != nullptr;
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get())
+        if (eng::AudioSource* bgm = sound->m_BgmSource.get()) bgm->Stop();
+    co_await eng::NextFrame();
+    csGameManager* gm = GM();
+    if (gm) gm->ISGAMETIMING(false);
+    const std::array<float, 3> figures = ShipFigures(gm ? gm->HERO() : nullptr);
+    // Nothing is reported: the arena has no end report of its own to send, and the invasion's
+    // would tell the server of an invasion that never took place. The screen shows what the
+    // battle knows; points, streak and coins stay as the server last gave them.
+    if (fromsetting) {
+        if (csNavigator* nav = csNavigator::CURRENT) nav->BattleEnd(false);
+        CloseSetting(setting);
+        co_return;
+    }
+    co_await eng::WaitSeconds(3.f);
+    gm = GM();
+    if (!gm) co_return;
+    gm->DestroyBossDamageCut();
+    csPvpResultArgs args;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        args.newpoints = user->m_PvpInfos2.PVP1ON1SCORE;
+    args.won = win;
+    args.battlefigures = figures;
+    gm->ShowArenasoloResult(args);  // its exit returns to the lobby
+}
+
 eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting) {
+    if (m_bArenasolo) {
+        co_await CoEndArenasolo(win, std::move(setting));
+        co_return;
+    }
     const bool fromsetting = setting.get() != nullptr;
     if (csSoundManager* sound = csSoundManager::INSTANCE.get())
         if (eng::AudioSource* bgm = sound->m_BgmSource.get()) bgm->Stop();

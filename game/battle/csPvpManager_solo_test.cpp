@@ -5,18 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Messages.h"
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/MissionNetTest.h"
+#include "game/battle/csEnergyUI.h"
+#include "game/battle/csHero.h"
 #include "game/battle/csIngameSetting.h"
+#include "game/battle/csPvpResult.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsPvpteam.h"
+#include "game/ui/csBattleendArgs.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
 
 namespace {
 
 using Z = ZGSProtocol;
+
+// What the arena result screen's solo filler was given.
+struct SoloShown {
+    bool won = false;
+    int32_t newpoints = 0, pointchange = 0, streakkind = 0;
+    float hits = 0.f;
+};
+
+// The arena result screen as the battle hands it over.
+class SoloResultStandin : public eng::Component {
+    ENG_MESSAGES(SoloResultStandin, ENG_MSG(StartCompleteSolo))
+public:
+    inline static std::vector<SoloShown>* shown = nullptr;
+    void StartCompleteSolo(csPvpResultArgs* args) {
+        if (shown && args)
+            shown->push_back(
+                {args->won, args->newpoints, args->pointchange, args->streakkind, args->battlefigures[0]});
+    }
+};
 
 class csPvpManagerSoloTest : public setuptest::BattleSetup, public missionnet::ServerLink {
 protected:
@@ -140,6 +164,57 @@ TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutA
     ASSERT_TRUE(StepUntil(
         step, [&] { return !nav.battleEndOpenlobby.empty(); }, 10));
     EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
+}
+
+// An arena challenge ends on the arena result screen with what the battle knows and reports
+// nothing: the arena's end report is never sent, and the invasion report is not the arena's.
+TEST_F(csPvpManagerSoloTest, AnArenaChallengeEndsOnTheArenaResultScreenWithoutAReport) {
+    std::vector<SoloShown> shown;
+    SoloResultStandin::shown = &shown;
+    eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
+        auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
+        root->AddComponent<SoloResultStandin>();
+        return root;
+    });
+    user->m_PvpInfos2.PVP1ON1SCORE = 1500;
+    struct Case {
+        const char* name;
+        bool playerdies;
+    };
+    for (const Case& c : {Case{"opponent down", false}, Case{"player down", true}}) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        mode->StartArenasolo(Opponent(), 88, "Rival", 3);
+        ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
+        EXPECT_TRUE(mode->m_bArenasolo);
+        battle->HERO()->ENERGYUI()->Hit(12.5f);
+        EXPECT_TRUE(mode->DeadHero(c.playerdies ? battle->HERO() : Enemy(), nullptr, 0.f));
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return !shown.empty(); }, 400));
+        EXPECT_EQ(shown[0].won, !c.playerdies);
+        EXPECT_EQ(shown[0].newpoints, 1500);  // the standing the server last gave
+        EXPECT_EQ(shown[0].pointchange, 0);
+        EXPECT_EQ(shown[0].streakkind, 0);
+        EXPECT_FLOAT_EQ(shown[0].hits, 12.5f);
+        ASSERT_NE(battle->m_uiPvpsoloClear.get(), nullptr);
+        eng::DestroyImmediate(battle->m_uiPvpsoloClear.get());
+    }
+    EXPECT_TRUE(Sent(Z::ZGS_WAR_INVASION_RESULT).empty());
+    EXPECT_TRUE(Sent(Z::ZGS_PVPSOLO_END).empty());
+    EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
+
+    // Left from the settings panel: the battle ends without a screen and without a report.
+    shown.clear();
+    mode->StartArenasolo(Opponent(), 89, "Rival", 3);
+    ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
+    auto* panel = eng::GameObject::CreateUI("Setting", canvas)->AddComponent<csIngameSetting>();
+    panel->InitSetting(true, false);
+    mode->EndpvpgameIngamesetting(panel);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !nav.battleEndOpenlobby.empty(); }, 60));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Sent(Z::ZGS_WAR_INVASION_RESULT).empty());
+    SoloResultStandin::shown = nullptr;
 }
 
 TEST_F(csPvpManagerSoloTest, TheClockTakesATenthOfEachShipsHullAndTheCentreFollowsThePlayer) {

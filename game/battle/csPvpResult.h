@@ -4,3 +4,4 @@
 
 inline constexpr std::string_view kPvpresultTemplate = "csPvpsoloresult";
 inline constexpr const char* kPvp3on3resultMessage = "StartComplete3on3";
+inline constexpr const char* kPvpsoloresultMessage = "StartCompleteSolo";

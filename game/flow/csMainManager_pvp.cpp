@@ -37,7 +37,7 @@ void csMainManager::Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battleke
     record.m_arrOperators.assign(team.OPERATORS.begin(), team.OPERATORS.end());
     record.m_iOperatorcount = static_cast<int32_t>(record.m_arrOperators.size());
     if (csWaveManager* mode = ModeManager())
-        mode->Startpvp(record, battlekey, eng::Utf16ToUtf8(opponent.NICKNAME), opponent.OPERATORINDEX, 0);
+        mode->StartArenasolo(record, battlekey, eng::Utf16ToUtf8(opponent.NICKNAME), opponent.OPERATORINDEX);
 }
 
 void csMainManager::MoiwarStart(int32_t stageindex) {

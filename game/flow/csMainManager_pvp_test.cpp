@@ -110,6 +110,7 @@ TEST_F(csMainManagerPvpTest, TheSoloEntryFliesTheOpponentsTeamAsItsLeadShip) {
     EXPECT_EQ(mode->name, "Solo");
     EXPECT_EQ(mode->lead, 7);
     EXPECT_EQ(mode->upgrade, 0);
+    EXPECT_TRUE(mode->m_bArenasolo);  // it ends as an arena battle, not as an invasion
     EXPECT_EQ(mode->solo.m_iGroupindex, 66);
     const WarUserteamRecord& lead = mode->solo.m_arrTeams[0];
     EXPECT_EQ(lead.m_arrSpaceship[0].m_iUniqindex, 701);

@@ -138,6 +138,7 @@ void csBattleshipsetting::ProcessChangeMyteams(std::vector<PacketEntry>& replies
                          csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYTEAMS_SUCC_U(
                              proto::Payload(first->m_arrPayload.data(), first->m_arrPayload.size()), rec);
     if (!decoded) {
+        // A failed save is told: in silence the player would tap exit on a screen that just stays.
         // The edits stay; the next exit compares and sends again.
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
         return;

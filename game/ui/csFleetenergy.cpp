@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csTreeBuilder.h"
 
 int32_t csFleetenergy::MaxPoints() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -26,3 +27,16 @@ void csFleetenergy::Paint(eng::GameObject* parent, int32_t points, int32_t max) 
 }
 
 void csFleetenergy::RefreshFleetenergy() { Paint(m_tfGaugeparent.get(), Points(), MaxPoints()); }
+
+eng::GameObject* csFleetenergy::BuildCells(const csTreeBuilder& at, const std::string& name) {
+    csTreeBuilder cells = at.Node(name);
+    for (int k = 0; k < kCells; ++k) cells.Image("Cell" + std::to_string(k));
+    return cells;
+}
+
+csFleetenergy* csFleetenergy::Build(const csTreeBuilder& at, const std::string& name) {
+    csTreeBuilder node = at.Node(name);
+    auto* gauge = node.Add<csFleetenergy>();
+    gauge->m_tfGaugeparent = BuildCells(node, "Cells");
+    return gauge;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -8,12 +9,15 @@
 namespace eng {
 class GameObject;
 }
+class csTreeBuilder;
 
 // The fleet-energy gauge: one cell per point up to the table's maximum, the points held lit.
 // The lobby and the mission briefing hold one and repaint it when the energy changes.
 class csFleetenergy : public eng::Component {
 public:
     static constexpr float kUnlitAlpha = 0.2f;
+    // Cells a gauge template holds; those beyond the table's maximum stay unpainted.
+    static constexpr int kCells = 10;
 
     eng::Ref<eng::GameObject> m_tfGaugeparent;
 
@@ -24,6 +28,11 @@ public:
     static int32_t MaxPoints();
     // The points held (0 without a user state).
     static int32_t Points();
+
+    // A gauge node under `at`: the widget on it, its cells under the child "Cells".
+    static csFleetenergy* Build(const csTreeBuilder& at, const std::string& name);
+    // A node of kCells cell images under `at` (the refill view's own gauge uses it alone).
+    static eng::GameObject* BuildCells(const csTreeBuilder& at, const std::string& name);
 
     void Start() override { RefreshFleetenergy(); }
     void OnEnable() override { RefreshFleetenergy(); }

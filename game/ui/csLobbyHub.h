@@ -60,10 +60,11 @@ public:
     // A new operator detail screen under the lobby scene's "Canvas", sized to it, hiding the
     // opener while shown, activated; the caller fills it. None without its template or canvas.
     virtual eng::GameObject* ShowOperatorSetting(eng::GameObject* /*opener*/) { return nullptr; }
-    // The full operator view of a kind in a skin slot, and the lobby arrangement editor, each
-    // hiding the opener while shown.
+    // The full operator view of a kind in a skin slot (or view mode), and the lobby arrangement
+    // editor, each hiding the opener while shown. The three flags go to the view as its caller
+    // gives them (the market's skin preview: true, true and whether a skin item was named).
     virtual void ShowOperatorView(eng::GameObject* /*opener*/, int32_t /*operatorindex*/,
-                                  int32_t /*skinslot*/) {}
+                                  int32_t /*skinslot*/, bool /*flag*/, bool /*badge*/, bool /*flag2*/) {}
     virtual void ShowLobbyeditView(eng::GameObject* /*opener*/) {}
     // The arrangement editor's operator edit screen (what a library pick returns to), or none.
     virtual eng::GameObject* LobbyOperatoreditView() { return nullptr; }

@@ -205,8 +205,9 @@ void csArena3on3view::ProcessGetPvpranking(std::vector<PacketEntry>& replies) {
     const PacketEntry& r = replies.front();
     if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_PVPRANKING_SUCC_U)) return;
     ZGS_GET_PVPRANKING_SUCC_U rec;
-    // A ranking that does not decode changes nothing, and the start stays off.
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPRANKING_SUCC_U(r.m_arrPayload, rec)) return;
+    // A ranking the decoder refuses (too many rows) shows as one without rows and without ranks:
+    // none of its values is used, and the start button works all the same.
+    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPRANKING_SUCC_U(r.m_arrPayload, rec)) rec = {};
     m_Ranking = std::move(rec);
     OnClickedCuranking();
     const int32_t cur = m_Ranking.MYCURRANK;

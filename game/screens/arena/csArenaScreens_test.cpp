@@ -324,17 +324,19 @@ TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {
     EXPECT_EQ(nav.pvpBattlekey, 9876);
 }
 
-TEST_F(ArenaScreens, RefusedRankingAppliesNothingAndKeepsTheStartOff) {
-    for (FullTeam(um->m_Pvp3on3team[0]); csTeamloadout & t : um->m_Pvp3on3team) FullTeam(t);
+TEST_F(ArenaScreens, ARefusedRankingShowsNoRanksAndLeavesTheStartUsable) {
+    for (csTeamloadout& t : um->m_Pvp3on3team) FullTeam(t);
     um->m_PvpInfos1 = Tickets(0, 2);
     PacketEntry refused{proto::Op(Op::ZGS_GET_PVPRANKING_SUCC_U), pvptest::Bytes().I32(51).b};
     csArena3on3view* view = Open3on3({refused});
-    view->m_strRanking1->SetText("old");
-    EXPECT_FALSE(view->m_bRankingready);
-    EXPECT_EQ(view->m_strRanking1->text(), "old");
+    EXPECT_TRUE(view->m_bRankingready);
+    EXPECT_EQ(view->m_strRanking1->text(), "-");  // no total rank
+    EXPECT_EQ(view->m_strCurranking->text(), "");
+    EXPECT_EQ(view->m_tfRankparent->childCount(), 0);
+    EXPECT_EQ(view->m_iMytotalrank, 0);
+    Script(Op::ZGS_PVP3ON3_START, {});
     view->OnClickedStartgame();
-    stepper.Step(3);
-    EXPECT_TRUE(Sent(Op::ZGS_PVP3ON3_START).empty());
+    EXPECT_TRUE(Settle(Op::ZGS_PVP3ON3_START));
 }
 
 TEST_F(ArenaScreens, RankingOrdinalsAndTheOwnRow) {

@@ -269,13 +269,19 @@ void csChatView::RequestChathistory() {
     if (std::find(m_arrRequestedindexes.begin(), m_arrRequestedindexes.end(), m_iOldestchatindex) !=
         m_arrRequestedindexes.end())
         return;
+    // Only a request that went out waits for its answer and counts as asked: one lost before it
+    // left (no connection) would otherwise keep the page from ever being asked again.
+    csUserManager* um = csUserManager::INSTANCE.get();
+    csStreamingNetwork* chat = um != nullptr ? um->m_ChatNetwork.get() : nullptr;
+    if (chat == nullptr || !chat->GetChathistory(m_iOldestchatindex)) return;
     m_bRequestinghistory = true;
-    if (csUserManager* um = csUserManager::INSTANCE.get())
-        if (csStreamingNetwork* chat = um->m_ChatNetwork.get()) chat->GetChathistory(m_iOldestchatindex);
     m_arrRequestedindexes.push_back(m_iOldestchatindex);
 }
 
 void csChatView::ClearAllChats() {
+    // Every caller logs in to the chat server again, which drops an answer still awaited: the
+    // login's request must not be held back by it.
+    m_bRequestinghistory = false;
     m_arrRequestedindexes.clear();
     m_iOldestchatindex = 0;
     csUIView::DestroyChildren(m_tfChatparent.get());

@@ -193,6 +193,24 @@ TEST_F(csChatViewTest, HistoryPagesGoOnTopOnceEach) {
     Touch(false);
 }
 
+// A request lost to a disconnect must not leave the chat without history for the rest of the run.
+TEST_F(csChatViewTest, AHistoryRequestCountsOnlyOnceSentAndAReconnectAsksAgain) {
+    view->RequestChathistory();  // no chat connection: nothing went out
+    EXPECT_FALSE(view->m_bRequestinghistory);
+    EXPECT_TRUE(view->m_arrRequestedindexes.empty());
+
+    Connect();
+    view->RequestChathistory();
+    ASSERT_TRUE(chatServer.WaitForRequests(1));
+    EXPECT_TRUE(view->m_bRequestinghistory);
+    // The connection drops before the answer; the reconnect clears and its login asks again.
+    view->ClearAllChats();
+    EXPECT_FALSE(view->m_bRequestinghistory);
+    view->RequestChathistory();
+    ASSERT_TRUE(chatServer.WaitForRequests(2));
+    EXPECT_EQ(chatServer.RequestsOf(proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY)).size(), 2u);
+}
+
 TEST_F(csChatViewTest, DeletesAndClearing) {
     view->OnGetChathistorySuccU(Page({Line(3), Line(2), Line(1)}));
     view->OnDeleteChatM(CHS_DELETE_CHAT_M{3, {2, 99, 2}});  // 99 is not shown

@@ -58,8 +58,9 @@ uint32_t BigEndian(std::string_view b, size_t at, size_t n) {
 
 // ---- title buttons ----
 
+// A notice is the game's own server's text: its colour, size and line-break tags are meant to show.
 void csGongjileftbutton::InitTitle(csGongjipopupNew* popup, int32_t index, std::string_view title) {
-    for (const auto& label : m_strTitles) community::SetOutsideText(label, title);
+    for (const auto& label : m_strTitles) community::SetText(label, title);
     m_iUniqindex = index;
     m_Gongjipopup = popup;
 }
@@ -185,7 +186,7 @@ void csGongjipopupNew::ProcessLoadgongcontent(const std::vector<PacketEntry>& re
     switch (content.m_iContenttype) {
         case 0:
             community::Show(m_objBasicback, true);
-            community::SetOutsideText(m_strContent, body);
+            community::SetText(m_strContent, body);  // the notice's markup renders, as with its title
             SetPicture("Images/UI/Lobby_dot-white");
             break;
         case 1:
@@ -200,7 +201,7 @@ void csGongjipopupNew::ProcessLoadgongcontent(const std::vector<PacketEntry>& re
         default:
             break;
     }
-    community::SetOutsideText(m_strBottombutton, eng::Utf16ToUtf8(content.m_strButtontext));
+    community::SetText(m_strBottombutton, eng::Utf16ToUtf8(content.m_strButtontext));
     m_strBottomtarget = eng::Utf16ToUtf8(content.m_strButtonlink);
 }
 

@@ -138,7 +138,7 @@ TEST_F(csGongjipopupNewTest, NewBadgesFollowTheNewestTimeSeen) {
     EXPECT_FALSE(p->m_tfLeftmenuparent->GetChild(0)->FindChild("Selected")->activeSelf());
     EXPECT_TRUE(p->m_tfLeftmenuparent->GetChild(1)->FindChild("Selected")->activeSelf());
     EXPECT_EQ(ContentAsked(0), 2);
-    EXPECT_NE(Label(p->m_tfLeftmenuparent->GetChild(0), "Title"), "Title <b>");  // escaped
+    EXPECT_EQ(Label(p->m_tfLeftmenuparent->GetChild(0), "Title"), "Title <b>");  // the server's markup
     p->OnClickedExit();
     stepper.Step(1);
 
@@ -189,8 +189,9 @@ TEST_F(csGongjipopupNewTest, ContentKindsAndResourceNamesFromTheServer) {
         EXPECT_EQ(p->m_objBasicback->activeSelf(), c.basicback);
         EXPECT_EQ(p->m_strBottomtarget, "MISSION");
     }
-    p->ProcessLoadgongcontent({Content(0, "<color=red>hi", "")});
-    EXPECT_NE(p->m_strContent->text(), "<color=red>hi");
+    // A notice comes from the game's own server: its colour, size and line-break tags render.
+    p->ProcessLoadgongcontent({Content(0, "<color=red>hi</color><BR><size=40>big</size>", "")});
+    EXPECT_EQ(p->m_strContent->text(), "<color=red>hi</color><BR><size=40>big</size>");
     p->ProcessLoadgongcontent(
         {testkit::Frame(P::ZGS_GET_GONGJICONTENT_FAIL_U, [](proto::Writer& w) { w.I32(1); })});
     EXPECT_EQ(Popups().size(), 1u);

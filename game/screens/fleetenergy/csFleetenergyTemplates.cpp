@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/fleetenergy/csFleetenergyView.h"
+#include "game/ui/csFleetenergy.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -15,15 +16,11 @@ namespace {
 
 using eng::GameObject;
 
-constexpr int kGaugecells = 10;  // cells beyond the table's maximum stay unpainted
-
 GameObject* BuildFleetenergyView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "FleetenergyView");
     auto* view = b.Target<csFleetenergyView>();
     csTreeBuilder content = b.Node("Content");
-    csTreeBuilder gauge = content.Node("Heartparent");
-    for (int k = 0; k < kGaugecells; ++k) gauge.Image("Cell" + std::to_string(k));
-    view->m_tfHeartparent = gauge;
+    view->m_tfHeartparent = csFleetenergy::BuildCells(content, "Heartparent");
     view->m_strRemaintime = content.Label("Remaintime");
     for (int32_t i = 0; i < 2; ++i) {
         csTreeBuilder chip = content.Node("Useitemchip" + std::to_string(i));

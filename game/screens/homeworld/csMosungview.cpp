@@ -208,6 +208,9 @@ void csMosungview::ProcessGetMap(std::vector<PacketEntry>& replies) {
     if (m_strMosungbatchcount) m_strMosungbatchcount->SetText(std::to_string(left));
     SetBreaktiles(rec.m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
     const PlacedDecoyRecord& placed = rec.m_arrPlaceddecoy[0];
+    // The reply's record replaces the held one even when it names no decoy: a decoy that ended or
+    // was withdrawn since the last map is gone, and keeping it would block the area taps and send
+    // its battle for a decoy the server no longer has.
     m_Placeddecoy = placed;
     if (placed.m_iPlacementid < 1) {
         homeworld::SetChildActive(m_btnSelect.get(), "disable", false);

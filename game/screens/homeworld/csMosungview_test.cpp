@@ -88,6 +88,18 @@ TEST_F(Mosungview, MapWithDecoyShowsItsPanel) {
     EXPECT_EQ(hub.started, (std::vector<int32_t>{9, 7, 4, 77}));
 }
 
+// A renewed map without a decoy forgets the one held: the player may choose an area again.
+TEST_F(Mosungview, AMapWithoutADecoyForgetsTheOneHeld) {
+    csMosungview* map = Open(Placed(7, 3));
+    ASSERT_EQ(map->m_Placeddecoy.m_iPlacementid, 9);
+    std::vector<PacketEntry> replies{testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map())};
+    map->ProcessGetMap(replies);
+    EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid, 0);
+    EXPECT_FALSE(Sub(map->m_btnSelect.get(), "disable"));
+    EXPECT_EQ(map->m_iSelectedarea, 0);  // the first open area is chosen again
+    EXPECT_TRUE(Sub(Area(map, 0), "Selected"));
+}
+
 TEST_F(Mosungview, DecoyAreaOffTheMapShowsNoPanel) {
     for (const int32_t area : {15, -1, 1000}) {
         csMosungview* map = Open(Placed(area));

@@ -90,11 +90,12 @@ TEST_F(csLobbyeditViewTest, ChangeOperatorOpensThePickerInEditorMode) {
 
 TEST_F(csLobbyeditViewTest, TheFullOperatorViewShowsTheOperatorInItsSkin) {
     eng::GameObject* opener = eng::GameObject::Create("Libraryview", canvas);
-    hub->ShowOperatorView(opener, 3, 6);
+    hub->ShowOperatorView(opener, 3, 6, true, true, false);
     csOperatorView* view = hub->m_OperatorView.get();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->m_iOperatorindex, 3);
     EXPECT_EQ(view->m_iSkinindex, 6);
+    EXPECT_TRUE(view->m_bFlag && view->m_bBadge && !view->m_bFlag2);  // the caller's flags reach it
     EXPECT_FALSE(opener->activeSelf());
     view->OnClickedExit();
     EXPECT_TRUE(opener->activeSelf());

@@ -149,7 +149,8 @@ public:
     eng::GameObject* ShowOperatorSetting(eng::GameObject* opener) override;
     // The full operator view and the arrangement editor come with their screens: the openings
     // are counted and the last kind and skin slot kept.
-    void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot) override;
+    void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot, bool flag,
+                          bool badge, bool flag2) override;
     void ShowLobbyeditView(eng::GameObject* opener) override;
     // ---- spaceships (csMainLobby_spaceship.cpp) ----
     eng::GameObject* ShowBattleshipinfo(eng::GameObject* opener, const ZGS_MYSPACESHIP& record,

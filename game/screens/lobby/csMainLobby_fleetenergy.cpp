@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csFleetenergy.h"
+#include "game/ui/csMissionbriefing.h"
 #include "game/ui/csUIView.h"
 
 namespace {
@@ -12,6 +13,10 @@ constexpr const char* kFleetenergyViewPath = "Prefabs/UI/FleetenergyView";
 
 void csMainLobby::RepaintFleetenergy() {
     if (csFleetenergy* gauge = m_Fleetenergy.get()) gauge->RefreshFleetenergy();
+    // The open briefing carries a gauge of its own.
+    if (csUIView* view = m_StartMissioninfo.get())
+        if (auto* briefing = view->gameObject()->GetComponent<csMissionbriefing>())
+            briefing->RefreshFleetbar();
 }
 
 eng::GameObject* csMainLobby::ShowFleetenergyView(eng::GameObject* opener) {

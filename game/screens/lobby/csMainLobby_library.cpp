@@ -35,7 +35,8 @@ void Show(csUIView* view, eng::GameObject* opener) {
 
 }  // namespace
 
-void csMainLobby::ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot) {
+void csMainLobby::ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skinslot,
+                                   bool flag, bool badge, bool flag2) {
     ++m_iOperatorviewopened;
     m_iLastOperatorview = operatorindex;
     m_iLastOperatorviewskin = skinslot;
@@ -43,7 +44,7 @@ void csMainLobby::ShowOperatorView(eng::GameObject* opener, int32_t operatorinde
     csOperatorView* view = m_OperatorView.get();
     if (view == nullptr) return;
     Show(view, opener);
-    view->InitOperatorview(operatorindex, skinslot, false, false, false);
+    view->InitOperatorview(operatorindex, skinslot, flag, badge, flag2);
 }
 
 void csMainLobby::ShowLobbyeditView(eng::GameObject* opener) {

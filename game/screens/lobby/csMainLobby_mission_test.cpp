@@ -72,10 +72,11 @@ public:
     }
     void InitMissioninfo_Nonetwork(int32_t, int32_t, eng::GameObject*) override {}
     void OnClickedStartbattle() override {}
-    void RefreshFleetbar() override {}
+    void RefreshFleetbar() override { ++fleetbars; }
     void InitRelationshipView() { ++inits; }
     int32_t located = 0;
     int inits = 0;
+    int fleetbars = 0;
 };
 
 class LobbyMissioninfo : public LobbyBattlestart {
@@ -107,6 +108,13 @@ TEST_F(LobbyMissioninfo, ShowStartMissioninfoReplacesTheBriefing) {
     stepper.Step();
     EXPECT_EQ(hub->StartMissioninfo(), second);
     EXPECT_EQ(lobby->GetComponentsInChildren<StubBriefing>(true).size(), 1u);
+}
+
+TEST_F(LobbyMissioninfo, AFleetEnergyChangeRedrawsTheOpenBriefingsGauge) {
+    hub->m_pfStartMissioninfo = tmpl;
+    auto* briefing = hub->ShowStartMissioninfo(12)->GetComponent<StubBriefing>();
+    hub->RefreshFleetenergy();
+    EXPECT_EQ(briefing->fleetbars, 1);
 }
 
 TEST_F(LobbyMissioninfo, PaidMissionsOpenFromTheOpenLevel) {

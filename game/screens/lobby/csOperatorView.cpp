@@ -4,10 +4,13 @@
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
-void csOperatorView::InitOperatorview(int32_t operatorindex, int32_t skin, bool /*flag*/, bool /*badge*/,
-                                      bool /*flag2*/) {
+void csOperatorView::InitOperatorview(int32_t operatorindex, int32_t skin, bool flag, bool badge,
+                                      bool flag2) {
     m_iOperatorindex = operatorindex;
     m_iSkinindex = skin;
+    m_bFlag = flag;
+    m_bBadge = badge;
+    m_bFlag2 = flag2;
     ++m_iInits;
 }
 

@@ -13,6 +13,7 @@ public:
     int32_t m_iOperatorindex = 0;
     int32_t m_iSkinindex = 0;
     int32_t m_iInits = 0;
+    bool m_bFlag = false, m_bBadge = false, m_bFlag2 = false;  // as the last caller gave them
 
     void InitOperatorview(int32_t operatorindex, int32_t skin, bool flag, bool badge, bool flag2);
     void OnClickedExit() override;

@@ -34,8 +34,10 @@ public:
         calls.push_back("RefreshMainlobby" + std::to_string(mode));
     }
     void OnClickedMails() override { calls.push_back("OnClickedMails"); }
-    void ShowOperatorView(eng::GameObject*, int32_t op, int32_t mode) override {
-        calls.push_back("ShowOperatorView" + std::to_string(op) + "/" + std::to_string(mode));
+    void ShowOperatorView(eng::GameObject*, int32_t op, int32_t mode, bool flag, bool badge,
+                          bool flag2) override {
+        calls.push_back("ShowOperatorView" + std::to_string(op) + "/" + std::to_string(mode) + "/" +
+                        std::to_string(flag) + std::to_string(badge) + std::to_string(flag2));
     }
     bool Called(const std::string& call) const {
         for (const std::string& c : calls)

@@ -14,7 +14,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
@@ -273,12 +275,14 @@ eng::Task csGachyaresult::CoGachyaresult() {
             csIcon::SetActive(m_btn1More, true);
             InitMorebutton();
             co_await eng::NextFrame();
+            LayoutMorebutton();
         }
         co_await eng::WaitSeconds(1.6f);
     }
     m_bWaittouch = false;
     ShowResultview();
     co_await eng::NextFrame();
+    LayoutMorebutton();
     co_await eng::NextFrame();
 }
 
@@ -344,10 +348,12 @@ void csGachyaresult::ShowResultview() {
         for (const ZGS_MYITEM& item : page.m_arrItems)
             if (item.m_iItemindex / 100000 != 3)
                 AddCell(item.m_iItemindex, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount));
+        // An equipment cell names no item: its unique key, taken for an item number, could fall in
+        // the operator or skin families and play their "got it" animation.
         for (const ZGS_MYOPERATOREQUIP& e : page.m_arrOperatorequips)
-            if (auto sprite = EquipSprite(e)) AddCell(e.m_iUniqindex, *sprite, "1");
+            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1");
         for (const ZGS_MYSPACESHIPEQUIP& e : page.m_arrSpaceshipequips)
-            if (auto sprite = EquipSprite(e)) AddCell(e.m_iUniqindex, *sprite, "1");
+            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1");
     }
     eng::GameObject* parent = m_tfResultparent.get();
     eng::GameObject* up = parent != nullptr ? parent->parent() : nullptr;
@@ -417,6 +423,10 @@ void csGachyaresult::InitMorebutton() {
             const jsNeeditem* price = GachyaNeed(row, m_bIs10gachya, 1);
             const int64_t cost = price != nullptr ? price->COUNT : 0;
             numbers(eng::Format("{0:#,###}", cost), (goldgate ? gold : crystal) < cost);
+            if (!goldgate)  // the crystal price is sized to its new text
+                for (const char* name : {"Text1", "Text2"})
+                    if (eng::GameObject* o = button->FindChild(name))
+                        if (auto* fit = o->GetComponent<eng::ContentSizeFitter>()) fit->SetLayoutHorizontal();
             break;
         }
         case 3:
@@ -436,6 +446,12 @@ void csGachyaresult::InitMorebutton() {
             break;
         }
     }
+}
+
+void csGachyaresult::LayoutMorebutton() {
+    eng::GameObject* button = m_btn1More.get();
+    if (auto* row = button != nullptr ? button->GetComponent<eng::HorizontalLayoutGroup>() : nullptr)
+        row->SetLayoutHorizontal();
 }
 
 eng::Task csGachyaresult::CoShowNewoperators() {
@@ -483,6 +499,7 @@ eng::Task csGachyaresult::CoShowNewoperators() {
         }
     }
     co_await eng::NextFrame();
+    LayoutMorebutton();
 }
 
 void csGachyaresult::OnClickedConfirm() {

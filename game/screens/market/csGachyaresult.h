@@ -59,6 +59,8 @@ public:
     void OnClickedSkip();
     void ShowResultview();
     void InitMorebutton();
+    // The one-more button's row laid out again after its icons and labels changed.
+    void LayoutMorebutton();
 
 private:
     eng::Task CoGachyaresult();

@@ -86,7 +86,7 @@ TEST_F(GachyaResult, ATenPullListsEverythingAndShowsEachNewOperatorOnce) {
     ZGS_GACHYA_NEW_U second = Page({1, 3, 1});
     second.m_arrItems = {{300007, 2}, {500, 1}};
     ZGS_MYOPERATOREQUIP equip;
-    equip.m_iUniqindex = 701;
+    equip.m_iUniqindex = 300701;  // a key in the operator family names no operator
     equip.m_iEquipindex = 5;
     equip.m_strRank = u"S";
     second.m_arrOperatorequips = {equip};
@@ -99,12 +99,32 @@ TEST_F(GachyaResult, ATenPullListsEverythingAndShowsEachNewOperatorOnce) {
     ASSERT_TRUE(stepper.RunUntil([&] { return Shown(result->m_objResultview); }, 100));
     EXPECT_FALSE(Shown(result->m_btnSkip));
     EXPECT_TRUE(Shown(result->m_btnConfirm));
-    // Operators first, then operator items, then the rest page by page.
-    EXPECT_EQ(Cells(), (std::vector<int32_t>{300020, 300020, 300007, 500, 701}));
+    // Operators first, then operator items, then the rest page by page; equipment names no item.
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{300020, 300020, 300007, 500, 0}));
     stepper.Step();
     EXPECT_EQ(Operatorpopups(), 1);
     stepper.RunFor(12.f);
     EXPECT_EQ(Operatorpopups(), 0);
+}
+
+// The one-more button's icons and labels are laid out again once set: side by side, none over another.
+TEST_F(GachyaResult, TheOneMoreButtonIsLaidOutAgainAfterItsLabelsChanged) {
+    Show({Page({1, 0, 0})}, 1, false);
+    stepper.RunFor(5.f);
+    ASSERT_TRUE(Shown(result->m_btn1More));
+    eng::GameObject* button = result->m_btn1More.get();
+    float right = -1e9f;
+    int placed = 0;
+    for (int i = 0; i < button->childCount(); ++i) {
+        eng::GameObject* child = button->GetChild(i);
+        const eng::RectTransform* rt = child->rectTransform();
+        if (!child->activeSelf() || rt == nullptr) continue;
+        const float left = rt->localPosition().x + rt->rect().x;
+        EXPECT_GE(left, right - 0.01f) << child->name();
+        right = left + rt->rect().width;
+        ++placed;
+    }
+    EXPECT_GE(placed, 3);  // the two numbers and the caption at least
 }
 
 TEST_F(GachyaResult, ATapEndsTheWaitOnlyAfterThePageWasShown) {

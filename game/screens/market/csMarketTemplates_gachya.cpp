@@ -7,7 +7,9 @@
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -248,12 +250,17 @@ GameObject* BuildGachyaresult(GameObject* parent) {
     result->m_btnSkip = b.Button("Skip", &csGachyaresult::OnClickedSkip)->gameObject();
     result->m_btnConfirm = b.Button("Confirm", &csGachyaresult::OnClickedConfirm)->gameObject();
     eng::Button* more = b.Button("1More", &csGachyaresult::OnClickedRetry);
+    // Its icons and labels sit in a row sized by their content, laid out again after each change.
+    auto* row = more->gameObject()->AddComponent<eng::HorizontalLayoutGroup>();
+    row->childControlWidth = true;
+    row->childForceExpandWidth = false;
     csTreeBuilder at = b.At(more->gameObject());
     at.Node("GoldIcon");
     at.Node("ResourceIcon");
     at.Image("Ticketicon");
-    at.Label("Text1");
-    at.Label("Text2");
+    for (const char* name : {"Text1", "Text2"})
+        at.Label(name)->gameObject()->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
+            eng::ContentSizeFitter::FitMode::PreferredSize;
     at.Label("Text (TMP)");
     result->m_btn1More = more->gameObject();
     result->m_objStars.emplace_back(b.Node("Stars"));

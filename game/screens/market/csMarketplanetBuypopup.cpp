@@ -313,7 +313,8 @@ void csMarketplanetBuypopup::OnClickedSkinpreview() {
     const int32_t f = ColInt(row, "FORCEAPPEAR");
     if (f < 1) return;
     const int32_t c = ColInt(row, "CHECKITEMINDEX");
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowOperatorView(gameObject(), f, SkinpreviewMode(f, c));
+    if (csLobbyHub* hub = csLobbyHub::CURRENT)
+        hub->ShowOperatorView(gameObject(), f, SkinpreviewMode(f, c), true, true, c >= 1);
 }
 
 void csMarketplanetBuypopup::FailPurchase() {

@@ -297,8 +297,9 @@ TEST_F(MarketplanetBuypopup, SkinPreviewModeCountsTheSkinsBeforeIt) {
         Ask(kMarketSkin, index);
         popup->OnClickedSkinpreview();
     }
-    EXPECT_EQ(hub.calls, (std::vector<std::string>{"ShowOperatorView3/6", "ShowOperatorView3/15",
-                                                   "ShowOperatorView3/6"}));
+    // The view opens with its two marks set and, last, whether the row named a skin item.
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"ShowOperatorView3/6/111", "ShowOperatorView3/15/111",
+                                                   "ShowOperatorView3/6/110"}));
 }
 
 TEST_F(MarketplanetBuypopup, AnotherScreenSellsThroughThePopup) {

@@ -22,6 +22,7 @@
 #include "game/screens/mission/csStartMoiwarinfo.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
+#include "game/ui/csFleetenergy.h"
 #include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
@@ -261,6 +262,7 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     b.Button("Startbattle", &csMissioninfo::OnClickedStartbattle);
     b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
     b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
+    view->m_Fleetenergy = csFleetenergy::Build(b, "Fleetenergygauge");
     b.Button("Exit", &csMissioninfo::OnClickedExit);
     view->m_pfDropitemspopup = Template(csDropitemsPopup::kTemplatePath);
     view->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);

@@ -17,6 +17,7 @@
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFleetenergy.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItemshortcut.h"
@@ -147,8 +148,9 @@ void csMissioninfo::ShowTeamstatus() {
     if (auto* panel = m_Totalstatus->GetComponent<csTeamstatusPanel>()) panel->ShowTeamstatus(um->MYTEAM());
 }
 
-// The fleet-energy gauge of the briefing is not built yet: nothing to redraw.
-void csMissioninfo::RefreshFleetbar() {}
+void csMissioninfo::RefreshFleetbar() {
+    if (csFleetenergy* gauge = m_Fleetenergy.get()) gauge->RefreshFleetenergy();
+}
 
 void csMissioninfo::GetMissionInfo(int32_t missionindex, eng::Transform* /*parent*/, bool locate) {
     if (locate) {

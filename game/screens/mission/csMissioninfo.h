@@ -21,6 +21,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csDropitemsPopup;
+class csFleetenergy;
 class csTeamsetting;
 
 // The three fields of the mission info record the briefing reads.
@@ -59,6 +60,7 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfDropitemspopup, m_pfSweepticketView;
     eng::Ref<csTeamsetting> m_Teamsetting;
     eng::Ref<eng::GameObject> m_Totalstatus;  // carries a team status panel
+    eng::Ref<csFleetenergy> m_Fleetenergy;
     eng::Ref<eng::GameObject> m_objPremium, m_objStrikerPremium;
     eng::Ref<eng::GameObject> m_btnAutomode, m_btnLoopplay, m_btn2xspeed, m_btnEconomy, m_btnSweep;
     eng::Ref<eng::ObjectTemplate> m_objAutomodealimpopup;

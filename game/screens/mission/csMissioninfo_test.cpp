@@ -16,6 +16,7 @@
 #include "game/screens/mission/csMissionTemplates.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/state/csPrefkeys.h"
+#include "game/ui/csFleetenergy.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
@@ -248,6 +249,29 @@ TEST_F(Missioninfo, FleetEnergyWarnings) {
         EXPECT_EQ(Key(csPrefkeys::ISAUTOMODE), c.automode);
         EXPECT_EQ(Disabled(view->m_btnAutomode), c.automode == 0);
     }
+}
+
+// The briefing's gauge: one cell per point up to the table's maximum, redrawn when the lobby says the
+// energy changed.
+TEST_F(Missioninfo, TheFleetEnergyGaugeShowsThePointsHeld) {
+    auto services = std::make_shared<jsServiceArray>();
+    services->HEARTMAXCOUNT = 5;
+    Store().m_Services = services;
+    um->m_iHeartcount = 3;
+    csMissioninfo* view = Open(9, 6);
+    stepper.Step();
+    ASSERT_NE(view->m_Fleetenergy.get(), nullptr);
+    const auto alphas = [&] {
+        std::vector<float> out;
+        eng::GameObject* cells = view->m_Fleetenergy->m_tfGaugeparent.get();
+        for (int k = 0; k < 5; ++k) out.push_back(cells->GetChild(k)->GetComponent<eng::Image>()->color().a);
+        return out;
+    };
+    const float off = csFleetenergy::kUnlitAlpha;
+    EXPECT_EQ(alphas(), (std::vector<float>{1.f, 1.f, 1.f, off, off}));
+    um->m_iHeartcount = 1;
+    view->RefreshFleetbar();
+    EXPECT_EQ(alphas(), (std::vector<float>{1.f, off, off, off, off}));
 }
 
 TEST_F(Missioninfo, AutoPlayToggles) {

@@ -38,7 +38,7 @@ public:
     void RefreshMyoperatoricon() override { calls.push_back("RefreshMyoperatoricon"); }
     void CheckLevelupIcons() override { calls.push_back("CheckLevelupIcons"); }
     eng::GameObject* ShowOperatorSetting(eng::GameObject* opener) override;
-    void ShowOperatorView(eng::GameObject*, int32_t, int32_t) override {
+    void ShowOperatorView(eng::GameObject*, int32_t, int32_t, bool, bool, bool) override {
         calls.push_back("ShowOperatorView");
     }
     void ShowLobbyeditView(eng::GameObject*) override { calls.push_back("ShowLobbyeditView"); }

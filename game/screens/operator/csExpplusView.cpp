@@ -253,6 +253,8 @@ void csExpplusView::OnClickedItem(csItem* cell) {
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
     if (it != m_hashSelecteditems.end() && it->second >= cell->COUNT) return;
     if (it == m_hashSelecteditems.end()) {
+        // The request holds 100 kinds: a 101st is refused here, at the tap, rather than by a
+        // popup after the player chose it. The use button's "too many" popup therefore never comes.
         if (m_hashSelecteditems.size() >= kMaxUse || cell->COUNT < 1) return;
         m_hashSelecteditems[cell->ITEMINDEX] = 1;
     } else {
@@ -303,7 +305,7 @@ void csExpplusView::OnClickedItemuse() {
         csMessagePopup::ShowPopup(kNoneText, false);
         return;
     }
-    if (n > kMaxUse) {
+    if (n > kMaxUse) {  // kept as a guard: the taps and auto-select stop at kMaxUse kinds
         csMessagePopup::ShowPopup(kTooManyText, false);
         return;
     }

@@ -23,8 +23,9 @@ class csSkillbox;
 
 // Feeds exp items to one owned operator: a grid of six-cell rows, the choice (tap adds, minus
 // removes, auto-select fills to the next level), the previewed level and bar, one use request for
-// the whole choice, and a market banner when the items held cannot reach the next level. Opened
-// from the batch level-up popup's "Expitems" button (Kept makes it once under the canvas).
+// the whole choice, and a market banner when the items held cannot reach the next level. No control
+// of the client opens it (the detail screen's exp button levels up with gold): InitExpplusView is
+// its whole entry (Kept makes it once under the canvas).
 class csExpplusView : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/ExpplusView";

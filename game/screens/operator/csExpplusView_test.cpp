@@ -188,13 +188,40 @@ TEST_F(csExpplusViewTest, TheBannerIsOfferedOnlyWhenItemsCannotReachTheNextLevel
     }
 }
 
-TEST_F(csExpplusViewTest, TheLevelupPopupOpensTheScreenForItsOperator) {
+// The 100-kind limit of one use holds at the tap: the 101st kind is not taken, and the use goes out
+// with 100 entries and no "too many" popup.
+TEST_F(csExpplusViewTest, AHundredAndFirstKindIsRefusedAtTheTap) {
+    for (int32_t k = 0; k < 101; ++k) {
+        auto row = std::make_shared<jsIteminfo>();
+        row->INDEX = 400100 + k;
+        row->ICON = "GameItem/exp";
+        row->DATA1 = 1;
+        Store().m_hashIteminfo[row->INDEX] = row;
+        Own(row->INDEX, 1);
+    }
+    csExpplusView* view = Open(Record(u"SS", 1, 0));
+    ASSERT_TRUE(StepUntil([&] { return view->m_tfItemlist->childCount() >= 17; }));
+    int tapped = 0;
+    for (int r = 0; r < view->m_tfItemlist->childCount(); ++r)
+        for (int c = 0; c < csExpplusView::kCells; ++c)
+            if (csItem* cell = Cell(view, r, c); cell != nullptr && cell->ITEMINDEX != 0) {
+                view->OnClickedItem(cell);
+                ++tapped;
+            }
+    EXPECT_EQ(tapped, 101);
+    EXPECT_EQ(view->m_hashSelecteditems.size(), csExpplusView::kMaxUse);
+    Script(ZGSProtocol::ZGS_USE_OPERATOR_ITEM, {});
+    view->OnClickedItemuse();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
+    EXPECT_TRUE(Popups().empty());
+}
+
+// The batch level-up popup keeps to its own controls: no button of it leads to this screen.
+TEST_F(csExpplusViewTest, TheLevelupPopupHasNoWayToTheScreen) {
     auto* popup = Make<csOperatorLeveluppopup>(csOperatorSetting::kLeveluppopupPath, canvas);
     popup->Init(Record(u"C", 5, 500), nullptr);
-    ASSERT_TRUE(Press(popup->gameObject(), "Content/Expitems"));
-    ASSERT_NE(csExpplusView::KEPT.get(), nullptr);
-    EXPECT_TRUE(csExpplusView::KEPT->gameObject()->activeSelf());
-    EXPECT_EQ(csExpplusView::KEPT->m_Myoperator.m_lExp, 500);
+    EXPECT_EQ(popup->gameObject()->FindChild("Content/Expitems"), nullptr);
+    EXPECT_EQ(csExpplusView::KEPT.get(), nullptr);
 }
 
 }  // namespace

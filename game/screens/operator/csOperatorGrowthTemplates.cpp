@@ -67,7 +67,6 @@ GameObject* BuildLeveluppopup(GameObject* parent) {
         content.At(content.Button("Levelup", &csOperatorLeveluppopup::OnClickedLevelup)->gameObject());
     Hidden(levelup.Node("Disabled"));
     view->m_btnRankup = levelup;
-    content.Button("Expitems", &csOperatorLeveluppopup::OnClickedExpitems);
     content.Button("Exit", &csOperatorLeveluppopup::OnClickedExit);
     return b;
 }
@@ -122,7 +121,6 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     csTreeBuilder market = content.Node("Marketplanetitem");
     market.Button("Buy", &csOperatorRankuppopup::OnClickedMarketplanetitem);
     view->m_objMarketplanetitem = Hidden(market);
-    content.Button("Details", &csOperatorRankuppopup::OnClickedDetails);
     content.Button("Exit", &csOperatorRankuppopup::OnClickExit);
     return b;
 }

@@ -7,7 +7,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
-#include "game/screens/operator/csExpplusView.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
@@ -77,17 +76,6 @@ void csOperatorLeveluppopup::OnClickedLevelup() {
     csOperatorSetting* opener = m_OperatorSetting.get();
     OnClickedExit();
     if (opener != nullptr) opener->BatchLevelup();
-}
-
-void csOperatorLeveluppopup::OnClickedExpitems() {
-    csExpplusView* view = csExpplusView::Kept();
-    if (view == nullptr) return;
-    const ZGS_MYOPERATOR record = m_Myoperator;
-    csOperatorSetting* opener = m_OperatorSetting.get();
-    view->gameObject()->SetActive(true);
-    view->gameObject()->SetAsLastSibling();
-    view->InitExpplusView(record, opener, false);
-    OnClickedExit();
 }
 
 void csOperatorLeveluppopup::OnClickedExit() { eng::Destroy(gameObject()); }

@@ -46,8 +46,6 @@ public:
     // Stores both and fills the preview once.
     void Init(const ZGS_MYOPERATOR& record, csOperatorSetting* opener);
     void OnClickedLevelup();
-    // Opens the exp item screen for the same operator in place of this popup.
-    void OnClickedExpitems();
     void OnClickedExit() override;
     void Start() override;
 };

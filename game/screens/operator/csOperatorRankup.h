@@ -24,7 +24,8 @@ class csSkillbox;
 
 // The full-screen rank-up: the skills now and at the next rank, the materials with the essence
 // counter and an exchange button on every essence row; the result view and the exchange popup are
-// kept. Opened from the rank-up popup's "Details" button.
+// kept. The operator detail screen offers the rank-up popup instead, and no control of the client
+// opens this screen: InitOperatorRankup is its whole entry (Kept makes it once under the canvas).
 class csOperatorRankup : public csUIView {
     ENG_MESSAGES(csOperatorRankup, ENG_MSG(RefreshItemlist))
 

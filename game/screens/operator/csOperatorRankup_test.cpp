@@ -137,17 +137,12 @@ TEST_F(csOperatorRankupTest, FailuresShowTheirTextAndApplyNothing) {
     }
 }
 
-TEST_F(csOperatorRankupTest, ThePopupsDetailsButtonOpensTheScreenInItsPlace) {
+// The rank-up popup is the detail screen's rank-up: no button of it leads to this screen.
+TEST_F(csOperatorRankupTest, TheRankupPopupHasNoWayToTheScreen) {
     auto* popup = Make<csOperatorRankuppopup>(csOperatorSetting::kRankuppopupPath, canvas);
     popup->Init(Operator(kOwned, 3, u"C", 10), nullptr);
-    const eng::Ref<eng::GameObject> obj = popup->gameObject();
-    ASSERT_TRUE(Press(popup->gameObject(), "Content/Details"));
-    csOperatorRankup* screen = csOperatorRankup::KEPT.get();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->gameObject()->activeSelf());
-    EXPECT_EQ(screen->m_Myoperator.m_iUniqindex, kOwned);
-    stepper.Step(1);
-    EXPECT_FALSE(obj);
+    EXPECT_EQ(popup->gameObject()->FindChild("Content/Details"), nullptr);
+    EXPECT_EQ(csOperatorRankup::KEPT.get(), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csOperatorGrowth.h"
-#include "game/screens/operator/csOperatorRankup.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csUserManager.h"
@@ -226,16 +225,6 @@ void csOperatorRankuppopup::OnClickExit() { eng::Destroy(gameObject()); }
 void csOperatorRankuppopup::OnClickedMarketplanetitem() {
     // The detail screen owns the rank purchase and its reply.
     if (csOperatorSetting* opener = m_Opener.get()) opener->OnClickedMarketplanetitem();
-}
-
-void csOperatorRankuppopup::OnClickedDetails() {
-    csOperatorRankup* screen = csOperatorRankup::Kept();
-    if (screen == nullptr) return;
-    const ZGS_MYOPERATOR record = m_Myoperator;
-    screen->gameObject()->SetActive(true);
-    screen->gameObject()->SetAsLastSibling();
-    screen->InitOperatorRankup(record, m_Opener.get());
-    OnClickExit();
 }
 
 void csOperatorRankuppopup::Start() {

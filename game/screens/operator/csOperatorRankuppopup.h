@@ -58,8 +58,6 @@ public:
     void OnClickedRankup();
     void OnClickExit();
     void OnClickedMarketplanetitem();
-    // Opens the full rank-up screen for the same operator in place of this popup.
-    void OnClickedDetails();
     // The first reply; true for the success reply that decodes.
     bool ProcessRankup(std::vector<PacketEntry>& replies);
     void Start() override;

@@ -475,7 +475,8 @@ void csOperatorSetting::OnClickedOperatorFullview() {
     const eng::GameObject* locked = Child(m_btnSkins[static_cast<size_t>(m_iSelectedskin)], "Locked");
     if (locked != nullptr && locked->activeSelf()) return;
     if (csLobbyHub* hub = csLobbyHub::CURRENT)
-        hub->ShowOperatorView(gameObject(), m_lpOperator.m_iOperatorindex, m_iSelectedskin);
+        hub->ShowOperatorView(gameObject(), m_lpOperator.m_iOperatorindex, m_iSelectedskin, false, false,
+                              false);
 }
 
 void csOperatorSetting::OnClickedOperatoredit() {

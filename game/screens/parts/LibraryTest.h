@@ -25,7 +25,8 @@ class LibraryHub : public partstest::HubRecorder {
 public:
     void SetSenioroperator() override { ++leadRedraws; }
     void RefreshMainlobby(int32_t mode) override { refreshes.push_back(mode); }
-    void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skin) override {
+    void ShowOperatorView(eng::GameObject* opener, int32_t operatorindex, int32_t skin, bool, bool,
+                          bool) override {
         fullviews.push_back({operatorindex, skin});
         fullviewOpener = opener;
     }

@@ -291,7 +291,7 @@ void csLibraryOperatorView::OnClickedSelectEditorOperator() {
 void csLibraryOperatorView::OnClickedOperatorFullview() {
     if (SkinLocked(m_iSkinindex)) return;
     if (csLobbyHub* hub = csLobbyHub::CURRENT)
-        hub->ShowOperatorView(gameObject(), m_Myoperator.m_iOperatorindex, m_iSkinindex);
+        hub->ShowOperatorView(gameObject(), m_Myoperator.m_iOperatorindex, m_iSkinindex, false, false, false);
 }
 
 void csLibraryOperatorView::OnClickedOperatoredit() {

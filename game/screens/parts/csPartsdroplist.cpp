@@ -1,5 +1,7 @@
 #include "game/screens/parts/csPartsdroplist.h"
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -40,22 +42,30 @@ eng::Task csPartsdroplist::CoBuildPartslist() {
         icon->gameObject()->SetParent(gameObject(), false);
         icon->gameObject()->SetActive(false);
         csIcon::SetActive(icon->m_objIsnewicon, false);  // shown by the placement for unseen parts
-        bool found = false;
-        for (size_t t = 0; um && t < um->m_Myteams.size() && !found; ++t) {
-            const auto& ids = um->m_Myteams[t].m_iPartsids;
-            for (size_t s = 0; s < ids.size(); ++s) {
-                if (ids[s] != part.m_iUniqindex) continue;
-                icon->TeamCheck(static_cast<int32_t>(s));
-                csIcon::SetActive(icon->m_objTeamsets[t], true);
-                found = true;
-                break;
-            }
-        }
+        if (um != nullptr) MarkTeamslot(*icon, *um, part.m_iUniqindex);
         m_lstPartsicons.emplace_back(icon);
     }
     RefreshAlim200();
     SortAndPlace(true);
     ShowAllSlots(true);
+}
+
+void csPartsdroplist::MarkTeamslot(csPartsicon& icon, const csUserManager& um, int32_t uniqindex) {
+    // Every team kind counts, as a dismantle empties the part's slots in all of them: a part
+    // flown only in an arena team is blocked like one of a fleet team. The fleet teams come first
+    // and carry their team mark; the arena teams show the in-team mark alone.
+    const csTeamloadout* teams[] = {&um.m_Myteams[0],    &um.m_Myteams[1],     &um.m_Myteams[2],
+                                    &um.m_Pvpsoloteam,   &um.m_Pvp3on3team[0], &um.m_Pvp3on3team[1],
+                                    &um.m_Pvp3on3team[2]};
+    for (size_t t = 0; t < std::size(teams); ++t) {
+        const auto& ids = teams[t]->m_iPartsids;
+        for (size_t s = 0; s < ids.size(); ++s) {
+            if (ids[s] != uniqindex) continue;
+            icon.TeamCheck(static_cast<int32_t>(s));
+            if (t < um.m_Myteams.size()) csIcon::SetActive(icon.m_objTeamsets[t], true);
+            return;
+        }
+    }
 }
 
 void csPartsdroplist::OnClickedSort(int32_t mode) {
@@ -67,7 +77,7 @@ void csPartsdroplist::OnClickedSort(int32_t mode) {
 void csPartsdroplist::OnClickedIcon(eng::GameObject* icon) {
     csPartsicon* parts = icon ? icon->GetComponent<csPartsicon>() : nullptr;
     if (parts == nullptr) return;
-    // Locked parts and parts flown in a fleet team are never dismantled.
+    // Locked parts and parts flown in any team are never dismantled.
     if (parts->m_Mypartsdata.m_iLock == 1 || parts->IsTeamsetting()) return;
     parts->SetCheck();
 }

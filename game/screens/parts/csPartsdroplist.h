@@ -1,6 +1,6 @@
 #pragma once
 // The dismantle screen: the sortable grid of every owned part, where the player selects parts
-// (never a locked one or one in a fleet team) and turns them into gold and boost money with one
+// (never a locked one or one in any team) and turns them into gold and boost money with one
 // DROP_PARTS request. It belongs to the parts list, which shows it over itself.
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "game/screens/parts/csPartsGrid.h"
 
 class csPartsdropQuestion;
+class csUserManager;
 struct PacketEntry;
 struct ZGS_DROP_PARTS_SUCC_U;
 
@@ -53,4 +54,6 @@ private:
     void ReceiveDropparts(std::vector<PacketEntry>& replies);
     eng::Task CoBuildPartslist();
     eng::Task CoDropparts();
+    // The first team slot holding the part marks the icon as in a team.
+    static void MarkTeamslot(csPartsicon& icon, const csUserManager& um, int32_t uniqindex);
 };

@@ -51,29 +51,36 @@ class Partsdroplist : public partstest::PartsTest {
 protected:
     void SetUp() override {
         PartsTest::SetUp();
-        // 1 free, 2 locked, 3 in fleet team 2, 4 in the solo arena team only.
-        um->m_arrMyparts = {Part(1), Part(2, 1, 4001, 1), Part(3), Part(4)};
+        // 1 and 6 free, 2 locked, 3 in fleet team 2, 4 in the solo arena team only, 5 in the
+        // third three-on-three team only.
+        um->m_arrMyparts = {Part(1), Part(2, 1, 4001, 1), Part(3), Part(4), Part(5), Part(6)};
         um->m_Myteams[1].m_iPartsids[2] = 3;
         um->m_Pvpsoloteam.m_iPartsids[0] = 4;
         um->m_Pvpsoloteam.m_Parts[0] = Part(4);
-        um->m_Pvp3on3team[2].m_iPartsids[1] = 1;
+        um->m_Pvp3on3team[2].m_iPartsids[1] = 5;
         drop = Open<csPartsdroplist>(csPartsdroplist::kTemplatePath);
         drop->InitPartslist();
-        ASSERT_TRUE(StepUntil([&] { return drop->FindPlacedIcon(4) != nullptr; }));
+        ASSERT_TRUE(StepUntil([&] { return drop->FindPlacedIcon(6) != nullptr; }));
     }
     void Tap(int32_t uniq) { ASSERT_TRUE(Press(drop->FindPlacedIcon(uniq), "")) << uniq; }
     csPartsdroplist* drop = nullptr;
 };
 
-TEST_F(Partsdroplist, LockedAndFleetTeamPartsCannotBeSelected) {
-    for (const int32_t uniq : {1, 2, 3, 4}) Tap(uniq);
+// A dismantle empties the part's slots in every team kind, so a part flown in any team is blocked.
+TEST_F(Partsdroplist, LockedPartsAndPartsOfAnyTeamCannotBeSelected) {
+    for (const int32_t uniq : {1, 2, 3, 4, 5, 6}) Tap(uniq);
     std::vector<int32_t> selected;
     for (const csPartsicon* icon : drop->SelectedIcons())
         selected.push_back(icon->m_Mypartsdata.m_iUniqindex);
-    EXPECT_EQ(selected, (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(selected, (std::vector<int32_t>{1, 6}));
     EXPECT_TRUE(drop->FindPlacedIcon(3)->m_objTeamsets[1]->activeSelf());
+    for (const int32_t arena : {4, 5}) {
+        const csPartsicon* icon = drop->FindPlacedIcon(arena);
+        EXPECT_TRUE(icon->IsTeamsetting()) << arena;
+        for (const auto& mark : icon->m_objTeamsets) EXPECT_FALSE(mark->activeSelf()) << arena;
+    }
     EXPECT_TRUE(drop->FindPlacedIcon(2)->m_objLock2->activeSelf());
-    Tap(4);  // a second tap clears the selection
+    Tap(6);  // a second tap clears the selection
     EXPECT_EQ(drop->SelectedIcons().size(), 1u);
 }
 
@@ -84,14 +91,14 @@ TEST_F(Partsdroplist, StartWithNothingSelectedOpensNothing) {
 
 TEST_F(Partsdroplist, TheQuestionShowsCopiesWithoutTheirSelection) {
     Tap(1);
-    Tap(4);
+    Tap(6);
     ASSERT_TRUE(Press(drop, "Start"));
     csPartsdropQuestion* q = drop->m_Questionpopup.get();
     ASSERT_TRUE(q->gameObject()->activeSelf());
     eng::GameObject* list = q->m_tfItemlist->gameObject();
     ASSERT_EQ(list->childCount(), 2);
     const auto* copy = list->GetChild(1)->GetComponent<csPartsicon>();
-    EXPECT_EQ(copy->m_Mypartsdata.m_iUniqindex, 4);
+    EXPECT_EQ(copy->m_Mypartsdata.m_iUniqindex, 6);
     EXPECT_FALSE(copy->m_objSelected->activeSelf());
     EXPECT_FALSE(Press(list->GetChild(1), ""));  // copies take no taps
     ASSERT_TRUE(Press(q, "Cancel"));
@@ -102,19 +109,20 @@ TEST_F(Partsdroplist, TheQuestionShowsCopiesWithoutTheirSelection) {
 TEST_F(Partsdroplist, ADismantleIsAppliedEverywhereAndShownInOrder) {
     um->m_hashMyitems[8] = ZGS_MYITEM{8, 30};
     Tap(1);
-    Tap(4);
+    Tap(6);
+    // The server's list is what goes, wherever it sits: its arena slot empties too.
     Script(ZGSProtocol::ZGS_DROP_PARTS,
-           {testkit::Reply(ZGSProtocol::ZGS_DROP_PARTS_SUCC_U, Dropped({1, 4}))});
+           {testkit::Reply(ZGSProtocol::ZGS_DROP_PARTS_SUCC_U, Dropped({1, 6, 4}))});
     ASSERT_TRUE(Press(drop, "Start"));
     ASSERT_TRUE(Press(drop->m_Questionpopup.get(), "OK"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_DROP_PARTS));
-    EXPECT_EQ(SentParts(Sent(ZGSProtocol::ZGS_DROP_PARTS).at(0)), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(SentParts(Sent(ZGSProtocol::ZGS_DROP_PARTS).at(0)), (std::vector<int32_t>{1, 6}));
     EXPECT_EQ(um->MYGOLD(), 5300);
     EXPECT_EQ(um->m_hashMyitems.at(8).m_iCount, 42);
-    ASSERT_EQ(um->m_arrMyparts.size(), 2u);
+    ASSERT_EQ(um->m_arrMyparts.size(), 3u);
     EXPECT_EQ(um->m_arrMyparts[0].m_iUniqindex, 2);
     EXPECT_EQ(um->m_Pvpsoloteam.m_iPartsids[0], 0);
-    EXPECT_EQ(um->m_Pvp3on3team[2].m_iPartsids[1], 0);
+    EXPECT_EQ(um->m_Pvp3on3team[2].m_iPartsids[1], 5);
     EXPECT_EQ(um->m_Myteams[1].m_iPartsids[2], 3);
     EXPECT_EQ(Received(), (std::vector<std::string>{"300", "12"}));  // gold, then boost money
     EXPECT_EQ(um->m_iNewquestcount[1], 2);
@@ -144,7 +152,7 @@ TEST_F(Partsdroplist, RefusedForeignAndMissingRepliesLeaveEverything) {
         drop->ExcuteDropparts();
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_DROP_PARTS, ++sent));
         EXPECT_EQ(Popups(), c.popups);
-        EXPECT_EQ(um->m_arrMyparts.size(), 4u);
+        EXPECT_EQ(um->m_arrMyparts.size(), 6u);
         EXPECT_TRUE(drop->gameObject()->activeSelf());
         EXPECT_EQ(drop->SelectedIcons().size(), 1u);  // the selection is kept
     }
@@ -163,7 +171,7 @@ TEST_F(Partsdroplist, ARemovedListTheDecoderRefusesChangesNothing) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_DROP_PARTS));
     EXPECT_EQ(Popups(), std::vector<std::string>{csPartsdroplist::kFailText});
     EXPECT_EQ(um->MYGOLD(), 0);
-    EXPECT_EQ(um->m_arrMyparts.size(), 4u);
+    EXPECT_EQ(um->m_arrMyparts.size(), 6u);
 }
 
 TEST_F(Partsdroplist, TheSinglePartDialogDismantlesItsPart) {
@@ -179,7 +187,7 @@ TEST_F(Partsdroplist, TheSinglePartDialogDismantlesItsPart) {
     ASSERT_TRUE(Press(dialog, "Confirm"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_DROP_PARTS));
     EXPECT_EQ(SentParts(Sent(ZGSProtocol::ZGS_DROP_PARTS).at(0)), std::vector<int32_t>{3});
-    EXPECT_EQ(um->m_arrMyparts.size(), 3u);
+    EXPECT_EQ(um->m_arrMyparts.size(), 5u);
     EXPECT_EQ(um->m_Myteams[1].m_iPartsids[2], 0);
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     EXPECT_FALSE(owner->activeSelf());

@@ -103,6 +103,9 @@ void csRelationitem::InitRelationitem(eng::GameObject* opener, int32_t uniqindex
         csIcon::SetActive(icon->m_objFrame, false);
         Tint(icon->m_imgOperator.get(), kGrey);
         Tint(awaken, kGrey);
+        // A missing operator clears the owned flag, so the alert names it ("csRelationitem1-4",
+        // ahead of the awakening one); left set, that text could never show.
+        if (!owned) m_bAllowned = false;
         if (owned) {
             Tint(icon->m_imgOperator.get(), kWhite);
             if (met) {

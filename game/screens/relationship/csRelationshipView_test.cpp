@@ -140,6 +140,7 @@ protected:
              std::vector<std::pair<const char*, const char*>>{{"csRelationitem1-1", "Owned"},
                                                               {"csRelationitem1-2", "Not owned"},
                                                               {"csRelationitem1-3", "Awaken {0}"},
+                                                              {"csRelationitem1-4", "Operator missing"},
                                                               {"csRelationitem1-5", "Awaken more"},
                                                               {"csRelationitem1-6", "HP +{0}"},
                                                               {"csRelationitem1-7", "Power +{0}"},
@@ -268,7 +269,7 @@ TEST_F(csRelationshipViewTest, RowsShowReadinessPlatesBonusAndAlert) {
         int32_t uniq;
         bool ready;
         bool alert;
-    } cases[] = {{101, true, false}, {102, false, true}, {103, false, false}};
+    } cases[] = {{101, true, false}, {102, false, true}, {103, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uniq);
         csRelationitem* item = Item(view, c.uniq);
@@ -310,6 +311,7 @@ TEST_F(csRelationshipViewTest, RowsShowReadinessPlatesBonusAndAlert) {
     EXPECT_TRUE(Same(Pan(notowned, 0)->GetChild(2)->GetComponent<eng::Text>()->color(), kRed));
     EXPECT_EQ(Icon(notowned, 0)->m_Myoperatordata.m_iUniqindex, 5);  // the placeholder's kind
     EXPECT_FALSE(notowned->m_objGameitem->activeSelf());
+    EXPECT_EQ(Label(notowned, "Alim/Text"), "Operator missing");  // the alert names what is missing
 
     // One icon: the row is 1000 wide; two keep the template's width.
     EXPECT_FLOAT_EQ(below->gameObject()->rectTransform()->sizeDelta().x, 1000.f);

@@ -85,6 +85,7 @@ void csBattleshipLevelupView::InitLevelupView(const ZGS_MYSPACESHIP& record, csB
             const int64_t held = Owned(items, need.ITEMINDEX);
             eng::GameObject* cell = AddCell(list, m_pfGameicon.get());
             FillCell(cell, need.ITEMINDEX, asked, held, held >= asked);
+            BindItemshortcut(cell, need.ITEMINDEX);  // the gold cell above stays unbound
         }
 }
 

@@ -77,6 +77,7 @@ void csSpaceshipRankup::InitSpaceshipRankup(csBattleshipinfo* opener, const ZGS_
         const int64_t owned = csIcon::Held(need->ITEMINDEX);
         const bool enough = owned >= need->COUNT;
         SetItemSprite(ChildImage(cell, "itemicon"), need->ITEMINDEX);
+        BindItemshortcut(cell, need->ITEMINDEX);
         if (eng::Text* tag = ChildText(cell, "tagname")) {
             tag->SetText(std::to_string(need->COUNT));
             tag->SetColor(enough ? kWhite : kRed);

@@ -13,6 +13,7 @@
 #include "game/screens/spaceship/csSpaceshipStatus.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/StubNavigator.h"
 
 namespace {
 
@@ -164,6 +165,33 @@ TEST_F(csSpaceshipRankupTest, BatchCoversWhatGoldAndMaterialsPayFor) {
         Sent(ZGSProtocol::ZGS_SPACESHIP_LEVELUP)[0].m_arrPayload, req));
     EXPECT_EQ(req.m_iBatch, 1);
     EXPECT_EQ(detail->m_Myspaceship.m_iLevel, 7);
+}
+
+// A material cell of the batch (and of the rank-up) opens its item's information; the gold cell
+// of the batch names no item.
+TEST_F(csSpaceshipRankupTest, MaterialCellsOpenTheirItemsInformation) {
+    testkit::StubNavigator nav;
+    um->m_lGold = 5000;
+    Own(100001, 100);
+    Own(200001, 2);
+    csBattleshipinfo* detail = Detail(Ship(kOwned, 1, u"C", 5));
+    detail->OnClickedRankup();
+    auto* batch = Child<csBattleshipLevelupView>(detail);
+    ASSERT_NE(batch, nullptr);
+    eng::GameObject* list = batch->m_tfItemlist.get();
+    ASSERT_EQ(list->childCount(), 5);  // TABLELEFT, LEVEL, gold, two materials
+    for (int i = 2; i < 5; ++i) ASSERT_TRUE(Press(list->GetChild(i), "itemicon")) << i;
+    EXPECT_EQ(nav.itempopups, (std::vector<int32_t>{100001, 200001}));
+
+    nav.itempopups.clear();
+    csBattleshipinfo* top = Detail(Ship(kOwned, 1, u"C", 10));
+    top->OnClickedRankup();
+    auto* rankup = Child<csSpaceshipRankup>(top);
+    ASSERT_NE(rankup, nullptr);
+    eng::GameObject* costs = rankup->m_tfItemlist.get();
+    ASSERT_GT(costs->childCount(), 2);
+    ASSERT_TRUE(Press(costs->GetChild(2), "itemicon"));
+    EXPECT_EQ(nav.itempopups.size(), 1u);
 }
 
 TEST_F(csSpaceshipRankupTest, BatchWithAMaterialMissingOffersOneLevelCovered) {

@@ -8,6 +8,7 @@
 #include "game/data/csBundleManager.h"
 #include "game/screens/spaceship/csSpaceshipRules.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csUIView.h"
 
 namespace spaceship {
@@ -85,6 +86,12 @@ void SetItemSprite(eng::Image* img, int32_t item) {
     img->SetSprite(
         path ? (bundles != nullptr ? bundles->Resourceload(*path) : eng::Resources::Load<eng::Sprite>(*path))
              : nullptr);
+}
+
+void BindItemshortcut(eng::GameObject* cell, int32_t item) {
+    eng::GameObject* icon = Child(cell, "itemicon");
+    if (auto* shortcut = icon != nullptr ? icon->GetComponent<csItemshortcut>() : nullptr)
+        shortcut->InitItemshortcut(item, nullptr);
 }
 
 void NativeScaled(eng::Image* img, float factor) {

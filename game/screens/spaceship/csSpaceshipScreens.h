@@ -38,6 +38,9 @@ void FitHeight(eng::GameObject* screen);
 void CloseScreen(eng::GameObject* screen);
 // The item's picture ("Images/UI/" + its ICON) on an image; cleared when the name is refused.
 void SetItemSprite(eng::Image* img, int32_t item);
+// Binds the item shortcut of a cost cell's "itemicon" (when it has one) to the item, no opener: a
+// tap then opens the item's information.
+void BindItemshortcut(eng::GameObject* cell, int32_t item);
 // The image at its native size times the factor.
 void NativeScaled(eng::Image* img, float factor);
 // The user number followed by the suffix.

@@ -34,6 +34,7 @@
 #include "game/ui/csHoldrelay.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTreeBuilder.h"
@@ -132,11 +133,14 @@ GameObject* BuildSkincard(GameObject* parent) {
 }
 
 // A cost or refund cell: "itemicon" (with "check" and "Count", whose first child is a text) and
-// "tagname".
+// "tagname". The icon carries an item shortcut: a cost cell bound to its item opens the item's
+// information when tapped.
 GameObject* BuildGameicon(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Gameicon");
     csTreeBuilder icon = b.Node("itemicon");
     icon.Add<eng::Image>();
+    icon.Target<csItemshortcut>();
+    icon.AsButton(&csItemshortcut::OnClickedItem);
     Hidden(icon.Node("check"));
     csTreeBuilder count = icon.Node("Count");
     Hidden(count);

@@ -353,19 +353,22 @@ void csStrikerexpupView::OnClickedAutocheck() {
         need -= v * add;
     }
     if (need > 0) {
-        std::vector<csStrikericon*> order;
-        for (const eng::Ref<csStrikericon>& i : m_lstStrikericons)
-            if (i) order.push_back(i.get());
-        std::stable_sort(order.begin(), order.end(), [](const csStrikericon* a, const csStrikericon* b) {
-            const ZGS_MYSTRIKER& x = a->m_Mystrikerdata;
-            const ZGS_MYSTRIKER& y = b->m_Mystrikerdata;
-            if (StarOf(x) != StarOf(y)) return StarOf(x) < StarOf(y);
-            const char16_t rx = x.m_strRank.empty() ? 0 : x.m_strRank[0];
-            const char16_t ry = y.m_strRank.empty() ? 0 : y.m_strRank[0];
-            if (rx != ry) return rx < ry;
-            return x.m_iLevel < y.m_iLevel;
-        });
-        for (csStrikericon* icon : order) {
+        // The list itself takes this order (the grid stays as placed): the confirmation panel then
+        // lists the chosen strikers in the order auto-select weighed them.
+        std::stable_sort(m_lstStrikericons.begin(), m_lstStrikericons.end(),
+                         [](const eng::Ref<csStrikericon>& a, const eng::Ref<csStrikericon>& b) {
+                             if (!a || !b) return static_cast<bool>(a) && !b;  // gone icons last
+                             const ZGS_MYSTRIKER& x = a->m_Mystrikerdata;
+                             const ZGS_MYSTRIKER& y = b->m_Mystrikerdata;
+                             if (StarOf(x) != StarOf(y)) return StarOf(x) < StarOf(y);
+                             const char16_t rx = x.m_strRank.empty() ? 0 : x.m_strRank[0];
+                             const char16_t ry = y.m_strRank.empty() ? 0 : y.m_strRank[0];
+                             if (rx != ry) return rx < ry;
+                             return x.m_iLevel < y.m_iLevel;
+                         });
+        for (const eng::Ref<csStrikericon>& ref : m_lstStrikericons) {
+            csStrikericon* icon = ref.get();
+            if (icon == nullptr) continue;
             const ZGS_MYSTRIKER& r = icon->m_Mystrikerdata;
             if (std::find(m_arrMaterialstrikers.begin(), m_arrMaterialstrikers.end(), r.m_iUniqindex) !=
                     m_arrMaterialstrikers.end() ||

@@ -136,6 +136,23 @@ TEST_F(csStrikerexpupViewTest, AutoSelectUsesChipsFirstThenPlainWeakStrikers) {
     }
 }
 
+// The grid shows grade "C" before "A"; auto-select weighs "A" first, and the panel lists that order.
+TEST_F(csStrikerexpupViewTest, TheConfirmationListsTheStrikersInTheAutoSelectOrder) {
+    Own(Striker(931, 3, u"A", 1));
+    Own(Striker(932, 3, u"C", 1));
+    Open(Striker(901, 1, u"C", 1));
+    Tap(932);                    // 100 of the 100 to level 2
+    view->OnClickedAutocheck();  // the next 100 to level 3
+    EXPECT_EQ(view->m_arrMaterialstrikers, (std::vector<int32_t>{932, 931}));
+    view->OnClickedItemuse();
+    ASSERT_TRUE(view->m_Questionpopup->gameObject()->activeSelf());
+    std::vector<int32_t> listed;
+    eng::GameObject* list = view->m_Questionpopup->m_tfItemlist.get();
+    for (int i = 0; i < list->childCount(); ++i)
+        listed.push_back(list->GetChild(i)->GetComponent<csStrikericon>()->m_Mystrikerdata.m_iUniqindex);
+    EXPECT_EQ(listed, (std::vector<int32_t>{931, 932}));
+}
+
 TEST_F(csStrikerexpupViewTest, AutoSelectAddsNothingAtTheCap) {
     OwnItem(1300001, 50);
     Own(Striker(923, 3, u"C", 1));
