@@ -1,14 +1,20 @@
 #pragma once
 // Test-only: the development tables (fixtures/, packed at build time) loaded into a data store.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <string>
 
 #include "BuildSettings.h"
 #include "engine/assets/AssetBundle.h"
+#include "game/data/csAESCrypto.h"
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
+#include "testkit/BundleFile.h"
 
 namespace testkit {
 
@@ -28,6 +34,21 @@ inline std::string LoadFixtureTables(csJsondatas& data) {
         data.m_assetDic.insert_or_assign(b, std::move(entry));
     }
     return data.LoadAllTables() ? std::string() : data.m_strLoadError;
+}
+
+// Files a wave bundle, written into `dir`, that holds a wave file with no timeline under each
+// name: what a test of a mission's start needs where the fixture's waves do not serve.
+inline void FileWavefiles(csJsondatas& data, const std::filesystem::path& dir,
+                          std::initializer_list<std::string> names) {
+    std::map<std::string, std::string> assets;
+    for (const std::string& name : names) assets.emplace(name, csAESCrypto::AESEncrypt128("{}"));
+    const std::filesystem::path path = dir / "wave";
+    WriteBundle(path, assets);
+    auto load = eng::AssetBundle::LoadFromFile(path.string());
+    ASSERT_TRUE(load) << load.error;
+    csBundleentry entry("wave", "1");
+    entry.m_Bundle = load.bundle;
+    data.m_assetDic.insert_or_assign("wave", std::move(entry));
 }
 
 }  // namespace testkit

@@ -2,7 +2,9 @@
 // The headless client's mission run: once the lobby is entered it starts one campaign mission as
 // the lobby's start button does, with the hero on auto-pilot, prints each wave as it begins and
 // the result once the result screen opens, and then ends the run. A mission still running when its
-// time is up is given up as the settings panel's give-up does (its not-cleared result follows).
+// time is up is given up as the settings panel's give-up does (its not-cleared result follows);
+// one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
+// to reach a server that went away is printed as it is made.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -18,8 +20,9 @@
 
 class csMissionRun {
 public:
-    // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result.
-    enum class State { Waiting, Playing, Done, GaveUp, TimedOut };
+    // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result;
+    // Refused: the start was refused (a wave file that cannot be read) and nothing was played.
+    enum class State { Waiting, Playing, Done, GaveUp, TimedOut, Refused };
 
     csMissionRun(int32_t missionindex, float seconds) : m_iMission(missionindex), m_fSeconds(seconds) {}
 
@@ -37,6 +40,15 @@ public:
             return m_eState;
         }
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+        if (mode && !mode->m_strUnreadablewave.empty()) {
+            Print("mission " + std::to_string(m_iMission) + " not started: wave file " +
+                  mode->m_strUnreadablewave + " cannot be read");
+            m_eState = State::Refused;
+            return m_eState;
+        }
+        for (; mode && m_iAttempts < mode->m_iReconnectattempts; ++m_iAttempts)
+            Print("mission " + std::to_string(m_iMission) + ": reconnect attempt " +
+                  std::to_string(m_iAttempts + 1));
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
             // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
             m_bAutopilot = true;
@@ -63,11 +75,16 @@ public:
                 return m_eState;
             }
         }
-        if (eng::Time::time - m_fStarted > m_fSeconds && !m_bGaveup && mode && mode->m_iBattlekey != 0) {
+        if (eng::Time::time - m_fStarted > m_fSeconds && !m_bGaveup) {
             Print("mission " + std::to_string(m_iMission) + ": no result after " +
                   std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave) +
                   "; giving up");
             m_bGaveup = true;
+            // No battle to give up, or no server to hear of it: no result can come.
+            if (!mode || mode->m_iBattlekey == 0 || mode->ISRECONNECTING()) {
+                m_eState = State::TimedOut;
+                return m_eState;
+            }
             mode->EndBattleFail();
         } else if (eng::Time::time - m_fStarted > m_fSeconds + kGiveupSeconds) {
             Print("mission " + std::to_string(m_iMission) + ": no result");
@@ -87,6 +104,7 @@ private:
     float m_fSeconds;
     float m_fStarted = 0;
     int32_t m_iWave = 0;
+    int32_t m_iAttempts = 0;  // reconnect attempts printed
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
     State m_eState = State::Waiting;

@@ -15,6 +15,7 @@
 // headless and the window stays open until closed. Without a display it says so and exits 13.
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -88,6 +89,8 @@ enum ExitStatus : int {
     kExitConnectionLost = 11,
     kExitNoMissionResult = 12,
     kExitNoDisplay = 13,
+    kExitDatafolderNotWritable = 14,
+    kExitMissionNotStarted = 15,
 };
 
 struct Options {
@@ -146,9 +149,10 @@ public:
                             "maintenance: " + (text.empty() ? std::string("the servers are closed") : text));
             }
             case Hold::AccessList:
-                return Fail(kExitAccessListFailed, "access list failed: no list could be read");
+                return BootFailed(*user, kExitAccessListFailed, "access list failed: no list could be read");
             case Hold::Tables:
-                return Fail(kExitTablesFailed, "tables failed: the data tables could not be loaded");
+                return BootFailed(*user, kExitTablesFailed,
+                                  "tables failed: the data tables could not be loaded");
             case Hold::None:
                 break;
         }
@@ -168,6 +172,7 @@ public:
             const csMissionRun::State state = m_mission->AfterFrame();
             // A given-up mission still reaches its (not-cleared) result; only no result at all fails.
             if (state == csMissionRun::State::TimedOut) m_status = kExitNoMissionResult;
+            if (state == csMissionRun::State::Refused) m_status = kExitMissionNotStarted;
             if (state != csMissionRun::State::Waiting && state != csMissionRun::State::Playing) return false;
         }
         return !(m_exitAtLobby && m_lobby);
@@ -212,6 +217,14 @@ private:
         return true;
     }
 
+    // A boot that stopped names the first thing that failed: a data folder that took no bundle
+    // comes before the tables or the list it kept from the boot.
+    bool BootFailed(const csUserManagerFlow& user, int status, const std::string& line) {
+        if (!user.m_strDatafolderFault.empty())
+            return Fail(kExitDatafolderNotWritable, "data folder not writable: " + user.m_strDatafolderFault);
+        return Fail(status, line);
+    }
+
     static const csPhoneche* DeviceCheck() {
         eng::GameObject* root = eng::GameObject::Find("Phonecheck");
         return root != nullptr ? root->GetComponent<csPhoneche>() : nullptr;
@@ -235,6 +248,17 @@ private:
     int m_status = kExitOk;
 };
 
+// A count on the command line: plain decimal digits only (no sign, space or empty text), from
+// `least` up to the largest 32-bit value.
+bool ParseCount(std::string_view text, int32_t least, int32_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    int32_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end != text.data() + text.size() || n < least) return false;
+    out = n;
+    return true;
+}
+
 bool ParseArgs(int argc, char** argv, Options& opt) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -245,9 +269,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 std::fprintf(stderr, "--frames needs a number\n");
                 return false;
             }
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || n < 0) {
+            int32_t n = 0;
+            if (!ParseCount(argv[++i], 0, n)) {
                 std::fprintf(stderr, "--frames needs a number of 0 or more, got '%s'\n", argv[i]);
                 return false;
             }
@@ -271,9 +294,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--exit-at-lobby") {
             opt.exitAtLobby = true;
         } else if (a == "--play-mission" || a == "--mission-seconds") {
-            char* end = nullptr;
-            const long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
-            if (i + 1 >= argc || !end || *end != '\0' || n <= 0 || n > 2000000000) {
+            int32_t n = 0;
+            if (i + 1 >= argc || !ParseCount(argv[i + 1], 1, n)) {
                 std::fprintf(stderr, "%s needs a number above 0\n", argv[i]);
                 return false;
             }

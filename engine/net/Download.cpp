@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <thread>
@@ -31,7 +32,10 @@ struct Sink {
     std::FILE* file = nullptr;
     bool tooLong = false;
     bool writeFailed = false;
+    int writeErrno = 0;
 };
+
+std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
@@ -46,6 +50,7 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     }
     if (sink->file != nullptr && std::fwrite(data, 1, n, sink->file) != n) {
         sink->writeFailed = true;
+        sink->writeErrno = errno;
         return 0;
     }
     return n;
@@ -87,9 +92,10 @@ DownloadResult Perform(const std::string& url, Sink& sink, const Download::Progr
     if (code != CURLE_OK) {
         if (sink.tooLong)
             r.error = "reply too long";
-        else if (sink.writeFailed)
-            r.error = "cannot write the file";
-        else if (code == CURLE_ABORTED_BY_CALLBACK)
+        else if (sink.writeFailed) {
+            r.writeError = ErrnoText(sink.writeErrno);
+            r.error = "cannot write the file: " + r.writeError;
+        } else if (code == CURLE_ABORTED_BY_CALLBACK)
             r.error = "aborted";
         else
             r.error = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(code));
@@ -119,40 +125,39 @@ DownloadResult Download::ToFile(const std::string& url, const std::filesystem::p
     namespace fs = std::filesystem;
     DownloadResult r;
     std::error_code ec;
-    if (dest.has_parent_path()) fs::create_directories(dest.parent_path(), ec);
-    if (ec) {
-        r.error = "cannot create " + dest.parent_path().string() + ": " + ec.message();
+    const auto localFault = [&r](std::string what, std::string why) {
+        r.ok = false;
+        r.error = std::move(what) + ": " + why;
+        r.writeError = std::move(why);
         return r;
-    }
+    };
+    if (dest.has_parent_path()) fs::create_directories(dest.parent_path(), ec);
+    if (ec) return localFault("cannot create " + dest.parent_path().string(), ec.message());
     // One temporary name per transfer: an abandoned transfer to the same place may still run.
     static std::atomic<uint64_t> serial{0};
     fs::path temp = dest;
     temp += ".part" + std::to_string(++serial);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) {
-        r.error = "cannot write " + temp.string();
-        return r;
-    }
+    if (f == nullptr) return localFault("cannot write " + temp.string(), ErrnoText(errno));
     Sink sink;
     sink.file = f;
     r = Perform(url, sink, progress);
     // On disk before the rename, so a crash never leaves a cut file under the final name.
+    errno = 0;
     const bool synced = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    const int syncErrno = errno;
     const bool closed = std::fclose(f) == 0 && synced;
-    if (r.ok && !closed) {
-        r.ok = false;
-        r.error = "cannot write " + temp.string();
-    }
+    const int closeErrno = syncErrno != 0 ? syncErrno : errno;
+    if (r.ok && !closed) localFault("cannot write " + temp.string(), ErrnoText(closeErrno));
     if (!r.ok) {
         fs::remove(temp, ec);
         return r;
     }
     fs::rename(temp, dest, ec);
     if (ec) {
+        const std::string why = ec.message();
         fs::remove(temp, ec);
-        r.ok = false;
-        r.error = "cannot move the download into " + dest.string();
-        return r;
+        return localFault("cannot move the download into " + dest.string(), why);
     }
     r.path = dest;
     return r;

@@ -25,6 +25,9 @@ struct DownloadResult {
     std::string body;            // Get only
     std::filesystem::path path;  // ToFile / Bundle: where the file is
     bool fromCache = false;
+    // ToFile / Bundle: why the file could not be written on this side (a full disk, a read-only or
+    // foreign folder, a file where a folder should be); empty when the fault, if any, was not ours.
+    std::string writeError;
 };
 
 class Download {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/prefs/AppData.h"
 #include "testkit/TempAppData.h"
 
 namespace fs = std::filesystem;
@@ -218,6 +219,30 @@ TEST_F(DownloadTest, ADamagedCachedBundleIsFetchedAgainOnce) {
         const auto again = Download::Bundle(web.Url("/bundle"), "items", version);
         EXPECT_TRUE(again.fromCache);  // the good copy is kept
         EXPECT_EQ(web.hits.load(), before + 1);
+    }
+}
+
+// A data folder that takes no file says so apart from the network's faults. A path through a
+// regular file fails for every user, root included, whatever the permission bits say.
+TEST_F(DownloadTest, AFolderThatTakesNoFileIsToldApartFromTheNetwork) {
+    const fs::path file = appData.Path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    const auto toFile = Download::ToFile(web.Url("/hello"), file / "dl" / "hello");
+    EXPECT_FALSE(toFile.ok);
+    EXPECT_EQ(toFile.writeError, "Not a directory");
+    EXPECT_EQ(web.hits.load(), 0) << "nothing is fetched that could not be kept";
+
+    eng::AppData::SetDir(file / "wexclient");
+    const auto bundle = Download::Bundle(web.Url("/bundle"), "items", 3);
+    eng::AppData::SetDir(appData.Path());
+    EXPECT_FALSE(bundle.ok);
+    EXPECT_EQ(bundle.writeError, "Not a directory");
+    EXPECT_NE(bundle.error.find("Not a directory"), std::string::npos) << bundle.error;
+
+    for (const std::string& url : {web.Url("/error"), std::string("http://127.0.0.1:1/none")}) {
+        const auto r = Download::ToFile(url, appData.Path() / "dl" / "x");
+        EXPECT_FALSE(r.ok) << url;
+        EXPECT_TRUE(r.writeError.empty()) << url << ": " << r.writeError;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Loop.h"
 #include "engine/debug/Debug.h"
@@ -171,9 +172,47 @@ void Serialize(const Store& s, std::string& out) {
     out.append(tail, static_cast<std::size_t>(n));
 }
 
-// Fills entries from the file text, or gives the reason it is unreadable.
-bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& entries, std::string& why) {
+// One entry line as written; false when its tag, key or value does not read.
+bool ParseEntry(std::string_view line, std::string& key, Value& value) {
+    const std::size_t t1 = line.find('\t');
+    const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    if (t1 != 1 || t2 == std::string_view::npos || !Unescape(line.substr(2, t2 - 2), key)) return false;
+    const std::string_view raw = line.substr(t2 + 1);
+    switch (line[0]) {
+        case 'i': {
+            value = std::int32_t{};
+            return ParseNumber(raw, std::get<std::int32_t>(value));
+        }
+        case 'l': {
+            value = std::int64_t{};
+            return ParseNumber(raw, std::get<std::int64_t>(value));
+        }
+        case 'f': {
+            value = float{};
+            return ParseNumber(raw, std::get<float>(value));
+        }
+        case 'd': {
+            value = double{};
+            return ParseNumber(raw, std::get<double>(value));
+        }
+        case 's': {
+            std::string str;
+            if (!Unescape(raw, str)) return false;
+            value = std::move(str);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Fills entries from the file text, or gives the reason it is unreadable. A file whose checksum
+// holds but with a line that does not read (another version's tag, a value out of range) keeps
+// its other entries: the lines left out are described in `dropped`.
+bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& entries, std::string& why,
+           std::vector<std::string>& dropped) {
     entries.clear();
+    dropped.clear();
     if (text.substr(0, kHeader.size()) != kHeader) {
         why = "bad header";
         return false;
@@ -208,61 +247,27 @@ bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& ent
     }
 
     std::string key;
-    std::string str;
     std::size_t pos = kHeader.size();
+    std::size_t lines = 0;
     while (pos < body.size()) {
         const std::size_t nl = body.find('\n', pos);
         const std::string_view line = body.substr(pos, nl - pos);
         pos = nl + 1;
-        const std::size_t t1 = line.find('\t');
-        const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-        if (t1 != 1 || t2 == std::string_view::npos || !Unescape(line.substr(2, t2 - 2), key)) {
-            why = "bad entry line";
-            return false;
-        }
-        const std::string_view raw = line.substr(t2 + 1);
+        ++lines;
         Value value;
-        bool ok = false;
-        switch (line[0]) {
-            case 'i': {
-                std::int32_t v{};
-                ok = ParseNumber(raw, v);
-                value = v;
-                break;
-            }
-            case 'l': {
-                std::int64_t v{};
-                ok = ParseNumber(raw, v);
-                value = v;
-                break;
-            }
-            case 'f': {
-                float v{};
-                ok = ParseNumber(raw, v);
-                value = v;
-                break;
-            }
-            case 'd': {
-                double v{};
-                ok = ParseNumber(raw, v);
-                value = v;
-                break;
-            }
-            case 's':
-                ok = Unescape(raw, str);
-                value = str;
-                break;
-            default:
-                break;
-        }
-        if (!ok) {
-            why = "bad value for key '" + key + "'";
-            return false;
+        if (!ParseEntry(line, key, value)) {
+            const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+            dropped.push_back(t1 == 1 && t2 != std::string_view::npos
+                                  ? "bad value for key '" + std::string(line.substr(2, t2 - 2)) + "'"
+                                  : "bad entry line " + std::to_string(lines));
+            continue;
         }
         entries.insert_or_assign(key, std::move(value));
     }
-    if (entries.size() != count) {
+    if (lines != count) {
         why = "entry count mismatch";
+        entries.clear();
+        dropped.clear();
         return false;
     }
     return true;
@@ -336,7 +341,8 @@ bool SaveLocked(Store& s) {
     return ok;
 }
 
-void SetAside(Store& s, const std::string& why) {
+// Renames the file out of the way; `empty`: the store starts without its entries.
+void SetAside(Store& s, const std::string& why, bool empty) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         fs::path target = s.file;
@@ -344,8 +350,8 @@ void SetAside(Store& s, const std::string& why) {
         if (fs::exists(target, ec)) continue;
         fs::rename(s.file, target, ec);
         if (!ec) {
-            Debug::LogError("PlayerPrefs: {} is unreadable ({}); set aside as {}, starting empty",
-                            s.file.string(), why, target.string());
+            Debug::LogError("PlayerPrefs: {} is unreadable ({}); set aside as {}{}", s.file.string(), why,
+                            target.string(), empty ? ", starting empty" : "");
             return;
         }
         break;
@@ -461,6 +467,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     if (!fs::exists(s.file, ec)) return true;
 
     std::string why;
+    std::vector<std::string> dropped;
     const std::uintmax_t size = fs::file_size(s.file, ec);
     if (ec) {
         why = ec.message();
@@ -471,14 +478,23 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
         std::string text(static_cast<std::size_t>(size), '\0');
         if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
             why = "cannot read";
-        } else if (Parse(text, s.entries, why)) {
+        } else if (Parse(text, s.entries, why, dropped) && dropped.empty()) {
             fs::permissions(s.file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
                             ec);
             return true;
         }
     }
+    if (!dropped.empty()) {
+        // Only those entries are lost: the file is kept aside as it was, the rest is written anew.
+        std::string list;
+        for (const std::string& d : dropped) list += (list.empty() ? "" : ", ") + d;
+        Debug::LogError("PlayerPrefs: {} entries of {} left out: {}", dropped.size(), s.file.string(), list);
+        SetAside(s, "entries left out", false);
+        s.dirty = s.persist;
+        return false;
+    }
     s.entries.clear();
-    SetAside(s, why);
+    SetAside(s, why, true);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -244,6 +245,50 @@ TEST_F(PlayerPrefsTest, ABrokenFileIsReportedSetAsideAndNeverOverwritten) {
         Reopen();
         EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
         EXPECT_EQ(ReadAll(aside), c.text);
+        PlayerPrefs::Close();
+    }
+}
+
+// The file's checksum, as the store writes it, for lines a test makes up.
+std::string WithEndLine(const std::string& body, std::size_t entries) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char ch : body) {
+        crc ^= ch;
+        for (int k = 0; k < 8; ++k) crc = (crc & 1u) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    char tail[48];
+    std::snprintf(tail, sizeof tail, "END %zu %08x\n", entries, crc ^ 0xFFFFFFFFu);
+    return body + tail;
+}
+
+TEST_F(PlayerPrefsTest, ALineThatDoesNotReadUnderAGoodChecksumCostsOnlyThatEntry) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"int not a number", "i\tBAD\tabc\n"}, {"int out of range", "i\tBAD\t99999999999\n"},
+        {"unknown tag", "x\tBAD\t1\n"},        {"bad escape", "s\tBAD\tback\\qslash\n"},
+        {"no value field", "i\tBAD\n"},
+    };
+    int n = 0;
+    for (const auto& [name, line] : cases) {
+        SCOPED_TRACE(name);
+        const std::string body =
+            "WEXPREFS 1\ni\tACCOUNTTYPE\t1\n" + line + "s\tID\t\xea\xb0\x80 id\nl\tSEEN\t42\n";
+        const std::string text = WithEndLine(body, 4);
+        WriteAll(File(), text);
+        log.clear();
+        EXPECT_FALSE(PlayerPrefs::Open(app.Path())) << "reported";
+        EXPECT_TRUE(LoggedError("BAD") || LoggedError("line 2"));
+        EXPECT_EQ(PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("ID"), "\xea\xb0\x80 id");
+        EXPECT_EQ(PlayerPrefs::GetInt64("SEEN"), 42);
+        EXPECT_FALSE(PlayerPrefs::HasKey("BAD"));
+        ++n;
+        EXPECT_EQ(ReadAll(app.Path() / ("prefs.dat.corrupt-" + std::to_string(n))), text)
+            << "the damaged file is kept as it was";
+        // The good entries reach the new file without being set again.
+        PlayerPrefs::FlushIfDirty();
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt64("SEEN"), 42);
         PlayerPrefs::Close();
     }
 }

@@ -19,6 +19,7 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
     }
     m_iBattletype = 1;
     ResetWavecache();
+    m_strUnreadablewave.clear();
     StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem),
                    "CoStartMission");
 }

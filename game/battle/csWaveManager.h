@@ -107,6 +107,12 @@ public:
     // short outage, and would overflow the count of seconds in the end.
     static constexpr int32_t kMaxReconnectdelay = 20;
     bool m_bReconnecting = false;  // a re-login is under way
+    // Requests sent again after finding no connection, and re-logins after a lost one, over the
+    // mode's life (the headless client prints each); and whether sends are failing now.
+    int32_t m_iReconnectattempts = 0;
+    bool m_bSendfailing = false;
+    // Whether the mode is trying to reach the game server again.
+    bool ISRECONNECTING() const { return m_bSendfailing || m_bReconnecting || m_objReconnectpopup; }
 
     // Failure, continue and reconnect.
     // Advert continues watched today.
@@ -175,6 +181,20 @@ public:
     // missions before it (those the table lacks are skipped) and keeps its own last row as the boss.
     static csMissionwaves BuildMissionWaves(const csJsondatas& data, int32_t missionindex,
                                             eng::RandomSource& random);
+    // The mission-table rows those waves come from, in order; `boss` marks the mission's own last
+    // row where the mission plays the last rows of the missions before it.
+    struct csMissionwaverow {
+        const csTablerow* row = nullptr;
+        bool boss = false;
+    };
+    static std::vector<csMissionwaverow> MissionWaverows(const csJsondatas& data, int32_t missionindex);
+    // The first wave file the mission's rows may draw that cannot be read; empty when all can.
+    std::string UnreadableWavefile(const csJsondatas& data, int32_t missionindex);
+    // A start refused for a wave file that cannot be read: the generic failure popup (its OK goes
+    // back to the lobby) and the wave bundle asked for again. Nothing is sent to the server.
+    void RefuseMissionStart(csJsondatas& data, const std::string& wavefile);
+    // The wave file the last start was refused for; emptied as the next start begins.
+    std::string m_strUnreadablewave;
     // The team an introductory mission flies: a copy of `team`, never the stored team.
     static csTeamloadout ForcedTeam(const csTeamloadout& team, const csUserCollection& owned,
                                     const csJsondatas& data, int32_t missionindex);

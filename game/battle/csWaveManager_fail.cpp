@@ -140,6 +140,7 @@ eng::Task csWaveManager::CoAutoReconnect() {
 
 eng::Task csWaveManager::CoReconnect() {
     m_bReconnecting = true;
+    ++m_iReconnectattempts;
     OverlayHold overlay;
     co_await eng::NextFrame();
     csUserManager* user = csUserManager::INSTANCE.get();

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/net/Download.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
@@ -16,6 +21,8 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csRequestTask.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 
@@ -121,6 +128,7 @@ protected:
                                        Row({{"FILENAME", "1102"}, {"WAVECHECK", "1"}}),
                                        Row({{"FILENAME", "1103"}, {"WAVECHECK", "2"}, {"BOSSINDEX", "501"}})};
         data->m_hashMissionCsvs[2] = {Row({{"FILENAME", "201"}})};
+        testkit::FileWavefiles(*data, appData.Path(), {"wave1101", "wave1102", "wave1103", "wave201"});
         um->m_strNickname = "Pilot";
         um->m_lGold = 1000;
         um->m_lExp = 500;
@@ -272,6 +280,42 @@ TEST_F(csWaveManagerFlowTest, RefusalsShowTheirPopupAndAFollowingSuccessStillBui
     }
 }
 
+// A wave file that cannot be read would play the mission without monsters and send its loss:
+// the start is refused before anything is sent, and the wave bundle is asked for again.
+TEST_F(csWaveManagerFlowTest, AMissionWhoseWaveFileCannotBeReadDoesNotStart) {
+    data->m_dicMissiontypes[12] = 0;
+    data->m_hashMissionCsvs[12] = {Row({{"FILENAME", "1101"}}), Row({{"FILENAME", "1101,1299"}})};
+    data->m_dicSources["wave"] = {"http://127.0.0.1:1/wave", 9};  // nobody listens there
+    const std::filesystem::path cached = eng::Download::CachePath(9, "wave");
+    std::filesystem::create_directories(cached.parent_path());
+    std::ofstream(cached) << "the copy that could not be read";
+    Script(Z::ZGS_MISSION_START, {StartSucc(7, 0, {})});
+    ASSERT_TRUE(Start(12));
+    EXPECT_TRUE(Sent(Z::ZGS_MISSION_START).empty());
+    EXPECT_EQ(mode->m_strUnreadablewave, "wave1299");
+    EXPECT_EQ(mode->m_iBattlekey, 0);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)}));
+    EXPECT_EQ(Busy(), 0);
+    EXPECT_FALSE(std::filesystem::exists(cached));
+    EXPECT_TRUE(data->IsFetching("wave"));
+    // The fetch ends on its own thread (nobody listens): wait for it, stepping frames meanwhile.
+    for (int i = 0; i < 30000 && data->IsFetching("wave"); ++i) {
+        stepper.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(data->IsFetching("wave"));
+    // OK: back to the lobby.
+    ASSERT_TRUE(Answer(true));
+    EXPECT_NE(std::find(navigator.calls.begin(), navigator.calls.end(), "BattleEnd"), navigator.calls.end());
+
+    // With a copy that holds the file, the same mission starts.
+    testkit::FileWavefiles(*data, appData.Path(), {"wave1101", "wave1299"});
+    mode->m_strUnreadablewave.clear();
+    ASSERT_TRUE(Start(12));
+    EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);
+    EXPECT_EQ(mode->m_iBattlekey, 7);
+}
+
 TEST_F(csWaveManagerFlowTest, ForcedTeamIsSentWithoutChangingTheStoredTeam) {
     Script(Z::ZGS_MISSION_START, {StartSucc(1, 0, {})});
     ASSERT_TRUE(Start(2));
@@ -289,6 +333,8 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     // The first failure resends at once; the second shows a 6-second countdown.
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));
+    EXPECT_EQ(mode->m_iReconnectattempts, 2);
+    EXPECT_TRUE(mode->ISRECONNECTING());
     ASSERT_TRUE(StepUntil([&] { return Popups().empty(); }, 60 * 7));  // ran out: closed
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));         // the third: 9 seconds
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(9)));
@@ -298,6 +344,8 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     ASSERT_TRUE(StepUntil([&] { return !started.running(); }, 200));
     EXPECT_EQ(mode->m_iBattlekey, 5);
     EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);
+    EXPECT_EQ(mode->m_iReconnectattempts, 3);
+    EXPECT_FALSE(mode->ISRECONNECTING());
 }
 
 TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {

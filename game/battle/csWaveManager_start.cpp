@@ -26,6 +26,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -104,14 +105,9 @@ jsWavefile csWaveManager::ReadWaveRow(const csTablerow& row, eng::RandomSource& 
     return w;
 }
 
-csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas& data, int32_t missionindex,
-                                                               eng::RandomSource& random) {
-    csMissionwaves out;
-    auto read = [&](const csRow& row) {
-        jsWavefile w = ReadWaveRow(*row, random);
-        if (Cell(*row, "BOSSINDEX")) out.bossindex = w.BOSSINDEX;
-        return w;
-    };
+std::vector<csWaveManager::csMissionwaverow> csWaveManager::MissionWaverows(const csJsondatas& data,
+                                                                            int32_t missionindex) {
+    std::vector<csMissionwaverow> out;
     if (missionindex % 5 == 3) {
         for (int32_t k = missionindex - 3; k <= missionindex; ++k) {
             const auto rows = data.m_hashMissionCsvs.find(k);
@@ -121,25 +117,59 @@ csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas
                                        missionindex, k);
                 continue;
             }
-            jsWavefile w = read(rows->second.back());
-            if (k == missionindex)
-                out.boss = std::move(w);
-            else
-                out.queued.push_back(std::move(w));
+            out.push_back({rows->second.back().get(), k == missionindex});
         }
         return out;
     }
     const auto rows = data.m_hashMissionCsvs.find(missionindex);
     if (rows == data.m_hashMissionCsvs.end()) return out;
-    for (const csRow& row : rows->second) {
-        if (!row) continue;
-        jsWavefile w = read(row);
-        if (w.BOSSWAVECHECK == 2)
+    for (const csRow& row : rows->second)
+        if (row) out.push_back({row.get(), false});
+    return out;
+}
+
+csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas& data, int32_t missionindex,
+                                                               eng::RandomSource& random) {
+    csMissionwaves out;
+    const bool lastrows = missionindex % 5 == 3;
+    for (const csMissionwaverow& row : MissionWaverows(data, missionindex)) {
+        jsWavefile w = ReadWaveRow(*row.row, random);
+        if (Cell(*row.row, "BOSSINDEX")) out.bossindex = w.BOSSINDEX;
+        if (lastrows ? row.boss : w.BOSSWAVECHECK == 2)
             out.boss = std::move(w);
         else
             out.queued.push_back(std::move(w));
     }
     return out;
+}
+
+std::string csWaveManager::UnreadableWavefile(const csJsondatas& data, int32_t missionindex) {
+    for (const csMissionwaverow& row : MissionWaverows(data, missionindex)) {
+        const std::string* names = Cell(*row.row, "FILENAME");
+        // Every file the row may draw, as ReadWaveRow names it; a row that names none has none.
+        std::string_view list = names ? std::string_view(*names) : std::string_view();
+        for (;;) {
+            const size_t comma = list.find(',');
+            const std::string_view name = list.substr(0, comma);
+            if (!name.empty()) {
+                const std::string file = "wave" + std::string(name);
+                if (!ReadWavefile(file)) return file;
+            }
+            if (comma == std::string_view::npos) break;
+            list.remove_prefix(comma + 1);
+        }
+    }
+    return {};
+}
+
+void csWaveManager::RefuseMissionStart(csJsondatas& data, const std::string& wavefile) {
+    m_strUnreadablewave = wavefile;
+    eng::Debug::LogError("mission {} not started: wave file {} cannot be read", m_iMission, wavefile);
+    // The failure is not kept, so that the next start reads the bundle's new copy.
+    ResetWavecache();
+    data.RefetchBundle(data.WAVE.empty() ? std::string_view("wave") : std::string_view(data.WAVE));
+    csMessagePopup::ShowPopup(csRequestTask::kFailText,
+                              csMessagePopup::csAction([this] { OnFailrestart(); }));
 }
 
 csTeamloadout csWaveManager::ForcedTeam(const csTeamloadout& team, const csUserCollection& owned,
@@ -197,12 +227,15 @@ eng::TaskOf<bool> csWaveManager::CoSendBattleRequest(csBattlesender send, int32_
         if (!net) co_return false;
         const eng::Ref<csWexnet> connection = send(*net);
         if (!connection) {
+            ++m_iReconnectattempts;
+            m_bSendfailing = true;
             const int32_t seconds = ReconnectSeconds(++failures);
             if (seconds == 0) continue;  // the first failure resends at once
             eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
             co_await countdown;
             continue;
         }
+        m_bSendfailing = false;
         while (net->IsReceiving()) co_await eng::NextFrame();
         if (!net->GetReplies().empty()) co_return true;
         // An empty batch is sent again, silently and without counting.
@@ -249,6 +282,11 @@ eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteaminde
     csUserManager* user = csUserManager::INSTANCE.get();
     if (!data || !user) {
         eng::Debug::LogError("mission start without the data tables or the user state");
+        co_return;
+    }
+    // A wave file that cannot be read would play the mission without monsters and report it lost.
+    if (const std::string unreadable = UnreadableWavefile(*data, missionindex); !unreadable.empty()) {
+        RefuseMissionStart(*data, unreadable);
         co_return;
     }
     // 1. First clear and the pre-battle story.

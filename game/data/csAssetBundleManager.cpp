@@ -1,7 +1,36 @@
 #include "game/data/csAssetBundleManager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/assets/AssetBundle.h"
+#include "engine/debug/Debug.h"
+#include "engine/net/Download.h"
 #include "game/data/csTableError.h"
+
+namespace {
+
+// Marks a bundle as being fetched for as long as the fetch's frame lives, however it ends. The
+// frame may belong to another component's task and outlive the store.
+class FetchMark {
+public:
+    FetchMark(csAssetBundleManager& store, std::set<std::string, std::less<>>& set, std::string name)
+        : m_Store(&store), m_Set(set), m_Name(std::move(name)) {
+        m_Set.insert(m_Name);
+    }
+    ~FetchMark() {
+        if (m_Store) m_Set.erase(m_Name);
+    }
+    FetchMark(const FetchMark&) = delete;
+    FetchMark& operator=(const FetchMark&) = delete;
+
+private:
+    eng::Ref<csAssetBundleManager> m_Store;
+    std::set<std::string, std::less<>>& m_Set;
+    std::string m_Name;
+};
+
+}  // namespace
 
 eng::AssetBundle* csAssetBundleManager::GetBundle(std::string_view bundleName, std::string* error) const {
     const auto it = m_assetDic.find(bundleName);
@@ -33,4 +62,59 @@ eng::TextAsset& csAssetBundleManager::LoadTableAsset(std::string_view bundleName
     eng::Ref<eng::TextAsset> asset = LoadTextAsset(bundleName, assetName, &error);
     if (!asset) throw csTableError(error);
     return *asset;
+}
+
+eng::TaskOf<csBundlefetch> csAssetBundleManager::CoFetchBundle(std::string name) {
+    csBundlefetch out;
+    const auto source = m_dicSources.find(name);
+    if (source == m_dicSources.end()) {
+        out.error = "no source for bundle '" + name + "'";
+        co_return out;
+    }
+    const FetchMark mark(*this, m_setFetching, name);
+    const int32_t version = source->second.version;
+    std::shared_ptr<eng::DownloadRequest> req =
+        eng::DownloadRequest::StartBundle(source->second.url, name, version);
+    while (!req->isDone()) co_await eng::NextFrame();
+    const eng::DownloadResult& r = req->result();
+    out.fromCache = r.fromCache;
+    out.writeError = r.writeError;
+    if (!r.ok) {
+        out.error = r.error;
+        co_return out;
+    }
+    eng::AssetBundleLoad load = eng::AssetBundle::LoadFromFile(r.path.string());
+    if (!load) {
+        out.error = load.error;
+        co_return out;
+    }
+    csBundleentry entry(name, std::to_string(version));
+    entry.m_Bundle = load.bundle;
+    m_assetDic.insert_or_assign(name, std::move(entry));
+    out.filed = true;
+    co_return out;
+}
+
+void csAssetBundleManager::DropCachedBundle(std::string_view name) const {
+    const auto source = m_dicSources.find(name);
+    if (source == m_dicSources.end()) return;
+    const std::filesystem::path path = eng::Download::CachePath(source->second.version, name);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::remove(path, ec))
+        eng::Debug::LogWarning("bundle cache: {} cannot be read; deleted", path.string());
+}
+
+void csAssetBundleManager::RefetchBundle(std::string_view name) {
+    if (IsFetching(name) || m_dicSources.find(name) == m_dicSources.end()) return;
+    DropCachedBundle(name);
+    StartCoroutine(CoRefetchBundle(std::string(name)), "CoRefetchBundle");
+}
+
+eng::Task csAssetBundleManager::CoRefetchBundle(std::string name) {
+    eng::TaskOf<csBundlefetch> fetch = CoFetchBundle(name);
+    const csBundlefetch got = co_await fetch;
+    if (got.filed)
+        eng::Debug::Log("bundle {} fetched again", name);
+    else
+        eng::Debug::LogWarning("bundle {} fetched again in vain: {}", name, got.error);
 }

@@ -73,6 +73,7 @@ bool csJsondatas::LoadAllTables() {
     } catch (const std::exception& e) {
         m_bLoadFailed = true;
         m_strLoadFailedTable = m_strLoadingTable;
+        m_strLoadFailedBundle = m_strLoadingBundle;
         m_iLoadFailedRow = m_iLoadingRow;
         m_strLoadError = e.what();
         if (m_iLoadFailedRow >= 0)
@@ -90,6 +91,7 @@ void csJsondatas::RunLoadSequence() {
     // Each step names what it reads first, so a failure report names it.
     const auto at = [this](std::string_view name) {
         m_strLoadingTable = name;
+        m_strLoadingBundle.clear();
         m_iLoadingRow = -1;
         eng::Debug::Log(name);
     };
@@ -304,6 +306,7 @@ void csJsondatas::RunLoadSequence() {
     }
 
     m_strLoadingTable = "mosung tiles";
+    m_strLoadingBundle.clear();
     FillMosungTileindexes();
     m_strLoadingTable = "upgrade sounds";
     onLoadViews.Invoke(3);
@@ -315,6 +318,7 @@ void csJsondatas::RunLoadSequence() {
 }
 
 std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view asset) {
+    m_strLoadingBundle = bundle;
     const eng::TextAsset& text = LoadTableAsset(bundle, asset);
     const auto t0 = Clock::now();
     std::string plain = csAESCrypto::AESDecrypt128(text.text(), asset);

@@ -151,6 +151,9 @@ public:
     // first row after the header; -1 otherwise), and the error text.
     bool m_bLoadFailed = false;
     std::string m_strLoadFailedTable;
+    // The bundle that table was read from (empty when derived work failed): a cached copy that
+    // fails to read is fetched again.
+    std::string m_strLoadFailedBundle;
     int32_t m_iLoadFailedRow = -1;
     std::string m_strLoadError;
     csLoadphaseTimes* m_pPhaseTimes = nullptr;
@@ -428,6 +431,7 @@ protected:  // tests reach these through a subclass
     csShared<jsOperatordataArray> m_pOperatorsTable;  // kept for STARINFO (after "weapons")
     csShared<jsSpaceshipArray> m_pSpaceshipsTable;    // its TIERINFO grows the ship stats
     std::string m_strLoadingTable;                    // what is being read, for the failure report
+    std::string m_strLoadingBundle;                   // and the bundle it is read from
 
     // ---- pipe-table loaders ----
     // Each files the rows of one table (or group) into the fields above; a

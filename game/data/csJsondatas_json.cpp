@@ -399,6 +399,7 @@ void csJsondatas::LoadMonsters() {
 void csJsondatas::LoadMonsterAi() {
     static constexpr std::string_view kPrefix = "json/MonsterAI/";
     std::string error;
+    m_strLoadingBundle = MONSTERAI;
     eng::AssetBundle* bundle = GetBundle(MONSTERAI, &error);
     if (!bundle) throw csTableError(error);
     for (auto& [index, monster] : m_hashMonsters) {

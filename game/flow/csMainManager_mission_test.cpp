@@ -18,6 +18,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csUserManager.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/MissionServer.h"
 #include "testkit/ScreenTest.h"
 
@@ -43,6 +44,9 @@ protected:
             Row({{"FILENAME", "1011,1012"}, {"GOLD", "20"}, {"ELEMENT", "1"}, {"WAVECHECK", "0"}}),
             Row({{"FILENAME", "1021,1022,1023"}, {"GOLD", "30"}, {"WAVECHECK", "1"}}),
             Row({{"FILENAME", "1031"}, {"GOLD", "90"}, {"WAVECHECK", "2"}, {"BOSSINDEX", "501"}})};
+        // Waves with no timeline: the hero clears each once its clock allows.
+        testkit::FileWavefiles(data, appData.Path(),
+                               {"wave1011", "wave1012", "wave1021", "wave1022", "wave1023", "wave1031"});
         auto chapters = std::make_shared<jsChapterdataArray>();
         chapters->CHAPTERS = std::vector<jsChapter>(1);
         (*chapters->CHAPTERS)[0].UNIQINDEX = 1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,9 +24,11 @@ class ObjectTemplate;
 class Toggle;
 }  // namespace eng
 
+class csJsondatas;
 class csObjectpool;
 class csTouchEffect;
 struct jsAccessserverArray;
+struct jsAssetResources;
 
 // The user manager of a running game: the player's state with the routines
 // from the title scene's first frame to the lobby. The boot (access-server
@@ -78,11 +81,22 @@ public:
     BootHold m_eBootHold = BootHold::None;
     // The last access query got a whole answer from one of its attempts.
     bool m_bAccessAnswered = false;
+    // "PATH (REASON)" of the first write the data folder refused (full, read-only, not a folder);
+    // empty while none was. The boot goes on from what is cached.
+    std::string m_strDatafolderFault;
 
     eng::Task CoStartLogin();
     // The access query against the list's access entry, off the main thread, and the handling of
     // its frames; false when no attempt got a whole answer.
     eng::TaskOf<bool> CoAccessQuery();
+    // The five data bundles of the set into the store, in their order, each with its progress and
+    // step line; the names of those that came from the bundle cache.
+    eng::TaskOf<std::set<std::string>> CoFetchDataBundles(csJsondatas& store, const jsAssetResources* set,
+                                                          std::string appVersion);
+    // The store's loading task; a table that fails to read from a cached bundle has that bundle
+    // deleted and fetched once more, and the tables loaded again. False when they cannot be.
+    eng::TaskOf<bool> CoLoadTables(std::set<std::string> cached);
+    void NoteDatafolderFault(const std::string& reason);
     // Server choice after the account rows arrived: "MYSERVERINDEX", default 2.
     void ChooseServer();
     // Handles the access server's frames (steps of the boot after the tables).

@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 #include <string>
 
 #include "BuildSettings.h"
@@ -11,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/net/Download.h"
+#include "engine/prefs/AppData.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AudioSource.h"
@@ -194,6 +196,90 @@ eng::TaskOf<bool> csUserManagerFlow::CoAccessQuery() {
     co_return m_bAccessAnswered;
 }
 
+void csUserManagerFlow::NoteDatafolderFault(const std::string& reason) {
+    if (reason.empty() || !m_strDatafolderFault.empty()) return;
+    m_strDatafolderFault = eng::AppData::Dir().string() + " (" + reason + ")";
+    eng::Debug::LogError("data folder not writable: " + m_strDatafolderFault);
+    csStartupLog::Step("data folder not writable");
+}
+
+eng::TaskOf<std::set<std::string>> csUserManagerFlow::CoFetchDataBundles(csJsondatas& store,
+                                                                         const jsAssetResources* set,
+                                                                         std::string appVersion) {
+    const std::array<const jsAssetinfo*, 5> entries = {
+        set ? &set->SYSTEMJSON : nullptr, set ? &set->MAI : nullptr, set ? &set->WAVE : nullptr,
+        set ? &set->SCRIPTS : nullptr, set ? &set->ITEMS : nullptr};
+    static constexpr std::array<float, 5> kProgress = {0.3f, 0.5f, 0.7f, 0.85f, 1.f};
+    std::set<std::string> cached;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const jsAssetinfo* info = entries[i];
+        if (info == nullptr || !IsDataBundleName(info->ASSET)) {
+            // Only the five data bundles are filed; any other name is refused unfetched.
+            eng::Debug::LogError("bundle {} refused: '{}'", i + 1, info ? info->ASSET : std::string());
+        } else {
+            // Kept by the store, so that a bundle that cannot be read is asked for again.
+            store.m_dicSources.insert_or_assign(
+                info->ASSET, csBundlesource{asseturi + appVersion + "/" + info->ASSET, info->VERSION});
+            eng::TaskOf<csBundlefetch> fetch = store.CoFetchBundle(info->ASSET);
+            const csBundlefetch got = co_await fetch;
+            NoteDatafolderFault(got.writeError);
+            if (!got.filed) eng::Debug::Log("bundle " + info->ASSET + ": " + got.error);
+            if (got.filed && got.fromCache) cached.insert(info->ASSET);
+        }
+        ShowProgress(*this, true, kProgress[i]);
+        csStartupLog::Step("bundles " + std::to_string(i + 1) + "/5");
+    }
+    co_return cached;
+}
+
+namespace {
+
+// A store to load the tables into again, with the bundles of the one that failed half-way, which
+// goes with whatever it had filled.
+csJsondatas* FreshStore(csJsondatas& old) {
+    eng::GameObject* owner = old.gameObject();
+    csAssetBundleManager::BundleDic bundles = std::move(old.m_assetDic);
+    auto sources = std::move(old.m_dicSources);
+    const std::string gongji = old.m_strGongjiurl, version = old.m_strVersion;
+    eng::DestroyImmediate(&old);
+    csJsondatas* store = owner->AddComponent<csJsondatas>();
+    store->m_assetDic = std::move(bundles);
+    store->m_dicSources = std::move(sources);
+    store->m_strGongjiurl = gongji;
+    store->m_strVersion = version;
+    return store;
+}
+
+}  // namespace
+
+eng::TaskOf<bool> csUserManagerFlow::CoLoadTables(std::set<std::string> cached) {
+    for (;;) {
+        csJsondatas* store = csJsondatas::INSTANCE.get();
+        if (store == nullptr) co_return false;
+        StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
+        while (store && !store->m_bLoadComplete && !store->m_bLoadFailed) {
+            co_await eng::NextFrame();
+            store = csJsondatas::INSTANCE.get();
+        }
+        if (store == nullptr) co_return false;
+        if (store->m_bLoadComplete) co_return true;
+        const std::string bad = store->m_strLoadFailedBundle;
+        if (bad.empty() || store->m_assetDic.find(bad) == store->m_assetDic.end()) co_return false;
+        // A copy that cannot be read is no use to a later start either.
+        store->DropCachedBundle(bad);
+        // A copy just downloaded would come the same again; a cached one may be damaged or stale.
+        if (cached.erase(bad) == 0) co_return false;
+        eng::Debug::LogWarning("the cached bundle {} cannot be read ({}); fetching it again", bad,
+                               store->m_strLoadError);
+        store = FreshStore(*store);
+        store->m_assetDic.erase(bad);
+        eng::TaskOf<csBundlefetch> fetch = store->CoFetchBundle(bad);
+        const csBundlefetch got = co_await fetch;
+        NoteDatafolderFault(got.writeError);
+        if (!got.filed) eng::Debug::Log("bundle " + bad + ": " + got.error);
+    }
+}
+
 eng::Task csUserManagerFlow::CoStartLogin() {
     Event("LOADINGSCENE_1_1");
     eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
@@ -222,17 +308,28 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 timer += eng::Time::deltaTime;
             }
             if (req->isDone()) {
-                std::string error = req->result().error;
+                const eng::DownloadResult& r = req->result();
+                std::string error = r.error;
                 std::shared_ptr<jsAccessserverArray> list;
-                if (req->result().ok) list = BundleList(req->result().path, error);
+                if (r.ok) list = BundleList(r.path, error);
+                eng::Debug::Log("access bundle: " + (list ? std::string("read") : error));
                 if (list) {
                     ServerArray = std::move(list);
                     Event("PATCHSUCCESS");
+                } else if (!r.writeError.empty()) {
+                    // Not the network: this side could not keep the bundle. The direct list needs no file.
+                    NoteDatafolderFault(r.writeError);
+                    if (store != nullptr) store->m_strVersion = error;
+                    ServerArray = nullptr;
                 } else {
-                    eng::Debug::Log("access bundle: " + error);
                     if (store != nullptr) store->m_strVersion = error;
                     ServerArray = PackedList();
                     Event("PATCHFAIL");
+                    if (ServerArray && ServerArray->ChooseResources(appNumber) == nullptr) {
+                        // A list that names no data bundles cannot carry the boot; the direct list may.
+                        eng::Debug::LogWarning("the packed list names no data bundles");
+                        ServerArray = nullptr;
+                    }
                 }
             } else {
                 req->Abort();
@@ -302,42 +399,20 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     store = csJsondatas::INSTANCE.get();
     if (store == nullptr) store = gameObject()->AddComponent<csJsondatas>();
     store->m_assetDic.clear();
+    store->m_dicSources.clear();
     if (set != nullptr) store->m_strGongjiurl = set->EVENT.DATA;
 
-    const std::array<const jsAssetinfo*, 5> entries = {
-        set ? &set->SYSTEMJSON : nullptr, set ? &set->MAI : nullptr, set ? &set->WAVE : nullptr,
-        set ? &set->SCRIPTS : nullptr, set ? &set->ITEMS : nullptr};
-    static constexpr std::array<float, 5> kProgress = {0.3f, 0.5f, 0.7f, 0.85f, 1.f};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const jsAssetinfo* info = entries[i];
-        if (info == nullptr || !IsDataBundleName(info->ASSET)) {
-            // Only the five data bundles are filed; any other name is refused unfetched.
-            eng::Debug::LogError("bundle {} refused: '{}'", i + 1, info ? info->ASSET : std::string());
-        } else {
-            std::shared_ptr<eng::DownloadRequest> req = eng::DownloadRequest::StartBundle(
-                asseturi + appVersion + "/" + info->ASSET, info->ASSET, info->VERSION);
-            while (!req->isDone()) co_await eng::NextFrame();
-            const eng::DownloadResult& r = req->result();
-            if (!r.ok) {
-                eng::Debug::Log("bundle " + info->ASSET + ": " + r.error);
-            } else if (eng::AssetBundleLoad load = eng::AssetBundle::LoadFromFile(r.path.string()); !load) {
-                eng::Debug::Log("bundle " + info->ASSET + ": " + load.error);
-            } else {
-                csBundleentry entry(info->ASSET, std::to_string(info->VERSION));
-                entry.m_Bundle = load.bundle;
-                store->m_assetDic.insert_or_assign(info->ASSET, std::move(entry));
-            }
-        }
-        ShowProgress(*this, true, kProgress[i]);
-        csStartupLog::Step("bundles " + std::to_string(i + 1) + "/5");
-    }
+    eng::TaskOf<std::set<std::string>> fetched = CoFetchDataBundles(*store, set, appVersion);
+    std::set<std::string> cached = co_await fetched;
 
-    StartCoroutine(store->CoSystemBundleDownload(), "CoSystemBundleDownload");
-    while (!store->m_bLoadComplete && !store->m_bLoadFailed) co_await eng::NextFrame();
-    if (!store->m_bLoadComplete) {
+    eng::TaskOf<bool> loading = CoLoadTables(std::move(cached));
+    const bool loaded = co_await loading;
+    if (!loaded) {
         // The tables cannot be used: tell the player rather than wait for ever.
-        eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " +
-                             store->m_strLoadError);
+        store = csJsondatas::INSTANCE.get();
+        if (store != nullptr)
+            eng::Debug::LogError("table load failed at " + store->m_strLoadFailedTable + ": " +
+                                 store->m_strLoadError);
         m_bBootFailed = true;
         m_eBootHold = BootHold::Tables;
         ShowProgress(*this, false, m_fProgressBar);
@@ -347,7 +422,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     }
     csStartupLog::Step("tables loaded");
     // No art ships with the client: units the tables name get plain stand-ins.
-    RegisterUnitStandins(*store);
+    if (csJsondatas* tables = csJsondatas::INSTANCE.get()) RegisterUnitStandins(*tables);
 
     Event("LOADINGSCENE_1_3");
     // Without an answer the title still comes up: the start button asks again.

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/net/Download.h"
+#include "engine/prefs/AppData.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -220,6 +223,15 @@ protected:
         EngineTest::TearDown();
     }
     static void csMessagePopupTemplates() { csUITemplates::RegisterMessagepopup(); }
+    // The engine afresh for the next boot of a test; the data folder and its cache stay.
+    void Restart() {
+        testkit::ResetEngine();
+        appData.OpenPrefs();
+        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+        csMessagePopupTemplates();
+        RegisterGameScenes();
+        steps.clear();
+    }
 
     static testkit::FakeServer::Batch Batch(std::vector<PacketEntry> frames) {
         testkit::FakeServer::Batch b;
@@ -326,12 +338,7 @@ TEST_F(csUserManagerBootTest, ProgressGoesThroughTheBundleStepsEvenPastAFailedBu
         EXPECT_EQ(progress, (std::vector<float>{0.1f, 0.3f, 0.5f, 0.7f, 0.85f, 1.f}));
         EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.count("wave"), *missing ? 0u : 1u);
         EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.size(), *missing ? 4u : 5u);
-        // Start afresh for the next case.
-        testkit::ResetEngine();
-        appData.OpenPrefs();
-        eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
-        csMessagePopupTemplates();
-        RegisterGameScenes();
+        Restart();  // afresh for the next case
     }
 }
 
@@ -466,6 +473,131 @@ TEST_F(csUserManagerBootTest, BundleNamesOutsideTheFiveAreNeitherFetchedNorFiled
     EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.size(), 4u);
     // Without the system tables the load fails, and says so.
     EXPECT_TRUE(user->m_bBootFailed);
+}
+
+// A copy of a zip archive with one byte flipped inside the stored data of entry `name`: the
+// archive still opens, the entry fails its check when read.
+std::string WithDamagedEntry(std::string zip, const std::string& name) {
+    const auto u16 = [&](size_t at) {
+        return static_cast<size_t>(uint8_t(zip[at]) | uint8_t(zip[at + 1]) << 8);
+    };
+    const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    for (size_t at = 0; at + 30 <= zip.size() && zip.compare(at, 4, "PK\3\4") == 0;) {
+        const size_t nameLen = u16(at + 26), extraLen = u16(at + 28), size = u32(at + 18);
+        const size_t data = at + 30 + nameLen + extraLen;
+        if (zip.compare(at + 30, nameLen, name) == 0 && size > 0) {
+            zip[data + size / 2] = static_cast<char>(zip[data + size / 2] ^ 0x5a);
+            return zip;
+        }
+        at = data + size;
+    }
+    ADD_FAILURE() << "no entry " << name;
+    return zip;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+size_t Count(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<size_t>(std::count(list.begin(), list.end(), item));
+}
+
+// A cached bundle that opens but cannot be read would stop every later start: it is deleted and
+// fetched once more, and the tables load from the new copy.
+TEST_F(csUserManagerBootTest, ACachedBundleThatCannotBeReadIsFetchedOnceMore) {
+    const std::string good = ReadAll(FixtureDir() / "systemjsons");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a flipped byte in compressed data", WithDamagedEntry(good, "missiles")},
+        {"other text", ReadAll(FixtureDir() / "broken" / "bad_base64" / "systemjsons")},
+        {"another bundle under its name", ReadAll(FixtureDir() / "items")},
+    };
+    const fs::path cached = eng::Download::CachePath(3, "systemjsons");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(cached, c.bytes);
+        const size_t before = Count(storage.BundleRequests(), "100/systemjsons");
+        eng::Resources::RegisterText("json/access", List());
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        EXPECT_TRUE(StartShown());
+        EXPECT_EQ(Count(storage.BundleRequests(), "100/systemjsons"), before + 1);
+        EXPECT_EQ(ReadAll(cached), good);
+        EXPECT_TRUE(csJsondatas::INSTANCE->m_bLoadComplete);
+        EXPECT_EQ(csJsondatas::INSTANCE->m_assetDic.size(), 5u);
+        Restart();
+    }
+}
+
+TEST_F(csUserManagerBootTest, ADownloadedBundleThatCannotBeReadIsNeitherFetchedAgainNorKept) {
+    eng::Resources::RegisterText("json/access", List());
+    storage.brokenSet = "bad_base64";
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Tables);
+    EXPECT_EQ(Count(storage.BundleRequests(), "100/systemjsons"), 1u);
+    EXPECT_FALSE(fs::exists(eng::Download::CachePath(3, "systemjsons")));
+    EXPECT_TRUE(fs::exists(eng::Download::CachePath(3, "items")));
+}
+
+// A packed list that names no data bundles cannot carry the boot: the direct list is asked for,
+// and where there is none either, the access list is what failed.
+TEST_F(csUserManagerBootTest, APackedListWithoutBundlesLeavesTheBootToTheDirectList) {
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct list served" : "nothing served");
+        storage.directList = direct ? List() : "";
+        eng::Resources::RegisterText(
+            "json/access", "{\"ACCESSSERVERS_NEW\":[{\"VERSION\":100,\"IP\":\"127.0.0.1\",\"PORT\":1}]}");
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        EXPECT_EQ(StartShown(), direct);
+        EXPECT_EQ(user->m_eBootHold,
+                  direct ? csUserManagerFlow::BootHold::None : csUserManagerFlow::BootHold::AccessList);
+        EXPECT_EQ(std::find(steps.begin(), steps.end(), "tables failed"), steps.end());
+        Restart();
+    }
+    EXPECT_EQ(storage.directHits.load(), 2);
+}
+
+// A data folder that takes no file is told apart from the network: the direct list needs no
+// file, and the boot goes on from what is cached. A path through a regular file fails for every
+// user, root included.
+TEST_F(csUserManagerBootTest, ADataFolderThatTakesNoFileIsToldAndTheCacheStillServes) {
+    storage.SetAccessBundle(AccessBundle(List(), appData.Path()));
+    storage.directList = List();
+    eng::Resources::RegisterText("json/access", List());
+    {
+        SCOPED_TRACE("nothing cached");
+        const fs::path file = appData.Path() / "a-file";
+        WriteFile(file, "not a folder");
+        eng::AppData::SetDir(file / "wexclient");
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        eng::AppData::SetDir(appData.Path());
+        EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Tables);
+        EXPECT_EQ(user->m_strDatafolderFault, (file / "wexclient").string() + " (Not a directory)");
+        EXPECT_EQ(Count(steps, "data folder not writable"), 1u);
+        EXPECT_EQ(storage.directHits.load(), 1) << "the list comes without a file";
+        EXPECT_FALSE(devices.Analytics().Logged("PATCHFAIL"));
+        EXPECT_TRUE(storage.BundleRequests().empty()) << "nothing is fetched that could not be kept";
+    }
+    Restart();
+    {
+        SCOPED_TRACE("every data bundle cached");
+        for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"})
+            WriteFile(eng::Download::CachePath(3, b), ReadAll(FixtureDir() / b));
+        WriteFile(appData.Path() / "bundles" / "0", "not a folder");  // where the access bundle goes
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        EXPECT_TRUE(StartShown());
+        EXPECT_FALSE(user->m_strDatafolderFault.empty());
+        EXPECT_EQ(Count(steps, "data folder not writable"), 1u);
+        EXPECT_TRUE(storage.BundleRequests().empty());
+    }
 }
 
 // Server choice from the access server's replies, without the network.

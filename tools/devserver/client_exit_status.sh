@@ -5,26 +5,46 @@
 set -uo pipefail
 devserver=$1 client=$2 fixtures=$3 case=$4
 
-# case | devserver options | exit status | a line the client prints (the last one, unless "+")
+# case | set-up | devserver options | client options | exit status | a line the client prints:
+# the last one; "+" any one; "^" the start of the last one.
+# Set-ups: BROKEN_TABLES and JUNK_WAVE serve a damaged bundle; NO_ACCESS points the client where
+# nothing is served; FOLDER_IS_FILE gives it a data folder below a regular file (the tests run as
+# root, which no permission bit stops: a path through a file fails for every user);
+# CACHED_<damage> runs the client once to fill the bundle cache, damages the cached copy, then
+# runs it again; SERVER_GONE stops the development server once the mission has started.
 table=(
-  "lobby||0|lobby entered"
-  "new_user|--login-result 1|0|+login refused: no account for this id, going on as a new user"
-  "device_check_stopped|--check-message Unsupported device|3|device check stopped: Unsupported device"
-  "maintenance|--maintenance Back soon|4|maintenance: Back soon"
-  "update_required|--login-result 2|5|update required: the game server refused this version"
-  "newer_version|--app-version 101|5|update required: the access list names a newer version"
-  "tables_failed|BROKEN_TABLES|7|tables failed: the data tables could not be loaded"
-  "no_game_server|--drop access|8|no game server: the access server sent no server list"
-  "login_refused|--login-result 3|9|login refused: the account is suspended"
-  "login_undecodable|--login-undecodable|10|login reply undecodable"
-  "connection_lost|--drop game|11|connection lost: the game server closed the connection"
+  "lobby||||0|lobby entered"
+  "new_user||--login-result 1||0|+login refused: no account for this id, going on as a new user"
+  "bad_frames_range|||--frames 99999999999999999999999|2|"
+  "bad_frames_empty|||--frames ''|2|"
+  "bad_frames_space|||--frames ' 5'|2|"
+  "bad_play_mission_sign|||--play-mission +7|2|"
+  "bad_mission_seconds|||--play-mission 1001 --mission-seconds 0|2|"
+  "device_check_stopped||--check-message Unsupported device||3|device check stopped: Unsupported device"
+  "maintenance||--maintenance Back soon||4|maintenance: Back soon"
+  "update_required||--login-result 2||5|update required: the game server refused this version"
+  "newer_version||--app-version 101||5|update required: the access list names a newer version"
+  "access_list_failed|NO_ACCESS|||6|access list failed: no list could be read"
+  "tables_failed|BROKEN_TABLES|||7|tables failed: the data tables could not be loaded"
+  "no_game_server||--drop access||8|no game server: the access server sent no server list"
+  "login_refused||--login-result 3||9|login refused: the account is suspended"
+  "login_undecodable||--login-undecodable||10|login reply undecodable"
+  "connection_lost||--drop game||11|connection lost: the game server closed the connection"
+  "server_gone|SERVER_GONE||--play-mission 1001 --mission-seconds 40|12|^mission 1001: no result after 40 s, at wave "
+  "datafolder_not_writable|FOLDER_IS_FILE|||14|^data folder not writable: "
+  "datafolder_cached|CACHED_ACCESS_FOLDER_IS_FILE|||0|lobby entered"
+  "wave_skipped|JUNK_WAVE||--play-mission 1001|15|mission 1001 not started: wave file wave1001 cannot be read"
+  "cached_wave_other_text|CACHED_WAVE_OTHER_TEXT||--play-mission 1001|15|mission 1001 not started: wave file wave1001 cannot be read"
+  "cached_crc_error|CACHED_CRC_ERROR|||0|lobby entered"
+  "cached_other_text|CACHED_OTHER_TEXT|||0|lobby entered"
+  "cached_other_bundle|CACHED_OTHER_BUNDLE|||0|lobby entered"
 )
 row=""
 for r in "${table[@]}"; do
   [ "${r%%|*}" = "$case" ] && row=$r
 done
 [ -n "$row" ] || { echo "no case '$case'" >&2; exit 2; }
-IFS='|' read -r _ options want_status want_line <<<"$row"
+IFS='|' read -r _ setup options client_options want_status want_line <<<"$row"
 
 work=$(mktemp -d)
 server_pid=""
@@ -34,14 +54,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-args=()
-if [ "$options" = BROKEN_TABLES ]; then
-  # The good bundles, with system tables that do not decipher.
-  mkdir "$work/fixtures"
+# A copy of the fixtures with one bundle replaced.
+fixtures_with() {
+  mkdir -p "$work/fixtures"
   cp "$fixtures"/{systemjsons,mai,wave,scripts,items} "$work/fixtures/"
-  cp "$fixtures/broken/bad_base64/systemjsons" "$work/fixtures/systemjsons"
+  cp "$2" "$work/fixtures/$1"
   fixtures=$work/fixtures
-elif [ -n "$options" ]; then
+}
+case $setup in
+  BROKEN_TABLES) fixtures_with systemjsons "$fixtures/broken/bad_base64/systemjsons" ;;  # tables that do not decipher
+  JUNK_WAVE)
+    echo "not a bundle" >"$work/junk"
+    fixtures_with wave "$work/junk"
+    ;;
+esac
+
+args=()
+if [ -n "$options" ]; then
   # The first word is the option, the rest its value (which may hold spaces).
   read -r opt value <<<"$options"
   args=("$opt")
@@ -62,10 +91,75 @@ if ! grep -q '^CHAT ' "$work/ports" || [ -z "$http_port" ]; then
   exit 1
 fi
 
-mkdir "$work/data"
-XDG_DATA_HOME="$work/data" timeout 60 "$client" --headless --access-url "http://127.0.0.1:$http_port/" \
-  --packed-list "http://127.0.0.1:$http_port/packed/access.json" --exit-at-lobby \
-  >"$work/steps" 2>"$work/client.log"
+data_home=$work/data
+mkdir "$data_home"
+access_url="http://127.0.0.1:$http_port/"
+[ "$setup" = NO_ACCESS ] && access_url="http://127.0.0.1:$http_port/nothing/"
+if [ "$setup" = FOLDER_IS_FILE ]; then
+  data_home=$work/a-file
+  echo "not a folder" >"$data_home"
+fi
+client_args=(--headless --access-url "$access_url" --packed-list "http://127.0.0.1:$http_port/packed/access.json")
+if [ -n "$client_options" ]; then
+  eval "client_args+=($client_options)"  # the table's own quoting ('' and ' 5')
+else
+  client_args+=(--exit-at-lobby)
+fi
+
+run_client() {
+  XDG_DATA_HOME="$data_home" timeout 90 "$client" "$@" >"$work/steps" 2>"$work/client.log"
+}
+
+# The cached copy of a bundle (one version folder per bundle set).
+cached() { ls "$data_home"/wexclient/bundles/*/"$1" 2>/dev/null | grep -v '/0/' | head -n 1; }
+
+damaged=""  # the bundle whose cached copy was damaged
+if [ "${setup#CACHED_}" != "$setup" ]; then
+  run_client --headless --access-url "$access_url" --packed-list "http://127.0.0.1:$http_port/packed/access.json" \
+    --exit-at-lobby || { echo "the first run, which fills the cache, failed" >&2; cat "$work/steps" >&2; exit 1; }
+  case $setup in
+    CACHED_ACCESS_FOLDER_IS_FILE)
+      # The folder the access bundle is written to is a file: the rest comes from the cache.
+      rm -rf "$data_home/wexclient/bundles/0"
+      echo "not a folder" >"$data_home/wexclient/bundles/0"
+      ;;
+    CACHED_CRC_ERROR)
+      # One byte of the first entry's compressed data flipped: the archive still opens.
+      damaged=systemjsons
+      file=$(cached systemjsons)
+      name_len=$(od -An -tu2 -j26 -N2 "$file" | tr -d ' ')
+      extra_len=$(od -An -tu2 -j28 -N2 "$file" | tr -d ' ')
+      offset=$((30 + name_len + extra_len + 8))
+      byte=$(od -An -tu1 -j"$offset" -N1 "$file" | tr -d ' ')
+      printf "$(printf '\\%03o' $(((byte + 1) % 256)))" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+      ;;
+    CACHED_OTHER_TEXT)
+      damaged=systemjsons
+      cp "$fixtures/broken/bad_base64/systemjsons" "$(cached systemjsons)"
+      ;;
+    CACHED_OTHER_BUNDLE)
+      damaged=systemjsons
+      cp "$fixtures/items" "$(cached systemjsons)"
+      ;;
+    CACHED_WAVE_OTHER_TEXT)
+      damaged=wave
+      cp "$fixtures/mai" "$(cached wave)"
+      ;;
+  esac
+  [ -z "$damaged" ] || cp "$(cached "$damaged")" "$work/damaged"
+fi
+
+if [ "$setup" = SERVER_GONE ]; then
+  run_client "${client_args[@]}" &
+  client_pid=$!
+  while kill -0 "$client_pid" 2>/dev/null && ! grep -q '^mission 1001 started$' "$work/steps"; do sleep 0.1; done
+  kill "$server_pid" 2>/dev/null
+  wait "$server_pid" 2>/dev/null
+  server_pid=""
+  wait "$client_pid"
+else
+  run_client "${client_args[@]}"
+fi
 status=$?
 cat "$work/steps"
 ok=1
@@ -73,11 +167,32 @@ if [ "$status" != "$want_status" ]; then
   echo "exit status $status, wanted $want_status" >&2
   ok=0
 fi
-if [ "${want_line:0:1}" = "+" ]; then
-  grep -qxF -- "${want_line:1}" "$work/steps" || { echo "no line '${want_line:1}'" >&2; ok=0; }
-  grep -qx 'login ok' "$work/steps" && { echo "'login ok' printed" >&2; ok=0; }
-else
-  [ "$(tail -n 1 "$work/steps")" = "$want_line" ] || { echo "last line is not '$want_line'" >&2; ok=0; }
+last=$(tail -n 1 "$work/steps")
+case ${want_line:0:1} in
+  +)
+    grep -qxF -- "${want_line:1}" "$work/steps" || { echo "no line '${want_line:1}'" >&2; ok=0; }
+    grep -qx 'login ok' "$work/steps" && { echo "'login ok' printed" >&2; ok=0; }
+    ;;
+  ^) [ "${last#"${want_line:1}"}" != "$last" ] || { echo "last line does not begin '${want_line:1}'" >&2; ok=0; } ;;
+  *) [ "$want_status" = 2 ] || [ "$last" = "$want_line" ] || { echo "last line is not '$want_line'" >&2; ok=0; } ;;
+esac
+if [ "$setup" = SERVER_GONE ]; then
+  # Each attempt to reach the server again has its line.
+  grep -q '^mission 1001: reconnect attempt 1$' "$work/steps" || { echo "no reconnect attempt printed" >&2; ok=0; }
+fi
+if [ "$setup" = FOLDER_IS_FILE ]; then
+  [ "$last" = "data folder not writable: $data_home/wexclient (Not a directory)" ] || { echo "wrong folder or reason" >&2; ok=0; }
+fi
+if [ "$setup" = CACHED_ACCESS_FOLDER_IS_FILE ]; then
+  grep -qx 'data folder not writable' "$work/steps" || { echo "the refused write was not told" >&2; ok=0; }
+fi
+if [ -n "$damaged" ]; then
+  # The damaged copy is gone: deleted, or replaced by the served bundle.
+  copy=$(cached "$damaged")
+  if [ -n "$copy" ] && ! cmp -s "$copy" "$fixtures/$damaged"; then
+    echo "the damaged cached $damaged is still there" >&2
+    ok=0
+  fi
 fi
 if [ "$ok" != 1 ]; then
   tail -n 20 "$work/client.log" >&2

@@ -28,15 +28,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -83,12 +88,22 @@ struct Options {
     bool dropGame = false;
 };
 
-bool ParsePort(const char* text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
-    out = static_cast<int>(v);
+// A number of plain decimal digits (no sign, space or empty text) from `least` to `most`.
+bool ParseNumber(std::string_view text, int least, int most, int& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || v < least || v > most) return false;
+    out = v;
     return true;
+}
+
+bool ParsePort(const char* text, int& out) { return ParseNumber(text, 0, 65535, out); }
+
+// Refuses the option with a word on what it needs.
+bool Refuse(const std::string& option, const char* value, const char* needs) {
+    std::fprintf(stderr, "devserver: %s needs %s, not '%s'\n", option.c_str(), needs, value);
+    return false;
 }
 
 bool ParseArgs(int argc, char** argv, Options& opt) {
@@ -96,15 +111,15 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--http-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.httpPort)) return false;
+            if (!ParsePort(argv[++i], opt.httpPort)) return Refuse(a, argv[i], "a port from 0 to 65535");
         } else if (a == "--check-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.checkPort)) return false;
+            if (!ParsePort(argv[++i], opt.checkPort)) return Refuse(a, argv[i], "a port from 0 to 65535");
         } else if (a == "--access-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.accessPort)) return false;
+            if (!ParsePort(argv[++i], opt.accessPort)) return Refuse(a, argv[i], "a port from 0 to 65535");
         } else if (a == "--game-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.gamePort)) return false;
+            if (!ParsePort(argv[++i], opt.gamePort)) return Refuse(a, argv[i], "a port from 0 to 65535");
         } else if (a == "--chat-port" && hasValue) {
-            if (!ParsePort(argv[++i], opt.chatPort)) return false;
+            if (!ParsePort(argv[++i], opt.chatPort)) return Refuse(a, argv[i], "a port from 0 to 65535");
         } else if (a == "--notice" && hasValue) {
             opt.notice = argv[++i];
         } else if (a == "--check-message" && hasValue) {
@@ -112,7 +127,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--maintenance" && hasValue) {
             opt.maintenance = argv[++i];
         } else if (a == "--login-result" && hasValue) {
-            opt.loginResult = std::atoi(argv[++i]);
+            if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), opt.loginResult))
+                return Refuse(a, argv[i], "a result code of 0 or more");
         } else if (a == "--login-undecodable") {
             opt.loginUndecodable = true;
         } else if (a == "--drop" && hasValue) {
@@ -130,7 +146,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--app-version" && hasValue) {
-            opt.appVersion = std::atoi(argv[++i]);
+            if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), opt.appVersion))
+                return Refuse(a, argv[i], "a decimal version number");
         } else {
             std::fprintf(stderr, "unknown or incomplete option '%s'\n", a.c_str());
             return false;
@@ -478,13 +495,22 @@ int main(int argc, char** argv) {
     http.Get("/notice",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
 
+    // The library's default also sets SO_REUSEPORT, with which a second server would share a port
+    // that is already held and split a client's requests with the first: address reuse only.
+    http.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    errno = 0;
     if (opt.httpPort == 0) {
         httpPort = http.bind_to_any_port("127.0.0.1");
     } else if (http.bind_to_port("127.0.0.1", opt.httpPort)) {
         httpPort = opt.httpPort;
     }
     if (httpPort.load() <= 0) {
-        std::fprintf(stderr, "devserver: cannot listen on HTTP port %d\n", opt.httpPort);
+        const int err = errno;
+        std::fprintf(stderr, "devserver: cannot listen on HTTP port %d: %s\n", opt.httpPort,
+                     err != 0 ? std::strerror(err) : "bind failed");
         return 1;
     }
     std::thread httpThread([&] { http.listen_after_bind(); });

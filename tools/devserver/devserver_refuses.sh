@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The development server refuses what it cannot serve as asked: values that are no numbers, and an
+# HTTP port another server already holds (it would split a client's requests with it).
+#   devserver_refuses.sh DEVSERVER FIXTURES_DIR
+set -uo pipefail
+devserver=$1 fixtures=$2
+
+work=$(mktemp -d)
+first_pid=""
+cleanup() {
+  [ -n "$first_pid" ] && kill "$first_pid" 2>/dev/null && wait "$first_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail=0
+# Each case must end at once with status 2, before listening on anything.
+for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-version abc" \
+  "--app-version 1.0.0" "--http-port 70000" "--game-port +5"; do
+  eval "set -- $args"
+  timeout 10 "$devserver" --fixtures "$fixtures" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  if [ "$status" != 2 ] || grep -q '^HTTP ' "$work/out"; then
+    echo "devserver $args: status $status, wanted 2 and no port" >&2
+    fail=1
+  fi
+done
+
+"$devserver" --fixtures "$fixtures" >"$work/ports" 2>"$work/first.log" &
+first_pid=$!
+for _ in $(seq 1 100); do
+  grep -q '^CHAT ' "$work/ports" && break
+  kill -0 "$first_pid" 2>/dev/null || break
+  sleep 0.1
+done
+port=$(awk '$1 == "HTTP" {print $2}' "$work/ports")
+[ -n "$port" ] || { echo "the first server did not start" >&2; cat "$work/first.log" >&2; exit 1; }
+timeout 10 "$devserver" --fixtures "$fixtures" --http-port "$port" >"$work/second" 2>"$work/second.log"
+status=$?
+if [ "$status" != 1 ] || grep -q '^HTTP ' "$work/second"; then
+  echo "a second server on HTTP port $port: status $status, wanted 1" >&2
+  cat "$work/second.log" >&2
+  fail=1
+fi
+exit "$fail"
