@@ -59,8 +59,9 @@ std::vector<PacketEntry> LoginBatch(const Player& p) {
     out.push_back(Reply(Z::ZGS_GET_MYEXPLORE_SUCC_U, p.explore));
     Stream<ZGS_GET_MYOPERATOREQUIP_U>(out, Z::ZGS_GET_MYOPERATOREQUIP_START_U, Z::ZGS_GET_MYOPERATOREQUIP_U,
                                       Z::ZGS_GET_MYOPERATOREQUIP_END_U, p.operatorequips);
-    Stream<ZGS_GET_MYSPACESHIPEQUIP_U>(out, Z::ZGS_GET_MYSPACESHIPEQUIP_START_U, Z::ZGS_GET_MYSPACESHIPEQUIP_U,
-                                       Z::ZGS_GET_MYSPACESHIPEQUIP_END_U, p.spaceshipequips);
+    Stream<ZGS_GET_MYSPACESHIPEQUIP_U>(out, Z::ZGS_GET_MYSPACESHIPEQUIP_START_U,
+                                       Z::ZGS_GET_MYSPACESHIPEQUIP_U, Z::ZGS_GET_MYSPACESHIPEQUIP_END_U,
+                                       p.spaceshipequips);
     out.push_back(Reply(Z::ZGS_GET_MOSUNG_MAP_SUCC_U, p.homeworld));
     out.push_back(Reply(Z::ZGS_GET_PVPINFOS_SUCC_U, p.pvpinfos));
     out.push_back(Reply(Z::ZGS_RESET_PVPENEMYIES_SUCC_U, p.pvpenemies));

@@ -127,7 +127,6 @@ Offer LoadOffer(const Json& j) {
 void LoadAccount(const Json& j, Player& p) {
     Load(j, p.account);
     Get(j, "ACCOUNTSERVER", p.accountServer);
-    Get(j, "PUBLICESSENCE", p.publicessence);
     Get(j, "MISSIONSTARS", p.stars);
     if (j.contains("EXPLORE")) {
         Get(j.at("EXPLORE"), "EXPLORES", p.explore.m_arrExplores);

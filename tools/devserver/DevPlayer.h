@@ -94,8 +94,8 @@ struct Profile {
 };
 
 struct Milestone {
-    int32_t points = 0;     // what claiming it costs
-    int32_t skinitem = 0;   // the item it gives
+    int32_t points = 0;    // what claiming it costs
+    int32_t skinitem = 0;  // the item it gives
 };
 
 struct Player {
@@ -122,7 +122,7 @@ struct Player {
     ZGS_GET_MYQUEST_SUCC_U quests;
     ZGS_GET_EVENTQUEST_SUCC_U eventquests;
     std::vector<ZGS_MYITEM> attendancerewards;  // the four cumulative rewards
-    std::map<int32_t, Milestone> milestones;     // by milestone index
+    std::map<int32_t, Milestone> milestones;    // by milestone index
     std::map<std::u16string, ZGS_MYITEM> coupons;
     std::set<std::u16string> usedcoupons;
 
@@ -147,7 +147,7 @@ struct Player {
     std::vector<ExtraStoreRow> extrastoreRows;
     ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U pickupgate;
 
-    std::map<int32_t, Profile> profiles;  // other players, by user number
+    std::map<int32_t, Profile> profiles;                        // other players, by user number
     std::array<std::vector<ZGS_MONEYHISTORY>, 2> moneyhistory;  // crystal, gold
     std::vector<ZGS_GONGJI> notices;
     std::map<int32_t, ZGS_GONGJICONTENT> noticecontents;  // by notice number
@@ -179,7 +179,6 @@ struct Player {
     // from, with their new totals, go to `totals`. False, and nothing taken, when something is
     // short.
     bool Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals = nullptr);
-    int32_t publicessence = 0;  // the public essence's item
 
     // Owned records by number; none when the player owns no such record.
     ZGS_MYOPERATOR* Operator(int32_t uniqindex);

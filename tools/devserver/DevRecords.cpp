@@ -4,9 +4,7 @@
 
 namespace devserver {
 
-void Load(const Json& j, ZGS_MYITEM& r) {
-    Get(j, "ITEMINDEX", r.m_iItemindex);
-}
+void Load(const Json& j, ZGS_MYITEM& r) { Get(j, "ITEMINDEX", r.m_iItemindex); }
 void Load(const Json& j, ZGS_MYHEALSLOT& r) {
     Get(j, "SLOTINDEX", r.m_iSlotindex);
     Get(j, "OPERATORINDEX", r.m_iOperatorindex);

@@ -6,11 +6,11 @@
 
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsHealing.h"
-#include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"

@@ -104,45 +104,47 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                                 });
 
     // Profiles: another player's from the community fixture, the player's own from its state.
-    On<ZGS_GET_USERINFO>(game, Z::ZGS_GET_USERINFO, player, [](Player& p, const ZGS_GET_USERINFO& r, Frames& out) {
-        const bool own = r.m_iViewedindex == p.account.m_iUserindex;
-        const auto it = p.profiles.find(r.m_iViewedindex);
-        if (!own && it == p.profiles.end()) return;  // nobody by that number: the batch ends
-        out.push_back(Reply(Z::ZGS_GET_USERINFO_START_U, own ? OwnProfile(p) : it->second.profile));
-        if (own) {
-            for (int32_t t = 0; t < 3; ++t) out.push_back(Reply(Z::ZGS_GET_USERINFO_MISSIONTEAM_U, OwnMissionteam(p, t)));
-        } else {
-            for (const auto& team : it->second.missionteams) out.push_back(Reply(Z::ZGS_GET_USERINFO_MISSIONTEAM_U, team));
-        }
-        out.push_back({proto::Op(Z::ZGS_GET_USERINFO_END_U), {}});
-    });
-    On<ZGS_MYINFO_OPEN>(game, Z::ZGS_MYINFO_OPEN, player, [](Player& p, const ZGS_MYINFO_OPEN& r, Frames& out) {
-        p.account.m_arrStatsettings = r.m_arrStatsettings;
-        out.push_back(Reply(Z::ZGS_MYINFO_OPEN_SUCC_U, ZGS_MYINFO_OPEN_SUCC_U{r.m_arrStatsettings}));
-    });
-    On<ZGS_CHANGE_NICKNAME>(game, Z::ZGS_CHANGE_NICKNAME, player,
-                            [](Player& p, const ZGS_CHANGE_NICKNAME& r, Frames& out) {
-                                if (r.m_strNickname.empty()) {
-                                    out.push_back(Refuse<ZGS_CHANGE_NICKNAME_FAIL_U>(Z::ZGS_CHANGE_NICKNAME_FAIL_U, 4));
-                                    return;
-                                }
-                                p.account.m_strNickname = r.m_strNickname;
-                                p.account.m_iChangename = 1;
-                                out.push_back(Reply(Z::ZGS_CHANGE_NICKNAME_SUCC_U,
-                                                    ZGS_CHANGE_NICKNAME_SUCC_U{r.m_strNickname}));
-                            });
-    On<ZGS_CHANGE_PUSHSETTING>(game, Z::ZGS_CHANGE_PUSHSETTING, player,
-                               [](Player& p, const ZGS_CHANGE_PUSHSETTING& r, Frames& out) {
-                                   p.account.m_arrPushsettings = r.m_arrPushsettings;
-                                   out.push_back(Reply(Z::ZGS_CHANGE_PUSHSETTING_SUCC_U,
-                                                       ZGS_CHANGE_PUSHSETTING_SUCC_U{r.m_arrPushsettings}));
-                               });
-    On<ZGS_CHANGE_YAGANPUSH>(game, Z::ZGS_CHANGE_YAGANPUSH, player,
-                             [](Player& p, const ZGS_CHANGE_YAGANPUSH& r, Frames& out) {
-                                 p.account.m_iYaganpush = r.m_iYaganpush;
-                                 out.push_back(Reply(Z::ZGS_CHANGE_YAGANPUSH_SUCC_U,
-                                                     ZGS_CHANGE_YAGANPUSH_SUCC_U{r.m_iYaganpush}));
-                             });
+    On<ZGS_GET_USERINFO>(
+        game, Z::ZGS_GET_USERINFO, player, [](Player& p, const ZGS_GET_USERINFO& r, Frames& out) {
+            const bool own = r.m_iViewedindex == p.account.m_iUserindex;
+            const auto it = p.profiles.find(r.m_iViewedindex);
+            if (!own && it == p.profiles.end()) return;  // nobody by that number: the batch ends
+            out.push_back(Reply(Z::ZGS_GET_USERINFO_START_U, own ? OwnProfile(p) : it->second.profile));
+            if (own) {
+                for (int32_t t = 0; t < 3; ++t)
+                    out.push_back(Reply(Z::ZGS_GET_USERINFO_MISSIONTEAM_U, OwnMissionteam(p, t)));
+            } else {
+                for (const auto& team : it->second.missionteams)
+                    out.push_back(Reply(Z::ZGS_GET_USERINFO_MISSIONTEAM_U, team));
+            }
+            out.push_back({proto::Op(Z::ZGS_GET_USERINFO_END_U), {}});
+        });
+    On<ZGS_MYINFO_OPEN>(
+        game, Z::ZGS_MYINFO_OPEN, player, [](Player& p, const ZGS_MYINFO_OPEN& r, Frames& out) {
+            p.account.m_arrStatsettings = r.m_arrStatsettings;
+            out.push_back(Reply(Z::ZGS_MYINFO_OPEN_SUCC_U, ZGS_MYINFO_OPEN_SUCC_U{r.m_arrStatsettings}));
+        });
+    On<ZGS_CHANGE_NICKNAME>(
+        game, Z::ZGS_CHANGE_NICKNAME, player, [](Player& p, const ZGS_CHANGE_NICKNAME& r, Frames& out) {
+            if (r.m_strNickname.empty()) {
+                out.push_back(Refuse<ZGS_CHANGE_NICKNAME_FAIL_U>(Z::ZGS_CHANGE_NICKNAME_FAIL_U, 4));
+                return;
+            }
+            p.account.m_strNickname = r.m_strNickname;
+            p.account.m_iChangename = 1;
+            out.push_back(Reply(Z::ZGS_CHANGE_NICKNAME_SUCC_U, ZGS_CHANGE_NICKNAME_SUCC_U{r.m_strNickname}));
+        });
+    On<ZGS_CHANGE_PUSHSETTING>(
+        game, Z::ZGS_CHANGE_PUSHSETTING, player, [](Player& p, const ZGS_CHANGE_PUSHSETTING& r, Frames& out) {
+            p.account.m_arrPushsettings = r.m_arrPushsettings;
+            out.push_back(
+                Reply(Z::ZGS_CHANGE_PUSHSETTING_SUCC_U, ZGS_CHANGE_PUSHSETTING_SUCC_U{r.m_arrPushsettings}));
+        });
+    On<ZGS_CHANGE_YAGANPUSH>(
+        game, Z::ZGS_CHANGE_YAGANPUSH, player, [](Player& p, const ZGS_CHANGE_YAGANPUSH& r, Frames& out) {
+            p.account.m_iYaganpush = r.m_iYaganpush;
+            out.push_back(Reply(Z::ZGS_CHANGE_YAGANPUSH_SUCC_U, ZGS_CHANGE_YAGANPUSH_SUCC_U{r.m_iYaganpush}));
+        });
 
     // Notices and the money history.
     On<ZGS_GET_GONGJIS>(game, Z::ZGS_GET_GONGJIS, player, [](Player& p, const ZGS_GET_GONGJIS&, Frames& out) {
@@ -151,18 +153,17 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
         s.m_iOpenindex = p.notices.empty() ? 0 : p.notices.front().m_iNoticeindex;
         out.push_back(Reply(Z::ZGS_GET_GONGJIS_SUCC_U, s));
     });
-    On<ZGS_GET_GONGJICONTENT>(game, Z::ZGS_GET_GONGJICONTENT, player,
-                              [](Player& p, const ZGS_GET_GONGJICONTENT& r, Frames& out) {
-                                  const auto it = p.noticecontents.find(r.m_iNoticeindex);
-                                  if (it == p.noticecontents.end()) {
-                                      out.push_back(Refuse<ZGS_GET_GONGJICONTENT_FAIL_U>(
-                                          Z::ZGS_GET_GONGJICONTENT_FAIL_U, 1));
-                                      return;
-                                  }
-                                  ZGS_GET_GONGJICONTENT_SUCC_U s;
-                                  s.m_arrContents[0] = it->second;
-                                  out.push_back(Reply(Z::ZGS_GET_GONGJICONTENT_SUCC_U, s));
-                              });
+    On<ZGS_GET_GONGJICONTENT>(
+        game, Z::ZGS_GET_GONGJICONTENT, player, [](Player& p, const ZGS_GET_GONGJICONTENT& r, Frames& out) {
+            const auto it = p.noticecontents.find(r.m_iNoticeindex);
+            if (it == p.noticecontents.end()) {
+                out.push_back(Refuse<ZGS_GET_GONGJICONTENT_FAIL_U>(Z::ZGS_GET_GONGJICONTENT_FAIL_U, 1));
+                return;
+            }
+            ZGS_GET_GONGJICONTENT_SUCC_U s;
+            s.m_arrContents[0] = it->second;
+            out.push_back(Reply(Z::ZGS_GET_GONGJICONTENT_SUCC_U, s));
+        });
     On<ZGS_GET_MYMONEYHISTORY>(game, Z::ZGS_GET_MYMONEYHISTORY, player,
                                [](Player& p, const ZGS_GET_MYMONEYHISTORY& r, Frames& out) {
                                    ZGS_GET_MYMONEYHISTORY_SUCC_U s;
@@ -170,97 +171,99 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                                        s.m_arrHistories = p.moneyhistory[static_cast<size_t>(r.m_iType)];
                                    out.push_back(Reply(Z::ZGS_GET_MYMONEYHISTORY_SUCC_U, s));
                                });
-    On<ZGS_GAME_QUESTION>(game, Z::ZGS_GAME_QUESTION, player, [](Player&, const ZGS_GAME_QUESTION&, Frames& out) {
-        out.push_back({proto::Op(Z::ZGS_GAME_QUESTION_SUCC_U), {}});
-    });
+    On<ZGS_GAME_QUESTION>(game, Z::ZGS_GAME_QUESTION, player,
+                          [](Player&, const ZGS_GAME_QUESTION&, Frames& out) {
+                              out.push_back({proto::Op(Z::ZGS_GAME_QUESTION_SUCC_U), {}});
+                          });
     // A coupon gives what the fixture's coupon of that code gives, once.
-    On<ZGS_USE_COUPONITEM>(game, Z::ZGS_USE_COUPONITEM, player,
-                           [](Player& p, const ZGS_USE_COUPONITEM& r, Frames& out) {
-                               const auto it = p.coupons.find(r.m_strCouponcode);
-                               if (it == p.coupons.end()) {
-                                   out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 3));
-                                   return;
-                               }
-                               if (!p.usedcoupons.insert(r.m_strCouponcode).second) {
-                                   out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 1));
-                                   return;
-                               }
-                               p.AddItem(it->second.m_iItemindex, it->second.m_iCount);
-                               ZGS_USE_COUPONITEM_SUCC_U s;
-                               s.m_arrItems[0] = it->second;
-                               out.push_back(Reply(Z::ZGS_USE_COUPONITEM_SUCC_U, s));
-                           });
+    On<ZGS_USE_COUPONITEM>(
+        game, Z::ZGS_USE_COUPONITEM, player, [](Player& p, const ZGS_USE_COUPONITEM& r, Frames& out) {
+            const auto it = p.coupons.find(r.m_strCouponcode);
+            if (it == p.coupons.end()) {
+                out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 3));
+                return;
+            }
+            if (!p.usedcoupons.insert(r.m_strCouponcode).second) {
+                out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 1));
+                return;
+            }
+            p.AddItem(it->second.m_iItemindex, it->second.m_iCount);
+            ZGS_USE_COUPONITEM_SUCC_U s;
+            s.m_arrItems[0] = it->second;
+            out.push_back(Reply(Z::ZGS_USE_COUPONITEM_SUCC_U, s));
+        });
 
     // Extra tutorials and stories: the done lists grow by one code unit each.
-    On<ZGS_TUTOEX_COMPLETE>(game, Z::ZGS_TUTOEX_COMPLETE, player,
-                            [](Player& p, const ZGS_TUTOEX_COMPLETE& r, Frames& out) {
-                                const int32_t n = r.m_iTutoex / 100000;
-                                std::u16string& done = p.account.m_strTutoexdatas;
-                                if (n > 0 && n < 0xD800 && done.find(static_cast<char16_t>(n)) == std::u16string::npos &&
-                                    done.size() < 16)
-                                    done.push_back(static_cast<char16_t>(n));
-                                out.push_back(Reply(Z::ZGS_TUTOEX_COMPLETE_SUCC_U, ZGS_TUTOEX_COMPLETE_SUCC_U{done}));
-                            });
-    On<ZGS_EVENT_COMPLETE>(game, Z::ZGS_EVENT_COMPLETE, player, [](Player& p, const ZGS_EVENT_COMPLETE& r, Frames& out) {
-        std::u16string& done = p.account.m_strEventcompletes;
-        const int32_t n = r.m_iEventindex;
-        if (n > 0 && n < 0xD800 && done.find(static_cast<char16_t>(n)) == std::u16string::npos && done.size() < 16)
-            done.push_back(static_cast<char16_t>(n));
-        ZGS_EVENT_COMPLETE_SUCC_U s;
-        s.m_iEventindex = n;
-        s.m_strEventcompletes = done;
-        out.push_back(Reply(Z::ZGS_EVENT_COMPLETE_SUCC_U, s));
-    });
+    On<ZGS_TUTOEX_COMPLETE>(
+        game, Z::ZGS_TUTOEX_COMPLETE, player, [](Player& p, const ZGS_TUTOEX_COMPLETE& r, Frames& out) {
+            const int32_t n = r.m_iTutoex / 100000;
+            std::u16string& done = p.account.m_strTutoexdatas;
+            if (n > 0 && n < 0xD800 && done.find(static_cast<char16_t>(n)) == std::u16string::npos &&
+                done.size() < 16)
+                done.push_back(static_cast<char16_t>(n));
+            out.push_back(Reply(Z::ZGS_TUTOEX_COMPLETE_SUCC_U, ZGS_TUTOEX_COMPLETE_SUCC_U{done}));
+        });
+    On<ZGS_EVENT_COMPLETE>(
+        game, Z::ZGS_EVENT_COMPLETE, player, [](Player& p, const ZGS_EVENT_COMPLETE& r, Frames& out) {
+            std::u16string& done = p.account.m_strEventcompletes;
+            const int32_t n = r.m_iEventindex;
+            if (n > 0 && n < 0xD800 && done.find(static_cast<char16_t>(n)) == std::u16string::npos &&
+                done.size() < 16)
+                done.push_back(static_cast<char16_t>(n));
+            ZGS_EVENT_COMPLETE_SUCC_U s;
+            s.m_iEventindex = n;
+            s.m_strEventcompletes = done;
+            out.push_back(Reply(Z::ZGS_EVENT_COMPLETE_SUCC_U, s));
+        });
 
     // Attendance: the cumulative rewards come by mail.
-    On<ZGS_CHECK_ATTENDANCE>(game, Z::ZGS_CHECK_ATTENDANCE, player, [](Player& p, const ZGS_CHECK_ATTENDANCE&, Frames& out) {
-        const ZGS_LOGIN_SUCC_U& a = p.account;
-        ZGS_CHECK_ATTENDANCE_SUCC_U s;
-        s.m_iAttendancedate = a.m_iAttendancedate;
-        s.m_arrRecveddailys = a.m_arrRecveddailys;
-        s.m_arrRecvedcumuls = a.m_arrRecvedcumuls;
-        s.m_iLongtimenosee = a.m_iLongtimenosee;
-        s.m_iNewmailcount = a.m_iNewmailcount;
-        out.push_back(Reply(Z::ZGS_CHECK_ATTENDANCE_SUCC_U, s));
-    });
-    On<ZGS_RECV_CUMULATTENDANCE>(game, Z::ZGS_RECV_CUMULATTENDANCE, player,
-                                 [](Player& p, const ZGS_RECV_CUMULATTENDANCE& r, Frames& out) {
-                                     using F = ZGS_RECV_CUMULATTENDANCE_FAIL_U;
-                                     const int32_t k = r.m_iCumulindex;
-                                     if (k < 0 || k > 3) {
-                                         out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 1));
-                                         return;
-                                     }
-                                     uint8_t& flag = p.account.m_arrRecvedcumuls[static_cast<size_t>(k)];
-                                     if (flag == 1) {
-                                         out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 2));
-                                         return;
-                                     }
-                                     flag = 1;
-                                     if (static_cast<size_t>(k) < p.attendancerewards.size())
-                                         p.SendMail(u"Attendance reward", {p.attendancerewards[static_cast<size_t>(k)]});
-                                     out.push_back(Reply(Z::ZGS_RECV_CUMULATTENDANCE_SUCC_U,
-                                                         ZGS_RECV_CUMULATTENDANCE_SUCC_U{k}));
-                                 });
+    On<ZGS_CHECK_ATTENDANCE>(game, Z::ZGS_CHECK_ATTENDANCE, player,
+                             [](Player& p, const ZGS_CHECK_ATTENDANCE&, Frames& out) {
+                                 const ZGS_LOGIN_SUCC_U& a = p.account;
+                                 ZGS_CHECK_ATTENDANCE_SUCC_U s;
+                                 s.m_iAttendancedate = a.m_iAttendancedate;
+                                 s.m_arrRecveddailys = a.m_arrRecveddailys;
+                                 s.m_arrRecvedcumuls = a.m_arrRecvedcumuls;
+                                 s.m_iLongtimenosee = a.m_iLongtimenosee;
+                                 s.m_iNewmailcount = a.m_iNewmailcount;
+                                 out.push_back(Reply(Z::ZGS_CHECK_ATTENDANCE_SUCC_U, s));
+                             });
+    On<ZGS_RECV_CUMULATTENDANCE>(
+        game, Z::ZGS_RECV_CUMULATTENDANCE, player,
+        [](Player& p, const ZGS_RECV_CUMULATTENDANCE& r, Frames& out) {
+            using F = ZGS_RECV_CUMULATTENDANCE_FAIL_U;
+            const int32_t k = r.m_iCumulindex;
+            if (k < 0 || k > 3) {
+                out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 1));
+                return;
+            }
+            uint8_t& flag = p.account.m_arrRecvedcumuls[static_cast<size_t>(k)];
+            if (flag == 1) {
+                out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 2));
+                return;
+            }
+            flag = 1;
+            if (static_cast<size_t>(k) < p.attendancerewards.size())
+                p.SendMail(u"Attendance reward", {p.attendancerewards[static_cast<size_t>(k)]});
+            out.push_back(Reply(Z::ZGS_RECV_CUMULATTENDANCE_SUCC_U, ZGS_RECV_CUMULATTENDANCE_SUCC_U{k}));
+        });
     // A milestone skin costs the milestone's points.
-    On<ZGS_RECV_MILESTONESKIN>(game, Z::ZGS_RECV_MILESTONESKIN, player,
-                               [](Player& p, const ZGS_RECV_MILESTONESKIN& r, Frames& out) {
-                                   const auto it = p.milestones.find(r.m_iMilestoneindex);
-                                   ZGS_LOGIN_SUCC_U& a = p.account;
-                                   if (it == p.milestones.end() || r.m_iMilestoneindex <= a.m_iLastMilestoneskin ||
-                                       a.m_iMilestonepoint < it->second.points) {
-                                       out.push_back(Refuse<ZGS_RECV_MILESTONESKIN_FAIL_U>(
-                                           Z::ZGS_RECV_MILESTONESKIN_FAIL_U, 1));
-                                       return;
-                                   }
-                                   a.m_iMilestonepoint -= it->second.points;
-                                   a.m_iLastMilestoneskin = r.m_iMilestoneindex;
-                                   if (it->second.skinitem > 0) p.AddItem(it->second.skinitem, 1);
-                                   out.push_back(Reply(Z::ZGS_RECV_MILESTONESKIN_SUCC_U,
-                                                       ZGS_RECV_MILESTONESKIN_SUCC_U{it->second.skinitem,
-                                                                                     a.m_iMilestonepoint,
-                                                                                     a.m_iLastMilestoneskin}));
-                               });
+    On<ZGS_RECV_MILESTONESKIN>(
+        game, Z::ZGS_RECV_MILESTONESKIN, player, [](Player& p, const ZGS_RECV_MILESTONESKIN& r, Frames& out) {
+            const auto it = p.milestones.find(r.m_iMilestoneindex);
+            ZGS_LOGIN_SUCC_U& a = p.account;
+            if (it == p.milestones.end() || r.m_iMilestoneindex <= a.m_iLastMilestoneskin ||
+                a.m_iMilestonepoint < it->second.points) {
+                out.push_back(Refuse<ZGS_RECV_MILESTONESKIN_FAIL_U>(Z::ZGS_RECV_MILESTONESKIN_FAIL_U, 1));
+                return;
+            }
+            a.m_iMilestonepoint -= it->second.points;
+            a.m_iLastMilestoneskin = r.m_iMilestoneindex;
+            if (it->second.skinitem > 0) p.AddItem(it->second.skinitem, 1);
+            out.push_back(Reply(Z::ZGS_RECV_MILESTONESKIN_SUCC_U,
+                                ZGS_RECV_MILESTONESKIN_SUCC_U{it->second.skinitem, a.m_iMilestonepoint,
+                                                              a.m_iLastMilestoneskin}));
+        });
 }
 
 void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,

@@ -51,34 +51,33 @@ void ServeMail(testkit::FakeServer& game, PlayerRef player) {
         // The mailbox has been seen.
         p.account.m_iNewmailcount = 0;
     });
-    On<ZGS_GET_MYMAIL_CONTENT>(game, Z::ZGS_GET_MYMAIL_CONTENT, player,
-                               [](Player& p, const ZGS_GET_MYMAIL_CONTENT& r, Frames& out) {
-                                   Mail* m = FindMail(p, r.m_iMailindex);
-                                   if (m == nullptr) {
-                                       out.push_back(Refuse<ZGS_GET_MYMAIL_CONTENT_FAIL_U>(
-                                           Z::ZGS_GET_MYMAIL_CONTENT_FAIL_U, 1));
-                                       return;
-                                   }
-                                   m->head.m_iNew = 0;
-                                   ZGS_GET_MYMAIL_CONTENT_SUCC_U s;
-                                   s.m_arrMails[0] = m->head;
-                                   s.m_arrItemcounts = m->counts;
-                                   s.m_strText = m->text;
-                                   out.push_back(Reply(Z::ZGS_GET_MYMAIL_CONTENT_SUCC_U, s));
-                               });
-    On<ZGS_GET_MYMAIL_RECVITEM>(game, Z::ZGS_GET_MYMAIL_RECVITEM, player,
-                                [](Player& p, const ZGS_GET_MYMAIL_RECVITEM& r, Frames& out) {
-                                    Mail* m = FindMail(p, r.m_iMailindex);
-                                    if (m == nullptr || m->head.m_iCheck == 1) {
-                                        out.push_back(Refuse<ZGS_GET_MYMAIL_RECVITEM_FAIL_U>(
-                                            Z::ZGS_GET_MYMAIL_RECVITEM_FAIL_U, 1));
-                                        return;
-                                    }
-                                    ZGS_GET_MYMAIL_RECVITEM_SUCC_U s;
-                                    Take(p, *m, s.m_arrItems);
-                                    Totals(p, s);
-                                    out.push_back(Reply(Z::ZGS_GET_MYMAIL_RECVITEM_SUCC_U, s));
-                                });
+    On<ZGS_GET_MYMAIL_CONTENT>(
+        game, Z::ZGS_GET_MYMAIL_CONTENT, player, [](Player& p, const ZGS_GET_MYMAIL_CONTENT& r, Frames& out) {
+            Mail* m = FindMail(p, r.m_iMailindex);
+            if (m == nullptr) {
+                out.push_back(Refuse<ZGS_GET_MYMAIL_CONTENT_FAIL_U>(Z::ZGS_GET_MYMAIL_CONTENT_FAIL_U, 1));
+                return;
+            }
+            m->head.m_iNew = 0;
+            ZGS_GET_MYMAIL_CONTENT_SUCC_U s;
+            s.m_arrMails[0] = m->head;
+            s.m_arrItemcounts = m->counts;
+            s.m_strText = m->text;
+            out.push_back(Reply(Z::ZGS_GET_MYMAIL_CONTENT_SUCC_U, s));
+        });
+    On<ZGS_GET_MYMAIL_RECVITEM>(
+        game, Z::ZGS_GET_MYMAIL_RECVITEM, player,
+        [](Player& p, const ZGS_GET_MYMAIL_RECVITEM& r, Frames& out) {
+            Mail* m = FindMail(p, r.m_iMailindex);
+            if (m == nullptr || m->head.m_iCheck == 1) {
+                out.push_back(Refuse<ZGS_GET_MYMAIL_RECVITEM_FAIL_U>(Z::ZGS_GET_MYMAIL_RECVITEM_FAIL_U, 1));
+                return;
+            }
+            ZGS_GET_MYMAIL_RECVITEM_SUCC_U s;
+            Take(p, *m, s.m_arrItems);
+            Totals(p, s);
+            out.push_back(Reply(Z::ZGS_GET_MYMAIL_RECVITEM_SUCC_U, s));
+        });
     On<ZGS_GET_MYMAIL_RECVALL>(game, Z::ZGS_GET_MYMAIL_RECVALL, player,
                                [](Player& p, const ZGS_GET_MYMAIL_RECVALL&, Frames& out) {
                                    ZGS_GET_MYMAIL_RECVALL_SUCC_U s;
@@ -92,15 +91,16 @@ void ServeMail(testkit::FakeServer& game, PlayerRef player) {
                                    Totals(p, s);
                                    out.push_back(Reply(Z::ZGS_GET_MYMAIL_RECVALL_SUCC_U, s));
                                });
-    On<ZGS_SET_MYMAIL_DEL>(game, Z::ZGS_SET_MYMAIL_DEL, player, [](Player& p, const ZGS_SET_MYMAIL_DEL& r, Frames& out) {
-        const auto before = p.mails.size();
-        std::erase_if(p.mails, [&](const Mail& m) { return m.head.m_iUniqindex == r.m_iMailindex; });
-        if (p.mails.size() == before) {
-            out.push_back(Refuse<ZGS_SET_MYMAIL_DEL_FAIL_U>(Z::ZGS_SET_MYMAIL_DEL_FAIL_U, 1));
-            return;
-        }
-        out.push_back(Reply(Z::ZGS_SET_MYMAIL_DEL_SUCC_U, ZGS_SET_MYMAIL_DEL_SUCC_U{r.m_iMailindex}));
-    });
+    On<ZGS_SET_MYMAIL_DEL>(
+        game, Z::ZGS_SET_MYMAIL_DEL, player, [](Player& p, const ZGS_SET_MYMAIL_DEL& r, Frames& out) {
+            const auto before = p.mails.size();
+            std::erase_if(p.mails, [&](const Mail& m) { return m.head.m_iUniqindex == r.m_iMailindex; });
+            if (p.mails.size() == before) {
+                out.push_back(Refuse<ZGS_SET_MYMAIL_DEL_FAIL_U>(Z::ZGS_SET_MYMAIL_DEL_FAIL_U, 1));
+                return;
+            }
+            out.push_back(Reply(Z::ZGS_SET_MYMAIL_DEL_SUCC_U, ZGS_SET_MYMAIL_DEL_SUCC_U{r.m_iMailindex}));
+        });
     On<ZGS_SET_MYMAIL_DELALL>(game, Z::ZGS_SET_MYMAIL_DELALL, player,
                               [](Player& p, const ZGS_SET_MYMAIL_DELALL&, Frames& out) {
                                   std::erase_if(p.mails, [](const Mail& m) { return m.head.m_iCheck == 1; });

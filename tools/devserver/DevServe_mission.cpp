@@ -38,28 +38,31 @@ ExploreRecord* FindExplore(Player& p, int32_t index) {
 
 void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions) {
     auto replies = std::make_shared<testkit::MissionReplies>(missions);
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START),
-                    [replies](const testkit::FakeServer::Request& r) { return testkit::AnswerMissionStart(*replies, r); });
-    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies](const testkit::FakeServer::Request& r) {
-        Player& p = *player;
-        replies->gold = p.account.m_lGold;
-        replies->exp = p.account.m_lExp;
-        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, r);
-        p.account.m_lGold = replies->gold;
-        p.account.m_lExp = replies->exp;
-        ZGS_COMPLETE_WAVE ask;
-        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
-            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
-            const bool first = static_cast<size_t>(ask.m_iMissionindex) >= p.stars.size() ||
-                               p.stars[static_cast<size_t>(ask.m_iMissionindex)] == 0;
-            if (first)
-                for (const ZGS_MYITEM& i : replies->firstitems) p.AddItem(i.m_iItemindex, i.m_iCount);
-            p.account.m_iMilestonepoint += replies->milestonepoint;
-            p.account.m_iNewmailcount += replies->newmailcount;
-            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
-        }
-        return b;
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [replies](const testkit::FakeServer::Request& r) {
+        return testkit::AnswerMissionStart(*replies, r);
     });
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE),
+                    [player, replies](const testkit::FakeServer::Request& r) {
+                        Player& p = *player;
+                        replies->gold = p.account.m_lGold;
+                        replies->exp = p.account.m_lExp;
+                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, r);
+                        p.account.m_lGold = replies->gold;
+                        p.account.m_lExp = replies->exp;
+                        ZGS_COMPLETE_WAVE ask;
+                        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
+                            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
+                            const bool first = static_cast<size_t>(ask.m_iMissionindex) >= p.stars.size() ||
+                                               p.stars[static_cast<size_t>(ask.m_iMissionindex)] == 0;
+                            if (first)
+                                for (const ZGS_MYITEM& i : replies->firstitems)
+                                    p.AddItem(i.m_iItemindex, i.m_iCount);
+                            p.account.m_iMilestonepoint += replies->milestonepoint;
+                            p.account.m_iNewmailcount += replies->newmailcount;
+                            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
+                        }
+                        return b;
+                    });
     game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE), [replies](const testkit::FakeServer::Request& r) {
         return testkit::AnswerMissionContinue(*replies, r);
     });
@@ -76,35 +79,35 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                              });
     // A sweep replays a cleared mission without the battle: one ticket and the mission's rewards a
     // run.
-    On<ZGS_SWEEP_MISSION>(game, Z::ZGS_SWEEP_MISSION, player,
-                          [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
-                              const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
-                              if (i >= p.stars.size() || p.stars[i] == 0) {
-                                  out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
-                                  return;
-                              }
-                              if (r.m_iRuncount < 1 || p.ItemCount(kSweepTicket) < r.m_iRuncount) {
-                                  out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 2));
-                                  return;
-                              }
-                              for (int32_t run = 0; run < r.m_iRuncount && run < 10; ++run) {
-                                  ZGS_MISSION_START_SUCC_U start;
-                                  start.m_iHeartcount = p.account.m_iHeartcount;
-                                  start.m_arrRecvrates = {100, 100};
-                                  out.push_back(Reply(Z::ZGS_MISSION_START_SUCC_U, start));
-                                  ZGS_COMPLETE_MISSION_U won;
-                                  won.m_arrItems = replies->items;
-                                  for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
-                                  out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
-                                  p.account.m_lGold += replies->goldwon;
-                              }
-                              ZGS_SWEEP_MISSION_SUCC_U s;
-                              s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
-                              s.m_iHeartcount = p.account.m_iHeartcount;
-                              s.m_iHeartremaintime = p.account.m_iHeartremaintime;
-                              s.m_lGold = p.account.m_lGold;
-                              out.push_back(Reply(Z::ZGS_SWEEP_MISSION_SUCC_U, s));
-                          });
+    On<ZGS_SWEEP_MISSION>(
+        game, Z::ZGS_SWEEP_MISSION, player, [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
+            const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
+            if (i >= p.stars.size() || p.stars[i] == 0) {
+                out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
+                return;
+            }
+            if (r.m_iRuncount < 1 || p.ItemCount(kSweepTicket) < r.m_iRuncount) {
+                out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 2));
+                return;
+            }
+            for (int32_t run = 0; run < r.m_iRuncount && run < 10; ++run) {
+                ZGS_MISSION_START_SUCC_U start;
+                start.m_iHeartcount = p.account.m_iHeartcount;
+                start.m_arrRecvrates = {100, 100};
+                out.push_back(Reply(Z::ZGS_MISSION_START_SUCC_U, start));
+                ZGS_COMPLETE_MISSION_U won;
+                won.m_arrItems = replies->items;
+                for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
+                out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
+                p.account.m_lGold += replies->goldwon;
+            }
+            ZGS_SWEEP_MISSION_SUCC_U s;
+            s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
+            s.m_iHeartcount = p.account.m_iHeartcount;
+            s.m_iHeartremaintime = p.account.m_iHeartremaintime;
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_SWEEP_MISSION_SUCC_U, s));
+        });
 
     // Paid missions: the passes owned per chapter and the rewards taken.
     On<ZGS_GET_MYPAIDMISSIONS>(game, Z::ZGS_GET_MYPAIDMISSIONS, player,
@@ -117,7 +120,8 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             std::vector<int32_t>& taken = p.paidmissions.m_arrIndexes;
             const Offer* reward = p.OfferOf("PAIDMISSION", r.m_iPaidindex);
             if (reward == nullptr || std::find(taken.begin(), taken.end(), r.m_iPaidindex) != taken.end()) {
-                out.push_back(Refuse<ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U>(Z::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, 1));
+                out.push_back(
+                    Refuse<ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U>(Z::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, 1));
                 return;
             }
             taken.push_back(r.m_iPaidindex);
@@ -128,106 +132,113 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         });
 
     // Fleet energy: items refill the hearts, one heart per item used.
-    On<ZGS_GET_MYFLEETENERGY>(game, Z::ZGS_GET_MYFLEETENERGY, player,
-                              [](Player& p, const ZGS_GET_MYFLEETENERGY&, Frames& out) {
-                                  out.push_back(Reply(Z::ZGS_GET_MYFLEETENERGY_SUCC_U,
-                                                      ZGS_GET_MYFLEETENERGY_SUCC_U{p.account.m_iFleetenergyA,
-                                                                                   p.account.m_iFleetenergyB}));
-                              });
-    On<ZGS_USE_FLEETENERGYITEM>(game, Z::ZGS_USE_FLEETENERGYITEM, player,
-                                [](Player& p, const ZGS_USE_FLEETENERGYITEM& r, Frames& out) {
-                                    ZGS_USE_FLEETENERGYITEM_SUCC_U s;
-                                    for (const ZGS_MYITEM& use : r.m_arrItems) {
-                                        if (use.m_iCount < 1 || p.ItemCount(use.m_iItemindex) < use.m_iCount) {
-                                            out.push_back(Refuse<ZGS_USE_FLEETENERGYITEM_FAIL_U>(
-                                                Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 1));
-                                            return;
-                                        }
-                                    }
-                                    for (const ZGS_MYITEM& use : r.m_arrItems) {
-                                        s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -use.m_iCount));
-                                        p.account.m_iHeartcount += use.m_iCount;
-                                    }
-                                    if (r.m_iAdver == 1) p.account.m_iHeartcount += 1;
-                                    s.m_iHeartcount = p.account.m_iHeartcount;
-                                    s.m_iHeartremaintime = p.account.m_iHeartremaintime;
-                                    out.push_back(Reply(Z::ZGS_USE_FLEETENERGYITEM_SUCC_U, s));
-                                });
+    On<ZGS_GET_MYFLEETENERGY>(
+        game, Z::ZGS_GET_MYFLEETENERGY, player, [](Player& p, const ZGS_GET_MYFLEETENERGY&, Frames& out) {
+            out.push_back(
+                Reply(Z::ZGS_GET_MYFLEETENERGY_SUCC_U,
+                      ZGS_GET_MYFLEETENERGY_SUCC_U{p.account.m_iFleetenergyA, p.account.m_iFleetenergyB}));
+        });
+    On<ZGS_USE_FLEETENERGYITEM>(
+        game, Z::ZGS_USE_FLEETENERGYITEM, player,
+        [](Player& p, const ZGS_USE_FLEETENERGYITEM& r, Frames& out) {
+            ZGS_USE_FLEETENERGYITEM_SUCC_U s;
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                if (use.m_iCount < 1 || p.ItemCount(use.m_iItemindex) < use.m_iCount) {
+                    out.push_back(
+                        Refuse<ZGS_USE_FLEETENERGYITEM_FAIL_U>(Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 1));
+                    return;
+                }
+            }
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -use.m_iCount));
+                p.account.m_iHeartcount += use.m_iCount;
+            }
+            if (r.m_iAdver == 1) p.account.m_iHeartcount += 1;
+            s.m_iHeartcount = p.account.m_iHeartcount;
+            s.m_iHeartremaintime = p.account.m_iHeartremaintime;
+            out.push_back(Reply(Z::ZGS_USE_FLEETENERGYITEM_SUCC_U, s));
+        });
 
     // Explorations: one runs per exploration index until it is claimed or stopped.
-    On<ZGS_GET_MYEXPLORE>(game, Z::ZGS_GET_MYEXPLORE, player, [](Player& p, const ZGS_GET_MYEXPLORE&, Frames& out) {
-        out.push_back(Reply(Z::ZGS_GET_MYEXPLORE_SUCC_U, p.explore));
-    });
-    On<ZGS_EXPLORE_START>(game, Z::ZGS_EXPLORE_START, player, [](Player& p, const ZGS_EXPLORE_START& r, Frames& out) {
-        if (r.m_iExploreindex <= 0 || FindExplore(p, r.m_iExploreindex) != nullptr || r.m_arrOperators.empty()) {
-            out.push_back(Refuse<ZGS_EXPLORE_START_FAIL_U>(Z::ZGS_EXPLORE_START_FAIL_U, 1));
-            return;
-        }
-        ExploreRecord e;
-        e.m_iExploreindex = r.m_iExploreindex;
-        for (size_t k = 0; k < e.m_arrOperatoruniqindexes.size() && k < r.m_arrOperators.size(); ++k)
-            e.m_arrOperatoruniqindexes[k] = r.m_arrOperators[k];
-        e.m_lStarttime = NowDigits();
-        p.explore.m_arrExplores.push_back(e);
-        ZGS_EXPLORE_START_SUCC_U s;
-        s.m_arrExplore[0] = e;
-        out.push_back(Reply(Z::ZGS_EXPLORE_START_SUCC_U, s));
-    });
-    On<ZGS_EXPLORE_RECV>(game, Z::ZGS_EXPLORE_RECV, player, [](Player& p, const ZGS_EXPLORE_RECV& r, Frames& out) {
-        ZGS_EXPLORE_RECV_SUCC_U s;
-        s.m_iRecvall = r.m_iRecvall;
-        for (int32_t index : r.m_arrExploreindexes) {
-            if (FindExplore(p, index) == nullptr) continue;
-            std::erase_if(p.explore.m_arrExplores, [index](const ExploreRecord& e) { return e.m_iExploreindex == index; });
-            s.m_arrClosed.push_back(index);
-            if (const Offer* reward = p.OfferOf("EXPLORE", index)) {
-                for (const ZGS_MYITEM& i : p.Grant(*reward)) s.m_arrItems.push_back(i);
-                s.m_iGoldgained += static_cast<int32_t>(reward->gold);
+    On<ZGS_GET_MYEXPLORE>(game, Z::ZGS_GET_MYEXPLORE, player,
+                          [](Player& p, const ZGS_GET_MYEXPLORE&, Frames& out) {
+                              out.push_back(Reply(Z::ZGS_GET_MYEXPLORE_SUCC_U, p.explore));
+                          });
+    On<ZGS_EXPLORE_START>(
+        game, Z::ZGS_EXPLORE_START, player, [](Player& p, const ZGS_EXPLORE_START& r, Frames& out) {
+            if (r.m_iExploreindex <= 0 || FindExplore(p, r.m_iExploreindex) != nullptr ||
+                r.m_arrOperators.empty()) {
+                out.push_back(Refuse<ZGS_EXPLORE_START_FAIL_U>(Z::ZGS_EXPLORE_START_FAIL_U, 1));
+                return;
             }
-        }
-        if (s.m_arrClosed.empty()) {
-            out.push_back(Refuse<ZGS_EXPLORE_RECV_FAIL_U>(Z::ZGS_EXPLORE_RECV_FAIL_U, 1));
-            return;
-        }
-        s.m_lGold = p.account.m_lGold;
-        out.push_back(Reply(Z::ZGS_EXPLORE_RECV_SUCC_U, s));
-    });
-    On<ZGS_EXPLORE_STOP>(game, Z::ZGS_EXPLORE_STOP, player, [](Player& p, const ZGS_EXPLORE_STOP& r, Frames& out) {
-        ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
-        if (e == nullptr) {
-            out.push_back(Refuse<ZGS_EXPLORE_STOP_FAIL_U>(Z::ZGS_EXPLORE_STOP_FAIL_U, 1));
-            return;
-        }
-        ZGS_EXPLORE_STOP_SUCC_U s;
-        s.m_arrExplore[0] = *e;
-        s.m_arrExplore[0].m_iExploreindex = 0;  // the slot is free again
-        const int32_t index = r.m_iExploreindex;
-        std::erase_if(p.explore.m_arrExplores, [index](const ExploreRecord& x) { return x.m_iExploreindex == index; });
-        out.push_back(Reply(Z::ZGS_EXPLORE_STOP_SUCC_U, s));
-    });
+            ExploreRecord e;
+            e.m_iExploreindex = r.m_iExploreindex;
+            for (size_t k = 0; k < e.m_arrOperatoruniqindexes.size() && k < r.m_arrOperators.size(); ++k)
+                e.m_arrOperatoruniqindexes[k] = r.m_arrOperators[k];
+            e.m_lStarttime = NowDigits();
+            p.explore.m_arrExplores.push_back(e);
+            ZGS_EXPLORE_START_SUCC_U s;
+            s.m_arrExplore[0] = e;
+            out.push_back(Reply(Z::ZGS_EXPLORE_START_SUCC_U, s));
+        });
+    On<ZGS_EXPLORE_RECV>(
+        game, Z::ZGS_EXPLORE_RECV, player, [](Player& p, const ZGS_EXPLORE_RECV& r, Frames& out) {
+            ZGS_EXPLORE_RECV_SUCC_U s;
+            s.m_iRecvall = r.m_iRecvall;
+            for (int32_t index : r.m_arrExploreindexes) {
+                if (FindExplore(p, index) == nullptr) continue;
+                std::erase_if(p.explore.m_arrExplores,
+                              [index](const ExploreRecord& e) { return e.m_iExploreindex == index; });
+                s.m_arrClosed.push_back(index);
+                if (const Offer* reward = p.OfferOf("EXPLORE", index)) {
+                    for (const ZGS_MYITEM& i : p.Grant(*reward)) s.m_arrItems.push_back(i);
+                    s.m_iGoldgained += static_cast<int32_t>(reward->gold);
+                }
+            }
+            if (s.m_arrClosed.empty()) {
+                out.push_back(Refuse<ZGS_EXPLORE_RECV_FAIL_U>(Z::ZGS_EXPLORE_RECV_FAIL_U, 1));
+                return;
+            }
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_EXPLORE_RECV_SUCC_U, s));
+        });
+    On<ZGS_EXPLORE_STOP>(
+        game, Z::ZGS_EXPLORE_STOP, player, [](Player& p, const ZGS_EXPLORE_STOP& r, Frames& out) {
+            ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
+            if (e == nullptr) {
+                out.push_back(Refuse<ZGS_EXPLORE_STOP_FAIL_U>(Z::ZGS_EXPLORE_STOP_FAIL_U, 1));
+                return;
+            }
+            ZGS_EXPLORE_STOP_SUCC_U s;
+            s.m_arrExplore[0] = *e;
+            s.m_arrExplore[0].m_iExploreindex = 0;  // the slot is free again
+            const int32_t index = r.m_iExploreindex;
+            std::erase_if(p.explore.m_arrExplores,
+                          [index](const ExploreRecord& x) { return x.m_iExploreindex == index; });
+            out.push_back(Reply(Z::ZGS_EXPLORE_STOP_SUCC_U, s));
+        });
     // Time reduction: each item (or an advert) credits ten minutes.
-    On<ZGS_EXPLORE_REDUCETIME>(game, Z::ZGS_EXPLORE_REDUCETIME, player,
-                               [](Player& p, const ZGS_EXPLORE_REDUCETIME& r, Frames& out) {
-                                   ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
-                                   if (e == nullptr) {
-                                       out.push_back(Refuse<ZGS_EXPLORE_REDUCETIME_FAIL_U>(
-                                           Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
-                                       return;
-                                   }
-                                   ZGS_EXPLORE_REDUCETIME_SUCC_U s;
-                                   int32_t units = r.m_arrItems.empty() ? 1 : 0;
-                                   if (r.m_arrItems.empty()) ++p.explore.m_iAdvercount;
-                                   for (const ZGS_MYITEM& use : r.m_arrItems) {
-                                       const int32_t n = std::min(use.m_iCount, p.ItemCount(use.m_iItemindex));
-                                       if (n <= 0) continue;
-                                       s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -n));
-                                       units += n;
-                                   }
-                                   e->m_iCreditedseconds += 600 * units;
-                                   s.m_arrExplore[0] = *e;
-                                   s.m_iAdvercount = p.explore.m_iAdvercount;
-                                   out.push_back(Reply(Z::ZGS_EXPLORE_REDUCETIME_SUCC_U, s));
-                               });
+    On<ZGS_EXPLORE_REDUCETIME>(
+        game, Z::ZGS_EXPLORE_REDUCETIME, player, [](Player& p, const ZGS_EXPLORE_REDUCETIME& r, Frames& out) {
+            ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
+            if (e == nullptr) {
+                out.push_back(Refuse<ZGS_EXPLORE_REDUCETIME_FAIL_U>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
+                return;
+            }
+            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
+            int32_t units = r.m_arrItems.empty() ? 1 : 0;
+            if (r.m_arrItems.empty()) ++p.explore.m_iAdvercount;
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                const int32_t n = std::min(use.m_iCount, p.ItemCount(use.m_iItemindex));
+                if (n <= 0) continue;
+                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -n));
+                units += n;
+            }
+            e->m_iCreditedseconds += 600 * units;
+            s.m_arrExplore[0] = *e;
+            s.m_iAdvercount = p.explore.m_iAdvercount;
+            out.push_back(Reply(Z::ZGS_EXPLORE_REDUCETIME_SUCC_U, s));
+        });
     // Help rewards: each of the eight once, ten crystals.
     On<ZGS_RECV_HELP>(game, Z::ZGS_RECV_HELP, player, [](Player& p, const ZGS_RECV_HELP& r, Frames& out) {
         const int32_t k = r.m_iHelptype;
@@ -243,28 +254,28 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
 
     // Moi war: stages in order; a stage's reward is the catalogue's.
     auto serial = std::make_shared<int32_t>(7000);
-    On<ZGS_MOIWAR_START>(game, Z::ZGS_MOIWAR_START, player,
-                         [serial](Player& p, const ZGS_MOIWAR_START& r, Frames& out) {
-                             if (r.m_iStageindex < 1 || r.m_iStageindex > p.account.m_iMylastmoiwar + 1) {
-                                 out.push_back(Refuse<ZGS_MOIWAR_START_FAIL_U>(Z::ZGS_MOIWAR_START_FAIL_U, 1));
-                                 return;
-                             }
-                             ZGS_MOIWAR_START_SUCC_U s;
-                             s.m_iBattleserial = ++*serial;
-                             out.push_back(Reply(Z::ZGS_MOIWAR_START_SUCC_U, s));
-                         });
-    On<ZGS_COMPLETE_MOIWAR>(game, Z::ZGS_COMPLETE_MOIWAR, player,
-                            [serial](Player& p, const ZGS_COMPLETE_MOIWAR& r, Frames& out) {
-                                if (r.m_iBattleserial != *serial) {
-                                    out.push_back(Refuse<ZGS_COMPLETE_MOIWAR_FAIL_U>(Z::ZGS_COMPLETE_MOIWAR_FAIL_U, 1));
-                                    return;
-                                }
-                                ZGS_COMPLETE_MOIWAR_SUCC_U s;
-                                const bool first = r.m_iStageindex > p.account.m_iMylastmoiwar;
-                                if (first) p.account.m_iMylastmoiwar = r.m_iStageindex;
-                                if (const Offer* reward = p.OfferOf("MOIWAR", r.m_iStageindex)) s.m_arrItems = p.Grant(*reward);
-                                out.push_back(Reply(Z::ZGS_COMPLETE_MOIWAR_SUCC_U, s));
-                            });
+    On<ZGS_MOIWAR_START>(
+        game, Z::ZGS_MOIWAR_START, player, [serial](Player& p, const ZGS_MOIWAR_START& r, Frames& out) {
+            if (r.m_iStageindex < 1 || r.m_iStageindex > p.account.m_iMylastmoiwar + 1) {
+                out.push_back(Refuse<ZGS_MOIWAR_START_FAIL_U>(Z::ZGS_MOIWAR_START_FAIL_U, 1));
+                return;
+            }
+            ZGS_MOIWAR_START_SUCC_U s;
+            s.m_iBattleserial = ++*serial;
+            out.push_back(Reply(Z::ZGS_MOIWAR_START_SUCC_U, s));
+        });
+    On<ZGS_COMPLETE_MOIWAR>(
+        game, Z::ZGS_COMPLETE_MOIWAR, player, [serial](Player& p, const ZGS_COMPLETE_MOIWAR& r, Frames& out) {
+            if (r.m_iBattleserial != *serial) {
+                out.push_back(Refuse<ZGS_COMPLETE_MOIWAR_FAIL_U>(Z::ZGS_COMPLETE_MOIWAR_FAIL_U, 1));
+                return;
+            }
+            ZGS_COMPLETE_MOIWAR_SUCC_U s;
+            const bool first = r.m_iStageindex > p.account.m_iMylastmoiwar;
+            if (first) p.account.m_iMylastmoiwar = r.m_iStageindex;
+            if (const Offer* reward = p.OfferOf("MOIWAR", r.m_iStageindex)) s.m_arrItems = p.Grant(*reward);
+            out.push_back(Reply(Z::ZGS_COMPLETE_MOIWAR_SUCC_U, s));
+        });
 }
 
 }  // namespace devserver

@@ -22,7 +22,8 @@ namespace {
 // unanswered code, or nothing where the request has no failure reply.
 TEST(DevUnansweredTest, EveryRequestKindHasItsFailureReply) {
     std::map<std::string, int32_t> byName;
-    for (int32_t i = 0; i < proto::kZGSCount; ++i) byName[std::string(proto::OpcodeName(0x20000000 + i))] = 0x20000000 + i;
+    for (int32_t i = 0; i < proto::kZGSCount; ++i)
+        byName[std::string(proto::OpcodeName(0x20000000 + i))] = 0x20000000 + i;
     int kinds = 0;
     for (const auto& [name, op] : byName) {
         if (name.ends_with("_U") || name == "ZGSProtocol_END") continue;
@@ -70,7 +71,8 @@ TEST_F(DevServerTest, UnansweredRequestsGetTheirFailureReplyAndAreLoggedOnce) {
         EXPECT_EQ(got[0].m_iOpcode, c.reply);
     }
     // Through the client's own decoders: a failure, with the code no screen gives a meaning.
-    EXPECT_EQ(Decoded<ZGS_ENTER_INVASION_FAIL_U>(FailureReply(proto::Op(ZGSProtocol::ZGS_ENTER_INVASION))[0]).m_iResult,
+    EXPECT_EQ(Decoded<ZGS_ENTER_INVASION_FAIL_U>(FailureReply(proto::Op(ZGSProtocol::ZGS_ENTER_INVASION))[0])
+                  .m_iResult,
               kUnansweredResult);
     EXPECT_EQ(Decoded<ZGS_LOGIN_FAIL_U>(FailureReply(proto::Op(ZGSProtocol::ZGS_LOGIN))[0]).m_iResult,
               kUnansweredResult);
