@@ -46,6 +46,7 @@ void FromValue(const Json& v, T& out) {
         out.clear();
         for (const auto& e : v) FromValue(e, out.emplace_back());
     } else {
+        if (!v.is_object()) throw Json::type_error::create(302, "not a record", &v);
         Load(v, out);
     }
 }
@@ -53,6 +54,23 @@ void FromValue(const Json& v, T& out) {
 template <class T>
 void Get(const Json& j, const char* key, T& out) {
     if (auto it = j.find(key); it != j.end()) FromValue(*it, out);
+}
+
+// The list, or the object, under a key: an empty one when the key is missing, an error when the
+// value is of another kind.
+inline const Json& ListAt(const Json& j, const char* key) {
+    static const Json empty = Json::array();
+    const auto it = j.find(key);
+    if (it == j.end()) return empty;
+    if (!it->is_array()) throw Json::type_error::create(302, std::string(key) + " is not a list", &*it);
+    return *it;
+}
+inline const Json& ObjectAt(const Json& j, const char* key) {
+    static const Json empty = Json::object();
+    const auto it = j.find(key);
+    if (it == j.end()) return empty;
+    if (!it->is_object()) throw Json::type_error::create(302, std::string(key) + " is not a record", &*it);
+    return *it;
 }
 
 // A list of records under a key (empty when the key is missing).

@@ -125,19 +125,15 @@ Offer LoadOffer(const Json& j) {
 }
 
 void LoadAccount(const Json& j, Player& p) {
-    Load(j, p.account);
+    FromValue(j, p.account);
     Get(j, "ACCOUNTSERVER", p.accountServer);
     Get(j, "MISSIONSTARS", p.stars);
-    if (j.contains("EXPLORE")) {
-        Get(j.at("EXPLORE"), "EXPLORES", p.explore.m_arrExplores);
-        Get(j.at("EXPLORE"), "ADVERCOUNT", p.explore.m_iAdvercount);
-    }
+    Get(ObjectAt(j, "EXPLORE"), "EXPLORES", p.explore.m_arrExplores);
+    Get(ObjectAt(j, "EXPLORE"), "ADVERCOUNT", p.explore.m_iAdvercount);
     Get(j, "RELATIONSHIPS", p.relationships);
-    if (j.contains("PAIDMISSIONS")) {
-        Get(j.at("PAIDMISSIONS"), "CHAPTERS", p.paidmissions.m_arrChapters);
-        Get(j.at("PAIDMISSIONS"), "INDEXES", p.paidmissions.m_arrIndexes);
-    }
-    const Json fleet = j.value("FLEET", Json::object());
+    Get(ObjectAt(j, "PAIDMISSIONS"), "CHAPTERS", p.paidmissions.m_arrChapters);
+    Get(ObjectAt(j, "PAIDMISSIONS"), "INDEXES", p.paidmissions.m_arrIndexes);
+    const Json fleet = ObjectAt(j, "FLEET");
     Get(fleet, "SPACESHIPS", p.spaceships);
     Get(fleet, "OPERATORS", p.operators);
     Get(fleet, "STRIKERS", p.strikers);
@@ -151,9 +147,9 @@ void LoadAccount(const Json& j, Player& p) {
 }
 
 void LoadMails(const Json& j, Player& p) {
-    for (const Json& m : j.value("MAILS", Json::array())) {
+    for (const Json& m : ListAt(j, "MAILS")) {
         Mail mail;
-        Load(m, mail.head);
+        FromValue(m, mail.head);
         if (mail.head.m_lSenddate == 0) mail.head.m_lSenddate = NowDigits();  // sent just now
         Get(m, "ITEMCOUNTS", mail.counts);
         Get(m, "TEXT", mail.text);
@@ -165,7 +161,7 @@ void LoadQuests(const Json& j, Player& p) {
     Get(j, "QUESTS", p.quests);
     Get(j, "EVENTQUESTS", p.eventquests);
     Get(j, "ATTENDANCEREWARDS", p.attendancerewards);
-    for (const Json& m : j.value("MILESTONES", Json::array())) {
+    for (const Json& m : ListAt(j, "MILESTONES")) {
         Milestone milestone;
         Get(m, "NEEDPOINT", milestone.points);
         Get(m, "SKINITEM", milestone.skinitem);
@@ -178,9 +174,9 @@ void LoadArena(const Json& j, Player& p) {
     Get(j, "PVPENEMIES", p.pvpenemies);
     Get(j, "PVPRANKINGS", p.pvprankings);
     Get(j, "ARENACOIN", p.arenacoin);
-    for (const Json& r : j.value("PVPSTORE", Json::array())) {
+    for (const Json& r : ListAt(j, "PVPSTORE")) {
         PvpStoreRow row;
-        Load(r, row.state);
+        FromValue(r, row.state);
         Get(r, "ITEMINDEX", row.itemindex);
         Get(r, "COUNT", row.count);
         Get(r, "PRICE", row.price);
@@ -200,14 +196,14 @@ void LoadHomeworld(const Json& j, Player& p) {
 
 void LoadStores(const Json& j, Player& p) {
     const char* const kinds[] = {"PACKAGE", "MONTHLY", "MONEY", "SKIN"};
-    const Json market = j.value("MARKETPLANET", Json::object());
+    const Json market = ObjectAt(j, "MARKETPLANET");
     for (size_t k = 0; k < p.market.size(); ++k) Get(market, kinds[k], p.market[k]);
-    const Json extra = j.value("EXTRASTORE", Json::object());
+    const Json extra = ObjectAt(j, "EXTRASTORE");
     Get(extra, "SLOTS", p.extrastore);
     Get(extra, "TRADER", p.trader);
     Get(extra, "REFRESHPRICE", p.extrastoreRefreshprice);
     Get(extra, "REMAINTIME", p.extrastoreRemaintime);
-    for (const Json& r : extra.value("ROWS", Json::array())) {
+    for (const Json& r : ListAt(extra, "ROWS")) {
         ExtraStoreRow row;
         Get(r, "UNIQINDEX", row.uniqindex);
         Get(r, "ITEMINDEX", row.itemindex);
@@ -216,29 +212,27 @@ void LoadStores(const Json& j, Player& p) {
         Get(r, "ISCRYSTAL", row.crystal);
         p.extrastoreRows.push_back(row);
     }
-    if (j.contains("PICKUPGATE")) {
-        Get(j.at("PICKUPGATE"), "CANTRY", p.pickupgate.m_iCantry);
-        Get(j.at("PICKUPGATE"), "REMAINSKYCOUNT", p.pickupgate.m_iRemainskycount);
-    }
+    Get(ObjectAt(j, "PICKUPGATE"), "CANTRY", p.pickupgate.m_iCantry);
+    Get(ObjectAt(j, "PICKUPGATE"), "REMAINSKYCOUNT", p.pickupgate.m_iRemainskycount);
 }
 
 void LoadCommunity(const Json& j, Player& p) {
-    for (const Json& u : j.value("PROFILES", Json::array())) {
+    for (const Json& u : ListAt(j, "PROFILES")) {
         Profile profile;
-        Load(u, profile.profile);
+        FromValue(u, profile.profile);
         Get(u, "MISSIONTEAMS", profile.missionteams);
         p.profiles[u.at("USERINDEX").get<int32_t>()] = profile;
     }
-    for (const Json& c : j.value("COUPONS", Json::array())) {
+    for (const Json& c : ListAt(j, "COUPONS")) {
         ZGS_MYITEM item;
-        Load(c, item);
+        FromValue(c, item);
         p.coupons[eng::Utf8ToUtf16(c.at("CODE").get<std::string>())] = item;
     }
     Get(j, "CRYSTALHISTORY", p.moneyhistory[0]);
     Get(j, "GOLDHISTORY", p.moneyhistory[1]);
-    for (const Json& n : j.value("NOTICES", Json::array())) {
+    for (const Json& n : ListAt(j, "NOTICES")) {
         ZGS_GONGJI notice;
-        Load(n, notice);
+        FromValue(n, notice);
         p.notices.push_back(notice);
         ZGS_GONGJICONTENT content;
         Get(n, "CONTENT", content);
@@ -249,7 +243,8 @@ void LoadCommunity(const Json& j, Player& p) {
 
 void LoadOffers(const Json& j, Player& p) {
     for (const auto& [kind, list] : j.items()) {
-        for (const Json& r : list) p.catalogue[kind][r.at("INDEX").get<int32_t>()] = LoadOffer(r);
+        for (const Json& r : ListAt(j, kind.c_str()))
+            p.catalogue[kind][r.at("INDEX").get<int32_t>()] = LoadOffer(r);
     }
 }
 
@@ -292,6 +287,10 @@ bool LoadPlayer(const fs::path& playerFile, Player& player, std::string& error) 
     for (const Part& part : parts) {
         Json j = Json::object();
         if (!ReadJson(part.file, part.required, j, error)) return false;
+        if (!j.is_object()) {
+            error = part.file.string() + ": not a record";
+            return false;
+        }
         try {
             part.load(j, p);
         } catch (const Json::exception& ex) {

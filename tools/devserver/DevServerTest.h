@@ -31,9 +31,9 @@ protected:
     }
 
     // Starts the game server with every answer over `player` and connects to it.
-    void Start() {
+    void Start(int32_t loginResult = -1) {
         game = std::make_unique<testkit::FakeServer>();
-        ServeGame(*game, player, missions, -1, false, log);
+        ServeGame(*game, player, missions, loginResult, false, log);
         socket = csSocket::Connect(game->Host(), game->Port(), nullptr);
         ASSERT_TRUE(socket);
     }
