@@ -185,6 +185,12 @@ void LoadArena(const Json& j, Player& p) {
     }
     Get(j, "ABYSSDATA", p.abyss);
     Get(j, "ABYSSRANKING", p.abyssranking);
+    const Json& invasion = ObjectAt(j, "INVASION");
+    Get(invasion, "LIGHTNINGCOUNT", p.invasion.m_iLightningcount);
+    Get(invasion, "LIGHTNINGTIME", p.invasion.m_iLightningtime);
+    Get(invasion, "GROUPINDEX", p.invasion.m_iGroupindex);
+    Get(invasion, "HELD", p.invasion.m_arrHeld);
+    Get(invasion, "ALIMS", p.invasionalims);
 }
 
 void LoadHomeworld(const Json& j, Player& p) {

@@ -10,8 +10,8 @@
 //                   missions
 //   mails.json      the mailbox, each mail with its item counts and text
 //   quests.json     the quests of the three kinds and the event quests with their rewards
-//   arena.json      both arenas' standing, the opponents, the rankings, the arena store and the
-//                   abyss
+//   arena.json      both arenas' standing, the opponents, the rankings, the arena store, the
+//                   abyss and the planet invasion
 //   homeworld.json  the home-world map, its left-over rewards, the decoys and the healing room
 //   stores.json     the planet market's purchase state, the extra store and the gacha gates
 //   community.json  other players' profiles, the money history, the notices, the chat history and
@@ -38,6 +38,7 @@
 #include "game/protocol/zgsGachya.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsHealing.h"
+#include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"
@@ -133,6 +134,10 @@ struct Player {
     std::vector<PvpStoreRow> pvpstore;
     ZGS_GET_ABYSSDATA_SUCC_U abyss;
     ZGS_GET_ABYSSRANKING_SUCC_U abyssranking;
+
+    // Planet invasion: the player's group, the planets held in it, and the war's lightning.
+    ZGS_ENTER_INVASION_SUCC_U invasion;
+    std::vector<InvasionAlimRecord> invasionalims;
 
     ZGS_GET_MOSUNG_MAP_SUCC_U homeworld;
     std::vector<ZGS_MYITEM> remainrewards;

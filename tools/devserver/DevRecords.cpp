@@ -369,5 +369,22 @@ void Load(const Json& j, ZGS_GET_USERINFO_MISSIONTEAM_U& r) {
     Get(j, "PARTS", r.m_arrParts);
     Get(j, "STRIKERS", r.m_arrStrikers);
 }
+void Load(const Json& j, PlanetKeyRecord& r) {
+    Get(j, "PLANETINDEX", r.m_iPlanetindex);
+    Get(j, "SECONDKEY", r.m_iSecondkey);
+}
+void Load(const Json& j, HeldPlanetRecord& r) {
+    Get(j, "PLANET", r.m_arrPlanet);
+    Get(j, "HOLDER", r.m_iHolder);
+    Get(j, "HOLDERNAME", r.m_strHoldername);
+    Get(j, "HOLDERICON", r.m_iHoldericon);
+    Get(j, "HELDSECONDS", r.m_iHeldseconds);
+    Get(j, "UPGRADELEVEL", r.m_iUpgradelevel);
+}
+void Load(const Json& j, InvasionAlimRecord& r) {
+    Get(j, "NAME", r.m_strName);
+    Get(j, "KIND", r.m_iKind);
+    Get(j, "TIME", r.m_lTime);
+}
 
 }  // namespace devserver

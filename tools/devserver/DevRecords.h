@@ -11,6 +11,7 @@
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsHealing.h"
+#include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"
@@ -70,5 +71,8 @@ void Load(const Json& j, ZGS_GONGJICONTENT& r);
 void Load(const Json& j, ZGS_LOGIN_SUCC_U& r);
 void Load(const Json& j, CHS_CHATLINE& r);
 void Load(const Json& j, ZGS_GET_USERINFO_MISSIONTEAM_U& r);
+void Load(const Json& j, PlanetKeyRecord& r);
+void Load(const Json& j, HeldPlanetRecord& r);
+void Load(const Json& j, InvasionAlimRecord& r);
 
 }  // namespace devserver

@@ -61,6 +61,7 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player);
 void ServeStores(testkit::FakeServer& game, PlayerRef player);
 void ServeCollection(testkit::FakeServer& game, PlayerRef player);
 void ServeEquipment(testkit::FakeServer& game, PlayerRef player);
+void ServeInvasion(testkit::FakeServer& game, PlayerRef player);
 // The chat server: login, history, pings and lines sent.
 void ServeChat(testkit::FakeServer& chat, PlayerRef player);
 

@@ -8,10 +8,18 @@
 #include "game/protocol/zgsAttendance.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsItemuse.h"
+#include "game/protocol/zgsMail.h"
+#include "game/protocol/zgsMissioninfo.h"
 #include "game/protocol/zgsMoneyhistory.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/protocol/zgsOperatorequip.h"
+#include "game/protocol/zgsParts.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsSpaceshipequip.h"
+#include "game/protocol/zgsStriker.h"
+#include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/protocol/zgsUserteam.h"
 #include "tools/devserver/DevLogin.h"
@@ -63,6 +71,19 @@ ZGS_GET_USERINFO_START_U OwnProfile(const Player& p) {
     return u;
 }
 
+// A collection's own request gets the login batch's frames of that collection.
+template <class Req>
+void Resend(testkit::FakeServer& game, PlayerRef player, ZGSProtocol request,
+            std::initializer_list<ZGSProtocol> kinds) {
+    On<Req>(game, request, player,
+            [kinds = std::vector<ZGSProtocol>(kinds)](Player& p, const Req&, Frames& out) {
+                for (PacketEntry& e : LoginBatch(p))
+                    if (std::find(kinds.begin(), kinds.end(), static_cast<ZGSProtocol>(e.m_iOpcode)) !=
+                        kinds.end())
+                        out.push_back(std::move(e));
+            });
+}
+
 }  // namespace
 
 void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable) {
@@ -102,6 +123,23 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                                 [](Player&, const ZGS_ACCOUNT_WIDTHDRAWAL&, Frames& out) {
                                     out.push_back({proto::Op(Z::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U), {}});
                                 });
+
+    Resend<ZGS_GET_MYMISSION_STARS>(game, player, Z::ZGS_GET_MYMISSION_STARS,
+                                    {Z::ZGS_GET_MYMISSION_STARS_SUCC_U});
+    Resend<ZGS_GET_MYOPERATORS>(game, player, Z::ZGS_GET_MYOPERATORS, {Z::ZGS_GET_MYOPERATORS_SUCC_U});
+    Resend<ZGS_GET_MYSPACESHIPS>(game, player, Z::ZGS_GET_MYSPACESHIPS, {Z::ZGS_GET_MYSPACESHIPS_SUCC_U});
+    Resend<ZGS_GET_MYTEAMS>(game, player, Z::ZGS_GET_MYTEAMS, {Z::ZGS_GET_MYTEAMS_SUCC_U});
+    Resend<ZGS_GET_MYPARTS>(game, player, Z::ZGS_GET_MYPARTS,
+                            {Z::ZGS_GET_MYPARTS_START_U, Z::ZGS_GET_MYPARTS_U, Z::ZGS_GET_MYPARTS_END_U});
+    Resend<ZGS_GET_MYSTRIKERS>(
+        game, player, Z::ZGS_GET_MYSTRIKERS,
+        {Z::ZGS_GET_MYSTRIKERS_START_U, Z::ZGS_GET_MYSTRIKERS_U, Z::ZGS_GET_MYSTRIKERS_END_U});
+    Resend<ZGS_GET_MYOPERATOREQUIP>(
+        game, player, Z::ZGS_GET_MYOPERATOREQUIP,
+        {Z::ZGS_GET_MYOPERATOREQUIP_START_U, Z::ZGS_GET_MYOPERATOREQUIP_U, Z::ZGS_GET_MYOPERATOREQUIP_END_U});
+    Resend<ZGS_GET_MYSPACESHIPEQUIP>(game, player, Z::ZGS_GET_MYSPACESHIPEQUIP,
+                                     {Z::ZGS_GET_MYSPACESHIPEQUIP_START_U, Z::ZGS_GET_MYSPACESHIPEQUIP_U,
+                                      Z::ZGS_GET_MYSPACESHIPEQUIP_END_U});
 
     // Profiles: another player's from the community fixture, the player's own from its state.
     On<ZGS_GET_USERINFO>(
@@ -171,6 +209,30 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                                        s.m_arrHistories = p.moneyhistory[static_cast<size_t>(r.m_iType)];
                                    out.push_back(Reply(Z::ZGS_GET_MYMONEYHISTORY_SUCC_U, s));
                                });
+    // The staff tool's mail reaches the player when it names the player.
+    On<ZGS_SEND_MAIL>(game, Z::ZGS_SEND_MAIL, player, [](Player& p, const ZGS_SEND_MAIL& r, Frames& out) {
+        if (r.m_strRecvname != p.account.m_strNickname) {
+            out.push_back(Refuse<ZGS_SEND_MAIL_FAIL_U>(Z::ZGS_SEND_MAIL_FAIL_U, 1));
+            return;
+        }
+        std::vector<ZGS_MYITEM> items;
+        for (const ZGS_MYITEM& i :
+             {ZGS_MYITEM{r.m_iSenditemnum1, r.m_iSendcount1}, ZGS_MYITEM{r.m_iSenditemnum2, r.m_iSendcount2},
+              ZGS_MYITEM{r.m_iSenditemnum3, r.m_iSendcount3}, ZGS_MYITEM{r.m_iSenditemnum4, r.m_iSendcount4},
+              ZGS_MYITEM{r.m_iSenditemnum5, r.m_iSendcount5}})
+            if (i.m_iItemindex > 0 && i.m_iCount > 0) items.push_back(i);
+        p.SendMail(r.m_strTitle, items);
+        p.mails.front().text = r.m_strText;
+        out.push_back({proto::Op(Z::ZGS_SEND_MAIL_SUCC_U), {}});
+    });
+    On<ZGS_OPTION_CHANGEPUSH>(
+        game, Z::ZGS_OPTION_CHANGEPUSH, player, [](Player&, const ZGS_OPTION_CHANGEPUSH& r, Frames& out) {
+            out.push_back(Reply(Z::ZGS_OPTION_CHANGEPUSH_SUCC_U,
+                                ZGS_OPTION_CHANGEPUSH_SUCC_U{r.m_iOption1, r.m_iOption2}));
+        });
+    On<ZGS_PAYMENTFAIL>(game, Z::ZGS_PAYMENTFAIL, player, [](Player&, const ZGS_PAYMENTFAIL&, Frames& out) {
+        out.push_back({proto::Op(Z::ZGS_PAYMENTFAIL_SUCC_U), {}});
+    });
     On<ZGS_GAME_QUESTION>(game, Z::ZGS_GAME_QUESTION, player,
                           [](Player&, const ZGS_GAME_QUESTION&, Frames& out) {
                               out.push_back({proto::Op(Z::ZGS_GAME_QUESTION_SUCC_U), {}});
@@ -277,6 +339,7 @@ void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::Missi
     ServeStores(game, player);
     ServeCollection(game, player);
     ServeEquipment(game, player);
+    ServeInvasion(game, player);
     ServeUnanswered(game, log);
 }
 

@@ -274,6 +274,15 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                             s.TICKET[0] = p.AddItem(kAbyssTicket, -1);
                             out.push_back(Reply(Z::ZGS_ABYSS_START_SUCC_U, s));
                         });
+    On<ZGS_ABYSSWAVE_START>(
+        game, Z::ZGS_ABYSSWAVE_START, player,
+        [battlekey](Player&, const ZGS_ABYSSWAVE_START& r, Frames& out) {
+            if (r.BATTLEKEY != *battlekey) {
+                out.push_back(Refuse<ZGS_ABYSSWAVE_START_FAIL_U>(Z::ZGS_ABYSSWAVE_START_FAIL_U, 1));
+                return;
+            }
+            out.push_back({proto::Op(Z::ZGS_ABYSSWAVE_START_SUCC_U), {}});
+        });
     On<ZGS_COMPLETE_ABYSSWAVE>(
         game, Z::ZGS_COMPLETE_ABYSSWAVE, player,
         [battlekey](Player& p, const ZGS_COMPLETE_ABYSSWAVE& r, Frames& out) {

@@ -257,6 +257,12 @@ void ServeStrikers(testkit::FakeServer& game, PlayerRef player) {
             s.m_iAwakenmaterials = r.m_iAwakenmaterials;
             out.push_back(Reply(Z::ZGS_STRIKER_AWAKEN_SUCC_U, s));
         });
+    On<ZGS_GET_STRIKERGACHYA_SKYCOUNT>(
+        game, Z::ZGS_GET_STRIKERGACHYA_SKYCOUNT, player,
+        [](Player& p, const ZGS_GET_STRIKERGACHYA_SKYCOUNT&, Frames& out) {
+            out.push_back(Reply(Z::ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U,
+                                ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U{p.pickupgate.m_iRemainskycount}));
+        });
     On<ZGS_MENTALUP_MYSTRIKER>(
         game, Z::ZGS_MENTALUP_MYSTRIKER, player, [](Player& p, const ZGS_MENTALUP_MYSTRIKER& r, Frames& out) {
             ZGS_MYSTRIKER* st = p.Striker(r.m_iMystrikerindex);

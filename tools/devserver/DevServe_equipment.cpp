@@ -95,6 +95,22 @@ void ServeParts(testkit::FakeServer& game, PlayerRef player) {
             s.m_arrParts[0] = *part;
             out.push_back(Reply(Z::ZGS_REROLL_PARTS_SUCC_U, s));
         });
+    // The older level-up: one level for the catalogue's "PARTSLEVELUP" (index 0) price.
+    On<ZGS_LEVELUP_PARTS>(
+        game, Z::ZGS_LEVELUP_PARTS, player, [](Player& p, const ZGS_LEVELUP_PARTS& r, Frames& out) {
+            ZGS_MYPART* part = p.Part(r.m_iMypartsindex);
+            const Offer* cost = p.OfferOf("PARTSLEVELUP", 0);
+            if (part == nullptr || cost == nullptr || !p.Pay(cost->price)) {
+                out.push_back(Refuse<ZGS_LEVELUP_PARTS_FAIL_U>(Z::ZGS_LEVELUP_PARTS_FAIL_U, 1));
+                return;
+            }
+            for (size_t k = 0; k < part->m_arrOptionvalues.size(); ++k)
+                if (part->m_arrOptionkinds[k] != 0) part->m_arrOptionvalues[k] += 1.f;
+            ZGS_LEVELUP_PARTS_SUCC_U s;
+            s.m_arrParts = {*part};
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_LEVELUP_PARTS_SUCC_U, s));
+        });
     On<ZGS_TIERUP_PARTS>(
         game, Z::ZGS_TIERUP_PARTS, player, [](Player& p, const ZGS_TIERUP_PARTS& r, Frames& out) {
             ZGS_MYPART* part = p.Part(r.m_iMypartsindex);

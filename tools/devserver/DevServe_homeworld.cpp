@@ -149,6 +149,15 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             s.BATTLEKEY = ++*battlekey;
             out.push_back(Reply(Z::ZGS_DECOY_START_SUCC_U, s));
         });
+    On<ZGS_DECOYWAVE_START>(game, Z::ZGS_DECOYWAVE_START, player,
+                            [battlekey](Player& p, const ZGS_DECOYWAVE_START&, Frames& out) {
+                                ZGS_DECOYWAVE_START_SUCC_U s;
+                                for (size_t k = 0; k < 4; ++k)
+                                    if (const ZGS_MYOPERATOR* o = p.Operator(p.teams[0].m_iOperators[k]))
+                                        s.OPERATORS[k] = *o;
+                                s.BATTLEKEY = *battlekey;
+                                out.push_back(Reply(Z::ZGS_DECOYWAVE_START_SUCC_U, s));
+                            });
     On<ZGS_COMPLETE_DECOYWAVE>(
         game, Z::ZGS_COMPLETE_DECOYWAVE, player,
         [battlekey](Player& p, const ZGS_COMPLETE_DECOYWAVE& r, Frames& out) {
@@ -172,6 +181,23 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                   s.m_arrHeart[0] = {kHeartItemindex, p.ItemCount(kHeartItemindex)};
                                   out.push_back(Reply(Z::ZGS_ENTER_HEALINGROOM_SUCC_U, s));
                               });
+    On<ZGS_HEALING_SET_OPERATOR>(
+        game, Z::ZGS_HEALING_SET_OPERATOR, player,
+        [](Player& p, const ZGS_HEALING_SET_OPERATOR& r, Frames& out) {
+            auto bed = std::find_if(p.healingroom.begin(), p.healingroom.end(), [&](const NetHealingslot& s) {
+                return s.m_iHealindex == r.m_iHealingindex;
+            });
+            if (bed == p.healingroom.end() || bed->m_iUnlock != 1 || bed->m_iHealoperator != 0 ||
+                p.Operator(r.m_iOperator) == nullptr) {
+                out.push_back(Refuse<ZGS_HEALING_SET_OPERATOR_FAIL_U>(Z::ZGS_HEALING_SET_OPERATOR_FAIL_U, 1));
+                return;
+            }
+            bed->m_iHealoperator = r.m_iOperator;
+            bed->m_lStarttime = NowDigits();
+            ZGS_HEALING_SET_OPERATOR_SUCC_U s;
+            s.m_arrSetslots[0] = *bed;
+            out.push_back(Reply(Z::ZGS_HEALING_SET_OPERATOR_SUCC_U, s));
+        });
     On<ZGS_HEALING_SET_OPERATORS>(
         game, Z::ZGS_HEALING_SET_OPERATORS, player,
         [](Player& p, const ZGS_HEALING_SET_OPERATORS& r, Frames& out) {
@@ -285,6 +311,17 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             out.push_back(Reply(Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U, s));
         });
 
+    // The essences on offer today: the catalogue's "ESSENCEOFFER" (index 0) items.
+    On<ZGS_GET_ESSENCE_OPERATORS>(game, Z::ZGS_GET_ESSENCE_OPERATORS, player,
+                                  [](Player& p, const ZGS_GET_ESSENCE_OPERATORS&, Frames& out) {
+                                      ZGS_GET_ESSENCE_OPERATORS_SUCC_U s;
+                                      if (const Offer* offer = p.OfferOf("ESSENCEOFFER", 0))
+                                          for (size_t k = 0;
+                                               k < offer->items.size() && k < s.m_iOperatorchips.size(); ++k)
+                                              s.m_iOperatorchips[k] = offer->items[k].m_iItemindex;
+                                      s.m_iRemaintime = 86400;
+                                      out.push_back(Reply(Z::ZGS_GET_ESSENCE_OPERATORS_SUCC_U, s));
+                                  });
     // Essences: chips are crafted one for one into the essence asked for.
     On<ZGS_CHANGE_ESSENCECHIP>(
         game, Z::ZGS_CHANGE_ESSENCECHIP, player, [](Player& p, const ZGS_CHANGE_ESSENCECHIP& r, Frames& out) {

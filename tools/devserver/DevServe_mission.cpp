@@ -252,6 +252,69 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         out.push_back(Reply(Z::ZGS_RECV_HELP_SUCC_U, ZGS_RECV_HELP_SUCC_U{k, 10}));
     });
 
+    // A rewarded advert doubles a mission's reward: the catalogue's "ADVERREWARD" by reward number.
+    On<ZGS_ADVER_MISSIONREWARD>(
+        game, Z::ZGS_ADVER_MISSIONREWARD, player,
+        [](Player& p, const ZGS_ADVER_MISSIONREWARD& r, Frames& out) {
+            const Offer* offer = p.OfferOf("ADVERREWARD", r.m_iRewardnumber);
+            if (offer == nullptr) {
+                out.push_back(Refuse<ZGS_ADVER_MISSIONREWARD_FAIL_U>(Z::ZGS_ADVER_MISSIONREWARD_FAIL_U, 1));
+                return;
+            }
+            ZGS_ADVER_MISSIONREWARD_SUCC_U s;
+            s.m_arrItems = p.Grant(*offer);
+            out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
+        });
+    // The wave start of the older protocol: the waves as asked.
+    On<ZGS_WAVE_START>(game, Z::ZGS_WAVE_START, player, [](Player& p, const ZGS_WAVE_START& r, Frames& out) {
+        ZGS_WAVE_START_SUCC_U s;
+        s.m_arrWaves = r.m_arrWaves;
+        for (size_t k = 0; k < 4; ++k)
+            if (const ZGS_MYOPERATOR* o = p.Operator(p.teams[0].m_iOperators[k])) s.m_arrOperators[k] = *o;
+        out.push_back(Reply(Z::ZGS_WAVE_START_SUCC_U, s));
+    });
+
+    // The debris war: a run pays its score's reward ("DEBRIWAR", index 0: gold per score point);
+    // the goblin stage gives its catalogue reward ("GOBLIN" by mission).
+    auto debris = std::make_shared<int32_t>(0);
+    On<ZGS_DEBRIWAR_START>(game, Z::ZGS_DEBRIWAR_START, player,
+                           [debris](Player&, const ZGS_DEBRIWAR_START&, Frames& out) {
+                               ZGS_DEBRIWAR_START_SUCC_U s;
+                               s.m_iBattleserial = ++*debris + 4000;
+                               out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
+                           });
+    auto best = std::make_shared<int64_t>(0);
+    On<ZGS_DEBRIWAR_END>(
+        game, Z::ZGS_DEBRIWAR_END, player, [debris, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {
+            if (r.m_iBattleserial != *debris + 4000) {
+                out.push_back(Refuse<ZGS_DEBRIWAR_END_FAIL_U>(Z::ZGS_DEBRIWAR_END_FAIL_U, 1));
+                return;
+            }
+            const Offer* rate = p.OfferOf("DEBRIWAR", 0);
+            const int64_t score = std::max<int64_t>(r.m_lScore, 0);
+            p.account.m_lGold += rate != nullptr ? rate->gold * score : 0;
+            ZGS_DEBRIWAR_END_SUCC_U s;
+            s.m_lScore = score;
+            s.m_iNewbest = score > *best ? 1 : 0;
+            *best = std::max(*best, score);
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_DEBRIWAR_END_SUCC_U, s));
+        });
+    On<ZGS_GOBLIN_START>(game, Z::ZGS_GOBLIN_START, player,
+                         [](Player&, const ZGS_GOBLIN_START&, Frames& out) {
+                             out.push_back({proto::Op(Z::ZGS_GOBLIN_START_SUCC_U), {}});
+                         });
+    On<ZGS_COMPLETE_GOBLIN>(game, Z::ZGS_COMPLETE_GOBLIN, player,
+                            [](Player& p, const ZGS_COMPLETE_GOBLIN& r, Frames& out) {
+                                ZGS_COMPLETE_GOBLIN_SUCC_U s;
+                                if (const Offer* offer = p.OfferOf("GOBLIN", r.m_iMissionindex)) {
+                                    const std::vector<ZGS_MYITEM> got = p.Grant(*offer);
+                                    if (!got.empty()) s.m_arrItems = {got.front()};
+                                }
+                                s.m_lGold = p.account.m_lGold;
+                                out.push_back(Reply(Z::ZGS_COMPLETE_GOBLIN_SUCC_U, s));
+                            });
+
     // Moi war: stages in order; a stage's reward is the catalogue's.
     auto serial = std::make_shared<int32_t>(7000);
     On<ZGS_MOIWAR_START>(

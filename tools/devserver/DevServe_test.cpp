@@ -51,9 +51,10 @@ TEST_F(DevServerTest, ArenaStorePurchasesTakeThePriceUpToTheLimit) {
             EXPECT_EQ(Decoded<ZGS_BUY_PVPSTOREITEM_FAIL_U>(got[0]).ERRORCODE, c.code);
         }
     }
-    const auto login = Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
-                               return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
-                           }));
+    const auto login =
+        Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+            }));
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
     EXPECT_EQ(ItemIn(account, 10), 50);

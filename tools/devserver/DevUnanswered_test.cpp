@@ -10,9 +10,9 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsGachya.h"
-#include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsMail.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsPvp3on3.h"
 #include "tools/devserver/DevServerTest.h"
 
 namespace devserver {
@@ -54,9 +54,9 @@ TEST_F(DevServerTest, UnansweredRequestsGetTheirFailureReplyAndAreLoggedOnce) {
         int32_t reply;  // the batch's one frame; 0: none, the batch ends at once
     } cases[] = {
         {ZGSProtocol::ZGS_GACHYA, proto::Op(ZGSProtocol::ZGS_GACHYA_FAIL_U)},
-        {ZGSProtocol::ZGS_ENTER_INVASION, proto::Op(ZGSProtocol::ZGS_ENTER_INVASION_FAIL_U)},
+        {ZGSProtocol::ZGS_PVP3ON3_NEW_START, proto::Op(ZGSProtocol::ZGS_PVP3ON3_NEW_START_FAIL_U)},
         {ZGSProtocol::ZGS_GET_DESCOYLIST, proto::Op(ZGSProtocol::ZGS_GET_DESCOYLIST_SUCC_U)},  // answered
-        {ZGSProtocol::ZGS_ADVER_MISSIONREWARD, proto::Op(ZGSProtocol::ZGS_ADVER_MISSIONREWARD_FAIL_U)},
+        {ZGSProtocol::ZGS_GACHYA_NEW_MANAGER, 0},
         {ZGSProtocol::ZGS_VERSION, 0},
         {ZGSProtocol::ZGS_GACHYA, proto::Op(ZGSProtocol::ZGS_GACHYA_FAIL_U)},  // again: not logged again
     };
@@ -78,8 +78,8 @@ TEST_F(DevServerTest, UnansweredRequestsGetTheirFailureReplyAndAreLoggedOnce) {
               kUnansweredResult);
     EXPECT_EQ(Logged(),
               "unanswered request ZGS_GACHYA\n"
-              "unanswered request ZGS_ENTER_INVASION\n"
-              "unanswered request ZGS_ADVER_MISSIONREWARD\n"
+              "unanswered request ZGS_PVP3ON3_NEW_START\n"
+              "unanswered request ZGS_GACHYA_NEW_MANAGER\n"
               "unanswered request ZGS_VERSION\n");
 }
 
