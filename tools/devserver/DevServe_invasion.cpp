@@ -51,110 +51,118 @@ CooltimePlanetRecord Hold(Player& p, int32_t planet) {
 }  // namespace
 
 void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
-    On<ZGS_ENTER_INVASION>(game, Z::ZGS_ENTER_INVASION, player, [](Player& p, const ZGS_ENTER_INVASION&, Frames& out) {
-        out.push_back(Reply(Z::ZGS_ENTER_INVASION_SUCC_U, p.invasion));
-        ZGS_ENTER_INVASION_ALIM_U alims;
-        alims.m_arrAlims = p.invasionalims;
-        out.push_back(Reply(Z::ZGS_ENTER_INVASION_ALIM_U, alims));
-    });
-    On<ZGS_LEAVE_INVASION>(game, Z::ZGS_LEAVE_INVASION, player, [](Player&, const ZGS_LEAVE_INVASION&, Frames& out) {
-        out.push_back({proto::Op(Z::ZGS_LEAVE_INVASION_SUCC_U), {}});
-    });
-    On<ZGS_SET_INVASION>(game, Z::ZGS_SET_INVASION, player, [](Player& p, const ZGS_SET_INVASION& r, Frames& out) {
-        if (r.m_iGroupindex != p.invasion.m_iGroupindex || r.m_iPlanetindex <= 0 ||
-            Held(p, r.m_iPlanetindex) != nullptr) {
-            out.push_back(Refuse<ZGS_SET_INVASION_FAIL_U>(Z::ZGS_SET_INVASION_FAIL_U, 1));
-            return;
-        }
-        ZGS_SET_INVASION_SUCC_U s;
-        s.m_arrPlanet[0] = Hold(p, r.m_iPlanetindex);
-        s.m_iGroupindex = r.m_iGroupindex;
-        s.m_iPlanetindex = r.m_iPlanetindex;
-        out.push_back(Reply(Z::ZGS_SET_INVASION_SUCC_U, s));
-    });
-    On<ZGS_RECV_INVASION>(game, Z::ZGS_RECV_INVASION, player, [](Player& p, const ZGS_RECV_INVASION& r, Frames& out) {
-        if (r.m_iPlanetindex <= 0 || r.m_iPlanetindex != p.invasion.m_iMyplanet) {
-            out.push_back(Refuse<ZGS_RECV_INVASION_FAIL_U>(Z::ZGS_RECV_INVASION_FAIL_U, 1));
-            return;
-        }
-        p.account.m_lGold += kYieldGold;
-        ZGS_RECV_INVASION_SUCC_U s;
-        s.m_iGoldgained = kYieldGold;
-        s.m_lGold = p.account.m_lGold;
-        s.m_iGroupindex = r.m_iGroupindex;
-        s.m_iPlanetindex = r.m_iPlanetindex;
-        out.push_back(Reply(Z::ZGS_RECV_INVASION_SUCC_U, s));
-    });
-    On<ZGS_INVASION_UPGRADE>(game, Z::ZGS_INVASION_UPGRADE, player, [](Player& p, const ZGS_INVASION_UPGRADE& r, Frames& out) {
-        HeldPlanetRecord* h = r.m_iPlanetindex == p.invasion.m_iMyplanet ? Held(p, r.m_iPlanetindex) : nullptr;
-        if (h == nullptr || r.m_iLevel != h->m_iUpgradelevel + 1 || r.m_iLevel > 4 ||
-            !p.Pay({{Player::kCrystalItem, kUpgradeCrystal * r.m_iLevel}})) {
-            out.push_back(Refuse<ZGS_INVASION_UPGRADE_FAIL_U>(Z::ZGS_INVASION_UPGRADE_FAIL_U, 1));
-            return;
-        }
-        h->m_iUpgradelevel = r.m_iLevel;
-        ZGS_INVASION_UPGRADE_SUCC_U s;
-        s.m_arrPlanet[0] = *h;
-        s.m_iCrystal = p.account.m_iCrystal;
-        out.push_back(Reply(Z::ZGS_INVASION_UPGRADE_SUCC_U, s));
-    });
+    On<ZGS_ENTER_INVASION>(game, Z::ZGS_ENTER_INVASION, player,
+                           [](Player& p, const ZGS_ENTER_INVASION&, Frames& out) {
+                               out.push_back(Reply(Z::ZGS_ENTER_INVASION_SUCC_U, p.invasion));
+                               ZGS_ENTER_INVASION_ALIM_U alims;
+                               alims.m_arrAlims = p.invasionalims;
+                               out.push_back(Reply(Z::ZGS_ENTER_INVASION_ALIM_U, alims));
+                           });
+    On<ZGS_LEAVE_INVASION>(game, Z::ZGS_LEAVE_INVASION, player,
+                           [](Player&, const ZGS_LEAVE_INVASION&, Frames& out) {
+                               out.push_back({proto::Op(Z::ZGS_LEAVE_INVASION_SUCC_U), {}});
+                           });
+    On<ZGS_SET_INVASION>(
+        game, Z::ZGS_SET_INVASION, player, [](Player& p, const ZGS_SET_INVASION& r, Frames& out) {
+            if (r.m_iGroupindex != p.invasion.m_iGroupindex || r.m_iPlanetindex <= 0 ||
+                Held(p, r.m_iPlanetindex) != nullptr) {
+                out.push_back(Refuse<ZGS_SET_INVASION_FAIL_U>(Z::ZGS_SET_INVASION_FAIL_U, 1));
+                return;
+            }
+            ZGS_SET_INVASION_SUCC_U s;
+            s.m_arrPlanet[0] = Hold(p, r.m_iPlanetindex);
+            s.m_iGroupindex = r.m_iGroupindex;
+            s.m_iPlanetindex = r.m_iPlanetindex;
+            out.push_back(Reply(Z::ZGS_SET_INVASION_SUCC_U, s));
+        });
+    On<ZGS_RECV_INVASION>(
+        game, Z::ZGS_RECV_INVASION, player, [](Player& p, const ZGS_RECV_INVASION& r, Frames& out) {
+            if (r.m_iPlanetindex <= 0 || r.m_iPlanetindex != p.invasion.m_iMyplanet) {
+                out.push_back(Refuse<ZGS_RECV_INVASION_FAIL_U>(Z::ZGS_RECV_INVASION_FAIL_U, 1));
+                return;
+            }
+            p.account.m_lGold += kYieldGold;
+            ZGS_RECV_INVASION_SUCC_U s;
+            s.m_iGoldgained = kYieldGold;
+            s.m_lGold = p.account.m_lGold;
+            s.m_iGroupindex = r.m_iGroupindex;
+            s.m_iPlanetindex = r.m_iPlanetindex;
+            out.push_back(Reply(Z::ZGS_RECV_INVASION_SUCC_U, s));
+        });
+    On<ZGS_INVASION_UPGRADE>(
+        game, Z::ZGS_INVASION_UPGRADE, player, [](Player& p, const ZGS_INVASION_UPGRADE& r, Frames& out) {
+            HeldPlanetRecord* h =
+                r.m_iPlanetindex == p.invasion.m_iMyplanet ? Held(p, r.m_iPlanetindex) : nullptr;
+            if (h == nullptr || r.m_iLevel != h->m_iUpgradelevel + 1 || r.m_iLevel > 4 ||
+                !p.Pay({{Player::kCrystalItem, kUpgradeCrystal * r.m_iLevel}})) {
+                out.push_back(Refuse<ZGS_INVASION_UPGRADE_FAIL_U>(Z::ZGS_INVASION_UPGRADE_FAIL_U, 1));
+                return;
+            }
+            h->m_iUpgradelevel = r.m_iLevel;
+            ZGS_INVASION_UPGRADE_SUCC_U s;
+            s.m_arrPlanet[0] = *h;
+            s.m_iCrystal = p.account.m_iCrystal;
+            out.push_back(Reply(Z::ZGS_INVASION_UPGRADE_SUCC_U, s));
+        });
 
     // The war: the holder's fleet is the solo arena's first opponent's team.
-    On<ZGS_WAR_GETUSERINFO>(game, Z::ZGS_WAR_GETUSERINFO, player, [](Player& p, const ZGS_WAR_GETUSERINFO& r, Frames& out) {
-        const HeldPlanetRecord* h = Held(p, r.m_iPlanetindex);
-        if (h == nullptr || h->m_iHolder == p.account.m_iUserindex) {
-            out.push_back(Refuse<ZGS_WAR_GETUSERINFO_FAIL_U>(Z::ZGS_WAR_GETUSERINFO_FAIL_U, 1));
-            return;
-        }
-        const PvpTeamBlock& team = p.pvpenemies.ENEMIES[0].TEAM[0];
-        ZGS_WAR_GETUSERINFO_SUCC_U s;
-        s.m_iGroupindex = r.m_iGroupindex;
-        s.m_iPlanetindex = r.m_iPlanetindex;
-        WarUserteamRecord& t = s.m_arrTeams[0];
-        t.m_arrSpaceship = team.SPACESHIP;
-        t.m_arrOperators = team.OPERATORS;
-        t.m_arrTeam[0].m_iBattleship = team.SPACESHIP[0].m_iUniqindex;
-        for (size_t k = 0; k < 4; ++k) t.m_arrTeam[0].m_iOperators[k] = team.OPERATORS[k].m_iUniqindex;
-        for (const ZGS_MYOPERATOR& o : team.OPERATORS)
-            if (o.m_iUniqindex > 0) s.m_arrOperators.push_back(o);
-        s.m_iStars = 1;
-        out.push_back(Reply(Z::ZGS_WAR_GETUSERINFO_SUCC_U, s));
-    });
+    On<ZGS_WAR_GETUSERINFO>(
+        game, Z::ZGS_WAR_GETUSERINFO, player, [](Player& p, const ZGS_WAR_GETUSERINFO& r, Frames& out) {
+            const HeldPlanetRecord* h = Held(p, r.m_iPlanetindex);
+            if (h == nullptr || h->m_iHolder == p.account.m_iUserindex) {
+                out.push_back(Refuse<ZGS_WAR_GETUSERINFO_FAIL_U>(Z::ZGS_WAR_GETUSERINFO_FAIL_U, 1));
+                return;
+            }
+            const PvpTeamBlock& team = p.pvpenemies.ENEMIES[0].TEAM[0];
+            ZGS_WAR_GETUSERINFO_SUCC_U s;
+            s.m_iGroupindex = r.m_iGroupindex;
+            s.m_iPlanetindex = r.m_iPlanetindex;
+            WarUserteamRecord& t = s.m_arrTeams[0];
+            t.m_arrSpaceship = team.SPACESHIP;
+            t.m_arrOperators = team.OPERATORS;
+            t.m_arrTeam[0].m_iBattleship = team.SPACESHIP[0].m_iUniqindex;
+            for (size_t k = 0; k < 4; ++k) t.m_arrTeam[0].m_iOperators[k] = team.OPERATORS[k].m_iUniqindex;
+            for (const ZGS_MYOPERATOR& o : team.OPERATORS)
+                if (o.m_iUniqindex > 0) s.m_arrOperators.push_back(o);
+            s.m_iStars = 1;
+            out.push_back(Reply(Z::ZGS_WAR_GETUSERINFO_SUCC_U, s));
+        });
     auto serial = std::make_shared<int32_t>(6000);
-    On<ZGS_WAR_INVASION>(game, Z::ZGS_WAR_INVASION, player, [serial](Player& p, const ZGS_WAR_INVASION& r, Frames& out) {
-        const HeldPlanetRecord* h = Held(p, r.m_iPlanetindex);
-        if (h == nullptr || h->m_iHolder == p.account.m_iUserindex || p.invasion.m_iLightningcount < 1) {
-            out.push_back(Refuse<ZGS_WAR_INVASION_FAIL_U>(Z::ZGS_WAR_INVASION_FAIL_U, 1));
-            return;
-        }
-        --p.invasion.m_iLightningcount;
-        ZGS_WAR_INVASION_SUCC_U s;
-        s.m_iLightningcount = p.invasion.m_iLightningcount;
-        s.m_iLightningtime = p.invasion.m_iLightningtime;
-        s.m_iGroupindex = r.m_iGroupindex;
-        s.m_iPlanetindex = r.m_iPlanetindex;
-        s.m_iStars = 1;
-        s.m_iBattleserial = ++*serial;
-        out.push_back(Reply(Z::ZGS_WAR_INVASION_SUCC_U, s));
-    });
-    On<ZGS_WAR_INVASION_RESULT>(game, Z::ZGS_WAR_INVASION_RESULT, player,
-                                [serial](Player& p, const ZGS_WAR_INVASION_RESULT& r, Frames& out) {
-                                    if (r.m_iBattleserial != *serial || Held(p, r.m_iPlanetindex) == nullptr) {
-                                        out.push_back(Refuse<ZGS_WAR_INVASION_RESULT_FAIL_U>(
-                                            Z::ZGS_WAR_INVASION_RESULT_FAIL_U, 1));
-                                        return;
-                                    }
-                                    ZGS_WAR_INVASION_RESULT_SUCC_U s;
-                                    if (r.m_iWin == 1) {
-                                        s.m_arrPlanet[0] = Hold(p, r.m_iPlanetindex);
-                                        s.m_iGoldgained = kYieldGold;
-                                        p.account.m_lGold += kYieldGold;
-                                    } else {
-                                        s.m_arrPlanet[0] = CooltimePlanetRecord{{*Held(p, r.m_iPlanetindex)}, kCooltime};
-                                    }
-                                    s.m_lGold = p.account.m_lGold;
-                                    out.push_back(Reply(Z::ZGS_WAR_INVASION_RESULT_SUCC_U, s));
-                                });
+    On<ZGS_WAR_INVASION>(
+        game, Z::ZGS_WAR_INVASION, player, [serial](Player& p, const ZGS_WAR_INVASION& r, Frames& out) {
+            const HeldPlanetRecord* h = Held(p, r.m_iPlanetindex);
+            if (h == nullptr || h->m_iHolder == p.account.m_iUserindex || p.invasion.m_iLightningcount < 1) {
+                out.push_back(Refuse<ZGS_WAR_INVASION_FAIL_U>(Z::ZGS_WAR_INVASION_FAIL_U, 1));
+                return;
+            }
+            --p.invasion.m_iLightningcount;
+            ZGS_WAR_INVASION_SUCC_U s;
+            s.m_iLightningcount = p.invasion.m_iLightningcount;
+            s.m_iLightningtime = p.invasion.m_iLightningtime;
+            s.m_iGroupindex = r.m_iGroupindex;
+            s.m_iPlanetindex = r.m_iPlanetindex;
+            s.m_iStars = 1;
+            s.m_iBattleserial = ++*serial;
+            out.push_back(Reply(Z::ZGS_WAR_INVASION_SUCC_U, s));
+        });
+    On<ZGS_WAR_INVASION_RESULT>(
+        game, Z::ZGS_WAR_INVASION_RESULT, player,
+        [serial](Player& p, const ZGS_WAR_INVASION_RESULT& r, Frames& out) {
+            if (r.m_iBattleserial != *serial || Held(p, r.m_iPlanetindex) == nullptr) {
+                out.push_back(Refuse<ZGS_WAR_INVASION_RESULT_FAIL_U>(Z::ZGS_WAR_INVASION_RESULT_FAIL_U, 1));
+                return;
+            }
+            ZGS_WAR_INVASION_RESULT_SUCC_U s;
+            if (r.m_iWin == 1) {
+                s.m_arrPlanet[0] = Hold(p, r.m_iPlanetindex);
+                s.m_iGoldgained = kYieldGold;
+                p.account.m_lGold += kYieldGold;
+            } else {
+                s.m_arrPlanet[0] = CooltimePlanetRecord{{*Held(p, r.m_iPlanetindex)}, kCooltime};
+            }
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_WAR_INVASION_RESULT_SUCC_U, s));
+        });
 }
 
 }  // namespace devserver
