@@ -240,6 +240,10 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             batch.frames.push_back({kGetTeagongjiSucc, std::move(p)});
             scripted = true;
         }
+        if (!scripted && m_Otherwise) {
+            batch = m_Otherwise(r);
+            scripted = true;
+        }
         session = m_iSession;
         noticeFlag = m_iNoticeFlag;
         // Only batches that take the server's own value use one up.
@@ -335,6 +339,11 @@ void FakeServer::ScriptAlways(int32_t requestOpcode, Batch batch) {
 void FakeServer::ScriptWith(int32_t requestOpcode, std::function<Batch(const Request&)> answer) {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Responders[requestOpcode] = std::move(answer);
+}
+
+void FakeServer::ScriptOtherwise(std::function<Batch(const Request&)> answer) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Otherwise = std::move(answer);
 }
 
 void FakeServer::SetSession(int32_t session) {

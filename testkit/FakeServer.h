@@ -97,6 +97,9 @@ public:
     // Answers every request of the opcode that has no queued batch with what `answer` builds from
     // it (before ScriptAlways's batch). It runs on the server's thread, under the server's lock.
     void ScriptWith(int32_t requestOpcode, std::function<Batch(const Request&)> answer);
+    // Answers every request that nothing above answers (the banner notice aside) with what
+    // `answer` builds from it; it runs on the server's thread, under the server's lock.
+    void ScriptOtherwise(std::function<Batch(const Request&)> answer);
 
     // Session value and notice flag of end-of-batch messages without their own.
     void SetSession(int32_t session);
@@ -172,6 +175,7 @@ private:
     std::map<int32_t, std::deque<Batch>> m_Scripts;
     std::map<int32_t, Batch> m_Always;
     std::map<int32_t, std::function<Batch(const Request&)>> m_Responders;
+    std::function<Batch(const Request&)> m_Otherwise;
     std::vector<Request> m_Requests;
     std::vector<std::shared_ptr<Connection>> m_Connections;
     int m_iAccepted = 0;

@@ -191,3 +191,31 @@ TEST(FakeServerTest, ResponderAnswersFromTheRequestAfterQueuedBatches) {
     }
 }
 }  // namespace
+
+namespace {
+TEST(FakeServerTest, OtherwiseAnswersOnlyWhatNothingElseAnswers) {
+    FakeServer server;
+    server.Script(0x20000002, {{0x20000003, {1}}});
+    server.SetNoticeText(u"n");
+    server.ScriptOtherwise([](const FakeServer::Request& r) {
+        FakeServer::Batch b;
+        b.frames.push_back({r.m_iOpcode + 2, {}});
+        return b;
+    });
+    RawClient c(server);
+    ASSERT_TRUE(c.socket);
+    c.Send(0x20000002, {});
+    auto got = c.Read(2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].m_iOpcode, 0x20000003);  // scripted
+    c.Send(FakeServer::kGetTeagongji, {});
+    got = c.Read(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, FakeServer::kGetTeagongjiSucc);  // the notice keeps its own answer
+    c.Send(0x20000007, {});
+    got = c.Read(2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].m_iOpcode, 0x20000009);
+    EXPECT_EQ(got[1].m_iOpcode, FakeServer::kPacketEnd);
+}
+}  // namespace

@@ -77,70 +77,74 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
     }
 }
 
+FakeServer::Batch AnswerMissionStart(const MissionReplies& r, const FakeServer::Request&) {
+    FakeServer::Batch b;
+    b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U), Encode([&](proto::Writer& w) {
+                            return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_SUCC_U(
+                                w, 0, {}, 0, r.startquests, r.startrates, {}, r.battlekey, r.heartcount,
+                                r.heartremaintime, r.goblin, static_cast<int32_t>(r.startitems.size()),
+                                r.startitems);
+                        })});
+    return b;
+}
+
+FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Request& req) {
+    FakeServer::Batch b;
+    ZGS_COMPLETE_WAVE ask;
+    if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(req.m_arrPayload, ask)) {
+        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U), Encode([](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_FAIL_U(w, 1);
+                            })});
+        return b;
+    }
+    const bool cleared = ask.m_iStargrade > 0;
+    if (cleared) {
+        ZGS_COMPLETE_MISSION_U m;
+        m.m_iItemcount = static_cast<int32_t>(r.items.size());
+        m.m_arrItems = r.items;
+        m.m_iFirstitemcount = static_cast<int32_t>(r.firstitems.size());
+        m.m_arrFirstitems = r.firstitems;
+        m.m_iMilestonepoint = r.milestonepoint;
+        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_MISSION_U), Encode([&](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_MISSION_U(w, m);
+                            })});
+    }
+    ZGS_COMPLETE_WAVE_SUCC_U rec;
+    rec.m_iClear = cleared ? 1 : 0;
+    rec.m_iGoldgained = cleared ? r.goldwon : r.failgold;
+    rec.m_iExpgained = cleared ? r.expwon : r.failexp;
+    r.gold += rec.m_iGoldgained;
+    r.exp += rec.m_iExpgained;
+    rec.m_lGold = r.gold;
+    rec.m_lExp = r.exp;
+    rec.m_iNewmailcount = r.newmailcount;
+    rec.m_arrRecvrates = r.clearrates;
+    b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U), Encode([&](proto::Writer& w) {
+                            return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_SUCC_U(w, rec);
+                        })});
+    return b;
+}
+
+FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, const FakeServer::Request& req) {
+    FakeServer::Batch b;
+    ZGS_MISSION_CONTINUE ask;
+    const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_MISSION_CONTINUE(req.m_arrPayload, ask);
+    b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE_SUCC_U), Encode([&](proto::Writer& w) {
+                            return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_CONTINUE_SUCC_U(
+                                w, ok ? ask.m_iMissionindex : 0, {r.continueitem}, r.advercount);
+                        })});
+    return b;
+}
+
 void ServeMissions(FakeServer& server, const MissionReplies& replies) {
     // The responders run one at a time under the server's lock.
     auto state = std::make_shared<MissionReplies>(replies);
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START), [state](const FakeServer::Request&) {
-        const MissionReplies& r = *state;
-        FakeServer::Batch b;
-        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U), Encode([&](proto::Writer& w) {
-                                return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_SUCC_U(
-                                    w, 0, {}, 0, r.startquests, r.startrates, {}, r.battlekey, r.heartcount,
-                                    r.heartremaintime, r.goblin, static_cast<int32_t>(r.startitems.size()),
-                                    r.startitems);
-                            })});
-        return b;
-    });
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE), [state](const FakeServer::Request& req) {
-        MissionReplies& r = *state;
-        FakeServer::Batch b;
-        ZGS_COMPLETE_WAVE ask;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(req.m_arrPayload, ask)) {
-            b.frames.push_back(
-                {proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U), Encode([](proto::Writer& w) {
-                     return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_FAIL_U(w, 1);
-                 })});
-            return b;
-        }
-        const bool cleared = ask.m_iStargrade > 0;
-        if (cleared) {
-            ZGS_COMPLETE_MISSION_U m;
-            m.m_iItemcount = static_cast<int32_t>(r.items.size());
-            m.m_arrItems = r.items;
-            m.m_iFirstitemcount = static_cast<int32_t>(r.firstitems.size());
-            m.m_arrFirstitems = r.firstitems;
-            m.m_iMilestonepoint = r.milestonepoint;
-            b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_MISSION_U), Encode([&](proto::Writer& w) {
-                                    return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_MISSION_U(w, m);
-                                })});
-        }
-        ZGS_COMPLETE_WAVE_SUCC_U rec;
-        rec.m_iClear = cleared ? 1 : 0;
-        rec.m_iGoldgained = cleared ? r.goldwon : r.failgold;
-        rec.m_iExpgained = cleared ? r.expwon : r.failexp;
-        r.gold += rec.m_iGoldgained;
-        r.exp += rec.m_iExpgained;
-        rec.m_lGold = r.gold;
-        rec.m_lExp = r.exp;
-        rec.m_iNewmailcount = r.newmailcount;
-        rec.m_arrRecvrates = r.clearrates;
-        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U), Encode([&](proto::Writer& w) {
-                                return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_SUCC_U(w, rec);
-                            })});
-        return b;
-    });
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), [state](const FakeServer::Request& req) {
-        const MissionReplies& r = *state;
-        FakeServer::Batch b;
-        ZGS_MISSION_CONTINUE ask;
-        const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_MISSION_CONTINUE(req.m_arrPayload, ask);
-        b.frames.push_back(
-            {proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE_SUCC_U), Encode([&](proto::Writer& w) {
-                 return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_CONTINUE_SUCC_U(
-                     w, ok ? ask.m_iMissionindex : 0, {r.continueitem}, r.advercount);
-             })});
-        return b;
-    });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START),
+                      [state](const FakeServer::Request& req) { return AnswerMissionStart(*state, req); });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE),
+                      [state](const FakeServer::Request& req) { return AnswerCompleteWave(*state, req); });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE),
+                      [state](const FakeServer::Request& req) { return AnswerMissionContinue(*state, req); });
 }
 
 }  // namespace testkit

@@ -47,4 +47,10 @@ bool ParseMissionReplies(const std::string& json, MissionReplies& out, std::stri
 // Scripts the server's answers to the three requests.
 void ServeMissions(FakeServer& server, const MissionReplies& replies);
 
+// The three answers one by one, for a server that keeps the player's totals itself: the wave
+// completion goes on from r's totals and leaves the new ones there.
+FakeServer::Batch AnswerMissionStart(const MissionReplies& r, const FakeServer::Request& req);
+FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Request& req);
+FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, const FakeServer::Request& req);
+
 }  // namespace testkit

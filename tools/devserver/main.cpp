@@ -1,20 +1,23 @@
 // Development server for running the client on one machine, loopback only. It is no game
 // server: it serves the access lists and the packed data bundles over HTTP, and answers the
-// device check, the access query, the game server's login (from the saved player in
-// fixtures/player/player.json), chat login and pings with fixed replies, and a mission's start,
-// wave completion and continue from fixtures/player/mission.json. Where the client
+// device check, the access query, the game server's requests from the development player in
+// fixtures/player/ (DevPlayer.h: the login batch, and the requests of every screen, as the
+// DevServe_*.cpp units say), a mission's start, wave completion and continue from
+// fixtures/player/mission.json, and chat login, history, lines and pings. Where the client
 // depends on it, it behaves like the real servers: the device-check, access, game and chat
 // servers each listen on a port of their own, every batch end carries a new session value, and
-// with --notice the batch ends raise the notice flag and the notice request gets the text.
+// with --notice the batch ends raise the notice flag and the notice request gets the text. A
+// request it has no answer for gets its failure reply, and its name goes to stderr once as
+// "unanswered request NAME".
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
 //             --fixtures DIR [--player FILE] [--mission FILE] [--app-version N] [--notice TEXT]
 //
 // To see how the client meets a refusal or a failing server: --check-message TEXT (the device
 // check answers with it), --maintenance TEXT (the list says the servers are closed),
-// --login-result N (the login is refused with that result code), --login-undecodable (a login
-// reply that does not decode), --drop access|game (that server closes each connection on its
-// first request).
+// --login-result N (the login is refused with that result code; with 1, "no account", only until
+// the client registers one), --login-undecodable (a login reply that does not decode), --drop
+// access|game (that server closes each connection on its first request).
 //
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
@@ -52,13 +55,11 @@
 #include "game/protocol/acsProtocol.h"
 #include "game/protocol/chkProtocol.h"
 #include "game/protocol/chsProtocol.h"
-#include "game/protocol/zgsAccount.h"
-#include "game/protocol/zgsLoginreply.h"
-#include "game/protocol/zgsOperator.h"
-#include "game/protocol/zgsSpaceship.h"
-#include "game/protocol/zgsTeam.h"
 #include "testkit/FakeServer.h"
 #include "testkit/MissionServer.h"
+#include "tools/devserver/DevPlayer.h"
+#include "tools/devserver/DevServe.h"
+#include "tools/devserver/DevUnanswered.h"
 
 namespace fs = std::filesystem;
 
@@ -213,71 +214,6 @@ std::string AccessList(int httpPort, int accessPort, int appVersion, int32_t bun
     return list.dump(2);
 }
 
-// The collections the login batch carries after its first reply: the player's ships, operators
-// and fleet teams.
-struct Fleet {
-    std::vector<ZGS_MYSPACESHIP> ships;
-    std::vector<ZGS_MYOPERATOR> operators;
-    std::array<ZGS_MYTEAM, 4> teams{};
-};
-
-void LoadFleet(const nlohmann::json& j, Fleet& fleet) {
-    const auto u16 = [](const std::string& s) { return eng::Utf8ToUtf16(s); };
-    for (const auto& s : j.value("SPACESHIPS", nlohmann::json::array())) {
-        ZGS_MYSPACESHIP ship;
-        ship.m_iUniqindex = s.at("UNIQINDEX").get<int32_t>();
-        ship.m_iSpaceshipindex = s.at("SPACESHIPINDEX").get<int32_t>();
-        ship.m_strRank = u16(s.value("RANK", std::string("C")));
-        ship.m_iLevel = s.value("LEVEL", 1);
-        fleet.ships.push_back(ship);
-    }
-    for (const auto& o : j.value("OPERATORS", nlohmann::json::array())) {
-        ZGS_MYOPERATOR op;
-        op.m_iUniqindex = o.at("UNIQINDEX").get<int32_t>();
-        op.m_iOperatorindex = o.at("OPERATORINDEX").get<int32_t>();
-        op.m_strRank = u16(o.value("RANK", std::string("C")));
-        op.m_iLevel = o.value("LEVEL", 1);
-        op.m_iMental = o.value("MENTAL", 100);
-        fleet.operators.push_back(op);
-    }
-    const auto teams = j.value("TEAMS", nlohmann::json::array());
-    for (size_t i = 0; i < teams.size() && i < 3; ++i) {
-        ZGS_MYTEAM& team = fleet.teams[i];
-        team.m_iBattleship = teams[i].value("BATTLESHIP", 0);
-        const auto ops = teams[i].value("OPERATORS", std::vector<int32_t>{});
-        for (size_t k = 0; k < ops.size() && k < team.m_iOperators.size(); ++k) team.m_iOperators[k] = ops[k];
-    }
-}
-
-// The login batch's first reply, built from the saved player, and the player's fleet.
-bool LoadPlayer(const fs::path& file, ZGS_LOGIN_SUCC_U& rec, Fleet& fleet, int32_t& accountServer,
-                std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    try {
-        const nlohmann::json j = nlohmann::json::parse(in);
-        rec.m_strNickname = eng::Utf8ToUtf16(j.value("NICKNAME", std::string("Commander")));
-        rec.m_iUserindex = j.value("USERINDEX", 1);
-        rec.m_iCrystal = j.value("CRYSTAL", 0);
-        rec.m_lGold = j.value("GOLD", int64_t{0});
-        rec.m_lExp = j.value("EXP", int64_t{0});
-        rec.m_iAbilitypoint = j.value("ABILITYPOINT", 0);
-        rec.m_strAbilitylevels = eng::Utf8ToUtf16(j.value("ABILITYLEVELS", std::string()));
-        const auto last = j.value("LASTMISSION", std::vector<int32_t>{});
-        for (size_t i = 0; i < rec.m_arrMylastmission.size() && i < last.size(); ++i)
-            rec.m_arrMylastmission[i] = last[i];
-        accountServer = j.value("ACCOUNTSERVER", 1);
-        LoadFleet(j.value("FLEET", nlohmann::json::object()), fleet);
-        return true;
-    } catch (const nlohmann::json::exception& ex) {
-        error = file.string() + ": " + ex.what();
-        return false;
-    }
-}
-
 // The access bundle: a zip holding the list as the text asset "access".
 bool AccessBundle(const std::string& list, std::string& bytes, std::string& error) {
     char dirTemplate[] = "/tmp/wex-devserver-XXXXXX";
@@ -337,11 +273,9 @@ int main(int argc, char** argv) {
         }
     }
     if (opt.mission.empty()) opt.mission = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "mission.json";
-    ZGS_LOGIN_SUCC_U player;
-    Fleet fleet;
-    int32_t accountServer = 1;
+    auto player = std::make_shared<devserver::Player>();
     std::string error;
-    if (!LoadPlayer(opt.player, player, fleet, accountServer, error)) {
+    if (!devserver::LoadPlayer(opt.player, *player, error)) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
@@ -356,8 +290,6 @@ int main(int argc, char** argv) {
                          in ? error.c_str() : "cannot read");
             return 1;
         }
-        missions.gold = player.m_lGold;
-        missions.exp = player.m_lExp;
     }
 
     std::unique_ptr<testkit::FakeServer> check, access, game, chat;
@@ -392,9 +324,9 @@ int main(int argc, char** argv) {
         servers.push_back(s);
     }
     ACS_ACCOUNT account;
-    account.m_iServerindex = accountServer;
-    account.m_strNickname = player.m_strNickname;
-    account.m_lExp = player.m_lExp;
+    account.m_iServerindex = player->accountServer;
+    account.m_strNickname = player->account.m_strNickname;
+    account.m_lExp = player->account.m_lExp;
     access->ScriptAlways(
         proto::Op(ACSProtocol::ACS_SERVERINFO),
         Frames({{proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
@@ -404,58 +336,18 @@ int main(int argc, char** argv) {
                 {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
                      return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, {account});
                  })}}));
-    // Game-server login. Each batch end carries a new session value, as a real server's does.
+    // Game server. Each batch end carries a new session value, as a real server's does.
     std::random_device seed;
     game->SetSession(static_cast<int32_t>(seed() % 1000000) + 1);
     game->SetSessionStep(7919);
-    PacketEntry login{proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U), Encode([&](proto::Writer& w) {
-                          return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, player);
-                      })};
-    if (opt.loginResult >= 0) {
-        login = {proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U), Encode([&](proto::Writer& w) {
-                     return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_FAIL_U(w, opt.loginResult,
-                                                                        player.m_strNickname);
-                 })};
-    }
-    if (opt.loginUndecodable) login.m_arrPayload.resize(std::min<size_t>(login.m_arrPayload.size(), 10));
-    std::vector<PacketEntry> loginbatch{login};
-    if (opt.loginResult < 0 && !opt.loginUndecodable) {
-        loginbatch.push_back(
-            {proto::Op(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U), Encode([&](proto::Writer& w) {
-                 return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(
-                     w, static_cast<int32_t>(fleet.ships.size()), fleet.ships);
-             })});
-        loginbatch.push_back(
-            {proto::Op(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U), Encode([&](proto::Writer& w) {
-                 return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYOPERATORS_SUCC_U(
-                     w, static_cast<int32_t>(fleet.operators.size()), fleet.operators);
-             })});
-        loginbatch.push_back({proto::Op(ZGSProtocol::ZGS_GET_MYTEAMS_SUCC_U), Encode([&](proto::Writer& w) {
-                                  return csWRITE_ZGSProtocol::WRITE_ZGS_GET_MYTEAMS_SUCC_U(w, fleet.teams,
-                                                                                           {});
-                              })});
-    }
-    game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames(loginbatch));
-    testkit::ServeMissions(*game, missions);
+    devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     game->SetNoticeText(u16(opt.notice));
     game->SetNoticeFlag(opt.notice.empty() ? 0 : 1);
-    // Chat: login and pings.
-    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_LOGIN),
-                       Frames({{proto::Op(CHSProtocol::CHS_LOGIN_SUCC_U), Encode([](proto::Writer& w) {
-                                    return csWRITE_CHSProtocol::WRITE_CHS_LOGIN_SUCC_U(w, 1, 0);
-                                })}}));
-    chat->ScriptAlways(
-        proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY),
-        Frames({{proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U), Encode([](proto::Writer& w) {
-                     return csWRITE_CHSProtocol::WRITE_CHS_GET_CHAT_HISTORY_SUCC_U(w, 0, {});
-                 })}}));
-    chat->ScriptAlways(proto::Op(CHSProtocol::CHS_PING),
-                       Frames({{proto::Op(CHSProtocol::CHS_PING_SUCC_U), Encode([](proto::Writer& w) {
-                                    return csWRITE_CHSProtocol::WRITE_CHS_PING_SUCC_U(w, 1);
-                                })}}));
-
+    // Chat: login, history, lines and pings. The chat server keeps the history to itself.
+    devserver::ServeChat(*chat, std::make_shared<devserver::Player>(*player));
+    devserver::ServeUnanswered(*chat, stderr);
     httplib::Server http;
     std::atomic<int> httpPort{0};
     const int32_t bundleVersion = BundleSetVersion(opt.fixtures);

@@ -1,0 +1,204 @@
+#pragma once
+// The development player: everything the development server knows of its one player, read from
+// the fixture files of one folder (fixtures/player/) and kept in memory for the run, so that what
+// a request changes (a purchase, a claim, a level-up) is what the next answer and the next login
+// show.
+//
+//   player.json     the account (the login reply's fields), its items and healing beds, and under
+//                   "FLEET" the ships, operators, strikers, parts, equipment, teams and lobby
+//                   arrangements, with the mission stars, explorations, relationships and paid
+//                   missions
+//   mails.json      the mailbox, each mail with its item counts and text
+//   quests.json     the quests of the three kinds and the event quests with their rewards
+//   arena.json      both arenas' standing, the opponents, the rankings, the arena store, the
+//                   abyss and the planet invasion
+//   homeworld.json  the home-world map, its left-over rewards, the decoys and the healing room
+//   stores.json     the planet market's purchase state, the extra store and the gacha gates
+//   community.json  other players' profiles, the money history, the notices, the chat history and
+//                   the coupons
+//   catalogue.json  the server's own catalogue: what each quest, event quest, paid mission,
+//                   relationship, moi-war stage, exploration, package, gacha, shop row and
+//                   growth step gives and costs, by kind and index
+//
+// Only player.json must exist; a feature file left out leaves that feature empty.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/protocol/chsProtocol.h"
+#include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsDecoy.h"
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsExtrastore.h"
+#include "game/protocol/zgsGachya.h"
+#include "game/protocol/zgsGongji.h"
+#include "game/protocol/zgsHealing.h"
+#include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsLobbyedit.h"
+#include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsMail.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsMoneyhistory.h"
+#include "game/protocol/zgsMosung.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsPvpstore.h"
+#include "game/protocol/zgsQuest.h"
+#include "game/protocol/zgsRanking.h"
+#include "game/protocol/zgsUserinfo.h"
+#include "game/protocol/zgsUserteam.h"
+
+namespace devserver {
+
+struct Mail {
+    ZGS_MYMAIL head;
+    std::array<int32_t, 5> counts{};  // slot by slot with head.m_arrItemindexes
+    std::u16string text;
+};
+
+// One entry of the catalogue: what a thing gives and what it costs.
+struct Offer {
+    std::vector<ZGS_MYITEM> items;  // given (amounts)
+    int64_t gold = 0;
+    int32_t crystal = 0;
+    int64_t exp = 0;
+    std::vector<ZGS_MYITEM> price;  // taken (gold as item 7, crystal as item 9)
+    int32_t need = 0;               // the progress a quest needs before it can be claimed
+    int32_t points = 0;             // what an event quest adds to its type's points
+};
+
+struct PvpStoreRow {
+    PvpStoreItemBlock state;
+    int32_t itemindex = 0;
+    int32_t count = 0;
+    int32_t price = 0;  // arena coins
+    int32_t limit = 0;  // purchases allowed, 0 for no limit
+};
+
+struct ExtraStoreRow {
+    int32_t uniqindex = 0;  // the extra-store table's row
+    int32_t itemindex = 0;
+    int32_t count = 0;
+    int32_t price = 0;
+    int32_t crystal = 0;  // 1: paid in crystal, else in gold
+};
+
+struct Profile {
+    ZGS_GET_USERINFO_START_U profile;
+    std::vector<ZGS_GET_USERINFO_MISSIONTEAM_U> missionteams;
+};
+
+struct Milestone {
+    int32_t points = 0;    // what claiming it costs
+    int32_t skinitem = 0;  // the item it gives
+};
+
+struct Player {
+    // The account: the login reply's own fields, with the items and the healing beds.
+    ZGS_LOGIN_SUCC_U account;
+    int32_t accountServer = 1;
+
+    std::vector<ZGS_MYOPERATOR> operators;
+    std::vector<ZGS_MYSPACESHIP> spaceships;
+    std::vector<ZGS_MYSTRIKER> strikers;
+    std::vector<ZGS_MYPART> parts;
+    std::vector<ZGS_MYOPERATOREQUIP> operatorequips;
+    std::vector<ZGS_MYSPACESHIPEQUIP> spaceshipequips;
+    std::array<ZGS_MYTEAM, 4> teams{};     // fleet teams 0..2 and an unused fourth
+    std::array<ZGS_MYTEAM, 4> pvpteams{};  // the solo arena's, then the 3-on-3 arena's three
+    ZGS_GET_LOBBYOPERATOREDIT_U lobbysets;
+    std::vector<uint8_t> stars;  // byte i: the stars of mission index i
+    ZGS_GET_MYEXPLORE_SUCC_U explore;
+    std::array<std::vector<int32_t>, 2> relationships;  // collected, per reward track
+    ZGS_GET_MYPAIDMISSIONS_SUCC_U paidmissions;
+
+    std::vector<Mail> mails;
+
+    ZGS_GET_MYQUEST_SUCC_U quests;
+    ZGS_GET_EVENTQUEST_SUCC_U eventquests;
+    std::vector<ZGS_MYITEM> attendancerewards;  // the four cumulative rewards
+    std::map<int32_t, Milestone> milestones;    // by milestone index
+    std::map<std::u16string, ZGS_MYITEM> coupons;
+    std::set<std::u16string> usedcoupons;
+
+    ZGS_GET_PVPINFOS_SUCC_U pvpinfos;
+    ZGS_RESET_PVPENEMYIES_SUCC_U pvpenemies;
+    std::vector<ZGS_GET_PVPRANKING_SUCC_U> pvprankings;  // by league, from 0
+    int32_t arenacoin = 0;                               // the item the arena store is paid in
+    std::vector<PvpStoreRow> pvpstore;
+    ZGS_GET_ABYSSDATA_SUCC_U abyss;
+    ZGS_GET_ABYSSRANKING_SUCC_U abyssranking;
+
+    // Planet invasion: the player's group, the planets held in it, and the war's lightning.
+    ZGS_ENTER_INVASION_SUCC_U invasion;
+    std::vector<InvasionAlimRecord> invasionalims;
+
+    ZGS_GET_MOSUNG_MAP_SUCC_U homeworld;
+    std::vector<ZGS_MYITEM> remainrewards;
+    std::vector<DecoyListRow> decoys;
+    std::vector<NetHealingslot> healingroom;
+
+    std::array<std::vector<ZGS_MYMARKETPLANETITEM>, 4> market;  // package, monthly, money, skin
+    std::array<ZGS_MYEXTRASTOREITEM, 8> extrastore{};
+    ZGS_EXTRASTORENPC trader;
+    int32_t extrastoreRefreshprice = 0;
+    int32_t extrastoreRemaintime = 0;
+    std::vector<ExtraStoreRow> extrastoreRows;
+    ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U pickupgate;
+
+    std::map<int32_t, Profile> profiles;                        // other players, by user number
+    std::array<std::vector<ZGS_MONEYHISTORY>, 2> moneyhistory;  // crystal, gold
+    std::vector<ZGS_GONGJI> notices;
+    std::map<int32_t, ZGS_GONGJICONTENT> noticecontents;  // by notice number
+    std::vector<CHS_CHATLINE> chathistory;
+
+    // A new owned-record number, above every number the fixtures use.
+    int32_t NewUniqindex() { return ++lastUniqindex; }
+    int32_t lastUniqindex = 100000;
+
+    // The catalogue's entry of a kind ("QUEST", "PACKAGE", "RESEARCH", ... as catalogue.json
+    // holds them) and index; none when it names nothing.
+    const Offer* OfferOf(const std::string& kind, int32_t index) const;
+    // Adds an entry's items, gold, crystal and experience; returns the items (amounts given).
+    std::vector<ZGS_MYITEM> Grant(const Offer& offer);
+    std::map<std::string, std::map<int32_t, Offer>> catalogue;
+
+    // A new mail in the mailbox with these items; counts the new-mail total up.
+    void SendMail(const std::u16string& title, const std::vector<ZGS_MYITEM>& items);
+
+    // Owned items: the stack's total, and changing it (a stack that reaches 0 stays, as 0).
+    int32_t ItemCount(int32_t itemindex) const;
+    ZGS_MYITEM AddItem(int32_t itemindex, int32_t delta);
+    // Goods received: gold (item 7) and crystal (item 9) go to the wallet, anything else to the
+    // stock.
+    void Give(const ZGS_MYITEM& goods);
+    static constexpr int32_t kGoldItem = 7;
+    static constexpr int32_t kCrystalItem = 9;
+    // Takes a price (gold, crystal and items) when the player has all of it; the stacks it took
+    // from, with their new totals, go to `totals`. False, and nothing taken, when something is
+    // short.
+    bool Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals = nullptr);
+
+    // Owned records by number; none when the player owns no such record.
+    ZGS_MYOPERATOR* Operator(int32_t uniqindex);
+    ZGS_MYSPACESHIP* Spaceship(int32_t uniqindex);
+    ZGS_MYSTRIKER* Striker(int32_t uniqindex);
+    ZGS_MYPART* Part(int32_t uniqindex);
+    ZGS_MYOPERATOREQUIP* Operatorequip(int32_t uniqindex);
+    ZGS_MYSPACESHIPEQUIP* Spaceshipequip(int32_t uniqindex);
+};
+
+// The current UTC time as the digits yyyyMMddHHmmss.
+int64_t NowDigits();
+
+// Reads the player from player.json and the feature files beside it; false with the reason
+// (file and what is wrong) when a file does not parse or holds a value of the wrong kind.
+bool LoadPlayer(const std::filesystem::path& playerFile, Player& player, std::string& error);
+
+}  // namespace devserver

@@ -1,0 +1,72 @@
+#pragma once
+// The development server's answers, one unit per feature. Each Serve function scripts the game
+// server's answers to its feature's requests from the development player, changing the player as
+// a real server would (a purchase takes the price and gives the goods, a claim marks it claimed).
+// The answers run on the game server's thread under its lock, one at a time, so the player needs
+// no lock of its own as long as only the game server's answers touch it.
+
+#include <memory>
+#include <utility>
+
+#include "game/protocol/Opcodes.h"
+#include "testkit/FakeServer.h"
+#include "testkit/MissionServer.h"
+#include "tools/devserver/DevJson.h"
+#include "tools/devserver/DevPlayer.h"
+#include "tools/devserver/DevUnanswered.h"
+
+namespace devserver {
+
+using PlayerRef = std::shared_ptr<Player>;
+using Frames = std::vector<PacketEntry>;
+
+// Answers every request of `op` with what `answer(player, request, frames)` appends; a request
+// whose payload does not decode as Req gets its failure reply.
+template <class Req, class F>
+void On(testkit::FakeServer& server, ZGSProtocol op, PlayerRef player, F answer) {
+    server.ScriptWith(proto::Op(op), [player, op, answer](const testkit::FakeServer::Request& r) {
+        testkit::FakeServer::Batch b;
+        Req req;
+        if (Read(r.m_arrPayload, req)) {
+            answer(*player, req, b.frames);
+        } else {
+            b.frames = FailureReply(proto::Op(op));
+        }
+        return b;
+    });
+}
+
+// A failure reply with a result code of the request's own (not enough gold, sold out, ...).
+template <class Fail>
+PacketEntry Refuse(ZGSProtocol op, int32_t code) {
+    Fail f;
+    if constexpr (requires { f.m_iResult; }) {
+        f.m_iResult = code;
+    } else {
+        f.ERRORCODE = code;
+    }
+    return Reply(op, f);
+}
+
+// The login batch and the account's own requests (registration, profile, settings, notices).
+void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable);
+// Missions: start, wave completion and continue from the mission fixture, with the player's
+// gold, experience, items and progress following them; sweeps, paid missions, fleet energy,
+// exploration and moi war.
+void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions);
+void ServeMail(testkit::FakeServer& game, PlayerRef player);
+void ServeQuests(testkit::FakeServer& game, PlayerRef player);
+void ServeArena(testkit::FakeServer& game, PlayerRef player);
+void ServeHomeworld(testkit::FakeServer& game, PlayerRef player);
+void ServeStores(testkit::FakeServer& game, PlayerRef player);
+void ServeCollection(testkit::FakeServer& game, PlayerRef player);
+void ServeEquipment(testkit::FakeServer& game, PlayerRef player);
+void ServeInvasion(testkit::FakeServer& game, PlayerRef player);
+// The chat server: login, history, pings and lines sent.
+void ServeChat(testkit::FakeServer& chat, PlayerRef player);
+
+// Every answer of the game server above, then the failure reply for the rest (logged to `log`).
+void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
+               int32_t loginResult, bool loginUndecodable, std::FILE* log);
+
+}  // namespace devserver

@@ -1,0 +1,306 @@
+// Both arenas and the abyss: the standing, the solo opponents (and refreshing them), the arena
+// teams, the rankings, the arena store, the battles' starts and reports, and the abyss's data,
+// ranking, start and report.
+
+#include <algorithm>
+
+#include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsPvp3on3.h"
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsPvpsolo.h"
+#include "game/protocol/zgsPvpstore.h"
+#include "game/protocol/zgsPvpteam.h"
+#include "game/protocol/zgsRanking.h"
+#include "tools/devserver/DevServe.h"
+
+namespace devserver {
+namespace {
+
+using Z = ZGSProtocol;
+
+// What an arena win or loss moves the league points by.
+constexpr int32_t kWinPoints = 20;
+constexpr int32_t kLossPoints = -10;
+// The abyss ticket.
+constexpr int32_t kAbyssTicket = 13;
+
+template <class Units>
+void CopyUnits(const PvpTeamBlock& from, Units& to) {
+    to.SPACESHIP = from.SPACESHIP;
+    to.SPACESHIPEQUIPS = from.SPACESHIPEQUIPS;
+    to.OPERATORS = from.OPERATORS;
+    to.OPERATOREQUIPS = from.OPERATOREQUIPS;
+    to.PARTS = from.PARTS;
+    to.STRIKERS = from.STRIKERS;
+}
+
+PvpEnemyBlock* FindEnemy(Player& p, int32_t userindex) {
+    for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES)
+        if (userindex > 0 && e.USERINDEX == userindex) return &e;
+    return nullptr;
+}
+
+int32_t Streak(int32_t streak, bool won) {
+    if (won) return streak > 0 ? streak + 1 : 1;
+    return streak < 0 ? streak - 1 : -1;
+}
+
+}  // namespace
+
+void ServeArena(testkit::FakeServer& game, PlayerRef player) {
+    On<ZGS_GET_PVPINFOS>(game, Z::ZGS_GET_PVPINFOS, player,
+                         [](Player& p, const ZGS_GET_PVPINFOS&, Frames& out) {
+                             out.push_back(Reply(Z::ZGS_GET_PVPINFOS_SUCC_U, p.pvpinfos));
+                         });
+    // A refresh brings the opponents back unfought.
+    On<ZGS_RESET_PVPENEMYIES>(game, Z::ZGS_RESET_PVPENEMYIES, player,
+                              [](Player& p, const ZGS_RESET_PVPENEMYIES&, Frames& out) {
+                                  for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES) e.BATTLERESULT = 0;
+                                  ++p.pvpenemies.RESETCOUNT;
+                                  p.pvpenemies.ISREWARD = 0;
+                                  out.push_back(Reply(Z::ZGS_RESET_PVPENEMYIES_SUCC_U, p.pvpenemies));
+                              });
+    On<ZGS_GET_PVPRANKING>(game, Z::ZGS_GET_PVPRANKING, player,
+                           [](Player& p, const ZGS_GET_PVPRANKING& r, Frames& out) {
+                               ZGS_GET_PVPRANKING_SUCC_U s;
+                               if (r.LEAGUE >= 0 && static_cast<size_t>(r.LEAGUE) < p.pvprankings.size())
+                                   s = p.pvprankings[static_cast<size_t>(r.LEAGUE)];
+                               else if (!p.pvprankings.empty())
+                                   s = p.pvprankings.front();
+                               out.push_back(Reply(Z::ZGS_GET_PVPRANKING_SUCC_U, s));
+                           });
+
+    // Arena teams.
+    On<ZGS_CHANGE_PVPTEAM1>(
+        game, Z::ZGS_CHANGE_PVPTEAM1, player, [](Player& p, const ZGS_CHANGE_PVPTEAM1& r, Frames& out) {
+            p.pvpteams[0] = r.TEAMSLOTS[0];
+            out.push_back(Reply(Z::ZGS_CHANGE_PVPTEAM1_SUCC_U, ZGS_CHANGE_PVPTEAM1_SUCC_U{r.TEAMSLOTS}));
+        });
+    On<ZGS_CHANGE_PVPTEAM3>(game, Z::ZGS_CHANGE_PVPTEAM3, player,
+                            [](Player& p, const ZGS_CHANGE_PVPTEAM3& r, Frames& out) {
+                                ZGS_CHANGE_PVPTEAM3_SUCC_U s;
+                                for (size_t k = 0; k < r.TEAMINDEXES.size() && k < r.TEAMSLOTS.size(); ++k) {
+                                    const uint8_t team = r.TEAMINDEXES[k];
+                                    if (team < 1 || team > 3) continue;
+                                    p.pvpteams[team] = r.TEAMSLOTS[k];
+                                    s.TEAMINDEXES.push_back(team);
+                                    s.TEAMSLOTS.push_back(r.TEAMSLOTS[k]);
+                                }
+                                s.TEAMCOUNT = static_cast<int32_t>(s.TEAMSLOTS.size());
+                                out.push_back(Reply(Z::ZGS_CHANGE_PVPTEAM3_SUCC_U, s));
+                            });
+
+    // The solo arena: a ticket a battle, points by the result.
+    auto battlekey = std::make_shared<int32_t>(8000);
+    auto enemy = std::make_shared<int32_t>(0);
+    On<ZGS_PVPSOLO_START>(
+        game, Z::ZGS_PVPSOLO_START, player,
+        [battlekey, enemy](Player& p, const ZGS_PVPSOLO_START& r, Frames& out) {
+            ZGS_RESET_PVPENEMYIES_SUCC_U& t = p.pvpenemies;
+            if (t.PVP1ON1TICKETCOUNT < 1 || FindEnemy(p, r.ENEMYUSERINDEX) == nullptr) {
+                out.push_back(Refuse<ZGS_PVPSOLO_START_FAIL_U>(Z::ZGS_PVPSOLO_START_FAIL_U, 1));
+                return;
+            }
+            --t.PVP1ON1TICKETCOUNT;
+            *enemy = r.ENEMYUSERINDEX;
+            ZGS_PVPSOLO_START_SUCC_U s;
+            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
+            s.PVP1ON1TICKETCOUNT = t.PVP1ON1TICKETCOUNT;
+            s.PVP1ON1CHARGETIME = t.PVP1ON1CHARGETIME;
+            s.PVP3ON3TICKETCOUNT = t.PVP3ON3TICKETCOUNT;
+            s.PVP3ON3CHARGETIME = t.PVP3ON3CHARGETIME;
+            s.BATTLEKEY = ++*battlekey;
+            out.push_back(Reply(Z::ZGS_PVPSOLO_START_SUCC_U, s));
+        });
+    // The battle's teams: the opponent's, as its list entry shows it.
+    On<ZGS_GET_PVPUSERTEAM>(
+        game, Z::ZGS_GET_PVPUSERTEAM, player, [enemy](Player& p, const ZGS_GET_PVPUSERTEAM& r, Frames& out) {
+            out.push_back(Reply(Z::ZGS_GET_PVPUSERTEAM_START_U, ZGS_GET_PVPUSERTEAM_START_U{r.QUERYVALUE}));
+            if (const PvpEnemyBlock* e = FindEnemy(p, *enemy)) {
+                ZGS_GET_PVPUSERTEAM_U team;
+                team.USERINDEX = e->USERINDEX;
+                team.TEAMSLOTS[0].m_iBattleship = e->TEAM[0].SPACESHIP[0].m_iUniqindex;
+                for (size_t k = 0; k < 4; ++k)
+                    team.TEAMSLOTS[0].m_iOperators[k] = e->TEAM[0].OPERATORS[k].m_iUniqindex;
+                CopyUnits(e->TEAM[0], team);
+                out.push_back(Reply(Z::ZGS_GET_PVPUSERTEAM_U, team));
+            }
+            out.push_back({proto::Op(Z::ZGS_GET_PVPUSERTEAM_END_U), {}});
+        });
+    On<ZGS_PVPSOLO_END>(game, Z::ZGS_PVPSOLO_END, player,
+                        [battlekey](Player& p, const ZGS_PVPSOLO_END& r, Frames& out) {
+                            PvpEnemyBlock* e = FindEnemy(p, r.ENEMYUSERINDEX);
+                            if (r.BATTLEKEY != *battlekey || e == nullptr) {
+                                out.push_back(Refuse<ZGS_PVPSOLO_END_FAIL_U>(Z::ZGS_PVPSOLO_END_FAIL_U, 1));
+                                return;
+                            }
+                            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
+                            e->BATTLERESULT = won ? 1 : 2;
+                            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
+                            const int32_t points = won ? kWinPoints : kLossPoints;
+                            info.PVP1ON1SCORE = std::max(0, info.PVP1ON1SCORE + points);
+                            info.PVP1ON1STREAK = Streak(info.PVP1ON1STREAK, won);
+                            ZGS_PVPSOLO_END_SUCC_U s;
+                            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
+                            s.ISWIN = won ? 1 : 0;
+                            s.PVP1ON1TICKETCOUNT = p.pvpenemies.PVP1ON1TICKETCOUNT;
+                            s.PVP1ON1CHARGETIME = p.pvpenemies.PVP1ON1CHARGETIME;
+                            s.PVP3ON3TICKETCOUNT = p.pvpenemies.PVP3ON3TICKETCOUNT;
+                            s.PVP3ON3CHARGETIME = p.pvpenemies.PVP3ON3CHARGETIME;
+                            s.GAMEDATA = r.GAMEDATA;
+                            s.PVP1ON1STREAK = info.PVP1ON1STREAK;
+                            s.POINTS = {points, 0};
+                            s.NEWSCORE = info.PVP1ON1SCORE;
+                            if (won && p.arenacoin > 0) {
+                                p.AddItem(p.arenacoin, 10);
+                                s.COINREWARDS[0] = {p.arenacoin, 10};
+                            }
+                            out.push_back(Reply(Z::ZGS_PVPSOLO_END_SUCC_U, s));
+                        });
+
+    // The 3-on-3 arena: the fixture's first opponent is the match.
+    On<ZGS_PVP3ON3_START>(
+        game, Z::ZGS_PVP3ON3_START, player, [battlekey](Player& p, const ZGS_PVP3ON3_START& r, Frames& out) {
+            ZGS_RESET_PVPENEMYIES_SUCC_U& t = p.pvpenemies;
+            constexpr int32_t kCrystalPrice = 20;
+            if (r.ISCRYSTAL == 1 ? p.account.m_iCrystal < kCrystalPrice : t.PVP3ON3TICKETCOUNT < 1) {
+                out.push_back(
+                    Refuse<ZGS_PVP3ON3_START_FAIL_U>(Z::ZGS_PVP3ON3_START_FAIL_U, r.ISCRYSTAL == 1 ? 2 : 1));
+                return;
+            }
+            if (r.ISCRYSTAL == 1)
+                p.account.m_iCrystal -= kCrystalPrice;
+            else
+                --t.PVP3ON3TICKETCOUNT;
+            ZGS_PVP3ON3_START_SUCC_U s;
+            const PvpEnemyBlock& e = t.ENEMIES[0];
+            PvpOpponentBlock& o = s.OPPONENT[0];
+            o.USERINDEX = e.USERINDEX;
+            o.NICKNAME = e.NICKNAME;
+            o.LEVEL = e.LEVEL;
+            o.SCORE = e.SCORE;
+            o.OPERATORINDEX = e.OPERATORINDEX;
+            o.TEAMS.fill(e.TEAM[0]);
+            s.ENEMYUSERINDEX = e.USERINDEX;
+            s.PVP1ON1TICKETCOUNT = t.PVP1ON1TICKETCOUNT;
+            s.PVP1ON1CHARGETIME = t.PVP1ON1CHARGETIME;
+            s.PVP3ON3TICKETCOUNT = t.PVP3ON3TICKETCOUNT;
+            s.PVP3ON3CHARGETIME = t.PVP3ON3CHARGETIME;
+            s.CRYSTAL = p.account.m_iCrystal;
+            s.BATTLEKEY = ++*battlekey;
+            out.push_back(Reply(Z::ZGS_PVP3ON3_START_SUCC_U, s));
+        });
+    On<ZGS_PVP3ON3_END>(game, Z::ZGS_PVP3ON3_END, player,
+                        [battlekey](Player& p, const ZGS_PVP3ON3_END& r, Frames& out) {
+                            if (r.BATTLEKEY != *battlekey) {
+                                out.push_back(Refuse<ZGS_PVP3ON3_END_FAIL_U>(Z::ZGS_PVP3ON3_END_FAIL_U, 1));
+                                return;
+                            }
+                            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
+                            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
+                            const int32_t points = won ? kWinPoints : kLossPoints;
+                            info.PVP3ON3SCORE = std::max(0, info.PVP3ON3SCORE + points);
+                            info.PVP3ON3STREAK = Streak(info.PVP3ON3STREAK, won);
+                            ++(won ? info.PVP3ON3WIN : info.PVP3ON3LOSE);
+                            ZGS_PVP3ON3_END_SUCC_U s;
+                            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
+                            s.ISWIN = won ? 1 : 0;
+                            s.PVP1ON1TICKETCOUNT = p.pvpenemies.PVP1ON1TICKETCOUNT;
+                            s.PVP1ON1CHARGETIME = p.pvpenemies.PVP1ON1CHARGETIME;
+                            s.PVP3ON3TICKETCOUNT = p.pvpenemies.PVP3ON3TICKETCOUNT;
+                            s.PVP3ON3CHARGETIME = p.pvpenemies.PVP3ON3CHARGETIME;
+                            s.GAMEDATA1 = r.GAMEDATA1;
+                            s.GAMEDATA2 = r.GAMEDATA2;
+                            s.GAMEDATA3 = r.GAMEDATA3;
+                            s.PVP3ON3STREAK = info.PVP3ON3STREAK;
+                            s.POINTS = {points, 0};
+                            s.NEWSCORE = info.PVP3ON3SCORE;
+                            if (won && p.arenacoin > 0) {
+                                p.AddItem(p.arenacoin, 15);
+                                s.COINREWARDS[0] = {p.arenacoin, 15};
+                            }
+                            s.PVP3ON3VALUE = info.PVP3ON3VALUE;
+                            s.DEGRADECOUNT = -1;
+                            out.push_back(Reply(Z::ZGS_PVP3ON3_END_SUCC_U, s));
+                        });
+
+    // The arena store: arena coins for goods, up to each row's limit.
+    On<ZGS_GET_PVPSTOREITEMS>(game, Z::ZGS_GET_PVPSTOREITEMS, player,
+                              [](Player& p, const ZGS_GET_PVPSTOREITEMS&, Frames& out) {
+                                  ZGS_GET_PVPSTOREITEMS_SUCC_U s;
+                                  for (const PvpStoreRow& row : p.pvpstore) s.STOREITEMS.push_back(row.state);
+                                  out.push_back(Reply(Z::ZGS_GET_PVPSTOREITEMS_SUCC_U, s));
+                              });
+    On<ZGS_BUY_PVPSTOREITEM>(
+        game, Z::ZGS_BUY_PVPSTOREITEM, player, [](Player& p, const ZGS_BUY_PVPSTOREITEM& r, Frames& out) {
+            auto row = std::find_if(p.pvpstore.begin(), p.pvpstore.end(),
+                                    [&](const PvpStoreRow& s) { return s.state.UNIQINDEX == r.UNIQINDEX; });
+            using F = ZGS_BUY_PVPSTOREITEM_FAIL_U;
+            if (row == p.pvpstore.end() || (row->limit > 0 && row->state.BUYCOUNT >= row->limit)) {
+                out.push_back(Refuse<F>(Z::ZGS_BUY_PVPSTOREITEM_FAIL_U, 1));
+                return;
+            }
+            if (p.ItemCount(p.arenacoin) < row->price) {
+                out.push_back(Refuse<F>(Z::ZGS_BUY_PVPSTOREITEM_FAIL_U, 2));
+                return;
+            }
+            ++row->state.BUYCOUNT;
+            ZGS_BUY_PVPSTOREITEM_SUCC_U s;
+            s.STOREITEM[0] = row->state;
+            s.ARENACOIN[0] = p.AddItem(p.arenacoin, -row->price);
+            s.ITEM[0] = p.AddItem(row->itemindex, row->count);
+            out.push_back(Reply(Z::ZGS_BUY_PVPSTOREITEM_SUCC_U, s));
+        });
+
+    // The abyss: a ticket a run; the report keeps the best score.
+    On<ZGS_GET_ABYSSDATA>(game, Z::ZGS_GET_ABYSSDATA, player,
+                          [](Player& p, const ZGS_GET_ABYSSDATA&, Frames& out) {
+                              p.abyss.TICKET[0] = {kAbyssTicket, p.ItemCount(kAbyssTicket)};
+                              out.push_back(Reply(Z::ZGS_GET_ABYSSDATA_SUCC_U, p.abyss));
+                          });
+    On<ZGS_GET_ABYSSRANKING>(game, Z::ZGS_GET_ABYSSRANKING, player,
+                             [](Player& p, const ZGS_GET_ABYSSRANKING&, Frames& out) {
+                                 out.push_back(Reply(Z::ZGS_GET_ABYSSRANKING_SUCC_U, p.abyssranking));
+                             });
+    On<ZGS_ABYSS_START>(game, Z::ZGS_ABYSS_START, player,
+                        [battlekey](Player& p, const ZGS_ABYSS_START&, Frames& out) {
+                            if (p.ItemCount(kAbyssTicket) < 1) {
+                                out.push_back(Refuse<ZGS_ABYSS_START_FAIL_U>(Z::ZGS_ABYSS_START_FAIL_U, 1));
+                                return;
+                            }
+                            ZGS_ABYSS_START_SUCC_U s;
+                            s.BATTLEKEY = ++*battlekey;
+                            s.STARTWAVE = 1;
+                            s.TICKET[0] = p.AddItem(kAbyssTicket, -1);
+                            out.push_back(Reply(Z::ZGS_ABYSS_START_SUCC_U, s));
+                        });
+    On<ZGS_ABYSSWAVE_START>(
+        game, Z::ZGS_ABYSSWAVE_START, player,
+        [battlekey](Player&, const ZGS_ABYSSWAVE_START& r, Frames& out) {
+            if (r.BATTLEKEY != *battlekey) {
+                out.push_back(Refuse<ZGS_ABYSSWAVE_START_FAIL_U>(Z::ZGS_ABYSSWAVE_START_FAIL_U, 1));
+                return;
+            }
+            out.push_back({proto::Op(Z::ZGS_ABYSSWAVE_START_SUCC_U), {}});
+        });
+    On<ZGS_COMPLETE_ABYSSWAVE>(
+        game, Z::ZGS_COMPLETE_ABYSSWAVE, player,
+        [battlekey](Player& p, const ZGS_COMPLETE_ABYSSWAVE& r, Frames& out) {
+            if (r.BATTLEKEY != *battlekey) {
+                out.push_back(Refuse<ZGS_COMPLETE_ABYSSWAVE_FAIL_U>(Z::ZGS_COMPLETE_ABYSSWAVE_FAIL_U, 1));
+                return;
+            }
+            const int32_t score = static_cast<int32_t>(
+                std::clamp<int64_t>(r.TOTALSCORE, 0, std::numeric_limits<int32_t>::max()));
+            ZGS_COMPLETE_ABYSSWAVE_SUCC_U s;
+            s.ISWAVECOMPLETE = r.ISWAVECOMPLETE;
+            s.SCORE = score;
+            s.ISHIGHSCORE = score > p.abyss.HIGHSCORE ? 1 : 0;
+            p.abyss.LASTSCORE = score;
+            p.abyss.HIGHSCORE = std::max(p.abyss.HIGHSCORE, score);
+            p.abyss.MAXWAVE = std::max(p.abyss.MAXWAVE, r.WAVE);
+            out.push_back(Reply(Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U, s));
+        });
+}
+
+}  // namespace devserver

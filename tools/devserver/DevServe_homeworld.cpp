@@ -1,0 +1,378 @@
+// The home world: its map (unlocking tiles, the left-over rewards), the decoys placed on it and
+// their defense battles, the healing room, research and essences.
+
+#include <algorithm>
+
+#include "game/protocol/zgsDecoy.h"
+#include "game/protocol/zgsEssence.h"
+#include "game/protocol/zgsHealing.h"
+#include "game/protocol/zgsMosung.h"
+#include "tools/devserver/DevServe.h"
+
+namespace devserver {
+namespace {
+
+using Z = ZGSProtocol;
+
+// An ability's level: the digit at its position (abilities count from 1).
+int32_t AbilityLevel(const Player& p, int32_t ability) {
+    const std::u16string& levels = p.account.m_strAbilitylevels;
+    if (ability < 1 || static_cast<size_t>(ability) > levels.size()) return 0;
+    const char16_t c = levels[static_cast<size_t>(ability - 1)];
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
+}
+
+std::u16string SetAbilityLevel(Player& p, int32_t ability, int32_t level) {
+    std::u16string& levels = p.account.m_strAbilitylevels;
+    if (levels.size() < static_cast<size_t>(ability)) levels.resize(static_cast<size_t>(ability), u'0');
+    levels[static_cast<size_t>(ability - 1)] = static_cast<char16_t>(u'0' + level);
+    return std::u16string(1, levels[static_cast<size_t>(ability - 1)]);
+}
+
+}  // namespace
+
+void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
+    On<ZGS_GET_MOSUNG_MAP>(game, Z::ZGS_GET_MOSUNG_MAP, player,
+                           [](Player& p, const ZGS_GET_MOSUNG_MAP&, Frames& out) {
+                               out.push_back(Reply(Z::ZGS_GET_MOSUNG_MAP_SUCC_U, p.homeworld));
+                           });
+    // The left-over rewards go to the stock once.
+    On<ZGS_GET_MOSUNG_REMAINREWARD>(game, Z::ZGS_GET_MOSUNG_REMAINREWARD, player,
+                                    [](Player& p, const ZGS_GET_MOSUNG_REMAINREWARD&, Frames& out) {
+                                        ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U s;
+                                        s.m_arrItems = p.remainrewards;
+                                        for (const ZGS_MYITEM& i : p.remainrewards) p.Give(i);
+                                        p.remainrewards.clear();
+                                        out.push_back(Reply(Z::ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U, s));
+                                    });
+    // A locked tile opens for the map's crystal price (or an advert) and turns out one of the four
+    // elements; the next tile costs more.
+    On<ZGS_UNLOCK_MOSUNG_MAP>(
+        game, Z::ZGS_UNLOCK_MOSUNG_MAP, player, [](Player& p, const ZGS_UNLOCK_MOSUNG_MAP& r, Frames& out) {
+            using F = ZGS_UNLOCK_MOSUNG_MAP_FAIL_U;
+            ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            if (r.m_iTileindex < 0 || r.m_iTileindex >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles ||
+                map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)].m_iElement != 0 ||
+                r.m_iMapnumber != map.m_iMapnumber) {
+                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1));
+                return;
+            }
+            if (r.m_iAdver != 1) {
+                if (p.account.m_iCrystal < map.m_iUnlockprice) {
+                    out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2));
+                    return;
+                }
+                p.account.m_iCrystal -= map.m_iUnlockprice;
+            } else {
+                ++map.m_iAdver;
+            }
+            MosungTileRecord& tile = map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)];
+            tile.m_iElement = r.m_iTileindex % 4 + 1;
+            map.m_iUnlockprice += 10;
+            out.push_back(
+                Reply(Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U,
+                      ZGS_UNLOCK_MOSUNG_MAP_SUCC_U{r.m_iTileindex, map.m_iUnlockprice, p.account.m_iCrystal,
+                                                   map.m_iAdver, tile.m_iElement}));
+        });
+
+    // Decoys.
+    On<ZGS_GET_DESCOYLIST>(game, Z::ZGS_GET_DESCOYLIST, player,
+                           [](Player& p, const ZGS_GET_DESCOYLIST&, Frames& out) {
+                               ZGS_GET_DESCOYLIST_SUCC_U s;
+                               s.DECOYS = p.decoys;
+                               out.push_back(Reply(Z::ZGS_GET_DESCOYLIST_SUCC_U, s));
+                           });
+    // Placing spends the fuels and puts the decoy on the map; one decoy stands at a time.
+    On<ZGS_PLACEMENT_DECOY>(
+        game, Z::ZGS_PLACEMENT_DECOY, player, [](Player& p, const ZGS_PLACEMENT_DECOY& r, Frames& out) {
+            using F = ZGS_PLACEMENT_DECOY_FAIL_U;
+            ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            if (r.MOSUNGKEY != map.m_iMapnumber) {
+                out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 4));
+                return;
+            }
+            if (r.TILECENTERINDEX < 0 || r.TILECENTERINDEX >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles) {
+                out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 1));
+                return;
+            }
+            ZGS_PLACEMENT_DECOY_SUCC_U s;
+            if (!p.Pay(r.FUELS, &s.FUELS)) {
+                out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 2));
+                return;
+            }
+            PlacedDecoyRecord& placed = map.m_arrPlaceddecoy[0];
+            const bool again = placed.m_iPlacementid > 0 && placed.m_iSlot == r.TILECENTERINDEX;
+            placed.m_iPlacementid = again ? placed.m_iPlacementid : p.NewUniqindex();
+            placed.m_iDecoyindex = r.HOMEWORLDINDEX;
+            placed.m_iTrycount = again ? placed.m_iTrycount : 0;
+            placed.m_iSlot = r.TILECENTERINDEX;
+            placed.m_iExtra = again ? placed.m_iExtra + 1 : 1;  // the decoy's level
+            placed.m_lPlacementtime = NowDigits();
+            s.DECOY[0] = DecoyBlock{placed.m_iPlacementid, placed.m_iDecoyindex, placed.m_iTrycount,
+                                    placed.m_iSlot,        placed.m_iExtra,      placed.m_lPlacementtime};
+            out.push_back(Reply(Z::ZGS_PLACEMENT_DECOY_SUCC_U, s));
+        });
+    On<ZGS_WITHDRAW_DECOY>(
+        game, Z::ZGS_WITHDRAW_DECOY, player, [](Player& p, const ZGS_WITHDRAW_DECOY& r, Frames& out) {
+            ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            PlacedDecoyRecord& placed = map.m_arrPlaceddecoy[0];
+            if (r.MOSUNGKEY != map.m_iMapnumber || placed.m_iPlacementid <= 0 ||
+                placed.m_iSlot != r.TILECENTERINDEX) {
+                out.push_back(Refuse<ZGS_WITHDRAW_DECOY_FAIL_U>(Z::ZGS_WITHDRAW_DECOY_FAIL_U, 1));
+                return;
+            }
+            placed = PlacedDecoyRecord{};
+            ++map.m_iWithdrawal;
+            out.push_back(
+                Reply(Z::ZGS_WITHDRAW_DECOY_SUCC_U, ZGS_WITHDRAW_DECOY_SUCC_U{r.TILECENTERINDEX, 0, 0}));
+        });
+    auto battlekey = std::make_shared<int32_t>(9000);
+    On<ZGS_DECOY_START>(
+        game, Z::ZGS_DECOY_START, player, [battlekey](Player& p, const ZGS_DECOY_START& r, Frames& out) {
+            using F = ZGS_DECOY_START_FAIL_U;
+            const ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            const ZGS_MYTEAM& team = p.teams[0];
+            if (team.m_iBattleship <= 0) {
+                out.push_back(Refuse<F>(Z::ZGS_DECOY_START_FAIL_U, 1));
+                return;
+            }
+            if (r.MOSUNGKEY != map.m_iMapnumber || map.m_arrPlaceddecoy[0].m_iPlacementid <= 0) {
+                out.push_back(Refuse<F>(Z::ZGS_DECOY_START_FAIL_U, 2));
+                return;
+            }
+            ZGS_DECOY_START_SUCC_U s;
+            for (size_t k = 0; k < 4; ++k)
+                if (const ZGS_MYOPERATOR* o = p.Operator(team.m_iOperators[k])) s.OPERATORS[k] = *o;
+            const PlacedDecoyRecord& placed = map.m_arrPlaceddecoy[0];
+            s.DECOY[0] = DecoyBlock{placed.m_iPlacementid, placed.m_iDecoyindex, placed.m_iTrycount,
+                                    placed.m_iSlot,        placed.m_iExtra,      placed.m_lPlacementtime};
+            s.BATTLEKEY = ++*battlekey;
+            out.push_back(Reply(Z::ZGS_DECOY_START_SUCC_U, s));
+        });
+    On<ZGS_DECOYWAVE_START>(game, Z::ZGS_DECOYWAVE_START, player,
+                            [battlekey](Player& p, const ZGS_DECOYWAVE_START&, Frames& out) {
+                                ZGS_DECOYWAVE_START_SUCC_U s;
+                                for (size_t k = 0; k < 4; ++k)
+                                    if (const ZGS_MYOPERATOR* o = p.Operator(p.teams[0].m_iOperators[k]))
+                                        s.OPERATORS[k] = *o;
+                                s.BATTLEKEY = *battlekey;
+                                out.push_back(Reply(Z::ZGS_DECOYWAVE_START_SUCC_U, s));
+                            });
+    On<ZGS_COMPLETE_DECOYWAVE>(
+        game, Z::ZGS_COMPLETE_DECOYWAVE, player,
+        [battlekey](Player& p, const ZGS_COMPLETE_DECOYWAVE& r, Frames& out) {
+            if (r.BATTLEKEY != *battlekey) {
+                out.push_back(Refuse<ZGS_COMPLETE_DECOYWAVE_FAIL_U>(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, 1));
+                return;
+            }
+            ++p.homeworld.m_arrPlaceddecoy[0].m_iTrycount;
+            out.push_back(Reply(Z::ZGS_COMPLETE_DECOY_U, ZGS_COMPLETE_DECOY_U{}));
+            ZGS_COMPLETE_DECOYWAVE_SUCC_U s;
+            s.ISCLEAR = r.ISDECOYALIVE == 1 ? 1 : 0;
+            s.ISFINISH = 1;
+            out.push_back(Reply(Z::ZGS_COMPLETE_DECOYWAVE_SUCC_U, s));
+        });
+
+    // The healing room: beds from 0; operators lie in the free unlocked beds the server picks.
+    On<ZGS_ENTER_HEALINGROOM>(game, Z::ZGS_ENTER_HEALINGROOM, player,
+                              [](Player& p, const ZGS_ENTER_HEALINGROOM&, Frames& out) {
+                                  ZGS_ENTER_HEALINGROOM_SUCC_U s;
+                                  s.m_arrHealslots = p.healingroom;
+                                  s.m_arrHeart[0] = {kHeartItemindex, p.ItemCount(kHeartItemindex)};
+                                  out.push_back(Reply(Z::ZGS_ENTER_HEALINGROOM_SUCC_U, s));
+                              });
+    On<ZGS_HEALING_SET_OPERATOR>(
+        game, Z::ZGS_HEALING_SET_OPERATOR, player,
+        [](Player& p, const ZGS_HEALING_SET_OPERATOR& r, Frames& out) {
+            auto bed = std::find_if(p.healingroom.begin(), p.healingroom.end(), [&](const NetHealingslot& s) {
+                return s.m_iHealindex == r.m_iHealingindex;
+            });
+            if (bed == p.healingroom.end() || bed->m_iUnlock != 1 || bed->m_iHealoperator != 0 ||
+                p.Operator(r.m_iOperator) == nullptr) {
+                out.push_back(Refuse<ZGS_HEALING_SET_OPERATOR_FAIL_U>(Z::ZGS_HEALING_SET_OPERATOR_FAIL_U, 1));
+                return;
+            }
+            bed->m_iHealoperator = r.m_iOperator;
+            bed->m_lStarttime = NowDigits();
+            ZGS_HEALING_SET_OPERATOR_SUCC_U s;
+            s.m_arrSetslots[0] = *bed;
+            out.push_back(Reply(Z::ZGS_HEALING_SET_OPERATOR_SUCC_U, s));
+        });
+    On<ZGS_HEALING_SET_OPERATORS>(
+        game, Z::ZGS_HEALING_SET_OPERATORS, player,
+        [](Player& p, const ZGS_HEALING_SET_OPERATORS& r, Frames& out) {
+            ZGS_HEALING_SET_OPERATORS_SUCC_U s;
+            size_t bed = 0;
+            for (int32_t op : r.m_iOperator) {
+                if (p.Operator(op) == nullptr) continue;
+                while (bed < p.healingroom.size() &&
+                       (p.healingroom[bed].m_iUnlock != 1 || p.healingroom[bed].m_iHealoperator != 0))
+                    ++bed;
+                if (bed == p.healingroom.size()) break;
+                p.healingroom[bed].m_iHealoperator = op;
+                p.healingroom[bed].m_lStarttime = NowDigits();
+                s.m_arrSetslots.push_back(p.healingroom[bed]);
+            }
+            if (s.m_arrSetslots.empty()) {
+                out.push_back(
+                    Refuse<ZGS_HEALING_SET_OPERATORS_FAIL_U>(Z::ZGS_HEALING_SET_OPERATORS_FAIL_U, 1));
+                return;
+            }
+            out.push_back(Reply(Z::ZGS_HEALING_SET_OPERATORS_SUCC_U, s));
+        });
+    // Taking an operator out heals it whole (mental 100) and gives a heart.
+    On<ZGS_HEALING_OUT_OPERATOR>(
+        game, Z::ZGS_HEALING_OUT_OPERATOR, player,
+        [](Player& p, const ZGS_HEALING_OUT_OPERATOR& r, Frames& out) {
+            auto bed = std::find_if(p.healingroom.begin(), p.healingroom.end(), [&](const NetHealingslot& s) {
+                return s.m_iHealindex == r.m_iHealingindex && s.m_iHealoperator == r.m_iOperator;
+            });
+            ZGS_MYOPERATOR* op = p.Operator(r.m_iOperator);
+            if (bed == p.healingroom.end() || op == nullptr) {
+                out.push_back(Refuse<ZGS_HEALING_OUT_OPERATOR_FAIL_U>(Z::ZGS_HEALING_OUT_OPERATOR_FAIL_U, 1));
+                return;
+            }
+            bed->m_iHealoperator = 0;
+            bed->m_lStarttime = 0;
+            op->m_iMental = 100;
+            ZGS_HEALING_OUT_OPERATOR_SUCC_U s;
+            s.m_iOperator = r.m_iOperator;
+            s.m_iHealingindex = r.m_iHealingindex;
+            s.m_arrOperators[0] = *op;
+            s.m_arrHeartitem[0] = p.AddItem(kHeartItemindex, 1);
+            out.push_back(Reply(Z::ZGS_HEALING_OUT_OPERATOR_SUCC_U, s));
+        });
+    On<ZGS_HEALING_UNLOCKINDEX>(
+        game, Z::ZGS_HEALING_UNLOCKINDEX, player,
+        [](Player& p, const ZGS_HEALING_UNLOCKINDEX& r, Frames& out) {
+            using F = ZGS_HEALING_UNLOCKINDEX_FAIL_U;
+            auto bed = std::find_if(p.healingroom.begin(), p.healingroom.end(), [&](const NetHealingslot& s) {
+                return s.m_iHealindex == r.m_iHealingindex;
+            });
+            const Offer* cost = p.OfferOf("HEALINGBED", r.m_iHealingindex);
+            if (bed == p.healingroom.end() || bed->m_iUnlock == 1 || cost == nullptr) {
+                out.push_back(Refuse<F>(Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 3));
+                return;
+            }
+            if (!p.Pay(cost->price)) {
+                out.push_back(Refuse<F>(Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 1));
+                return;
+            }
+            bed->m_iUnlock = 1;
+            ZGS_HEALING_UNLOCKINDEX_SUCC_U s;
+            s.m_iHealingindex = r.m_iHealingindex;
+            s.m_lGold = p.account.m_lGold;
+            s.m_iMycrystal = p.account.m_iCrystal;
+            out.push_back(Reply(Z::ZGS_HEALING_UNLOCKINDEX_SUCC_U, s));
+        });
+
+    // Research: an ability point raises the first ability below its top level; a chosen ability's
+    // next level costs what the catalogue says (kind "RESEARCH", index ability x 100 + level).
+    On<ZGS_RESEARCH_LEVELUP>(
+        game, Z::ZGS_RESEARCH_LEVELUP, player, [](Player& p, const ZGS_RESEARCH_LEVELUP&, Frames& out) {
+            if (p.account.m_iAbilitypoint < 1 || p.account.m_strAbilitylevels.empty()) {
+                out.push_back(Refuse<ZGS_RESEARCH_LEVELUP_FAIL_U>(Z::ZGS_RESEARCH_LEVELUP_FAIL_U, 1));
+                return;
+            }
+            int32_t ability = 1;
+            for (int32_t a = 1; a <= static_cast<int32_t>(p.account.m_strAbilitylevels.size()); ++a) {
+                if (AbilityLevel(p, a) < AbilityLevel(p, ability)) ability = a;
+            }
+            if (AbilityLevel(p, ability) >= 9) {
+                out.push_back(Refuse<ZGS_RESEARCH_LEVELUP_FAIL_U>(Z::ZGS_RESEARCH_LEVELUP_FAIL_U, 1));
+                return;
+            }
+            --p.account.m_iAbilitypoint;
+            ZGS_RESEARCH_LEVELUP_SUCC_U s;
+            s.m_iAbilityindex = ability;
+            s.m_Nextlevel = SetAbilityLevel(p, ability, AbilityLevel(p, ability) + 1);
+            s.m_iAbilitypoint = p.account.m_iAbilitypoint;
+            out.push_back(Reply(Z::ZGS_RESEARCH_LEVELUP_SUCC_U, s));
+        });
+    On<ZGS_RESEARCH_LEVELUP_TARGET>(
+        game, Z::ZGS_RESEARCH_LEVELUP_TARGET, player,
+        [](Player& p, const ZGS_RESEARCH_LEVELUP_TARGET& r, Frames& out) {
+            using F = ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U;
+            const Offer* cost = p.OfferOf("RESEARCH", r.m_iAbilityindex * 100 + r.m_Nextlevel);
+            if (cost == nullptr || r.m_Nextlevel != AbilityLevel(p, r.m_iAbilityindex) + 1 ||
+                r.m_Nextlevel > 9) {
+                out.push_back(Refuse<F>(Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U, 1));
+                return;
+            }
+            ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U s;
+            if (!p.Pay(cost->price, &s.m_arrItems)) {
+                out.push_back(Refuse<F>(Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U, 2));
+                return;
+            }
+            s.m_iAbilityindex = r.m_iAbilityindex;
+            s.m_Nextlevel = SetAbilityLevel(p, r.m_iAbilityindex, r.m_Nextlevel);
+            s.m_lGold = p.account.m_lGold;
+            s.m_iCrystal = p.account.m_iCrystal;
+            out.push_back(Reply(Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U, s));
+        });
+
+    // The essences on offer today: the catalogue's "ESSENCEOFFER" (index 0) items.
+    On<ZGS_GET_ESSENCE_OPERATORS>(game, Z::ZGS_GET_ESSENCE_OPERATORS, player,
+                                  [](Player& p, const ZGS_GET_ESSENCE_OPERATORS&, Frames& out) {
+                                      ZGS_GET_ESSENCE_OPERATORS_SUCC_U s;
+                                      if (const Offer* offer = p.OfferOf("ESSENCEOFFER", 0))
+                                          for (size_t k = 0;
+                                               k < offer->items.size() && k < s.m_iOperatorchips.size(); ++k)
+                                              s.m_iOperatorchips[k] = offer->items[k].m_iItemindex;
+                                      s.m_iRemaintime = 86400;
+                                      out.push_back(Reply(Z::ZGS_GET_ESSENCE_OPERATORS_SUCC_U, s));
+                                  });
+    // Essences: chips are crafted one for one into the essence asked for.
+    On<ZGS_CHANGE_ESSENCECHIP>(
+        game, Z::ZGS_CHANGE_ESSENCECHIP, player, [](Player& p, const ZGS_CHANGE_ESSENCECHIP& r, Frames& out) {
+            ZGS_CHANGE_ESSENCECHIP_SUCC_U s;
+            int32_t made = 0;
+            for (const ZGS_MYITEM& c : r.m_arrEssencechips) made += std::max(c.m_iCount, 0);
+            if (made == 0 || !p.Pay(r.m_arrEssencechips, &s.m_arrMyitems)) {
+                out.push_back(Refuse<ZGS_CHANGE_ESSENCECHIP_FAIL_U>(Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U, 1));
+                return;
+            }
+            s.m_arrMadeitem[0] = {r.m_iOperatorchipindex, made};
+            s.m_arrMyitems.push_back(p.AddItem(r.m_iOperatorchipindex, made));
+            out.push_back(Reply(Z::ZGS_CHANGE_ESSENCECHIP_SUCC_U, s));
+        });
+    // Chips crafted into public essence: the catalogue's "PUBLICCRAFT" (index 0) names it.
+    On<ZGS_CHANGE_ESSENCECHIP_PUBLIC>(game, Z::ZGS_CHANGE_ESSENCECHIP_PUBLIC, player,
+                                      [](Player& p, const ZGS_CHANGE_ESSENCECHIP_PUBLIC& r, Frames& out) {
+                                          const Offer* craft = p.OfferOf("PUBLICCRAFT", 0);
+                                          ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U s;
+                                          int32_t made = 0;
+                                          for (const ZGS_MYITEM& c : r.m_arrEssencechips)
+                                              made += std::max(c.m_iCount, 0);
+                                          if (made == 0 || craft == nullptr || craft->items.empty() ||
+                                              !p.Pay(r.m_arrEssencechips, &s.m_arrMyitems)) {
+                                              out.push_back(Refuse<ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U>(
+                                                  Z::ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U, 1));
+                                              return;
+                                          }
+                                          const int32_t essence = craft->items.front().m_iItemindex;
+                                          s.m_arrMadeitem[0] = {essence, made};
+                                          s.m_arrMyitems.push_back(p.AddItem(essence, made));
+                                          out.push_back(Reply(Z::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U, s));
+                                      });
+    // Public essence turns into an operator's essence one for one: the catalogue's
+    // "PUBLICESSENCE" entry of the operator's essence names the public essence it takes.
+    On<ZGS_EXCHANGE_PUBLICESSENCE>(
+        game, Z::ZGS_EXCHANGE_PUBLICESSENCE, player,
+        [](Player& p, const ZGS_EXCHANGE_PUBLICESSENCE& r, Frames& out) {
+            const Offer* exchange = p.OfferOf("PUBLICESSENCE", r.m_iEssenceindex);
+            const int32_t source =
+                exchange != nullptr && !exchange->price.empty() ? exchange->price.front().m_iItemindex : 0;
+            if (r.m_iChangecount < 1 || source == 0 || p.ItemCount(source) < r.m_iChangecount) {
+                out.push_back(
+                    Refuse<ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U>(Z::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U, 1));
+                return;
+            }
+            ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U s;
+            s.m_arrItems[0] = p.AddItem(source, -r.m_iChangecount);
+            s.m_arrItems[1] = p.AddItem(r.m_iEssenceindex, r.m_iChangecount);
+            out.push_back(Reply(Z::ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U, s));
+        });
+}
+
+}  // namespace devserver

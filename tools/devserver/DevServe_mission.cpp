@@ -1,0 +1,344 @@
+// Missions and the other battles of the world map: a mission's start, wave completion and
+// continue (from the mission fixture, with the player's totals, items, stars and progress going
+// on from them), mission information, sweeps, paid missions, fleet energy, explorations, help
+// rewards and the moi war.
+
+#include <algorithm>
+
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsSpecialwar.h"
+#include "tools/devserver/DevServe.h"
+
+namespace devserver {
+namespace {
+
+using Z = ZGSProtocol;
+
+// The sweep ticket.
+constexpr int32_t kSweepTicket = 14;
+
+void MarkCleared(Player& p, int32_t mission, int32_t stars) {
+    if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
+    if (p.stars.size() <= static_cast<size_t>(mission)) p.stars.resize(static_cast<size_t>(mission) + 1, 0);
+    uint8_t& s = p.stars[static_cast<size_t>(mission)];
+    s = static_cast<uint8_t>(std::max<int32_t>(s, std::clamp(stars, 0, 3)));
+    // The next normal mission in order opens.
+    if (mission == p.account.m_arrMylastmission[0] + 1) p.account.m_arrMylastmission[0] = mission;
+}
+
+ExploreRecord* FindExplore(Player& p, int32_t index) {
+    for (ExploreRecord& e : p.explore.m_arrExplores)
+        if (e.m_iExploreindex == index) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions) {
+    auto replies = std::make_shared<testkit::MissionReplies>(missions);
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [replies](const testkit::FakeServer::Request& r) {
+        return testkit::AnswerMissionStart(*replies, r);
+    });
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE),
+                    [player, replies](const testkit::FakeServer::Request& r) {
+                        Player& p = *player;
+                        replies->gold = p.account.m_lGold;
+                        replies->exp = p.account.m_lExp;
+                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, r);
+                        p.account.m_lGold = replies->gold;
+                        p.account.m_lExp = replies->exp;
+                        ZGS_COMPLETE_WAVE ask;
+                        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
+                            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
+                            const bool first = static_cast<size_t>(ask.m_iMissionindex) >= p.stars.size() ||
+                                               p.stars[static_cast<size_t>(ask.m_iMissionindex)] == 0;
+                            if (first)
+                                for (const ZGS_MYITEM& i : replies->firstitems)
+                                    p.AddItem(i.m_iItemindex, i.m_iCount);
+                            p.account.m_iMilestonepoint += replies->milestonepoint;
+                            p.account.m_iNewmailcount += replies->newmailcount;
+                            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
+                        }
+                        return b;
+                    });
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE), [replies](const testkit::FakeServer::Request& r) {
+        return testkit::AnswerMissionContinue(*replies, r);
+    });
+
+    On<ZGS_GET_MISSION_INFO>(game, Z::ZGS_GET_MISSION_INFO, player,
+                             [](Player& p, const ZGS_GET_MISSION_INFO& r, Frames& out) {
+                                 ZGS_GET_MISSION_INFO_SUCC_U s;
+                                 s.m_iMissionindex = r.m_iMissionindex;
+                                 const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
+                                 s.m_iInfo1 = i < p.stars.size() && p.stars[i] > 0 ? 1 : 0;
+                                 s.m_iInfo2 = r.m_iMissionindex;
+                                 s.m_arrRecvrates = {100, 100};
+                                 out.push_back(Reply(Z::ZGS_GET_MISSION_INFO_SUCC_U, s));
+                             });
+    // A sweep replays a cleared mission without the battle: one ticket and the mission's rewards a
+    // run.
+    On<ZGS_SWEEP_MISSION>(
+        game, Z::ZGS_SWEEP_MISSION, player, [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
+            const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
+            if (i >= p.stars.size() || p.stars[i] == 0) {
+                out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
+                return;
+            }
+            if (r.m_iRuncount < 1 || p.ItemCount(kSweepTicket) < r.m_iRuncount) {
+                out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 2));
+                return;
+            }
+            for (int32_t run = 0; run < r.m_iRuncount && run < 10; ++run) {
+                ZGS_MISSION_START_SUCC_U start;
+                start.m_iHeartcount = p.account.m_iHeartcount;
+                start.m_arrRecvrates = {100, 100};
+                out.push_back(Reply(Z::ZGS_MISSION_START_SUCC_U, start));
+                ZGS_COMPLETE_MISSION_U won;
+                won.m_arrItems = replies->items;
+                for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
+                out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
+                p.account.m_lGold += replies->goldwon;
+            }
+            ZGS_SWEEP_MISSION_SUCC_U s;
+            s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
+            s.m_iHeartcount = p.account.m_iHeartcount;
+            s.m_iHeartremaintime = p.account.m_iHeartremaintime;
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_SWEEP_MISSION_SUCC_U, s));
+        });
+
+    // Paid missions: the passes owned per chapter and the rewards taken.
+    On<ZGS_GET_MYPAIDMISSIONS>(game, Z::ZGS_GET_MYPAIDMISSIONS, player,
+                               [](Player& p, const ZGS_GET_MYPAIDMISSIONS&, Frames& out) {
+                                   out.push_back(Reply(Z::ZGS_GET_MYPAIDMISSIONS_SUCC_U, p.paidmissions));
+                               });
+    On<ZGS_MYPAIDMISSIONS_COMPLETE>(
+        game, Z::ZGS_MYPAIDMISSIONS_COMPLETE, player,
+        [](Player& p, const ZGS_MYPAIDMISSIONS_COMPLETE& r, Frames& out) {
+            std::vector<int32_t>& taken = p.paidmissions.m_arrIndexes;
+            const Offer* reward = p.OfferOf("PAIDMISSION", r.m_iPaidindex);
+            if (reward == nullptr || std::find(taken.begin(), taken.end(), r.m_iPaidindex) != taken.end()) {
+                out.push_back(
+                    Refuse<ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U>(Z::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, 1));
+                return;
+            }
+            taken.push_back(r.m_iPaidindex);
+            ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U s;
+            s.m_arrItems = p.Grant(*reward);
+            s.m_iPaidindex = r.m_iPaidindex;
+            out.push_back(Reply(Z::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, s));
+        });
+
+    // Fleet energy: items refill the hearts, one heart per item used.
+    On<ZGS_GET_MYFLEETENERGY>(
+        game, Z::ZGS_GET_MYFLEETENERGY, player, [](Player& p, const ZGS_GET_MYFLEETENERGY&, Frames& out) {
+            out.push_back(
+                Reply(Z::ZGS_GET_MYFLEETENERGY_SUCC_U,
+                      ZGS_GET_MYFLEETENERGY_SUCC_U{p.account.m_iFleetenergyA, p.account.m_iFleetenergyB}));
+        });
+    On<ZGS_USE_FLEETENERGYITEM>(
+        game, Z::ZGS_USE_FLEETENERGYITEM, player,
+        [](Player& p, const ZGS_USE_FLEETENERGYITEM& r, Frames& out) {
+            ZGS_USE_FLEETENERGYITEM_SUCC_U s;
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                if (use.m_iCount < 1 || p.ItemCount(use.m_iItemindex) < use.m_iCount) {
+                    out.push_back(
+                        Refuse<ZGS_USE_FLEETENERGYITEM_FAIL_U>(Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 1));
+                    return;
+                }
+            }
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -use.m_iCount));
+                p.account.m_iHeartcount += use.m_iCount;
+            }
+            if (r.m_iAdver == 1) p.account.m_iHeartcount += 1;
+            s.m_iHeartcount = p.account.m_iHeartcount;
+            s.m_iHeartremaintime = p.account.m_iHeartremaintime;
+            out.push_back(Reply(Z::ZGS_USE_FLEETENERGYITEM_SUCC_U, s));
+        });
+
+    // Explorations: one runs per exploration index until it is claimed or stopped.
+    On<ZGS_GET_MYEXPLORE>(game, Z::ZGS_GET_MYEXPLORE, player,
+                          [](Player& p, const ZGS_GET_MYEXPLORE&, Frames& out) {
+                              out.push_back(Reply(Z::ZGS_GET_MYEXPLORE_SUCC_U, p.explore));
+                          });
+    On<ZGS_EXPLORE_START>(
+        game, Z::ZGS_EXPLORE_START, player, [](Player& p, const ZGS_EXPLORE_START& r, Frames& out) {
+            if (r.m_iExploreindex <= 0 || FindExplore(p, r.m_iExploreindex) != nullptr ||
+                r.m_arrOperators.empty()) {
+                out.push_back(Refuse<ZGS_EXPLORE_START_FAIL_U>(Z::ZGS_EXPLORE_START_FAIL_U, 1));
+                return;
+            }
+            ExploreRecord e;
+            e.m_iExploreindex = r.m_iExploreindex;
+            for (size_t k = 0; k < e.m_arrOperatoruniqindexes.size() && k < r.m_arrOperators.size(); ++k)
+                e.m_arrOperatoruniqindexes[k] = r.m_arrOperators[k];
+            e.m_lStarttime = NowDigits();
+            p.explore.m_arrExplores.push_back(e);
+            ZGS_EXPLORE_START_SUCC_U s;
+            s.m_arrExplore[0] = e;
+            out.push_back(Reply(Z::ZGS_EXPLORE_START_SUCC_U, s));
+        });
+    On<ZGS_EXPLORE_RECV>(
+        game, Z::ZGS_EXPLORE_RECV, player, [](Player& p, const ZGS_EXPLORE_RECV& r, Frames& out) {
+            ZGS_EXPLORE_RECV_SUCC_U s;
+            s.m_iRecvall = r.m_iRecvall;
+            for (int32_t index : r.m_arrExploreindexes) {
+                if (FindExplore(p, index) == nullptr) continue;
+                std::erase_if(p.explore.m_arrExplores,
+                              [index](const ExploreRecord& e) { return e.m_iExploreindex == index; });
+                s.m_arrClosed.push_back(index);
+                if (const Offer* reward = p.OfferOf("EXPLORE", index)) {
+                    for (const ZGS_MYITEM& i : p.Grant(*reward)) s.m_arrItems.push_back(i);
+                    s.m_iGoldgained += static_cast<int32_t>(reward->gold);
+                }
+            }
+            if (s.m_arrClosed.empty()) {
+                out.push_back(Refuse<ZGS_EXPLORE_RECV_FAIL_U>(Z::ZGS_EXPLORE_RECV_FAIL_U, 1));
+                return;
+            }
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_EXPLORE_RECV_SUCC_U, s));
+        });
+    On<ZGS_EXPLORE_STOP>(
+        game, Z::ZGS_EXPLORE_STOP, player, [](Player& p, const ZGS_EXPLORE_STOP& r, Frames& out) {
+            ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
+            if (e == nullptr) {
+                out.push_back(Refuse<ZGS_EXPLORE_STOP_FAIL_U>(Z::ZGS_EXPLORE_STOP_FAIL_U, 1));
+                return;
+            }
+            ZGS_EXPLORE_STOP_SUCC_U s;
+            s.m_arrExplore[0] = *e;
+            s.m_arrExplore[0].m_iExploreindex = 0;  // the slot is free again
+            const int32_t index = r.m_iExploreindex;
+            std::erase_if(p.explore.m_arrExplores,
+                          [index](const ExploreRecord& x) { return x.m_iExploreindex == index; });
+            out.push_back(Reply(Z::ZGS_EXPLORE_STOP_SUCC_U, s));
+        });
+    // Time reduction: each item (or an advert) credits ten minutes.
+    On<ZGS_EXPLORE_REDUCETIME>(
+        game, Z::ZGS_EXPLORE_REDUCETIME, player, [](Player& p, const ZGS_EXPLORE_REDUCETIME& r, Frames& out) {
+            ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
+            if (e == nullptr) {
+                out.push_back(Refuse<ZGS_EXPLORE_REDUCETIME_FAIL_U>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
+                return;
+            }
+            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
+            int32_t units = r.m_arrItems.empty() ? 1 : 0;
+            if (r.m_arrItems.empty()) ++p.explore.m_iAdvercount;
+            for (const ZGS_MYITEM& use : r.m_arrItems) {
+                const int32_t n = std::min(use.m_iCount, p.ItemCount(use.m_iItemindex));
+                if (n <= 0) continue;
+                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -n));
+                units += n;
+            }
+            e->m_iCreditedseconds += 600 * units;
+            s.m_arrExplore[0] = *e;
+            s.m_iAdvercount = p.explore.m_iAdvercount;
+            out.push_back(Reply(Z::ZGS_EXPLORE_REDUCETIME_SUCC_U, s));
+        });
+    // Help rewards: each of the eight once, ten crystals.
+    On<ZGS_RECV_HELP>(game, Z::ZGS_RECV_HELP, player, [](Player& p, const ZGS_RECV_HELP& r, Frames& out) {
+        const int32_t k = r.m_iHelptype;
+        if (k < 0 || k >= static_cast<int32_t>(p.account.m_arrHelprecv.size()) ||
+            p.account.m_arrHelprecv[static_cast<size_t>(k)] == 1) {
+            out.push_back(Refuse<ZGS_RECV_HELP_FAIL_U>(Z::ZGS_RECV_HELP_FAIL_U, 1));
+            return;
+        }
+        p.account.m_arrHelprecv[static_cast<size_t>(k)] = 1;
+        p.account.m_iCrystal += 10;
+        out.push_back(Reply(Z::ZGS_RECV_HELP_SUCC_U, ZGS_RECV_HELP_SUCC_U{k, 10}));
+    });
+
+    // A rewarded advert doubles a mission's reward: the catalogue's "ADVERREWARD" by reward number.
+    On<ZGS_ADVER_MISSIONREWARD>(
+        game, Z::ZGS_ADVER_MISSIONREWARD, player,
+        [](Player& p, const ZGS_ADVER_MISSIONREWARD& r, Frames& out) {
+            const Offer* offer = p.OfferOf("ADVERREWARD", r.m_iRewardnumber);
+            if (offer == nullptr) {
+                out.push_back(Refuse<ZGS_ADVER_MISSIONREWARD_FAIL_U>(Z::ZGS_ADVER_MISSIONREWARD_FAIL_U, 1));
+                return;
+            }
+            ZGS_ADVER_MISSIONREWARD_SUCC_U s;
+            s.m_arrItems = p.Grant(*offer);
+            out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
+        });
+    // The wave start of the older protocol: the waves as asked.
+    On<ZGS_WAVE_START>(game, Z::ZGS_WAVE_START, player, [](Player& p, const ZGS_WAVE_START& r, Frames& out) {
+        ZGS_WAVE_START_SUCC_U s;
+        s.m_arrWaves = r.m_arrWaves;
+        for (size_t k = 0; k < 4; ++k)
+            if (const ZGS_MYOPERATOR* o = p.Operator(p.teams[0].m_iOperators[k])) s.m_arrOperators[k] = *o;
+        out.push_back(Reply(Z::ZGS_WAVE_START_SUCC_U, s));
+    });
+
+    // The debris war: a run pays its score's reward ("DEBRIWAR", index 0: gold per score point);
+    // the goblin stage gives its catalogue reward ("GOBLIN" by mission).
+    auto debris = std::make_shared<int32_t>(0);
+    On<ZGS_DEBRIWAR_START>(game, Z::ZGS_DEBRIWAR_START, player,
+                           [debris](Player&, const ZGS_DEBRIWAR_START&, Frames& out) {
+                               ZGS_DEBRIWAR_START_SUCC_U s;
+                               s.m_iBattleserial = ++*debris + 4000;
+                               out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
+                           });
+    auto best = std::make_shared<int64_t>(0);
+    On<ZGS_DEBRIWAR_END>(
+        game, Z::ZGS_DEBRIWAR_END, player, [debris, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {
+            if (r.m_iBattleserial != *debris + 4000) {
+                out.push_back(Refuse<ZGS_DEBRIWAR_END_FAIL_U>(Z::ZGS_DEBRIWAR_END_FAIL_U, 1));
+                return;
+            }
+            const Offer* rate = p.OfferOf("DEBRIWAR", 0);
+            const int64_t score = std::max<int64_t>(r.m_lScore, 0);
+            p.account.m_lGold += rate != nullptr ? rate->gold * score : 0;
+            ZGS_DEBRIWAR_END_SUCC_U s;
+            s.m_lScore = score;
+            s.m_iNewbest = score > *best ? 1 : 0;
+            *best = std::max(*best, score);
+            s.m_lGold = p.account.m_lGold;
+            out.push_back(Reply(Z::ZGS_DEBRIWAR_END_SUCC_U, s));
+        });
+    On<ZGS_GOBLIN_START>(game, Z::ZGS_GOBLIN_START, player,
+                         [](Player&, const ZGS_GOBLIN_START&, Frames& out) {
+                             out.push_back({proto::Op(Z::ZGS_GOBLIN_START_SUCC_U), {}});
+                         });
+    On<ZGS_COMPLETE_GOBLIN>(game, Z::ZGS_COMPLETE_GOBLIN, player,
+                            [](Player& p, const ZGS_COMPLETE_GOBLIN& r, Frames& out) {
+                                ZGS_COMPLETE_GOBLIN_SUCC_U s;
+                                if (const Offer* offer = p.OfferOf("GOBLIN", r.m_iMissionindex)) {
+                                    const std::vector<ZGS_MYITEM> got = p.Grant(*offer);
+                                    if (!got.empty()) s.m_arrItems = {got.front()};
+                                }
+                                s.m_lGold = p.account.m_lGold;
+                                out.push_back(Reply(Z::ZGS_COMPLETE_GOBLIN_SUCC_U, s));
+                            });
+
+    // Moi war: stages in order; a stage's reward is the catalogue's.
+    auto serial = std::make_shared<int32_t>(7000);
+    On<ZGS_MOIWAR_START>(
+        game, Z::ZGS_MOIWAR_START, player, [serial](Player& p, const ZGS_MOIWAR_START& r, Frames& out) {
+            if (r.m_iStageindex < 1 || r.m_iStageindex > p.account.m_iMylastmoiwar + 1) {
+                out.push_back(Refuse<ZGS_MOIWAR_START_FAIL_U>(Z::ZGS_MOIWAR_START_FAIL_U, 1));
+                return;
+            }
+            ZGS_MOIWAR_START_SUCC_U s;
+            s.m_iBattleserial = ++*serial;
+            out.push_back(Reply(Z::ZGS_MOIWAR_START_SUCC_U, s));
+        });
+    On<ZGS_COMPLETE_MOIWAR>(
+        game, Z::ZGS_COMPLETE_MOIWAR, player, [serial](Player& p, const ZGS_COMPLETE_MOIWAR& r, Frames& out) {
+            if (r.m_iBattleserial != *serial) {
+                out.push_back(Refuse<ZGS_COMPLETE_MOIWAR_FAIL_U>(Z::ZGS_COMPLETE_MOIWAR_FAIL_U, 1));
+                return;
+            }
+            ZGS_COMPLETE_MOIWAR_SUCC_U s;
+            const bool first = r.m_iStageindex > p.account.m_iMylastmoiwar;
+            if (first) p.account.m_iMylastmoiwar = r.m_iStageindex;
+            if (const Offer* reward = p.OfferOf("MOIWAR", r.m_iStageindex)) s.m_arrItems = p.Grant(*reward);
+            out.push_back(Reply(Z::ZGS_COMPLETE_MOIWAR_SUCC_U, s));
+        });
+}
+
+}  // namespace devserver
