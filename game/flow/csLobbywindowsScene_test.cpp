@@ -77,7 +77,7 @@ protected:
         Store().m_Chapters = chapters;
     }
 
-  public:
+public:
     template <class T>
     bool IsShown() const {
         return Shown<T>() != nullptr;
@@ -90,7 +90,8 @@ protected:
         stepper.Step();
     }
     static const char* TabName(int32_t tab) {
-        static const char* const names[] = {"btnWorldmap", nullptr, "btnFleet", "btnMothership", "btnInventory"};
+        static const char* const names[] = {"btnWorldmap", nullptr, "btnFleet", "btnMothership",
+                                            "btnInventory"};
         return names[tab];
     }
     using ClientSceneTest::stepper;
@@ -148,7 +149,8 @@ const Entry kEntries[] = {
     {"Library", nullptr, "Lobby/Rightmenu/btnLibrary", nullptr, Opens<csLibraryLogView>()},
     {"Homeworld", nullptr, "Lobby/Rightmenu/btnMosung", nullptr, Opens<csMosungview>()},
     // The bottom menu.
-    {"TabWorldmap", nullptr, "Bottommenu/btnWorldmap", nullptr, [](LobbyScene& t) { return WindowOnly(t, 0); }},
+    {"TabWorldmap", nullptr, "Bottommenu/btnWorldmap", nullptr,
+     [](LobbyScene& t) { return WindowOnly(t, 0); }},
     {"TabFleet", nullptr, "Bottommenu/btnFleet", nullptr, Opens<csBattleManage>()},
     {"TabMothership", nullptr, "Bottommenu/btnMothership", nullptr, Opens<csMothership>()},
     {"TabInventory", nullptr, "Bottommenu/btnInventory", nullptr, Opens<csInventory>()},
@@ -191,7 +193,9 @@ TEST_P(LobbyEntries, OpensItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScene, LobbyEntries, ::testing::ValuesIn(kEntries),
-                         [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LobbyBriefing, EachMissionTappedOnTheMapOpensABriefingAlsoAfterOneWasClosed) {
     OpenTab(0);

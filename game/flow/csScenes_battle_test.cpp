@@ -15,6 +15,7 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/flow/ClientSceneTest.h"
 #include "game/screens/mission/csAutomodeinfo.h"
+#include "testkit/MissionServer.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         ClientSceneTest::SetUp();
         if (HasFatalFailure()) return;
+        Store();
         battle = csGameManager::INSTANCE.get();
         ASSERT_NE(battle, nullptr);
         mode = battle->MODEMANAGER();
@@ -45,7 +47,8 @@ protected:
 
 TEST_F(BattleEntries, OnAutoPilotTheHudsButtonOpensTheAutoRepeatPanel) {
     Autopilot(false);
-    EXPECT_FALSE(Press(ingameCanvas, "Rightui/btnAutomodeinfo")) << "only a mission on auto-pilot has the panel";
+    EXPECT_FALSE(Press(ingameCanvas, "Rightui/btnAutomodeinfo"))
+        << "only a mission on auto-pilot has the panel";
     Autopilot(true);
     ASSERT_TRUE(Press(ingameCanvas, "Rightui/btnAutomodeinfo"));
     auto* panel = Shown<csAutomodeinfo>();
@@ -59,6 +62,20 @@ TEST_F(BattleEntries, OnAutoPilotTheHudsButtonOpensTheAutoRepeatPanel) {
     EXPECT_EQ(Shown<csAutomodeinfo>(), nullptr);
 }
 
+TEST_F(BattleEntries, TheFailScreensGiveUpEndsTheMissionThroughItsResultToTheLobby) {
+    testkit::ServeMissions(server, testkit::MissionReplies{});
+    um->m_hashMyitems[csBattlefail::kContinueitem] = ZGS_MYITEM{csBattlefail::kContinueitem, 0};
+    battle->MissionFail(mode->m_iMission, "", 0, nullptr);
+    eng::GameObject* fail = battle->m_objBattlefail.get();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_FALSE(Press(fail, "Continue")) << "no continue item held";
+    EXPECT_FALSE(Press(fail, "Adver")) << "no advert allowed";
+    ASSERT_TRUE(Press(fail, "Giveup"));
+    ASSERT_TRUE(StepUntil([&] { return battle->m_objBattleclear.get() != nullptr; }, 300));
+    ASSERT_TRUE(Press(battle->m_objBattleclear.get(), "OK"));
+    EXPECT_TRUE(StepUntil([&] { return main->m_objLobbyScene->activeSelf(); }, 10));
+}
+
 struct Result {
     const char* name;
     std::function<eng::GameObject*(csGameManager&, csWaveManager&)> show;
@@ -69,7 +86,8 @@ void PrintTo(const Result& r, std::ostream* os) { *os << r.name; }
 class ResultExits : public BattleEntries, public ::testing::WithParamInterface<Result> {};
 
 const Result kResults[] = {
-    {"Mission", [](csGameManager& gm, csWaveManager& m) { return gm.ShowMissionResult(&m, csMissionresult{}); }},
+    {"Mission",
+     [](csGameManager& gm, csWaveManager& m) { return gm.ShowMissionResult(&m, csMissionresult{}); }},
     {"Decoy",
      [](csGameManager& gm, csWaveManager&) {
          csDecoyclear* screen = gm.ShowDecoyResult(1, 0, 0, 0);
@@ -89,6 +107,8 @@ TEST_P(ResultExits, ItsOkLeadsBackToTheLobby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScene, ResultExits, ::testing::ValuesIn(kResults),
-                         [](const ::testing::TestParamInfo<Result>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Result>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
