@@ -47,7 +47,7 @@ eng::GameObject* csMainLobby::MakeStartMissioninfo() {
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     // A canvas not sized yet (no screen) leaves the scale at one rather than shrinking it to nothing.
     float scale = 1.f;
-    if (const eng::GameObject* scene = csUIView::SceneCanvas())
+    if (const eng::GameObject* scene = canvas != nullptr ? canvas : csUIView::SceneCanvas())
         if (const eng::RectTransform* rt = scene->rectTransform();
             rt && rt->sizeDelta().y > 0.f && rt->sizeDelta().y < kBriefingHeight)
             scale = rt->sizeDelta().y / kBriefingHeight;
