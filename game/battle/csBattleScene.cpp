@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,19 +22,29 @@
 #include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csMosunggameui.h"
+#include "game/battle/results/csSingleui.h"
 #include "game/ui/csTreeBuilder.h"
 
 namespace {
 
-// The HUD background of a mode: its option button, hurt flash, time slider and engine clip.
+// The HUD background of a mode: its option button, hurt flash, time slider and engine clip. The
+// single-battle backgrounds carry the display whose option button opens the in-battle settings.
 eng::GameObject* BuildBack(std::string_view name, eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI(std::string(name), parent);
     auto* ui = eng::GameObject::CreateUI("ui", root);
-    eng::GameObject::CreateUI("OptionButton", ui);
+    csSingleui* single = nullptr;
+    if (name == "Mosungback")
+        single = csMosunggameui::Build(root);
+    else if (name == "Singleback")
+        single = root->AddComponent<csSingleui>();
+    if (single != nullptr)
+        single->m_btnOption =
+            csTreeBuilder(ui, single).Button("OptionButton", &csSingleui::OnClickedSetting)->gameObject();
+    else
+        eng::GameObject::CreateUI("OptionButton", ui);
     eng::GameObject::CreateUI("Redshock", root)->AddComponent<eng::Image>()->SetColor({1.f, 0.f, 0.f, 0.f});
     eng::GameObject::CreateUI("TimeSlider", root)->AddComponent<eng::Slider>();
     eng::GameObject::CreateUI("engine", root)->AddComponent<eng::Animation>();
-    if (name == "Mosungback") csMosunggameui::Build(root);
     return root;
 }
 
@@ -84,6 +95,22 @@ eng::GameObject* Container(const char* name, eng::GameObject* parent) {
     return eng::GameObject::Create(name, parent);
 }
 
+// A striker button: child 1 / child 0 the fill, child 2 the cool-down cover with the in-use marker
+// as its child 1, and the cool-down label.
+eng::GameObject* BuildStrikerButton(csGameManager* battle, size_t slot, eng::GameObject* parent) {
+    csTreeBuilder b(eng::GameObject::CreateUI("Striker" + std::to_string(slot), parent), battle);
+    b.AsButton(&csGameManager::OnClickedShowStriker, static_cast<int32_t>(slot));
+    b.Node("Icon");
+    b.Node("Gauge").Image("Fill");
+    csTreeBuilder cover = b.Node("Cover");
+    cover.Image("Dim");
+    cover.Node("Inuse")->SetActive(false);
+    battle->m_strStrikercooltime[slot] = cover.Label("Cooltime");
+    cover->SetActive(false);
+    b->SetActive(false);
+    return b;
+}
+
 void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     battle->m_uiGameback = eng::GameObject::CreateUI("Gameback", canvas);
     battle->m_objButtonparent = eng::GameObject::CreateUI("Buttons", canvas);
@@ -97,8 +124,23 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
             eng::GameObject::CreateUI("Inner", child)->AddComponent<eng::Image>();
         }
         eng::GameObject::CreateUI("Active_On", b);
+        csTreeBuilder(b, battle).AsButton(&csGameManager::OnClickedActvieskill, static_cast<int32_t>(i));
         battle->m_btnSkill[i] = b;
     }
+    for (size_t i = 0; i < battle->m_btnStrikers.size(); ++i)
+        battle->m_btnStrikers[i] = BuildStrikerButton(battle, i, battle->m_objButtonparent.get());
+    // The right-hand HUD: double speed and the auto-mode info button (shown while the mission flies
+    // on auto-pilot), beside the auto-mode back panel with the operator figure.
+    csTreeBuilder right(eng::GameObject::CreateUI("Rightui", canvas), battle);
+    battle->m_objRightui = right.obj();
+    right.Button("btn2xspeed", &csGameManager::OnClicked2xspeed);
+    eng::GameObject* automode =
+        right.Button("btnAutomodeinfo", &csGameManager::OnClickedShowAutomodeinfo)->gameObject();
+    automode->SetActive(false);
+    battle->m_btnAutomodeinfo = automode;
+    csTreeBuilder autoback(eng::GameObject::CreateUI("AutoRightback", canvas), battle);
+    battle->m_objAutoRightback = autoback.obj();
+    battle->m_Operator = autoback.Node("Operator").Add<eng::SkeletonGraphic>();
     auto* dash = eng::GameObject::CreateUI("Dash", canvas);
     eng::GameObject::CreateUI("Icon", dash);
     eng::GameObject::CreateUI("Recharge", dash)->AddComponent<eng::Text>();

@@ -671,6 +671,9 @@ public:
     bool CallStriker(int32_t slot);
     eng::Task CoStrikerCooltime();
     void OnClicked2xspeed();
+    // The auto-mode info button: the auto-repeat panel shows, the operator figure and the
+    // right-hand HUD make way for it.
+    void OnClickedShowAutomodeinfo();
     virtual void OnChatM(const CHS_CHAT_M& messages);
     // The auto-pilot's walk to the open warp zone; the striker labels' task; the PvP solo header.
     virtual void StartWarpWalk();

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/battle/results/csSingleui.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 
 namespace {
 constexpr eng::Color kCooling{0.5f, 0.5f, 0.5f, 1.f};
@@ -234,6 +236,15 @@ void csGameManager::OnClicked2xspeed() {
     const bool now = !on && !ISPVPGAME();
     eng::PlayerPrefs::SetInt(key, now ? 1 : 0);
     eng::Time::timeScale = now ? 2.f : 1.f;
+}
+
+void csGameManager::OnClickedShowAutomodeinfo() {
+    csAutomodeclock* info = m_Automodeinfo.get();
+    if (info == nullptr) return;
+    info->gameObject()->SetActive(true);
+    info->ShowAutomode();
+    if (eng::SkeletonGraphic* figure = m_Operator.get()) figure->gameObject()->SetActive(false);
+    if (eng::GameObject* right = m_objRightui.get()) right->SetActive(false);
 }
 
 void csGameManager::OnChatM(const CHS_CHAT_M& messages) {

@@ -404,6 +404,9 @@ void csGameManager::RefreshGamemode(bool restartskillchecks) {
     const std::string key = UserId() + "_ISAUTOMODE";
     const bool automode = eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
     ISAUTOPILOT((automode && !ISABYSSGAME()) || BATTLETYPE() == 3);
+    // The auto-repeat panel's button: a mission flown on auto-pilot is what the panel reports on.
+    if (eng::GameObject* button = m_btnAutomodeinfo.get())
+        button->SetActive(m_bAutopilot && BATTLETYPE() == 1);
     if (m_bAutopilot) {
         if (csHero* hero = m_lpHero.get()) hero->EndMov(true);
         StartWarpWalk();

@@ -18,6 +18,8 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
         return;
     }
     m_iBattletype = 1;
+    // A mission started from the lobby counts the server's refusals afresh.
+    if (islobby) m_iRefusedcompletions = 0;
     ResetWavecache();
     m_strUnreadablewave.clear();
     StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem),

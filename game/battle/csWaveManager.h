@@ -123,6 +123,12 @@ public:
     // OK of a refused resume: back to the lobby.
     void OnFailrestart();
     virtual void ShowReconnectPopup();
+    // A refused wave completion: the reconnect popup (its re-login plays the mission again),
+    // until the server has refused kMaxRefusedcompletions in a row; then the generic failure popup
+    // over the lobby, the battle left.
+    static constexpr int32_t kMaxRefusedcompletions = 3;
+    int32_t m_iRefusedcompletions = 0;  // in a row, since the last accepted one or lobby start
+    void RefusedCompletion();
     void OnClickedReconnect();
     eng::Task CoAutoReconnect();
     eng::Task CoReconnect();

@@ -141,8 +141,9 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
                                               rec.m_arrFirstoperatorequips.end());
             if (rec.m_iMilestonepoint > 0 && csNavigator::CURRENT) csNavigator::CURRENT->RefreshMainlobby(1);
         } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U)) {
-            ShowReconnectPopup();
+            RefusedCompletion();
         } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U)) {
+            m_iRefusedcompletions = 0;
             ZGS_COMPLETE_WAVE_SUCC_U rec;
             if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE_SUCC_U(reply.m_arrPayload, rec)) {
                 eng::Debug::LogWarning("wave completion: a reply that does not decode; nothing applied");

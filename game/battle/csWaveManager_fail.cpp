@@ -13,6 +13,7 @@
 #include "engine/util/Clock.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -22,9 +23,10 @@
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
-constexpr int32_t kContinueitem = 11;
+constexpr int32_t kContinueitem = csBattlefail::kContinueitem;
 constexpr int32_t kAdvertsperday = 3;
 constexpr int32_t kAccounttype = 2;
 
@@ -121,6 +123,26 @@ void csWaveManager::ShowReconnectPopup() {
     m_objReconnectpopup = csMessagePopup::ShowPopup(message, [self] {
         if (csWaveManager* mode = self.get()) mode->OnClickedReconnect();
     });
+}
+
+void csWaveManager::RefusedCompletion() {
+    if (++m_iRefusedcompletions < kMaxRefusedcompletions) {
+        ShowReconnectPopup();
+        return;
+    }
+    // The server keeps refusing: playing the mission again would only be refused again.
+    eng::Debug::LogWarning("mission {}: the wave completion refused {} times in a row; back to the lobby",
+                           m_iMission, m_iRefusedcompletions);
+    m_iRefusedcompletions = 0;
+    StopCoroutine("CoAutoReconnect");
+    if (eng::GameObject* open = m_objReconnectpopup.get()) eng::Destroy(open);
+    m_objReconnectpopup = nullptr;
+    LeaveBattle();
+    // Over the lobby, which shows from the next frame on.
+    const csNavigator* nav = csNavigator::CURRENT;
+    eng::GameObject* lobby = nav != nullptr ? nav->LobbyRoot() : nullptr;
+    eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+    if (canvas != nullptr) csMessagePopup::ShowPopup(csRequestTask::kFailText, canvas->transform());
 }
 
 void csWaveManager::OnClickedReconnect() {

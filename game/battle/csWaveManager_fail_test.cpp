@@ -1,6 +1,7 @@
 // A fallen fleet in a mission, refused starts and the reconnect after a lost connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsMission.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
@@ -187,6 +190,46 @@ TEST_F(csWaveManagerFail, AManualReconnectThatLogsInStartsTheMissionAgain) {
     EXPECT_EQ(fail->m_iReconnectdelay, csWaveManager::kFirstReconnectdelay);
     EXPECT_EQ(fail->m_iMission, 23);
     EXPECT_EQ(loading->showCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(csWaveManagerFail, AfterThreeRefusedCompletionsInARowTheBattleGoesBackToTheLobby) {
+    eng::GameObject* lobbyroot = eng::GameObject::CreateUI("LobbyScene");
+    eng::GameObject* lobbycanvas = eng::GameObject::CreateUI("Canvas", lobbyroot);
+    navigator.lobby = lobbyroot;
+    testkit::FakeServer::Batch refused;
+    refused.frames = {testkit::Reply(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U, ZGS_COMPLETE_WAVE_FAIL_U{1})};
+    server.ScriptAlways(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE), refused);
+    testkit::FakeServer::Batch login;
+    login.frames = {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, ZGS_LOGIN_SUCC_U{})};
+    server.ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), login);
+    auto left = [&] {
+        return std::count(navigator.calls.begin(), navigator.calls.end(), std::string("BattleEnd")) == 1;
+    };
+    for (size_t round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        fail->StartCoroutine(fail->CoNextWave(0, 0, false, csKillrecord{}), "CoNextWave");
+        ASSERT_TRUE(StepUntil(step, [&] {
+            return Sent(ZGSProtocol::ZGS_COMPLETE_WAVE).size() == round && (!Popups().empty() || left());
+        }));
+        if (round == 3) break;
+        // The reconnect popup: its re-login plays the mission again.
+        EXPECT_FALSE(left());
+        ASSERT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage("Lost. Press OK.")});
+        ASSERT_TRUE(missionnet::PressOK(canvas));
+        ASSERT_TRUE(StepUntil(step, [&] { return fail->starts == static_cast<int>(round); }));
+        missionnet::ClearPopups(canvas);
+    }
+    // The third refusal: no more re-login, the failure popup over the lobby.
+    EXPECT_TRUE(left());
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(missionnet::Popups(lobbycanvas),
+              std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)});
+    EXPECT_EQ(fail->starts, 2);
+    EXPECT_EQ(fail->m_iRefusedcompletions, 0) << "the next mission counts afresh";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The main scene as its builder makes it, for the flow's screen-opening tests: the main manager
-// with two roots, each with its canvas, and the real lobby hub on the lobby root.
+// A bare main scene for the tests of the controller's own shortcuts (GotoLibrary, GotoOperatorSetting,
+// the story and tutorial overlays): the main manager with two roots, each with its canvas, and the
+// real lobby hub on an empty lobby root. A test of an entry the player presses uses the scene the
+// client builds instead (ClientSceneTest.h).
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/csMainManager.h"

@@ -1,13 +1,18 @@
 #include "game/flow/csLobbywindowsScene.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csStartMoiwarinfo.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
+#include "game/ui/csFleetenergy.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUIView.h"
 
@@ -19,15 +24,81 @@ eng::GameObject* Hidden(const char* path, eng::GameObject* canvas) {
     return obj;
 }
 
+eng::GameObject* LobbyCanvas(eng::GameObject* lobby) {
+    return lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+}
+
 // The bottom-menu tabs by window (0 the world map, 2 the fleet hub, 3 the mothership, 4 the
 // inventory).
 constexpr const char* kTabnames[] = {"btnWorldmap",  "Bottommenu1", "btnFleet",   "btnMothership",
                                      "btnInventory", "Bottommenu5", "Bottommenu6"};
 
+// Cells of the fleet-energy gauge; those beyond the table's maximum stay unpainted.
+constexpr int kGaugecells = 10;
+
+// A button with the badge its refresh shows ("Alimicon"), and the count it writes ("Mailcount").
+eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool count) {
+    csTreeBuilder on = b.At(button);
+    if (count) on.Label("Mailcount");
+    on.Node("Alimicon")->SetActive(false);
+    return button;
+}
+
+// The header: the lead portrait, the commander's name and level, gold, crystal and fleet energy.
+void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
+    csTreeBuilder header = panel.Node("Header");
+    header.Button("btnMyicon", &csMainLobby::OnClickedMyicon);
+    hub->m_strUsername = header.Label("Username");
+    hub->m_strUserlevel = header.Label("Userlevel");
+    hub->m_strGold = header.Label("Gold");
+    hub->m_strCrystal = header.Label("Crystal");
+    eng::Button* energy = header.Button("btnFleetenergy", &csMainLobby::OnClickedFleetenergy);
+    csTreeBuilder gauge = header.At(energy->gameObject()).Node("Gauge");
+    for (int k = 0; k < kGaugecells; ++k) gauge.Image("Cell" + std::to_string(k));
+    auto* meter = energy->gameObject()->AddComponent<csFleetenergy>();
+    meter->m_tfGaugeparent = gauge.obj();
+    hub->m_Fleetenergy = meter;
+}
+
+// The left side: what the player receives and follows (mail, quests, attendance, milestones,
+// notices, chat).
+void BuildLeftmenu(const csTreeBuilder& panel, csMainLobby* hub) {
+    csTreeBuilder left = panel.Node("Leftmenu");
+    hub->m_btnMail = Badged(left, left.Button("btnMail", &csMainLobby::OnClickedMails)->gameObject(), true);
+    hub->m_btnQuest =
+        Badged(left, left.Button("btnQuest", &csMainLobby::OnClickedQuests)->gameObject(), true);
+    left.Button("btnEventquest", &csMainLobby::OnClickedEventquest);
+    hub->m_btnAttendance =
+        Badged(left, left.Button("btnAttendance", &csMainLobby::OnClickedAttendance)->gameObject(), false);
+    left.Button("btnMilestone", &csMainLobby::OnClickedMilestone);
+    hub->m_btnPatchnote =
+        Badged(left, left.Button("btnPatchnote", &csMainLobby::OnClickedEvent, 0)->gameObject(), false);
+    hub->m_btnChat =
+        Badged(left, left.Button("btnChat", &csMainLobby::OnClickedChatting)->gameObject(), false);
+}
+
+// The right side: where the player goes (units, battles, stores, gates, library, home world).
+void BuildRightmenu(const csTreeBuilder& panel, csMainLobby* hub) {
+    csTreeBuilder right = panel.Node("Rightmenu");
+    right.Button("btnUnits", &csMainLobby::OnClickedUnits);
+    right.Button("btnPvp", &csMainLobby::OnClickedPvpstart);
+    right.Button("btnEventabyss", &csMainLobby::OnClickedEventabyss);
+    right.Button("btnExplore", &csMainLobby::OnClickedExploremode);
+    right.Button("btnPaidmission", &csMainLobby::OnClickedPaidmission);
+    right.Button("btnMarketplanet", &csMainLobby::OnClickedMarketplanet);
+    right.Button("btnGachyagate", &csMainLobby::OnClickedGachyagate);
+    right.Button("btnPickupgate", &csMainLobby::OnClickedPickupgate);
+    right.Button("btnExtrastore", &csMainLobby::OnClickedExtrastore);
+    right.Button("btnPvpstore", &csMainLobby::OnClickedPvpstore);
+    right.Button("btnLibrary", &csMainLobby::OnClickedLibrary);
+    eng::Button* homeworld = right.Button("btnMosung", &csMainLobby::ShowMosungView);
+    hub->m_Mosungbox = right.At(homeworld->gameObject()).Node("Mosungbox").obj();
+}
+
 }  // namespace
 
 void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
-    eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+    eng::GameObject* canvas = LobbyCanvas(lobby);
     if (canvas == nullptr || lobbyhub == nullptr) return;
     eng::GameObject* map = Hidden(csWorldmap2::kTemplatePath, canvas);
     lobbyhub->m_uiLobbyviews[0] = map;
@@ -38,17 +109,33 @@ void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
 }
 
 void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub) {
-    eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+    eng::GameObject* canvas = LobbyCanvas(lobby);
     if (canvas == nullptr || lobbyhub == nullptr) return;
     csTreeBuilder panel(eng::GameObject::CreateUI("Lobby", canvas), lobbyhub);
+    // Below the windows and the screens the lobby opens, which cover it.
+    panel->SetAsFirstSibling();
     lobbyhub->m_objLobby = panel.obj();
-    panel.Button("btnUnits", &csMainLobby::OnClickedUnits);
-    // The bottom menu: one tab a window, its "On" child lit while its window is open.
-    csTreeBuilder menu = panel.Node("Bottommenu");
+    BuildHeader(panel, lobbyhub);
+    BuildLeftmenu(panel, lobbyhub);
+    BuildRightmenu(panel, lobbyhub);
+    // The game-start bar, once the mission screens' templates are registered.
+    csTreeBuilder start = panel.Node("GameStart");
+    if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
+        lobbyhub->m_objGamestart = eng::Instantiate(bar, start.obj());
+}
+
+void BuildBottommenu(eng::GameObject* lobby, csMainLobby* lobbyhub) {
+    eng::GameObject* canvas = LobbyCanvas(lobby);
+    if (canvas == nullptr || lobbyhub == nullptr) return;
+    // One tab a window, its "On" child lit while its window is open, over the windows so that a tab
+    // can be pressed while another window shows.
+    csTreeBuilder menu(eng::GameObject::CreateUI("Bottommenu", canvas), lobbyhub);
     lobbyhub->m_btnBottommenus.clear();
     for (int32_t tab = 0; tab < csMainLobby::kLobbyviews; ++tab) {
         eng::Button* button = menu.Button(kTabnames[tab], &csMainLobby::OnClickedBottommenu, tab);
-        csTreeBuilder(button->gameObject()).Node("On")->SetActive(false);
+        csTreeBuilder on = menu.At(button->gameObject());
+        on.Node("On")->SetActive(false);
+        on.Node("Alimicon")->SetActive(false);
         lobbyhub->m_btnBottommenus.emplace_back(button->gameObject());
     }
 }

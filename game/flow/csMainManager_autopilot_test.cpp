@@ -13,8 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Random.h"
-#include "game/battle/csBattleScene.h"
-#include "game/battle/csBattleTemplates.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csUnitStandins.h"
@@ -22,28 +20,26 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
-#include "game/flow/MainSceneTest.h"
+#include "game/flow/ClientSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csUserManager.h"
 #include "testkit/FixtureTables.h"
 #include "testkit/MissionServer.h"
-#include "testkit/ScreenTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Z = ZGSProtocol;
 
-class AutopilotMission : public testkit::ScreenTest {
+class AutopilotMission : public flowtest::ClientSceneTest {
 protected:
     static constexpr int32_t kMission = 1001;
 
     void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterBattleTemplates();
-        RegisterResultTemplates();
+        ClientSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         csJsondatas& data = Store();
         ASSERT_EQ(testkit::LoadFixtureTables(data), "");
         RegisterUnitStandins(data);
@@ -69,8 +65,7 @@ protected:
         team.m_iOperators = {201, 202, 0, 0};
         um->m_Myteams[0] = um->ChangeMyteam(team);
 
-        scene.Build(true);
-        battle = BuildBattleScene(scene.main->m_objIngameScene.get());
+        battle = csGameManager::INSTANCE.get();
         ASSERT_NE(battle, nullptr);
         mode = battle->MODEMANAGER();
         ASSERT_NE(mode, nullptr);
@@ -94,7 +89,7 @@ protected:
         mode->m_iBattlekey = 0;
         mode->m_lpCurwavefile = nullptr;
         eng::Random::InitState(seed);
-        scene.main->BattleStart(kMission, 0, {}, false, false);
+        main->BattleStart(kMission, 0, {}, false, false);
         EXPECT_TRUE(StepUntil([&] { return mode->m_iBattlekey != 0 && Busy() == 0; }));
         // The auto toggle: the player's key, then the play settings.
         eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISAUTOMODE", 1);
@@ -118,9 +113,9 @@ protected:
         if (sent.size() > clears) out.clearrequest = sent.back().m_arrPayload;
         if (csBattleclear* screen = ResultScreen()) {
             out.cleared = screen->m_Mission.cleared;
-            screen->OnClickedOK();
+            EXPECT_TRUE(Press(screen, "OK"));
         }
-        EXPECT_TRUE(StepUntil([&] { return scene.lobbyScene->activeSelf(); }));
+        EXPECT_TRUE(StepUntil([&] { return main->m_objLobbyScene->activeSelf(); }));
         return out;
     }
 
@@ -129,7 +124,6 @@ protected:
         return obj ? obj->GetComponent<csBattleclear>() : nullptr;
     }
 
-    flowtest::MainScene scene;
     csGameManager* battle = nullptr;
     csWaveManager* mode = nullptr;
 };

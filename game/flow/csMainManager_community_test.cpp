@@ -1,9 +1,11 @@
-// The settings screen opens the money history and the inquiry form, and the lobby its mailbox,
-// notices, chat window and players' profiles, through the main-scene controller.
+// The settings screen opens the money history and the inquiry form, and the lobby's buttons its
+// mailbox, notices and chat window (and the lobby players' profiles), through the main-scene
+// controller.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "game/flow/ClientSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsMail.h"
@@ -60,56 +62,38 @@ TEST_F(SettingsCommunity, MoneyhistoryAndQuestionOpenUnderTheSettingsScreen) {
     EXPECT_TRUE(form->gameObject()->activeInHierarchy());
 }
 
-class LobbyCommunity : public testkit::ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterCommunityTemplates();
-        main = eng::GameObject::Create("MainManager")->AddComponent<csMainManager>();
-        main->m_objLobbyScene = lobby;
-        hub = lobby->AddComponent<csMainLobby>();
-    }
-    template <class T>
-    T* Shown() const {
-        for (int i = 0; i < canvas->childCount(); ++i)
-            if (auto* t = canvas->GetChild(i)->GetComponent<T>()) return t;
-        return nullptr;
-    }
-    csMainManager* main = nullptr;
-    csMainLobby* hub = nullptr;
-};
+class LobbyCommunity : public flowtest::ClientSceneTest {};
 
 TEST_F(LobbyCommunity, TheLobbyOpensMailNoticesChatAndProfiles) {
+    eng::GameObject* hubobj = lobby->gameObject();
     Script(ZGSProtocol::ZGS_GET_MYMAILS,
            {testkit::Reply(ZGSProtocol::ZGS_GET_MYMAILS_END_U, ZGS_GET_MYMAILS_END_U{})});
-    hub->OnClickedMails();
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnMail"));
     auto* mails = Shown<csMaillistView>();
     ASSERT_NE(mails, nullptr);
-    EXPECT_EQ(mails->m_objHideBack.get(), lobby);
+    EXPECT_EQ(mails->m_objHideBack.get(), hubobj);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYMAILS));
-    EXPECT_TRUE(lobby->activeSelf());  // the lobby holds the canvas: never hidden
+    EXPECT_TRUE(hubobj->activeSelf());  // the lobby holds the canvas: never hidden
 
     Script(ZGSProtocol::ZGS_GET_GONGJIS,
            {testkit::Reply(ZGSProtocol::ZGS_GET_GONGJIS_FAIL_U, ZGS_GET_GONGJIS_FAIL_U{})});
-    hub->OnClickedEvent(0);
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnPatchnote"));
     ASSERT_NE(Shown<csGongjipopupNew>(), nullptr);
-    EXPECT_EQ(hub->m_Adverpopup.get(), Shown<csGongjipopupNew>()->gameObject());
+    EXPECT_EQ(lobby->m_Adverpopup.get(), Shown<csGongjipopupNew>()->gameObject());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_GONGJIS));
 
     csUserinfoData info;
     info.m_Profile.m_strNickname = u"Ace";
-    hub->ShowUserinfo(info);
+    lobby->ShowUserinfo(info);
     ASSERT_NE(Shown<csUserinfoView>(), nullptr);
 
-    csChatView* chat = MakeChatView(canvas);
+    eng::GameObject* chat = lobby->m_uiChatView.get();
     ASSERT_NE(chat, nullptr);
-    chat->m_lpParent = lobby;
-    hub->m_uiChatView = chat->gameObject();
-    EXPECT_FALSE(chat->gameObject()->activeSelf());
-    hub->OnClickedChatting();
-    EXPECT_TRUE(chat->gameObject()->activeSelf());
+    EXPECT_FALSE(chat->activeSelf());
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnChat"));
+    EXPECT_TRUE(chat->activeSelf());
     ASSERT_TRUE(Press(chat, "Exit"));
-    EXPECT_FALSE(chat->gameObject()->activeSelf());
+    EXPECT_FALSE(chat->activeSelf());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ eng::Task csMainManager::CoGotoMissionmap2(bool ismission) {
     }
     if (csSoundManager* sound = csSoundManager::INSTANCE.get()) sound->m_bUISound = true;
     if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) {
-        lobby->gameObject()->SetActive(true);
+        lobby->ShowLobby();
         lobby->OnClickedBottommenu(0);
         // The map keeps its last tab: the caller's choice sets it.
         if (eng::GameObject* window = lobby->LobbyView(0))

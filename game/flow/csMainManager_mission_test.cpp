@@ -7,20 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Random.h"
-#include "game/battle/csBattleScene.h"
-#include "game/battle/csBattleTemplates.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
-#include "game/flow/MainSceneTest.h"
+#include "game/flow/ClientSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csUserManager.h"
 #include "testkit/FixtureTables.h"
 #include "testkit/MissionServer.h"
-#include "testkit/ScreenTest.h"
 
 namespace {
 
@@ -30,14 +27,13 @@ csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells
     return std::make_shared<const csTablerow>(cells);
 }
 
-class WholeMission : public testkit::ScreenTest {
+class WholeMission : public flowtest::ClientSceneTest {
 protected:
     static constexpr int32_t kMission = 101;
 
     void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterBattleTemplates();
-        RegisterResultTemplates();
+        ClientSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         csJsondatas& data = Store();
         data.m_dicMissiontypes[kMission] = 0;
         data.m_hashMissionCsvs[kMission] = {
@@ -54,8 +50,7 @@ protected:
             jsMissionmodes{std::vector<int32_t>{kMission, kMission + 1}, std::nullopt, std::nullopt};
         data.m_Chapters = chapters;
 
-        scene.Build(true);
-        battle = BuildBattleScene(scene.main->m_objIngameScene.get());
+        battle = csGameManager::INSTANCE.get();
         ASSERT_NE(battle, nullptr);
         mode = battle->MODEMANAGER();
         ASSERT_NE(mode, nullptr);
@@ -88,8 +83,8 @@ protected:
         mode->m_iBattlekey = 0;
         mode->m_lpCurwavefile = nullptr;
         eng::Random::InitState(seed);
-        scene.main->BattleStart(kMission, 0, {}, false, false);
-        EXPECT_TRUE(scene.main->m_objIngameScene->activeSelf());
+        main->BattleStart(kMission, 0, {}, false, false);
+        EXPECT_TRUE(main->m_objIngameScene->activeSelf());
         EXPECT_TRUE(
             StepUntil([&] { return mode->m_iBattlekey != 0 && mode->m_lpCurwavefile && Busy() == 0; }));
         stepper.Step(10);  // the operator skins, one frame each
@@ -121,9 +116,9 @@ protected:
         if (csBattleclear* screen = ResultScreen()) {
             out.cleared = screen->m_Mission.cleared;
             out.resultgold = screen->m_Mission.gold;
-            screen->OnClickedOK();
+            EXPECT_TRUE(Press(screen, "OK"));
         }
-        EXPECT_TRUE(StepUntil([&] { return scene.lobbyScene->activeSelf(); }));
+        EXPECT_TRUE(StepUntil([&] { return main->m_objLobbyScene->activeSelf(); }));
         return out;
     }
 
@@ -132,7 +127,6 @@ protected:
         return obj ? obj->GetComponent<csBattleclear>() : nullptr;
     }
 
-    flowtest::MainScene scene;
     csGameManager* battle = nullptr;
     csWaveManager* mode = nullptr;
 };

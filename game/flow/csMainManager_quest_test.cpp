@@ -1,14 +1,13 @@
-// The lobby opens the quests, event quests, attendance board and milestones through the
-// main-scene controller, and redraws their badges.
+// The lobby's buttons open the quests, event quests, attendance board and milestones through the
+// main-scene controller, and the lobby redraws their badges.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/flow/MainSceneTest.h"
+#include "game/flow/ClientSceneTest.h"
 #include "game/flow/csMainManager.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/screens/lobby/csMainLobby.h"
-#include "game/screens/quest/QuestTest.h"
 #include "game/screens/quest/csAttendanceView.h"
 #include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csMilestoneView.h"
@@ -16,33 +15,25 @@
 
 namespace {
 
-class LobbyQuests : public questtest::QuestScreenTest {
-protected:
-    void SetUp() override {
-        QuestScreenTest::SetUp();
-        scene.Build(true);
-    }
-    flowtest::MainScene scene;
-};
+class LobbyQuests : public flowtest::ClientSceneTest {};
 
 TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
-    ASSERT_EQ(csNavigator::CURRENT, scene.main);
-    csMainLobby* hub = scene.lobbyHub;
+    ASSERT_EQ(csNavigator::CURRENT, main);
     Script(ZGSProtocol::ZGS_GET_MYQUEST,
            {testkit::Reply(ZGSProtocol::ZGS_GET_MYQUEST_FAIL_U, ZGS_GET_MYQUEST_FAIL_U{1})});
-    hub->OnClickedQuests();
-    ASSERT_NE(scene.Shown<csQuestview>(), nullptr);
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnQuest"));
+    ASSERT_NE(Shown<csQuestview>(), nullptr);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYQUEST));
-    EXPECT_TRUE(scene.lobbyScene->activeSelf());  // it holds the canvas: not hidden
+    EXPECT_TRUE(main->m_objLobbyScene->activeSelf());  // it holds the canvas: not hidden
 
     Script(ZGSProtocol::ZGS_GET_EVENTQUEST,
            {testkit::Reply(ZGSProtocol::ZGS_GET_EVENTQUEST_FAIL_U, ZGS_GET_EVENTQUEST_FAIL_U{1})});
-    hub->OnClickedEventquest();
-    ASSERT_NE(scene.Shown<csEventquestlist>(), nullptr);
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnEventquest"));
+    ASSERT_NE(Shown<csEventquestlist>(), nullptr);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_EVENTQUEST));
 
-    hub->OnClickedAttendance();
-    EXPECT_NE(scene.Shown<csAttendanceView>(), nullptr);
+    ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnAttendance"));
+    EXPECT_NE(Shown<csAttendanceView>(), nullptr);
 
     for (int32_t page = 1; page <= 3; ++page)
         Store().m_hashMilestoneskinCsvs[page] = uitest::Row({{"NEEDPOINT", "10"}, {"ITEMINDEX", "0"}});
@@ -51,8 +42,8 @@ TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
     } const cases[] = {{0, 1}, {1, 2}, {3, 3}};
     for (const Case& c : cases) {
         um->m_iLastMilestoneskin = c.last;
-        hub->OnClickedMilestone();
-        csMilestoneView* view = scene.Shown<csMilestoneView>();
+        ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnMilestone"));
+        csMilestoneView* view = Shown<csMilestoneView>();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->m_iMilestoneindex, c.page);
         view->gameObject()->transform()->SetParent(nullptr, false);
@@ -61,12 +52,9 @@ TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
 }
 
 TEST_F(LobbyQuests, BadgesFollowTheUserState) {
-    csMainLobby* hub = scene.lobbyHub;
-    hub->m_btnMail = eng::GameObject::CreateUI("Mail", scene.lobbyScene);
-    eng::GameObject::CreateUI("Mailcount", hub->m_btnMail.get())->AddComponent<eng::Text>();
-    eng::GameObject::CreateUI("Alimicon", hub->m_btnMail.get());
-    hub->m_btnAttendance = eng::GameObject::CreateUI("Attendance", scene.lobbyScene);
-    eng::GameObject::CreateUI("Alimicon", hub->m_btnAttendance.get());
+    csMainLobby* hub = lobby;
+    ASSERT_EQ(hub->m_btnMail.get(), lobbyCanvas->FindChild("Lobby/Leftmenu/btnMail"));
+    ASSERT_EQ(hub->m_btnAttendance.get(), lobbyCanvas->FindChild("Lobby/Leftmenu/btnAttendance"));
     um->m_iNewmailcount = 3;
     hub->RefreshMail();
     EXPECT_EQ(Label(hub->m_btnMail.get(), "Mailcount"), "3");

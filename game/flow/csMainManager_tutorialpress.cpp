@@ -74,11 +74,15 @@ bool csMainManager::TutorialPress(csTutorialPress press, int32_t arg, int32_t ar
             if (lobby == nullptr) return false;
             lobby->OnClickedBottommenu(arg);
             return true;
-        case P::MissionInfo:
-            if (briefing == nullptr) return false;
-            lobby->m_StartMissioninfo->gameObject()->SetActive(true);
-            briefing->GetMissionInfo(arg, nullptr, true);
+        case P::MissionInfo: {
+            // The lobby's briefing, made again when its exit destroyed the last one.
+            eng::GameObject* obj = lobby != nullptr ? lobby->MakeStartMissioninfo() : nullptr;
+            auto* shown = obj != nullptr ? obj->GetComponent<csMissionbriefing>() : nullptr;
+            if (shown == nullptr) return false;
+            obj->SetActive(true);
+            shown->GetMissionInfo(arg, nullptr, true);
             return true;
+        }
         case P::MissionStartbattle:
             if (briefing == nullptr) return false;
             briefing->OnClickedStartbattle();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/csGameManager.h"
 #include "game/data/jsGamesettings.h"
+#include "game/flow/ClientSceneTest.h"
 #include "game/flow/MainSceneTest.h"
 #include "game/flow/csScenes.h"
 #include "game/protocol/zgsItemuse.h"
@@ -329,16 +330,13 @@ TEST_F(csMainManagerTutorialPress, APressWhoseScreenIsAbsentDoesNothing) {
     EXPECT_EQ(scene.canvas->childCount(), before + 1) << "no screen was opened";
 }
 
-// The lobby windows as the main scene's builder makes them, with an exploration in the table and
+// The lobby windows as the client's main scene makes them, with an exploration in the table and
 // a box owned.
-class csMainManagerTutorialPressMain : public testkit::ScreenTest {
+class csMainManagerTutorialPressMain : public flowtest::ClientSceneTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterInventoryTemplates();
-        RegisterWorldmapTemplates();
-        RegisterMissionTemplates();
-        RegisterGameScenes();
+        ClientSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         um->m_iUserindex = 42;
         Store().m_Services = std::make_shared<jsServiceArray>();
         auto explore = std::make_shared<jsExploretable>();
@@ -351,11 +349,6 @@ protected:
         row->ICON = "GameItem/box";
         Store().m_hashIteminfo[500100] = row;
         um->m_hashMyitems[500100] = ZGS_MYITEM{500100, 4};
-        ASSERT_TRUE(eng::SceneManager::LoadScene("Main", eng::LoadSceneMode::Additive));
-        main = csMainManager::INSTANCE.get();
-        lobby = csMainLobby::INSTANCE.get();
-        ASSERT_TRUE(main && lobby);
-        stepper.Step();
     }
     template <class T>
     T* Window(int32_t n) const {
@@ -365,9 +358,6 @@ protected:
     bool Press(P press, int32_t arg = 0, eng::GameObject* target = nullptr) {
         return main->TutorialPress(press, arg, 0, target);
     }
-
-    csMainManager* main = nullptr;
-    csMainLobby* lobby = nullptr;
 };
 
 TEST_F(csMainManagerTutorialPressMain, WindowsZeroAndFourOpenFromTheBottomMenu) {
@@ -488,21 +478,17 @@ namespace {
 TEST_F(csMainManagerTutorialPressMain, TheLobbysOwnTabsOpenTheirWindowsAndLightTheirTab) {
     ASSERT_TRUE(lobby->m_objLobby);
     ASSERT_EQ(lobby->m_btnBottommenus.size(), 7u);
-    const auto click = [&](const char* path) {
-        eng::Transform* t = lobby->m_objLobby->transform()->Find(path);
-        return t != nullptr && t->gameObject()->GetComponent<eng::Button>()->Click();
-    };
     const auto lit = [&](size_t tab) { return lobby->m_btnBottommenus[tab]->FindChild("On")->activeSelf(); };
-    ASSERT_TRUE(click("Bottommenu/btnInventory"));
+    ASSERT_TRUE(PressLobby("Bottommenu/btnInventory"));
     EXPECT_TRUE(Window<csInventory>(4)->gameObject()->activeSelf());
     EXPECT_TRUE(lit(4));
-    ASSERT_TRUE(click("Bottommenu/btnWorldmap"));
+    ASSERT_TRUE(PressLobby("Bottommenu/btnWorldmap"));
     EXPECT_TRUE(Window<csWorldmap2>(0)->gameObject()->activeSelf());
     EXPECT_FALSE(Window<csInventory>(4)->gameObject()->activeSelf());
     EXPECT_TRUE(lit(0));
     EXPECT_FALSE(lit(4));
     const int32_t opened = lobby->m_iUnitsopened;
-    ASSERT_TRUE(click("btnUnits"));
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnUnits"));
     EXPECT_EQ(lobby->m_iUnitsopened, opened + 1);
     EXPECT_FALSE(Window<csWorldmap2>(0)->gameObject()->activeSelf()) << "the units button closes the windows";
 }

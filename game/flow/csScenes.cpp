@@ -10,6 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/csBattleScene.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csFleethubScene.h"
 #include "game/flow/csLobbywindowsScene.h"
@@ -18,23 +21,43 @@
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUISplash.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "game/screens/arena/csAbyssView.h"
+#include "game/screens/arena/csArenaTemplates.h"
 #include "game/screens/community/csChatView.h"
 #include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
+#include "game/screens/healing/csHealingTemplates.h"
 #include "game/screens/healing/csHealingroom.h"
+#include "game/screens/homeworld/csHomeworldTemplates.h"
 #include "game/screens/homeworld/csMothership.h"
+#include "game/screens/inventory/csInventoryTemplates.h"
 #include "game/screens/lobby/csCheckTutorial.h"
+#include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
+#include "game/screens/market/csMarketTemplates.h"
+#include "game/screens/mission/csAutomodeinfo.h"
+#include "game/screens/mission/csMissionTemplates.h"
 #include "game/screens/mission/csMissioninfo.h"
-#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorTemplates.h"
+#include "game/screens/parts/csPartsTemplates.h"
+#include "game/screens/quest/csQuestTemplates.h"
+#include "game/screens/relationship/csRelationshipTemplates.h"
+#include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipTemplates.h"
+#include "game/screens/story/csStoryTemplates.h"
+#include "game/screens/striker/csStrikerTemplates.h"
+#include "game/screens/teamsetting/csTeamsettingTemplates.h"
+#include "game/screens/worldmap/csWorldmapTemplates.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
 
 namespace {
@@ -104,42 +127,56 @@ void BuildLoading() {
     RunSteps("Loading");
 }
 
+// The battle HUD's auto-repeat panel of the mission folder, hidden on the in-game canvas until its
+// button opens it.
+void LinkAutomodeinfo(eng::GameObject* ingame) {
+    csGameManager* battle = csGameManager::INSTANCE.get();
+    eng::GameObject* canvas = ingame->FindChild("Canvas");
+    if (battle == nullptr || canvas == nullptr) return;
+    eng::GameObject* panel = csUIView::PlaceUnder(
+        eng::Resources::Load<eng::ObjectTemplate>(csAutomodeinfo::kTemplatePath), canvas);
+    auto* info = panel != nullptr ? panel->GetComponent<csAutomodeinfo>() : nullptr;
+    if (info == nullptr) return;
+    panel->SetActive(false);
+    info->m_GameManager = battle;
+    battle->m_Automodeinfo = info;
+}
+
 void BuildMain() {
     eng::GameObject* root = eng::GameObject::Create("MainManager");
     root->AddComponent<csResourceManager>();
     eng::GameObject* ingame = eng::GameObject::Create("IngameScene", root);
     Canvas("Canvas", ingame);
     BuildBattleScene(ingame);
+    LinkAutomodeinfo(ingame);
     ingame->SetActive(false);
     eng::GameObject* lobby = eng::GameObject::Create("LobbyScene", root);
-    Canvas("Canvas", lobby);
+    eng::GameObject* canvas = Canvas("Canvas", lobby);
     auto* hub = lobby->AddComponent<csMainLobby>();
     hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
     hub->m_pfBattleshipinfo = eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);
     hub->m_pfStartMissioninfo = eng::Resources::Load<eng::ObjectTemplate>(csMissioninfo::kTemplatePath);
     hub->m_pfPaidmissionView = eng::Resources::Load<eng::ObjectTemplate>(csPaidmissionView::kTemplatePath);
+    hub->m_pfEventabyss = eng::Resources::Load<eng::ObjectTemplate>(csAbyssView::kTemplatePath);
+    // The lobby's own panel first: the windows and screens made after it cover it.
+    BuildLobbypanel(lobby, hub);
     // The mental item screen and the healing room are lobby screens, made hidden, opened in place.
-    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
-        hub->m_MentalplusView = csUIView::PlaceUnder(
-            eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kTemplatePath), canvas);
-        hub->m_Healingroom = csUIView::PlaceUnder(
-            eng::Resources::Load<eng::ObjectTemplate>(csHealingroom::kTemplatePath), canvas);
-    }
+    hub->m_MentalplusView = csUIView::PlaceUnder(
+        eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kTemplatePath), canvas);
+    hub->m_Healingroom =
+        csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(csHealingroom::kTemplatePath), canvas);
     // Lobby window 3: the mothership hub, hidden until its tab opens it.
-    if (eng::GameObject* canvas = lobby->FindChild("Canvas")) {
-        eng::GameObject* mothership = csUIView::PlaceUnder(
-            eng::Resources::Load<eng::ObjectTemplate>(csMothership::kTemplatePath), canvas);
-        if (mothership) mothership->SetActive(false);
-        hub->m_uiLobbyviews[3] = mothership;
-    }
+    eng::GameObject* mothership =
+        csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(csMothership::kTemplatePath), canvas);
+    if (mothership) mothership->SetActive(false);
+    hub->m_uiLobbyviews[3] = mothership;
     // Lobby window 2: the fleet hub and the screens it opens.
     csBattleManage* fleet = BuildFleethub(lobby, hub);
-    // Lobby windows 0 and 4: the world map and the inventory.
+    // Lobby windows 0 and 4: the world map and the inventory; the bottom menu over them.
     BuildLobbywindows(lobby, hub);
-    BuildLobbypanel(lobby, hub);
-    // The game-start bar, once the mission screens' templates are registered.
-    if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
-        hub->m_objGamestart = eng::Instantiate(bar, lobby->FindChild("Canvas"));
+    BuildBottommenu(lobby, hub);
+    // The briefing the world map's missions and the tutorial show.
+    hub->MakeStartMissioninfo();
     csMainManager* main = root->AddComponent<csMainManager>();
     main->m_objLobbyScene = lobby;
     main->m_objIngameScene = ingame;
@@ -151,7 +188,7 @@ void BuildMain() {
     check->AddComponent<csCheckTutorial>();
     main->m_objTutorialCheck = check;
     // The chat window lives with the lobby, hidden until its button opens it.
-    if (csChatView* chat = MakeChatView(lobby->FindChild("Canvas"))) {
+    if (csChatView* chat = MakeChatView(canvas)) {
         chat->m_lpParent = lobby;
         hub->m_uiChatView = chat->gameObject();
         main->m_Chatview = chat;
@@ -177,6 +214,32 @@ void RegisterGameScenes() {
     eng::SceneManager::Register("Loading", BuildLoading);
     eng::SceneManager::Register("Main", BuildMain);
     eng::SceneManager::Register("Ingame", BuildIngame);
+}
+
+void RegisterClientTemplates() {
+    RegisterUiTemplates();
+    RegisterSettingsTemplates();
+    RegisterLobbyTemplates();
+    RegisterPartsTemplates();
+    RegisterOperatorTemplates();
+    RegisterInventoryTemplates();
+    RegisterCommunityTemplates();
+    RegisterMarketTemplates();
+    RegisterSpaceshipTemplates();
+    RegisterQuestTemplates();
+    RegisterMissionTemplates();
+    RegisterArenaTemplates();
+    RegisterFleetenergyTemplates();
+    RegisterHealingTemplates();
+    RegisterRelationshipTemplates();
+    RegisterStrikerTemplates();
+    RegisterHomeworldTemplates();
+    RegisterTeamsettingTemplates();
+    RegisterStoryTemplates();
+    RegisterBattleTemplates();
+    RegisterResultTemplates();
+    RegisterWorldmapTemplates();
+    RegisterGameScenes();
 }
 
 void AddSceneStep(const std::string& scene, std::function<void()> step) {

@@ -15,6 +15,10 @@
 // Registering twice replaces the builders.
 void RegisterGameScenes();
 
+// Every screen template the client's scenes use, then the scenes themselves: what the client
+// registers before it opens its first scene, and what a test of the real main scene registers.
+void RegisterClientTemplates();
+
 // Runs `step` at the end of the named scene's builder, after its objects exist (screens add
 // their components and wire their fields here). Steps run in the order added.
 void AddSceneStep(const std::string& scene, std::function<void()> step);

@@ -139,6 +139,8 @@ public:
     virtual eng::GameObject* ShowStartMissioninfo(int32_t /*mission*/) { return nullptr; }
     // The lobby's briefing while it exists, else none.
     virtual eng::GameObject* StartMissioninfo() { return nullptr; }
+    // The lobby's briefing, made hidden from its template when there is none (none without it).
+    virtual eng::GameObject* MakeStartMissioninfo() { return nullptr; }
     // The fleet-energy screen and the fleet team setting of a team, each hiding the opener.
     virtual eng::GameObject* ShowFleetenergyView(eng::GameObject* /*opener*/) { return nullptr; }
     virtual void ShowBattleshipSetting(int32_t /*team*/, eng::GameObject* /*opener*/) {}

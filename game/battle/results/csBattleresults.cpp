@@ -10,6 +10,7 @@
 #include "engine/text/Color.h"
 #include "engine/text/Format.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -53,12 +54,18 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
     offer.Target<csRewardAd>()->m_Battleclear = screen;
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
+    csTreeBuilder(root, screen).Button("OK", &csBattleclear::OnClickedOK);
     return root;
 }
 
 eng::GameObject* BuildBattlefail(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Battlefail", parent);
-    root->AddComponent<csBattlefail>();
+    auto* screen = root->AddComponent<csBattlefail>();
+    const csTreeBuilder b(root, screen);
+    screen->m_btnContinue = b.Button("Continue", &csBattlefail::OnClickedContinue)->gameObject();
+    screen->m_strItemcount = b.At(screen->m_btnContinue.get()).Label("Count");
+    screen->m_btnAdver = b.Button("Adver", &csBattlefail::OnClickedAdver)->gameObject();
+    b.Button("Giveup", &csBattlefail::OnClickedGiveup);
     return root;
 }
 
@@ -95,6 +102,7 @@ eng::GameObject* BuildBonuseffect2(eng::GameObject* parent) {
 eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Decoyclear", parent);
     auto* screen = root->AddComponent<csDecoyclear>();
+    csTreeBuilder(root, screen).Button("OK", &csDecoyclear::OnClickedOK);
     auto* card = eng::GameObject::CreateUI("Decoynextpopup", root);
     csDecoynextpopup::Build(card);
     card->SetActive(false);
@@ -104,7 +112,8 @@ eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
 
 eng::GameObject* BuildInvasionclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Invasionclear", parent);
-    root->AddComponent<csInvasionclear>();
+    auto* screen = root->AddComponent<csInvasionclear>();
+    csTreeBuilder(root, screen).Button("OK", &csInvasionclear::OnClickedOK);
     return root;
 }
 
@@ -166,6 +175,21 @@ void csBattlefail::InitBattlefail(int32_t missionindex, const std::string& wavef
     m_iValue = value;
     m_bHasgrid = grid != nullptr;
     m_Grid = grid ? *grid : csUpgradegrid{};
+    // The continue items held; without one only the advert (when allowed) continues.
+    int32_t held = 0;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        if (const auto it = user->m_hashMyitems.find(kContinueitem); it != user->m_hashMyitems.end())
+            held = it->second.m_iCount;
+    SetLabel(m_strItemcount, std::to_string(held));
+    if (eng::GameObject* button = m_btnContinue.get()) button->SetActive(held > 0);
+    if (eng::GameObject* button = m_btnAdver.get()) button->SetActive(value != 0);
+}
+
+void csBattlefail::OnClickedAdver() {
+    if (m_bContinuing) return;
+    const std::string key = "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd");
+    if (eng::PlayerPrefs::GetInt(key, 0) > kMaxAdverts) return;
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->ShowAdmob(gameObject());
 }
 
 void csBattlefail::OnClickedContinue() {
@@ -182,6 +206,7 @@ void csBattlefail::OnAdRewarded(bool rewarded) {
     if (!rewarded) return;
     const std::string key = "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd");
     eng::PlayerPrefs::SetInt(key, eng::PlayerPrefs::GetInt(key, 0) + 1);
+    if (eng::GameObject* button = m_btnAdver.get()) button->SetActive(false);
     if (m_bContinuing) return;
     StartCoroutine(CoContinueBattle(1), "CoContinueBattle");
 }

@@ -103,15 +103,24 @@ public:
 class csBattlefail : public eng::Component {
     ENG_MESSAGES(csBattlefail, ENG_MSG(OnAdRewarded))
 public:
+    static constexpr int32_t kContinueitem = 11;
+    static constexpr int32_t kMaxAdverts =
+        2;  // advert continues offered while at most this many were watched today
     int32_t m_iMissionindex = 0, m_iWave = 0, m_iValue = 0;
     std::string m_strWavefile;
     bool m_bHasgrid = false;
     csUpgradegrid m_Grid{};
+    eng::Ref<eng::GameObject> m_btnContinue, m_btnAdver;
+    eng::Ref<eng::Text> m_strItemcount;  // the continue items held
 
+    // value: 1 when an advert may pay the continue (its button shows); the continue button shows
+    // while a continue item is held.
     void InitBattlefail(int32_t missionindex, const std::string& wavefile, int32_t wave, int32_t value,
                         const csUpgradegrid* grid);
     // Continue paid with one continue item.
     void OnClickedContinue();
+    // A rewarded advert, while today's advert continues are within the limit; its reward continues.
+    void OnClickedAdver();
     void OnClickedGiveup();
     // The rewarded advert's result: a watched advert counts towards the day's and continues.
     void OnAdRewarded(bool rewarded);

@@ -188,14 +188,20 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfPaidmissionView;
     eng::GameObject* ShowStartMissioninfo(int32_t mission) override;
     eng::GameObject* StartMissioninfo() override;
+    // Placed as ShowStartMissioninfo places it, left hidden: the world map's mission items and the
+    // tutorial show it (the briefing's exit destroys it, so the next tap makes a new one).
+    eng::GameObject* MakeStartMissioninfo() override;
     void ShowBattleshipSetting(int32_t team, eng::GameObject* opener) override;
     void OnClickedPaidmission() override;
     void RefreshMypaidmission() {}
 
     // ---- the arena (csMainLobby_arena.cpp) ----
+    // Every window closes and no tab stays marked; the arena selection shows and asks for the standing.
     void OnClickedPvpstart();
-    // The abyss screen from its template on the scene canvas, shown over the lobby.
+    // A new abyss screen from m_pfEventabyss on the scene canvas, kept in m_Eventabyss and shown.
     void OnClickedEventabyss();
+    eng::Ref<eng::ObjectTemplate> m_pfEventabyss;
+    eng::Ref<eng::GameObject> m_Eventabyss;
 
     // ---- quests, events, attendance and milestones (csMainLobby_quest.cpp) ----
     void OnClickedQuests();
@@ -221,6 +227,12 @@ public:
     // FinishHealOperator tells each active one by name.
     std::array<eng::Ref<eng::GameObject>, 2> m_Operatorlists;
     std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &m_arrAddoperators; }
+    // The lead portrait: a new lead picker over the scene canvas (far to the right while the
+    // invasion screen is shown), filled for the lead's kind (1 when the lead is not owned).
+    static constexpr const char* kChangeoperatorTemplate = "Prefabs/UI/ChangeoperatorView";
+    static constexpr float kInvasionOffset = 10000.f;
+    eng::Ref<eng::GameObject> m_ChangeoperatorView;  // the open lead picker
+    void OnClickedMyicon();
     bool InvasionViewActive() const override;
     void FinishHealOperator(int32_t bed, int32_t myoperatorindex) override;
     void ReloadPartslist() override;
@@ -321,6 +333,9 @@ public:
     void OnClickedGachyagate() { SendToMothership("OnClickedGachya"); }
     // Only window `tab` shown and only its button marked "On" (7: none); the chat window closes.
     void ShowBottommenu(int32_t tab);
+    // The lobby shown again after everything on its canvas was hidden: its object, its content
+    // and the bottom menu holding its tabs.
+    void ShowLobby();
     void SendToMothership(const char* operation);
 
 private:

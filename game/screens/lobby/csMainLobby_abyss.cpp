@@ -5,10 +5,10 @@
 #include "game/ui/csUIView.h"
 
 void csMainLobby::OnClickedEventabyss() {
-    // By template name: the abyss screens belong to the arena's folder.
-    eng::GameObject* obj =
-        csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/AbyssView"));
+    // The abyss screens belong to the arena's folder: the scene hands the lobby their template.
+    eng::GameObject* obj = csUIView::OpenOnCanvas(m_pfEventabyss.get());
     if (obj == nullptr) return;
+    m_Eventabyss = obj;
     if (auto* view = obj->GetComponent<csUIView>()) view->m_objHideBack = gameObject();
     obj->SetActive(true);
 }

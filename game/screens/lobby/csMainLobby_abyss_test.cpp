@@ -1,5 +1,5 @@
-// The lobby's abyss button: the abyss screen made from its template on the scene canvas, by
-// name, so the lobby needs no abyss class.
+// The lobby's abyss button: a new abyss screen from the template the scene hands it, on the scene
+// canvas, so the lobby needs no abyss class.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -34,9 +34,14 @@ TEST_F(LobbyAbyssTest, EachPressMakesAScreenOnTheCanvas) {
     });
     hub->OnClickedEventabyss();
     hub->OnClickedEventabyss();
+    EXPECT_EQ(canvas->childCount(), 0) << "the scene has not handed the lobby the template";
+    hub->m_pfEventabyss = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/AbyssView");
+    hub->OnClickedEventabyss();
+    hub->OnClickedEventabyss();
     ASSERT_EQ(canvas->childCount(), 2);
     eng::GameObject* screen = canvas->GetChild(1);
     EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(hub->m_Eventabyss.get(), screen);
     EXPECT_EQ(screen->GetComponent<csUIView>()->m_objHideBack.get(), root);
     eng::DestroyImmediate(root);
 }

@@ -3,5 +3,6 @@
 #include "game/ui/csNavigator.h"
 
 void csMainLobby::OnClickedPvpstart() {
+    ShowBottommenu(kLobbyviews);
     if (csNavigator* nav = csNavigator::CURRENT) nav->ShowArenaselectview(gameObject());
 }

@@ -1,6 +1,7 @@
 // The lobby's side of the home world: its seven windows and bottom menu, the mothership hub in
 // window 3 driven by name, and the lobby's own extra-store button.
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csUIView.h"
@@ -21,8 +22,25 @@ void csMainLobby::ShowBottommenu(int32_t tab) {
     if (eng::GameObject* chat = m_uiChatView.get()) chat->SetActive(false);
 }
 
+void csMainLobby::ShowLobby() {
+    gameObject()->SetActive(true);
+    if (eng::GameObject* content = m_objLobby.get()) content->SetActive(true);
+    if (!m_btnBottommenus.empty())
+        if (eng::GameObject* tab = m_btnBottommenus.front().get())
+            if (eng::GameObject* menu = tab->parent()) menu->SetActive(true);
+}
+
 void csMainLobby::SendToMothership(const char* operation) {
-    if (eng::GameObject* mothership = LobbyView(3)) mothership->SendMessage(operation);
+    // A direct call, as the lobby's own buttons make it while the hub's window is hidden: a message
+    // to an inactive object would be dropped.
+    eng::GameObject* mothership = LobbyView(3);
+    if (mothership == nullptr) return;
+    eng::Ref<eng::GameObject> guard(mothership);
+    for (int i = 0; guard && i < mothership->componentCount(); ++i) {
+        eng::Component* c = mothership->GetComponentAt(i);
+        if (const eng::detail::MessageEntry* e = eng::detail::FindMessage(c->eng_messages(), operation))
+            e->invoke(c, {});
+    }
 }
 
 void csMainLobby::OnClickedExtrastore() {

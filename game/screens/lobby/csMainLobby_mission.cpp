@@ -22,23 +22,39 @@ constexpr float kBriefingHeight = 3494.f;
 eng::GameObject* csMainLobby::ShowStartMissioninfo(int32_t mission) {
     if (m_StartMissioninfo) eng::Destroy(m_StartMissioninfo->gameObject());
     m_StartMissioninfo = nullptr;
+    eng::GameObject* obj = MakeStartMissioninfo();
+    if (obj == nullptr) return nullptr;
+    obj->SetActive(true);
+    if (auto* briefing = obj->GetComponent<csMissionbriefing>())
+        briefing->GetMissionInfo(mission, nullptr, true);
+    return obj;
+}
+
+eng::GameObject* csMainLobby::MakeStartMissioninfo() {
+    if (m_StartMissioninfo) return m_StartMissioninfo->gameObject();
     if (!m_pfStartMissioninfo) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(m_pfStartMissioninfo.get(), gameObject());
+    // On the lobby's canvas, where taps reach it; the lobby's own object when it has none.
+    eng::GameObject* canvas = gameObject()->FindChild("Canvas");
+    eng::GameObject* obj =
+        eng::Instantiate(m_pfStartMissioninfo.get(), canvas != nullptr ? canvas : gameObject());
     auto* view = obj ? obj->GetComponent<csUIView>() : nullptr;
-    if (view == nullptr) return nullptr;
+    if (view == nullptr) {
+        if (obj != nullptr) eng::Destroy(obj);
+        return nullptr;
+    }
+    obj->SetActive(false);
     m_StartMissioninfo = eng::Ref<csUIView>(view);
     obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    // A canvas not sized yet (no screen) leaves the scale at one rather than shrinking it to nothing.
     float scale = 1.f;
-    if (const eng::GameObject* canvas = csUIView::SceneCanvas())
-        if (const eng::RectTransform* rt = canvas->rectTransform(); rt && rt->sizeDelta().y < kBriefingHeight)
+    if (const eng::GameObject* scene = canvas != nullptr ? canvas : csUIView::SceneCanvas())
+        if (const eng::RectTransform* rt = scene->rectTransform();
+            rt && rt->sizeDelta().y > 0.f && rt->sizeDelta().y < kBriefingHeight)
             scale = rt->sizeDelta().y / kBriefingHeight;
     obj->transform()->SetLocalScale({scale, scale, 1.f});
     // The lobby's content hides behind it; the lobby object itself holds the briefing.
     eng::GameObject* back = m_objLobby.get();
     view->m_objHideBack = back != nullptr && !obj->IsChildOf(back) ? back : nullptr;
-    obj->SetActive(true);
-    if (auto* briefing = obj->GetComponent<csMissionbriefing>())
-        briefing->GetMissionInfo(mission, nullptr, true);
     return obj;
 }
 

@@ -28,7 +28,7 @@ public:
 // makes it the lead (SET_SENIOR_OPERATOR). The lobby makes a fresh picker each time; it closes
 // itself after the answer or when the lead is tapped again.
 class csChangeoperatorView : public csUIView {
-    ENG_MESSAGES(csChangeoperatorView, ENG_MSG(OnClikcedIcon))
+    ENG_MESSAGES(csChangeoperatorView, ENG_MSG(OnClikcedIcon), ENG_MSG(InitChangeoperatoricon))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/ChangeoperatorView";

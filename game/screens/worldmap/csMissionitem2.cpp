@@ -11,7 +11,8 @@ void csMissionitem2::InitMissionitem(int32_t missionindex, int32_t chapterindex)
 
 void csMissionitem2::OnClickedMission() {
     csLobbyHub* hub = csLobbyHub::CURRENT;
-    eng::GameObject* briefing = hub ? hub->StartMissioninfo() : nullptr;
+    // The lobby makes its briefing again when the last one was closed (its exit destroys it).
+    eng::GameObject* briefing = hub ? hub->MakeStartMissioninfo() : nullptr;
     if (briefing == nullptr) return;
     briefing->SetActive(true);
     if (auto* view = briefing->GetComponent<csMissionbriefing>())

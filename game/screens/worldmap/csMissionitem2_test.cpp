@@ -31,7 +31,7 @@ public:
 struct Hub : csLobbyHub {
     Hub() { CURRENT = this; }
     ~Hub() override { CURRENT = nullptr; }
-    eng::GameObject* StartMissioninfo() override { return briefing; }
+    eng::GameObject* MakeStartMissioninfo() override { return briefing; }
     eng::GameObject* briefing = nullptr;
 };
 

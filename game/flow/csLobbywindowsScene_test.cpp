@@ -1,0 +1,221 @@
+// Every entry of the lobby, its bottom menu, the world map and the mothership hub, pressed where the
+// main scene puts it, opens its screen.
+#include "game/flow/csLobbywindowsScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsContentrecords.h"
+#include "game/data/jsGamesettings.h"
+#include "game/flow/ClientSceneTest.h"
+#include "game/screens/arena/csAbyssView.h"
+#include "game/screens/arena/csArenaselectview.h"
+#include "game/screens/arena/csArenastoreview.h"
+#include "game/screens/community/csChatView.h"
+#include "game/screens/community/csGongjipopupNew.h"
+#include "game/screens/community/csMaillistView.h"
+#include "game/screens/fleetenergy/csFleetenergyView.h"
+#include "game/screens/homeworld/csEssenceResearch.h"
+#include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csMosungview.h"
+#include "game/screens/homeworld/csMothership.h"
+#include "game/screens/homeworld/csResearchroom.h"
+#include "game/screens/inventory/csInventory.h"
+#include "game/screens/market/csGachyagate.h"
+#include "game/screens/market/csMarketplanet.h"
+#include "game/screens/market/csPickupgate.h"
+#include "game/screens/mission/csMissioninfo.h"
+#include "game/screens/mission/csPaidmissionView.h"
+#include "game/screens/operator/csChangeoperatorView.h"
+#include "game/screens/parts/csLibraryLogView.h"
+#include "game/screens/parts/csLibrarySelectView.h"
+#include "game/screens/quest/csAttendanceView.h"
+#include "game/screens/quest/csEventquestlist.h"
+#include "game/screens/quest/csMilestoneView.h"
+#include "game/screens/quest/csQuestview.h"
+#include "game/screens/striker/csBattleManage.h"
+#include "game/screens/worldmap/csMoiwar.h"
+#include "game/screens/worldmap/csWorldmap2.h"
+#include "game/ui/csBattleshipsetting.h"
+
+namespace {
+
+class LobbyScene;
+
+// Where the entry is (the object its path starts from, the lobby's canvas when none), what must be
+// open first, and whether its screen shows afterwards.
+struct Entry {
+    const char* name;
+    std::function<eng::GameObject*(LobbyScene&)> root;
+    const char* path;
+    std::function<void(LobbyScene&)> before;
+    std::function<bool(LobbyScene&)> opened;
+};
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+
+// Every feature open, one milestone page, and a chapter of missions 11 and 12 on the map.
+class LobbyScene : public flowtest::ClientSceneTest {
+protected:
+    void SetUp() override {
+        ClientSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        Store().m_Services = std::make_shared<jsServiceArray>();
+        Store().m_hashMilestoneskinCsvs[1] = uitest::Row({{"NEEDPOINT", "10"}, {"ITEMINDEX", "0"}});
+        auto chapters = std::make_shared<jsChapterdataArray>();
+        jsChapter chapter;
+        chapter.UNIQINDEX = 1;
+        chapter.MISSIONS = jsMissionmodes{std::vector<int32_t>{11, 12}, std::nullopt, std::nullopt};
+        chapters->CHAPTERS = std::vector<jsChapter>{chapter};
+        Store().m_Chapters = chapters;
+    }
+
+public:
+    template <class T>
+    bool IsShown() const {
+        return Shown<T>() != nullptr;
+    }
+    csMainLobby* Hub() const { return lobby; }
+    using ClientSceneTest::Shown;
+    csWorldmap2* Map() const { return Window(0) ? Window(0)->GetComponent<csWorldmap2>() : nullptr; }
+    void OpenTab(int32_t tab) {
+        ASSERT_TRUE(PressLobby("Bottommenu/" + std::string(TabName(tab))));
+        stepper.Step();
+    }
+    static const char* TabName(int32_t tab) {
+        static const char* const names[] = {"btnWorldmap", nullptr, "btnFleet", "btnMothership",
+                                            "btnInventory"};
+        return names[tab];
+    }
+    using ClientSceneTest::stepper;
+    using ClientSceneTest::Window;
+};
+
+class LobbyEntries : public LobbyScene, public ::testing::WithParamInterface<Entry> {};
+class LobbyBriefing : public LobbyScene {};
+
+bool WindowOnly(LobbyScene& t, int32_t n) {
+    for (int32_t i = 0; i < csMainLobby::kLobbyviews; ++i)
+        if (eng::GameObject* w = t.Window(i); w != nullptr && w->activeSelf() != (i == n)) return false;
+    return t.Window(n) != nullptr;
+}
+
+eng::GameObject* MapRoot(LobbyScene& t) { return t.Window(0); }
+eng::GameObject* HubRoot(LobbyScene& t) { return t.Window(3); }
+eng::GameObject* FirstMission(LobbyScene& t) {
+    csWorldmap2* map = t.Map();
+    eng::GameObject* list = map != nullptr ? map->m_tfMissionlist.get() : nullptr;
+    return list != nullptr ? list->GetChild(0) : nullptr;
+}
+void MapOpen(LobbyScene& t) { t.OpenTab(0); }
+void HubOpen(LobbyScene& t) { t.OpenTab(3); }
+
+template <class T>
+std::function<bool(LobbyScene&)> Opens() {
+    return [](LobbyScene& t) { return t.IsShown<T>(); };
+}
+
+const Entry kEntries[] = {
+    // The header.
+    {"LeadPicker", nullptr, "Lobby/Header/btnMyicon", nullptr, Opens<csChangeoperatorView>()},
+    {"Fleetenergy", nullptr, "Lobby/Header/btnFleetenergy", nullptr, Opens<csFleetenergyView>()},
+    // The left menu.
+    {"Mail", nullptr, "Lobby/Leftmenu/btnMail", nullptr, Opens<csMaillistView>()},
+    {"Quests", nullptr, "Lobby/Leftmenu/btnQuest", nullptr, Opens<csQuestview>()},
+    {"Eventquests", nullptr, "Lobby/Leftmenu/btnEventquest", nullptr, Opens<csEventquestlist>()},
+    {"Attendance", nullptr, "Lobby/Leftmenu/btnAttendance", nullptr, Opens<csAttendanceView>()},
+    {"Milestones", nullptr, "Lobby/Leftmenu/btnMilestone", nullptr, Opens<csMilestoneView>()},
+    {"Notices", nullptr, "Lobby/Leftmenu/btnPatchnote", nullptr, Opens<csGongjipopupNew>()},
+    {"Chat", nullptr, "Lobby/Leftmenu/btnChat", nullptr, Opens<csChatView>()},
+    // The right menu.
+    {"Units", nullptr, "Lobby/Rightmenu/btnUnits", nullptr, Opens<csBattleshipsetting>()},
+    {"Arena", nullptr, "Lobby/Rightmenu/btnPvp", nullptr, Opens<csArenaselectview>()},
+    {"Abyss", nullptr, "Lobby/Rightmenu/btnEventabyss", nullptr, Opens<csAbyssView>()},
+    {"Exploration", nullptr, "Lobby/Rightmenu/btnExplore", nullptr,
+     [](LobbyScene& t) { return WindowOnly(t, 0) && t.Map()->m_bExploremode; }},
+    {"Paidmissions", nullptr, "Lobby/Rightmenu/btnPaidmission", nullptr, Opens<csPaidmissionView>()},
+    {"Market", nullptr, "Lobby/Rightmenu/btnMarketplanet", nullptr, Opens<csMarketplanet>()},
+    {"Gachagate", nullptr, "Lobby/Rightmenu/btnGachyagate", nullptr, Opens<csGachyagate>()},
+    {"Pickupgate", nullptr, "Lobby/Rightmenu/btnPickupgate", nullptr, Opens<csPickupgate>()},
+    {"Extrastore", nullptr, "Lobby/Rightmenu/btnExtrastore", nullptr, Opens<csExtrastore>()},
+    {"Arenastore", nullptr, "Lobby/Rightmenu/btnPvpstore", nullptr, Opens<csArenastoreview>()},
+    {"Library", nullptr, "Lobby/Rightmenu/btnLibrary", nullptr, Opens<csLibraryLogView>()},
+    {"Homeworld", nullptr, "Lobby/Rightmenu/btnMosung", nullptr, Opens<csMosungview>()},
+    // The bottom menu.
+    {"TabWorldmap", nullptr, "Bottommenu/btnWorldmap", nullptr,
+     [](LobbyScene& t) { return WindowOnly(t, 0); }},
+    {"TabFleet", nullptr, "Bottommenu/btnFleet", nullptr, Opens<csBattleManage>()},
+    {"TabMothership", nullptr, "Bottommenu/btnMothership", nullptr, Opens<csMothership>()},
+    {"TabInventory", nullptr, "Bottommenu/btnInventory", nullptr, Opens<csInventory>()},
+    // The world map.
+    {"MapMission", FirstMission, "Mission", MapOpen, Opens<csMissioninfo>()},
+    {"MapExplore", MapRoot, "Missionbottom/Explore", MapOpen,
+     [](LobbyScene& t) { return t.Map()->m_bExploremode; }},
+    {"MapMoiwar", MapRoot, "Missionbottom/Moiwar", MapOpen, Opens<csMoiwar>()},
+    // The mothership hub.
+    // The gate the hub opened is the one the lobby hands to the pickup gate.
+    {"HubGachya", HubRoot, "Gachya", HubOpen,
+     [](LobbyScene& t) {
+         csGachyagate* gate = t.Shown<csGachyagate>();
+         return gate != nullptr && t.Hub()->Gachyagate() == gate->gameObject();
+     }},
+    {"HubPickupgate", HubRoot, "Pickupgate", HubOpen, Opens<csPickupgate>()},
+    {"HubArenastore", HubRoot, "Arenastore", HubOpen, Opens<csArenastoreview>()},
+    {"HubLibrary", HubRoot, "Library", HubOpen, Opens<csLibraryLogView>()},
+    {"HubRelation", HubRoot, "Relation", HubOpen, Opens<csLibrarySelectView>()},
+    {"HubExtrastore", HubRoot, "Extrastore", HubOpen, Opens<csExtrastore>()},
+    {"HubResearch", HubRoot, "Study", HubOpen, Opens<csResearchroom>()},
+    {"HubEssence", HubRoot, "Essence", HubOpen, Opens<csEssenceResearch>()},
+    {"HubFleetenergy", HubRoot, "Fleetenergy", HubOpen, Opens<csFleetenergyView>()},
+    {"HubExit", HubRoot, "Exit", HubOpen,
+     [](LobbyScene& t) {
+         for (int32_t i = 0; i < csMainLobby::kLobbyviews; ++i)
+             if (eng::GameObject* w = t.Window(i); w != nullptr && w->activeSelf()) return false;
+         return true;
+     }},
+};
+
+TEST_P(LobbyEntries, OpensItsScreen) {
+    const Entry& e = GetParam();
+    if (e.before) e.before(*this);
+    if (HasFatalFailure()) return;
+    eng::GameObject* root = e.root ? e.root(*this) : lobbyCanvas;
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Press(root, e.path)) << "no button to press at " << e.path;
+    EXPECT_TRUE(StepUntil([&] { return e.opened(*this); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainScene, LobbyEntries, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LobbyBriefing, EachMissionTappedOnTheMapOpensABriefingAlsoAfterOneWasClosed) {
+    OpenTab(0);
+    for (int32_t mission : {11, 12}) {
+        SCOPED_TRACE(mission);
+        csWorldmap2* map = Map();
+        ASSERT_NE(map, nullptr);
+        eng::GameObject* item = map->m_tfMissionlist->GetChild(mission - 11);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(Press(item, "Mission"));
+        stepper.Step();
+        csMissioninfo* briefing = Shown<csMissioninfo>();
+        ASSERT_NE(briefing, nullptr);
+        EXPECT_EQ(briefing->m_iMissionindex, mission);
+        // Its exit destroys it.
+        briefing->OnClickedExit();
+        stepper.Step();
+        EXPECT_EQ(Shown<csMissioninfo>(), nullptr);
+        EXPECT_EQ(lobby->StartMissioninfo(), nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The battle's entries in the main scene the client builds: the HUD's auto-repeat panel and the
+// way out of every result screen back to the lobby.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/flow/ClientSceneTest.h"
+#include "game/screens/mission/csAutomodeinfo.h"
+#include "testkit/MissionServer.h"
+
+namespace {
+
+// In a mission: the in-game root shown, the lobby's hidden, as the controller's battle start
+// leaves them.
+class BattleEntries : public flowtest::ClientSceneTest {
+protected:
+    void SetUp() override {
+        ClientSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        Store();
+        battle = csGameManager::INSTANCE.get();
+        ASSERT_NE(battle, nullptr);
+        mode = battle->MODEMANAGER();
+        ASSERT_NE(mode, nullptr);
+        mode->m_iBattletype = 1;
+        main->m_objLobbyScene->SetActive(false);
+        main->m_objIngameScene->SetActive(true);
+        stepper.Step();
+    }
+    void Autopilot(bool on) {
+        eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISAUTOMODE", on ? 1 : 0);
+        battle->RefreshGamemode(false);
+    }
+
+    csGameManager* battle = nullptr;
+    csWaveManager* mode = nullptr;
+};
+
+TEST_F(BattleEntries, OnAutoPilotTheHudsButtonOpensTheAutoRepeatPanel) {
+    Autopilot(false);
+    EXPECT_FALSE(Press(ingameCanvas, "Rightui/btnAutomodeinfo"))
+        << "only a mission on auto-pilot has the panel";
+    Autopilot(true);
+    ASSERT_TRUE(Press(ingameCanvas, "Rightui/btnAutomodeinfo"));
+    auto* panel = Shown<csAutomodeinfo>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, battle->m_Automodeinfo.get());
+    EXPECT_FALSE(battle->m_objRightui->activeSelf());
+    EXPECT_FALSE(battle->m_Operator->gameObject()->activeSelf());
+    stepper.Step(2);
+    EXPECT_EQ(panel->m_strTime->text(), "00:00:00") << "its clock runs";
+    ASSERT_TRUE(Press(panel, "Exit"));
+    EXPECT_EQ(Shown<csAutomodeinfo>(), nullptr);
+}
+
+TEST_F(BattleEntries, TheFailScreensGiveUpEndsTheMissionThroughItsResultToTheLobby) {
+    testkit::ServeMissions(server, testkit::MissionReplies{});
+    um->m_hashMyitems[csBattlefail::kContinueitem] = ZGS_MYITEM{csBattlefail::kContinueitem, 0};
+    battle->MissionFail(mode->m_iMission, "", 0, nullptr);
+    eng::GameObject* fail = battle->m_objBattlefail.get();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_FALSE(Press(fail, "Continue")) << "no continue item held";
+    EXPECT_FALSE(Press(fail, "Adver")) << "no advert allowed";
+    ASSERT_TRUE(Press(fail, "Giveup"));
+    ASSERT_TRUE(StepUntil([&] { return battle->m_objBattleclear.get() != nullptr; }, 300));
+    ASSERT_TRUE(Press(battle->m_objBattleclear.get(), "OK"));
+    EXPECT_TRUE(StepUntil([&] { return main->m_objLobbyScene->activeSelf(); }, 10));
+}
+
+struct Result {
+    const char* name;
+    std::function<eng::GameObject*(csGameManager&, csWaveManager&)> show;
+};
+
+void PrintTo(const Result& r, std::ostream* os) { *os << r.name; }
+
+class ResultExits : public BattleEntries, public ::testing::WithParamInterface<Result> {};
+
+const Result kResults[] = {
+    {"Mission",
+     [](csGameManager& gm, csWaveManager& m) { return gm.ShowMissionResult(&m, csMissionresult{}); }},
+    {"Decoy",
+     [](csGameManager& gm, csWaveManager&) {
+         csDecoyclear* screen = gm.ShowDecoyResult(1, 0, 0, 0);
+         return screen != nullptr ? screen->gameObject() : nullptr;
+     }},
+    {"Pvpsolo", [](csGameManager& gm, csWaveManager& m) { return gm.ShowPvpsoloResult(&m, 1, 0); }},
+};
+
+TEST_P(ResultExits, ItsOkLeadsBackToTheLobby) {
+    eng::Ref<eng::GameObject> screen = GetParam().show(*battle, *mode);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Press(screen.get(), "OK"));
+    ASSERT_TRUE(StepUntil([&] { return main->m_objLobbyScene->activeSelf(); }, 10));
+    EXPECT_FALSE(main->m_objIngameScene->activeSelf());
+    EXPECT_FALSE(screen) << "the result screen is gone";
+    EXPECT_TRUE(lobby->m_objLobby->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainScene, ResultExits, ::testing::ValuesIn(kResults),
+                         [](const ::testing::TestParamInfo<Result>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
