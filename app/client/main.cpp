@@ -37,35 +37,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/battle/csBattleTemplates.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csScenes.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
-#include "game/screens/arena/csArenaTemplates.h"
-#include "game/screens/community/csCommunityTemplates.h"
-#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
-#include "game/screens/healing/csHealingTemplates.h"
-#include "game/screens/homeworld/csHomeworldTemplates.h"
-#include "game/screens/inventory/csInventoryTemplates.h"
-#include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
-#include "game/screens/market/csMarketTemplates.h"
-#include "game/screens/mission/csMissionTemplates.h"
-#include "game/screens/operator/csOperatorTemplates.h"
-#include "game/screens/parts/csPartsTemplates.h"
-#include "game/screens/quest/csQuestTemplates.h"
-#include "game/screens/relationship/csRelationshipTemplates.h"
-#include "game/screens/settings/csSettingsTemplates.h"
-#include "game/screens/spaceship/csSpaceshipTemplates.h"
-#include "game/screens/story/csStoryTemplates.h"
-#include "game/screens/striker/csStrikerTemplates.h"
-#include "game/screens/teamsetting/csTeamsettingTemplates.h"
-#include "game/screens/worldmap/csWorldmapTemplates.h"
 #include "game/ui/csSceneManager.h"
-#include "game/ui/csUITemplates.h"
 
 namespace {
 
@@ -314,28 +293,7 @@ int main(int argc, char** argv) {
     csUserManagerFlow::m_strStoragebase = opt.accessUrl;
     RegisterPackedAccessList(opt.packedList.empty() ? WithSlash(opt.accessUrl) + "real/access_g.json"
                                                     : opt.packedList);
-    RegisterUiTemplates();
-    RegisterSettingsTemplates();
-    RegisterLobbyTemplates();
-    RegisterPartsTemplates();
-    RegisterOperatorTemplates();
-    RegisterInventoryTemplates();
-    RegisterCommunityTemplates();
-    RegisterMarketTemplates();
-    RegisterSpaceshipTemplates();
-    RegisterQuestTemplates();
-    RegisterMissionTemplates();
-    RegisterArenaTemplates();
-    RegisterFleetenergyTemplates();
-    RegisterHealingTemplates();
-    RegisterRelationshipTemplates();
-    RegisterStrikerTemplates();
-    RegisterHomeworldTemplates();
-    RegisterTeamsettingTemplates();
-    RegisterStoryTemplates();
-    RegisterBattleTemplates();
-    RegisterResultTemplates();
-    RegisterWorldmapTemplates();
+    RegisterGameTemplates();
     RegisterGameScenes();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     std::unique_ptr<csMissionRun> mission;

@@ -36,6 +36,28 @@
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUIView.h"
+#include "game/screens/arena/csArenaTemplates.h"
+#include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/fleetenergy/csFleetenergyTemplates.h"
+#include "game/screens/healing/csHealingTemplates.h"
+#include "game/screens/homeworld/csHomeworldTemplates.h"
+#include "game/screens/inventory/csInventoryTemplates.h"
+#include "game/screens/lobby/csLobbyTemplates.h"
+#include "game/screens/market/csMarketTemplates.h"
+#include "game/screens/mission/csMissionTemplates.h"
+#include "game/screens/operator/csOperatorTemplates.h"
+#include "game/screens/parts/csPartsTemplates.h"
+#include "game/screens/quest/csQuestTemplates.h"
+#include "game/screens/relationship/csRelationshipTemplates.h"
+#include "game/screens/settings/csSettingsTemplates.h"
+#include "game/screens/spaceship/csSpaceshipTemplates.h"
+#include "game/screens/story/csStoryTemplates.h"
+#include "game/screens/striker/csStrikerTemplates.h"
+#include "game/screens/teamsetting/csTeamsettingTemplates.h"
+#include "game/screens/worldmap/csWorldmapTemplates.h"
+#include "game/battle/csBattleTemplates.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/ui/csUITemplates.h"
 
 namespace {
 
@@ -181,6 +203,31 @@ void RegisterGameScenes() {
 
 void AddSceneStep(const std::string& scene, std::function<void()> step) {
     Steps()[scene].push_back(std::move(step));
+}
+
+void RegisterGameTemplates() {
+    RegisterUiTemplates();
+    RegisterSettingsTemplates();
+    RegisterLobbyTemplates();
+    RegisterPartsTemplates();
+    RegisterOperatorTemplates();
+    RegisterInventoryTemplates();
+    RegisterCommunityTemplates();
+    RegisterMarketTemplates();
+    RegisterSpaceshipTemplates();
+    RegisterQuestTemplates();
+    RegisterMissionTemplates();
+    RegisterArenaTemplates();
+    RegisterFleetenergyTemplates();
+    RegisterHealingTemplates();
+    RegisterRelationshipTemplates();
+    RegisterStrikerTemplates();
+    RegisterHomeworldTemplates();
+    RegisterTeamsettingTemplates();
+    RegisterStoryTemplates();
+    RegisterBattleTemplates();
+    RegisterResultTemplates();
+    RegisterWorldmapTemplates();
 }
 
 const char* FirstSceneName(bool deviceCheck) { return deviceCheck ? "Phonecheck" : "Splash"; }

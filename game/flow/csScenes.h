@@ -15,6 +15,10 @@
 // Registering twice replaces the builders.
 void RegisterGameScenes();
 
+// Every screen, popup and battle template of the game (the screen kit's first), as the client
+// registers them before its first scene.
+void RegisterGameTemplates();
+
 // Runs `step` at the end of the named scene's builder, after its objects exist (screens add
 // their components and wire their fields here). Steps run in the order added.
 void AddSceneStep(const std::string& scene, std::function<void()> step);
