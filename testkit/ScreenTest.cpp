@@ -8,6 +8,9 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
+#include "testkit/Finger.h"
+
+#include <gtest/gtest.h>
 
 namespace testkit {
 
@@ -49,7 +52,15 @@ std::vector<FakeServer::Request> ScreenTest::Sent(ZGSProtocol request) const {
 bool ScreenTest::Press(const eng::GameObject* root, std::string_view path) {
     eng::GameObject* obj = At(root, path);
     eng::Button* button = obj ? obj->GetComponent<eng::Button>() : nullptr;
-    return button && button->Click();
+    // No press for what a player cannot press either: missing, hidden or not interactable.
+    if (!button || !obj->activeInHierarchy() || !button->IsInteractable()) return false;
+    // As a finger: where it is drawn, and only when nothing covers it.
+    std::string why;
+    if (!testkit::TapControl(*obj, why)) {
+        ADD_FAILURE() << "Press(\"" << path << "\"): " << why;
+        return false;
+    }
+    return true;
 }
 
 bool ScreenTest::Press(const eng::Component* root, std::string_view path) {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/client/csScreenshots.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -26,6 +28,8 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
     auto last = Clock::now();
     auto next = last;
     bool stepping = true;
+    std::vector<unsigned> pixels;
+    int width = 0, height = 0;
     for (long i = 0; (frames < 0 || i < frames) && !eng::Application::quitRequested() && !stop.load(); ++i) {
         if (!backend.PumpEvents()) break;
         const auto now = Clock::now();
@@ -40,7 +44,17 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
             std::fflush(stdout);
         }
         backend.scene().SetTimes(dt, step);
-        backend.Render();
+        backend.Draw();
+        if (const std::string path = screenshots::TakePending(); !path.empty()) {
+            std::string error;
+            if (backend.ReadPixels(pixels, width, height) &&
+                screenshots::WritePng(path, pixels, width, height, error)) {
+                screenshots::CountWritten();
+            } else {
+                std::fprintf(stderr, "screenshot not written: %s\n", error.empty() ? path.c_str() : error.c_str());
+            }
+        }
+        backend.Present();
         // The display's vertical sync paces the frames; where presenting does not wait for it
         // (no sync, a hidden window, a faster display), the game's frame rate caps them.
         const int rate = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;

@@ -50,6 +50,7 @@ std::vector<std::unique_ptr<GameObject>>& CoreAccess::OwnerList(GameObject* g) {
 }
 
 std::unique_ptr<GameObject> CoreAccess::Detach(GameObject* g) {
+    if (g->rectTransform()) MarkLookDirty();
     auto& list = OwnerList(g);
     auto it = std::find_if(list.begin(), list.end(), [g](const auto& p) { return p.get() == g; });
     if (it == list.end()) return nullptr;
@@ -186,6 +187,7 @@ GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
 
 RectTransform* GameObject::MakeRectTransform() {
     if (auto* r = dynamic_cast<RectTransform*>(m_transform)) return r;
+    detail::MarkLookDirty();
     auto r = std::make_unique<RectTransform>();
     r->m_gameObject = this;
     r->m_updatable = false;
@@ -208,6 +210,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> owned) {
     auto& w = WorldData();
     Component* c = owned.get();
     c->m_gameObject = this;
+    if (rectTransform()) detail::MarkLookDirty();
     m_components.push_back(std::move(owned));
     c->m_slot = w.updatables.size();
     w.updatables.push_back(c);
@@ -232,6 +235,7 @@ Component* GameObject::GetComponentAt(int index) const noexcept {
 void GameObject::SetActive(bool value) {
     if (m_activeSelf == value) return;
     m_activeSelf = value;
+    if (rectTransform()) detail::MarkLookDirty();
     if (m_destroying) {
         m_activeInHierarchy = value && (!m_parent || m_parent->m_activeInHierarchy);
         return;
@@ -259,6 +263,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const noexcept {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == m_parent) return;
+    if (rectTransform()) detail::MarkLookDirty();
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("SetParent: '{}' cannot be placed under its own descendant '{}'", m_name,
                         parent->m_name);
@@ -333,6 +338,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     index = std::clamp(index, 0, std::max(last, 0));
     if (index == cur) return;
+    if (rectTransform()) detail::MarkLookDirty();
     auto first = list.begin();
     if (index < cur)
         std::rotate(first + index, first + cur, first + cur + 1);

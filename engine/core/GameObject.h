@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LookState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -112,6 +113,10 @@ public:
     int componentCount() const noexcept { return static_cast<int>(m_components.size()); }
     Component* GetComponentAt(int index) const noexcept;
 
+    // Where the look pass placed this screen object (presentation only; see engine/ui/Look.h).
+    LookState& look() noexcept { return m_look; }
+    const LookState& look() const noexcept { return m_look; }
+
     void SendMessage(std::string_view name, const MessageArg& arg = {}) { eng::SendMessage(this, name, arg); }
     void BroadcastMessage(std::string_view name, const MessageArg& arg = {}) {
         eng::BroadcastMessage(this, name, arg);
@@ -142,6 +147,7 @@ private:
     const ObjectTemplate* m_template = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;  // [0] is the transform
+    LookState m_look;
 };
 
 // ---- destruction ----

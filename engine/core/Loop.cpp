@@ -8,6 +8,7 @@
 
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Look.h"
 
 namespace eng {
 
@@ -154,6 +155,9 @@ void Loop::Tick(float dt) {
         --h.running;
     }
     Settle(h);
+
+    // 8. The look of what changed on the screens, before the frame is drawn.
+    Look::Flush();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 #include "engine/core/CoreAccess.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Look.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 
@@ -17,19 +20,33 @@ namespace {
 struct Hit {
     GameObject* object;
     int sortingOrder;
-    int sequence;  // tree order: later draws on top
+    std::uint32_t order;  // laid out by the look: its drawing order (0: tree order decides)
+    int sequence;         // tree order: later draws on top
 };
 
 struct Walk {
     Vector2 point;
     std::vector<Hit>* all;  // nullptr: only the best is kept
-    Hit best{nullptr, 0, -1};
+    Hit best{nullptr, 0, 0, -1};
     int sequence = 0;
 };
 
 bool Above(const Hit& a, const Hit& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.order != 0 && b.order != 0 && a.order != b.order) return a.order > b.order;
     return a.sequence > b.sequence;
+}
+
+// Laid out by the look, an object takes hits where it is drawn even without a graphic: a control
+// (its frame), a screen or a popup (they cover what is behind them).
+bool LookTakesHits(const GameObject& g) {
+    if (!Look::Placed(g)) return false;
+    const auto kind = static_cast<LookKind>(g.look().kind);
+    if (kind == LookKind::Screen || kind == LookKind::Popup) return true;
+    const int n = g.componentCount();
+    for (int i = 0; i < n; ++i)
+        if (auto* s = dynamic_cast<Selectable*>(g.GetComponentAt(i)); s && s->enabled()) return true;
+    return false;
 }
 
 void Visit(GameObject* g, Walk& w, const Canvas* canvas, int order, bool blocks) {
@@ -46,16 +63,23 @@ void Visit(GameObject* g, Walk& w, const Canvas* canvas, int order, bool blocks)
         }
     }
     if (canvas && blocks) {
-        for (int i = 0; i < n; ++i) {
+        const bool placed = Look::Placed(*g);
+        const std::uint32_t drawn = placed ? g->look().order : 0;
+        // A backdrop of the look (an empty frame or face) only decorates: it takes no taps.
+        const bool decoration = placed && static_cast<LookKind>(g->look().kind) == LookKind::Backdrop;
+        bool hit = false;
+        for (int i = 0; i < n && !hit && !decoration; ++i) {
             auto* gr = dynamic_cast<Graphic*>(g->GetComponentAt(i));
             if (!gr || !gr->enabled() || !gr->raycastTarget()) continue;
-            if (!gr->Raycast(w.point)) continue;
-            const Hit h{g, order, w.sequence};
+            hit = gr->Raycast(w.point);
+        }
+        if (!hit && LookTakesHits(*g)) hit = LookHit(*g, w.point);
+        if (hit) {  // one hit per object
+            const Hit h{g, order, drawn, w.sequence};
             if (w.all)
                 w.all->push_back(h);
             else if (!w.best.object || !Above(w.best, h))
                 w.best = h;
-            break;  // one hit per object
         }
     }
     ++w.sequence;

@@ -78,6 +78,12 @@ void Resources::RegisterTemplate(std::string path, TemplateFactory factory) {
     R().items[std::move(path)] = std::move(t);
 }
 
+void Resources::TemplatePaths(std::vector<std::string>& out) {
+    out.clear();
+    for (const auto& [path, item] : R().items)
+        if (dynamic_cast<const ObjectTemplate*>(item.get())) out.push_back(path);
+}
+
 void Resources::Register(std::string path, std::shared_ptr<Object> resource) {
     if (!CheckPath(path, "Register")) return;
     R().items[std::move(path)] = std::move(resource);

@@ -86,6 +86,8 @@ public:
         return dynamic_cast<T*>(LoadObject(path, std::is_same_v<T, TextAsset> || std::is_same_v<T, Object>));
     }
     static bool Exists(std::string_view path);
+    // The paths of every registered object template, in path order (cleared first).
+    static void TemplatePaths(std::vector<std::string>& out);
 
     // True when `path` is a key the registry accepts.
     static bool IsSafePath(std::string_view path) noexcept;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/resources/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Look.h"
 
 namespace eng {
 
@@ -13,7 +15,17 @@ RectTransform* Graphic::rectTransform() const noexcept { return gameObject()->re
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
+bool LookHit(const GameObject& g, Vector2 screenPoint) {
+    const LookState& l = g.look();
+    const float x = screenPoint.x, y = static_cast<float>(Screen::height()) - screenPoint.y;
+    const float x0 = std::max(l.x, l.clipX), y0 = std::max(l.y, l.clipY);
+    const float x1 = std::min(l.x + l.w, l.clipX + l.clipW), y1 = std::min(l.y + l.h, l.clipY + l.clipH);
+    return x >= x0 && x < x1 && y >= y0 && y < y1;
+}
+
 bool Graphic::Raycast(Vector2 p) const {
+    // Laid out by the look: hit where it is drawn.
+    if (Look::Placed(*gameObject())) return LookHit(*gameObject(), p);
     const RectTransform* rt = rectTransform();
     const Canvas* c = canvas();
     if (!rt || !c) return false;

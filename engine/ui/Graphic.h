@@ -44,4 +44,8 @@ private:
     bool m_raycastTarget = true;
 };
 
+// True when a screen point (pixels, y up) falls inside the shown part of the box the look pass
+// gave `g`.
+bool LookHit(const GameObject& g, Vector2 screenPoint);
+
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LookState.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -30,10 +31,17 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text : public Graphic {
 public:
     const std::string& text() const noexcept { return m_text; }
-    void SetText(std::string_view t) { m_text.assign(t); }
+    void SetText(std::string_view t) {
+        if (t == m_text) return;
+        m_text.assign(t);
+        detail::MarkLookDirty();
+    }
 
     int fontSize() const noexcept { return m_fontSize; }
-    void SetFontSize(int s) noexcept { m_fontSize = s; }
+    void SetFontSize(int s) noexcept {
+        if (s != m_fontSize) detail::MarkLookDirty();
+        m_fontSize = s;
+    }
     TextAnchor alignment() const noexcept { return m_alignment; }
     void SetAlignment(TextAnchor a) noexcept { m_alignment = a; }
     FontStyle fontStyle() const noexcept { return m_fontStyle; }

@@ -174,10 +174,16 @@ void csGameManager::ShowBossCrash() { StartCoroutine(CoBossCrash(), "CoBossCrash
 
 eng::Task csGameManager::CoBossCrash() {
     if (auto* boss = dynamic_cast<csBossmonster*>(m_lpLastboss.get())) boss->Bossdead();
+    // The wave report keeps its flag up until its popups are closed, long after the result screen
+    // opened: the zoom ends with the result screen, and never closes in past a quarter of the view
+    // it started from (a camera shrunk to nothing would place everything at infinity).
+    const eng::Camera* start = eng::Camera::main();
+    const float floor = start ? start->orthographicSize() * 0.25f : 0.f;
     for (;;) {
         csWaveManager* mode = MODEMANAGER();
         const int32_t type = BATTLETYPE();
         if (!(mode && mode->ISWAVECOMPLETEDISPLAY() && (type == 1 || type == 3))) co_return;
+        if (m_objBattleclear || m_objDecoyclear) co_return;
         const float dt = eng::Time::deltaTime;
         if (eng::Camera* cam = eng::Camera::main()) {
             if (csCharacter* boss = m_lpLastboss.get()) {
@@ -186,7 +192,7 @@ eng::Task csGameManager::CoBossCrash() {
                 if (std::fabs(b.x - c.x) > 1.f || std::fabs(b.y - c.y) > 1.f)
                     cam->transform()->SetPosition(c + eng::Vector3{b.x - c.x, b.y - c.y, 0.f} * (2.f * dt));
             }
-            cam->SetOrthographicSize(cam->orthographicSize() * (1.f - 1.1f * dt));
+            cam->SetOrthographicSize(std::max(floor, cam->orthographicSize() * (1.f - 1.1f * dt)));
         }
         eng::Time::timeScale = std::min(eng::Time::timeScale + dt, 1.f);
         co_await eng::NextFrame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/state/csResumeSnapshot.h"
@@ -138,6 +140,34 @@ TEST_F(csGameManagerEndTest, ABossCutInUnderManualControlStaysUnderAutopilotItGo
     EXPECT_EQ(gm->m_iNoisestage, 3);
     RunFor(3.5f);
     EXPECT_EQ(CountOnCanvas<csDamageCut>(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The boss crash closes the camera in while the wave report is applied; the report keeps its flag
+// up while its popups wait, so the zoom stops with the result screen and never shrinks the view
+// past a quarter of where it started.
+TEST_F(csGameManagerEndTest, TheBossCrashZoomEndsWithTheResultScreenAndKeepsAFloor) {
+    Hero();
+    mode->completedisplay = true;
+    const float start = cam->orthographicSize();
+    gm->ShowBossCrash();
+    RunFor(1.f);
+    const float zoomed = cam->orthographicSize();
+    EXPECT_LT(zoomed, start);
+    RunFor(30.f);
+    EXPECT_GE(cam->orthographicSize(), start * 0.25f - 1e-4f);
+    EXPECT_TRUE(std::isfinite(cam->orthographicSize()));
+
+    cam->SetOrthographicSize(start);
+    gm->ShowBossCrash();
+    Frames(2);
+    gm->ShowMissionResult(mode, 1, 1, 0);
+    const float atResult = cam->orthographicSize();
+    RunFor(2.f);
+    EXPECT_EQ(cam->orthographicSize(), atResult);
 }
 
 }  // namespace

@@ -217,6 +217,15 @@ void RegisterGameScenes() {
 }
 
 void RegisterClientTemplates() {
+    RegisterGameTemplates();
+    RegisterGameScenes();
+}
+
+void AddSceneStep(const std::string& scene, std::function<void()> step) {
+    Steps()[scene].push_back(std::move(step));
+}
+
+void RegisterGameTemplates() {
     RegisterUiTemplates();
     RegisterSettingsTemplates();
     RegisterLobbyTemplates();
@@ -239,11 +248,6 @@ void RegisterClientTemplates() {
     RegisterBattleTemplates();
     RegisterResultTemplates();
     RegisterWorldmapTemplates();
-    RegisterGameScenes();
-}
-
-void AddSceneStep(const std::string& scene, std::function<void()> step) {
-    Steps()[scene].push_back(std::move(step));
 }
 
 const char* FirstSceneName(bool deviceCheck) { return deviceCheck ? "Phonecheck" : "Splash"; }

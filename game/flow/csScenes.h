@@ -15,8 +15,10 @@
 // Registering twice replaces the builders.
 void RegisterGameScenes();
 
-// Every screen template the client's scenes use, then the scenes themselves: what the client
-// registers before it opens its first scene, and what a test of the real main scene registers.
+// Every screen, popup and battle template of the game (the screen kit's first).
+void RegisterGameTemplates();
+// Those, then the scenes themselves: what the client registers before it opens its first scene,
+// and what a test of the real main scene registers.
 void RegisterClientTemplates();
 
 // Runs `step` at the end of the named scene's builder, after its objects exist (screens add

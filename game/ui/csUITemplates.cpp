@@ -6,6 +6,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryitems.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUISound.h"
@@ -41,6 +42,7 @@ void csUITemplates::Register(std::string path, eng::TemplateFactory factory) {
 }
 
 void RegisterUiTemplates() {
+    csLook::Install();
     csUITemplates::RegisterMessagepopup();
     csUITemplates::RegisterMessageitempopup();
     csUITemplates::RegisterItemrecvpopup();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Look.h"
 
 namespace eng {
 
@@ -64,10 +65,16 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
     SDL_RenderSetLogicalSize(m_renderer, w, h);
     std::string fontError;
     if (!m_scene.Open(m_renderer, fontError) && warning) *warning = fontError;
+    // Screens are laid out with the font they are drawn in.
+    if (m_scene.texts().hasFont())
+        Look::SetMeasurer([this](std::string_view text, bool rich, float pixels, float maxWidth) {
+            return m_scene.MeasureText(text, rich, pixels, maxWidth);
+        });
     return true;
 }
 
 void SdlBackend::Close() {
+    if (m_renderer) Look::SetMeasurer(nullptr);
     m_scene.Close();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     m_renderer = nullptr;
@@ -101,9 +108,13 @@ void SdlBackend::Draw() {
     m_scene.Draw();
 }
 
+void SdlBackend::Present() {
+    if (m_renderer) SDL_RenderPresent(m_renderer);
+}
+
 void SdlBackend::Render() {
     Draw();
-    if (m_renderer) SDL_RenderPresent(m_renderer);
+    Present();
 }
 
 bool SdlBackend::ReadPixels(std::vector<unsigned>& out, int& width, int& height) {

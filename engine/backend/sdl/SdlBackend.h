@@ -42,6 +42,8 @@ public:
     void Render();
     // Draws without showing: what a test reads back.
     void Draw();
+    // Shows what Draw drew.
+    void Present();
     // The drawn frame as 0xAARRGGBB, row by row from the top; false on failure.
     bool ReadPixels(std::vector<unsigned>& out, int& width, int& height);
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "testkit/EngineTest.h"
@@ -114,9 +115,11 @@ protected:
         return f;
     }
 
+    // A canvas whose transforms place what is on it (the look leaves it be).
     static GameObject* MakeCanvas() {
         GameObject* g = GameObject::CreateUI("Canvas");
         g->AddComponent<Canvas>();
+        g->look().role = static_cast<std::uint8_t>(LookRole::Skip);
         return g;
     }
     // A child rect centred at `pos` from the canvas centre.

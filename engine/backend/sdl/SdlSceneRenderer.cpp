@@ -25,8 +25,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace eng {
 
@@ -96,6 +100,7 @@ bool SdlSceneRenderer::Open(SDL_Renderer* renderer, std::string& error) {
     m_indices.reserve(768);
     m_line.reserve(256);
     m_points.reserve(256);
+    m_drawList.reserve(1024);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return m_texts.Open(renderer, error);
 }
@@ -107,13 +112,30 @@ void SdlSceneRenderer::Close() {
 
 // ---- primitives ----
 
+// Finite points in a sane range, not all beyond one side of the window: anything else is not
+// drawn, so a runaway camera or scale never reaches the driver with huge or NaN coordinates.
+bool SdlSceneRenderer::Drawable(const Point* pts, int n) {
+    constexpr float kFar = 100000.f;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    bool left = true, right = true, above = true, below = true;
+    for (int i = 0; i < n; ++i) {
+        const float x = pts[i].x, y = pts[i].y;
+        if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kFar || std::abs(y) > kFar) return false;
+        left = left && x < 0.f;
+        right = right && x > w;
+        above = above && y < 0.f;
+        below = below && y > h;
+    }
+    return !(left || right || above || below);
+}
+
 void SdlSceneRenderer::SetColor(Color c) {
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(m_renderer, s.r, s.g, s.b, s.a);
 }
 
 void SdlSceneRenderer::FillPolygon(const Point* pts, int n, Color c) {
-    if (n < 3 || !(c.a > 0.f)) return;
+    if (n < 3 || !(c.a > 0.f) || !Drawable(pts, n)) return;
     m_vertices.clear();
     m_indices.clear();
     const SDL_Color col = ToSdl(c);
@@ -128,7 +150,7 @@ void SdlSceneRenderer::FillPolygon(const Point* pts, int n, Color c) {
 }
 
 void SdlSceneRenderer::Outline(const Point* pts, int n, Color c, bool closed) {
-    if (n < 2 || !(c.a > 0.f)) return;
+    if (n < 2 || !(c.a > 0.f) || !Drawable(pts, n)) return;
     m_line.clear();
     for (int i = 0; i < n; ++i) m_line.push_back({pts[i].x, pts[i].y});
     if (closed) m_line.push_back({pts[0].x, pts[0].y});
@@ -137,12 +159,15 @@ void SdlSceneRenderer::Outline(const Point* pts, int n, Color c, bool closed) {
 }
 
 void SdlSceneRenderer::FillRect(float x, float y, float w, float h, Color c) {
+    const Point q[2] = {{x, y}, {x + w, y + h}};
+    if (!(c.a > 0.f) || !(w > 0.f) || !(h > 0.f) || !Drawable(q, 2)) return;
     SetColor(c);
     const SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(m_renderer, &r);
 }
 
 void SdlSceneRenderer::DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c) {
+    if (!Drawable(&centre, 1)) return;
     const SdlTextCache::Entry& e = m_texts.Get(text, pixelSize, c);
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, Byte(c.a));
@@ -177,7 +202,21 @@ void SdlSceneRenderer::Draw() {
             std::swap(m_canvases[j - 1], m_canvases[j]);
     for (const CanvasRoot& c : m_canvases) {
         GameObject* parent = c.object->parent();
-        VisitUi(c.object, nullptr, parent ? CanvasGroup::AlphaAt(parent) : 1.f);
+        const float alpha = parent ? CanvasGroup::AlphaAt(parent) : 1.f;
+        if (!Look::Placed(*c.object)) {
+            VisitUi(c.object, nullptr, alpha);
+            continue;
+        }
+        // In the look's order: a screen opened inside another comes right after that one.
+        m_drawList.clear();
+        CollectLook(c.object);
+        std::sort(m_drawList.begin(), m_drawList.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->look().order < b->look().order; });
+        for (GameObject* g : m_drawList) {
+            const float a = CanvasGroup::AlphaAt(g);
+            if (a > 0.f && g->look().clipW > 0.f && g->look().clipH > 0.f) DrawLookNode(g, a);
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
     }
 
     if (m_overlay) DrawOverlay();
@@ -550,6 +589,273 @@ void SdlSceneRenderer::DrawOverlay() {
             SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
         }
         x += static_cast<float>(e.width > 0 ? e.width : kPixels / 2);
+    }
+}
+
+}  // namespace eng
+
+// ---- the look ----
+
+namespace eng {
+
+namespace {
+
+constexpr Color kScreenFill{0.10f, 0.12f, 0.16f, 1.f};
+constexpr Color kHeaderFill{0.15f, 0.19f, 0.26f, 1.f};
+constexpr Color kTitleInk{0.72f, 0.80f, 0.92f, 1.f};
+constexpr Color kPanelLine{0.32f, 0.40f, 0.52f, 1.f};
+constexpr Color kPopupDim{0.f, 0.f, 0.f, 0.6f};
+constexpr Color kPopupFill{0.13f, 0.16f, 0.22f, 1.f};
+constexpr Color kPopupLine{0.55f, 0.68f, 0.85f, 1.f};
+constexpr Color kButtonFill{0.18f, 0.30f, 0.48f, 1.f};
+constexpr Color kButtonLine{0.45f, 0.62f, 0.86f, 1.f};
+constexpr Color kOnLine{1.f, 0.85f, 0.3f, 1.f};
+constexpr Color kInk{0.94f, 0.96f, 0.98f, 1.f};
+constexpr Color kDimInk{0.6f, 0.64f, 0.7f, 1.f};
+constexpr Color kInputFill{0.05f, 0.06f, 0.08f, 1.f};
+constexpr Color kGaugeBack{0.2f, 0.2f, 0.24f, 1.f};
+constexpr Color kGaugeFill{0.3f, 0.8f, 0.45f, 1.f};
+constexpr Color kPictureLine{0.5f, 0.56f, 0.62f, 1.f};
+constexpr Color kBadgeFill{0.92f, 0.22f, 0.2f, 1.f};
+constexpr float kTitlePixels = 15.f;
+constexpr float kCaptionPixels = 15.f;
+constexpr float kRunMin = 8.f, kRunMax = 40.f;
+
+float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Ink that reads on the look's dark panels.
+Color Readable(Color c) {
+    if (Luminance(c) >= 0.45f) return c;
+    return {kInk.r, kInk.g, kInk.b, c.a};
+}
+
+Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+bool ChildOn(const GameObject& g) {
+    const GameObject* on = g.FindChild("On");
+    return on && on->parent() == &g && on->activeSelf();
+}
+
+}  // namespace
+
+float SdlSceneRenderer::LayoutRuns(std::string_view text, bool rich, Color c, float pixels, float maxWidth) {
+    ParseRichRuns(text, rich, c, pixels, m_runs);
+    for (RichRun& r : m_runs) r.size = std::clamp(r.size, kRunMin, kRunMax);
+    if (maxWidth > 0.f) {
+        // Words onto lines while they fit; a word wider than a line keeps a line of its own.
+        m_wrapped.clear();
+        float lineWidth = 0.f;
+        for (const RichRun& run : m_runs) {
+            const int px = static_cast<int>(std::lround(run.size));
+            if (run.newLine) lineWidth = 0.f;
+            bool first = true;
+            for (std::size_t start = 0; start < run.text.size() || (first && run.text.empty());) {
+                std::size_t end = run.text.find(' ', start);
+                end = end == std::string_view::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
+                if (end == std::string_view::npos) end = run.text.size();
+                RichRun word = run;
+                word.text = run.text.substr(start, end - start);
+                word.newLine = first && run.newLine;
+                const float w = static_cast<float>(m_texts.Width(word.text, px));
+                if (lineWidth > 0.f && lineWidth + w > maxWidth) {
+                    word.newLine = true;
+                    lineWidth = 0.f;
+                }
+                m_wrapped.push_back(word);
+                lineWidth += w;
+                first = false;
+                if (run.text.empty()) break;
+                start = end;
+            }
+        }
+        m_runs.swap(m_wrapped);
+    }
+    m_points.clear();
+    float total = 0.f;
+    for (const RichRun& run : m_runs) {
+        const int px = static_cast<int>(std::lround(run.size));
+        if (run.newLine || m_points.empty()) m_points.push_back({0.f, 0.f});
+        Point& line = m_points.back();
+        line.x += static_cast<float>(m_texts.Width(run.text, px));
+        line.y = std::max(line.y, static_cast<float>(m_texts.LineSkip(px)));
+    }
+    for (const Point& p : m_points) total += p.y;
+    return total;
+}
+
+Vector2 SdlSceneRenderer::MeasureText(std::string_view text, bool rich, float pixels, float maxWidth) {
+    const float h = LayoutRuns(text, rich, kInk, pixels, maxWidth);
+    float w = 0.f;
+    for (const Point& p : m_points) w = std::max(w, p.x);
+    return {w, h};
+}
+
+void SdlSceneRenderer::DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x,
+                                   float y, float w, float h, float alpha) {
+    if (text.empty()) return;
+    const float total = LayoutRuns(text, rich, c, pixels, w + 1.f);
+    const int column = anchor % 3, row = anchor / 3;
+    float ty = row == 0 ? y : row == 1 ? y + (h - total) * 0.5f : y + h - total;
+    std::size_t line = 0;
+    float tx = 0.f;
+    for (std::size_t i = 0; i < m_runs.size(); ++i) {
+        const RichRun& run = m_runs[i];
+        if (i == 0 || run.newLine) {
+            if (i != 0) ty += m_points[line++].y;
+            const float lw = m_points[line].x;
+            tx = column == 0 ? x : column == 1 ? x + (w - lw) * 0.5f : x + w - lw;
+        }
+        const int px = static_cast<int>(std::lround(run.size));
+        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, Readable(run.color));
+        if (!e.texture) continue;
+        SDL_SetTextureAlphaMod(e.texture, Byte(run.color.a * alpha));
+        const SDL_FRect dst{std::round(tx), std::round(ty + m_points[line].y - static_cast<float>(e.height)),
+                            static_cast<float>(e.width), static_cast<float>(e.height)};
+        SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+        tx += static_cast<float>(e.width);
+    }
+}
+
+void SdlSceneRenderer::SetLookClip(const GameObject* g) {
+    const LookState& l = g->look();
+    const SDL_Rect r{static_cast<int>(std::floor(l.clipX)), static_cast<int>(std::floor(l.clipY)),
+                     static_cast<int>(std::ceil(l.clipW)), static_cast<int>(std::ceil(l.clipH))};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlSceneRenderer::CollectLook(GameObject* g) {
+    if (!g->activeInHierarchy() || !Look::Placed(*g)) return;  // left out by the look
+    m_drawList.push_back(g);
+    for (int i = 0; i < g->childCount(); ++i)
+        if (GameObject* child = g->GetChild(i); !SortsOnItsOwn(child)) CollectLook(child);
+}
+
+void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
+    const LookState& l = g->look();
+    const auto kind = static_cast<LookKind>(l.kind);
+    if (kind == LookKind::None || kind == LookKind::Container || kind == LookKind::Canvas) return;
+    SetLookClip(g);
+    auto frame = [&](float x, float y, float w, float h, Color fill, Color line) {
+        FillRect(x, y, w, h, WithAlpha(fill, alpha));
+        const Point q[4] = {{x + 0.5f, y + 0.5f}, {x + w - 0.5f, y + 0.5f}, {x + w - 0.5f, y + h - 0.5f},
+                            {x + 0.5f, y + h - 0.5f}};
+        Outline(q, 4, WithAlpha(line, alpha), true);
+    };
+    switch (kind) {
+        case LookKind::Screen: {
+            FillRect(l.x, l.y, l.w, l.h, WithAlpha(kScreenFill, alpha));
+            const float header = std::max(0.f, l.innerY - l.y);
+            FillRect(l.x, l.y, l.w, header, WithAlpha(kHeaderFill, alpha));
+            DrawTextBox(g->name(), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f, header, alpha);
+            if (l.content > l.innerH && l.innerH > 0.f) {
+                // Where the body is scrolled to.
+                const float bar = std::max(20.f, l.innerH * l.innerH / l.content);
+                const float at = l.innerY + (l.innerH - bar) * (l.scroll / (l.content - l.innerH));
+                FillRect(l.x + l.w - 5.f, at, 3.f, bar, WithAlpha(kPanelLine, alpha));
+            }
+            break;
+        }
+        case LookKind::Popup:
+            FillRect(l.x, l.y, l.w, l.h, WithAlpha(kPopupDim, alpha));
+            frame(l.innerX, l.innerY, l.innerW, l.innerH, kPopupFill, kPopupLine);
+            break;
+        case LookKind::Panel: {
+            Color fill = kScreenFill;
+            if (const Image* img = Find<Image>(g)) fill = Scaled(img->color(), 0.25f, 0.5f);
+            frame(l.x, l.y, l.w, l.h, fill, kPanelLine);
+            break;
+        }
+        case LookKind::Button:
+        case LookKind::Toggle: {
+            const Selectable* sel = Find<Selectable>(g);
+            Color fill = kButtonFill, line = ChildOn(*g) ? kOnLine : kButtonLine;
+            if (sel && !sel->IsInteractable()) {
+                fill = Scaled(fill, 0.45f);
+                line = Scaled(line, 0.55f);
+            } else if (m_pressed && m_pressed->transform()->IsChildOf(g->transform())) {
+                fill = Scaled(fill, 0.7f);
+            }
+            frame(l.x, l.y, l.w, l.h, fill, line);
+            if (kind == LookKind::Toggle) {
+                const auto* t = Find<Toggle>(g);
+                const float cy = l.innerY + (l.innerH - 16.f) * 0.5f;
+                frame(l.innerX - 24.f, cy, 16.f, 16.f, t && t->isOn() ? kOnLine : kInputFill, kButtonLine);
+            }
+            // A button without a caption label of its own shows its name.
+            if (l.namedCaption)
+                DrawTextBox(Look::CaptionOf(*g), false, kInk, kCaptionPixels, 4, l.innerX, l.innerY, l.innerW,
+                            l.innerH, alpha * (sel && !sel->IsInteractable() ? 0.6f : 1.f));
+            break;
+        }
+        case LookKind::Input: {
+            frame(l.x, l.y, l.w, l.h, kInputFill, kButtonLine);
+            std::string_view shown;
+            Color ink = kInk;
+            if (const auto* f = Find<InputField>(g)) {
+                shown = f->text();
+                if (shown.empty()) {
+                    shown = "...";
+                    ink = kDimInk;
+                }
+            } else if (const Text* t = g->GetComponentInChildren<Text>()) {
+                shown = t->text();
+            }
+            DrawTextBox(shown, false, ink, kCaptionPixels, 3, l.x + 6.f, l.y, l.w - 12.f, l.h, alpha);
+            break;
+        }
+        case LookKind::Gauge: {
+            float amount = 1.f;
+            Color fill = kGaugeFill;
+            if (const auto* sl = Find<Slider>(g)) {
+                amount = sl->normalizedValue();
+            } else if (const Image* img = Find<Image>(g)) {
+                amount = img->fillAmount();
+                if (Luminance(img->color()) > 0.15f && !(img->color().r > 0.99f && img->color().g > 0.99f))
+                    fill = {img->color().r, img->color().g, img->color().b, 1.f};
+            }
+            frame(l.x, l.y, l.w, l.h, kGaugeBack, kPanelLine);
+            if (std::isfinite(amount) && amount > 0.f)
+                FillRect(l.x + 1.f, l.y + 1.f, (l.w - 2.f) * std::min(amount, 1.f), l.h - 2.f, WithAlpha(fill, alpha));
+            break;
+        }
+        case LookKind::Picture:
+        case LookKind::Figure: {
+            const Point q[4] = {{l.x + 0.5f, l.y + 0.5f}, {l.x + l.w - 0.5f, l.y + 0.5f},
+                                {l.x + l.w - 0.5f, l.y + l.h - 0.5f}, {l.x + 0.5f, l.y + l.h - 0.5f}};
+            std::string_view name;
+            if (kind == LookKind::Picture) {
+                const Image* img = Find<Image>(g);
+                if (img) FillRect(l.x, l.y, l.w, l.h, WithAlpha(Scaled(img->color(), 0.35f, 0.6f), alpha));
+                if (img && img->overrideSprite()) name = img->overrideSprite()->name;
+                Outline(q, 4, WithAlpha(kPictureLine, alpha), true);
+            } else {
+                if (const auto* sk = Find<SkeletonGraphic>(g))
+                    if (const TrackEntry* cur = sk->GetCurrent(0)) name = cur->animationName();
+                Outline(q, 4, WithAlpha(kFigureColor, alpha), true);
+            }
+            // The last part of a path says most.
+            if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos)
+                name = name.substr(slash + 1);
+            DrawTextBox(name.empty() ? std::string_view(g->name()) : name, false, kDimInk, 10.f, 4, l.x + 2.f,
+                        l.y, l.w - 4.f, l.h, alpha);
+            break;
+        }
+        case LookKind::Backdrop: {
+            if (const Image* img = Find<Image>(g))
+                FillRect(l.x, l.y, l.w, l.h, WithAlpha(Scaled(img->color(), 1.f, 0.12f), alpha));
+            break;
+        }
+        case LookKind::Badge:
+            FillRect(l.x, l.y, l.w, l.h, WithAlpha(kBadgeFill, alpha));
+            break;
+        case LookKind::Label: {
+            if (const Text* t = Find<Text>(g))
+                DrawTextBox(t->text(), t->supportRichText(), t->color(), Look::TextPixels(*t),
+                            static_cast<int>(t->alignment()), l.x + 2.f, l.y + 1.f, l.w - 4.f, l.h - 2.f, alpha);
+            break;
+        }
+        default:
+            break;
     }
 }
 

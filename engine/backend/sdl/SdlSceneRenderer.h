@@ -11,6 +11,7 @@
 // frame once the buffers and the text cache are warm.
 
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
 
     SdlTextCache& texts() noexcept { return m_texts; }
 
+    // The size `text` takes drawn at `pixels`, wrapped at `maxWidth` (0: one line), as the look
+    // draws labels: the measure the look pass lays them out with.
+    Vector2 MeasureText(std::string_view text, bool rich, float pixels, float maxWidth);
+
 private:
     struct CanvasRoot {
         GameObject* object;
@@ -87,12 +92,24 @@ private:
     Color StateTint(const GameObject* g, const Graphic* gr, Color c) const;
 
     // Primitives, in SDL pixels (y down)
+    static bool Drawable(const Point* pts, int n);
     void SetColor(Color c);
     void FillPolygon(const Point* pts, int n, Color c);  // convex, as a fan from pts[0]
     void Outline(const Point* pts, int n, Color c, bool closed);
     void FillRect(float x, float y, float w, float h, Color c);
 
     void DrawOverlay();
+
+    // Screens laid out by the look (engine/ui/Look.h): drawn from their boxes, in its order.
+    void CollectLook(GameObject* g);
+    void DrawLookNode(GameObject* g, float alpha);
+    void SetLookClip(const GameObject* g);
+    // Cuts the text into lines of runs no wider than maxWidth (0: no limit): m_runs, and per line
+    // its width and height in m_points. Its total height.
+    float LayoutRuns(std::string_view text, bool rich, Color c, float pixels, float maxWidth);
+    void DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x, float y, float w,
+                     float h, float alpha);
+    std::vector<GameObject*> m_drawList;
 
     SDL_Renderer* m_renderer = nullptr;
     SdlTextCache m_texts;

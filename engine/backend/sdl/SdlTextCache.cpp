@@ -94,6 +94,15 @@ int SdlTextCache::LineSkip(int pixelSize) {
     return f ? TTF_FontLineSkip(f) : 0;
 }
 
+int SdlTextCache::Width(std::string_view text, int pixelSize) {
+    if (text.empty()) return 0;
+    TTF_Font* f = Font(std::clamp(pixelSize, 4, 256));
+    if (!f) return 0;
+    m_probe.text.assign(text);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(f, m_probe.text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
 const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, Color c) {
     if (text.empty() || !m_renderer) return m_none;
     m_probe.text.assign(text);

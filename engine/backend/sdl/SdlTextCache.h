@@ -43,6 +43,8 @@ public:
     const Entry& Get(std::string_view text, int pixelSize, Color c);
     // Height of one line of the font at that size (0 without a font).
     int LineSkip(int pixelSize);
+    // Width of `text` at that size, without drawing it (0 without a font).
+    int Width(std::string_view text, int pixelSize);
 
     // Marks a frame: ages the entries and drops the long-unused ones.
     void EndFrame();

@@ -1,0 +1,141 @@
+// Every template of the game on a window canvas, as the look lays it out and the window backend
+// draws it: each control that shows lies inside the window, a tap at its centre reaches it, no two
+// controls overlap, and each label with text is inked inside its box.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Look.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/flow/csScenes.h"
+#include "testkit/Finger.h"
+#include "testkit/ScreenTest.h"
+#include "app/window/WindowTest.h"
+
+namespace {
+
+std::vector<std::string> AllTemplates() {
+    eng::Resources::Reset();
+    RegisterGameTemplates();
+    std::vector<std::string> paths;
+    eng::Resources::TemplatePaths(paths);
+    return paths;
+}
+
+struct Shown {
+    eng::GameObject* object;
+    bool control;
+};
+
+void Collect(eng::GameObject* g, std::vector<Shown>& out) {
+    if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) return;
+    const auto kind = static_cast<eng::LookKind>(g->look().kind);
+    const bool control = kind == eng::LookKind::Button || kind == eng::LookKind::Toggle || kind == eng::LookKind::Input;
+    if (control || kind == eng::LookKind::Label) out.push_back({g, control});
+    for (int i = 0; i < g->childCount(); ++i) Collect(g->GetChild(i), out);
+}
+
+// The screen or popup a control is shown on.
+const eng::GameObject* HostOf(const eng::GameObject* g) {
+    for (const eng::GameObject* p = g->parent(); p; p = p->parent()) {
+        const auto kind = static_cast<eng::LookKind>(p->look().kind);
+        if (kind == eng::LookKind::Screen || kind == eng::LookKind::Popup || kind == eng::LookKind::Canvas) return p;
+    }
+    return nullptr;
+}
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string path;
+    for (; g; g = g->parent()) path = path.empty() ? g->name() : g->name() + "/" + path;
+    return path;
+}
+
+class ScreenLook : public testkit::ScreenTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RegisterGameTemplates();
+        ASSERT_TRUE(window.Open()) << window.error;
+    }
+    void TearDown() override {
+        window.Close();
+        ScreenTest::TearDown();
+    }
+    testkit::WindowTest window;
+};
+
+TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBoxes) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(GetParam());
+    ASSERT_NE(tmpl, nullptr);
+    eng::GameObject* obj = eng::Instantiate(tmpl, canvas);
+    ASSERT_NE(obj, nullptr);
+    obj->SetActive(true);
+    stepper.Step(2);
+    eng::Look::Flush();
+
+    std::vector<Shown> shown;
+    Collect(obj, shown);
+    const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
+    std::vector<const eng::GameObject*> controls;
+    for (const Shown& s : shown) {
+        if (!s.control) continue;
+        const auto* sel = s.object->GetComponent<eng::Selectable>();
+        if (!sel || !sel->IsInteractable()) continue;
+        std::string why;
+        eng::Look::ScrollIntoView(*s.object);
+        const eng::LookState& l = s.object->look();
+        EXPECT_TRUE(l.x >= 0.f && l.y >= 0.f && l.x + l.w <= W + 0.5f && l.y + l.h <= H + 0.5f)
+            << PathOf(s.object) << " lies outside the window";
+        controls.push_back(s.object);
+    }
+    // No two controls share pixels (each one checked where its screen was scrolled to last).
+    eng::Look::Flush();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k) {
+            const eng::LookState &a = controls[i]->look(), &b = controls[k]->look();
+            if (HostOf(controls[i]) != HostOf(controls[k])) continue;  // one screen over another
+            const bool overlap = a.x + 0.5f < b.x + b.w && b.x + 0.5f < a.x + a.w && a.y + 0.5f < b.y + b.h &&
+                                 b.y + 0.5f < a.y + a.h;
+            EXPECT_FALSE(overlap) << PathOf(controls[i]) << " overlaps " << PathOf(controls[k]);
+        }
+    // A tap at the centre of each reaches it (checked without pressing: the ray cast only).
+    for (const eng::GameObject* c : controls) {
+        eng::Look::ScrollIntoView(*const_cast<eng::GameObject*>(c));
+        std::string why;
+        EXPECT_TRUE(testkit::ReachedByTap(*const_cast<eng::GameObject*>(c), why)) << why;
+    }
+    // Labels are inked inside their boxes.
+    window.Draw();
+    for (const Shown& s : shown) {
+        if (s.control) continue;
+        const eng::LookState& l = s.object->look();
+        if (l.clipW <= 0.f || l.clipH <= 0.f) continue;  // scrolled out of its screen
+        const float x0 = std::max(l.x, l.clipX), y0 = std::max(l.y, l.clipY);
+        const float x1 = std::min(l.x + l.w, l.clipX + l.clipW), y1 = std::min(l.y + l.h, l.clipY + l.clipH);
+        if (x1 - x0 < 4.f || y1 - y0 < 4.f) continue;
+        EXPECT_GT(window.InkedAgainstSurroundings(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                                                   static_cast<int>(y1)),
+                  0)
+            << PathOf(s.object) << " (\"" << s.object->GetComponent<eng::Text>()->text() << "\") shows no ink";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ScreenLook, ::testing::ValuesIn(AllTemplates()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,804 @@
+#include "engine/ui/Look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/CoreAccess.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace eng {
+
+namespace {
+
+// Pixels of the look.
+constexpr float kGap = 6.f;          // between items on a line and between lines
+constexpr float kScreenPad = 10.f;   // inside a screen's body
+constexpr float kHeader = 34.f;      // a screen's header line
+constexpr float kPanelPad = 8.f;     // inside panels and popups
+constexpr float kButtonPadX = 10.f;  // inside a button's frame
+constexpr float kButtonPadY = 5.f;
+constexpr float kButtonMinW = 56.f, kButtonMinH = 30.f;
+constexpr float kCheck = 18.f;  // a toggle's box
+constexpr float kInputW = 220.f, kInputH = 32.f;
+constexpr float kGaugeW = 160.f, kGaugeH = 14.f;
+constexpr float kPicture = 40.f;
+constexpr float kFigureW = 80.f, kFigureH = 100.f;
+constexpr float kBadge = 12.f;
+constexpr float kPopupMaxW = 760.f, kPopupMinW = 320.f, kPopupMargin = 40.f;
+constexpr float kMinText = 12.f, kMaxText = 24.f;
+
+struct Clip {
+    float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+};
+
+Clip Cut(const Clip& a, float x, float y, float w, float h) {
+    const float x0 = std::max(a.x, x), y0 = std::max(a.y, y);
+    const float x1 = std::min(a.x + a.w, x + w), y1 = std::min(a.y + a.h, y + h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+struct Size {
+    float w = 0.f, h = 0.f;
+};
+
+// A screen or popup opened inside the subtree of a host, left until the host's own content is
+// placed, then laid over the host.
+struct Nested {
+    GameObject* node = nullptr;
+    GameObject* host = nullptr;
+    bool done = false;
+};
+
+struct State {
+    Look::Resolver resolver = nullptr;
+    Look::Measurer measurer;
+    std::uint32_t pass = 0;
+    int screenW = -1, screenH = -1;
+    float scale = 1.f;  // canvas units to pixels of the canvas being laid out
+    std::vector<GameObject*> hosts;  // the hosts being laid out, innermost last
+    std::vector<Nested> nested;
+    std::vector<GameObject*> exits;
+    std::vector<GameObject*> walk;
+};
+
+State& S() {
+    static State* s = new State;
+    return *s;
+}
+
+template <class T>
+T* Own(const GameObject& g) {
+    const int n = g.componentCount();
+    for (int i = 0; i < n; ++i) {
+        Component* c = g.GetComponentAt(i);
+        if (!c->enabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+bool IsCaptionName(std::string_view n) {
+    return n == "Text" || n == "Label" || n == "Caption" || n == "Name" || n == "Title" || n == "txt" ||
+           n == "Text (Legacy)";
+}
+
+LookRole DefaultRole(const GameObject& g) {
+    if (Own<Canvas>(g)) return LookRole::Flow;
+    if (Own<Slider>(g) || Own<InputField>(g) || Own<Dropdown>(g)) return LookRole::Leaf;
+    if (Own<Selectable>(g)) return LookRole::Flow;
+    if (g.childCount() == 0) {
+        if (const Image* img = Own<Image>(g);
+            img && !img->overrideSprite() && img->type() != Image::Type::Filled && !Own<Text>(g))
+            return LookRole::Overlay;
+    }
+    return LookRole::Flow;
+}
+
+LookRole Resolve(GameObject& g) {
+    LookState& l = g.look();
+    if (l.role == 0) {
+        LookRole r = S().resolver ? S().resolver(g) : LookRole::Auto;
+        if (r == LookRole::Auto) r = DefaultRole(g);
+        l.role = static_cast<std::uint8_t>(r);
+    }
+    return static_cast<LookRole>(l.role);
+}
+
+bool OutOfFlow(LookRole r) {
+    switch (r) {
+        case LookRole::Exit:
+        case LookRole::Overlay:
+        case LookRole::Badge:
+        case LookRole::Free:
+        case LookRole::Skip:
+        case LookRole::Screen:
+        case LookRole::Popup:
+        case LookRole::DockTop:
+        case LookRole::DockBottom:
+        case LookRole::CornerTopLeft:
+        case LookRole::CornerTopRight:
+        case LookRole::CornerBottomLeft:
+        case LookRole::CornerBottomRight:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsHost(LookRole r) { return r == LookRole::Screen || r == LookRole::Popup; }
+
+// Shown, and not shrunk to nothing by its scale.
+bool Shows(const GameObject& g) {
+    if (!g.activeSelf()) return false;
+    const Vector3 s = g.transform()->localScale();
+    return std::abs(s.x) >= 0.05f && std::abs(s.y) >= 0.05f;
+}
+
+// The caption label of a button: its own label, or a child named as captions are.
+Text* CaptionLabel(const GameObject& g) {
+    if (Text* t = Own<Text>(g)) return t;
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c) || !IsCaptionName(c->name())) continue;
+        if (Text* t = Own<Text>(*c)) return t;
+    }
+    return nullptr;
+}
+
+bool HasVisibleText(const Text& t) {
+    for (char c : t.text())
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return true;
+    return false;
+}
+
+LookKind KindOf(GameObject& g, LookRole role) {
+    switch (role) {
+        case LookRole::Skip:
+            return LookKind::None;
+        case LookRole::Screen:
+            return LookKind::Screen;
+        case LookRole::Popup:
+            return LookKind::Popup;
+        case LookRole::Panel:
+            return LookKind::Panel;
+        case LookRole::Badge:
+            return LookKind::Badge;
+        default:
+            break;
+    }
+    if (Own<Toggle>(g)) return LookKind::Toggle;
+    if (Own<InputField>(g) || Own<Dropdown>(g)) return LookKind::Input;
+    if (Own<Slider>(g)) return LookKind::Gauge;
+    if (Own<Button>(g)) return LookKind::Button;
+    if (Own<Selectable>(g)) return LookKind::Container;
+    if (const Text* t = Own<Text>(g)) return HasVisibleText(*t) ? LookKind::Label : LookKind::None;
+    if (Own<SkeletonGraphic>(g)) return LookKind::Figure;
+    if (const Image* img = Own<Image>(g)) {
+        if (img->type() == Image::Type::Filled) return LookKind::Gauge;
+        if (g.childCount() > 0) return LookKind::Panel;
+        return img->overrideSprite() ? LookKind::Picture : LookKind::Backdrop;
+    }
+    return g.childCount() > 0 ? LookKind::Container : LookKind::None;
+}
+
+float Pixels(const Text& t) {
+    return std::clamp(static_cast<float>(t.fontSize()), kMinText, kMaxText);
+}
+
+Size TextSize(const Text& t, float maxW) {
+    const Vector2 v = Look::Measure(t.text(), t.supportRichText(), Pixels(t), maxW);
+    return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
+}
+
+Size CaptionSize(GameObject& g, float maxW) {
+    if (Text* t = CaptionLabel(g); t && HasVisibleText(*t)) return TextSize(*t, maxW);
+    const Vector2 v = Look::Measure(Look::CaptionOf(g), false, 15.f, maxW);
+    return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
+}
+
+void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip,
+            LookKind kind) {
+    LookState& l = g.look();
+    l.x = x;
+    l.y = y;
+    l.w = w;
+    l.h = h;
+    l.clipX = clip.x;
+    l.clipY = clip.y;
+    l.clipW = clip.w;
+    l.clipH = clip.h;
+    l.kind = static_cast<std::uint8_t>(kind);
+    l.pass = S().pass;
+}
+
+Size Measure(GameObject& g, float maxW);
+void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip);
+
+// Lays the in-flow children of `g` into lines of width `width` from (x, y); places them when
+// `clip` is given. Returns the size used. `first` items (a button's caption) come before them.
+Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip,
+                  Size first = {}, bool noWrap = false) {
+    float lineX = 0.f, lineY = 0.f, lineH = 0.f, used = 0.f;
+    if (first.w > 0.f) {
+        lineX = first.w + kGap;
+        lineH = first.h;
+        used = first.w;
+    }
+    const bool isButton = first.w > 0.f;
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c)) continue;
+        const LookRole role = Resolve(*c);
+        if (OutOfFlow(role)) continue;
+        if (isButton) {
+            // The caption label is the first item already.
+            if (Text* t = CaptionLabel(g); t && t->gameObject() == c) continue;
+        }
+        const Size s = Measure(*c, width);
+        if (s.w <= 0.f && s.h <= 0.f) {
+            if (clip) SetBox(*c, x + lineX, y + lineY, 0.f, 0.f, *clip, LookKind::None);
+            continue;
+        }
+        const LookKind kind = static_cast<LookKind>(c->look().kind);
+        const bool container = kind == LookKind::Container || kind == LookKind::Panel;
+        const bool alone = role == LookRole::Panel || (container && s.w > width * 0.5f);
+        if (lineX > 0.f && (alone || (!noWrap && lineX + s.w > width))) {
+            lineY += lineH + kGap;
+            lineX = 0.f;
+            lineH = 0.f;
+        }
+        const float w = alone ? std::max(s.w, width) : std::min(s.w, width);
+        if (clip) Place(*c, x + lineX, y + lineY, w, s.h, *clip);
+        lineX += w + kGap;
+        lineH = std::max(lineH, s.h);
+        used = std::max(used, lineX - kGap);
+        if (alone) {
+            lineY += lineH + kGap;
+            lineX = 0.f;
+            lineH = 0.f;
+        }
+    }
+    return {used, lineX > 0.f || lineH > 0.f ? lineY + lineH : std::max(0.f, lineY - kGap)};
+}
+
+Size MeasureUncached(GameObject& g, float maxW) {
+    const LookRole role = Resolve(g);
+    const LookKind kind = KindOf(g, role);
+    g.look().kind = static_cast<std::uint8_t>(kind);
+    switch (kind) {
+        case LookKind::None:
+        case LookKind::Backdrop:
+            return {};
+        case LookKind::Badge:
+            return {kBadge, kBadge};
+        case LookKind::Label: {
+            const Text* t = Own<Text>(g);
+            return TextSize(*t, maxW);
+        }
+        case LookKind::Input:
+            return {std::min(kInputW, maxW), kInputH};
+        case LookKind::Gauge:
+            return {std::min(kGaugeW, maxW), kGaugeH};
+        case LookKind::Picture:
+            return {kPicture, kPicture};
+        case LookKind::Figure:
+            return {kFigureW, kFigureH};
+        case LookKind::Button:
+        case LookKind::Toggle: {
+            const float check = kind == LookKind::Toggle ? kCheck + kGap : 0.f;
+            const float inner = std::max(0.f, maxW - 2.f * kButtonPadX);
+            Size cap = CaptionSize(g, inner - check);
+            cap.w += check;
+            const Size s = FlowChildren(g, 0.f, 0.f, inner, nullptr, 0, cap);
+            return {std::max(kButtonMinW, s.w + 2.f * kButtonPadX), std::max(kButtonMinH, s.h + 2.f * kButtonPadY)};
+        }
+        case LookKind::Panel: {
+            const Size s = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr, 0, {},
+                                        role == LookRole::Row);
+            return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad} : Size{};
+        }
+        default: {
+            if (role == LookRole::Leaf) return {};
+            return FlowChildren(g, 0.f, 0.f, maxW, nullptr, 0, {}, role == LookRole::Row);
+        }
+    }
+}
+
+Size Measure(GameObject& g, float maxW) {
+    LookState& l = g.look();
+    if (l.measurePass == S().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
+    const Size s = MeasureUncached(g, maxW);
+    l.measurePass = S().pass;
+    l.measureWidth = maxW;
+    l.measuredW = s.w;
+    l.measuredH = s.h;
+    return s;
+}
+
+
+void PlaceOutOfFlow(GameObject& g, const Clip& clip);
+void LayoutArea(GameObject& owner, float x, float y, float w, float h, const Clip& clip);
+void PlaceHost(GameObject& g, GameObject& host);
+
+void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) {
+    const LookRole role = Resolve(g);
+    LookKind kind = static_cast<LookKind>(g.look().kind);
+    if (g.look().measurePass != S().pass) kind = KindOf(g, role);
+    SetBox(g, x, y, w, h, clip, kind);
+    const Clip inner = Cut(clip, x, y, w, h);
+    switch (kind) {
+        case LookKind::Button:
+        case LookKind::Toggle: {
+            const float check = kind == LookKind::Toggle ? kCheck + kGap : 0.f;
+            const float innerW = std::max(0.f, w - 2.f * kButtonPadX);
+            const Size cap = CaptionSize(g, innerW - check);
+            // The caption, then what else the button holds; the whole block centred in the frame.
+            const Size all = FlowChildren(g, 0.f, 0.f, innerW, nullptr, {cap.w + check, cap.h});
+            const float ox = x + kButtonPadX + std::max(0.f, (innerW - all.w) * 0.5f);
+            const float oy = y + std::max(kButtonPadY, (h - all.h) * 0.5f);
+            LookState& l = g.look();
+            l.innerX = ox + check;
+            l.innerY = oy;
+            l.innerW = cap.w;
+            l.innerH = cap.h;
+            const Text* label = CaptionLabel(g);
+            l.namedCaption = !label || !HasVisibleText(*label);
+            if (Text* t = CaptionLabel(g); t && t->gameObject() != &g) {
+                const bool shown = HasVisibleText(*t);
+                SetBox(*t->gameObject(), ox + check, oy, shown ? cap.w : 0.f, shown ? cap.h : 0.f, inner,
+                       shown ? LookKind::Label : LookKind::None);
+            }
+            FlowChildren(g, ox, oy, innerW, &inner, {cap.w + check, cap.h});
+            break;
+        }
+        case LookKind::Panel:
+            FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, w - 2.f * kPanelPad), &inner, {},
+                         role == LookRole::Row);
+            break;
+        case LookKind::Container:
+            if (role != LookRole::Leaf) FlowChildren(g, x, y, w, &inner, {}, role == LookRole::Row);
+            break;
+        default:
+            break;
+    }
+    if (role != LookRole::Leaf) PlaceOutOfFlow(g, clip);
+}
+
+// Overlays, badges, free objects and lone exits among the children of a placed object; screens
+// and popups opened inside it wait for their host.
+void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
+    State& s = S();
+    const LookState box = g.look();
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c)) continue;
+        switch (Resolve(*c)) {
+            case LookRole::Overlay:
+                Place(*c, box.x, box.y, box.w, box.h, clip);
+                if (c->look().kind == static_cast<std::uint8_t>(LookKind::None) && c->childCount() == 0 &&
+                    Own<Image>(*c))
+                    c->look().kind = static_cast<std::uint8_t>(LookKind::Backdrop);
+                break;
+            case LookRole::Badge:
+                Place(*c, box.x + box.w - kBadge - 2.f, box.y + 2.f, kBadge, kBadge, clip);
+                break;
+            case LookRole::Free: {
+                const Size m = Measure(*c, std::max(box.w, 200.f));
+                const Vector3 p = c->transform()->localPosition();
+                const float cx = box.x + box.w * 0.5f + p.x * s.scale;
+                const float cy = box.y + box.h * 0.5f - p.y * s.scale;
+                Place(*c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, clip);
+                break;
+            }
+            case LookRole::Screen:
+            case LookRole::Popup:
+                s.nested.push_back({c, s.hosts.empty() ? nullptr : s.hosts.back(), false});
+                break;
+            case LookRole::Exit:
+                // Its screen put it on the header line; one outside any screen sits at the
+                // parent's top-right corner.
+                if (c->look().pass != s.pass) {
+                    const Size m = Measure(*c, box.w);
+                    Place(*c, box.x + box.w - m.w, box.y, m.w, m.h, clip);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// Exits below `g`, not inside a screen or popup opened there.
+void CollectExits(GameObject& g, std::vector<GameObject*>& out) {
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c)) continue;
+        const LookRole r = Resolve(*c);
+        if (IsHost(r) || r == LookRole::Skip) continue;
+        if (r == LookRole::Exit) {
+            out.push_back(c);
+            continue;
+        }
+        if (r != LookRole::Leaf) CollectExits(*c, out);
+    }
+}
+
+// The exits below `g` measured: their total width and height on one line.
+Size MeasureExits(GameObject& g) {
+    State& s = S();
+    const std::size_t from = s.exits.size();
+    CollectExits(g, s.exits);
+    Size all;
+    for (std::size_t i = from; i < s.exits.size(); ++i) {
+        const Size m = Measure(*s.exits[i], 240.f);
+        all.w += m.w + (i > from ? kGap : 0.f);
+        all.h = std::max(all.h, m.h);
+    }
+    s.exits.resize(from);
+    return all;
+}
+
+// Places the exits below `g` right-aligned on a line ending at `right`.
+void PlaceExits(GameObject& g, float right, float y, const Clip& clip) {
+    State& s = S();
+    const std::size_t from = s.exits.size();
+    CollectExits(g, s.exits);
+    float x = right;
+    for (std::size_t i = s.exits.size(); i-- > from;) {
+        GameObject* e = s.exits[i];
+        const Size m = Measure(*e, 240.f);
+        x -= m.w;
+        Place(*e, x, y, m.w, m.h, clip);
+        x -= kGap;
+    }
+    s.exits.resize(from);
+}
+
+// Lays out the screens and popups that were opened inside `host` and found while its content was
+// placed (from `from` on), each over the host.
+void PlaceNested(GameObject& host, std::size_t from) {
+    State& s = S();
+    for (std::size_t k = from; k < s.nested.size(); ++k) {
+        if (s.nested[k].done || s.nested[k].host != &host) continue;
+        s.nested[k].done = true;
+        PlaceHost(*s.nested[k].node, host);
+    }
+}
+
+// Lays the children of an area owner (a canvas, a screen's body, a popup's panel): docked strips,
+// corner columns, the flow (scrolled when taller than the area), the rest out of the flow.
+void LayoutArea(GameObject& owner, float x, float y, float w, float h, const Clip& clip) {
+    float top = y, bottom = y + h;
+    for (int i = 0; i < owner.childCount(); ++i) {
+        GameObject* c = owner.GetChild(i);
+        if (!Shows(*c)) continue;
+        const LookRole r = Resolve(*c);
+        if (r != LookRole::DockTop && r != LookRole::DockBottom) continue;
+        Size m = Measure(*c, w);
+        m.h = std::min(m.h, std::max(0.f, bottom - top));
+        if (r == LookRole::DockTop) {
+            Place(*c, x, top, w, m.h, clip);
+            top += m.h + kGap;
+        } else {
+            Place(*c, x, bottom - m.h, w, m.h, clip);
+            bottom -= m.h + kGap;
+        }
+    }
+    float columnTop[2] = {top, top}, columnBottom[2] = {bottom, bottom};
+    float columnW[2] = {0.f, 0.f};
+    for (int i = 0; i < owner.childCount(); ++i) {
+        GameObject* c = owner.GetChild(i);
+        if (!Shows(*c)) continue;
+        const LookRole r = Resolve(*c);
+        if (r < LookRole::CornerTopLeft || r > LookRole::CornerBottomRight) continue;
+        const int side = r == LookRole::CornerTopRight || r == LookRole::CornerBottomRight ? 1 : 0;
+        const bool low = r == LookRole::CornerBottomLeft || r == LookRole::CornerBottomRight;
+        const Size m = Measure(*c, w * 0.45f);
+        float cy;
+        if (low) {
+            columnBottom[side] -= m.h;
+            cy = columnBottom[side];
+            columnBottom[side] -= kGap;
+        } else {
+            cy = columnTop[side];
+            columnTop[side] += m.h + kGap;
+        }
+        Place(*c, side == 1 ? x + w - m.w : x, cy, m.w, m.h, clip);
+        columnW[side] = std::max(columnW[side], m.w + kGap);
+    }
+    const float fx = x + columnW[0], fw = std::max(0.f, w - columnW[0] - columnW[1]);
+    const float fh = std::max(0.f, bottom - top);
+    LookState& ol = owner.look();
+    const Size need = FlowChildren(owner, fx, top, fw, nullptr);
+    ol.content = need.h;
+    ol.scroll = need.h > fh ? std::clamp(ol.scroll, 0.f, need.h - fh) : 0.f;
+    const Clip flow = Cut(clip, x, top, w, fh);
+    FlowChildren(owner, fx, top - ol.scroll, fw, &flow);
+    PlaceOutOfFlow(owner, clip);
+    ol.viewX = x;
+    ol.viewY = top;
+    ol.viewW = w;
+    ol.viewH = fh;
+    // On a canvas, what the docks leave is where its screens go.
+    if (static_cast<LookKind>(ol.kind) == LookKind::Canvas) {
+        ol.innerX = x;
+        ol.innerY = top;
+        ol.innerW = w;
+        ol.innerH = fh;
+    }
+}
+
+// A screen fills its host's free area (a screen opened in another covers that one whole); a
+// popup dims the whole canvas and centres a panel as wide as its content.
+void PlaceHost(GameObject& g, GameObject& host) {
+    State& s = S();
+    const LookState hl = host.look();
+    const Clip all{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const std::size_t mark = s.nested.size();
+    s.hosts.push_back(&g);
+    if (Resolve(g) == LookRole::Screen) {
+        const bool overScreen = static_cast<LookKind>(hl.kind) == LookKind::Screen;
+        const float x = overScreen ? hl.x : hl.innerX, y = overScreen ? hl.y : hl.innerY;
+        const float w = overScreen ? hl.w : hl.innerW, h = overScreen ? hl.h : hl.innerH;
+        SetBox(g, x, y, w, h, all, LookKind::Screen);
+        const Clip own = Cut(all, x, y, w, h);
+        const Size exits = MeasureExits(g);
+        const float header = std::max(kHeader, exits.h + 8.f);
+        PlaceExits(g, x + w - kScreenPad, y + (header - exits.h) * 0.5f, own);
+        const float bx = x + kScreenPad, by = y + header;
+        const float bw = std::max(0.f, w - 2.f * kScreenPad), bh = std::max(0.f, h - header - kScreenPad);
+        LookState& l = g.look();
+        l.innerX = bx;
+        l.innerY = by;
+        l.innerW = bw;
+        l.innerH = bh;
+        LayoutArea(g, bx, by, bw, bh, own);
+    } else {
+        const float x = 0.f, y = 0.f, w = all.w, h = all.h;
+        SetBox(g, x, y, w, h, all, LookKind::Popup);
+        const float maxW = std::max(kPopupMinW, std::min(kPopupMaxW, w - 2.f * kPopupMargin));
+        const Size content = FlowChildren(g, 0.f, 0.f, maxW - 2.f * kPanelPad, nullptr);
+        const Size exits = MeasureExits(g);
+        const float header = exits.h > 0.f ? exits.h + kGap : 0.f;
+        const float pw = std::min(maxW, std::max({kPopupMinW, content.w + 2.f * kPanelPad, exits.w + 2.f * kPanelPad}));
+        const float ph = std::min(h - 2.f * kPopupMargin, content.h + header + 2.f * kPanelPad);
+        const float px = x + (w - pw) * 0.5f, py = y + std::max(kPopupMargin, (h - ph) * 0.5f);
+        const Clip panel = Cut(all, px, py, pw, ph);
+        PlaceExits(g, px + pw - kPanelPad, py + kPanelPad, panel);
+        LayoutArea(g, px + kPanelPad, py + kPanelPad + header, pw - 2.f * kPanelPad,
+                   std::max(0.f, ph - header - 2.f * kPanelPad), panel);
+        LookState& l = g.look();
+        l.innerX = px;
+        l.innerY = py;
+        l.innerW = pw;
+        l.innerH = ph;
+    }
+    s.hosts.pop_back();
+    PlaceNested(g, mark);
+    s.nested.resize(mark);
+}
+
+void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
+    State& s = S();
+    s.scale = canvas.scaleFactor();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Clip all{0.f, 0.f, w, h};
+    canvasObject.look().role = static_cast<std::uint8_t>(LookRole::Flow);
+    SetBox(canvasObject, 0.f, 0.f, w, h, all, 0, LookKind::Canvas);
+    s.nested.clear();
+    s.hosts.clear();
+    s.hosts.push_back(&canvasObject);
+    LayoutArea(canvasObject, 0.f, 0.f, w, h, all, 0);
+    s.hosts.pop_back();
+    // The canvas's own screens stay in tree order with their siblings; screens opened deeper
+    // come above what they were opened in.
+    for (std::size_t k = 0; k < s.nested.size(); ++k) {
+        if (s.nested[k].done) continue;
+        s.nested[k].done = true;
+        GameObject* host = s.nested[k].host ? s.nested[k].host : &canvasObject;
+        PlaceHost(*s.nested[k].node, *host);
+    }
+    s.nested.clear();
+}
+
+// Drawing order: tree order, except that a screen or popup opened inside another waits until the
+// other's own content is ordered (it comes above that, and below what follows the other).
+void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter, std::vector<GameObject*>& later) {
+    State& s = S();
+    g.look().order = ++counter;
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!c->activeSelf() || c->look().pass != s.pass) continue;
+        if (IsHost(static_cast<LookRole>(c->look().role)) && c->parent() != &canvasObject) {
+            later.push_back(c);
+            continue;
+        }
+        OrderTree(*c, canvasObject, counter, later);
+    }
+}
+
+void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counter) {
+    std::vector<GameObject*>& later = S().walk;
+    const std::size_t from = later.size();
+    OrderTree(host, canvasObject, counter, later);
+    for (std::size_t i = from; i < later.size(); ++i) {
+        GameObject* n = later[i];
+        OrderHost(*n, canvasObject, counter);
+    }
+    later.resize(from);
+}
+
+void FindCanvases(GameObject& g) {
+    if (!g.activeInHierarchy()) return;
+    if (const Canvas* c = Own<Canvas>(g); c && g.rectTransform() && c->renderMode() != RenderMode::WorldSpace) {
+        // A canvas given the Skip role keeps the places its transforms give (drawn as they say).
+        if (g.look().role != static_cast<std::uint8_t>(LookRole::Skip)) {
+            LayoutCanvas(g, *c);
+            std::uint32_t counter = 0;
+            S().walk.clear();
+            OrderHost(g, g, counter);
+        }
+        return;  // canvases inside it are laid out with it
+    }
+    for (int i = 0; i < g.childCount(); ++i) FindCanvases(*g.GetChild(i));
+}
+
+// Headless: half the size for ASCII, the whole size for other characters, greedy word wrap.
+Vector2 Estimate(std::string_view text, bool rich, float px, float maxWidth) {
+    std::string stripped;
+    if (rich && text.find('<') != std::string_view::npos) {
+        stripped = StripRichTextTags(text);
+        text = stripped;
+    }
+    float widest = 0.f, line = 0.f, word = 0.f;
+    int lines = 1;
+    auto endWord = [&](float space) {
+        if (maxWidth > 0.f && line > 0.f && line + word > maxWidth) {
+            widest = std::max(widest, line);
+            line = 0.f;
+            ++lines;
+        }
+        line += word + space;
+        word = 0.f;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            endWord(0.f);
+            widest = std::max(widest, line);
+            line = 0.f;
+            ++lines;
+            ++i;
+            continue;
+        }
+        if (c == ' ') {
+            endWord(px * 0.3f);
+            ++i;
+            continue;
+        }
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        word += c < 0x80 ? px * 0.55f : px;
+        i += n;
+    }
+    endWord(0.f);
+    widest = std::max(widest, line);
+    return {widest, static_cast<float>(lines) * px * 1.3f};
+}
+
+}  // namespace
+
+void Look::SetResolver(Resolver resolver) {
+    S().resolver = resolver;
+    MarkDirty();
+}
+
+void Look::SetMeasurer(Measurer measurer) {
+    S().measurer = std::move(measurer);
+    MarkDirty();
+}
+
+Vector2 Look::Measure(std::string_view text, bool rich, float pixels, float maxWidth) {
+    if (S().measurer) return S().measurer(text, rich, pixels, maxWidth);
+    return Estimate(text, rich, pixels, maxWidth);
+}
+
+void Look::Flush() {
+    State& s = S();
+    if (!detail::lookDirty && s.screenW == Screen::width() && s.screenH == Screen::height()) return;
+    detail::lookDirty = false;
+    s.screenW = Screen::width();
+    s.screenH = Screen::height();
+    ++s.pass;
+    auto& roots = detail::WorldData().roots;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (GameObject* r = roots[i].get()) FindCanvases(*r);
+}
+
+std::uint32_t Look::pass() noexcept { return S().pass; }
+
+bool Look::Placed(const GameObject& g) noexcept {
+    return g.look().pass != 0 && g.look().pass == S().pass && g.activeInHierarchy();
+}
+
+LookRole Look::RoleOf(GameObject& g) { return Resolve(g); }
+
+float Look::TextPixels(const Text& t) noexcept { return Pixels(t); }
+
+std::string_view Look::CaptionOf(const GameObject& button) noexcept {
+    std::string_view n = button.name();
+    for (std::string_view prefix : {"m_btn", "btn", "Btn", "BTN"})
+        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) return n.substr(prefix.size());
+    return n;
+}
+
+bool Look::ScrollIntoView(GameObject& g) {
+    Flush();
+    if (!Placed(g)) return false;
+    bool moved = false;
+    for (GameObject* p = g.parent(); p; p = p->parent()) {
+        LookState& pl = p->look();
+        if (pl.content <= pl.viewH || pl.viewH <= 0.f) continue;
+        const LookState& l = g.look();
+        const float top = l.y, bottom = l.y + l.h;
+        float delta = 0.f;
+        if (top < pl.viewY)
+            delta = top - pl.viewY;
+        else if (bottom > pl.viewY + pl.viewH)
+            delta = std::min(bottom - (pl.viewY + pl.viewH), top - pl.viewY);
+        if (delta != 0.f) {
+            pl.scroll = std::clamp(pl.scroll + delta, 0.f, pl.content - pl.viewH);
+            moved = true;
+            MarkDirty();
+            Flush();
+        }
+    }
+    return moved || Placed(g);
+}
+
+void Look::ScrollAt(Vector2 point, float pixels) {
+    // The innermost scrolled body under the point, by the last pass's boxes.
+    GameObject* best = nullptr;
+    std::vector<GameObject*>& walk = S().walk;
+    walk.clear();
+    auto& roots = detail::WorldData().roots;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (GameObject* r = roots[i].get()) walk.push_back(r);
+    while (!walk.empty()) {
+        GameObject* g = walk.back();
+        walk.pop_back();
+        if (!g->activeInHierarchy()) continue;
+        const LookState& l = g->look();
+        if (Placed(*g) && l.content > l.viewH && point.x >= l.viewX && point.x < l.viewX + l.viewW &&
+            point.y >= l.viewY && point.y < l.viewY + l.viewH)
+            if (!best || best->look().order <= l.order) best = g;
+        for (int i = 0; i < g->childCount(); ++i) walk.push_back(g->GetChild(i));
+    }
+    if (!best) return;
+    LookState& l = best->look();
+    l.scroll = std::clamp(l.scroll + pixels, 0.f, std::max(0.f, l.content - l.viewH));
+    MarkDirty();
+}
+
+void Look::Reset() {
+    State& s = S();
+    s.resolver = nullptr;
+    s.measurer = nullptr;
+    s.screenW = s.screenH = -1;
+    detail::lookDirty = true;
+}
+
+}  // namespace eng

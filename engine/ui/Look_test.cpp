@@ -1,0 +1,250 @@
+#include "engine/ui/Look.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "testkit/EngineTest.h"
+
+namespace eng {
+namespace {
+
+// Roles by name, as a screen kit gives them: "*View" screens, "*Popup" popups, "Exit" exits,
+// "On" faces, "Free*" placed by their transforms.
+LookRole ByName(const GameObject& g) {
+    const std::string& n = g.name();
+    auto ends = [&](const char* s) {
+        const std::string e = s;
+        return n.size() >= e.size() && n.compare(n.size() - e.size(), e.size(), e) == 0;
+    };
+    if (ends("View")) return LookRole::Screen;
+    if (ends("Popup")) return LookRole::Popup;
+    if (n == "Exit") return LookRole::Exit;
+    if (n == "On") return LookRole::Overlay;
+    if (n == "Mark") return LookRole::Badge;
+    if (n.rfind("Free", 0) == 0) return LookRole::Free;
+    if (n == "Menu") return LookRole::DockBottom;
+    return LookRole::Auto;
+}
+
+struct Box {
+    float x, y, w, h;
+};
+Box BoxOf(const GameObject* g) { return {g->look().x, g->look().y, g->look().w, g->look().h}; }
+bool Inside(const Box& inner, const Box& outer) {
+    return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f && inner.x + inner.w <= outer.x + outer.w + 0.01f &&
+           inner.y + inner.h <= outer.y + outer.h + 0.01f;
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class LookTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Look::Reset();
+        Look::SetResolver(&ByName);
+        Screen::SetResolution(1280, 720);
+        canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        Look::Reset();
+        EngineTest::TearDown();
+    }
+    GameObject* Node(const char* name, GameObject* parent) { return GameObject::CreateUI(name, parent); }
+    Text* Label(const char* name, GameObject* parent, const char* text) {
+        Text* t = Node(name, parent)->AddComponent<Text>();
+        t->SetText(text);
+        return t;
+    }
+    Button* MakeButton(const char* name, GameObject* parent, const char* caption = nullptr) {
+        GameObject* b = Node(name, parent);
+        Button* button = b->AddComponent<Button>();
+        if (caption) Label("Text", b, caption);
+        return button;
+    }
+    // The object a tap at the centre of g's box reaches, through the ray cast.
+    static GameObject* TapTarget(const GameObject* g) {
+        const LookState& l = g->look();
+        GameObject* hit = EventSystem::RaycastAt({l.x + l.w * 0.5f, 720.f - (l.y + l.h * 0.5f)});
+        while (hit && !hit->GetComponent<Button>()) hit = hit->parent();
+        return hit;
+    }
+
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(LookTest, AScreenFillsTheCanvasWithItsExitOnTheHeaderAndItsContentInWrappedLines) {
+    GameObject* view = Node("MailView", canvas);
+    MakeButton("Exit", view);
+    GameObject* bar = Node("Bar", view);
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 30; ++i) buttons.push_back(MakeButton(("Item" + std::to_string(i)).c_str(), bar, "Claim"));
+    Label("Count", view, "3 mails");
+    Look::Flush();
+
+    const Box screen = BoxOf(view);
+    EXPECT_EQ(screen.w, 1280.f);
+    EXPECT_EQ(screen.h, 720.f);
+    const Box exit = BoxOf(view->FindChild("Exit"));
+    EXPECT_GT(exit.x, 1000.f) << "the exit sits at the right of the header";
+    EXPECT_LT(exit.y + exit.h, view->look().innerY + 0.5f) << "above the body";
+    // Thirty buttons cannot share one line: they wrap, none overlapping another, all inside.
+    float lowest = 0.f;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Box b = BoxOf(buttons[i]->gameObject());
+        EXPECT_TRUE(Inside(b, screen)) << i;
+        for (std::size_t k = 0; k < i; ++k) EXPECT_FALSE(Overlap(b, BoxOf(buttons[k]->gameObject()))) << i << " " << k;
+        lowest = std::max(lowest, b.y);
+        EXPECT_EQ(TapTarget(buttons[i]->gameObject()), buttons[i]->gameObject()) << i;
+    }
+    EXPECT_GT(lowest, BoxOf(buttons[0]->gameObject()).y) << "wrapped onto more than one line";
+    // The caption label fills its button's caption; the label after the bar starts below it.
+    const Box caption = BoxOf(buttons[0]->gameObject()->FindChild("Text"));
+    EXPECT_TRUE(Inside(caption, BoxOf(buttons[0]->gameObject())));
+    EXPECT_GT(BoxOf(view->FindChild("Count")).y, lowest);
+}
+
+TEST_F(LookTest, APopupCentresItsPanelOverADimmedCanvasAndTakesTheTapsBehindIt) {
+    Button* behind = MakeButton("Behind", canvas, "Tap me");
+    GameObject* popup = Node("AskPopup", canvas);
+    Label("Message", popup, "Are you sure you want to leave the battle now?");
+    GameObject* row = Node("Buttons", popup);
+    Button* ok = MakeButton("OK", row, "OK");
+    MakeButton("Cancel", row, "Cancel");
+    Look::Flush();
+
+    const LookState& l = popup->look();
+    EXPECT_EQ(l.w, 1280.f);
+    EXPECT_NEAR(l.innerX + l.innerW * 0.5f, 640.f, 1.f);
+    EXPECT_NEAR(l.innerY + l.innerH * 0.5f, 360.f, 1.f);
+    EXPECT_TRUE(Inside(BoxOf(ok->gameObject()), {l.innerX, l.innerY, l.innerW, l.innerH}));
+    EXPECT_EQ(TapTarget(ok->gameObject()), ok->gameObject());
+    // The button behind the dimmed backdrop is covered.
+    EXPECT_NE(TapTarget(behind->gameObject()), behind->gameObject());
+}
+
+TEST_F(LookTest, AScreenOpenedInsideAnotherCoversItAndIsHitAboveItsLaterSiblings) {
+    GameObject* list = Node("ListView", canvas);
+    GameObject* detail = Node("DetailView", list);
+    Button* inDetail = MakeButton("Receive", detail, "Receive");
+    // Later in the tree than the detail screen, under its parent: covered all the same.
+    Button* later = MakeButton("Later", list, "Later");
+    Look::Flush();
+    EXPECT_GT(detail->look().order, later->gameObject()->look().order);
+    EXPECT_EQ(BoxOf(detail).w, BoxOf(list).w);
+    EXPECT_EQ(TapTarget(inDetail->gameObject()), inDetail->gameObject());
+    EXPECT_NE(TapTarget(later->gameObject()), later->gameObject());
+
+    // Hidden again, its opener takes the taps.
+    detail->SetActive(false);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_EQ(TapTarget(later->gameObject()), later->gameObject());
+}
+
+TEST_F(LookTest, FacesMarksFreeObjectsAndDocksStayOutOfTheFlow) {
+    GameObject* view = Node("HubView", canvas);
+    Button* tab = MakeButton("Tab", view, "Fleet");
+    Node("On", tab->gameObject())->AddComponent<Image>();
+    Node("Mark", tab->gameObject())->AddComponent<Image>();
+    GameObject* free = Node("FreeArrow", view);
+    Label("Text", free, "here");
+    free->transform()->SetLocalPosition({100.f, 50.f, 0.f});
+    GameObject* menu = Node("Menu", view);
+    Button* home = MakeButton("Home", menu, "Home");
+    Look::Flush();
+
+    const Box t = BoxOf(tab->gameObject());
+    EXPECT_EQ(BoxOf(tab->gameObject()->FindChild("On")).w, t.w) << "the face covers its button";
+    const Box mark = BoxOf(tab->gameObject()->FindChild("Mark"));
+    EXPECT_TRUE(Inside(mark, t));
+    EXPECT_GT(mark.x, t.x + t.w * 0.5f) << "on the right";
+    // The free label is centred where its transform says, from its parent's centre.
+    const Box f = BoxOf(free);
+    EXPECT_NEAR(f.x + f.w * 0.5f, 640.f + 100.f, 1.f);
+    EXPECT_NEAR(f.y + f.h * 0.5f, 360.f - 50.f, 1.f);
+    // The docked menu runs along the bottom of the body.
+    const Box m = BoxOf(menu);
+    EXPECT_NEAR(m.y + m.h, view->look().innerY + view->look().innerH, 1.f) << "at the bottom of the body";
+    EXPECT_LE(view->look().viewY + view->look().viewH, m.y) << "the flow stops above it";
+    EXPECT_EQ(TapTarget(home->gameObject()), home->gameObject());
+}
+
+TEST_F(LookTest, ATallBodyScrollsAndAControlBelowTheEdgeIsScrolledIntoView) {
+    GameObject* view = Node("LongView", canvas);
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* row = Node("Row", view);
+        Label("Title", row, "A long row title that needs most of a line to itself, with more words");
+        MakeButton("Go", row, "Go");
+        rows.push_back(row);
+    }
+    Look::Flush();
+    const LookState& l = view->look();
+    ASSERT_GT(l.content, l.innerH);
+    GameObject* last = rows.back()->FindChild("Go");
+    EXPECT_GT(last->look().y, 720.f) << "beyond the bottom edge";
+    EXPECT_NE(TapTarget(last), last);
+    EXPECT_TRUE(Look::ScrollIntoView(*last));
+    EXPECT_GT(view->look().scroll, 0.f);
+    EXPECT_LE(last->look().y + last->look().h, 720.f);
+    EXPECT_EQ(TapTarget(last), last);
+    // The first row went above the body and is cut off: not hit.
+    GameObject* first = rows.front()->FindChild("Go");
+    EXPECT_NE(TapTarget(first), first);
+}
+
+TEST_F(LookTest, ThePassRunsAtTheFrameEndOnlyAfterAChange) {
+    Text* t = Label("Status", canvas, "short");
+    Loop::Tick(1.f / 60.f);
+    const std::uint32_t after = Look::pass();
+    const float w = t->gameObject()->look().w;
+    Loop::Tick(1.f / 60.f);
+    EXPECT_EQ(Look::pass(), after) << "nothing changed: no pass";
+    t->SetText("a much longer status text than before");
+    EXPECT_EQ(t->gameObject()->look().w, w) << "not before the frame ends";
+    Loop::Tick(1.f / 60.f);
+    EXPECT_GT(Look::pass(), after);
+    EXPECT_GT(t->gameObject()->look().w, w);
+    // Showing and hiding relay out too.
+    const std::uint32_t shown = Look::pass();
+    t->gameObject()->SetActive(false);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_GT(Look::pass(), shown);
+    EXPECT_FALSE(Look::Placed(*t->gameObject()));
+}
+
+TEST_F(LookTest, ACanvasInWorldSpaceOrLeftToItsTransformsIsNotLaidOut) {
+    GameObject* world = GameObject::CreateUI("World");
+    world->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    Text* inWorld = Label("Name", world, "hero");
+    GameObject* own = GameObject::CreateUI("Own");
+    own->AddComponent<Canvas>();
+    own->look().role = static_cast<std::uint8_t>(LookRole::Skip);
+    Text* inOwn = Label("Name", own, "placed");
+    Look::Flush();
+    EXPECT_FALSE(Look::Placed(*inWorld->gameObject()));
+    EXPECT_FALSE(Look::Placed(*inOwn->gameObject()));
+}
+
+// Shrunk to nothing by their scale (hidden marks), objects take no room and no taps.
+TEST_F(LookTest, AnObjectScaledToNothingIsLeftOut) {
+    Button* b = MakeButton("Gone", canvas, "Gone");
+    b->gameObject()->transform()->SetLocalScale({0.001f, 0.001f, 1.f});
+    Look::Flush();
+    EXPECT_FALSE(Look::Placed(*b->gameObject()));
+}
+
+}  // namespace
+}  // namespace eng
