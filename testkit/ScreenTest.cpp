@@ -1,16 +1,17 @@
 #include "testkit/ScreenTest.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Finger.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
-#include "testkit/Finger.h"
-
-#include <gtest/gtest.h>
 
 namespace testkit {
 
@@ -56,7 +57,7 @@ bool ScreenTest::Press(const eng::GameObject* root, std::string_view path) {
     if (!button || !obj->activeInHierarchy() || !button->IsInteractable()) return false;
     // As a finger: where it is drawn, and only when nothing covers it.
     std::string why;
-    if (!testkit::TapControl(*obj, why)) {
+    if (!eng::TapControl(*obj, why)) {
         ADD_FAILURE() << "Press(\"" << path << "\"): " << why;
         return false;
     }
@@ -96,11 +97,24 @@ std::vector<std::string> ScreenTest::Popups() const {
 
 bool ScreenTest::Answer(bool yes) {
     for (int i = canvas->childCount() - 1; i >= 0; --i) {
-        const auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>();
-        const eng::Button* b = p ? (yes ? p->m_btnOK : p->m_btnCancel).get() : nullptr;
+        auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>();
+        if (!p || !p->gameObject()->activeSelf()) continue;
+        const eng::Button* b = (yes ? p->m_btnOK : p->m_btnCancel).get();
         if (b && b->gameObject()->activeSelf()) return Press(p, yes ? "Popup/OK" : "Popup/Cancel");
+        // A popup without buttons over it goes at a touch anywhere, as a player's finger sends it.
+        if (!DismissByTouch(p->gameObject())) return false;
     }
     return false;
+}
+
+bool ScreenTest::DismissByTouch(eng::GameObject* popup) {
+    eng::Ref<eng::GameObject> held(popup);
+    eng::Input::BeginTouch(0, {640.f, 360.f});
+    const bool gone = StepUntil([&] { return !held || !held->activeInHierarchy(); }, 240);
+    eng::Input::EndTouch(0);
+    stepper.Step();
+    eng::Input::RemoveEndedTouches();
+    return gone;
 }
 
 void ScreenTest::ClearPopups() {

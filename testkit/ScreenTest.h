@@ -56,8 +56,11 @@ protected:
     // ---- what the player sees on the scene canvas ----
     // Texts of the message popups, oldest first (as shown: see csMessagePopup::GetEngmessage).
     std::vector<std::string> Popups() const;
-    // Presses OK (yes) or Cancel of the newest popup that has the button; false when none has.
+    // Presses OK (yes) or Cancel of the newest popup that has the button, first sending away by a
+    // touch the popups without buttons shown over it; false when none has.
     bool Answer(bool yes);
+    // Touches the screen until that popup (one without buttons) goes; false when it stays.
+    bool DismissByTouch(eng::GameObject* popup);
     // Removes every message popup.
     void ClearPopups();
     // Shows of the busy overlay not yet matched by a hide.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/client/csScreenshots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -61,6 +62,7 @@ public:
             m_iWave = mode->m_iWaveindex;
             Print("wave " + std::to_string(m_iWave) + "/" + std::to_string(mode->m_iTotalwavecount) + ": " +
                   mode->m_lpCurwavefile->FILENAME.value_or(""));
+            screenshots::Request("wave-" + std::to_string(m_iWave));
         }
         if (eng::GameObject* screen = gm ? gm->m_objBattleclear.get() : nullptr) {
             if (const auto* clear = screen->GetComponent<csBattleclear>()) {
@@ -71,6 +73,7 @@ public:
                       (user ? ", gold " + std::to_string(user->m_lGold) + ", experience " +
                                   std::to_string(user->m_lExp)
                             : std::string()));
+                screenshots::Request("result");
                 m_eState = m_bGaveup ? State::GaveUp : State::Done;
                 return m_eState;
             }

@@ -51,7 +51,8 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
                 screenshots::WritePng(path, pixels, width, height, error)) {
                 screenshots::CountWritten();
             } else {
-                std::fprintf(stderr, "screenshot not written: %s\n", error.empty() ? path.c_str() : error.c_str());
+                std::fprintf(stderr, "screenshot not written: %s\n",
+                             error.empty() ? path.c_str() : error.c_str());
             }
         }
         backend.Present();

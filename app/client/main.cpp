@@ -28,6 +28,8 @@
 
 #include "BuildSettings.h"
 #include "app/client/csMissionRun.h"
+#include "app/client/csScreenshots.h"
+#include "app/client/csTour.h"
 #include "app/client/csWindowRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +40,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Finger.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
@@ -50,6 +53,9 @@
 namespace {
 
 std::atomic<bool> g_stop{false};
+
+// The mission the tour plays when --play-mission names none: the development player's first.
+constexpr int32_t kTourMission = 1001;
 
 void OnSignal(int) { g_stop.store(true); }
 
@@ -70,6 +76,7 @@ enum ExitStatus : int {
     kExitNoDisplay = 13,
     kExitDatafolderNotWritable = 14,
     kExitMissionNotStarted = 15,
+    kExitTourFailed = 16,
 };
 
 struct Options {
@@ -82,6 +89,8 @@ struct Options {
     bool exitAtLobby = false;
     int32_t playMission = 0;  // 0: no mission after the lobby
     float missionSeconds = 300;
+    bool tour = false;
+    std::string screenshots;  // with --window: the folder of the pictures
 };
 
 std::string WithSlash(std::string base) {
@@ -109,8 +118,9 @@ void RegisterPackedAccessList(const std::string& url) {
 // what only shows on screen, and the end of the run where nobody could go on.
 class HeadlessDriver {
 public:
-    explicit HeadlessDriver(bool exitAtLobby, csMissionRun* mission = nullptr)
-        : m_exitAtLobby(exitAtLobby), m_mission(mission) {}
+    // Without autoStart the title waits for a person's press (a window with nothing to run).
+    HeadlessDriver(bool exitAtLobby, csMissionRun* mission, csTour* tour, bool autoStart)
+        : m_exitAtLobby(exitAtLobby), m_mission(mission), m_tour(tour), m_autoStart(autoStart) {}
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
@@ -137,9 +147,16 @@ public:
         }
         if (eng::GameObject* start = user->m_btnStart.get();
             start && start->activeInHierarchy() && !m_pressed) {
-            m_pressed = true;
-            csStartupLog::Step("start pressed");
-            user->OnClickedGamestart();
+            if (m_autoStart) {
+                m_pressed = true;
+                csStartupLog::Step("start pressed");
+                // As a finger does, where the title shows it; a title without a look takes the click.
+                std::string why;
+                if (!eng::TapControl(*start, why)) user->OnClickedGamestart();
+            } else if (user->m_bLoginSent) {
+                m_pressed = true;
+                csStartupLog::Step("start pressed");
+            }
         }
         Once(m_sent, user->m_bLoginSent, "login sent");
         if (!LoginGoesOn(user->m_eLoginOutcome)) return false;
@@ -147,6 +164,11 @@ public:
         const bool entered =
             csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
         Once(m_lobby, entered, "lobby entered");
+        if (m_lobby && m_tour) {
+            if (m_tour->AfterFrame() != csTour::State::Done) return true;
+            if (m_tour->Failures() > 0) m_status = kExitTourFailed;
+            return false;
+        }
         if (m_lobby && m_mission) {
             const csMissionRun::State state = m_mission->AfterFrame();
             // A given-up mission still reaches its (not-cleared) result; only no result at all fails.
@@ -223,6 +245,8 @@ private:
     }
     bool m_exitAtLobby;
     csMissionRun* m_mission;
+    csTour* m_tour;
+    bool m_autoStart;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
     int m_status = kExitOk;
 };
@@ -266,6 +290,14 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 return false;
             }
             opt.packedList = argv[++i];
+        } else if (a == "--tour") {
+            opt.tour = true;
+        } else if (a == "--screenshots") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "--screenshots needs a folder\n");
+                return false;
+            }
+            opt.screenshots = argv[++i];
         } else if (a == "--window") {
             opt.window = true;
         } else if (a == "--splash") {
@@ -286,7 +318,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
-                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]]\n");
+                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] "
+                "[--screenshots DIR]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -318,8 +351,24 @@ int main(int argc, char** argv) {
     RegisterClientTemplates();
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     std::unique_ptr<csMissionRun> mission;
-    if (opt.playMission > 0) mission = std::make_unique<csMissionRun>(opt.playMission, opt.missionSeconds);
-    HeadlessDriver driver(opt.exitAtLobby && !mission, mission.get());
+    std::unique_ptr<csTour> tour;
+    if (opt.tour)
+        tour = std::make_unique<csTour>(opt.playMission > 0 ? opt.playMission : kTourMission);
+    else if (opt.playMission > 0)
+        mission = std::make_unique<csMissionRun>(opt.playMission, opt.missionSeconds);
+    if (!opt.screenshots.empty()) {
+        std::string error;
+        if (!opt.window) {
+            std::fprintf(stderr, "--screenshots needs --window: pictures are taken of the window\n");
+            return kExitUsage;
+        }
+        if (!screenshots::SetFolder(opt.screenshots, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitUsage;
+        }
+    }
+    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour, mission.get(), tour.get(),
+                          !opt.window || mission || tour);
     eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
     constexpr float kFrame = 1.f / 60.f;

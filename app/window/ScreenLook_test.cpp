@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/window/WindowTest.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Finger.h"
 #include "engine/ui/Look.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/flow/csScenes.h"
-#include "testkit/Finger.h"
 #include "testkit/ScreenTest.h"
-#include "app/window/WindowTest.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ struct Shown {
 void Collect(eng::GameObject* g, std::vector<Shown>& out) {
     if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) return;
     const auto kind = static_cast<eng::LookKind>(g->look().kind);
-    const bool control = kind == eng::LookKind::Button || kind == eng::LookKind::Toggle || kind == eng::LookKind::Input;
+    const bool control =
+        kind == eng::LookKind::Button || kind == eng::LookKind::Toggle || kind == eng::LookKind::Input;
     if (control || kind == eng::LookKind::Label) out.push_back({g, control});
     for (int i = 0; i < g->childCount(); ++i) Collect(g->GetChild(i), out);
 }
@@ -49,9 +50,31 @@ void Collect(eng::GameObject* g, std::vector<Shown>& out) {
 const eng::GameObject* HostOf(const eng::GameObject* g) {
     for (const eng::GameObject* p = g->parent(); p; p = p->parent()) {
         const auto kind = static_cast<eng::LookKind>(p->look().kind);
-        if (kind == eng::LookKind::Screen || kind == eng::LookKind::Popup || kind == eng::LookKind::Canvas) return p;
+        if (kind == eng::LookKind::Screen || kind == eng::LookKind::Popup || kind == eng::LookKind::Canvas)
+            return p;
     }
     return nullptr;
+}
+
+// Under a screen or popup of the template drawn after the control's own and over its box.
+bool Covered(eng::GameObject* root, const eng::GameObject* control) {
+    const eng::LookState& c = control->look();
+    std::vector<eng::GameObject*> hosts;
+    std::vector<eng::GameObject*> walk{root};
+    while (!walk.empty()) {
+        eng::GameObject* g = walk.back();
+        walk.pop_back();
+        if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) continue;
+        const auto kind = static_cast<eng::LookKind>(g->look().kind);
+        if ((kind == eng::LookKind::Screen || kind == eng::LookKind::Popup) && g->look().order > c.order &&
+            !control->IsChildOf(g)) {
+            const eng::LookState& h = g->look();
+            const float cx = c.x + c.w * 0.5f, cy = c.y + c.h * 0.5f;
+            if (cx >= h.x && cx < h.x + h.w && cy >= h.y && cy < h.y + h.h) return true;
+        }
+        for (int i = 0; i < g->childCount(); ++i) walk.push_back(g->GetChild(i));
+    }
+    return false;
 }
 
 std::string PathOf(const eng::GameObject* g) {
@@ -81,6 +104,8 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
     ASSERT_NE(obj, nullptr);
     obj->SetActive(true);
     stepper.Step(2);
+    // What it asks the server is not answered here: the busy overlay is put out of the way.
+    if (!StepUntil([&] { return Busy() == 0; }, 30) && loading) loading->gameObject()->SetActive(false);
     eng::Look::Flush();
 
     std::vector<Shown> shown;
@@ -91,6 +116,7 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
         if (!s.control) continue;
         const auto* sel = s.object->GetComponent<eng::Selectable>();
         if (!sel || !sel->IsInteractable()) continue;
+        if (Covered(obj, s.object)) continue;  // behind a screen the template opens over it
         std::string why;
         eng::Look::ScrollIntoView(*s.object);
         const eng::LookState& l = s.object->look();
@@ -104,6 +130,9 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
         for (std::size_t k = 0; k < i; ++k) {
             const eng::LookState &a = controls[i]->look(), &b = controls[k]->look();
             if (HostOf(controls[i]) != HostOf(controls[k])) continue;  // one screen over another
+            // A control inside another (a cell's own button) lies in it by design; each is still
+            // reached by its tap, checked below.
+            if (controls[i]->IsChildOf(controls[k]) || controls[k]->IsChildOf(controls[i])) continue;
             const bool overlap = a.x + 0.5f < b.x + b.w && b.x + 0.5f < a.x + a.w && a.y + 0.5f < b.y + b.h &&
                                  b.y + 0.5f < a.y + a.h;
             EXPECT_FALSE(overlap) << PathOf(controls[i]) << " overlaps " << PathOf(controls[k]);
@@ -112,7 +141,7 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
     for (const eng::GameObject* c : controls) {
         eng::Look::ScrollIntoView(*const_cast<eng::GameObject*>(c));
         std::string why;
-        EXPECT_TRUE(testkit::ReachedByTap(*const_cast<eng::GameObject*>(c), why)) << why;
+        EXPECT_TRUE(eng::ReachedByTap(*const_cast<eng::GameObject*>(c), why)) << why;
     }
     // Labels are inked inside their boxes.
     window.Draw();
@@ -123,10 +152,11 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
         const float x0 = std::max(l.x, l.clipX), y0 = std::max(l.y, l.clipY);
         const float x1 = std::min(l.x + l.w, l.clipX + l.clipW), y1 = std::min(l.y + l.h, l.clipY + l.clipH);
         if (x1 - x0 < 4.f || y1 - y0 < 4.f) continue;
-        EXPECT_GT(window.InkedAgainstSurroundings(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                                                   static_cast<int>(y1)),
+        EXPECT_GT(window.InkedAgainstSurroundings(static_cast<int>(x0), static_cast<int>(y0),
+                                                  static_cast<int>(x1), static_cast<int>(y1)),
                   0)
-            << PathOf(s.object) << " (\"" << s.object->GetComponent<eng::Text>()->text() << "\") shows no ink";
+            << PathOf(s.object) << " (\"" << s.object->GetComponent<eng::Text>()->text()
+            << "\") shows no ink";
     }
 }
 

@@ -43,7 +43,9 @@ struct WindowTest {
         backend.Draw();
         return backend.ReadPixels(px, w, h);
     }
-    unsigned At(int x, int y) const { return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; }
+    unsigned At(int x, int y) const {
+        return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    }
     // Pixels of [x0, x1) x [y0, y1) that stand out from the box's commonest colour (its background).
     int InkedAgainstSurroundings(int x0, int y0, int x1, int y1) const {
         x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w), y1 = std::min(y1, h);
@@ -60,7 +62,8 @@ struct WindowTest {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const unsigned v = At(x, y);
-                const int d = std::abs(channel(v, 16) - channel(back, 16)) + std::abs(channel(v, 8) - channel(back, 8)) +
+                const int d = std::abs(channel(v, 16) - channel(back, 16)) +
+                              std::abs(channel(v, 8) - channel(back, 8)) +
                               std::abs(channel(v, 0) - channel(back, 0));
                 inked += d > 90 ? 1 : 0;
             }

@@ -22,8 +22,8 @@ struct LookState {
     // The last measure of this pass, for the width it was asked at.
     std::uint32_t measurePass = 0;
     float measureWidth = 0.f, measuredW = 0.f, measuredH = 0.f;
-    std::uint8_t role = 0;   // LookRole once resolved (0: not yet)
-    std::uint8_t kind = 0;   // LookKind of the last pass
+    std::uint8_t role = 0;  // LookRole once resolved (0: not yet)
+    std::uint8_t kind = 0;  // LookKind of the last pass
     // Drawing order on its canvas, later on top; the ray cast takes the same. A screen or popup opened
     // inside another comes right after that one's own content.
     std::uint32_t order = 0;

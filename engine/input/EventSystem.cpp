@@ -65,8 +65,10 @@ void Visit(GameObject* g, Walk& w, const Canvas* canvas, int order, bool blocks)
     if (canvas && blocks) {
         const bool placed = Look::Placed(*g);
         const std::uint32_t drawn = placed ? g->look().order : 0;
-        // A backdrop of the look (an empty frame or face) only decorates: it takes no taps.
-        const bool decoration = placed && static_cast<LookKind>(g->look().kind) == LookKind::Backdrop;
+        // A backdrop of the look (a background, a frame, a button's face) only decorates: it takes
+        // no taps, its parent and what it holds do.
+        const bool decoration = placed && (static_cast<LookKind>(g->look().kind) == LookKind::Backdrop ||
+                                           static_cast<LookRole>(g->look().role) == LookRole::Overlay);
         bool hit = false;
         for (int i = 0; i < n && !hit && !decoration; ++i) {
             auto* gr = dynamic_cast<Graphic*>(g->GetComponentAt(i));

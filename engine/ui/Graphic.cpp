@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/resources/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Look.h"
 

@@ -68,7 +68,7 @@ struct State {
     Look::Measurer measurer;
     std::uint32_t pass = 0;
     int screenW = -1, screenH = -1;
-    float scale = 1.f;  // canvas units to pixels of the canvas being laid out
+    float scale = 1.f;               // canvas units to pixels of the canvas being laid out
     std::vector<GameObject*> hosts;  // the hosts being laid out, innermost last
     std::vector<Nested> nested;
     std::vector<GameObject*> exits;
@@ -141,11 +141,21 @@ bool OutOfFlow(LookRole r) {
 
 bool IsHost(LookRole r) { return r == LookRole::Screen || r == LookRole::Popup; }
 
+LookRole Resolve(GameObject& g);
+
+// Below a screen or popup (which puts its exits on its header line); an exit that is not stays in
+// the flow like any button.
+bool Hosted(const GameObject& g) {
+    for (GameObject* p = g.parent(); p; p = p->parent())
+        if (IsHost(Resolve(*p))) return true;
+    return false;
+}
+
 // Shown, and not shrunk to nothing by its scale.
 bool Shows(const GameObject& g) {
     if (!g.activeSelf()) return false;
     const Vector3 s = g.transform()->localScale();
-    return std::abs(s.x) >= 0.05f && std::abs(s.y) >= 0.05f;
+    return std::abs(s.x) >= 0.01f && std::abs(s.y) >= 0.01f;
 }
 
 // The caption label of a button: its own label, or a child named as captions are.
@@ -195,9 +205,7 @@ LookKind KindOf(GameObject& g, LookRole role) {
     return g.childCount() > 0 ? LookKind::Container : LookKind::None;
 }
 
-float Pixels(const Text& t) {
-    return std::clamp(static_cast<float>(t.fontSize()), kMinText, kMaxText);
-}
+float Pixels(const Text& t) { return std::clamp(static_cast<float>(t.fontSize()), kMinText, kMaxText); }
 
 Size TextSize(const Text& t, float maxW) {
     const Vector2 v = Look::Measure(t.text(), t.supportRichText(), Pixels(t), maxW);
@@ -210,8 +218,7 @@ Size CaptionSize(GameObject& g, float maxW) {
     return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
 }
 
-void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip,
-            LookKind kind) {
+void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip, LookKind kind) {
     LookState& l = g.look();
     l.x = x;
     l.y = y;
@@ -230,8 +237,8 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip);
 
 // Lays the in-flow children of `g` into lines of width `width` from (x, y); places them when
 // `clip` is given. Returns the size used. `first` items (a button's caption) come before them.
-Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip,
-                  Size first = {}, bool noWrap = false) {
+Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip, Size first = {},
+                  bool noWrap = false) {
     float lineX = 0.f, lineY = 0.f, lineH = 0.f, used = 0.f;
     if (first.w > 0.f) {
         lineX = first.w + kGap;
@@ -243,14 +250,15 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
         GameObject* c = g.GetChild(i);
         if (!Shows(*c)) continue;
         const LookRole role = Resolve(*c);
-        if (OutOfFlow(role)) continue;
+        if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
         if (isButton) {
             // The caption label is the first item already.
             if (Text* t = CaptionLabel(g); t && t->gameObject() == c) continue;
         }
         const Size s = Measure(*c, width);
         if (s.w <= 0.f && s.h <= 0.f) {
-            if (clip) SetBox(*c, x + lineX, y + lineY, 0.f, 0.f, *clip, LookKind::None);
+            // Takes no room, but what it holds out of the flow (a screen opened in it) still shows.
+            if (clip) Place(*c, x + lineX, y + lineY, 0.f, 0.f, *clip);
             continue;
         }
         const LookKind kind = static_cast<LookKind>(c->look().kind);
@@ -303,17 +311,18 @@ Size MeasureUncached(GameObject& g, float maxW) {
             const float inner = std::max(0.f, maxW - 2.f * kButtonPadX);
             Size cap = CaptionSize(g, inner - check);
             cap.w += check;
-            const Size s = FlowChildren(g, 0.f, 0.f, inner, nullptr, 0, cap);
-            return {std::max(kButtonMinW, s.w + 2.f * kButtonPadX), std::max(kButtonMinH, s.h + 2.f * kButtonPadY)};
+            const Size s = FlowChildren(g, 0.f, 0.f, inner, nullptr, cap);
+            return {std::max(kButtonMinW, s.w + 2.f * kButtonPadX),
+                    std::max(kButtonMinH, s.h + 2.f * kButtonPadY)};
         }
         case LookKind::Panel: {
-            const Size s = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr, 0, {},
+            const Size s = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr, {},
                                         role == LookRole::Row);
             return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad} : Size{};
         }
         default: {
             if (role == LookRole::Leaf) return {};
-            return FlowChildren(g, 0.f, 0.f, maxW, nullptr, 0, {}, role == LookRole::Row);
+            return FlowChildren(g, 0.f, 0.f, maxW, nullptr, {}, role == LookRole::Row);
         }
     }
 }
@@ -329,7 +338,6 @@ Size Measure(GameObject& g, float maxW) {
     return s;
 }
 
-
 void PlaceOutOfFlow(GameObject& g, const Clip& clip);
 void LayoutArea(GameObject& owner, float x, float y, float w, float h, const Clip& clip);
 void PlaceHost(GameObject& g, GameObject& host);
@@ -340,15 +348,21 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     if (g.look().measurePass != S().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
     const Clip inner = Cut(clip, x, y, w, h);
+    // Children flow at the width this object was measured at, so their lines break as they did
+    // then (a box shrunk to its content would break them otherwise).
+    const LookState& measured = g.look();
+    const float fw = measured.measurePass == S().pass && measured.measureWidth > 0.f
+                         ? std::max(w, measured.measureWidth)
+                         : w;
     switch (kind) {
         case LookKind::Button:
         case LookKind::Toggle: {
             const float check = kind == LookKind::Toggle ? kCheck + kGap : 0.f;
-            const float innerW = std::max(0.f, w - 2.f * kButtonPadX);
+            const float innerW = std::max(0.f, fw - 2.f * kButtonPadX);
             const Size cap = CaptionSize(g, innerW - check);
             // The caption, then what else the button holds; the whole block centred in the frame.
             const Size all = FlowChildren(g, 0.f, 0.f, innerW, nullptr, {cap.w + check, cap.h});
-            const float ox = x + kButtonPadX + std::max(0.f, (innerW - all.w) * 0.5f);
+            const float ox = x + kButtonPadX + std::max(0.f, (w - 2.f * kButtonPadX - all.w) * 0.5f);
             const float oy = y + std::max(kButtonPadY, (h - all.h) * 0.5f);
             LookState& l = g.look();
             l.innerX = ox + check;
@@ -366,11 +380,11 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             break;
         }
         case LookKind::Panel:
-            FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, w - 2.f * kPanelPad), &inner, {},
+            FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, fw - 2.f * kPanelPad), &inner, {},
                          role == LookRole::Row);
             break;
         case LookKind::Container:
-            if (role != LookRole::Leaf) FlowChildren(g, x, y, w, &inner, {}, role == LookRole::Row);
+            if (role != LookRole::Leaf) FlowChildren(g, x, y, fw, &inner, {}, role == LookRole::Row);
             break;
         default:
             break;
@@ -542,6 +556,23 @@ void LayoutArea(GameObject& owner, float x, float y, float w, float h, const Cli
     }
 }
 
+// A screen: a header line with its name and its exits over a body laid out as an area.
+void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip& clip) {
+    SetBox(g, x, y, w, h, clip, LookKind::Screen);
+    const Clip own = Cut(clip, x, y, w, h);
+    const Size exits = MeasureExits(g);
+    const float header = std::max(kHeader, exits.h + 8.f);
+    PlaceExits(g, x + w - kScreenPad, y + (header - exits.h) * 0.5f, own);
+    const float bx = x + kScreenPad, by = y + header;
+    const float bw = std::max(0.f, w - 2.f * kScreenPad), bh = std::max(0.f, h - header - kScreenPad);
+    LookState& l = g.look();
+    l.innerX = bx;
+    l.innerY = by;
+    l.innerW = bw;
+    l.innerH = bh;
+    LayoutArea(g, bx, by, bw, bh, own);
+}
+
 // A screen fills its host's free area (a screen opened in another covers that one whole); a
 // popup dims the whole canvas and centres a panel as wide as its content.
 void PlaceHost(GameObject& g, GameObject& host) {
@@ -554,19 +585,7 @@ void PlaceHost(GameObject& g, GameObject& host) {
         const bool overScreen = static_cast<LookKind>(hl.kind) == LookKind::Screen;
         const float x = overScreen ? hl.x : hl.innerX, y = overScreen ? hl.y : hl.innerY;
         const float w = overScreen ? hl.w : hl.innerW, h = overScreen ? hl.h : hl.innerH;
-        SetBox(g, x, y, w, h, all, LookKind::Screen);
-        const Clip own = Cut(all, x, y, w, h);
-        const Size exits = MeasureExits(g);
-        const float header = std::max(kHeader, exits.h + 8.f);
-        PlaceExits(g, x + w - kScreenPad, y + (header - exits.h) * 0.5f, own);
-        const float bx = x + kScreenPad, by = y + header;
-        const float bw = std::max(0.f, w - 2.f * kScreenPad), bh = std::max(0.f, h - header - kScreenPad);
-        LookState& l = g.look();
-        l.innerX = bx;
-        l.innerY = by;
-        l.innerW = bw;
-        l.innerH = bh;
-        LayoutArea(g, bx, by, bw, bh, own);
+        LayoutScreen(g, x, y, w, h, all);
     } else {
         const float x = 0.f, y = 0.f, w = all.w, h = all.h;
         SetBox(g, x, y, w, h, all, LookKind::Popup);
@@ -574,7 +593,8 @@ void PlaceHost(GameObject& g, GameObject& host) {
         const Size content = FlowChildren(g, 0.f, 0.f, maxW - 2.f * kPanelPad, nullptr);
         const Size exits = MeasureExits(g);
         const float header = exits.h > 0.f ? exits.h + kGap : 0.f;
-        const float pw = std::min(maxW, std::max({kPopupMinW, content.w + 2.f * kPanelPad, exits.w + 2.f * kPanelPad}));
+        const float pw =
+            std::min(maxW, std::max({kPopupMinW, content.w + 2.f * kPanelPad, exits.w + 2.f * kPanelPad}));
         const float ph = std::min(h - 2.f * kPopupMargin, content.h + header + 2.f * kPanelPad);
         const float px = x + (w - pw) * 0.5f, py = y + std::max(kPopupMargin, (h - ph) * 0.5f);
         const Clip panel = Cut(all, px, py, pw, ph);
@@ -597,12 +617,17 @@ void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
     s.scale = canvas.scaleFactor();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Clip all{0.f, 0.f, w, h};
-    canvasObject.look().role = static_cast<std::uint8_t>(LookRole::Flow);
-    SetBox(canvasObject, 0.f, 0.f, w, h, all, 0, LookKind::Canvas);
     s.nested.clear();
     s.hosts.clear();
     s.hosts.push_back(&canvasObject);
-    LayoutArea(canvasObject, 0.f, 0.f, w, h, all, 0);
+    // A canvas is an area of its own, or a whole screen when its scene makes it one (the title).
+    if (Resolve(canvasObject) == LookRole::Screen) {
+        LayoutScreen(canvasObject, 0.f, 0.f, w, h, all);
+    } else {
+        canvasObject.look().role = static_cast<std::uint8_t>(LookRole::Flow);
+        SetBox(canvasObject, 0.f, 0.f, w, h, all, LookKind::Canvas);
+        LayoutArea(canvasObject, 0.f, 0.f, w, h, all);
+    }
     s.hosts.pop_back();
     // The canvas's own screens stay in tree order with their siblings; screens opened deeper
     // come above what they were opened in.
@@ -617,24 +642,42 @@ void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
 
 // Drawing order: tree order, except that a screen or popup opened inside another waits until the
 // other's own content is ordered (it comes above that, and below what follows the other).
-void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter, std::vector<GameObject*>& later) {
+void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter,
+               std::vector<GameObject*>& later) {
     State& s = S();
     g.look().order = ++counter;
-    for (int i = 0; i < g.childCount(); ++i) {
-        GameObject* c = g.GetChild(i);
-        if (!c->activeSelf() || c->look().pass != s.pass) continue;
-        if (IsHost(static_cast<LookRole>(c->look().role)) && c->parent() != &canvasObject) {
-            later.push_back(c);
-            continue;
+    // Backgrounds and faces first, under what else their parent holds.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < g.childCount(); ++i) {
+            GameObject* c = g.GetChild(i);
+            if (!c->activeSelf() || c->look().pass != s.pass) continue;
+            if ((static_cast<LookRole>(c->look().role) == LookRole::Overlay) != (pass == 0)) continue;
+            if (IsHost(static_cast<LookRole>(c->look().role)) && c->parent() != &canvasObject) {
+                later.push_back(c);
+                continue;
+            }
+            OrderTree(*c, canvasObject, counter, later);
         }
-        OrderTree(*c, canvasObject, counter, later);
-    }
 }
 
 void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counter) {
     std::vector<GameObject*>& later = S().walk;
     const std::size_t from = later.size();
-    OrderTree(host, canvasObject, counter, later);
+    if (&host == &canvasObject) {
+        // On the canvas itself popups come last: they dim whatever else is shown.
+        host.look().order = ++counter;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < host.childCount(); ++i) {
+                GameObject* c = host.GetChild(i);
+                if (!c->activeSelf() || c->look().pass != S().pass) continue;
+                const bool popup = static_cast<LookRole>(c->look().role) == LookRole::Popup;
+                if (popup != (pass == 1)) continue;
+                // What opens inside a child comes right after that child.
+                OrderHost(*c, canvasObject, counter);
+            }
+    } else {
+        OrderTree(host, canvasObject, counter, later);
+    }
     for (std::size_t i = from; i < later.size(); ++i) {
         GameObject* n = later[i];
         OrderHost(*n, canvasObject, counter);
@@ -644,7 +687,8 @@ void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counte
 
 void FindCanvases(GameObject& g) {
     if (!g.activeInHierarchy()) return;
-    if (const Canvas* c = Own<Canvas>(g); c && g.rectTransform() && c->renderMode() != RenderMode::WorldSpace) {
+    if (const Canvas* c = Own<Canvas>(g);
+        c && g.rectTransform() && c->renderMode() != RenderMode::WorldSpace) {
         // A canvas given the Skip role keeps the places its transforms give (drawn as they say).
         if (g.look().role != static_cast<std::uint8_t>(LookRole::Skip)) {
             LayoutCanvas(g, *c);

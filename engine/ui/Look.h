@@ -44,8 +44,8 @@ enum class LookRole : std::uint8_t {
     Overlay,
     Badge,  // a small mark on its parent's top-right corner
     Free,
-    Skip,   // neither placed nor drawn, nor anything below it; on a canvas: its transforms place it
-    Leaf,   // drawn from its own components; its children are not laid out
+    Skip,  // neither placed nor drawn, nor anything below it; on a canvas: its transforms place it
+    Leaf,  // drawn from its own components; its children are not laid out
     DockTop,
     DockBottom,
     CornerTopLeft,
@@ -59,17 +59,17 @@ enum class LookKind : std::uint8_t {
     None = 0,   // takes no room and draws nothing
     Container,  // draws nothing of its own
     Canvas,
-    Screen,     // panel and header with its name
-    Popup,      // dimmed backdrop and panel
-    Panel,      // framed container
+    Screen,  // panel and header with its name
+    Popup,   // dimmed backdrop and panel
+    Panel,   // framed container
     Label,
-    Button,     // frame and caption (its caption label's text, else its name)
-    Toggle,     // frame, check box and caption
-    Input,      // field with its text
-    Gauge,      // bar with its fill
-    Picture,    // outlined box with its sprite's name
-    Figure,     // outlined box with its animation's name
-    Backdrop,   // a faint fill of the box
+    Button,    // frame and caption (its caption label's text, else its name)
+    Toggle,    // frame, check box and caption
+    Input,     // field with its text
+    Gauge,     // bar with its fill
+    Picture,   // outlined box with its sprite's name
+    Figure,    // outlined box with its animation's name
+    Backdrop,  // a faint fill of the box
     Badge,
 };
 

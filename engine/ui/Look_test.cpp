@@ -41,8 +41,8 @@ struct Box {
 };
 Box BoxOf(const GameObject* g) { return {g->look().x, g->look().y, g->look().w, g->look().h}; }
 bool Inside(const Box& inner, const Box& outer) {
-    return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f && inner.x + inner.w <= outer.x + outer.w + 0.01f &&
-           inner.y + inner.h <= outer.y + outer.h + 0.01f;
+    return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f &&
+           inner.x + inner.w <= outer.x + outer.w + 0.01f && inner.y + inner.h <= outer.y + outer.h + 0.01f;
 }
 bool Overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -90,7 +90,8 @@ TEST_F(LookTest, AScreenFillsTheCanvasWithItsExitOnTheHeaderAndItsContentInWrapp
     MakeButton("Exit", view);
     GameObject* bar = Node("Bar", view);
     std::vector<Button*> buttons;
-    for (int i = 0; i < 30; ++i) buttons.push_back(MakeButton(("Item" + std::to_string(i)).c_str(), bar, "Claim"));
+    for (int i = 0; i < 30; ++i)
+        buttons.push_back(MakeButton(("Item" + std::to_string(i)).c_str(), bar, "Claim"));
     Label("Count", view, "3 mails");
     Look::Flush();
 
@@ -105,7 +106,8 @@ TEST_F(LookTest, AScreenFillsTheCanvasWithItsExitOnTheHeaderAndItsContentInWrapp
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Box b = BoxOf(buttons[i]->gameObject());
         EXPECT_TRUE(Inside(b, screen)) << i;
-        for (std::size_t k = 0; k < i; ++k) EXPECT_FALSE(Overlap(b, BoxOf(buttons[k]->gameObject()))) << i << " " << k;
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(Overlap(b, BoxOf(buttons[k]->gameObject()))) << i << " " << k;
         lowest = std::max(lowest, b.y);
         EXPECT_EQ(TapTarget(buttons[i]->gameObject()), buttons[i]->gameObject()) << i;
     }

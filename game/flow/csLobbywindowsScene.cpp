@@ -13,6 +13,7 @@
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csFleetenergy.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUIView.h"
 
@@ -47,6 +48,7 @@ eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool co
 // The header: the lead portrait, the commander's name and level, gold, crystal and fleet energy.
 void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
     csTreeBuilder header = panel.Node("Header");
+    csLook::SetRole(header, eng::LookRole::DockTop);
     header.Button("btnMyicon", &csMainLobby::OnClickedMyicon);
     hub->m_strUsername = header.Label("Username");
     hub->m_strUserlevel = header.Label("Userlevel");
@@ -64,6 +66,7 @@ void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
 // notices, chat).
 void BuildLeftmenu(const csTreeBuilder& panel, csMainLobby* hub) {
     csTreeBuilder left = panel.Node("Leftmenu");
+    csLook::SetRole(left, eng::LookRole::CornerTopLeft);
     hub->m_btnMail = Badged(left, left.Button("btnMail", &csMainLobby::OnClickedMails)->gameObject(), true);
     hub->m_btnQuest =
         Badged(left, left.Button("btnQuest", &csMainLobby::OnClickedQuests)->gameObject(), true);
@@ -80,6 +83,7 @@ void BuildLeftmenu(const csTreeBuilder& panel, csMainLobby* hub) {
 // The right side: where the player goes (units, battles, stores, gates, library, home world).
 void BuildRightmenu(const csTreeBuilder& panel, csMainLobby* hub) {
     csTreeBuilder right = panel.Node("Rightmenu");
+    csLook::SetRole(right, eng::LookRole::CornerTopRight);
     right.Button("btnUnits", &csMainLobby::OnClickedUnits);
     right.Button("btnPvp", &csMainLobby::OnClickedPvpstart);
     right.Button("btnEventabyss", &csMainLobby::OnClickedEventabyss);
@@ -112,8 +116,10 @@ void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     eng::GameObject* canvas = LobbyCanvas(lobby);
     if (canvas == nullptr || lobbyhub == nullptr) return;
     csTreeBuilder panel(eng::GameObject::CreateUI("Lobby", canvas), lobbyhub);
-    // Below the windows and the screens the lobby opens, which cover it.
+    // Below the windows and the screens the lobby opens, which cover it: a screen of its own, its
+    // header along the top, what the player receives down the left, where they go down the right.
     panel->SetAsFirstSibling();
+    csLook::SetRole(panel, eng::LookRole::Screen);
     lobbyhub->m_objLobby = panel.obj();
     BuildHeader(panel, lobbyhub);
     BuildLeftmenu(panel, lobbyhub);
@@ -130,6 +136,8 @@ void BuildBottommenu(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     // One tab a window, its "On" child lit while its window is open, over the windows so that a tab
     // can be pressed while another window shows.
     csTreeBuilder menu(eng::GameObject::CreateUI("Bottommenu", canvas), lobbyhub);
+    // Along the bottom of the canvas: the windows and screens take the room above it.
+    csLook::SetRole(menu, eng::LookRole::DockBottom);
     lobbyhub->m_btnBottommenus.clear();
     for (int32_t tab = 0; tab < csMainLobby::kLobbyviews; ++tab) {
         eng::Button* button = menu.Button(kTabnames[tab], &csMainLobby::OnClickedBottommenu, tab);

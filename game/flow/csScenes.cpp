@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/battle/csBattleScene.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csGameManager.h"
@@ -53,6 +54,7 @@
 #include "game/screens/striker/csStrikerTemplates.h"
 #include "game/screens/teamsetting/csTeamsettingTemplates.h"
 #include "game/screens/worldmap/csWorldmapTemplates.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -108,6 +110,9 @@ void BuildLoading() {
 
     eng::GameObject* canvas = Canvas("Canvas", root);
     user->m_uiCanvas = canvas;
+    // The title is a screen of its own: the boot's progress, then the start button.
+    csLook::SetRole(canvas, eng::LookRole::Screen);
+    csTreeBuilder(canvas).Add<csStartupStatus>()->m_strStatus = csTreeBuilder(canvas).Label("Status");
     eng::GameObject* bar = eng::GameObject::CreateUI("ProgressBar", canvas);
     loader->m_ProgressBarImage = bar->AddComponent<eng::Slider>();
     bar->SetActive(false);

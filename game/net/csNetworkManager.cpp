@@ -207,6 +207,8 @@ void csNetworkManager::ReceiveReplies(bool keepOpen) {
     }
     m_ThreadNotice.reset();
     m_bBatchTimedOut.store(timedOut, std::memory_order_release);
+    (result == BatchState::Complete ? s_iBatchesAnswered : s_iBatchesUnanswered)
+        .fetch_add(1, std::memory_order_relaxed);
     m_eBatch.store(result, std::memory_order_release);
     m_bReceiving.store(false, std::memory_order_release);
 }

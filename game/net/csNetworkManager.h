@@ -101,6 +101,10 @@ public:
     bool IsReceiving() const { return m_bReceiving.load(std::memory_order_acquire); }
     BatchState LastBatchState() const { return m_eBatch.load(std::memory_order_acquire); }
     bool IsBatchComplete() const { return LastBatchState() == BatchState::Complete; }
+    // Reply batches of every request client so far: ended with their end-of-batch message, and
+    // cut off, failed or timed out (what a run reports of the requests it made).
+    inline static std::atomic<int32_t> s_iBatchesAnswered{0};
+    inline static std::atomic<int32_t> s_iBatchesUnanswered{0};
     // The last batch ended incomplete because its deadline passed.
     bool LastBatchTimedOut() const { return m_bBatchTimedOut.load(std::memory_order_acquire); }
 

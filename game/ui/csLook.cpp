@@ -48,15 +48,15 @@ bool IsExitName(std::string_view n) {
 }
 
 bool IsMarkName(std::string_view n) {
-    for (std::string_view m : {"Alimicon", "Alim", "Newtag", "Newicon", "New", "Redpoint", "Redicon", "Noticeicon",
-                               "Badge", "Newmark", "Markicon"})
+    for (std::string_view m : {"Alimicon", "Alim", "Newtag", "Newicon", "New", "Redpoint", "Redicon",
+                               "Noticeicon", "Badge", "Newmark", "Markicon"})
         if (Is(n, m)) return true;
     return false;
 }
 
 bool IsFaceName(std::string_view n) {
-    for (std::string_view f : {"On", "Off", "Select", "Selected", "Focus", "Glow", "Light", "Dim", "Frame", "Line",
-                               "Shadow", "Bg", "Back", "Background", "Outline", "Effect", "Deco"})
+    for (std::string_view f : {"On", "Off", "Select", "Selected", "Focus", "Glow", "Light", "Dim", "Frame",
+                               "Line", "Shadow", "Bg", "Back", "Background", "Outline", "Effect", "Deco"})
         if (Is(n, f)) return true;
     return Has(n, "back") && n.size() <= 6;  // "Back0", "Back1"
 }
@@ -75,8 +75,12 @@ eng::LookRole RoleOf(const eng::GameObject& g) {
     const std::string_view name = g.name();
     if (HasComponent<csUIView>(g) || HasComponent<csLoadingManager>(g))
         return Has(name, "popup") ? eng::LookRole::Popup : eng::LookRole::Screen;
-    // Templates and localised templates named as popups (the plain-component ones too).
-    if (Has(name, "popup") && (g.sourceTemplate() || HasComponent<csPrefabEng>(g))) return eng::LookRole::Popup;
+    // Templates and localised templates named as popups or views (the plain-component ones too).
+    if (g.sourceTemplate() || HasComponent<csPrefabEng>(g)) {
+        if (Has(name, "popup")) return eng::LookRole::Popup;
+        const std::string_view bare = name.substr(0, name.find("(Clone)"));
+        if (bare.size() > 4 && Is(bare.substr(bare.size() - 4), "view")) return eng::LookRole::Screen;
+    }
     if (HasComponent<eng::Button>(g) && IsExitName(name)) return eng::LookRole::Exit;
     if (IsMarkName(name) && Blank(g)) return eng::LookRole::Badge;
     if (IsFaceName(name) && Blank(g)) return eng::LookRole::Overlay;

@@ -54,6 +54,9 @@ SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; 
 
 Color Scaled(Color c, float rgb, float a = 1.f) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a}; }
 
+// Ink that reads on the dark screens and the battle's black.
+Color Readable(Color c);
+
 // Black or white, whichever reads on `back`.
 Color Contrast(Color back) {
     const float lum = 0.299f * back.r + 0.587f * back.g + 0.114f * back.b;
@@ -297,6 +300,26 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
                 const SDL_FRect dot{p.x - 1.5f, p.y - 1.5f, 3.f, 3.f};
                 SDL_RenderFillRectF(m_renderer, &dot);
             }
+        } else if (auto* bar = dynamic_cast<Slider*>(comp)) {
+            // A unit's bar riding with it in the world: a small gauge over where it is.
+            const Point c = WorldToPixel(cam, tf->position());
+            const std::string_view n = g->name();
+            Color fill{0.35f, 0.85f, 0.4f, 1.f};
+            if (n.find("AP") != std::string_view::npos) fill = {0.35f, 0.6f, 1.f, 1.f};
+            if (n.find("Bullet") != std::string_view::npos) fill = {1.f, 0.85f, 0.3f, 1.f};
+            if (n.find("Load") != std::string_view::npos || n.find("Timer") != std::string_view::npos)
+                fill = {0.7f, 0.7f, 0.7f, 1.f};
+            if (n.find("Shield") != std::string_view::npos) fill = {0.4f, 0.95f, 1.f, 1.f};
+            const float v = std::clamp(bar->normalizedValue(), 0.f, 1.f);
+            if (n.find("HP") != std::string_view::npos && v < 0.3f) fill = {1.f, 0.3f, 0.25f, 1.f};
+            constexpr float kBarW = 44.f, kBarH = 5.f;
+            FillRect(c.x - kBarW * 0.5f - 1.f, c.y - 1.f, kBarW + 2.f, kBarH + 2.f, {0.f, 0.f, 0.f, 0.8f});
+            FillRect(c.x - kBarW * 0.5f, c.y, kBarW * (std::isfinite(v) ? v : 0.f), kBarH, fill);
+        } else if (auto* label = dynamic_cast<Text*>(comp)) {
+            // A label riding in the world (a damage number, a unit's name).
+            if (!label->text().empty())
+                DrawLabelAt(label->visibleText(), WorldToPixel(cam, tf->position()), 13,
+                            Readable(label->color()));
         } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
             const auto& ps2 = lr->positions();
             if (ps2.size() < 2) continue;
@@ -690,8 +713,8 @@ Vector2 SdlSceneRenderer::MeasureText(std::string_view text, bool rich, float pi
     return {w, h};
 }
 
-void SdlSceneRenderer::DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x,
-                                   float y, float w, float h, float alpha) {
+void SdlSceneRenderer::DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor,
+                                   float x, float y, float w, float h, float alpha) {
     if (text.empty()) return;
     const float total = LayoutRuns(text, rich, c, pixels, w + 1.f);
     const int column = anchor % 3, row = anchor / 3;
@@ -737,7 +760,9 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
     SetLookClip(g);
     auto frame = [&](float x, float y, float w, float h, Color fill, Color line) {
         FillRect(x, y, w, h, WithAlpha(fill, alpha));
-        const Point q[4] = {{x + 0.5f, y + 0.5f}, {x + w - 0.5f, y + 0.5f}, {x + w - 0.5f, y + h - 0.5f},
+        const Point q[4] = {{x + 0.5f, y + 0.5f},
+                            {x + w - 0.5f, y + 0.5f},
+                            {x + w - 0.5f, y + h - 0.5f},
                             {x + 0.5f, y + h - 0.5f}};
         Outline(q, 4, WithAlpha(line, alpha), true);
     };
@@ -746,7 +771,8 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kScreenFill, alpha));
             const float header = std::max(0.f, l.innerY - l.y);
             FillRect(l.x, l.y, l.w, header, WithAlpha(kHeaderFill, alpha));
-            DrawTextBox(g->name(), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f, header, alpha);
+            DrawTextBox(g->name(), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f, header,
+                        alpha);
             if (l.content > l.innerH && l.innerH > 0.f) {
                 // Where the body is scrolled to.
                 const float bar = std::max(20.f, l.innerH * l.innerH / l.content);
@@ -815,13 +841,16 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             }
             frame(l.x, l.y, l.w, l.h, kGaugeBack, kPanelLine);
             if (std::isfinite(amount) && amount > 0.f)
-                FillRect(l.x + 1.f, l.y + 1.f, (l.w - 2.f) * std::min(amount, 1.f), l.h - 2.f, WithAlpha(fill, alpha));
+                FillRect(l.x + 1.f, l.y + 1.f, (l.w - 2.f) * std::min(amount, 1.f), l.h - 2.f,
+                         WithAlpha(fill, alpha));
             break;
         }
         case LookKind::Picture:
         case LookKind::Figure: {
-            const Point q[4] = {{l.x + 0.5f, l.y + 0.5f}, {l.x + l.w - 0.5f, l.y + 0.5f},
-                                {l.x + l.w - 0.5f, l.y + l.h - 0.5f}, {l.x + 0.5f, l.y + l.h - 0.5f}};
+            const Point q[4] = {{l.x + 0.5f, l.y + 0.5f},
+                                {l.x + l.w - 0.5f, l.y + 0.5f},
+                                {l.x + l.w - 0.5f, l.y + l.h - 0.5f},
+                                {l.x + 0.5f, l.y + l.h - 0.5f}};
             std::string_view name;
             if (kind == LookKind::Picture) {
                 const Image* img = Find<Image>(g);
@@ -851,7 +880,8 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
         case LookKind::Label: {
             if (const Text* t = Find<Text>(g))
                 DrawTextBox(t->text(), t->supportRichText(), t->color(), Look::TextPixels(*t),
-                            static_cast<int>(t->alignment()), l.x + 2.f, l.y + 1.f, l.w - 4.f, l.h - 2.f, alpha);
+                            static_cast<int>(t->alignment()), l.x + 2.f, l.y + 1.f, l.w - 4.f, l.h - 2.f,
+                            alpha);
             break;
         }
         default:

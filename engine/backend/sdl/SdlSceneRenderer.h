@@ -11,8 +11,8 @@
 // frame once the buffers and the text cache are warm.
 
 #include <cstdint>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/RichRuns.h"
@@ -107,8 +107,8 @@ private:
     // Cuts the text into lines of runs no wider than maxWidth (0: no limit): m_runs, and per line
     // its width and height in m_points. Its total height.
     float LayoutRuns(std::string_view text, bool rich, Color c, float pixels, float maxWidth);
-    void DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x, float y, float w,
-                     float h, float alpha);
+    void DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x, float y,
+                     float w, float h, float alpha);
     std::vector<GameObject*> m_drawList;
 
     SDL_Renderer* m_renderer = nullptr;

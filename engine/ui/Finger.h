@@ -7,14 +7,12 @@
 #include <string>
 
 namespace eng {
-class GameObject;
-}
 
-namespace testkit {
+class GameObject;
 
 // True once the control took the tap; false with the reason otherwise.
-bool TapControl(eng::GameObject& control, std::string& why);
+bool TapControl(GameObject& control, std::string& why);
 // The same checks without the tap: a tap at the centre of what shows of the control would reach it.
-bool ReachedByTap(eng::GameObject& control, std::string& why);
+bool ReachedByTap(GameObject& control, std::string& why);
 
-}  // namespace testkit
+}  // namespace eng

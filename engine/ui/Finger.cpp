@@ -1,4 +1,4 @@
-#include "testkit/Finger.h"
+#include "engine/ui/Finger.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,21 +11,21 @@
 #include "engine/ui/Look.h"
 #include "engine/ui/Selectable.h"
 
-namespace testkit {
+namespace eng {
 
 namespace {
 
 // The object up the tree from `g` that takes clicks (as the event system finds it).
-eng::GameObject* ClickTaker(eng::GameObject* g) {
+GameObject* ClickTaker(GameObject* g) {
     for (; g; g = g->parent())
         for (int i = 0; i < g->componentCount(); ++i) {
-            eng::Component* c = g->GetComponentAt(i);
-            if (c->isActiveAndEnabled() && dynamic_cast<eng::IPointerClickHandler*>(c)) return g;
+            Component* c = g->GetComponentAt(i);
+            if (c->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(c)) return g;
         }
     return nullptr;
 }
 
-std::string PathOf(const eng::GameObject* g) {
+std::string PathOf(const GameObject* g) {
     std::string path;
     for (; g; g = g->parent()) path = path.empty() ? g->name() : g->name() + "/" + path;
     return path;
@@ -36,27 +36,27 @@ std::string PathOf(const eng::GameObject* g) {
 namespace {
 
 // Where a tap on the control goes (screen pixels, y up); false with the reason when nowhere.
-bool TapPoint(eng::GameObject& control, std::string& why, eng::Vector2& at) {
+bool TapPoint(GameObject& control, std::string& why, Vector2& at) {
     if (!control.activeInHierarchy()) {
         why = "'" + PathOf(&control) + "' is not shown";
         return false;
     }
-    eng::Look::Flush();
-    if (!eng::Look::ScrollIntoView(control) || !eng::Look::Placed(control)) {
+    Look::Flush();
+    if (!Look::ScrollIntoView(control) || !Look::Placed(control)) {
         why = "'" + PathOf(&control) + "' is not laid out on any screen canvas";
         return false;
     }
-    const eng::LookState& l = control.look();
+    const LookState& l = control.look();
     // A button is tapped on its caption: what it holds besides (an icon, a smaller control) goes
     // beside that.
-    const auto kind = static_cast<eng::LookKind>(l.kind);
-    const bool caption = (kind == eng::LookKind::Button || kind == eng::LookKind::Toggle) && l.innerW > 0.f &&
-                         l.innerH > 0.f;
+    const auto kind = static_cast<LookKind>(l.kind);
+    const bool caption =
+        (kind == LookKind::Button || kind == LookKind::Toggle) && l.innerW > 0.f && l.innerH > 0.f;
     const float bx = caption ? l.innerX : l.x, by = caption ? l.innerY : l.y;
     const float bw = caption ? l.innerW : l.w, bh = caption ? l.innerH : l.h;
     const float x0 = std::max(bx, l.clipX), y0 = std::max(by, l.clipY);
     const float x1 = std::min(bx + bw, l.clipX + l.clipW), y1 = std::min(by + bh, l.clipY + l.clipH);
-    const float sw = static_cast<float>(eng::Screen::width()), sh = static_cast<float>(eng::Screen::height());
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     if (x1 <= x0 || y1 <= y0 || x1 <= 0.f || y1 <= 0.f || x0 >= sw || y0 >= sh) {
         why = "'" + PathOf(&control) + "' does not show inside the window";
         return false;
@@ -65,8 +65,12 @@ bool TapPoint(eng::GameObject& control, std::string& why, eng::Vector2& at) {
     const float cx = (std::max(x0, 0.f) + std::min(x1, sw)) * 0.5f;
     const float cy = (std::max(y0, 0.f) + std::min(y1, sh)) * 0.5f;
     at = {cx, sh - cy};
-    eng::GameObject* hit = eng::EventSystem::RaycastAt(at);
-    if (ClickTaker(hit) != &control) {
+    GameObject* hit = EventSystem::RaycastAt(at);
+    // A button takes the click itself; another control (a dropdown, a slider) the press on it.
+    GameObject* taker = ClickTaker(hit);
+    const bool reached =
+        taker == &control || (hit && hit->IsChildOf(&control) && (!taker || control.IsChildOf(taker)));
+    if (!reached) {
         why = "a tap at the centre of '" + PathOf(&control) + "' reaches " +
               (hit ? "'" + PathOf(hit) + "'" : std::string("nothing")) + " instead";
         return false;
@@ -75,20 +79,20 @@ bool TapPoint(eng::GameObject& control, std::string& why, eng::Vector2& at) {
 }
 
 // With WEX_LOOK_DUMP set, the boxes the look gave the tree the control is in (to see a miss).
-void Dump(const eng::GameObject& g, int depth, std::string& out) {
+void Dump(const GameObject& g, int depth, std::string& out) {
     if (!g.activeInHierarchy()) return;
-    const eng::LookState& l = g.look();
+    const LookState& l = g.look();
     char line[256];
-    std::snprintf(line, sizeof line, "%*s%s role %d kind %d %s [%.0f %.0f %.0f %.0f] order %u\n", depth * 2, "",
-                  g.name().c_str(), l.role, l.kind, eng::Look::Placed(g) ? "placed" : "-", l.x, l.y, l.w, l.h,
+    std::snprintf(line, sizeof line, "%*s%s role %d kind %d %s [%.0f %.0f %.0f %.0f] order %u\n", depth * 2,
+                  "", g.name().c_str(), l.role, l.kind, Look::Placed(g) ? "placed" : "-", l.x, l.y, l.w, l.h,
                   static_cast<unsigned>(l.order));
     out += line;
     for (int i = 0; i < g.childCount(); ++i) Dump(*g.GetChild(i), depth + 1, out);
 }
 
-void MaybeDump(const eng::GameObject& control, std::string& why) {
+void MaybeDump(const GameObject& control, std::string& why) {
     if (!std::getenv("WEX_LOOK_DUMP")) return;
-    const eng::GameObject* top = &control;
+    const GameObject* top = &control;
     while (top->parent() && top->parent()->parent()) top = top->parent();
     why += "\n";
     Dump(*top, 0, why);
@@ -96,21 +100,21 @@ void MaybeDump(const eng::GameObject& control, std::string& why) {
 
 }  // namespace
 
-bool ReachedByTap(eng::GameObject& control, std::string& why) {
-    eng::Vector2 at{};
+bool ReachedByTap(GameObject& control, std::string& why) {
+    Vector2 at{};
     if (TapPoint(control, why, at)) return true;
     MaybeDump(control, why);
     return false;
 }
 
-bool TapControl(eng::GameObject& control, std::string& why) {
-    eng::Vector2 at{};
+bool TapControl(GameObject& control, std::string& why) {
+    Vector2 at{};
     if (!TapPoint(control, why, at)) {
         MaybeDump(control, why);
         return false;
     }
-    eng::EventSystem::Tap(at);
+    EventSystem::Tap(at);
     return true;
 }
 
-}  // namespace testkit
+}  // namespace eng
