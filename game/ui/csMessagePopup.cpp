@@ -179,9 +179,11 @@ void csMessagePopup::FixedUpdate() {
     const float now = eng::Time::time;
     if (now - csUIView::ESCAPETIME <= 0.9f) return;
     const bool back = eng::Input::GetKey(eng::KeyCode::Escape);
-    if (eng::Input::touchCount() < 1 && !back) return;
+    // A touch is only for a popup it closes: one with an action taking the stamp would keep a
+    // popup without buttons shown over it from ever going at a touch.
+    if (!back && (eng::Input::touchCount() < 1 || m_actOK)) return;
     csUIView::ESCAPETIME = now;
-    if (!m_actOK || back) ClosePopup();
+    ClosePopup();
 }
 
 void csMessagePopup::OnDestroy() {

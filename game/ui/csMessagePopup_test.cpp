@@ -119,6 +119,20 @@ TEST_F(csMessagePopupTest, TouchesDoNotCloseAPopupWithAnActionAndTheBackKeyRunsN
     EXPECT_EQ(oks + cancels, 0);
 }
 
+TEST_F(csMessagePopupTest, APlainMessageOverOneWithAnActionGoesAtATouch) {
+    UseQuarterSteps();
+    csUIView::ESCAPETIME = 0.f;
+    int oks = 0;
+    eng::Ref<eng::GameObject> withOk(csMessagePopup::ShowPopup("확인", [&] { ++oks; }));
+    eng::Ref<eng::GameObject> plain(csMessagePopup::ShowPopup("메시지"));
+    Touch(true);
+    stepper.RunFor(1.5f);
+    EXPECT_FALSE(plain);  // the one below does not take the touch from it
+    EXPECT_TRUE(withOk);
+    EXPECT_EQ(oks, 0);
+    Touch(false);
+}
+
 TEST_F(csMessagePopupTest, ButtonsRunTheirActionThenClose) {
     int oks = 0, cancels = 0;
     csMessagePopup::ShowQuestion(
