@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLoadingManager.h"
+#include "game/ui/csLoadingView.h"
 #include "game/ui/csMessagePopup.h"
 
 namespace testkit {
@@ -68,6 +70,17 @@ bool ScreenTest::Press(const eng::Component* root, std::string_view path) {
     return Press(ObjectOf(root), path);
 }
 
+std::string ScreenTest::Unreachable(const eng::GameObject* root, std::string_view path) {
+    eng::GameObject* obj = At(root, path);
+    if (!obj) return "no control at '" + std::string(path) + "'";
+    std::string why;
+    return eng::ReachedByTap(*obj, why) ? std::string() : why;
+}
+
+std::string ScreenTest::Unreachable(const eng::Component* root, std::string_view path) {
+    return Unreachable(ObjectOf(root), path);
+}
+
 std::string ScreenTest::Label(const eng::GameObject* root, std::string_view path) {
     eng::GameObject* obj = At(root, path);
     const eng::Text* text = obj ? obj->GetComponent<eng::Text>() : nullptr;
@@ -95,6 +108,14 @@ std::vector<std::string> ScreenTest::Popups() const {
     return out;
 }
 
+eng::GameObject* ScreenTest::NewestPopup() const {
+    for (int i = canvas->childCount() - 1; i >= 0; --i) {
+        eng::GameObject* child = canvas->GetChild(i);
+        if (child->GetComponent<csMessagePopup>() && child->activeSelf()) return child;
+    }
+    return nullptr;
+}
+
 bool ScreenTest::Answer(bool yes) {
     for (int i = canvas->childCount() - 1; i >= 0; --i) {
         auto* p = canvas->GetChild(i)->GetComponent<csMessagePopup>();
@@ -108,6 +129,7 @@ bool ScreenTest::Answer(bool yes) {
 }
 
 bool ScreenTest::DismissByTouch(eng::GameObject* popup) {
+    if (!popup) return false;
     eng::Ref<eng::GameObject> held(popup);
     eng::Input::BeginTouch(0, {640.f, 360.f});
     const bool gone = StepUntil([&] { return !held || !held->activeInHierarchy(); }, 240);
@@ -115,6 +137,12 @@ bool ScreenTest::DismissByTouch(eng::GameObject* popup) {
     stepper.Step();
     eng::Input::RemoveEndedTouches();
     return gone;
+}
+
+bool ScreenTest::CloseItemrecv() {
+    eng::Ref<eng::GameObject> popup(csItemrecvPopup::INSTANCE.get());
+    if (!popup || !Press(popup.get(), "Exit")) return false;
+    return StepUntil([&] { return !popup; });
 }
 
 void ScreenTest::ClearPopups() {
@@ -135,8 +163,19 @@ bool ScreenTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     }
 }
 
+bool ScreenTest::Idle() const {
+    // Gone as drawn, too: a reply that came before the request first looked hides the overlay
+    // within the press, and its object goes only at the end of the frame.
+    const auto* view = canvas->GetComponentInChildren<csLoadingView>();
+    return Busy() == 0 && !(view && view->gameObject()->activeInHierarchy());
+}
+
 bool ScreenTest::Settle(ZGSProtocol request, size_t count) {
-    return StepUntil([&] { return Sent(request).size() >= count && Busy() == 0; });
+    return StepUntil([&] { return Sent(request).size() >= count && Idle(); });
+}
+
+bool ScreenTest::Settle() {
+    return StepUntil([&] { return Idle(); });
 }
 
 }  // namespace testkit

@@ -47,6 +47,10 @@ protected:
     // Clicks the button there; false when there is none or it takes no clicks (inactive, not interactable).
     static bool Press(const eng::GameObject* root, std::string_view path);
     static bool Press(const eng::Component* root, std::string_view path);
+    // Why a finger could not press the control there now (what a tap at it reaches instead); empty
+    // when it could.
+    static std::string Unreachable(const eng::GameObject* root, std::string_view path);
+    static std::string Unreachable(const eng::Component* root, std::string_view path);
     // The text of the label there; empty when there is none.
     static std::string Label(const eng::GameObject* root, std::string_view path);
     static std::string Label(const eng::Component* root, std::string_view path);
@@ -56,11 +60,16 @@ protected:
     // ---- what the player sees on the scene canvas ----
     // Texts of the message popups, oldest first (as shown: see csMessagePopup::GetEngmessage).
     std::vector<std::string> Popups() const;
+    // The newest message popup shown, or none.
+    eng::GameObject* NewestPopup() const;
     // Presses OK (yes) or Cancel of the newest popup that has the button, first sending away by a
     // touch the popups without buttons shown over it; false when none has.
     bool Answer(bool yes);
-    // Touches the screen until that popup (one without buttons) goes; false when it stays.
+    // Touches the screen until that popup (one without buttons) goes; false when it stays or is none.
     bool DismissByTouch(eng::GameObject* popup);
+    // Presses the exit of the newest item-received popup and runs frames until it is gone; false
+    // when there is none or it stays.
+    bool CloseItemrecv();
     // Removes every message popup.
     void ClearPopups();
     // Shows of the busy overlay not yet matched by a hide.
@@ -70,8 +79,13 @@ protected:
     // Runs frames until pred holds (checked before each frame); false after maxFrames frames, or
     // when a reply batch does not end within the real-time budget.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
-    // Runs frames until `count` requests of the opcode were read and the overlay is gone again.
+    // Runs frames until `count` requests of the opcode were read and the overlay is gone again (no
+    // longer drawn).
     bool Settle(ZGSProtocol request, size_t count = 1);
+    // Runs frames until no request holds the overlay and it is no longer drawn.
+    bool Settle();
+    // No request holds the overlay and it is not drawn.
+    bool Idle() const;
 
     FakeServer server;
     csUserManager* um = nullptr;
