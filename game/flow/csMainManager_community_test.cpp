@@ -74,6 +74,9 @@ TEST_F(LobbyCommunity, TheLobbyOpensMailNoticesChatAndProfiles) {
     EXPECT_EQ(mails->m_objHideBack.get(), hubobj);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYMAILS));
     EXPECT_TRUE(hubobj->activeSelf());  // the lobby holds the canvas: never hidden
+    // Each screen covers the lobby: closed by its exit before the next button.
+    ASSERT_TRUE(Press(mails, "Exit"));
+    ASSERT_TRUE(StepUntil([&] { return Shown<csMaillistView>() == nullptr; }));
 
     Script(ZGSProtocol::ZGS_GET_GONGJIS,
            {testkit::Reply(ZGSProtocol::ZGS_GET_GONGJIS_FAIL_U, ZGS_GET_GONGJIS_FAIL_U{})});
@@ -81,11 +84,16 @@ TEST_F(LobbyCommunity, TheLobbyOpensMailNoticesChatAndProfiles) {
     ASSERT_NE(Shown<csGongjipopupNew>(), nullptr);
     EXPECT_EQ(lobby->m_Adverpopup.get(), Shown<csGongjipopupNew>()->gameObject());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_GONGJIS));
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));  // the refusal's message over the notices
+    ASSERT_TRUE(Press(Shown<csGongjipopupNew>(), "Exit"));
+    ASSERT_TRUE(StepUntil([&] { return Shown<csGongjipopupNew>() == nullptr; }));
 
     csUserinfoData info;
     info.m_Profile.m_strNickname = u"Ace";
     lobby->ShowUserinfo(info);
     ASSERT_NE(Shown<csUserinfoView>(), nullptr);
+    ASSERT_TRUE(Press(Shown<csUserinfoView>(), "Exit"));
+    ASSERT_TRUE(StepUntil([&] { return Shown<csUserinfoView>() == nullptr; }));
 
     eng::GameObject* chat = lobby->m_uiChatView.get();
     ASSERT_NE(chat, nullptr);

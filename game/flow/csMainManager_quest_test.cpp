@@ -15,7 +15,17 @@
 
 namespace {
 
-class LobbyQuests : public flowtest::ClientSceneTest {};
+class LobbyQuests : public flowtest::ClientSceneTest {
+protected:
+    // The player's way back to the lobby: the messages over the screen touched away, then its exit.
+    template <class T>
+    bool Close() {
+        while (eng::GameObject* popup = NewestPopup())
+            if (!DismissByTouch(popup)) return false;
+        T* screen = Shown<T>();
+        return screen && Press(screen, "Exit") && StepUntil([&] { return Shown<T>() == nullptr; });
+    }
+};
 
 TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
     ASSERT_EQ(csNavigator::CURRENT, main);
@@ -25,15 +35,18 @@ TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
     ASSERT_NE(Shown<csQuestview>(), nullptr);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYQUEST));
     EXPECT_TRUE(main->m_objLobbyScene->activeSelf());  // it holds the canvas: not hidden
+    ASSERT_TRUE(Close<csQuestview>());
 
     Script(ZGSProtocol::ZGS_GET_EVENTQUEST,
            {testkit::Reply(ZGSProtocol::ZGS_GET_EVENTQUEST_FAIL_U, ZGS_GET_EVENTQUEST_FAIL_U{1})});
     ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnEventquest"));
     ASSERT_NE(Shown<csEventquestlist>(), nullptr);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_EVENTQUEST));
+    ASSERT_TRUE(Close<csEventquestlist>());
 
     ASSERT_TRUE(PressLobby("Lobby/Leftmenu/btnAttendance"));
     EXPECT_NE(Shown<csAttendanceView>(), nullptr);
+    ASSERT_TRUE(Close<csAttendanceView>());
 
     for (int32_t page = 1; page <= 3; ++page)
         Store().m_hashMilestoneskinCsvs[page] = uitest::Row({{"NEEDPOINT", "10"}, {"ITEMINDEX", "0"}});
@@ -46,8 +59,7 @@ TEST_F(LobbyQuests, TheLobbyOpensEachScreenOverItself) {
         csMilestoneView* view = Shown<csMilestoneView>();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->m_iMilestoneindex, c.page);
-        view->gameObject()->transform()->SetParent(nullptr, false);
-        eng::Destroy(view->gameObject());
+        ASSERT_TRUE(Close<csMilestoneView>());
     }
 }
 

@@ -488,7 +488,11 @@ TEST_F(csMainManagerTutorialPressMain, TheLobbysOwnTabsOpenTheirWindowsAndLightT
     EXPECT_TRUE(lit(0));
     EXPECT_FALSE(lit(4));
     const int32_t opened = lobby->m_iUnitsopened;
-    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnUnits"));
+    ASSERT_TRUE(Settle());  // what the map asked for, come
+    // The map covers the lobby's units button; over a window the units open from the tutorial's
+    // press of it (or a mission's way to the team screen), not from a finger.
+    EXPECT_NE(Unreachable(lobbyCanvas, "Lobby/Rightmenu/btnUnits").find("Worldmap2"), std::string::npos);
+    ASSERT_TRUE(Press(P::LobbyUnits));
     EXPECT_EQ(lobby->m_iUnitsopened, opened + 1);
     EXPECT_FALSE(Window<csWorldmap2>(0)->gameObject()->activeSelf()) << "the units button closes the windows";
 }

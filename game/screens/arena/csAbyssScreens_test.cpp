@@ -490,11 +490,13 @@ TEST_F(csAbyssViewTest, ButtonsOpenTheirViewsAndExitDestroys) {
     view->gameObject()->SetActive(true);
     ASSERT_TRUE(Press(view, "Rewardinfo"));
     EXPECT_TRUE(view->m_AbyssrewardalimView->gameObject()->activeSelf());
+    ASSERT_TRUE(Press(view->m_AbyssrewardalimView.get(), "Exit"));
     Script(Op::ZGS_GET_ABYSSRANKING,
            {testkit::Reply(Op::ZGS_GET_ABYSSRANKING_FAIL_U, ZGS_GET_ABYSSRANKING_FAIL_U{1})});
     ASSERT_TRUE(Press(view, "Showrank"));
     EXPECT_TRUE(view->m_AbyssrankView->gameObject()->activeSelf());
     ASSERT_TRUE(Settle(Op::ZGS_GET_ABYSSRANKING));
+    ASSERT_TRUE(Press(view->m_AbyssrankView.get(), "Exit"));  // back on the abyss screen
     eng::Ref<eng::GameObject> obj(view->gameObject());
     ASSERT_TRUE(Press(obj.get(), "Exit"));
     stepper.Step(1);

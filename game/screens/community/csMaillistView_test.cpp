@@ -228,6 +228,7 @@ TEST_F(csMaillistViewTest, DeletingOneOrAllReceived) {
     ASSERT_TRUE(Settle(P::ZGS_SET_MYMAIL_DEL));
     EXPECT_EQ(Order(v), (std::vector<int32_t>{1, 2, 3}));  // refused: kept
     EXPECT_EQ(Popups().size(), 1u);
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
     Script(P::ZGS_SET_MYMAIL_DEL,
            {testkit::Frame(P::ZGS_SET_MYMAIL_DEL_SUCC_U, [](proto::Writer& w) { w.I32(2); })});
     v->Delmail(2);
@@ -297,12 +298,14 @@ TEST_F(csMailcontentViewTest, ButtonsFollowTheMailAndSwitchOnlyOnTheServersWord)
     ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_RECVITEM));
     EXPECT_TRUE(Shown(panel->m_btnRecv));
     EXPECT_FALSE(v->Rows()[0]->ISCHECK());
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
 
     Script(P::ZGS_GET_MYMAIL_RECVITEM, {Taken<P::ZGS_GET_MYMAIL_RECVITEM_SUCC_U>({{500, 3}})});
     ASSERT_TRUE(Press(panel, "Recv"));
     ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_RECVITEM, 2));
     EXPECT_FALSE(Shown(panel->m_btnRecv));
     EXPECT_TRUE(Shown(panel->m_btnDel));
+    ASSERT_TRUE(CloseItemrecv());
 
     // Delete goes through the mailbox and hides the panel at once.
     Script(P::ZGS_SET_MYMAIL_DEL,

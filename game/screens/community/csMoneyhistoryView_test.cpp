@@ -104,6 +104,7 @@ TEST_F(csMoneyhistoryViewTest, RefusalShowsTheGenericTextAndExitDestroys) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYMONEYHISTORY));
     EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)});
     EXPECT_TRUE(v->m_arrCrystalhistory.empty());
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
     eng::Ref<eng::GameObject> obj(v->gameObject());
     ASSERT_TRUE(Press(v, "Exit"));
     stepper.Step(1);

@@ -408,10 +408,12 @@ TEST_F(Mosungview, RemainingRewards) {
         if (c.text == nullptr) {
             EXPECT_FALSE(map->m_btnReaminreward->activeSelf());
             EXPECT_NE(csItemrecvPopup::INSTANCE.get(), nullptr);
+            ASSERT_TRUE(CloseItemrecv());
         } else {
             ASSERT_FALSE(Popups().empty());
             EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text));
             EXPECT_TRUE(map->m_btnReaminreward->activeSelf());
+            ASSERT_TRUE(DismissByTouch(NewestPopup()));
         }
     }
 }

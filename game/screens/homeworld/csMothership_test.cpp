@@ -48,15 +48,27 @@ protected:
         hub.object = lobbyobj;
         hubview = OpenScreen<csMothership>(csMothership::kTemplatePath);
     }
+    static bool Is(const eng::GameObject* c, const char* component) {
+        if (std::string(component) == "research") return c->GetComponent<csResearchroom>() != nullptr;
+        if (std::string(component) == "store") return c->GetComponent<csExtrastore>() != nullptr;
+        if (std::string(component) == "essence") return c->GetComponent<csEssenceResearch>() != nullptr;
+        return false;
+    }
     int Count(const char* component) const {
         int n = 0;
-        for (int i = 0; i < canvas->childCount(); ++i) {
-            eng::GameObject* c = canvas->GetChild(i);
-            if (std::string(component) == "research" && c->GetComponent<csResearchroom>()) ++n;
-            if (std::string(component) == "store" && c->GetComponent<csExtrastore>()) ++n;
-            if (std::string(component) == "essence" && c->GetComponent<csEssenceResearch>()) ++n;
-        }
+        for (int i = 0; i < canvas->childCount(); ++i) n += Is(canvas->GetChild(i), component) ? 1 : 0;
         return n;
+    }
+    // Closes the newest screen of that kind by its exit, as the player goes back to the hub.
+    bool Close(const char* component) {
+        for (int i = canvas->childCount() - 1; i >= 0; --i) {
+            eng::Ref<eng::GameObject> screen(canvas->GetChild(i));
+            if (!Is(screen.get(), component)) continue;
+            if (!Settle() || !Press(screen.get(), "Exit")) return false;  // what it asked for, come
+            stepper.Step();
+            return !screen;
+        }
+        return false;
     }
     RecordingHub hub;
     eng::GameObject* lobbyobj = nullptr;
@@ -90,12 +102,19 @@ TEST_F(Mothership, EachButtonOpensFromItsOpenLevelOn) {
         um->m_iMylastmission[0] = c.level;
         ASSERT_TRUE(Press(hubview, c.button));
         EXPECT_EQ(opened(), 1) << c.button;
+        if (c.screen) {
+            // The screens made here hide the lobby behind them; the player closes one to get back.
+            EXPECT_FALSE(lobbyobj->activeSelf()) << c.button;
+            ASSERT_TRUE(Close(c.screen)) << c.button;
+            EXPECT_EQ(opened(), 0) << c.button;
+        }
         ASSERT_TRUE(Press(hubview, c.button));  // a second press opens another
-        EXPECT_EQ(opened(), 2) << c.button;
+        EXPECT_EQ(opened(), c.screen ? 1 : 2) << c.button;
+        if (c.screen) {
+            ASSERT_TRUE(Close(c.screen)) << c.button;
+        }
     }
     EXPECT_EQ(hub.gachyagates.size(), 2u);
-    // The screens made here hide the lobby behind them.
-    EXPECT_FALSE(lobbyobj->activeSelf());
 }
 
 TEST_F(Mothership, EssenceOpensAtAnyProgressAndRecordsTheUtcDay) {
@@ -107,8 +126,9 @@ TEST_F(Mothership, EssenceOpensAtAnyProgressAndRecordsTheUtcDay) {
         eng::Clock::SetForTests(*eng::DateTime::FromDigits(c.now));
         ASSERT_TRUE(Press(hubview, "Essence"));
         EXPECT_EQ(eng::PlayerPrefs::GetInt("ESSENCELASTDAY", 0), c.day) << c.now;
+        EXPECT_EQ(Count("essence"), 1) << c.now;
+        ASSERT_TRUE(Close("essence")) << c.now;  // back at the hub for the next visit
     }
-    EXPECT_EQ(Count("essence"), 2);
 }
 
 TEST_F(Mothership, FleetEnergyGoesThroughTheLobbyAndExitClosesEveryTab) {

@@ -292,7 +292,10 @@ TEST_F(ResearchLevelup, LevelupSendsOnceAppliesTheReplyAndHoldsForASecond) {
     csResearchLevelupPopup* panel = Panel(room, 0);
     Script(Op::ZGS_RESEARCH_LEVELUP_TARGET, {Raised(0, u"4", 100, {{30, 0}, {31, 5}})});
     ASSERT_TRUE(Press(panel->m_btnLevelup.get(), ""));
-    ASSERT_TRUE(Press(panel->m_btnLevelup.get(), ""));
+    // A second tap meets the busy overlay of the request; were it to come through, the panel
+    // would still send only once.
+    EXPECT_NE(Unreachable(panel->m_btnLevelup.get(), "").find("LoadingView"), std::string::npos);
+    panel->OnClickedLevelup();
     ASSERT_TRUE(Settle(Op::ZGS_RESEARCH_LEVELUP_TARGET));
     const auto sent = Sent(Op::ZGS_RESEARCH_LEVELUP_TARGET);
     ASSERT_EQ(sent.size(), 1u);

@@ -82,7 +82,10 @@ TEST_F(MarketplanetBuypopup, CrystalOfferIsCheckedThenBought) {
     Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 7)});
     ASSERT_TRUE(Press(popup, "OK"));
     EXPECT_TRUE(popup->m_bPurchasing);
-    EXPECT_TRUE(Press(popup, "OK"));  // a second tap sends nothing more
+    // A second tap meets the busy overlay of the request; were it to come through, the popup
+    // would still send nothing more while it buys.
+    EXPECT_NE(Unreachable(popup, "OK").find("LoadingView"), std::string::npos) << Unreachable(popup, "OK");
+    popup->OnClickedOK();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
     EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), 1u);
     ZGS_BUY_MYMARKETPLANET_ITEM sent;

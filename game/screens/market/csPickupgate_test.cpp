@@ -66,7 +66,9 @@ TEST_F(GachyaPickupgate, AnEndedPickupClosesOnOk) {
     EXPECT_EQ(Popups(), (std::vector<std::string>{csMessagePopup::GetEngmessage("PICKUP OVER"),
                                                   csMessagePopup::GetEngmessage(csRequestTask::kFailText)}));
     EXPECT_EQ(pickup->m_strRemaintrycount->text(), "");
-    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));  // the failure's, over the other, goes at a touch
+    EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage("PICKUP OVER")});
+    EXPECT_TRUE(pickup->gameObject()->activeSelf());
     ASSERT_TRUE(Answer(true));
     EXPECT_FALSE(pickup->gameObject()->activeSelf());
 }

@@ -293,6 +293,9 @@ TEST_F(csAwakenViewTest, NoEssencePopupOpensTheExchangeForItsRowOrTheMissionMap)
     EXPECT_EQ(exchange->m_iEssenceitemindex, kEssence);
     EXPECT_EQ(exchange->m_objOpener.get(), view->gameObject());
     EXPECT_EQ(exchange->Amount(), 7);  // the missing pieces: 10 needed, 3 owned
+    const eng::Ref<csPublicEssencepopup> gone(exchange);
+    ASSERT_TRUE(Press(exchange, "Cancel"));  // the exchange closed: the view is on top again
+    ASSERT_TRUE(StepUntil([&] { return !gone; }));
 
     view->m_Noessencepopup->gameObject()->SetActive(true);
     ASSERT_TRUE(Press(view, "Noessencepopup/Mission"));

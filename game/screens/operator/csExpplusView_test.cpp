@@ -120,6 +120,7 @@ TEST_F(csExpplusViewTest, UseSendsTheChoiceAndAppliesTheReply) {
     csExpplusView* view = Open(Record(u"C", 5, 500));
     view->OnClickedItemuse();
     EXPECT_EQ(Popups(), std::vector<std::string>{csExpplusView::kNoneText});
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
     view->OnClickedItem(Cell(view, 0, 0));
 
     ZGS_USE_OPERATOR_ITEM_SUCC_U rec;

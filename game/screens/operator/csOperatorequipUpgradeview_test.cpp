@@ -206,6 +206,7 @@ TEST_F(csOperatorequipUpgradeviewTest, LevelUpSendsChipsOnlyOrMaterialsOnly) {
     EXPECT_EQ(Popups(), std::vector<std::string>{"업그레이드에 사용할 아이템을 선택해주세요."});
     stepper.Step(3);
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP).empty());
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
 
     const auto fail =
         testkit::Reply(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP_FAIL_U, ZGS_LEVELUP_OPERATOREQUIP_FAIL_U{1});
@@ -226,6 +227,7 @@ TEST_F(csOperatorequipUpgradeviewTest, LevelUpSendsChipsOnlyOrMaterialsOnly) {
     EXPECT_EQ(sent.m_arrChipitems[1].m_iCount, 2);
     EXPECT_EQ(Popups().back(), csRequestTask::kFailText);
     EXPECT_EQ(um->m_hashMyoperatorequips.size(), 3u);  // a refusal changes nothing
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
 
     Open();  // an opening clears the choice
     Tap(4);

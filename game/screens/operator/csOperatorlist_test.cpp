@@ -168,6 +168,7 @@ TEST_F(csOperatorlistTest, HealStartLaysTheCheckedIntoBeds) {
     list->InitOperatorlist(csOperatorlist::kHealing, false);
     ASSERT_TRUE(Press(list, "Healingtag/Healstart"));
     EXPECT_EQ(Popups(), std::vector<std::string>{"오퍼레이터를 선택해주세요."});
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
     list->OnClickedIcon(IconOf(503)->gameObject());
     list->OnClickedIcon(IconOf(501)->gameObject());
 
@@ -178,7 +179,7 @@ TEST_F(csOperatorlistTest, HealStartLaysTheCheckedIntoBeds) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_HEALING_SET_OPERATORS));
     EXPECT_TRUE(list->gameObject()->activeSelf());  // a refusal keeps the list and its checks
     EXPECT_TRUE(IconOf(501)->ISCHECK());
-    EXPECT_EQ(Popups().size(), 1u);
+    EXPECT_TRUE(Popups().empty());  // and shows no popup of its own
 
     ZGS_HEALING_SET_OPERATORS_SUCC_U rec;
     rec.m_iSetcount = 2;

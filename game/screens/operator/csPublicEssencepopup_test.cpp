@@ -120,6 +120,7 @@ TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeep
     EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_TRUE(p->gameObject()->activeSelf());
     EXPECT_EQ(um->m_hashMyitems.at(kEssence).m_iCount, 3);
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
 
     ASSERT_TRUE(Press(p, "Change"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE, 2));

@@ -184,6 +184,7 @@ TEST_F(Library, TheHubColoursItsArtLightsItsAlertsAndOpensTheRelationships) {
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->modes, std::vector<int32_t>{1});
     EXPECT_EQ(probe->m_objHideBack.get(), hubView->gameObject());
+    probe->OnClickedExit();              // the relationship screen closed, the hub is on top again
     ASSERT_TRUE(Press(hubView, "Log"));  // no action
     ASSERT_TRUE(Press(hubView, "Exit"));
     EXPECT_FALSE(hubView->gameObject()->activeSelf());

@@ -184,6 +184,12 @@ TEST_F(csMilestoneViewTest, ClaimAppliesThePackageAndOpensTheRewardScreen) {
     ASSERT_TRUE(Press(widget, "Open"));
     eng::Ref<csMilestoneView> screen = widget->m_MilestoneView;
     ASSERT_TRUE(screen);
+    // The screen covers the widget; its way to the mission map only hides it, so back at the
+    // widget the screen it opened is still there to be closed.
+    ASSERT_TRUE(Press(screen.get(), "Mission"));
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"Bottommenu0"});
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
     Script(ZGSProtocol::ZGS_RECV_MILESTONESKIN, ClaimBatch());
     ASSERT_TRUE(Press(widget, "Recvbtn"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_RECV_MILESTONESKIN));
@@ -288,6 +294,7 @@ TEST_F(csMilestoneViewTest, FailureChangesNothing) {
     ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RECV_MILESTONESKIN(
         Sent(ZGSProtocol::ZGS_RECV_MILESTONESKIN)[0].m_arrPayload, sent));
     EXPECT_EQ(sent.m_iMilestoneindex, 4);
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
     // Claimed from the screen itself: it shows the page as claimed afterwards.
     Script(ZGSProtocol::ZGS_RECV_MILESTONESKIN, ClaimBatch());
     ASSERT_TRUE(Press(v, "Recvskin"));

@@ -431,9 +431,12 @@ TEST_F(csRelationshipViewTest, CompletionAddsRewardsMarksTheRowAndClearsTheBadge
             csItemrecvPopup::INSTANCE ? csItemrecvPopup::INSTANCE->GetComponent<csItemrecvPopup>() : nullptr;
         ASSERT_NE(recv, nullptr);
         EXPECT_EQ(recv->m_strContent->text(), c.content);
-        // A completed row ignores its taps.
-        EXPECT_FALSE(Press(item, "") && Sent(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE).size() > before + 1);
-        eng::DestroyImmediate(recv->gameObject());
+        ASSERT_TRUE(CloseItemrecv());
+        // A completed row ignores its taps: no request starts (it would show the overlay at once).
+        ASSERT_TRUE(Press(item, ""));
+        EXPECT_EQ(Busy(), 0);
+        stepper.Step(2);
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE).size(), before + 1);
         view->OnClickedExit();
     }
 }

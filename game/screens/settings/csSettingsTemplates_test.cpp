@@ -81,9 +81,12 @@ TEST_F(SettingsTemplates, LocalisedTemplatesBindTheirSoundsWhenCreated) {
         if (!table) table.emplace();
         (*table)[c.name][c.button] = uitest::Row({{"AUDIOCLIP", c.name}, {"LEVEL", ""}});
         sound->m_arrUISounds.clear();
-        eng::GameObject* screen = Make(c.path);
-        ASSERT_TRUE(Press(screen, c.button));
+        // On the scene's canvas, as the game opens them: a tap reaches only what a canvas shows.
+        eng::Ref<eng::GameObject> screen =
+            eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(c.path), canvas);
+        ASSERT_TRUE(Press(screen.get(), c.button));
         EXPECT_EQ(QueuedClips(), std::vector<std::string>{c.name});
+        if (screen) eng::DestroyImmediate(screen.get());  // the next case's screen alone on the canvas
     }
 }
 

@@ -86,8 +86,8 @@ TEST_F(csBattleshipskinSettingTest, RankLooksOpenWithTheShipsRankAndTheTeamsLook
 
 TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackToTheTeam) {
     um->m_Myteams[0] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"", 0, {}, {}, {}});
+    Open("A", u"", 0);  // another screen under it: each keeps its own cards
     csBattleshipskinSetting* view = Open("A", u"", 0);
-    Open("A", u"", 0);  // a second screen: each keeps its own cards
     view->InitBattleshipskinSetting(team, 0, shiptest::Ship(kOwned, 1, u"A", 5), u"", 0);
     const std::vector<csSpaceshipskincard*> cards = Cards(view);
     ASSERT_EQ(cards.size(), 5u);

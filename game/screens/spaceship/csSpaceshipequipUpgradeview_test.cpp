@@ -170,6 +170,8 @@ TEST_F(csSpaceshipequipUpgradeviewTest, NoEffectWithoutANewLevelAndAFailureKeeps
     EXPECT_EQ(Popups().back(), csRequestTask::kFailText);
     EXPECT_EQ(view->m_arrSelectedequips, (std::vector<int32_t>{71}));
     EXPECT_TRUE(um->m_hashMyspaceshipquips.contains(71));
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
+    EXPECT_EQ(view->m_arrSelectedequips, (std::vector<int32_t>{71}));  // still, once it is gone
 
     ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U rec;
     rec.m_arrEquip[0] = Piece(kPiece, 0, u"C", 160);  // still level 2

@@ -232,6 +232,8 @@ TEST_F(csSpaceshipGridTest, PurchaseCodesAndSuccess) {
         if (c.market) {
             ASSERT_TRUE(Answer(true));
             EXPECT_EQ(hub->calls.back(), "ShowMarketplanet6");
+        } else {
+            ASSERT_TRUE(DismissByTouch(NewestPopup()));
         }
     }
     std::vector<uint8_t> payload = Sent(ZGSProtocol::ZGS_BUY_SPACESHIP).back().m_arrPayload;

@@ -96,6 +96,7 @@ TEST_F(csExploretableTest, AStopOrAClaimClosesThatExplorationAloneAndShowsWhatIt
         ExpectClaimApplied();
         stepper.Step();
         EXPECT_EQ(SlotOf(c.index)->m_State, csExploretable::State::Idle);
+        ASSERT_TRUE(CloseItemrecv());  // what it paid, seen: the map is on top again
     }
 }
 
