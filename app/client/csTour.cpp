@@ -18,6 +18,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/mission/csMissioninfo.h"
+#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/worldmap/csMissionitem2.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
@@ -26,10 +27,10 @@
 
 namespace {
 
-constexpr int kOpenFrames = 600;    // a screen opens within 10 s
-constexpr int kSettleFrames = 1800; // its requests are answered within 30 s
-constexpr int kCloseFrames = 300;   // and it closes within 5 s of its exit
-constexpr int kQuietFrames = 8;     // frames with nothing in flight before a screen counts as shown
+constexpr int kOpenFrames = 600;     // a screen opens within 10 s
+constexpr int kSettleFrames = 1800;  // its requests are answered within 30 s
+constexpr int kCloseFrames = 300;    // and it closes within 5 s of its exit
+constexpr int kQuietFrames = 8;      // frames with nothing in flight before a screen counts as shown
 constexpr int kBattleFrames = 60 * 200;
 
 void Print(const std::string& line) {
@@ -49,8 +50,31 @@ eng::GameObject* LobbyCanvas() {
 
 std::string PathUnder(const eng::GameObject* root, const eng::GameObject* g) {
     std::string path;
-    for (; g && g != root; g = g->parent()) path = path.empty() ? Bare(g->name()) : Bare(g->name()) + "/" + path;
+    for (; g && g != root; g = g->parent())
+        path = path.empty() ? Bare(g->name()) : Bare(g->name()) + "/" + path;
     return path;
+}
+
+// Sibling numbers from `root` down to `g` ("3/0/2"): they find the same place again once a list is
+// rebuilt with objects of the same names.
+std::string TrailUnder(const eng::GameObject* root, const eng::GameObject* g) {
+    std::string trail;
+    for (; g && g != root; g = g->parent()) {
+        const std::string at = std::to_string(g->GetSiblingIndex());
+        trail = trail.empty() ? at : at + "/" + trail;
+    }
+    return trail;
+}
+
+eng::GameObject* FollowTrail(eng::GameObject* root, const std::string& trail) {
+    eng::GameObject* g = root;
+    for (std::size_t at = 0; g && at < trail.size();) {
+        std::size_t end = trail.find('/', at);
+        if (end == std::string::npos) end = trail.size();
+        g = g->GetChild(std::stoi(trail.substr(at, end - at)));
+        at = end + 1;
+    }
+    return g;
 }
 
 bool IsHost(const eng::GameObject& g) {
@@ -96,6 +120,7 @@ bool IsListName(std::string_view n) {
 void CountContent(const eng::GameObject* g, int& labels, int& rows) {
     if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) return;
     if (const auto* t = g->GetComponent<eng::Text>(); t && HasVisibleText(*t)) ++labels;
+    if (g->look().namedCaption) ++labels;  // a button showing its name
     if (IsListName(g->name()))
         for (int i = 0; i < g->childCount(); ++i) rows += g->GetChild(i)->activeInHierarchy() ? 1 : 0;
     for (int i = 0; i < g->childCount(); ++i) CountContent(g->GetChild(i), labels, rows);
@@ -138,9 +163,9 @@ void csTour::Fail(const std::string& line) {
     Print("failure: " + line);
 }
 
-eng::GameObject* csTour::Find(const std::string& path) const {
+eng::GameObject* csTour::Find(const std::string& trail) const {
     eng::GameObject* canvas = LobbyCanvas();
-    return canvas ? canvas->FindChild(path) : nullptr;
+    return canvas ? FollowTrail(canvas, trail) : nullptr;
 }
 
 bool csTour::Tap(eng::GameObject* button, const std::string& what) {
@@ -158,31 +183,53 @@ void csTour::Collect() {
     // The lobby's own entries, in the order the panel holds them.
     if (eng::GameObject* panel = lobby->m_objLobby.get()) {
         panel->GetComponentsInChildren<eng::Button>(buttons, false);
-        for (eng::Button* b : buttons) m_arrEntries.push_back({PathUnder(canvas, b->gameObject()), -1, true});
+        for (eng::Button* b : buttons)
+            // The start bar starts a battle: the tour's battle comes from the world map at the end.
+            if (!b->gameObject()->GetComponentInParent<csMissionstartButton>())
+                m_arrEntries.push_back(
+                    {PathUnder(canvas, b->gameObject()), TrailUnder(canvas, b->gameObject()), -1, true});
     }
-    // The bottom menu's tabs that have a window, each followed by that window's own entries.
+    // The bottom menu's tabs that have a window; a window's own entries are added once it shows.
     for (int32_t tab = 0; tab < csMainLobby::kLobbyviews; ++tab) {
         eng::GameObject* window = lobby->LobbyView(tab);
         if (!window || tab >= static_cast<int32_t>(lobby->m_btnBottommenus.size())) continue;
         eng::GameObject* button = lobby->m_btnBottommenus[static_cast<std::size_t>(tab)].get();
         if (!button) continue;
-        m_arrEntries.push_back({PathUnder(canvas, button), -1, true});
-        // The world map's and the mothership hub's buttons lead to screens of their own; the other
-        // windows' buttons work inside them.
-        if (tab != 0 && tab != 3) continue;
-        buttons.clear();
-        window->GetComponentsInChildren<eng::Button>(buttons, true);
-        for (eng::Button* b : buttons) {
-            eng::GameObject* g = b->gameObject();
-            if (eng::Look::RoleOf(*g) == eng::LookRole::Exit) continue;
-            if (g->GetComponentInParent<csMissionitem2>()) continue;  // the mission tap comes last
-            bool nested = false;  // inside a screen of its own, hidden in the window
-            for (eng::GameObject* p = g->parent(); p && p != window; p = p->parent())
-                nested = nested || eng::Look::RoleOf(*p) == eng::LookRole::Screen ||
-                         eng::Look::RoleOf(*p) == eng::LookRole::Popup;
-            if (!nested) m_arrEntries.push_back({PathUnder(canvas, g), tab, false});
-        }
+        m_arrEntries.push_back({PathUnder(canvas, button), TrailUnder(canvas, button), -1, true});
     }
+    for (const Entry& e : m_arrEntries) m_arrSeen.push_back(e.path);
+}
+
+void csTour::AddWindowEntries(int32_t tab) {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    eng::GameObject* canvas = LobbyCanvas();
+    eng::GameObject* window = lobby ? lobby->LobbyView(tab) : nullptr;
+    // The world map's and the mothership hub's buttons lead to screens of their own; the other
+    // windows' buttons work inside them.
+    if (!window || !canvas || (tab != 0 && tab != 3)) return;
+    std::vector<eng::Button*> buttons;
+    window->GetComponentsInChildren<eng::Button>(buttons, false);
+    std::vector<Entry> added;
+    for (eng::Button* b : buttons) {
+        eng::GameObject* g = b->gameObject();
+        if (!b->IsInteractable() || eng::Look::RoleOf(*g) == eng::LookRole::Exit) continue;
+        if (g->GetComponentInParent<csMissionitem2>()) continue;  // the mission tap comes last
+        bool nested = false;  // inside a screen of its own shown over the window
+        for (eng::GameObject* p = g->parent(); p && p != window; p = p->parent())
+            nested = nested || eng::Look::RoleOf(*p) == eng::LookRole::Screen ||
+                     eng::Look::RoleOf(*p) == eng::LookRole::Popup;
+        const std::string path = TrailUnder(canvas, g);
+        if (nested || std::find(m_arrSeen.begin(), m_arrSeen.end(), path) != m_arrSeen.end()) continue;
+        m_arrSeen.push_back(path);
+        added.push_back({PathUnder(canvas, g), path, tab, false});
+    }
+    // A window shown for the first time closes once its entries are done.
+    const bool closing =
+        std::any_of(m_arrEntries.begin() + static_cast<std::ptrdiff_t>(m_iEntry) + 1, m_arrEntries.end(),
+                    [&](const Entry& e) { return e.close && e.window == tab; });
+    if (!closing) added.push_back({"", "", tab, false, true});
+    m_arrEntries.insert(m_arrEntries.begin() + static_cast<std::ptrdiff_t>(m_iEntry) + 1, added.begin(),
+                        added.end());
 }
 
 bool csTour::OpenWindow(int32_t window) {
@@ -218,7 +265,8 @@ void csTour::Report(eng::GameObject* screen) {
     const std::string name = Bare(screen->name());
     const int32_t answered = Answered() - m_iAnsweredAtPress;
     const int32_t unanswered = Unanswered() - m_iUnansweredAtPress;
-    const std::string& opener = m_iEntry < m_arrEntries.size() ? m_arrEntries[m_iEntry].opener : std::string("battle");
+    const std::string& opener =
+        m_iEntry < m_arrEntries.size() ? m_arrEntries[m_iEntry].opener : std::string("battle");
     Print("screen " + name + ": " + opener + ", " + std::to_string(labels) + " labels with text, " +
           std::to_string(rows) + " list rows, " + std::to_string(answered) + " requests answered");
     ++m_iScreens;
@@ -232,6 +280,7 @@ csTour::State csTour::AfterFrame() {
         eng::Input::SetKey(eng::KeyCode::Escape, false);
         g_backHeld = false;
     }
+    eng::Input::RemoveEndedTouches();
     csMainLobby* lobby = csMainLobby::INSTANCE.get();
     eng::GameObject* canvas = LobbyCanvas();
     ++m_iFrames;
@@ -253,17 +302,29 @@ csTour::State csTour::AfterFrame() {
             }
             if (Busy() && m_iFrames < kSettleFrames) return State::Running;
             const Entry& e = m_arrEntries[m_iEntry];
+            if (e.close) {
+                CloseWindows();
+                NextEntry();
+                return State::Running;
+            }
             if (e.window >= 0 && !OpenWindow(e.window)) {
                 Fail("entry " + e.opener + ": its window does not open");
                 NextEntry();
                 return State::Running;
             }
-            eng::GameObject* button = Find(e.opener);
+            eng::GameObject* button = Find(e.path);
             const auto* b = button ? button->GetComponent<eng::Button>() : nullptr;
             // Waits a frame for a window just opened to be laid out.
-            if (e.window >= 0 && button && !eng::Look::Placed(*button) && m_iFrames < 3) return State::Running;
-            if (!b || !button->activeInHierarchy() || !b->IsInteractable()) {
-                if (e.mustOpen) Fail("entry " + e.opener + ": not shown");
+            if (e.window >= 0 && button && !eng::Look::Placed(*button) && m_iFrames < 3)
+                return State::Running;
+            if (!b) {
+                Fail("entry " + e.opener + ": gone");
+                NextEntry();
+                return State::Running;
+            }
+            // Hidden or locked at this point of the player's progress: nothing to press.
+            if (!button->activeInHierarchy() || !b->IsInteractable()) {
+                Print("entry " + e.opener + ": not shown now");
                 NextEntry();
                 return State::Running;
             }
@@ -286,9 +347,9 @@ csTour::State csTour::AfterFrame() {
             Hosts(canvas, now);
             eng::GameObject* opened = nullptr;
             for (eng::GameObject* h : now)
-                if (std::find(m_arrBefore.begin(), m_arrBefore.end(), h) == m_arrBefore.end() &&
+                if (!opened && std::find(m_arrBefore.begin(), m_arrBefore.end(), h) == m_arrBefore.end() &&
                     !h->GetComponent<csMessagePopup>())
-                    opened = h;  // the last, the innermost
+                    opened = h;  // the first, the outermost: what opens over it is its own
             if (!opened) {
                 // A popup alone (a notice, a refusal) is what the entry showed.
                 for (eng::GameObject* h : now)
@@ -302,17 +363,24 @@ csTour::State csTour::AfterFrame() {
                 return State::Running;
             }
             if (m_iFrames > kOpenFrames) {
-                if (e.mustOpen)
+                if (e.mustOpen) {
                     Fail("screen ?: " + e.opener + " opened nothing");
-                else
+                } else {
+                    // It changed its window instead (a tab of the map): what that shows comes next.
                     Print("entry " + e.opener + ": no screen of its own");
+                    AddWindowEntries(e.window);
+                }
                 NextEntry();
             }
             return State::Running;
         }
 
         case Step::Settling: {
-            eng::GameObject* screen = m_objScreen;
+            eng::GameObject* screen = m_objScreen.get();
+            if (!screen) {  // it closed by itself
+                NextEntry();
+                return State::Running;
+            }
             if (Busy()) {
                 m_iQuiet = 0;
                 if (m_iFrames > kSettleFrames) {
@@ -327,8 +395,8 @@ csTour::State csTour::AfterFrame() {
                 const bool failure = IsFailurePopup(*popup);
                 if (popup->gameObject() != screen || failure) {
                     if (failure)
-                        Fail("screen " + Bare(screen->name()) + ": failure popup \"" + popup->m_strMessage->text() +
-                             "\"");
+                        Fail("screen " + Bare(screen->name()) + ": failure popup \"" +
+                             popup->m_strMessage->text() + "\"");
                     if (eng::GameObject* ok = popup->m_btnOK ? popup->m_btnOK->gameObject() : nullptr) {
                         std::string why;
                         if (!eng::TapControl(*ok, why)) eng::Destroy(popup->gameObject());
@@ -342,6 +410,26 @@ csTour::State csTour::AfterFrame() {
                 }
             }
             Report(screen);
+            m_eStep = Step::Leaving;
+            m_iFrames = 0;
+            return State::Running;
+        }
+
+        case Step::Leaving: {
+            eng::GameObject* screen = m_objScreen.get();
+            if (!screen) {
+                NextEntry();
+                return State::Running;
+            }
+            if (m_iFrames < 3) return State::Running;  // drawn, and pictured, as reported
+            // A window of the lobby stays open: its own entries come next, then it closes.
+            if (lobby)
+                for (int32_t tab = 0; tab < csMainLobby::kLobbyviews; ++tab)
+                    if (lobby->LobbyView(tab) == screen && (tab == 0 || tab == 3)) {
+                        AddWindowEntries(tab);
+                        NextEntry();
+                        return State::Running;
+                    }
             if (eng::GameObject* exit = ExitOf(screen)) {
                 std::string why;
                 if (!eng::TapControl(*exit, why)) BackKey();
@@ -380,11 +468,12 @@ csTour::State csTour::AfterFrame() {
                 }
             }
             if (m_iFrames > kCloseFrames) {
-                const std::string name = m_objScreen ? Bare(m_objScreen->name()) : std::string("?");
+                const std::string name = m_objScreen ? Bare(m_objScreen->name()) : std::string("the screen");
                 Fail("screen " + name + ": does not close back to the lobby");
                 // Out of the way, so that the tour goes on from the lobby.
                 for (eng::GameObject* h : now)
-                    if (std::find(m_arrBefore.begin(), m_arrBefore.end(), h) == m_arrBefore.end()) h->SetActive(false);
+                    if (std::find(m_arrBefore.begin(), m_arrBefore.end(), h) == m_arrBefore.end())
+                        h->SetActive(false);
                 if (lobby) lobby->ShowLobby();
                 NextEntry();
             }
@@ -393,12 +482,12 @@ csTour::State csTour::AfterFrame() {
 
         case Step::MissionMap: {
             if (Busy()) return State::Running;
-            if (m_iFrames == 1 && !OpenWindow(0)) {
+            eng::GameObject* map = lobby ? lobby->LobbyView(0) : nullptr;
+            if (map && !map->activeInHierarchy() && m_iFrames % 60 == 1 && !OpenWindow(0)) {
                 Fail("mission " + std::to_string(m_iMission) + ": the world map does not open");
                 m_eStep = Step::Summary;
                 return State::Running;
             }
-            eng::GameObject* map = lobby ? lobby->LobbyView(0) : nullptr;
             if (!map || !map->activeInHierarchy()) {
                 if (m_iFrames > kOpenFrames) {
                     Fail("mission " + std::to_string(m_iMission) + ": the world map does not open");
@@ -408,6 +497,13 @@ csTour::State csTour::AfterFrame() {
             }
             std::vector<csMissionitem2*> items;
             map->GetComponentsInChildren<csMissionitem2>(items, false);
+            // The map left on its exploration tab: back to its missions first.
+            if (items.empty() && m_iFrames % 60 == 30)
+                if (eng::GameObject* missions = map->FindChild("Explorebottom/Mission");
+                    missions && missions->activeInHierarchy()) {
+                    std::string why;
+                    eng::TapControl(*missions, why);
+                }
             for (csMissionitem2* item : items) {
                 if (item->m_iMissionindex != m_iMission) continue;
                 m_arrBefore.clear();
@@ -421,7 +517,10 @@ csTour::State csTour::AfterFrame() {
                 return State::Running;
             }
             if (m_iFrames > kOpenFrames) {
-                Fail("mission " + std::to_string(m_iMission) + ": not on the world map");
+                std::string shown;
+                for (const csMissionitem2* item : items) shown += " " + std::to_string(item->m_iMissionindex);
+                Fail("mission " + std::to_string(m_iMission) + ": not on the world map (it shows" +
+                     (shown.empty() ? std::string(" none") : shown) + ")");
                 m_eStep = Step::Summary;
             }
             return State::Running;
@@ -429,17 +528,16 @@ csTour::State csTour::AfterFrame() {
 
         case Step::MissionTap: {
             csUIView* briefing = lobby ? lobby->m_StartMissioninfo.get() : nullptr;
-            if (briefing && briefing->gameObject()->activeInHierarchy() && eng::Look::Placed(*briefing->gameObject()) &&
-                !Busy()) {
+            if (briefing && briefing->gameObject()->activeInHierarchy() &&
+                eng::Look::Placed(*briefing->gameObject()) && !Busy()) {
                 if (++m_iQuiet < kQuietFrames) return State::Running;
                 m_iAnsweredAtPress = Answered();
                 m_iUnansweredAtPress = Unanswered();
                 m_iEntry = m_arrEntries.size();
                 Report(briefing->gameObject());
-                if (Tap(briefing->gameObject()->FindChild("Startbattle"), "briefing of mission " +
-                                                                               std::to_string(m_iMission))) {
-                    Print("mission " + std::to_string(m_iMission) + " started");
-                    m_eStep = Step::Battle;
+                if (Tap(briefing->gameObject()->FindChild("Startbattle"),
+                        "briefing of mission " + std::to_string(m_iMission))) {
+                    m_eStep = Step::StartBar;
                 } else {
                     m_eStep = Step::Summary;
                 }
@@ -453,9 +551,41 @@ csTour::State csTour::AfterFrame() {
             return State::Running;
         }
 
+        case Step::StartBar: {
+            // The briefing's start screen ends in a start bar; its press starts the battle.
+            eng::GameObject* bar = nullptr;
+            if (auto* briefing =
+                    lobby ? dynamic_cast<csMissioninfo*>(lobby->m_StartMissioninfo.get()) : nullptr)
+                if (eng::GameObject* start = briefing->m_objStartMissioninfo.get())
+                    if (const auto* inner = start->GetComponent<csMissioninfo>(); inner && inner->m_Startbar)
+                        bar = inner->m_Startbar->gameObject();
+            if (bar && bar->activeInHierarchy() && eng::Look::Placed(*bar) && !Busy()) {
+                if (Tap(bar, "start bar of mission " + std::to_string(m_iMission))) {
+                    Print("mission " + std::to_string(m_iMission) + " started");
+                    m_eStep = Step::Battle;
+                } else {
+                    m_eStep = Step::Summary;
+                }
+                m_iFrames = 0;
+                return State::Running;
+            }
+            if (m_iFrames > kOpenFrames) {
+                Fail("mission " + std::to_string(m_iMission) + ": the start bar does not show");
+                m_eStep = Step::Summary;
+            }
+            return State::Running;
+        }
+
         case Step::Battle: {
             csGameManager* gm = csGameManager::INSTANCE.get();
             csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+            if (mode && mode->m_iBattlekey != 0 && mode->m_iWaveindex != m_iWave &&
+                mode->m_iWaveindex <= mode->m_iTotalwavecount && mode->m_lpCurwavefile) {
+                m_iWave = mode->m_iWaveindex;
+                Print("wave " + std::to_string(m_iWave) + "/" + std::to_string(mode->m_iTotalwavecount) +
+                      ": " + mode->m_lpCurwavefile->FILENAME.value_or(""));
+                screenshots::Request("wave-" + std::to_string(m_iWave));
+            }
             if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
                 // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
                 m_bAutopilot = true;
@@ -465,9 +595,8 @@ csTour::State csTour::AfterFrame() {
             }
             // On the way, the battle's own entries: the auto-repeat panel, then the settings.
             if (m_bAutopilot && gm && m_iBattlePanel < 2 && m_iFrames > 120 && !Busy()) {
-                eng::GameObject* button = m_iBattlePanel == 0 ? gm->m_btnAutomodeinfo.get() : nullptr;
-                if (m_iBattlePanel == 1)
-                    if (eng::GameObject* back = gm->m_uiGameback.get()) button = back->FindChild("ui/OptionButton");
+                eng::GameObject* button =
+                    m_iBattlePanel == 0 ? gm->m_btnAutomodeinfo.get() : gm->m_btnOption.get();
                 eng::GameObject* ingameCanvas = gm->m_uiGameback ? gm->m_uiGameback->parent() : nullptr;
                 m_arrBefore.clear();
                 Hosts(ingameCanvas, m_arrBefore);
@@ -476,7 +605,6 @@ csTour::State csTour::AfterFrame() {
                 const char* what = m_iBattlePanel == 0 ? "battle auto-repeat entry" : "battle settings entry";
                 ++m_iBattlePanel;
                 if (button && button->activeInHierarchy() && Tap(button, what)) {
-                    m_objBattleScreen = nullptr;
                     m_eStep = Step::BattlePanel;
                     m_iFrames = 0;
                     m_iQuiet = 0;
@@ -493,7 +621,7 @@ csTour::State csTour::AfterFrame() {
                     m_iAnsweredAtPress = Answered();
                     m_iUnansweredAtPress = Unanswered();
                     Report(clear);
-                    screenshots::Request("result");
+                    screenshots::Request("result");  // named for what it is, over the screen's own name
                     m_eStep = Step::Result;
                     m_iFrames = 0;
                     return State::Running;
@@ -518,12 +646,7 @@ csTour::State csTour::AfterFrame() {
                 if (++m_iQuiet < kQuietFrames) return State::Running;
                 m_objScreen = opened;
                 Report(opened);
-                if (eng::GameObject* exit = ExitOf(opened)) {
-                    std::string why;
-                    if (!eng::TapControl(*exit, why)) BackKey();
-                } else {
-                    BackKey();
-                }
+                m_bExitPending = true;  // once it is drawn and pictured
                 m_eStep = Step::BattleClose;
                 m_iFrames = 0;
                 return State::Running;
@@ -537,6 +660,14 @@ csTour::State csTour::AfterFrame() {
         }
 
         case Step::BattleClose: {
+            if (m_bExitPending && m_objScreen && m_iFrames >= 3) {
+                m_bExitPending = false;
+                std::string why;
+                eng::GameObject* exit = ExitOf(m_objScreen.get());
+                if (!exit || !eng::TapControl(*exit, why)) BackKey();
+                return State::Running;
+            }
+            if (m_bExitPending) return State::Running;
             if (!m_objScreen || !m_objScreen->activeInHierarchy()) {
                 m_eStep = Step::Battle;
                 m_iFrames = 200;
@@ -544,7 +675,7 @@ csTour::State csTour::AfterFrame() {
             }
             if (m_iFrames > kCloseFrames) {
                 Fail("screen " + Bare(m_objScreen->name()) + ": does not close back to the battle");
-                m_objScreen->SetActive(false);
+                m_objScreen->SetActive(false);  // out of the way: the battle goes on
                 m_eStep = Step::Battle;
                 m_iFrames = 200;
             }
@@ -554,7 +685,38 @@ csTour::State csTour::AfterFrame() {
         case Step::Result: {
             csGameManager* gm = csGameManager::INSTANCE.get();
             eng::GameObject* clear = gm ? gm->m_objBattleclear.get() : nullptr;
-            if (m_iFrames == 30 && clear) Tap(clear->FindChild("OK"), "result screen's OK");
+            // What the result brings over it (the items and operators received) goes first: by
+            // its exit, else the back key, else a touch anywhere.
+            if (clear && m_iFrames % 30 == 0) {
+                std::vector<eng::GameObject*> over;
+                Hosts(clear->parent(), over);
+                eng::GameObject* top = nullptr;
+                for (eng::GameObject* h : over)
+                    if (h->look().order > clear->look().order &&
+                        (!top || h->look().order > top->look().order))
+                        top = h;
+                if (m_bTouching) {
+                    eng::Input::EndTouch(0);
+                    m_bTouching = false;
+                    return State::Running;
+                }
+                if (top) {
+                    std::string why;
+                    eng::GameObject* exit = ExitOf(top);
+                    if (exit && eng::TapControl(*exit, why)) return State::Running;
+                    if ((m_iFrames / 30) % 2 == 0) {
+                        BackKey();
+                    } else {
+                        eng::Input::BeginTouch(0, {640.f, 360.f});
+                        m_bTouching = true;
+                    }
+                    return State::Running;
+                }
+                if (!m_bPressedOk) {
+                    m_bPressedOk = true;
+                    Tap(clear->FindChild("OK"), "result screen's OK");
+                }
+            }
             const bool back = lobby && lobby->gameObject()->activeInHierarchy() && lobby->m_objLobby &&
                               lobby->m_objLobby->activeInHierarchy();
             if (back && !Busy()) {
@@ -563,14 +725,24 @@ csTour::State csTour::AfterFrame() {
                 return State::Running;
             }
             if (m_iFrames > kOpenFrames + 30) {
-                Fail("result screen: does not lead back to the lobby");
+                std::string over;
+                if (clear) {
+                    std::vector<eng::GameObject*> hosts;
+                    Hosts(clear->parent(), hosts);
+                    for (eng::GameObject* h : hosts)
+                        if (h != clear) over += " " + Bare(h->name());
+                }
+                Fail(std::string("result screen: does not lead back to the lobby (its OK ") +
+                     (m_bPressedOk ? "pressed" : "not pressed") + (over.empty() ? "" : "; shown:" + over) +
+                     ")");
                 m_eStep = Step::Summary;
             }
             return State::Running;
         }
 
         case Step::Summary:
-            Print("tour: " + std::to_string(m_iScreens) + " screens, " + std::to_string(m_iFailures) + " failures");
+            Print("tour: " + std::to_string(m_iScreens) + " screens, " + std::to_string(m_iFailures) +
+                  " failures");
             return State::Done;
     }
     return State::Running;

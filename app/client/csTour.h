@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class GameObject;
-}
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class csTour {
 public:
@@ -35,9 +34,11 @@ private:
         Press,        // the next entry
         Opening,      // waiting for its screen
         Settling,     // the screen is up: its requests and busy overlay come to rest
+        Leaving,      // reported: a frame drawn (its picture taken), then its exit
         Closing,      // its exit pressed: waiting for the lobby again
         MissionMap,   // the world map's tab pressed: waiting for the map
         MissionTap,   // the mission pressed: waiting for the briefing
+        StartBar,     // the briefing's start pressed: waiting for the lobby's start bar
         Battle,       // the briefing's start pressed: the battle flies
         BattlePanel,  // a battle entry pressed: waiting for its panel
         BattleClose,  // the panel's exit pressed
@@ -46,12 +47,16 @@ private:
     };
     // An entry: where it is (a path under its root), and which window must show first.
     struct Entry {
-        std::string opener;  // as printed: the path from the lobby's canvas
-        int32_t window = -1;  // a lobby window to open first (-1: none)
+        std::string opener;    // as printed: the path from the lobby's canvas, without "(Clone)"
+        std::string path;      // the same with sibling numbers: cells of one list share a name
+        int32_t window = -1;   // a lobby window to open first (-1: none)
         bool mustOpen = true;  // a lobby entry must open a screen; a window's own button may not
+        bool close = false;    // not a button: the window's entries are done, it closes
     };
 
     void Collect();
+    // The buttons now shown in lobby window `tab` not met before, pressed next.
+    void AddWindowEntries(int32_t tab);
     eng::GameObject* Find(const std::string& path) const;
     bool Tap(eng::GameObject* button, const std::string& what);
     void Fail(const std::string& line);
@@ -63,15 +68,19 @@ private:
     int32_t m_iMission;
     Step m_eStep = Step::Start;
     std::vector<Entry> m_arrEntries;
+    std::vector<std::string> m_arrSeen;  // paths of the entries collected so far
     std::size_t m_iEntry = 0;
     std::vector<eng::GameObject*> m_arrBefore;  // screens shown before the press
-    eng::GameObject* m_objScreen = nullptr;
-    eng::GameObject* m_objBattleScreen = nullptr;
-    int32_t m_iBattlePanel = 0;  // which battle entry comes next
-    int m_iFrames = 0;           // frames in the current step
-    int m_iQuiet = 0;            // frames in a row with nothing in flight
+    eng::Ref<eng::GameObject> m_objScreen;      // the screen being visited (it may close by itself)
+    int32_t m_iBattlePanel = 0;                 // which battle entry comes next
+    int m_iFrames = 0;                          // frames in the current step
+    int m_iQuiet = 0;                           // frames in a row with nothing in flight
     int32_t m_iAnsweredAtPress = 0, m_iUnansweredAtPress = 0;
     int m_iScreens = 0;
     int m_iFailures = 0;
     bool m_bAutopilot = false;
+    bool m_bTouching = false;  // a finger held on the screen to send a popup away
+    bool m_bPressedOk = false;
+    bool m_bExitPending = false;  // a battle panel reported, its exit not pressed yet
+    int32_t m_iWave = 0;
 };

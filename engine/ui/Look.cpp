@@ -784,6 +784,8 @@ float Look::TextPixels(const Text& t) noexcept { return Pixels(t); }
 
 std::string_view Look::CaptionOf(const GameObject& button) noexcept {
     std::string_view n = button.name();
+    if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos && clone > 0)
+        n = n.substr(0, clone);
     for (std::string_view prefix : {"m_btn", "btn", "Btn", "BTN"})
         if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) return n.substr(prefix.size());
     return n;

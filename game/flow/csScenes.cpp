@@ -143,6 +143,8 @@ void LinkAutomodeinfo(eng::GameObject* ingame) {
     auto* info = panel != nullptr ? panel->GetComponent<csAutomodeinfo>() : nullptr;
     if (info == nullptr) return;
     panel->SetActive(false);
+    // A panel over the battle, not a screen of the framework: laid out as a popup is.
+    csLook::SetRole(panel, eng::LookRole::Popup);
     info->m_GameManager = battle;
     battle->m_Automodeinfo = info;
 }

@@ -23,6 +23,10 @@ stop_server() {
 }
 cleanup() {
   stop_server
+  # WEX_KEEP_LOGS names a folder that keeps the client's and the server's logs of the run.
+  if [ -n "${WEX_KEEP_LOGS:-}" ]; then
+    mkdir -p "$WEX_KEEP_LOGS" && cp "$work"/*.log "$WEX_KEEP_LOGS"/ 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

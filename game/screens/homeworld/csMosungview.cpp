@@ -362,7 +362,11 @@ void csMosungview::HandleTouches() {
             if (count == 0) m_bTouchheld = false;
         } else if (count == 1) {
             const eng::Touch touch = eng::Input::GetTouch(0);
-            if (eng::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
+            // Over the map itself (this screen's own ground and its content) the touch is the map's;
+            // over anything else shown on the canvas (a button, a popup) it is not.
+            if (eng::GameObject* top = eng::EventSystem::RaycastAt(touch.position);
+                top != nullptr && top != gameObject() && !(content != nullptr && top->IsChildOf(content)))
+                return;
             eng::EventSystem::RaycastAll(touch.position, m_Hits);
             for (const eng::GameObject* hit : m_Hits)
                 if (hit != nullptr && hit->tag() == "BUTTON") return;

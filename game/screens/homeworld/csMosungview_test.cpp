@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Look.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/MosungTest.h"
 #include "game/screens/homeworld/csMosungtile.h"
@@ -483,11 +484,12 @@ TEST_F(MosungTouch, TouchOnAButtonChoosesNothing) {
     eng::GameObject* button = map->gameObject()->FindChild("Exit");
     ASSERT_NE(button, nullptr);
     button->SetTag("BUTTON");
-    auto* rect = button->GetComponent<eng::RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    rect->SetSizeDelta({2000.f, 2000.f});
     button->AddComponent<eng::Image>();
-    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));
+    // The finger on the button, where the screen shows it.
+    eng::Look::Flush();
+    const eng::LookState& at = button->look();
+    eng::Input::BeginTouch(
+        0, {at.x + at.w * 0.5f, static_cast<float>(eng::Screen::height()) - (at.y + at.h * 0.5f)});
     StepFixed();
     EXPECT_EQ(map->m_iSelectedarea, 9);
     EXPECT_FALSE(map->m_bTouchheld);

@@ -276,8 +276,15 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     // The team's figures come from the spaceship screens' panel when its template exists.
     if (const eng::ObjectTemplate* status = Template("Prefabs/UI/Pieces/TotalStatus"))
         view->m_Totalstatus = eng::Instantiate(status, b);
-    if (withStartobject)
+    if (withStartobject) {
         view->m_objStartMissioninfo = Hidden(BuildMissioninfoTree(b, "Startmissioninfo", false));
+    } else if (const eng::ObjectTemplate* bar = Template(csMissionstartButton::kTemplatePath)) {
+        // The start screen ends in the start bar, which starts the mission it shows.
+        if (GameObject* start = eng::Instantiate(bar, b)) {
+            start->SetActive(true);
+            view->m_Startbar = start->GetComponent<csMissionstartButton>();
+        }
+    }
     return b;
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/mission/csDropitemsPopup.h"
 #include "game/screens/mission/csFleetwarning.h"
 #include "game/screens/mission/csMissionrows.h"
+#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
@@ -180,6 +181,10 @@ void csMissioninfo::InitMissioninfo_Nonetwork(int32_t missionindex, int32_t chap
 void csMissioninfo::InitMissioninfo(const MissionInfoRecord& info, int32_t chapterindex) {
     m_iChapterindex = chapterindex;
     m_iMissionindex = info.m_iMissionindex;
+    if (csMissionstartButton* bar = m_Startbar.get()) {
+        bar->m_iMissionindex = info.m_iMissionindex;
+        bar->RefreshStartbutton();
+    }
     const int32_t mission = m_iMissionindex;
     const int32_t mode = Mode(mission);
     const bool cleared = info.m_iInfo1 == 1;

@@ -14,6 +14,8 @@
 #include "game/ui/csMissionbriefing.h"
 #include "game/ui/csUIView.h"
 
+class csMissionstartButton;
+
 namespace eng {
 class GameObject;
 class Image;
@@ -57,6 +59,8 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfNemo;
     eng::Ref<eng::GameObject> m_btnLeft, m_btnRight;
     eng::Ref<eng::GameObject> m_objStartMissioninfo;
+    // The start screen's start bar: it starts the mission this screen shows.
+    eng::Ref<csMissionstartButton> m_Startbar;
     eng::Ref<eng::ObjectTemplate> m_pfDropitemspopup, m_pfSweepticketView;
     eng::Ref<csTeamsetting> m_Teamsetting;
     eng::Ref<eng::GameObject> m_Totalstatus;  // carries a team status panel
