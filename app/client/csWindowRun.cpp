@@ -13,7 +13,7 @@
 #include "engine/core/Loop.h"
 
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop) {
+                            const std::atomic<bool>& stop, bool closeWhenDone) {
     eng::SdlBackend backend;
     eng::SdlBackend::Options options;
     std::string error, warning;
@@ -40,6 +40,16 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         const float step = std::chrono::duration<float>(Clock::now() - now).count();
         if (stepping && !afterFrame()) {
             stepping = false;
+            if (closeWhenDone) {
+                backend.Draw();
+                if (const std::string path = screenshots::TakePending(); !path.empty()) {
+                    std::string error;
+                    if (backend.ReadPixels(pixels, width, height) &&
+                        screenshots::WritePng(path, pixels, width, height, error))
+                        screenshots::CountWritten();
+                }
+                break;
+            }
             std::printf("the run is over: close the window to end\n");
             std::fflush(stdout);
         }

@@ -14,7 +14,8 @@ enum class WindowRunResult {
     NotBuilt,   // this build has no window backend
 };
 
-// afterFrame: the run's steps after each frame; false once they are over.
-// frames >= 0 ends after that many frames.
+// afterFrame: the run's steps after each frame; false once they are over. frames >= 0 ends after
+// that many frames; closeWhenDone ends the run with its steps (nobody watches a run that takes
+// pictures).
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop);
+                            const std::atomic<bool>& stop, bool closeWhenDone = false);

@@ -375,8 +375,13 @@ int main(int argc, char** argv) {
     bool running = true;
     int status = kExitOk;
     if (opt.window) {
-        const WindowRunResult r = RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop);
+        const WindowRunResult r = RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop,
+                                                  !opt.screenshots.empty());
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
+        if (screenshots::Enabled()) {
+            std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());
+            std::fflush(stdout);
+        }
     } else if (opt.frames >= 0) {
         for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load();
              ++i) {
