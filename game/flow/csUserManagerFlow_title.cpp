@@ -277,7 +277,8 @@ eng::Task csUserManagerFlow::CoLogin() {
         co_return;
     }
     m_bLoginSent = true;
-    while (m_NetworkManager->IsReceiving()) co_await eng::NextFrame();
+    do co_await eng::NextFrame();
+    while (m_NetworkManager->IsReceiving());
 
     std::vector<PacketEntry> frames = m_NetworkManager->TakeReplies();
     // A cut-off batch is no login: the player's data would be partial. Replies that refuse the
