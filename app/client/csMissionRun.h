@@ -76,10 +76,15 @@ public:
         return m_eState;
     }
 
+    // Every line printed so far: the battle's outcome as a replayed run compares it.
+    const std::string& Outcome() const { return m_strOutcome; }
+
 private:
-    static void Print(const std::string& line) {
+    void Print(const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        m_strOutcome += line;
+        m_strOutcome += '\n';
     }
 
     static constexpr float kGiveupSeconds = 30.f;
@@ -90,4 +95,5 @@ private:
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
     State m_eState = State::Waiting;
+    std::string m_strOutcome;
 };

@@ -16,6 +16,9 @@
 // reply that does not decode), --drop access|game (that server closes each connection on its
 // first request).
 //
+// To replay a run: --seed N starts the session values from N instead of at random, and
+// --request-log FILE writes every request each server read to FILE once it stops (RequestLog.h).
+//
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
 // (its device check reads it) is at /packed/access.json and names the device-check server; the
@@ -54,6 +57,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "testkit/FakeServer.h"
 #include "testkit/MissionServer.h"
+#include "tools/devserver/RequestLog.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +85,8 @@ struct Options {
     bool loginUndecodable = false;
     bool dropAccess = false;
     bool dropGame = false;
+    long long seed = -1;  // -1: session values at random
+    fs::path requestLog;
 };
 
 bool ParsePort(const char* text, int& out) {
@@ -129,6 +135,12 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.player = argv[++i];
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
+        } else if (a == "--seed" && hasValue) {
+            char* end = nullptr;
+            opt.seed = std::strtoll(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || opt.seed < 0) return false;
+        } else if (a == "--request-log" && hasValue) {
+            opt.requestLog = argv[++i];
         } else if (a == "--app-version" && hasValue) {
             opt.appVersion = std::atoi(argv[++i]);
         } else {
@@ -309,7 +321,7 @@ int main(int argc, char** argv) {
             "[--game-port G] [--chat-port H] [--player FILE] [--mission FILE] [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game]\n");
+            "       [--drop access|game] [--seed N] [--request-log FILE]\n");
         return 2;
     }
     if (opt.player.empty()) opt.player = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json";
@@ -389,7 +401,9 @@ int main(int argc, char** argv) {
                  })}}));
     // Game-server login. Each batch end carries a new session value, as a real server's does.
     std::random_device seed;
-    game->SetSession(static_cast<int32_t>(seed() % 1000000) + 1);
+    game->SetSession(
+        static_cast<int32_t>((opt.seed >= 0 ? static_cast<unsigned long long>(opt.seed) : seed()) % 1000000) +
+        1);
     game->SetSessionStep(7919);
     PacketEntry login{proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U), Encode([&](proto::Writer& w) {
                           return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, player);
@@ -497,6 +511,12 @@ int main(int argc, char** argv) {
     while (!g_stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     http.stop();
     httpThread.join();
+    if (!opt.requestLog.empty() &&
+        !WriteRequestLog(
+            opt.requestLog,
+            {{"check", check.get()}, {"access", access.get()}, {"game", game.get()}, {"chat", chat.get()}},
+            error))
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
     std::printf("served check=%zu access=%zu game=%zu chat=%zu\n", check->Requests().size(),
                 access->Requests().size(), game->Requests().size(), chat->Requests().size());
     std::fflush(stdout);
