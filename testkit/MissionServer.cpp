@@ -77,11 +77,31 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
     }
 }
 
-void ServeMissions(FakeServer& server, const MissionReplies& replies) {
+namespace {
+
+struct MissionState {
+    MissionReplies r;
+    MissionPlayer p;
+};
+
+}  // namespace
+
+std::shared_ptr<const MissionPlayer> ServeMissions(FakeServer& server, const MissionReplies& replies) {
     // The responders run one at a time under the server's lock.
-    auto state = std::make_shared<MissionReplies>(replies);
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START), [state](const FakeServer::Request&) {
-        const MissionReplies& r = *state;
+    auto state = std::make_shared<MissionState>();
+    state->r = replies;
+    state->p.gold = replies.gold;
+    state->p.exp = replies.exp;
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START), [state](const FakeServer::Request& req) {
+        const MissionReplies& r = state->r;
+        if (ZGS_MISSION_START ask; csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(req.m_arrPayload, ask)) {
+            MissionPlayer& p = state->p;
+            p.playing = true;
+            p.mission = ask.m_iMissionindex;
+            p.team = ask.m_iTeamindex;
+            p.battlekey = r.battlekey;
+            p.revived = false;
+        }
         FakeServer::Batch b;
         b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U), Encode([&](proto::Writer& w) {
                                 return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_SUCC_U(
@@ -92,7 +112,8 @@ void ServeMissions(FakeServer& server, const MissionReplies& replies) {
         return b;
     });
     server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE), [state](const FakeServer::Request& req) {
-        MissionReplies& r = *state;
+        const MissionReplies& r = state->r;
+        MissionPlayer& p = state->p;
         FakeServer::Batch b;
         ZGS_COMPLETE_WAVE ask;
         if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(req.m_arrPayload, ask)) {
@@ -102,6 +123,7 @@ void ServeMissions(FakeServer& server, const MissionReplies& replies) {
                  })});
             return b;
         }
+        p.playing = false;  // over, cleared or not
         const bool cleared = ask.m_iStargrade > 0;
         if (cleared) {
             ZGS_COMPLETE_MISSION_U m;
@@ -118,10 +140,10 @@ void ServeMissions(FakeServer& server, const MissionReplies& replies) {
         rec.m_iClear = cleared ? 1 : 0;
         rec.m_iGoldgained = cleared ? r.goldwon : r.failgold;
         rec.m_iExpgained = cleared ? r.expwon : r.failexp;
-        r.gold += rec.m_iGoldgained;
-        r.exp += rec.m_iExpgained;
-        rec.m_lGold = r.gold;
-        rec.m_lExp = r.exp;
+        p.gold += rec.m_iGoldgained;
+        p.exp += rec.m_iExpgained;
+        rec.m_lGold = p.gold;
+        rec.m_lExp = p.exp;
         rec.m_iNewmailcount = r.newmailcount;
         rec.m_arrRecvrates = r.clearrates;
         b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U), Encode([&](proto::Writer& w) {
@@ -130,10 +152,11 @@ void ServeMissions(FakeServer& server, const MissionReplies& replies) {
         return b;
     });
     server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), [state](const FakeServer::Request& req) {
-        const MissionReplies& r = *state;
+        const MissionReplies& r = state->r;
         FakeServer::Batch b;
         ZGS_MISSION_CONTINUE ask;
         const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_MISSION_CONTINUE(req.m_arrPayload, ask);
+        if (ok && state->p.playing) state->p.revived = true;
         b.frames.push_back(
             {proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE_SUCC_U), Encode([&](proto::Writer& w) {
                  return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_CONTINUE_SUCC_U(
@@ -141,6 +164,25 @@ void ServeMissions(FakeServer& server, const MissionReplies& replies) {
              })});
         return b;
     });
+    // The restart of the mission the server still holds open; anything else is refused.
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_WAVE_RESTART), [state](const FakeServer::Request& req) {
+        const MissionPlayer& p = state->p;
+        FakeServer::Batch b;
+        ZGS_WAVE_RESTART ask;
+        if (!csREAD_ZGSProtocol::csREAD_ZGS_WAVE_RESTART(req.m_arrPayload, ask) || !p.playing ||
+            ask.m_iMissionindex != p.mission) {
+            b.frames.push_back({proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U), Encode([](proto::Writer& w) {
+                                    return csWRITE_ZGSProtocol::WRITE_ZGS_WAVE_RESTART_FAIL_U(w, 1);
+                                })});
+            return b;
+        }
+        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U), Encode([&](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_WAVE_RESTART_SUCC_U(
+                                    w, ask.m_strWavefilename, 0, {}, p.battlekey, p.revived ? 1 : 0);
+                            })});
+        return b;
+    });
+    return std::shared_ptr<const MissionPlayer>(state, &state->p);
 }
 
 }  // namespace testkit

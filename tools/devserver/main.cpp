@@ -57,6 +57,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "testkit/FakeServer.h"
 #include "testkit/MissionServer.h"
+#include "tools/devserver/PlayerLogin.h"
 #include "tools/devserver/RequestLog.h"
 
 namespace fs = std::filesystem;
@@ -432,8 +433,7 @@ int main(int argc, char** argv) {
                                                                                            {});
                               })});
     }
-    game->ScriptAlways(proto::Op(ZGSProtocol::ZGS_LOGIN), Frames(loginbatch));
-    testkit::ServeMissions(*game, missions);
+    ServeLogin(*game, std::move(loginbatch), testkit::ServeMissions(*game, missions));
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     game->SetNoticeText(u16(opt.notice));
