@@ -95,8 +95,8 @@ std::string csReplay::Digest(const csUserManager* user, const std::string& outco
                    " " + std::to_string(r.m_iLevel) + " " + std::to_string(r.m_lExp);
         });
         Sorted(user->m_hashMyspaceships, text, [](const ZGS_MYSPACESHIP& r) {
-            return "ship " + std::to_string(r.m_iUniqindex) + " " + std::to_string(r.m_iSpaceshipindex) + " " +
-                   std::to_string(r.m_iLevel);
+            return "ship " + std::to_string(r.m_iUniqindex) + " " + std::to_string(r.m_iSpaceshipindex) +
+                   " " + std::to_string(r.m_iLevel);
         });
     }
     text += outcome;
