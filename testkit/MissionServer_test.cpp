@@ -80,8 +80,8 @@ TEST_F(MissionServerTest, AStartedMissionStaysOpenForARestartUntilItsCompletion)
     }));
     EXPECT_EQ(Restarted(1001), (std::pair{replies.battlekey, 1})) << "the fleet was revived once";
     Ask(testkit::Frame(ZGSProtocol::ZGS_COMPLETE_WAVE, [](proto::Writer& w) {
-        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE(w, 0, 7, 1001, u"wave1001", 2, 5101, 0, 0, 0, 0, 0,
-                                                            0, 3);
+        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE(w, 0, 7, 1001, u"wave1001", 2, 5101, 0, 0, 0, 0,
+                                                            0, 0, 3);
     }));
     EXPECT_FALSE(kept->playing);
     EXPECT_EQ(kept->gold, 1000 + replies.goldwon);
