@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ struct FakeServer::Connection {
     std::shared_ptr<csSocket> socket;
     std::thread thread;
     bool open = true;
+    bool busy = false;  // reading or answering what came in (guarded by m_Lock)
+    int withheld = 0;   // requests read and kept unanswered on purpose (guarded by m_Lock)
 };
 
 namespace {
@@ -44,9 +47,29 @@ FakeServer::FakeServer(int port) {
     std::string error;
     if (!OpenListener(&error)) throw std::runtime_error("FakeServer: " + error);
     m_AcceptThread = std::thread([this] { AcceptLoop(); });
+    Quiet::Add(this, [this] { return Probe(); });
+}
+
+Quiet::Peer FakeServer::Probe() const {
+    Quiet::Peer peer;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    // A connection not accepted yet may already hold a request.
+    if (m_bAccepting) peer.idle = false;
+    if (m_ListenFd >= 0) {
+        pollfd p{m_ListenFd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0) peer.idle = false;
+    }
+    for (const auto& c : m_Connections) {
+        if (!c->open) continue;
+        int unread = 0;
+        if (c->busy || (::ioctl(c->socket->Fd(), FIONREAD, &unread) == 0 && unread > 0)) peer.idle = false;
+        peer.withheld += c->withheld;
+    }
+    return peer;
 }
 
 FakeServer::~FakeServer() {
+    Quiet::Remove(this);
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         m_bStopping = true;
@@ -124,13 +147,23 @@ void FakeServer::AcceptLoop() {
             continue;  // re-read the wanted state
         }
         if (listenFd < 0 || (fds[1].revents & POLLIN) == 0) continue;
+        {
+            // Taken off the listener and not in the list yet: a probe must still see it.
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_bAccepting = true;
+        }
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        if (fd < 0) {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_bAccepting = false;
+            continue;
+        }
         auto c = std::make_shared<Connection>();
         c->socket = csSocket::Adopt(fd);
         Behaviour behaviour;
         {
             std::lock_guard<std::mutex> lock(m_Lock);
+            m_bAccepting = false;
             c->id = ++m_iAccepted;
             behaviour = m_Behaviour;
             m_Connections.push_back(c);
@@ -170,6 +203,17 @@ void FakeServer::Serve(std::shared_ptr<Connection> c) {
     PacketEntry e;
     bool open = true;
     while (open) {
+        // Quiet between requests unless bytes wait in the socket; busy from the moment they do
+        // until they are answered, so that a probe never sees neither.
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            c->busy = false;
+        }
+        if (c->socket->WaitReadable(std::chrono::steady_clock::time_point::max()) <= 0) break;
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            c->busy = true;
+        }
         const int64_t n = c->socket->Receive(chunk.data(), chunk.size());
         if (n <= 0) break;
         reader.Append(chunk.data(), static_cast<size_t>(n));
@@ -186,6 +230,7 @@ void FakeServer::Serve(std::shared_ptr<Connection> c) {
                 std::lock_guard<std::mutex> lock(m_Lock);
                 m_Requests.push_back(r);
                 behaviour = m_Behaviour;
+                if (behaviour == Behaviour::Silent) ++c->withheld;
             }
             m_Changed.notify_all();
             if (behaviour == Behaviour::DropOnRequest) {
@@ -203,6 +248,7 @@ void FakeServer::Serve(std::shared_ptr<Connection> c) {
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         c->open = false;
+        c->busy = false;
     }
     m_Changed.notify_all();
 }
@@ -249,14 +295,25 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
         // Only batches that take the server's own value use one up.
         if (ServerOf(r.m_iOpcode) == 2 && r.m_iOpcode != kGetTeagongji && batch.end && !batch.session)
             m_iSession += m_iSessionStep;
-        m_Changed.wait(lock, [this] { return !m_bHold || m_bStopping; });
+        if (m_bHold) {
+            // Held back on purpose: frame time may move on meanwhile.
+            c.busy = false;
+            ++c.withheld;
+            m_Changed.wait(lock, [this] { return !m_bHold || m_bStopping; });
+            --c.withheld;
+            c.busy = true;
+        }
         if (m_bStopping) return false;
         delivery = m_Delivery;
         splitAt = m_SplitAt;
         if (delivery == Delivery::Trickle) pause = m_Trickle;
     }
     const int server = ServerOf(r.m_iOpcode);
-    if (!scripted && server != 1 && server != 2) return true;  // chat and device check: silence
+    if (!scripted && server != 1 && server != 2) {  // chat and device check: silence
+        std::lock_guard<std::mutex> lock(m_Lock);
+        ++c.withheld;
+        return true;
+    }
 
     std::vector<uint8_t> bytes;
     std::vector<size_t> ends;

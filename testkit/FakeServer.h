@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/net/PacketEntry.h"
+#include "testkit/Quiet.h"
 
 class csSocket;
 
@@ -153,6 +154,7 @@ private:
                    size_t cutAt, std::chrono::milliseconds pause);
     bool OpenListener(std::string* error);
     void CloseListener();
+    Quiet::Peer Probe() const;
 
     int m_iPort = 0;
     int m_ListenFd = -1;
@@ -164,6 +166,7 @@ private:
     bool m_bStopping = false;
     bool m_bWantListen = true;
     bool m_bHold = false;
+    bool m_bAccepting = false;
     Delivery m_Delivery = Delivery::Whole;
     size_t m_SplitAt = 0;
     Behaviour m_Behaviour = Behaviour::Answer;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/InFlight.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
+#include "testkit/Quiet.h"
 
 namespace {
 
@@ -190,6 +192,46 @@ TEST(FakeServerTest, ResponderAnswersFromTheRequestAfterQueuedBatches) {
         EXPECT_EQ(got[0].m_arrPayload, (std::vector<uint8_t>{k.answered}));
     }
 }
+// The stepping fixtures' wait: a request counts until the server has read it and either
+// answered it (and the client took the answer) or keeps it back on purpose.
+TEST(FakeServerQuiet, QuietOnceEveryRequestIsReadAndAnsweredOrKeptBack) {
+    struct Case {
+        const char* name;
+        FakeServer::Behaviour behaviour;
+        bool hold;
+        bool answered;  // the client waits for an answer
+    } cases[] = {{"answered", FakeServer::Behaviour::Answer, false, true},
+                 {"silent", FakeServer::Behaviour::Silent, false, true},
+                 {"held", FakeServer::Behaviour::Answer, true, true},
+                 {"no answer awaited", FakeServer::Behaviour::Answer, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server;
+        server.SetBehaviour(c.behaviour);
+        if (c.hold) server.Hold();
+        RawClient client(server);
+        ASSERT_TRUE(client.socket);
+        if (c.answered) eng::InFlight::Begin();
+        client.Send(0x20000002, {1, 2, 3, 4});
+        if (c.behaviour == FakeServer::Behaviour::Answer && c.answered && !c.hold) {
+            ASSERT_EQ(client.Read(1).size(), 1u);
+            EXPECT_FALSE(testkit::Quiet::Now()) << "the client has not taken the answer yet";
+            eng::InFlight::End();
+        }
+        ASSERT_TRUE(testkit::Quiet::Wait());
+        EXPECT_EQ(server.Requests().size(), 1u) << "read before frame time may move on";
+        if (c.hold) {
+            server.Release();
+            ASSERT_EQ(client.Read(1).size(), 1u);
+            eng::InFlight::End();
+            EXPECT_TRUE(testkit::Quiet::Wait());
+        } else if (c.behaviour == FakeServer::Behaviour::Silent) {
+            eng::InFlight::End();  // the client gives up
+        }
+        EXPECT_EQ(eng::InFlight::Count(), 0);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -77,7 +77,14 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
     }
 }
 
-FakeServer::Batch AnswerMissionStart(const MissionReplies& r, const FakeServer::Request&) {
+FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
+    if (ZGS_MISSION_START ask; csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(req.m_arrPayload, ask)) {
+        p.playing = true;
+        p.mission = ask.m_iMissionindex;
+        p.team = ask.m_iTeamindex;
+        p.battlekey = r.battlekey;
+        p.revived = false;
+    }
     FakeServer::Batch b;
     b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U), Encode([&](proto::Writer& w) {
                             return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_START_SUCC_U(
@@ -88,7 +95,7 @@ FakeServer::Batch AnswerMissionStart(const MissionReplies& r, const FakeServer::
     return b;
 }
 
-FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Request& req) {
+FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
     FakeServer::Batch b;
     ZGS_COMPLETE_WAVE ask;
     if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(req.m_arrPayload, ask)) {
@@ -97,6 +104,7 @@ FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Reques
                             })});
         return b;
     }
+    p.playing = false;  // over, cleared or not
     const bool cleared = ask.m_iStargrade > 0;
     if (cleared) {
         ZGS_COMPLETE_MISSION_U m;
@@ -113,10 +121,10 @@ FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Reques
     rec.m_iClear = cleared ? 1 : 0;
     rec.m_iGoldgained = cleared ? r.goldwon : r.failgold;
     rec.m_iExpgained = cleared ? r.expwon : r.failexp;
-    r.gold += rec.m_iGoldgained;
-    r.exp += rec.m_iExpgained;
-    rec.m_lGold = r.gold;
-    rec.m_lExp = r.exp;
+    p.gold += rec.m_iGoldgained;
+    p.exp += rec.m_iExpgained;
+    rec.m_lGold = p.gold;
+    rec.m_lExp = p.exp;
     rec.m_iNewmailcount = r.newmailcount;
     rec.m_arrRecvrates = r.clearrates;
     b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U), Encode([&](proto::Writer& w) {
@@ -125,10 +133,11 @@ FakeServer::Batch AnswerCompleteWave(MissionReplies& r, const FakeServer::Reques
     return b;
 }
 
-FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, const FakeServer::Request& req) {
+FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
     FakeServer::Batch b;
     ZGS_MISSION_CONTINUE ask;
     const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_MISSION_CONTINUE(req.m_arrPayload, ask);
+    if (ok && p.playing) p.revived = true;
     b.frames.push_back({proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE_SUCC_U), Encode([&](proto::Writer& w) {
                             return csWRITE_ZGSProtocol::WRITE_ZGS_MISSION_CONTINUE_SUCC_U(
                                 w, ok ? ask.m_iMissionindex : 0, {r.continueitem}, r.advercount);
@@ -136,15 +145,48 @@ FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, const FakeServe
     return b;
 }
 
-void ServeMissions(FakeServer& server, const MissionReplies& replies) {
+FakeServer::Batch AnswerWaveRestart(const MissionPlayer& p, const FakeServer::Request& req) {
+    FakeServer::Batch b;
+    ZGS_WAVE_RESTART ask;
+    if (!csREAD_ZGSProtocol::csREAD_ZGS_WAVE_RESTART(req.m_arrPayload, ask) || !p.playing ||
+        ask.m_iMissionindex != p.mission) {
+        b.frames.push_back({proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U), Encode([](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_WAVE_RESTART_FAIL_U(w, 1);
+                            })});
+        return b;
+    }
+    b.frames.push_back({proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U), Encode([&](proto::Writer& w) {
+                            return csWRITE_ZGSProtocol::WRITE_ZGS_WAVE_RESTART_SUCC_U(
+                                w, ask.m_strWavefilename, 0, {}, p.battlekey, p.revived ? 1 : 0);
+                        })});
+    return b;
+}
+
+namespace {
+
+struct MissionState {
+    MissionReplies r;
+    MissionPlayer p;
+};
+
+}  // namespace
+
+std::shared_ptr<const MissionPlayer> ServeMissions(FakeServer& server, const MissionReplies& replies) {
     // The responders run one at a time under the server's lock.
-    auto state = std::make_shared<MissionReplies>(replies);
+    auto state = std::make_shared<MissionState>();
+    state->r = replies;
+    state->p.gold = replies.gold;
+    state->p.exp = replies.exp;
     server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START),
-                      [state](const FakeServer::Request& req) { return AnswerMissionStart(*state, req); });
+                      [state](const FakeServer::Request& req) { return AnswerMissionStart(state->r, state->p, req); });
     server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE),
-                      [state](const FakeServer::Request& req) { return AnswerCompleteWave(*state, req); });
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE),
-                      [state](const FakeServer::Request& req) { return AnswerMissionContinue(*state, req); });
+                      [state](const FakeServer::Request& req) { return AnswerCompleteWave(state->r, state->p, req); });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), [state](const FakeServer::Request& req) {
+        return AnswerMissionContinue(state->r, state->p, req);
+    });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_WAVE_RESTART),
+                      [state](const FakeServer::Request& req) { return AnswerWaveRestart(state->p, req); });
+    return std::shared_ptr<const MissionPlayer>(state, &state->p);
 }
 
 }  // namespace testkit

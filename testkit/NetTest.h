@@ -17,16 +17,19 @@
 #include "game/net/csFrameReader.h"
 #include "game/net/csNetworkManager.h"
 #include "testkit/FakeServer.h"
+#include "testkit/Quiet.h"
 #include "testkit/ScriptedDevices.h"
 #include "testkit/TempAppData.h"
 
 namespace nettest {
 
-// Runs frames of 20 ms until pred holds; false when the real-time budget ran out.
+// Runs frames of 20 ms until pred holds; false when the real-time budget ran out. Each frame
+// waits until the requests sent are answered (testkit::Quiet).
 inline bool RunFramesUntil(const std::function<bool()>& pred,
                            std::chrono::milliseconds budget = std::chrono::seconds(5)) {
     return testkit::WaitUntil(
         [&] {
+            testkit::Quiet::Wait(budget);
             eng::Loop::Tick(0.02f);
             return pred();
         },

@@ -14,6 +14,7 @@
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLoadingView.h"
 #include "game/ui/csMessagePopup.h"
+#include "testkit/Quiet.h"
 
 namespace testkit {
 
@@ -156,7 +157,7 @@ int ScreenTest::Busy() const { return loading ? loading->showCount() : 0; }
 
 bool ScreenTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     for (int frame = 0;; ++frame) {
-        if (net && !WaitUntil([&] { return !net->IsReceiving(); })) return false;
+        if (!Quiet::Wait()) return false;
         if (pred()) return true;
         if (frame == maxFrames) return false;
         stepper.Step();

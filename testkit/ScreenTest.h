@@ -12,8 +12,9 @@
 //       EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage("이미 사용된 쿠폰입니다."));
 //   }
 //
-// Frames run through StepUntil (or Settle): while a reply batch is in flight they wait for it in
-// real time instead of stepping, so the request time-out never sees test-speed frames.
+// Frames run through StepUntil (or Settle): before each frame they wait in real time until every
+// request sent has been answered or refused by the fake server (testkit::Quiet), so the request
+// time-out never sees test-speed frames.
 
 #include <cstddef>
 #include <functional>
@@ -76,8 +77,8 @@ protected:
     int Busy() const;
 
     // ---- frames ----
-    // Runs frames until pred holds (checked before each frame); false after maxFrames frames, or
-    // when a reply batch does not end within the real-time budget.
+    // Runs frames until pred holds (checked before each frame, once it is quiet); false after
+    // maxFrames frames, or when a request stays unanswered past the real-time budget.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
     // Runs frames until `count` requests of the opcode were read and the overlay is gone again (no
     // longer drawn).

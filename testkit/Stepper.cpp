@@ -1,14 +1,18 @@
 #include "testkit/Stepper.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <thread>
 
 #include "engine/core/Loop.h"
+#include "testkit/Quiet.h"
 
 namespace testkit {
 
 void Stepper::Step(int n) {
     for (int i = 0; i < n; ++i) {
+        if (!Quiet::Wait()) ADD_FAILURE() << "frame " << m_frames << ": a request is still unanswered";
         eng::Loop::Tick(m_dt);
         ++m_frames;
     }

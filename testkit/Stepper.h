@@ -1,5 +1,7 @@
 #pragma once
-// Drives eng::Loop with a fixed dt, never sleeping.
+// Drives eng::Loop with a fixed dt, never sleeping. Before each frame it waits, in real time,
+// until every request sent has been answered or has failed (testkit::Quiet), so that frame time
+// never runs ahead of a reply that a loaded machine has not delivered yet.
 
 #include <chrono>
 #include <functional>

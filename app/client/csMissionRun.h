@@ -4,7 +4,9 @@
 // the result once the result screen opens, and then ends the run. A mission still running when its
 // time is up is given up as the settings panel's give-up does (its not-cleared result follows);
 // one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
-// to reach a server that went away is printed as it is made.
+// to reach a server that went away is printed as it is made. When the lobby offers to resume a
+// mission the client was closed in, the run answers yes and plays that one from its saved wave.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,7 +18,10 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 
 class csMissionRun {
@@ -33,9 +38,21 @@ public:
         csNavigator* nav = csNavigator::CURRENT;
         csGameManager* gm = csGameManager::INSTANCE.get();
         if (m_eState == State::Waiting) {
-            if (!nav || !gm) return m_eState;
+            const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+            if (!nav || !gm || !lobby || !lobby->m_bResourceload) return m_eState;
             m_fStarted = eng::Time::time;
             m_eState = State::Playing;
+            eng::GameObject* question = lobby->m_objResumequestion.get();
+            csMessagePopup* resume = question ? question->GetComponent<csMessagePopup>() : nullptr;
+            if (resume && question->activeInHierarchy()) {
+                m_iMission =
+                    eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.MISSIONINDEX"), m_iMission);
+                Print("mission " + std::to_string(m_iMission) + " resumed at wave " +
+                      std::to_string(
+                          std::max(1, eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1))));
+                resume->OnClickedOK();
+                return m_eState;
+            }
             Print("mission " + std::to_string(m_iMission) + " started");
             nav->BattleStart(m_iMission, 0, {}, false, false);
             return m_eState;
@@ -96,10 +113,15 @@ public:
         return m_eState;
     }
 
+    // Every line printed so far: the battle's outcome as a replayed run compares it.
+    const std::string& Outcome() const { return m_strOutcome; }
+
 private:
-    static void Print(const std::string& line) {
+    void Print(const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        m_strOutcome += line;
+        m_strOutcome += '\n';
     }
 
     static constexpr float kGiveupSeconds = 30.f;
@@ -111,4 +133,5 @@ private:
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
     State m_eState = State::Waiting;
+    std::string m_strOutcome;
 };

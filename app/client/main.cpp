@@ -13,6 +13,7 @@
 // from the lobby to play campaign mission N, printing its waves and its result.
 // --window shows it all in a window (the SDL backend), paced by the display; the steps go on as
 // headless and the window stays open until closed. Without a display it says so and exits 13.
+// --seed S and --fast make a headless run replay the same way each time (csReplay.h).
 
 #include <atomic>
 #include <charconv>
@@ -28,6 +29,7 @@
 
 #include "BuildSettings.h"
 #include "app/client/csMissionRun.h"
+#include "app/client/csReplay.h"
 #include "app/client/csScreenshots.h"
 #include "app/client/csTour.h"
 #include "app/client/csWindowRun.h"
@@ -91,6 +93,7 @@ struct Options {
     float missionSeconds = 300;
     bool tour = false;
     std::string screenshots;  // with --window: the folder of the pictures
+    csReplayOptions replay;
 };
 
 std::string WithSlash(std::string base) {
@@ -315,11 +318,14 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 opt.playMission = static_cast<int32_t>(n);
             else
                 opt.missionSeconds = static_cast<float>(n);
+        } else if (bool bad = false; csReplay::TakeOption(argc, argv, i, opt.replay, bad)) {
+            if (bad) return false;
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
                 "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] "
-                "[--screenshots DIR]\n");
+                "[--screenshots DIR] %s\n",
+                csReplay::kUsage);
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", argv[i]);
@@ -334,6 +340,11 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return kExitUsage;
+    if (opt.window && opt.replay.fast) {
+        std::fprintf(stderr, "--fast runs headless: not with --window\n");
+        return kExitUsage;
+    }
+    csReplay replay(opt.replay);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -382,10 +393,13 @@ int main(int argc, char** argv) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());
             std::fflush(stdout);
         }
-    } else if (opt.frames >= 0) {
-        for (long i = 0; running && i < opt.frames && !eng::Application::quitRequested() && !g_stop.load();
+    } else if (opt.frames >= 0 || replay.Fast()) {
+        for (long i = 0; running && (opt.frames < 0 || i < opt.frames) &&
+                         !eng::Application::quitRequested() && !g_stop.load();
              ++i) {
+            replay.BeforeFrame();
             eng::Loop::Tick(kFrame);
+            replay.AfterFrame(kFrame);
             running = driver.AfterFrame();
         }
     } else {
@@ -403,6 +417,12 @@ int main(int argc, char** argv) {
             else
                 next = now;  // fell behind: do not try to catch up in a burst
         }
+    }
+    if (replay.Fast()) {
+        std::printf(
+            "state digest: %s\n",
+            csReplay::Digest(csUserManager::INSTANCE.get(), mission ? mission->Outcome() : "").c_str());
+        std::fflush(stdout);
     }
     eng::Application::NotifyQuit();
     eng::World::Reset();

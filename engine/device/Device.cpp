@@ -213,18 +213,37 @@ void Device::SetFocus(bool focused) {
 
 bool Device::HasFocus() { return F().focused; }
 
-std::string Device::NewGuid() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{[] {
+namespace {
+
+struct GuidSource {
+    std::mutex mutex;
+    std::mt19937_64 engine{[] {
         std::random_device rd;
         std::seed_seq seq{rd(), rd(), rd(), rd(), rd(), rd(), rd(), rd()};
         return std::mt19937_64(seq);
     }()};
+};
+
+GuidSource& Guids() {
+    static GuidSource g;
+    return g;
+}
+
+}  // namespace
+
+void Device::SeedGuids(std::uint64_t seed) {
+    GuidSource& g = Guids();
+    std::lock_guard lock(g.mutex);
+    g.engine.seed(seed);
+}
+
+std::string Device::NewGuid() {
+    GuidSource& g = Guids();
     unsigned char bytes[16];
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(g.mutex);
         for (int i = 0; i < 16; i += 8) {
-            std::uint64_t v = engine();
+            std::uint64_t v = g.engine();
             for (int k = 0; k < 8; ++k) bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,8 @@ public:
 
     // A random version-4 GUID, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx" in lower case.
     static std::string NewGuid();
+    // From here on NewGuid gives the same sequence for the same seed (a run that replays).
+    static void SeedGuids(std::uint64_t seed);
 };
 
 }  // namespace eng

@@ -367,6 +367,18 @@ TEST(DeviceGuid, IsRandomVersion4Text) {
     EXPECT_EQ(seen.size(), 1000u);
 }
 
+TEST(DeviceGuid, ASeedRepeatsTheSequence) {
+    const auto three = [] {
+        return std::vector<std::string>{Device::NewGuid(), Device::NewGuid(), Device::NewGuid()};
+    };
+    Device::SeedGuids(42);
+    const std::vector<std::string> first = three();
+    Device::SeedGuids(42);
+    EXPECT_EQ(three(), first);
+    Device::SeedGuids(43);
+    EXPECT_NE(three(), first);
+}
+
 TEST(ScriptedDevicesKit, RestoresThePreviousServicesAndDropsPendingWork) {
     auto mine = std::make_shared<eng::LocalVibration>();
     Device::SetVibration(mine);

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/debug/Debug.h"
+#include "engine/net/InFlight.h"
 #include "engine/prefs/AppData.h"
 
 namespace eng {
@@ -238,6 +239,7 @@ std::shared_ptr<DownloadRequest> DownloadRequest::StartBundle(std::string url, s
 
 void DownloadRequest::Run(std::function<DownloadResult(const Download::Progress&)> job) {
     // The thread owns what it writes, so it may outlive this handle.
+    InFlight::Begin();
     std::thread([state = m_State, job = std::move(job)] {
         const Download::Progress progress = [&state](uint64_t now, uint64_t total) {
             if (total > 0)
@@ -249,6 +251,7 @@ void DownloadRequest::Run(std::function<DownloadResult(const Download::Progress&
         state->result = job(progress);
         if (state->result.ok) state->progress.store(1.f, std::memory_order_relaxed);
         state->done.store(true, std::memory_order_release);
+        InFlight::End();
     }).detach();
 }
 

@@ -309,7 +309,7 @@ DateTime Clock::UtcNow() {
     return DateTime::FromTicks(frozen >= 0 ? frozen : SystemTicks());
 }
 
-void Clock::SetForTests(DateTime now) { g_frozenTicks.store(now.Ticks(), std::memory_order_release); }
+void Clock::Freeze(DateTime now) { g_frozenTicks.store(now.Ticks(), std::memory_order_release); }
 
 void Clock::Advance(double seconds) {
     g_frozenTicks.store(UtcNow().AddSeconds(seconds).Ticks(), std::memory_order_release);

@@ -80,8 +80,9 @@ private:
 class Clock {
 public:
     static DateTime UtcNow();
-    // Freezes the clock at `now` until Reset.
-    static void SetForTests(DateTime now);
+    // Freezes the clock at `now` until Reset (a run that replays moves it on with its frames).
+    static void Freeze(DateTime now);
+    static void SetForTests(DateTime now) { Freeze(now); }
     // Moves a frozen clock on; freezes it at the real time plus `seconds` if it was running.
     static void Advance(double seconds);
     // Back to the system clock.

@@ -111,7 +111,8 @@ eng::TaskOf<bool> csDecoywaveManager::CoSendDecoyRequest(csDecoysender send) {
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
         if (!net) co_return false;
         if (send(*net)) {
-            while (net->IsReceiving()) co_await eng::NextFrame();
+            do co_await eng::NextFrame();
+            while (net->IsReceiving());
             if (!net->GetReplies().empty()) co_return true;
         }
         co_await eng::NextFrame();

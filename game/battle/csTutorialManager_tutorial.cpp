@@ -338,7 +338,8 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
     const int32_t push = user->m_arrPushsettings[1] == 1 ? 1 : 0;
     while (!net->SendRegistAccount(user->m_strID, nickname, kAccounttype, language, push))
         co_await eng::NextFrame();
-    while (net->IsReceiving()) co_await eng::NextFrame();
+    do co_await eng::NextFrame();
+    while (net->IsReceiving());
     std::vector<PacketEntry> replies = net->TakeReplies();
     bool registered = false, suspended = false;
     if (!replies.empty()) {
@@ -375,7 +376,8 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
         const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
         while (!net->SendLogin(user->m_strID, std::string(), version, kAccounttype, user->m_FirebaseToken))
             co_await eng::NextFrame();
-        while (net->IsReceiving()) co_await eng::NextFrame();
+        do co_await eng::NextFrame();
+        while (net->IsReceiving());
         replies = net->TakeReplies();
         const PacketEntry* first = replies.empty() ? nullptr : &replies.front();
         const proto::Payload payload =

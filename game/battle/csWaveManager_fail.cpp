@@ -174,7 +174,8 @@ eng::Task csWaveManager::CoReconnect() {
     const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
     while (!net->SendLogin(user->m_strID, user->m_strGuestId, version, kAccounttype, user->m_FirebaseToken))
         co_await eng::NextFrame();
-    while (net->IsReceiving()) co_await eng::NextFrame();
+    do co_await eng::NextFrame();
+    while (net->IsReceiving());
     const std::vector<PacketEntry> replies = net->TakeReplies();
     overlay.Release();
     m_bReconnecting = false;

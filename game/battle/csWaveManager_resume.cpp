@@ -230,7 +230,8 @@ eng::Task csWaveManager::CoRestartMission() {
             }
             continue;
         }
-        while (net->IsReceiving()) co_await eng::NextFrame();
+        do co_await eng::NextFrame();
+        while (net->IsReceiving());
         std::vector<PacketEntry> replies = net->TakeReplies();
         if (replies.empty()) {
             co_await eng::NextFrame();

@@ -236,7 +236,8 @@ eng::TaskOf<bool> csWaveManager::CoSendBattleRequest(csBattlesender send, int32_
             continue;
         }
         m_bSendfailing = false;
-        while (net->IsReceiving()) co_await eng::NextFrame();
+        do co_await eng::NextFrame();
+        while (net->IsReceiving());
         if (!net->GetReplies().empty()) co_return true;
         // An empty batch is sent again, silently and without counting.
         if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/InFlight.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/protocol/Opcodes.h"
@@ -174,6 +175,27 @@ TEST_F(csStreamingNetworkTest, RefusedHistoryStillNotifiesWithAnEmptyList) {
     ASSERT_TRUE(RunFramesUntil([&] { return !mm->calls.empty(); }));
     EXPECT_EQ(mm->calls[0], "history");
     EXPECT_TRUE(mm->lineIndexes.empty());
+}
+
+// A question is on its way until its answer is taken off the wire; a pushed message answers
+// nothing, and a closed connection ends every question still open.
+TEST_F(csStreamingNetworkTest, AQuestionCountsAsOnItsWayUntilItsAnswerOrTheClose) {
+    server.Script(Op(CHSProtocol::CHS_PING),
+                  {{Op(CHSProtocol::CHS_DELETE_CHAT_M),
+                    Payload([](auto& w) { return csWRITE_CHSProtocol::WRITE_CHS_DELETE_CHAT_M(w, 0, {}); })},
+                   {Op(CHSProtocol::CHS_PING_SUCC_U),
+                    Payload([](auto& w) { return csWRITE_CHSProtocol::WRITE_CHS_PING_SUCC_U(w, 5); })}});
+    server.Hold();
+    ASSERT_TRUE(chat->ConnectToServer(server.Host(), server.Port()));
+    ASSERT_TRUE(chat->Ping());
+    ASSERT_TRUE(chat->GetChathistory(1));  // never answered: unscripted
+    EXPECT_EQ(eng::InFlight::Count(), 2);
+    server.Release();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return eng::InFlight::Count() == 1; }));
+    ASSERT_TRUE(testkit::WaitUntil([&] { return chat->QueuedCount() == 2; }));
+    EXPECT_EQ(eng::InFlight::Count(), 1) << "the pushed message answered nothing";
+    server.DropAll();
+    EXPECT_TRUE(eng::InFlight::WaitForNone(std::chrono::seconds(5)));
 }
 
 TEST_F(csStreamingNetworkTest, RequestsWithoutAConnectionAreDropped) {

@@ -34,6 +34,7 @@
 #include "game/ui/csUITemplates.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
+#include "testkit/Quiet.h"
 #include "testkit/ScriptedDevices.h"
 #include "testkit/TempAppData.h"
 
@@ -117,7 +118,9 @@ public:
                      [this](const httplib::Request&, httplib::Response& res) {
                          std::unique_lock<std::mutex> lock(m_Lock);
                          ++accessHits;
+                         ++m_iHeld;  // held back on purpose: the frames may go on meanwhile
                          m_Cv.wait(lock, [this] { return !m_bHold; });
+                         --m_iHeld;
                          if (accessBundle.empty()) {
                              res.status = 404;
                              return;
@@ -154,8 +157,13 @@ public:
         m_iPort = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) std::this_thread::yield();
+        testkit::Quiet::Add(this, [this] {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            return testkit::Quiet::Peer{true, m_iHeld};
+        });
     }
     ~Storage() {
+        testkit::Quiet::Remove(this);
         Release();
         m_Server.stop();
         m_Thread.join();
@@ -191,6 +199,7 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Cv;
     bool m_bHold = false;
+    int m_iHeld = 0;
     std::string accessBundle;
     std::vector<std::string> bundleRequests;
     httplib::Server m_Server;

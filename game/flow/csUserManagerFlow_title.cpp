@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/util/Clock.h"
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csMainManager.h"
@@ -49,6 +50,7 @@ constexpr int32_t kDefaultServer = 2;
 constexpr int32_t kFallbackServer = 1;
 constexpr int32_t kFirstTutorial = 10001;
 constexpr int32_t kTutorialNotStarted = 10012;
+constexpr double kKeepAliveSeconds = 10.0;
 
 void SetLoginButtons(std::array<eng::Ref<eng::GameObject>, 3>& buttons, bool active) {
     for (auto& b : buttons)
@@ -224,9 +226,17 @@ void csUserManagerFlow::StartKeepAlive(int32_t /*accountcount*/) {
 eng::Task csUserManagerFlow::CoKeepAlive() {
     while (m_strID.empty() && m_strGuestId.empty()) co_await eng::NextFrame();
     SetActive(m_btnStart, true);
+    // Ten seconds of the clock, not of frames: a headless run steps frames far faster than real
+    // time and would flood the server with pings.
+    eng::DateTime last = eng::Clock::UtcNow();
     for (;;) {
-        co_await eng::WaitSeconds(10.f);
-        if (m_NetworkManager) m_NetworkManager->SendPing();
+        co_await eng::NextFrame();
+        const eng::DateTime now = eng::Clock::UtcNow();
+        const double passed = now.SecondsSince(last);
+        if (passed >= kKeepAliveSeconds || passed < 0.0) {  // below 0: the clock was set back
+            last = now;
+            if (passed >= 0.0 && m_NetworkManager) m_NetworkManager->SendPing();
+        }
     }
 }
 
@@ -277,7 +287,8 @@ eng::Task csUserManagerFlow::CoLogin() {
         co_return;
     }
     m_bLoginSent = true;
-    while (m_NetworkManager->IsReceiving()) co_await eng::NextFrame();
+    do co_await eng::NextFrame();
+    while (m_NetworkManager->IsReceiving());
 
     std::vector<PacketEntry> frames = m_NetworkManager->TakeReplies();
     // A cut-off batch is no login: the player's data would be partial. Replies that refuse the

@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Toggle.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csMainManager.h"
@@ -393,6 +394,32 @@ TEST_F(TitleTest, StartButtonAppearsOnceSignedInAndOnlyItStartsTheLogin) {
     um->m_strID = "acc";
     stepper.Step(2);
     EXPECT_TRUE(start->activeSelf());
+}
+
+// Frames that run faster than the clock (a headless run without pacing) must not ping faster.
+TEST_F(TitleTest, KeepAlivePingsEveryTenSecondsOfTheClockNotOfFrames) {
+    eng::Clock::SetForTests(*eng::DateTime::FromParts(2025, 3, 1, 12, 0, 0));
+    server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
+    csNetworkManager::m_strGamehost = server.Host();
+    csNetworkManager::m_iGameport = server.Port();
+    ASSERT_TRUE(um->m_NetworkManager->SendLogin("acc", "", 100, 2, "token"));  // an open connection
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !um->m_NetworkManager->IsReceiving(); }));
+    um->m_strID = "acc";
+    um->StartKeepAlive(0);
+    const auto pings = [&] { return server.RequestsOf(FakeServer::kGamePing).size(); };
+    struct Step {
+        int frames;
+        double seconds;  // the clock moves on this much first
+        size_t pings;
+    };
+    for (const Step s : {Step{1200, 0.0, 0}, Step{1, 9.9, 0}, Step{1, 0.1, 1}, Step{600, 0.0, 1},
+                         Step{1, -30.0, 1}, Step{1, 9.9, 1}, Step{1, 0.2, 2}}) {
+        eng::Clock::Advance(s.seconds);
+        stepper.Step(s.frames);
+        ASSERT_TRUE(testkit::Quiet::Wait());  // every ping sent has been read
+        EXPECT_EQ(pings(), s.pings) << s.seconds;
+    }
+    eng::Clock::Reset();
 }
 
 TEST_F(TitleTest, KeepAliveMakesThePushHandlerWhoseTokenTheLoginSends) {

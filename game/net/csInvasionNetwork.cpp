@@ -1,6 +1,7 @@
 #include "game/net/csInvasionNetwork.h"
 
 #include "engine/debug/Debug.h"
+#include "engine/net/InFlight.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsPacket.h"
@@ -16,7 +17,14 @@ bool IsLeaveReply(int32_t opcode) {
 
 csInvasionNetwork::csInvasionNetwork(csNetworkManager& net) : m_Net(net) {}
 
-csInvasionNetwork::~csInvasionNetwork() { Stop(); }
+csInvasionNetwork::~csInvasionNetwork() {
+    Stop();
+    EndLeaveWait();
+}
+
+void csInvasionNetwork::EndLeaveWait() {
+    if (m_bLeaveInFlight.exchange(false, std::memory_order_acq_rel)) eng::InFlight::End();
+}
 
 bool csInvasionNetwork::Start() {
     if (m_Thread.joinable()) {
@@ -86,6 +94,7 @@ void csInvasionNetwork::Loop() {
         Post(std::move(list));
     }
     m_bEnded.store(true, std::memory_order_release);
+    EndLeaveWait();  // no reply comes after the loop's end
 }
 
 size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& handler) {
@@ -123,6 +132,12 @@ size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& h
 void csInvasionNetwork::BeginLeave() {
     m_eLeave = LeaveState::Waiting;
     m_fLeaveWait = 0.0f;
+    // The reply is on its way until the loop ends (the time-out counts frames, which must not
+    // outrun it). A loop already over is seen by the next UpdateLeave.
+    if (!m_bEnded.load(std::memory_order_acquire) &&
+        !m_bLeaveInFlight.exchange(true, std::memory_order_acq_rel))
+        eng::InFlight::Begin();
+    if (m_bEnded.load(std::memory_order_acquire)) EndLeaveWait();
 }
 
 csInvasionNetwork::LeaveState csInvasionNetwork::UpdateLeave(float deltaTime) {
@@ -131,12 +146,14 @@ csInvasionNetwork::LeaveState csInvasionNetwork::UpdateLeave(float deltaTime) {
     if (m_bEnded.load(std::memory_order_acquire)) {
         const auto end = static_cast<LeaveState>(m_iEnd.load(std::memory_order_acquire));
         m_eLeave = end == LeaveState::Idle ? LeaveState::Closed : end;
+        EndLeaveWait();
         return m_eLeave;
     }
     m_fLeaveWait += deltaTime;
     if (m_fLeaveWait >= kLeaveTimeout) {
         eng::Debug::Log("leave invasion: no reply, giving up the wait");
         m_eLeave = LeaveState::TimedOut;
+        EndLeaveWait();
     }
     return m_eLeave;
 }

@@ -60,6 +60,7 @@ public:
 private:
     void Loop();
     void Post(std::vector<PacketEntry>&& batch);
+    void EndLeaveWait();
 
     csNetworkManager& m_Net;
     std::thread m_Thread;
@@ -71,4 +72,5 @@ private:
     std::vector<std::vector<PacketEntry>> m_Draining;
     LeaveState m_eLeave = LeaveState::Idle;  // main thread only
     float m_fLeaveWait = 0.0f;
+    std::atomic<bool> m_bLeaveInFlight{false};  // a leave reply is counted on its way (eng::InFlight)
 };

@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/device/GamesSignIn.h"
+#include "engine/net/InFlight.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
 #include "game/net/csFrameIO.h"
@@ -146,7 +147,11 @@ void csNetworkManager::StartReplyThread(bool keepOpen) {
     m_bBatchTimedOut.store(false, std::memory_order_release);
     m_eBatch.store(BatchState::Receiving, std::memory_order_release);
     m_bReceiving.store(true, std::memory_order_release);
-    m_Thread = std::thread([this, keepOpen] { ReceiveReplies(keepOpen); });
+    eng::InFlight::Begin();
+    m_Thread = std::thread([this, keepOpen] {
+        ReceiveReplies(keepOpen);
+        eng::InFlight::End();  // after the batch's state is visible
+    });
 }
 
 void csNetworkManager::ReceiveReplies(bool keepOpen) {

@@ -1,16 +1,20 @@
 #include "game/net/csSideExchange.h"
 
+#include "engine/net/InFlight.h"
 #include "game/net/csSocket.h"
 
 namespace {
 constexpr int kConnectWaitMicros = 50000;
 }
 
-csSideExchange::csSideExchange(Body body)
-    : m_Thread([this, body = std::move(body)] {
-          body(*this);
-          m_bDone.store(true, std::memory_order_release);
-      }) {}
+csSideExchange::csSideExchange(Body body) {
+    eng::InFlight::Begin();  // on this thread, so that a wait between frames already sees it
+    m_Thread = std::thread([this, body = std::move(body)] {
+        body(*this);
+        m_bDone.store(true, std::memory_order_release);
+        eng::InFlight::End();
+    });
+}
 
 csSideExchange::~csSideExchange() {
     Cancel();

@@ -22,10 +22,28 @@ bool SendChat(csWexnet& conn, int32_t opcode, Encode encode) {
     }
     proto::Writer stream(proto::kDefaultStreamCapacity);
     const int64_t n = encode(stream);
-    return conn.SendPacket(opcode, stream.Data(), static_cast<int32_t>(n)) >= 0;
+    return conn.SendQuestion(opcode, stream.Data(), static_cast<int32_t>(n)) >= 0;
+}
+
+bool IsAnswer(int32_t opcode) {
+    switch (opcode) {
+        case proto::Op(CHSProtocol::CHS_LOGIN_SUCC_U):
+        case proto::Op(CHSProtocol::CHS_LOGIN_FAIL_U):
+        case proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_SUCC_U):
+        case proto::Op(CHSProtocol::CHS_GET_CHAT_HISTORY_FAIL_U):
+        case proto::Op(CHSProtocol::CHS_CHAT_SUCC_U):
+        case proto::Op(CHSProtocol::CHS_CHAT_FAIL_U):
+        case proto::Op(CHSProtocol::CHS_PING_SUCC_U):
+        case proto::Op(CHSProtocol::CHS_PING_FAIL_U):
+            return true;
+        default:
+            return false;  // what the server sends unasked
+    }
 }
 
 }  // namespace
+
+csStreamingNetwork::csStreamingNetwork() { SetAnswers(IsAnswer); }
 
 void csStreamingNetwork::OnConnected() { eng::Debug::Log("[OnConnected....]"); }
 

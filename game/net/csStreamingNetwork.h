@@ -11,6 +11,8 @@
 // (the user manager's), raised on the main thread during the per-step drain.
 class csStreamingNetwork : public csWexnet {
 public:
+    csStreamingNetwork();
+
     int32_t m_iChatsession = 0;
 
     // A ping was answered (the focus watchdog listens); raised in the drain.

@@ -1,6 +1,7 @@
 #include "game/net/csWexnet.h"
 
 #include "engine/debug/Debug.h"
+#include "engine/net/InFlight.h"
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
 
@@ -25,6 +26,10 @@ bool csWexnet::ConnectToServer(const std::string& host, int32_t port) {
     }
     m_Socket = socket;
     eng::Debug::Log("ConnectToServer connected - " + host);
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_bListening = true;
+    }
     m_Thread = std::thread([this, socket] { ReceiveLoop(socket); });
     OnConnected();
     return true;
@@ -56,6 +61,32 @@ int32_t csWexnet::SendPacket(int32_t opcode, const uint8_t* payload, int32_t n) 
         return -1;
     }
     return static_cast<int32_t>(sent);
+}
+
+int32_t csWexnet::SendQuestion(int32_t opcode, const uint8_t* payload, int32_t n) {
+    bool counted = false;
+    {
+        // Counted before it leaves: the answer may come back before the send returns.
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_bListening && m_pfnIsAnswer != nullptr) {
+            ++m_iQuestions;
+            eng::InFlight::Begin();
+            counted = true;
+        }
+    }
+    const int32_t sent = SendPacket(opcode, payload, n);
+    if (sent < 0 && counted) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        EndQuestions(1);
+    }
+    return sent;
+}
+
+void csWexnet::EndQuestions(int count) {
+    for (; count > 0 && m_iQuestions > 0; --count) {
+        --m_iQuestions;
+        eng::InFlight::End();
+    }
 }
 
 void csWexnet::Disconnect() {
@@ -96,6 +127,7 @@ void csWexnet::StopThread() {
 
 void csWexnet::Enqueue(PacketEntry&& entry) {
     std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_pfnIsAnswer != nullptr && m_pfnIsAnswer(entry.m_iOpcode)) EndQuestions(1);
     m_Queue.push_back(std::move(entry));
 }
 
@@ -129,7 +161,10 @@ void csWexnet::ReceiveLoop(std::shared_ptr<csSocket> socket) {
         }
     }
     socket->Shutdown();
-    Enqueue(PacketEntry{});
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_bListening = false;
+    EndQuestions(m_iQuestions);  // no answer comes any more
+    m_Queue.push_back(PacketEntry{});
 }
 
 void csWexnet::FixedUpdate() {

@@ -39,6 +39,10 @@ public:
     // the bytes sent, or -1 on a socket error (or no socket). The payload is
     // enciphered into the frame buffer; the caller's bytes stay as they are.
     int32_t SendPacket(int32_t opcode, const uint8_t* payload, int32_t n);
+    // SendPacket for a question on a listening connection: it counts as on its way
+    // (eng::InFlight) until the receive thread takes a frame that SetAnswers calls an answer, or
+    // the connection ends.
+    int32_t SendQuestion(int32_t opcode, const uint8_t* payload, int32_t n);
 
     // Shuts the socket down both ways and lets it go.
     void Disconnect();
@@ -66,11 +70,20 @@ public:
     size_t QueuedCount() const;
 
 protected:
+    // Which received frames answer a question; set once, before the first connect (the receive
+    // thread reads it).
+    using AnswerTest = bool (*)(int32_t opcode);
+    void SetAnswers(AnswerTest isAnswer) { m_pfnIsAnswer = isAnswer; }
     void ReceiveLoop(std::shared_ptr<csSocket> socket);
 
 private:
     void StopThread();
     void Enqueue(PacketEntry&& entry);
+    void EndQuestions(int count);  // m_Lock held
+
+    AnswerTest m_pfnIsAnswer = nullptr;
+    bool m_bListening = false;  // guarded by m_Lock: the receive thread takes frames
+    int m_iQuestions = 0;       // guarded by m_Lock: questions sent and not answered
 
     std::shared_ptr<csSocket> m_Socket;
     std::thread m_Thread;

@@ -68,14 +68,17 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
         }
         if (sent) {
             bool waited = true;
-            while ((net = pick()) != nullptr && net->IsReceiving()) {
+            // The replies are taken on a later frame than the send, however fast they came: a
+            // screen that sends as it opens has run its Start by then on every machine.
+            for (;;) {
+                co_await eng::NextFrame();
+                if ((net = pick()) == nullptr || !net->IsReceiving()) break;
                 if (TimedOut(started, timeout)) {
                     eng::Debug::LogWarning("request timed out after {} s", timeout);
                     net->Abort();
                     waited = false;
                     break;
                 }
-                co_await eng::NextFrame();
             }
             if (waited && net) {
                 std::vector<PacketEntry> replies =

@@ -32,8 +32,9 @@ struct csBusyHold {
 
 // The pattern every screen repeats for one server request: show the busy
 // overlay, call the sender each frame until it sends (none means the
-// connection is busy), wait while the replies come in, hand them to the
-// handler, clear the list, hide the overlay. It gives up after the time-out
+// connection is busy), wait while the replies come in (one frame at least,
+// however fast they came), hand them to the handler, clear the list, hide the
+// overlay. It gives up after the time-out
 // (unscaled seconds from the first send attempt) with the generic failure
 // popup instead of leaving the screen frozen under the overlay; so does a
 // batch that was cut off before any reply.

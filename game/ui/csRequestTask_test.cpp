@@ -116,6 +116,25 @@ TEST_F(csRequestTaskTest, RepliesReachTheHandlerUnderTheOverlay) {
     EXPECT_TRUE(Popups().empty());
 }
 
+// A loaded machine may finish the whole batch before the task looks at it again. The replies
+// still wait for the next frame, where a screen that sent as it opened has run its Start.
+TEST_F(csRequestTaskTest, ABatchDoneBeforeTheSendReturnsIsHandedOverOnTheNextFrame) {
+    server.Script(kRequest, {{kSucc, I32(1)}});
+    const csRequestTask::Sender send = Send();
+    csRequestTask::Start(
+        owner,
+        [&](csNetworkManager& n) {
+            eng::Ref<csWexnet> sent = send(n);
+            EXPECT_TRUE(testkit::WaitUntil([&] { return !n.IsReceiving(); }));
+            return sent;
+        },
+        Handle());
+    EXPECT_EQ(handled, 0) << "handed over inside the frame that sent";
+    stepper.Step();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(Overlays(), 0);
+}
+
 TEST_F(csRequestTaskTest, FailureCodesChooseThePopupText) {
     struct Case {
         int32_t code;

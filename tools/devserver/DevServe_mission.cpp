@@ -38,17 +38,33 @@ ExploreRecord* FindExplore(Player& p, int32_t index) {
 
 void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions) {
     auto replies = std::make_shared<testkit::MissionReplies>(missions);
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [replies](const testkit::FakeServer::Request& r) {
-        return testkit::AnswerMissionStart(*replies, r);
-    });
+    auto open = std::make_shared<testkit::MissionPlayer>();
+    // The player's account says what the server keeps: the totals, and the mission started and not
+    // completed, which the next login reports so that the client may resume it.
+    const auto keep = [](Player& p, const testkit::MissionPlayer& m) {
+        p.account.m_lGold = m.gold;
+        p.account.m_lExp = m.exp;
+        p.account.m_iPlaying = m.playing ? 1 : 0;
+        p.account.m_iPlayingmission = m.playing ? m.mission : 0;
+        p.account.m_iPlayingteam = m.playing ? m.team : 0;
+    };
+    const auto take = [open](const Player& p) {
+        open->gold = p.account.m_lGold;
+        open->exp = p.account.m_lExp;
+    };
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START),
+                    [player, replies, open, keep, take](const testkit::FakeServer::Request& r) {
+                        take(*player);
+                        testkit::FakeServer::Batch b = testkit::AnswerMissionStart(*replies, *open, r);
+                        keep(*player, *open);
+                        return b;
+                    });
     game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE),
-                    [player, replies](const testkit::FakeServer::Request& r) {
+                    [player, replies, open, keep, take](const testkit::FakeServer::Request& r) {
                         Player& p = *player;
-                        replies->gold = p.account.m_lGold;
-                        replies->exp = p.account.m_lExp;
-                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, r);
-                        p.account.m_lGold = replies->gold;
-                        p.account.m_lExp = replies->exp;
+                        take(p);
+                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
+                        keep(p, *open);
                         ZGS_COMPLETE_WAVE ask;
                         if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
                             for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
@@ -63,9 +79,11 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                         }
                         return b;
                     });
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE), [replies](const testkit::FakeServer::Request& r) {
-        return testkit::AnswerMissionContinue(*replies, r);
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE), [replies, open](const testkit::FakeServer::Request& r) {
+        return testkit::AnswerMissionContinue(*replies, *open, r);
     });
+    game.ScriptWith(proto::Op(Z::ZGS_WAVE_RESTART),
+                    [open](const testkit::FakeServer::Request& r) { return testkit::AnswerWaveRestart(*open, r); });
 
     On<ZGS_GET_MISSION_INFO>(game, Z::ZGS_GET_MISSION_INFO, player,
                              [](Player& p, const ZGS_GET_MISSION_INFO& r, Frames& out) {

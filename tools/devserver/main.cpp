@@ -19,6 +19,9 @@
 // the client registers one), --login-undecodable (a login reply that does not decode), --drop
 // access|game (that server closes each connection on its first request).
 //
+// To replay a run: --seed N starts the session values from N instead of at random, and
+// --request-log FILE writes every request each server read to FILE once it stops (RequestLog.h).
+//
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
 // (its device check reads it) is at /packed/access.json and names the device-check server; the
@@ -60,6 +63,7 @@
 #include "tools/devserver/DevPlayer.h"
 #include "tools/devserver/DevServe.h"
 #include "tools/devserver/DevUnanswered.h"
+#include "tools/devserver/RequestLog.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +91,8 @@ struct Options {
     bool loginUndecodable = false;
     bool dropAccess = false;
     bool dropGame = false;
+    long long seed = -1;  // -1: session values at random
+    fs::path requestLog;
 };
 
 // A number of plain decimal digits (no sign, space or empty text) from `least` to `most`.
@@ -146,6 +152,13 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.player = argv[++i];
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
+        } else if (a == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), seed))
+                return Refuse(a, argv[i], "a decimal seed");
+            opt.seed = seed;
+        } else if (a == "--request-log" && hasValue) {
+            opt.requestLog = argv[++i];
         } else if (a == "--app-version" && hasValue) {
             if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), opt.appVersion))
                 return Refuse(a, argv[i], "a decimal version number");
@@ -262,7 +275,7 @@ int main(int argc, char** argv) {
             "[--game-port G] [--chat-port H] [--player FILE] [--mission FILE] [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game]\n");
+            "       [--drop access|game] [--seed N] [--request-log FILE]\n");
         return 2;
     }
     if (opt.player.empty()) opt.player = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json";
@@ -338,7 +351,9 @@ int main(int argc, char** argv) {
                  })}}));
     // Game server. Each batch end carries a new session value, as a real server's does.
     std::random_device seed;
-    game->SetSession(static_cast<int32_t>(seed() % 1000000) + 1);
+    game->SetSession(
+        static_cast<int32_t>((opt.seed >= 0 ? static_cast<unsigned long long>(opt.seed) : seed()) % 1000000) +
+        1);
     game->SetSessionStep(7919);
     devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
@@ -415,6 +430,12 @@ int main(int argc, char** argv) {
     while (!g_stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     http.stop();
     httpThread.join();
+    if (!opt.requestLog.empty() &&
+        !WriteRequestLog(
+            opt.requestLog,
+            {{"check", check.get()}, {"access", access.get()}, {"game", game.get()}, {"chat", chat.get()}},
+            error))
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
     std::printf("served check=%zu access=%zu game=%zu chat=%zu\n", check->Requests().size(),
                 access->Requests().size(), game->Requests().size(), chat->Requests().size());
     std::fflush(stdout);

@@ -5,7 +5,8 @@
 #   run_to_lobby.sh DEVSERVER CLIENT FIXTURES_DIR [extra client options...]
 # Exit 0 once the lobby was reached and each of the device-check, access and game servers was
 # asked at its own port. The client's data folder is a fresh temporary one unless WEX_KEEP_DATA
-# names one.
+# names one; WEX_DEVSERVER_OPTIONS adds options to the development server's (e.g. "--seed 7").
+# Only the client's steps go to stdout, so that two runs that replay alike print the same.
 set -uo pipefail
 devserver=$1 client=$2 fixtures=$3
 shift 3
@@ -31,7 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$devserver" --fixtures "$fixtures" >"$work/ports" 2>"$work/devserver.log" &
+read -r -a devserver_options <<<"${WEX_DEVSERVER_OPTIONS:-}"
+"$devserver" --fixtures "$fixtures" "${devserver_options[@]}" >"$work/ports" 2>"$work/devserver.log" &
 server_pid=$!
 port() { awk -v k="$1" '$1 == k {print $2}' "$work/ports" 2>/dev/null; }
 for _ in $(seq 1 100); do
@@ -45,7 +47,7 @@ if [ -z "$(port CHAT)" ] || [ -z "$http_port" ]; then
   cat "$work/devserver.log" >&2
   exit 1
 fi
-echo "development server: $(tr '\n' ' ' <"$work/ports")"
+echo "development server: $(tr '\n' ' ' <"$work/ports")" >&2
 
 # The client's own log goes to stderr; its steps, one per line, to stdout.
 XDG_DATA_HOME="$data" timeout "${WEX_RUN_TIMEOUT:-60}" "$client" --headless --access-url "http://127.0.0.1:$http_port/" \
@@ -61,7 +63,7 @@ fi
 # Each server was asked on its own port: the client read every address from where it belongs.
 stop_server
 served=$(grep '^served ' "$work/ports")
-echo "development server $served"
+echo "development server $served" >&2
 for server in check access game; do
   if ! grep -Eq "(^| )$server=[1-9]" <<<"$served"; then
     echo "the $server server was never asked" >&2

@@ -60,19 +60,24 @@ std::optional<int32_t> csCheckTutorial::Daysleft(int64_t starttime) {
     return kPremiumdays - static_cast<int32_t>(std::max<int64_t>(elapsed, 0) / kTicksPerDay);
 }
 
-bool csCheckTutorial::CheckTutorial() {
+int32_t csCheckTutorial::DueStep() {
     const csUserManager* um = csUserManager::INSTANCE.get();
-    csNavigator* nav = csNavigator::CURRENT;
-    const csMainLobby* lobby = ShownLobby();
-    if (um == nullptr || nav == nullptr || lobby == nullptr || lobby->IsAdverpopupShown()) return false;
+    if (um == nullptr) return 0;
     const int32_t stored =
         eng::PlayerPrefs::GetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", 10000);
     const int32_t step = LobbyStep(stored);
-    if (step == 0) return false;
+    if (step == 0) return 0;
     // A step that waits for a mission the player has not cleared starts after that mission.
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db != nullptr && db->IsTutorialMissionResult(step)) return false;
-    return nav->StartTutorial(step, LobbyCanvas(), false);
+    return db != nullptr && db->IsTutorialMissionResult(step) ? 0 : step;
+}
+
+bool csCheckTutorial::CheckTutorial() {
+    csNavigator* nav = csNavigator::CURRENT;
+    const csMainLobby* lobby = ShownLobby();
+    if (nav == nullptr || lobby == nullptr || lobby->IsAdverpopupShown()) return false;
+    const int32_t step = DueStep();
+    return step != 0 && nav->StartTutorial(step, LobbyCanvas(), false);
 }
 
 bool csCheckTutorial::CheckAttendance() {

@@ -24,6 +24,8 @@ public:
 
     // The step the lobby starts for a stored main-tutorial step, or 0.
     static int32_t LobbyStep(int32_t stored);
+    // The main-tutorial step the lobby would start now for the signed-in player, or 0.
+    static int32_t DueStep();
     // Whole days left of a pass started at a yyyyMMddHHmmss stamp; none for a stamp that is no
     // date.
     static std::optional<int32_t> Daysleft(int64_t starttime);

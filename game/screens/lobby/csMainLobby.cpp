@@ -5,14 +5,18 @@
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/screens/lobby/csCheckTutorial.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
@@ -66,7 +70,25 @@ eng::Task csMainLobby::CoPrepare() {
     while (!(csResourceManager::INSTANCE && csResourceManager::INSTANCE->m_bResourceload))
         co_await eng::NextFrame();
     RefreshMainlobby(0);
+    AskResume();
     m_bResourceload = true;
+}
+
+void csMainLobby::AskResume() {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr || user->m_iUserindex <= 0) return;
+    const int32_t mission =
+        eng::PlayerPrefs::GetInt(csResumeSnapshot::UserKey(user->m_iUserindex, "GAMING.MISSIONINDEX"), 0);
+    const double hp =
+        eng::PlayerPrefs::GetDouble(csResumeSnapshot::UserKey(user->m_iUserindex, "GAMING.HP"), 0.0);
+    if (!(hp > 0.0) || mission <= 4 || csCheckTutorial::DueStep() != 0) return;
+    csMessagePopup::ShowQuestion(
+        kResumeQuestion,
+        [] {
+            if (csNavigator* nav = csNavigator::CURRENT) nav->BattleRestart();
+        },
+        [] { csResumeSnapshot::Clear(); });
+    m_objResumequestion = csMessagePopup::m_lpQuestionpopup;
 }
 
 void csMainLobby::Tutorialstart(int32_t tutorialindex) {

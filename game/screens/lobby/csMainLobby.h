@@ -49,7 +49,13 @@ public:
     eng::Subscription m_OperatorRefreshed;
     eng::Subscription m_SpaceshipRefreshed;
     eng::Subscription m_HeartsRecharged;
-    bool m_bResourceload = false;              // the lobby's resources are prepared
+    bool m_bResourceload = false;  // the lobby's resources are prepared
+    // Asked once the resources are prepared when an interrupted mission may be resumed; yes
+    // resumes it (the navigator's BattleRestart), no clears its snapshot.
+    static constexpr const char* kResumeQuestion =
+        "이전에 플레이하던 미션이 존재합니다.\n이어서 진행하겠습니까?";
+    eng::Ref<eng::GameObject> m_objResumequestion;  // the open question
+    void AskResume();
     eng::Ref<eng::GameObject> m_uiChatView;    // carries the csChatView
     eng::Ref<eng::GameObject> m_InvasionView;  // the invasion screen's object
     eng::Ref<eng::GameObject> m_objLobby;      // the lobby content

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Messages.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csResumeSnapshot.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csMissionbriefing.h"
 #include "game/ui/csUIView.h"
 #include "testkit/ScreenTest.h"
@@ -131,6 +134,64 @@ TEST_F(LobbyMissioninfo, PaidMissionsOpenFromTheOpenLevel) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->inits, 1);
     EXPECT_TRUE(view->gameObject()->activeSelf());
+}
+
+// ---- the resume of an interrupted mission ----
+
+class LobbyResume : public LobbyBattlestart {
+protected:
+    void Snapshot(int32_t mission, double hp) {
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::UserKey(4321, "GAMING.MISSIONINDEX"), mission);
+        eng::PlayerPrefs::SetDouble(csResumeSnapshot::UserKey(4321, "GAMING.HP"), hp);
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::UserKey(4321, "GAMING.WAVE"), 2);
+    }
+    void TearDown() override {
+        eng::PlayerPrefs::DeleteAll();
+        LobbyBattlestart::TearDown();
+    }
+};
+
+TEST_F(LobbyResume, AskedOnlyForAMissionWithHullLeftAndNoTutorialDue) {
+    struct Case {
+        const char* name;
+        int32_t mission;
+        double hp;
+        int32_t tutorial;  // the stored main-tutorial step
+        bool asked;
+    } cases[] = {{"open mission", 1001, 40.5, 10000, true},
+                 {"no hull left", 1001, 0.0, 10000, false},
+                 {"a tutorial mission", 4, 40.5, 10000, false},
+                 {"a lobby tutorial step due", 1001, 40.5, 30001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPopups();
+        Snapshot(c.mission, c.hp);
+        eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", c.tutorial);
+        hub->AskResume();
+        EXPECT_EQ(Popups().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(hub->m_objResumequestion.get() != nullptr, c.asked);
+        if (c.asked) {
+            EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csMainLobby::kResumeQuestion));
+        }
+        hub->m_objResumequestion = nullptr;
+    }
+}
+
+TEST_F(LobbyResume, YesResumesAndNoClearsTheSnapshot) {
+    Snapshot(1001, 40.5);
+    hub->AskResume();
+    ASSERT_TRUE(Answer(true));
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"BattleRestart"});
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::UserKey(4321, "GAMING.HP")), 40.5);
+    ClearPopups();
+    hub->AskResume();
+    ASSERT_TRUE(Answer(false));
+    EXPECT_EQ(navigator.calls.size(), 1u);
+    EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::UserKey(4321, "GAMING.HP")), 0.0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::UserKey(4321, "GAMING.WAVE")), 0);
+    ClearPopups();
+    hub->AskResume();
+    EXPECT_TRUE(Popups().empty()) << "nothing is offered once declined";
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# A mission resumed after the client was killed in it: one development server keeps the player's
+# open mission across two client runs on one data folder. The first run plays the fixture mission
+# and is killed (SIGKILL) once its second wave has begun; the second run logs in, is told the
+# mission is still open, answers the lobby's resume question yes and clears the mission from the
+# second wave on, without starting it anew.
+#   client_resumes.sh DEVSERVER CLIENT FIXTURES_DIR
+set -uo pipefail
+devserver=$1 client=$2 fixtures=$3
+
+work=$(mktemp -d)
+server_pid="" client_pid=""
+cleanup() {
+  [ -n "$client_pid" ] && kill -KILL "$client_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$1" >&2
+  for f in steps1 steps2; do [ -f "$work/$f" ] && { echo "--- $f" >&2; cat "$work/$f" >&2; }; done
+  [ -f "$work/client.log" ] && tail -n 20 "$work/client.log" >&2
+  exit 1
+}
+
+"$devserver" --fixtures "$fixtures" --request-log "$work/requests" >"$work/ports" 2>"$work/devserver.log" &
+server_pid=$!
+for _ in $(seq 1 100); do
+  grep -q '^CHAT ' "$work/ports" && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+http_port=$(awk '$1 == "HTTP" {print $2}' "$work/ports")
+grep -q '^CHAT ' "$work/ports" && [ -n "$http_port" ] || fail "development server did not start"
+mkdir "$work/data"
+args=(--headless --access-url "http://127.0.0.1:$http_port/" --packed-list
+  "http://127.0.0.1:$http_port/packed/access.json" --play-mission 1001 --mission-seconds 150)
+
+# First run, paced: killed a second into the second wave.
+XDG_DATA_HOME="$work/data" "$client" "${args[@]}" >"$work/steps1" 2>"$work/client.log" &
+client_pid=$!
+for _ in $(seq 1 1200); do
+  grep -q '^wave 2/' "$work/steps1" && break
+  kill -0 "$client_pid" 2>/dev/null || break
+  sleep 0.05
+done
+grep -q '^wave 2/' "$work/steps1" || fail "the first run never reached the second wave"
+sleep 1
+grep -q '^result:' "$work/steps1" && fail "the first run ended its mission before it was killed"
+kill -KILL "$client_pid"
+wait "$client_pid" 2>/dev/null
+client_pid=""
+
+# Second run, fast: resumed where the first stopped.
+XDG_DATA_HOME="$work/data" timeout 120 "$client" "${args[@]}" --fast >"$work/steps2" 2>"$work/client.log"
+status=$?
+cat "$work/steps2"
+[ "$status" = 0 ] || fail "the second run ended with status $status"
+grep -qx 'mission 1001 resumed at wave 2' "$work/steps2" || fail "the mission was not resumed at wave 2"
+grep -q '^mission 1001 started' "$work/steps2" && fail "the mission was started anew"
+grep -q '^wave 1/' "$work/steps2" && fail "the first wave was played again"
+grep -q '^wave 2/' "$work/steps2" || fail "no second wave after the resume"
+grep -q '^result: cleared' "$work/steps2" || fail "the resumed mission was not cleared"
+
+kill "$server_pid"
+wait "$server_pid" 2>/dev/null
+server_pid=""
+[ "$(grep -c '^game ZGS_MISSION_START ' "$work/requests")" = 1 ] || fail "the mission was started more than once"
+[ "$(grep -c '^game ZGS_WAVE_RESTART ' "$work/requests")" = 1 ] || fail "no single restart request"
+echo "resumed and cleared"
