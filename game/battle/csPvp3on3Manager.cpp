@@ -332,13 +332,17 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
     eng::Time::timeScale = 0.2f;
     co_await eng::WaitSeconds(0.6f);
     eng::Time::timeScale = 1.f;
+    // The reply's figures are the player's own, echoed: the opponent's come from its ships' bars.
+    std::array<std::array<float, 3>, 3> enemyfigures{};
+    for (size_t i = 0; i < m_Enemyheroes.size() && i < enemyfigures.size(); ++i)
+        enemyfigures[i] = Figures(m_Enemyheroes[i].get());
     csGameManager* gm = GM();
     if (gm && rec.ISWIN == 1 && m_Enemyteaminfo.m_iCutindex >= 1) {
         csDamageCut* cut = gm->ShowBossDamageCut(m_Enemyteaminfo.m_iCutindex, true, 2, "");
         eng::Ref<eng::GameObject> shown = cut ? cut->gameObject() : nullptr;
         while (shown && shown->activeInHierarchy()) co_await eng::NextFrame();
     }
-    ShowResult(rec, mine);
+    ShowResult(rec, mine, enemyfigures);
     DestroyShips();
 }
 
@@ -350,7 +354,8 @@ void csPvp3on3Manager::DestroyShips() {
 }
 
 void csPvp3on3Manager::ShowResult(const ZGS_PVP3ON3_END_SUCC_U& rec,
-                                  const std::array<std::array<float, 3>, 3>& mine) {
+                                  const std::array<std::array<float, 3>, 3>& mine,
+                                  const std::array<std::array<float, 3>, 3>& theirs) {
     csGameManager* gm = GM();
     if (!gm) return;
     csPvpResultArgs args;
@@ -362,10 +367,10 @@ void csPvp3on3Manager::ShowResult(const ZGS_PVP3ON3_END_SUCC_U& rec,
     args.streakpoints = rec.POINTS[1];
     args.streakcoins = rec.COINREWARDS[1].m_iCount;
     args.rewards = rec.REWARDS;
-    for (size_t i = 0; i < 3; ++i) args.shipfigures[i] = mine[i];
-    args.shipfigures[3] = rec.GAMEDATA1;
-    args.shipfigures[4] = rec.GAMEDATA2;
-    args.shipfigures[5] = rec.GAMEDATA3;
+    for (size_t i = 0; i < 3; ++i) {
+        args.shipfigures[i] = mine[i];
+        args.shipfigures[i + 3] = theirs[i];
+    }
     if (const csUserManager* user = csUserManager::INSTANCE.get()) {
         args.myname = user->m_strNickname;
         for (size_t i = 0; i < 3; ++i) args.mybattleships[i] = user->m_Pvp3on3team[i].m_Spaceship;

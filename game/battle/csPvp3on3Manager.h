@@ -55,5 +55,7 @@ protected:
     // The rotation parent's body radius of an arena ship from its lead weapon's reach.
     static void FitBody(csHero* ship, float dist);
     // The result screen's values from the report, what was sent and the start data.
-    void ShowResult(const ZGS_PVP3ON3_END_SUCC_U& rec, const std::array<std::array<float, 3>, 3>& mine);
+    // `mine` and `theirs`: hits, damage and healing of each side's three ships, from their bars.
+    void ShowResult(const ZGS_PVP3ON3_END_SUCC_U& rec, const std::array<std::array<float, 3>, 3>& mine,
+                    const std::array<std::array<float, 3>, 3>& theirs);
 };

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/BattleSetupTest.h"
 #include "game/battle/MissionNetTest.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csIngameSetting.h"
 #include "game/battle/csPvpResult.h"
 #include "game/battle/results/csBattleresults.h"
@@ -148,6 +149,16 @@ TEST_F(csPvp3on3ManagerTest, AScriptedBattleReportsOnceAndHandsTheResultScreenEv
     EXPECT_EQ(battle->HERO(), my2);
     my2->HP(123.75);
 
+    // Each side's figures come from its own ships' bars: the reply only echoes the player's.
+    const auto bar = [](csHero* ship, float hits, float damage, float heal) {
+        csEnergyUI* ui = ship->ENERGYUI();
+        ui->m_fHitdata = hits;
+        ui->m_fDamagedata = damage;
+        ui->m_fHealdata = heal;
+    };
+    bar(my2, 21.f, 22.f, 23.f);
+    bar(mode->m_Enemyheroes[0].get(), 31.f, 32.f, 33.f);
+    bar(mode->m_Enemyheroes[2].get(), 51.f, 52.f, 53.f);
     csHero* last = mode->m_Enemyheroes[2].get();
     Kill(mode->m_Enemyheroes[0].get());
     Kill(mode->m_Enemyheroes[1].get());
@@ -173,8 +184,10 @@ TEST_F(csPvp3on3ManagerTest, AScriptedBattleReportsOnceAndHandsTheResultScreenEv
     EXPECT_EQ(shown.streakkind, 2);
     EXPECT_EQ(shown.streakpoints, 10);
     EXPECT_EQ(shown.streakcoins, 15);
-    EXPECT_EQ(shown.figures[3], (std::array<float, 3>{1.f, 2.f, 3.f}));
-    EXPECT_EQ(shown.figures[5], (std::array<float, 3>{7.f, 8.f, 9.f}));
+    EXPECT_EQ(shown.figures[2], (std::array<float, 3>{21.f, 22.f, 23.f}));
+    EXPECT_EQ(shown.figures[3], (std::array<float, 3>{31.f, 32.f, 33.f}));
+    EXPECT_EQ(shown.figures[4], (std::array<float, 3>{}));
+    EXPECT_EQ(shown.figures[5], (std::array<float, 3>{51.f, 52.f, 53.f}));
     EXPECT_EQ(shown.myname, "Pilot");
     EXPECT_EQ(shown.enemyname, "Rival");
     EXPECT_EQ(shown.myships, (std::vector<int32_t>{901, 902, 903}));

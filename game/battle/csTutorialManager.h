@@ -62,7 +62,8 @@ public:
     // Answers for the next wave row.
     virtual bool ISBOSSWAVE() const;
     // True while the last wave runs (and after it): the units count boss hits
-    // of the last wave through it.
+    // of the last wave through it. The counter only passes the wave count once
+    // the last wave is cleared, so "above the count" would never see that wave.
     bool ISLASTWAVE() const;
     virtual std::string WAVEFILENAME() const;
     bool ISFEVERWAVE() const { return m_bFeverwave; }

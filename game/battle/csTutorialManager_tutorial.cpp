@@ -388,6 +388,9 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
             for (const char* key : {"_ISAUTOMODE", "_ISLOOPPLAY", "_ISSPEEDUP"})
                 eng::PlayerPrefs::SetInt(std::to_string(rec.m_iUserindex) + key, 0);
             user->ProcessLoginSucc(rec);
+            // The new account's chat session: the lobby's own start may have run before there
+            // was a user to log in.
+            user->ChatServerLogin();
         } else {
             csMessagePopup::ShowPopup(kFailText);
         }

@@ -11,6 +11,8 @@
 #include "game/battle/csTutorial.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/net/csStreamingNetwork.h"
+#include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/ui/csUITemplates.h"
@@ -62,6 +64,7 @@ protected:
         data->m_hashTutorialtextCsvs[70004] = Row({{"NEXTINDEX", "70005"}});
     }
     void TearDown() override {
+        if (csStreamingNetwork* chat = user->m_ChatNetwork.get()) chat->Disconnect();
         Unlink();
         BattleStep::TearDown();
     }
@@ -102,6 +105,8 @@ TEST_F(csTutorialManagerTutorialTest, TheFirstBattleEndsWithTheRegistrationAndTh
                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, login);
            })});
     eng::PlayerPrefs::SetInt("501_ISLOOPPLAY", 1);
+    csNetworkManager::m_strChathost = server.Host();
+    csNetworkManager::m_iChatport = server.Port();
     layer->SetTutorial(10009);
     ASSERT_TRUE(StepUntil(
         step, [&] { return Ended(); }, 2000));
@@ -121,6 +126,13 @@ TEST_F(csTutorialManagerTutorialTest, TheFirstBattleEndsWithTheRegistrationAndTh
     EXPECT_EQ(eng::PlayerPrefs::GetInt("501_TUTORIALINDEX", 0), 50001);
     EXPECT_EQ(navigator.battleEndOpenlobby, std::vector<bool>{false});
     EXPECT_EQ(layer->m_lpTutorial.get(), nullptr);
+    // The new account logs in to the chat server as well.
+    ASSERT_TRUE(
+        testkit::WaitUntil([&] { return !server.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN)).empty(); }));
+    CHS_LOGIN chat;
+    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_LOGIN(
+        server.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN))[0].m_arrPayload, chat));
+    EXPECT_EQ(chat.m_iUserindex, 501);
 }
 
 TEST_F(csTutorialManagerTutorialTest, AFailedRegistrationEndsTheBattleButKeepsTheStepToAskAgain) {

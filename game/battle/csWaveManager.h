@@ -42,8 +42,10 @@ public:
     eng::Ref<eng::GameObject> m_objReconnectpopup;
     int32_t m_iReconnectdelay = 3;  // seconds before an automatic reconnect
     bool m_bGoblinpending = false;  // a goblin wave is owed (start reply)
-    bool m_bGoblinwave = false;     // the goblin wave is due at the next wave start
-    int32_t m_iGoldway = 0;         // gold paid out in the current goblin wave
+    // The goblin wave is due at the next wave start; between two waves it stays set while the
+    // goblin wave runs.
+    bool m_bGoblinwave = false;
+    int32_t m_iGoldway = 0;  // gold paid out in the current goblin wave
     // Per team slot (row 0 the lead): main-weapon, passive and active upgrades picked up.
     std::array<std::array<int32_t, 3>, 4> m_arrOperatorbuffs{};
     bool m_bElitemission = false;
@@ -64,6 +66,8 @@ public:
     float WAVEMONSTERGROW() const;
     virtual bool ISUSERLEVELUP() const { return m_bUserlevelup; }
     bool ISGOBLINWAVE() const { return m_bGoblinwave; }
+    // A goblin wave is never a boss wave, whatever row comes after it.
+    bool ISBOSSWAVE() const override;
     virtual int32_t ACTIVEBUFFSTAR(int32_t slot) const;
 
     // ---- chain operations ----

@@ -45,6 +45,14 @@ void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) 
     }
     Answering("csWaveManager", "WaveCleared");
     csGameManager* gm = GM();
+    if (m_bGoblinwave) {
+        // The goblin wave played between two waves is over: it took no row, so the row it came
+        // before is next, through the warp as after any wave.
+        m_bGoblinwave = false;
+        m_lpNextwavefile = m_lpCurwavefile;
+        if (gm) gm->ISWARPMOVE(true);
+        return;
+    }
     if (m_arrWavefiles.empty()) {
         // The boss row handed out after the queue ran dry was cleared: the mission is complete,
         // and the snapshot no longer names a mission to resume.
@@ -124,16 +132,28 @@ eng::Task csWaveManager::CoWarpComplete() {
     csDecoywaveManager::WarpComplete();
 }
 
+bool csWaveManager::ISBOSSWAVE() const { return !m_bGoblinwave && csDecoywaveManager::ISBOSSWAVE(); }
+
 eng::Task csWaveManager::CoStartWave() {
     Answering("csWaveManager", "CoStartWave");
     if (m_bGoblinwave) {
-        m_bGoblinwave = false;
+        // At a mission's start the goblin's rows ride on the first wave, which is already running.
+        // Between two waves nothing else runs: the goblin wave is a wave of its own, on its own
+        // looping clock (WAVETIME answers 45 while it is set), and its kills go through the goblin
+        // branch until the goblin falls or the clock runs out (WaveCleared then hands over).
+        const csGameManager* gm = GM();
+        const bool between = gm && !gm->ISWAVING();
+        if (!between) m_bGoblinwave = false;
         m_iGoldway = 0;
         PlayTrack(kWavetrack);
         m_iEventindex = 1;
         const jsWave* wave = ReadWavefile(kGoblinwavefile);
         eng::Debug::Log("GOBLIN WAVE");
         co_await eng::NextFrame();
+        if (csGameManager* g = GM(); between && g) {
+            g->ResetWaveTime();
+            g->ISWAVING(true);
+        }
         if (wave) StartGoblinEvent(m_iEventindex, *wave);
         co_return;
     }
@@ -177,18 +197,22 @@ eng::Task csWaveManager::CoSpawnGoblinRow(jsTimeline row, int32_t level) {
     }
     while (!clock()) co_await eng::NextFrame();
     if (gm) {
+        eng::GameObject* spawned = nullptr;
         if (row.ISBOSS == 1) {
             m_iGoldway = 0;
             csHero* hero = gm->HERO();
             csHero* aim = hero ? hero->GETTARGETHERO() : nullptr;
             eng::GameObject* target = aim ? aim->gameObject() : nullptr;
             const int32_t gold = m_lpCurwavefile ? 10 * m_lpCurwavefile->GOLD : 0;
-            gm->CreateGoblin(0, row.UNIQINDEX, row.MONSTERINDEX, target, target, row.ISSHOWCENTER,
-                             row.SHOWCENTERANGLE, row.SHOWDIST, row.MONSTERSIZE,
-                             static_cast<float>(row.PLAYTIME), row.REGENDIST, row.AP, true, level, false,
-                             false, gold);
+            spawned = gm->CreateGoblin(0, row.UNIQINDEX, row.MONSTERINDEX, target, target, row.ISSHOWCENTER,
+                                       row.SHOWCENTERANGLE, row.SHOWDIST, row.MONSTERSIZE,
+                                       static_cast<float>(row.PLAYTIME), row.REGENDIST, row.AP, true, level,
+                                       false, false, gold);
+            if (spawned && m_bGoblinwave) m_hashAlivemonsters.add(row.MONSTERINDEX, 1);
         } else {
-            gm->CreateMonster(row, level, false, 0.f);
+            spawned = gm->CreateMonster(row, level, false, 0.f);
+            // The goblin branch counts the kills of a goblin wave that runs on its own.
+            if (spawned && m_bGoblinwave) m_hashAlivemonsters.add(row.MONSTERINDEX, row.SHOWCOUNT);
         }
     }
     --m_iPendingspawns;

@@ -196,19 +196,39 @@ TEST_F(csWaveManagerWave, TheWarpSavesTheShipAndMakesTheNextRowCurrentWithItsMus
 }
 
 TEST_F(csWaveManagerWave, TheGoblinWaveStartsInsteadOfTheRowAndLeavesTheQueueAlone) {
-    Queue(3);
-    layer->m_bGoblinwave = true;
-    layer->m_iGoldway = 900;
-    layer->m_iEventindex = 4;
-    const csWaverow current = layer->m_lpCurwavefile;
-    layer->StartCoroutine(layer->CoStartWave(), "CoStartWave");
-    step.Step(2);
-    EXPECT_FALSE(layer->m_bGoblinwave);
-    EXPECT_EQ(layer->m_iGoldway, 0);
-    EXPECT_EQ(layer->m_iEventindex, 1);
-    EXPECT_EQ(layer->m_lpCurwavefile, current);
-    EXPECT_EQ(layer->m_arrWavefiles.size(), 3u);
-    EXPECT_EQ(Playing(), "VUZA_BGM_IN");
+    struct Case {
+        const char* name;
+        bool waving;  // a wave already runs: the mission's start
+        bool running;
+    };
+    const Case cases[] = {
+        // Between two waves nothing else runs: the goblin wave runs on its own clock.
+        {"between two waves", false, true},
+        // At the mission's start the first wave runs beside it.
+        {"at the mission's start", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Queue(3);
+        layer->m_bGoblinwave = true;
+        layer->m_bFeverwave = false;
+        layer->m_iGoldway = 900;
+        layer->m_iEventindex = 4;
+        gm->m_bWaving = c.waving;
+        const csWaverow current = layer->m_lpCurwavefile;
+        layer->StartCoroutine(layer->CoStartWave(), "CoStartWave");
+        step.Step(2);
+        EXPECT_EQ(layer->m_bGoblinwave, c.running);
+        EXPECT_TRUE(gm->ISWAVING());
+        EXPECT_EQ(layer->m_iGoldway, 0);
+        EXPECT_EQ(layer->m_iEventindex, 1);
+        EXPECT_EQ(layer->m_lpCurwavefile, current);
+        EXPECT_EQ(layer->m_arrWavefiles.size(), 3u);
+        EXPECT_EQ(Playing(), "VUZA_BGM_IN");
+        // Its 45 seconds loop its timeline; the mission's first wave keeps its own clock.
+        EXPECT_EQ(layer->ISFEVERWAVE(), c.running);
+        EXPECT_EQ(layer->WAVETIME(), c.running ? 45 : 0);
+    }
 }
 
 TEST_F(csWaveManagerWave, GoblinRowsSpawnOnceTheirWaitIsOverAndEliteRowsOnlyOnTheFirstLap) {
@@ -238,33 +258,74 @@ TEST_F(csWaveManagerWave, GoblinRowsSpawnOnceTheirWaitIsOverAndEliteRowsOnlyOnTh
     EXPECT_EQ(layer->m_iPendingspawns, 0);
 }
 
-TEST_F(csWaveManagerWave, WhileTheGoblinWaveIsDueTheGoblinsDeathClearsTheWave) {
-    Queue(3);
-    layer->m_bGoblinwave = true;
-    gm->m_bWaving = true;
-    layer->m_arrCurtimelines = {Timeline(501, 1, true), Timeline(502, 1)};
-    layer->m_hashAlivemonsters.clear();
-    layer->m_hashAlivemonsters.set(501, 1);
-    layer->m_hashAlivemonsters.set(502, 2);
+TEST_F(csWaveManagerWave, AGoblinWaveBetweenTwoWavesEndsByTheGoblinOrItsClockAndTheNextRowFollows) {
     const auto kill = [](int32_t monster) {
         csKillrecord k;
         k.m_iMonsterindex = monster;
         return k;
     };
-    EXPECT_FALSE(layer->CheckNextTimelineManager(kill(777)));  // not spawned here: nothing changes
-    EXPECT_EQ(layer->m_hashAlivemonsters.size(), 2u);
-    EXPECT_FALSE(layer->CheckNextTimelineManager(kill(502)));
-    EXPECT_EQ(layer->m_hashAlivemonsters.at(502), 1);
-    EXPECT_FALSE(layer->CheckNextTimelineManager(kill(502)));
-    EXPECT_FALSE(layer->m_hashAlivemonsters.contains(502));
-    EXPECT_TRUE(gm->ISWAVING());
-    EXPECT_FALSE(layer->CheckNextTimelineManager(kill(501)));
-    EXPECT_TRUE(layer->m_hashAlivemonsters.empty());
-    EXPECT_FALSE(gm->ISWAVING());
-    // Cleared with the current grade: the wave moved on through the warp.
-    EXPECT_EQ(layer->m_iWaveindex, 2);
-    EXPECT_EQ(layer->m_lpCurwavefile, layer->m_arrWavefiles.front());
-    EXPECT_EQ(layer->m_arrWavefiles.size(), 2u);
+    struct Case {
+        const char* name;
+        bool byclock;
+        bool boss;  // the row after it is the boss wave
+    };
+    const Case cases[] = {
+        {"the goblin falls", false, false},
+        {"its clock runs out", true, false},
+        {"its clock runs out before the boss wave", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Mission 4: the goblin wave follows the third wave, before the last row.
+        layer->m_iMission = 4;
+        Queue(2);
+        layer->m_arrWavefiles.back()->BOSSWAVECHECK = c.boss ? 2 : 0;
+        layer->m_iWaveindex = 3;
+        layer->m_iTotalwavecount = 4;
+        gm->m_bWaving = false;
+        gm->ISWARPMOVE(false);
+        layer->WaveCleared(3, false, csKillrecord{});
+        ASSERT_TRUE(layer->m_bGoblinwave);
+        const csWaverow next = layer->m_lpNextwavefile;
+        // The warp zone into the goblin wave is not a boss wave's; a mission's warp completes at once.
+        EXPECT_FALSE(layer->ISBOSSWAVE());
+        step.Step(3);
+        ASSERT_TRUE(gm->ISWAVING());
+        ASSERT_TRUE(layer->m_bGoblinwave);
+        EXPECT_EQ(layer->m_lpCurwavefile, next);
+
+        if (c.byclock) {
+            // What the battle manager does when a looping wave's clock runs out.
+            ASSERT_TRUE(layer->ISFEVERWAVE());
+            gm->m_bWaving = false;
+            layer->TimeroverclearWave(0);
+        } else {
+            layer->m_arrCurtimelines = {Timeline(501, 1, true), Timeline(502, 1)};
+            layer->m_hashAlivemonsters.clear();
+            layer->m_hashAlivemonsters.set(501, 1);
+            layer->m_hashAlivemonsters.set(502, 2);
+            EXPECT_FALSE(layer->CheckNextTimelineManager(kill(777)));  // not spawned here
+            EXPECT_FALSE(layer->CheckNextTimelineManager(kill(502)));
+            EXPECT_EQ(layer->m_hashAlivemonsters.at(502), 1);
+            EXPECT_TRUE(gm->ISWAVING());
+            EXPECT_FALSE(layer->CheckNextTimelineManager(kill(501)));
+            EXPECT_TRUE(layer->m_hashAlivemonsters.empty());
+        }
+        EXPECT_FALSE(gm->ISWAVING());
+        // It took no row: the row it came before is next, through the warp, and the mission
+        // goes on rather than ending.
+        EXPECT_FALSE(layer->m_bGoblinwave);
+        EXPECT_TRUE(layer->nexts.empty());
+        EXPECT_EQ(layer->m_iWaveindex, 4);
+        EXPECT_EQ(layer->m_lpNextwavefile, next);
+        EXPECT_EQ(layer->ISBOSSWAVE(), c.boss);
+        step.RunFor(5.f);
+        EXPECT_EQ(layer->m_lpCurwavefile, next);
+        EXPECT_TRUE(gm->ISWAVING());
+        EXPECT_EQ(layer->WAVETIME(), 0);
+        gm->m_bWaving = false;
+        layer->StopAllCoroutines();
+    }
 }
 
 }  // namespace
