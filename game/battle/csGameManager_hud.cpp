@@ -235,6 +235,8 @@ void csGameManager::OnClicked2xspeed() {
     const bool on = eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
     const bool now = !on && !ISPVPGAME();
     eng::PlayerPrefs::SetInt(key, now ? 1 : 0);
+    // Nothing else in the battle reads the key back into the clock: a toggle that only wrote it
+    // would leave the button doing nothing, so the toggle doubles the speed itself.
     eng::Time::timeScale = now ? 2.f : 1.f;
 }
 

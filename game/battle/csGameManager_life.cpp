@@ -226,7 +226,9 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
             if (!worm->ISBOSS()) worm->DestroyMonster(true);
     }
     if (csWaveManager* mode = MODEMANAGER()) mode->Resurrection();
-    hero->ActiveShieldPer(1.f, 3.f, "Missile_Unit_020_a", false);  // a full shield: 100 percent
+    // A hundred times the ship's HP, as the striker's revival gives: nothing gets through the
+    // shield in those 3 s, however hard the bosses left on the field hit.
+    hero->ActiveShieldPer(100.f, 3.f, "Missile_Unit_020_a", false);
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero->HP());
 }
 

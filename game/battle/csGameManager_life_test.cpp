@@ -124,6 +124,25 @@ TEST_F(csGameManagerLifeTest, AContinueFliesTheStrikersOfTheTeamsAgain) {
     EXPECT_EQ(revived->m_objStrikers[1].get(), nullptr);
 }
 
+TEST_F(csGameManagerLifeTest, AContinueShieldsTheFleetAgainstEveryHitForThreeSeconds) {
+    Hero();
+    gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
+    csHero* revived = gm->HERO();
+    ASSERT_NE(revived, nullptr);
+    ASSERT_TRUE(revived->ISSHIELDBAR());
+    const double full = revived->HP();
+    // Blows of the ship's whole HP, one after another, while the shield is up.
+    for (int i = 0; i < 3; ++i) {
+        revived->Damage(revived->TOTALHP(), false, false, true, nullptr);
+        EXPECT_EQ(revived->HP(), full) << "hit " << i;
+    }
+    EXPECT_TRUE(revived->ISSHIELDBAR());
+    RunFor(3.1f);
+    EXPECT_FALSE(revived->ISSHIELDBAR());
+    revived->Damage(revived->TOTALHP() * 0.5, false, false, true, nullptr);
+    EXPECT_LT(revived->HP(), full);
+}
+
 TEST_F(csGameManagerLifeTest, ATutorialRevivalKeepsTheFleetTheTutorialStartedWith) {
     // A new player's own team is still empty: reviving it would leave no ship to fly.
     Hero();

@@ -100,7 +100,8 @@ std::vector<eng::Ref<csCharacter>> csGameManager::GetCloseEnemies(csCharacter* s
     const eng::Vector3 from = seeker->transform()->position();
 
     // Every unit in reach with its distance, in walk order; enemies at the
-    // same distance are all kept, the earlier first.
+    // same distance are all kept, the earlier first: keyed by distance, a ring
+    // of enemies would leave a multi-target skill fewer targets than it may take.
     m_lpRanked.clear();
     auto rank = [&](csCharacter* unit) {
         const float d = DistanceTo(unit, from);

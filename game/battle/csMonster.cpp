@@ -42,10 +42,6 @@ float Corrected(float b, float heading) {
     return delta;
 }
 
-// The hero ship shown on a preview stage; the battle holds still for it. The
-// preview flag lives on the player units' AI base and is read here once it is there.
-bool HeroInPreview(const csHero* /*hero*/) { return false; }
-
 // A stun's share of the slow-downs, given back however its task ends.
 struct StunShare {
     float* speed;
@@ -225,7 +221,8 @@ void csMonster::FixedUpdate() {
     if (OUT() || REGEN() || DEAD() || APPEAR() || m_bFreeze) return;
     const csGameManager* gm = csGameManager::INSTANCE.get();
     if (!gm || !gm->ISGAMETIMING()) return;
-    if (const csHero* hero = gm->m_lpHero.get(); hero && (hero->SHOWACTIVE() || HeroInPreview(hero))) return;
+    // A hero on a preview stage: the battle around it holds still.
+    if (const csHero* hero = gm->m_lpHero.get(); hero && (hero->SHOWACTIVE() || hero->ISPREVIEW())) return;
     csWorm::FixedUpdate();
     if (OwnModel()) return;
     // The sheet shows the frame of the heading; the figure itself never plays.

@@ -275,6 +275,27 @@ TEST_F(MonsterLifeTest, FrozenMonsterSkipsItsStep) {
     EXPECT_GT(m->transform()->position().y, 0.f);
 }
 
+TEST_F(MonsterLifeTest, AMonsterHoldsStillWhileTheHeroShowsACutInOrStandsOnAPreview) {
+    struct Case {
+        const char* name;
+        bool cutin, preview;
+    };
+    for (const Case& c : {Case{"cut-in", true, false}, Case{"preview", false, true}}) {
+        SCOPED_TRACE(c.name);
+        csMonster* m = Summoned({}, monstertest::Chase(2.f));
+        hero->m_bShowactive = c.cutin;
+        hero->ISPREVIEW(c.preview);
+        steps.Step(10);
+        EXPECT_EQ(m->transform()->position(), eng::Vector3::zero());
+        hero->m_bShowactive = false;
+        hero->ISPREVIEW(false);
+        steps.Step(2);
+        EXPECT_GT(m->transform()->position().y, 0.f);
+        eng::Destroy(m->gameObject());
+        steps.Step(1);
+    }
+}
+
 struct ShakeCase {
     const char* name;
     bool boss;
