@@ -275,6 +275,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     std::unique_ptr<GameObject> owned = CoreAccess::Detach(this);
     if (!owned) return;
     m_parent = parent;
+    ++WorldData().hierarchyEpoch;
     if (parent) {
         parent->m_children.push_back(std::move(owned));
     } else {
@@ -523,7 +524,7 @@ void World::Reset() {
     w.destroyDepth = 0;
     w.holes = true;
     CoreAccess::CompactUpdatables();
-    if (CoreAccess::physicsReset) CoreAccess::physicsReset();
+    if (w.triggers) ClearTriggerWorld(*w.triggers);
     w.activeScene = 0;
 }
 

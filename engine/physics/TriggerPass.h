@@ -1,12 +1,13 @@
 #pragma once
 // Engine-internal: the trigger pass behind Physics2D. Only engine/physics
-// sources include this.
+// sources include this. Its state is the world's (see CoreAccess.h).
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/physics/Physics2D.h"
 
 namespace eng {
 class Collider2D;
@@ -22,6 +23,7 @@ public:
     static void Unregister(Collider2D* c);
     static void BodiesChanged() noexcept;
 
+    // Sync shapes, find pairs, diff, dispatch; each phase timed.
     static void Step();
     static void Reset();
 
@@ -30,6 +32,7 @@ public:
                         std::vector<Collider2D*>& out);
     static std::size_t colliderCount() noexcept;
     static std::size_t pairCount() noexcept;
+    static TriggerPhaseTimes lastStepTimes() noexcept;
 };
 
 }  // namespace eng::detail

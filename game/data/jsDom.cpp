@@ -1,0 +1,70 @@
+#include "game/data/jsDom.h"
+
+#include <vector>
+
+namespace {
+
+// A cheap mix of a key's length and its first and last bytes: keys that
+// share it are compared in full.
+std::uint32_t KeyHash(std::string_view k) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, k.data(), k.size() < 8 ? k.size() : 8);
+    std::uint64_t tail = 0;
+    if (k.size() > 8) std::memcpy(&tail, k.data() + k.size() - 8, 8);
+    const std::uint64_t h = (w ^ (tail * 0x9E3779B97F4A7C15ull) ^ k.size()) * 0xFF51AFD7ED558CCDull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+struct Seen {
+    std::uint32_t hash;
+    std::string_view key;
+};
+
+bool Repeats(simdjson::dom::element e, std::vector<Seen>& seen) {
+    using Kind = simdjson::dom::element_type;
+    switch (e.type()) {
+        case Kind::ARRAY: {
+            const simdjson::dom::array a = e.get_array().value_unsafe();
+            for (const simdjson::dom::element v : a)
+                if (Repeats(v, seen)) return true;
+            return false;
+        }
+        case Kind::OBJECT: {
+            const simdjson::dom::object o = e.get_object().value_unsafe();
+            // This object's keys sit above the caller's in `seen`.
+            const std::size_t base = seen.size();
+            std::uint64_t bits = 0;
+            for (const auto field : o) {
+                const std::uint32_t h = KeyHash(field.key);
+                const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+                if (bits & bit) {
+                    for (std::size_t i = base; i < seen.size(); ++i)
+                        if (seen[i].hash == h && seen[i].key == field.key) return true;
+                }
+                bits |= bit;
+                seen.push_back({h, field.key});
+            }
+            seen.resize(base);
+            for (const auto field : o)
+                if (Repeats(field.value, seen)) return true;
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool jsHasRepeatedKey(simdjson::dom::element e) {
+    thread_local std::vector<Seen> seen;
+    seen.clear();
+    return Repeats(e, seen);
+}
+
+bool jsParseDom(const std::string& text, simdjson::dom::element& root) {
+    // One parser per thread: its buffers are kept from one table to the next.
+    thread_local simdjson::dom::parser parser;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) return false;
+    return !jsHasRepeatedKey(root);
+}
