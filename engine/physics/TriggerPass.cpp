@@ -352,20 +352,26 @@ void FindPairs(TriggerWorld& s) {
     s.keys.resize(n);
     SortKey* k = s.keys.data();
     for (std::size_t i = 0; i < n; ++i) k[i] = {s.entries[s.order[i]].minX, s.order[i]};
-    // Insertion sort, as the shapes moved little since the last order; a
+    // The last step's order is nearly right: each key out of place moves back
+    // to its place, found by a short walk or, further off, a binary search. A
     // shuffled world (a first pass, a jump) is handed to a full sort.
-    std::size_t budget = 8 * n + 64;
-    for (std::size_t i = 1; i < n && budget > 0; ++i) {
+    const auto byX = [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; };
+    std::size_t budget = 16 * n + 64;  // keys moved, all told
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!(k[i].minX < k[i - 1].minX)) continue;
         const SortKey x = k[i];
-        std::size_t j = i;
-        while (j > 0 && k[j - 1].minX > x.minX && budget > 0) {
-            k[j] = k[j - 1];
-            --j;
-            --budget;
+        std::size_t j = i - 1;
+        while (j > 0 && i - j < 8 && x.minX < k[j - 1].minX) --j;
+        if (j > 0 && x.minX < k[j - 1].minX)
+            j = static_cast<std::size_t>(std::upper_bound(k, k + j, x, byX) - k);
+        if (i - j > budget) {
+            std::sort(k, k + n, byX);
+            break;
         }
+        budget -= i - j;
+        std::move_backward(k + j, k + i, k + i + 1);
         k[j] = x;
     }
-    if (budget == 0) std::sort(k, k + n, [](const SortKey& a, const SortKey& b) { return a.minX < b.minX; });
     s.sweep.resize(n + 1);
     Proxy* p = s.sweep.data();
     for (std::size_t i = 0; i < n; ++i) {
@@ -383,8 +389,10 @@ void FindPairs(TriggerWorld& s) {
     for (std::size_t i = 0; i < n; ++i) {
         const Proxy a = p[i];
         for (const Proxy* b = p + i + 1; b->minX <= a.maxX; ++b) {
-            if (!((a.tag | b->tag) & kTrigger)) continue;  // a pair needs a trigger
-            if (b->minY > a.maxY || b->maxY < a.minY) continue;
+            // One branch for the common answer (no): a pair needs a trigger and bounds that meet in y.
+            const bool maybe =
+                (((a.tag | b->tag) & kTrigger) != 0) & (b->minY <= a.maxY) & (b->maxY >= a.minY);
+            if (!maybe) continue;
             const Entry& ea = s.entries[IndexOf(a)];
             const Entry& eb = s.entries[IndexOf(*b)];
             if (ea.owner == eb.owner) continue;
