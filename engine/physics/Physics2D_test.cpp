@@ -396,6 +396,65 @@ TEST_F(Physics2DTest, JumpsAndTogglesMatchBruteForce) {
     }
 }
 
+TEST_F(Physics2DTest, CirclesAroundTurnedAndShearedBoxesMatchTheGeometry) {
+    // A turned rectangle, and a box turned under a parent scaled unevenly (a
+    // parallelogram), each ringed by circles at every distance from its edges
+    // and corners. Each circle is the only one of its kind near its box.
+    struct Ring {
+        eng::Vector2 at;
+        float parentTurn, childTurn;
+        eng::Vector3 parentScale;
+    };
+    eng::RandomSource rng(4242);
+    for (const Ring& ring : {Ring{{0, 0}, 30, 0, {1, 1, 1}}, Ring{{40, 0}, 0, 30, {2, 1, 1}}}) {
+        testkit::ResetEngine();
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
+        holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
+        holder->transform()->SetLocalScale(ring.parentScale);
+        GameObject* b = GameObject::Create("Box", holder);
+        b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
+        auto* box = b->AddComponent<BoxCollider2D>();
+        box->SetSize({4, 2});
+        box->SetIsTrigger(true);
+        std::vector<CircleCollider2D*> cs;
+        for (int i = 0; i < 200; ++i) {
+            GameObject* g = GameObject::Create("c");
+            auto* c = g->AddComponent<CircleCollider2D>();
+            c->SetRadius(rng.Range(0.05f, 1.f));
+            cs.push_back(c);
+        }
+        for (int step = 0; step < 10; ++step) {
+            for (CircleCollider2D* c : cs)
+                c->transform()->SetLocalPosition(
+                    {ring.at.x + rng.Range(-6.f, 6.f), ring.at.y + rng.Range(-6.f, 6.f), 0});
+            Step();
+            const eng::Shape2D s = box->WorldShape();
+            std::size_t sure = 0, unsure = 0;
+            for (CircleCollider2D* c : cs) {
+                const eng::Vector2 p(c->transform()->position());
+                // Distance to the quad: 0 inside, else to the nearest edge segment.
+                bool inside = true;
+                float dist = 1e9f;
+                for (int i = 0; i < 4; ++i) {
+                    const eng::Vector2 a = s.corners[i], e = s.corners[(i + 1) % 4] - a;
+                    if (e.x * (p.y - a.y) - e.y * (p.x - a.x) < 0.f) inside = false;
+                    const float t =
+                        std::clamp(eng::Vector2::Dot(p - a, e) / eng::Vector2::Dot(e, e), 0.f, 1.f);
+                    dist = std::min(dist, (p - (a + e * t)).magnitude());
+                }
+                if (inside) dist = 0.f;
+                if (std::fabs(dist - c->radius()) < 1e-3f)
+                    ++unsure;
+                else if (dist < c->radius())
+                    ++sure;
+            }
+            ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+            ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+        }
+    }
+}
+
 TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {
     eng::RandomSource rng(12345);
     std::vector<CircleCollider2D*> cs;

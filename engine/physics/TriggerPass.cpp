@@ -11,6 +11,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/core/CoreAccess.h"
 #include "engine/core/GameObject.h"
@@ -35,11 +36,12 @@ struct Entry {
     std::uint32_t id = 0;
     bool trigger = false;
     bool box = false;
+    bool rect = false;                  // a box whose corners stayed square
     Collider2D* c = nullptr;            // null: a hole left by a removal, dropped at the next pass
     const GameObject* owner = nullptr;  // the body's object, else the collider's own
     Vector2 center{};
-    float radius = 0.f;    // circle
-    Vector2 corners[4]{};  // box
+    float radius = 0.f;      // circle
+    std::uint32_t poly = 0;  // box: its polygon in TriggerWorld::polys, made once per pass
     float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
 };
 
@@ -148,13 +150,23 @@ private:
 struct TriggerWorld {
     std::vector<Entry> entries;  // sorted by id
     bool holes = false;
-    // Entry indices by the lower x bound of the last pass; nearly right at the next.
+    std::vector<b2PolygonShape> polys;  // the boxes' shapes of this pass
+    // The enabled bodies by object: where a collider looks for its body.
+    std::vector<std::pair<const GameObject*, Rigidbody2D*>> bodies;
+    std::uint32_t bodyEpoch = 1;
+    std::uint32_t hierarchySeen = 0;  // the world's hierarchy epoch at the last sync
+    AffineMemo memo;
+
+    // The sweep: entry indices by the lower x bound of the last pass (nearly
+    // right at the next), and its working lists, kept from pass to pass.
     std::vector<std::uint32_t> order;
     std::vector<std::uint32_t> remap;
     std::vector<SortKey> keys;
-    std::uint32_t hierarchySeen = 0;  // the world's hierarchy epoch at the last sync
-    std::vector<Proxy> sweep;         // the entries in that order, and an end mark
-    AffineMemo memo;
+    std::vector<Proxy> sweep;          // the entries in order, and an end mark
+    std::vector<std::uint64_t> found;  // its pairs as entry indices
+    std::vector<std::uint32_t> counts;
+
+    // Pairs of the last pass and of this one, by key; the events between them.
     std::vector<std::uint64_t> pairs, next;
     std::vector<Event> events;
     std::size_t cursor = 0;
@@ -164,8 +176,8 @@ struct TriggerWorld {
     int farewellDepth = 0;
     std::deque<std::vector<Ref<Component>>> receivers;
     int receiverDepth = 0;
+
     std::uint32_t nextId = 0;
-    std::uint32_t bodyEpoch = 1;
     TriggerPhaseTimes times;
 };
 
@@ -173,6 +185,7 @@ void TriggerWorldDelete::operator()(TriggerWorld* w) const noexcept { delete w; 
 
 void ClearTriggerWorld(TriggerWorld& s) {
     s.entries.clear();
+    s.polys.clear();  // the bodies stay: each leaves the list from its OnDisable
     s.holes = false;
     s.order.clear();
     s.pairs.clear();
@@ -194,7 +207,8 @@ TriggerWorld& S() {
     return *w;
 }
 
-void Fill(Entry& e, const Shape2D& s) {
+// The entry's bounds and shape; a box's polygon goes to `polys`.
+void Fill(TriggerWorld& w, Entry& e, const Shape2D& s) {
     e.center = s.center;
     bool nan = false;
     if (s.kind == Shape2D::Kind::Circle) {
@@ -208,18 +222,29 @@ void Fill(Entry& e, const Shape2D& s) {
     } else {
         e.box = true;
         e.radius = 0.f;
+        e.poly = static_cast<std::uint32_t>(w.polys.size());
+        b2PolygonShape& p = w.polys.emplace_back();
+        p.m_count = 4;
+        p.m_radius = 0.f;  // no skin: a trigger is exactly its box
+        p.m_centroid.Set(s.center.x, s.center.y);
         e.minX = e.maxX = s.corners[0].x;
         e.minY = e.maxY = s.corners[0].y;
         float sum = 0.f;
         for (int i = 0; i < 4; ++i) {
-            const Vector2 p = s.corners[i];
-            e.corners[i] = p;
-            e.minX = std::min(e.minX, p.x);
-            e.maxX = std::max(e.maxX, p.x);
-            e.minY = std::min(e.minY, p.y);
-            e.maxY = std::max(e.maxY, p.y);
-            sum += p.x + p.y;
+            const Vector2 c = s.corners[i];
+            p.m_vertices[i].Set(c.x, c.y);
+            e.minX = std::min(e.minX, c.x);
+            e.maxX = std::max(e.maxX, c.x);
+            e.minY = std::min(e.minY, c.y);
+            e.maxY = std::max(e.maxY, c.y);
+            sum += c.x + c.y;
         }
+        for (int i = 0; i < 4; ++i) {
+            p.m_normals[i] = b2Cross(p.m_vertices[(i + 1) % 4] - p.m_vertices[i], 1.f);
+            p.m_normals[i].Normalize();
+        }
+        // The corners are a parallelogram; a square corner makes it a rectangle.
+        e.rect = std::fabs(b2Dot(p.m_normals[0], p.m_normals[1])) < 1e-4f;
         nan = std::isnan(sum + s.center.x + s.center.y);
     }
     // A shape gone NaN overlaps nothing: bounds that no sweep and no query reaches.
@@ -228,6 +253,20 @@ void Fill(Entry& e, const Shape2D& s) {
         e.minX = e.minY = inf;
         e.maxX = e.maxY = -inf;
     }
+}
+
+// The nearest enabled body on the collider's object or up its chain, as
+// Collider2D::attachedRigidbody finds it, asking only the objects known to
+// hold an enabled body.
+Rigidbody2D* BodyOf(const TriggerWorld& w, const Collider2D* c) {
+    if (w.bodies.empty()) return nullptr;
+    for (const GameObject* o = c->gameObject(); o; o = o->parent()) {
+        const auto it = std::lower_bound(w.bodies.begin(), w.bodies.end(), o,
+                                         [](const auto& b, const GameObject* v) { return b.first < v; });
+        if (it == w.bodies.end() || it->first != o) continue;
+        if (auto* b = o->GetComponent<Rigidbody2D>(); b && b->enabled()) return b;
+    }
+    return nullptr;
 }
 
 // The collider's body, looked up again when a body came or went or, with
@@ -239,41 +278,56 @@ void RefreshBody(TriggerWorld& s, Entry& e, bool treeSame) {
     if (treeSame && epoch == s.bodyEpoch && e.owner) return;
     Rigidbody2D* body = ColliderAccess::body(c).get();
     if (epoch != s.bodyEpoch || !body || !c->gameObject()->IsChildOf(body->gameObject())) {
-        body = c->attachedRigidbody();
+        body = BodyOf(s, c);
         ColliderAccess::body(c) = body;
         epoch = s.bodyEpoch;
     }
     e.owner = body ? body->gameObject() : c->gameObject();
 }
 
-// Box2D's shapes of an entry, for the exact test of anything with a box in it.
-const b2Shape* ToB2(const Entry& e, b2CircleShape& circle, b2PolygonShape& poly) {
-    if (!e.box) {
-        circle.m_p.Set(e.center.x, e.center.y);
-        circle.m_radius = e.radius;
-        return &circle;
-    }
-    poly.m_count = 4;
-    poly.m_radius = 0.f;  // no skin: a trigger is exactly its box
-    poly.m_centroid.Set(e.center.x, e.center.y);
-    for (int i = 0; i < 4; ++i) poly.m_vertices[i].Set(e.corners[i].x, e.corners[i].y);
-    for (int i = 0; i < 4; ++i) {
-        const b2Vec2 edge = poly.m_vertices[(i + 1) % 4] - poly.m_vertices[i];
-        poly.m_normals[i] = b2Cross(edge, 1.f);
-        poly.m_normals[i].Normalize();
-    }
-    return &poly;
+// Box2D's shape of an entry, for the exact test of anything with a box in it.
+const b2Shape* ToB2(const TriggerWorld& w, const Entry& e, b2CircleShape& circle) {
+    if (e.box) return &w.polys[e.poly];
+    circle.m_p.Set(e.center.x, e.center.y);
+    circle.m_radius = e.radius;
+    return &circle;
 }
 
-bool ExactOverlap(const Entry& a, const Entry& b) {
+bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
     if (!a.box && !b.box) {
         const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
         return dx * dx + dy * dy <= r * r;
     }
+    if (a.box != b.box) {
+        // Where the answer is plain the test is ours, and wherever it could be
+        // close it is Box2D's: the margin stays well above Box2D's tolerance
+        // and the float error. Plain: the centre well beyond one edge's line
+        // (apart), well inside every edge (overlap), or, for a rectangle, off
+        // one edge only and well within reach of it (overlap).
+        const Entry& circle = a.box ? b : a;
+        const Entry& box = a.box ? a : b;
+        const b2PolygonShape& p = w.polys[box.poly];
+        const b2Vec2 c(circle.center.x, circle.center.y);
+        const float margin = 1e-3f + 1e-5f * (std::fabs(circle.center.x) + std::fabs(circle.center.y));
+        const float reach = circle.radius + margin;
+        int outside = 0, unsure = 0;
+        float off = 0.f;
+        for (int i = 0; i < 4; ++i) {
+            const float out = b2Dot(p.m_normals[i], c - p.m_vertices[i]);
+            if (out > reach) return false;
+            if (out > margin) {
+                ++outside;
+                off = out;
+            } else if (out >= -margin) {
+                ++unsure;
+            }
+        }
+        if (outside == 0 && unsure == 0) return true;
+        if (box.rect && outside == 1 && unsure == 0 && off < circle.radius - margin) return true;
+    }
     b2CircleShape ca, cb;
-    b2PolygonShape pa, pb;
     const b2Transform id(b2Vec2_zero, b2Rot(0.f));
-    return b2TestOverlap(ToB2(a, ca, pa), 0, ToB2(b, cb, pb), 0, id, id);
+    return b2TestOverlap(ToB2(w, a, ca), 0, ToB2(w, b, cb), 0, id, id);
 }
 
 Entry* Find(TriggerWorld& s, std::uint32_t id) {
@@ -336,12 +390,13 @@ void Compact(TriggerWorld& s) {
 
 void SyncShapes(TriggerWorld& s) {
     s.memo.Begin(s.entries.size());
+    s.polys.clear();
     const std::uint32_t tree = WorldData().hierarchyEpoch;
     const bool treeSame = tree == s.hierarchySeen;
     s.hierarchySeen = tree;
     for (Entry& e : s.entries) {
         RefreshBody(s, e, treeSame);
-        Fill(e, e.c->ShapeIn(s.memo.Of(e.c->transform())));
+        Fill(s, e, e.c->ShapeIn(s.memo.Of(e.c->transform())));
     }
 }
 
@@ -385,7 +440,7 @@ void FindPairs(TriggerWorld& s) {
     p[n] = {};
     p[n].minX = std::numeric_limits<float>::quiet_NaN();  // meets no bound: ends every run
 
-    s.next.clear();
+    s.found.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const Proxy a = p[i];
         for (const Proxy* b = p + i + 1; b->minX <= a.maxX; ++b) {
@@ -397,15 +452,29 @@ void FindPairs(TriggerWorld& s) {
             const Entry& eb = s.entries[IndexOf(*b)];
             if (ea.owner == eb.owner) continue;
             if ((a.tag | b->tag) & kBox) {
-                if (!ExactOverlap(ea, eb)) continue;
+                if (!ExactOverlap(s, ea, eb)) continue;
             } else {
                 const float dx = a.cx - b->cx, dy = a.cy - b->cy, r = a.r + b->r;
                 if (!(dx * dx + dy * dy <= r * r)) continue;
             }
-            s.next.push_back(Key(ea.id, eb.id));
+            const std::uint32_t ia = IndexOf(a), ib = IndexOf(*b);
+            s.found.push_back(ia < ib ? (std::uint64_t{ia} << 32 | ib) : (std::uint64_t{ib} << 32 | ia));
         }
     }
-    std::sort(s.next.begin(), s.next.end());
+    // Entries are in id order, so pairs sorted by entry index are sorted by
+    // key: counted out by their lower entry, then put in order within each.
+    s.counts.assign(n + 1, 0);
+    for (const std::uint64_t f : s.found) ++s.counts[(f >> 32) + 1];
+    for (std::size_t i = 1; i <= n; ++i) s.counts[i] += s.counts[i - 1];
+    s.next.resize(s.found.size());
+    for (const std::uint64_t f : s.found) s.next[s.counts[f >> 32]++] = f;
+    for (std::size_t i = 0, start = 0; i < n; start = s.counts[i++]) {
+        const auto first = s.next.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last = s.next.begin() + static_cast<std::ptrdiff_t>(s.counts[i]);
+        if (last - first > 1) std::sort(first, last);
+    }
+    for (std::uint64_t& f : s.next)
+        f = Key(s.entries[static_cast<std::size_t>(f >> 32)].id, s.entries[static_cast<std::uint32_t>(f)].id);
 }
 
 // Exits first, then enters, each by pair key.
@@ -467,7 +536,23 @@ float Seconds(Clock::time_point a, Clock::time_point b) {
 
 std::uint32_t TriggerPass::NextCreationId() noexcept { return ++S().nextId; }
 
-void TriggerPass::BodiesChanged() noexcept { ++S().bodyEpoch; }
+void TriggerPass::BodyEnabled(Rigidbody2D* b) {
+    TriggerWorld& s = S();
+    const GameObject* o = b->gameObject();
+    const auto it = std::lower_bound(s.bodies.begin(), s.bodies.end(), o,
+                                     [](const auto& e, const GameObject* v) { return e.first < v; });
+    s.bodies.insert(it, {o, b});
+    ++s.bodyEpoch;
+}
+
+void TriggerPass::BodyDisabled(Rigidbody2D* b) {
+    if (!WorldData().triggers) return;
+    TriggerWorld& s = S();
+    const auto it =
+        std::find_if(s.bodies.begin(), s.bodies.end(), [b](const auto& e) { return e.second == b; });
+    if (it != s.bodies.end()) s.bodies.erase(it);
+    ++s.bodyEpoch;
+}
 
 void TriggerPass::Register(Collider2D* c) {
     TriggerWorld& s = S();
@@ -490,7 +575,7 @@ void TriggerPass::Register(Collider2D* c) {
     }
     it->owner = nullptr;  // looked up afresh
     RefreshBody(s, *it, false);
-    Fill(*it, c->WorldShape());
+    Fill(s, *it, c->WorldShape());
 }
 
 void TriggerPass::Unregister(Collider2D* c) {
@@ -593,9 +678,7 @@ void TriggerPass::Overlap(Vector2 center, float radius, std::string_view tag, bo
     TriggerWorld& s = S();
     if (!(radius >= 0.f)) radius = 0.f;
     Entry probe;
-    probe.center = center;
-    probe.radius = radius;
-    Fill(probe, Shape2D{Shape2D::Kind::Circle, center, radius, {}});
+    Fill(s, probe, Shape2D{Shape2D::Kind::Circle, center, radius, {}});
     // One look-up of the tag; then each candidate is an integer compare.
     const bool byTag = !tag.empty();
     const Tag want = byTag ? Tag(tag) : Tag{};
@@ -608,7 +691,7 @@ void TriggerPass::Overlap(Vector2 center, float radius, std::string_view tag, bo
             const Rigidbody2D* b = ColliderAccess::body(e.c).get();
             if (!e.c->CompareTag(want) && !(b && b->CompareTag(want))) continue;
         }
-        if (!ExactOverlap(e, probe)) continue;
+        if (!ExactOverlap(s, e, probe)) continue;
         out.push_back(e.c);
         if (firstOnly) return;
     }

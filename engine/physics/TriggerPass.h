@@ -11,7 +11,8 @@
 
 namespace eng {
 class Collider2D;
-}
+class Rigidbody2D;
+}  // namespace eng
 
 namespace eng::detail {
 
@@ -21,7 +22,9 @@ public:
     // From the colliders' OnEnable / OnDisable (and so on destroy).
     static void Register(Collider2D* c);
     static void Unregister(Collider2D* c);
-    static void BodiesChanged() noexcept;
+    // From the bodies' OnEnable / OnDisable: colliders look theirs up again.
+    static void BodyEnabled(Rigidbody2D* b);
+    static void BodyDisabled(Rigidbody2D* b);
 
     // Sync shapes, find pairs, diff, dispatch; each phase timed.
     static void Step();
