@@ -197,7 +197,7 @@ RectTransform* GameObject::MakeRectTransform() {
     RectTransform* raw = r.get();
     m_components[0] = std::move(r);
     m_transform = raw;
-    raw->StaleTree();  // what the children kept was reached through the old transform
+    raw->StaleTree(true);  // what the children kept was reached through the old transform
     return raw;
 }
 
@@ -277,7 +277,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (!owned) return;
     m_parent = parent;
     ++WorldData().hierarchyEpoch;
-    m_transform->StaleTree();  // a new chain above: nothing kept below holds
+    m_transform->StaleTree(true);  // a new chain above: nothing kept below holds
     if (parent) {
         parent->m_children.push_back(std::move(owned));
     } else {

@@ -23,17 +23,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 w) const {
     return {SafeDiv(v.x, m_localScale.x), SafeDiv(v.y, m_localScale.y), SafeDiv(v.z, m_localScale.z)};
 }
 
-void Transform::StaleTree() noexcept {
-    m_positionKept = m_rotationKept = false;
-    m_treeStale = true;
+void Transform::StaleTree(bool rotations) noexcept {
+    m_positionKept = false;
+    if (rotations) m_rotationKept = false;
     if (GameObject* g = gameObject())
         for (const auto& child : g->m_children)
-            if (Transform* t = child->m_transform; t && !t->m_treeStale) t->StaleTree();
-}
-
-// Something is kept here now, so nothing above may count as wholly stale.
-void Transform::Kept() const noexcept {
-    for (const Transform* t = this; t && t->m_treeStale; t = t->parent()) t->m_treeStale = false;
+            if (Transform* t = child->m_transform) t->StaleTree(rotations);
 }
 
 Vector3 Transform::position() const {
@@ -41,7 +36,6 @@ Vector3 Transform::position() const {
     const Transform* up = parent();
     m_worldPosition = up ? up->TransformPoint(m_localPosition) : m_localPosition;
     m_positionKept = true;
-    Kept();
     return m_worldPosition;
 }
 
@@ -55,7 +49,6 @@ Quaternion Transform::rotation() const {
     const Transform* up = parent();
     m_worldRotation = up ? up->rotation() * m_localRotation : m_localRotation;
     m_rotationKept = true;
-    Kept();
     return m_worldRotation;
 }
 

@@ -23,12 +23,12 @@ public:
     Vector3 localPosition() const noexcept { return m_localPosition; }
     void SetLocalPosition(Vector3 p) noexcept {
         m_localPosition = p;
-        Touch();
+        StaleTree(false);
     }
     Quaternion localRotation() const noexcept { return m_localRotation; }
     void SetLocalRotation(Quaternion q) noexcept {
         m_localRotation = q;
-        Touch();
+        StaleTree(true);
     }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
@@ -36,7 +36,7 @@ public:
     Vector3 localScale() const noexcept { return m_localScale; }
     void SetLocalScale(Vector3 s) noexcept {
         m_localScale = s;
-        Touch();
+        StaleTree(false);
     }
 
     // ---- world ----
@@ -92,23 +92,20 @@ public:
 private:
     friend class GameObject;
 
-    // A local value changed: the kept world values here and below are dropped.
-    void Touch() noexcept {
-        if (!m_treeStale) StaleTree();
-    }
-    void StaleTree() noexcept;
-    void Kept() const noexcept;
+    // A local value changed: the kept world positions here and below are
+    // dropped, and the rotations too when a rotation changed (positions and
+    // scales leave every world rotation as it was).
+    void StaleTree(bool rotations) noexcept;
 
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1.f, 1.f, 1.f};
-    // Kept world values. m_treeStale: nothing is kept here nor anywhere below
-    // (so a change need not walk the tree again).
+    // Kept world values. A change walks the whole tree below: a value may be
+    // kept under one that is not (a child read before its parent).
     mutable Vector3 m_worldPosition{};
     mutable Quaternion m_worldRotation{};
     mutable bool m_positionKept = false;
     mutable bool m_rotationKept = false;
-    mutable bool m_treeStale = true;
 };
 
 struct Rect {
