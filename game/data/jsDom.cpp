@@ -4,17 +4,6 @@
 
 namespace {
 
-// A cheap mix of a key's length and its first and last bytes: keys that
-// share it are compared in full.
-std::uint32_t KeyHash(std::string_view k) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, k.data(), k.size() < 8 ? k.size() : 8);
-    std::uint64_t tail = 0;
-    if (k.size() > 8) std::memcpy(&tail, k.data() + k.size() - 8, 8);
-    const std::uint64_t h = (w ^ (tail * 0x9E3779B97F4A7C15ull) ^ k.size()) * 0xFF51AFD7ED558CCDull;
-    return static_cast<std::uint32_t>(h >> 32);
-}
-
 struct Seen {
     std::uint32_t hash;
     std::string_view key;
@@ -35,7 +24,7 @@ bool Repeats(simdjson::dom::element e, std::vector<Seen>& seen) {
             const std::size_t base = seen.size();
             std::uint64_t bits = 0;
             for (const auto field : o) {
-                const std::uint32_t h = KeyHash(field.key);
+                const std::uint32_t h = jsKeyHash(field.key);
                 const std::uint64_t bit = std::uint64_t{1} << (h & 63);
                 if (bits & bit) {
                     for (std::size_t i = base; i < seen.size(); ++i)

@@ -15,6 +15,16 @@
 #include <string_view>
 #include <type_traits>
 
+// A cheap mix of a key's length and its first and last bytes, for telling
+// keys apart quickly (keys that share it are compared in full).
+inline std::uint32_t jsKeyHash(std::string_view k) noexcept {
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, k.data(), k.size() < 8 ? k.size() : 8);
+    if (k.size() > 8) std::memcpy(&tail, k.data() + k.size() - 8, 8);
+    const std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ k.size()) * 0xFF51AFD7ED558CCDull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
 class jsDomValue {
 public:
     using Kind = simdjson::dom::element_type;
@@ -110,11 +120,17 @@ public:
 
     // The value under `key` of an object, if any. Readers ask for the keys in
     // about the order the texts hold them, so the search starts after the last
-    // key found and goes round once. A document with a key twice in one
-    // object is not read this way (see jsHasRepeatedKey).
+    // key found and goes round once; a key the object surely lacks (no key of
+    // it shares the key's mix bit) is not searched for at all. A document with
+    // a key twice in one object is not read this way (see jsHasRepeatedKey).
     std::optional<jsDomValue> Field(std::string_view key) const noexcept {
         if (!is_object()) return std::nullopt;
         const simdjson::dom::object o = Object();
+        if (!m_hasKeyBits) {
+            for (const auto field : o) m_keyBits |= std::uint64_t{1} << (jsKeyHash(field.key) & 63);
+            m_hasKeyBits = true;
+        }
+        if (!(m_keyBits & (std::uint64_t{1} << (jsKeyHash(key) & 63)))) return std::nullopt;
         const std::size_t n = o.size();
         auto it = m_hasNext ? m_next : o.begin();
         const auto end = o.end();
@@ -156,7 +172,9 @@ private:
     simdjson::dom::element m_e;
     Kind m_kind;
     mutable simdjson::dom::object::iterator m_next{};
+    mutable std::uint64_t m_keyBits = 0;  // a bit per key mix of an object's keys
     mutable bool m_hasNext = false;
+    mutable bool m_hasKeyBits = false;
 };
 
 // True when some object of the document holds one key twice: nlohmann keeps
