@@ -51,9 +51,17 @@ bool jsHasRepeatedKey(simdjson::dom::element e) {
     return Repeats(e, seen);
 }
 
-bool jsParseDom(const std::string& text, simdjson::dom::element& root) {
-    // One parser per thread: its buffers are kept from one table to the next.
+namespace {
+// One parser per thread: its buffers are kept from one table to the next.
+simdjson::dom::parser& Parser() {
     thread_local simdjson::dom::parser parser;
-    if (parser.parse(text).get(root) != simdjson::SUCCESS) return false;
+    return parser;
+}
+}  // namespace
+
+bool jsParseDom(const std::string& text, simdjson::dom::element& root) {
+    if (Parser().parse(text).get(root) != simdjson::SUCCESS) return false;
     return !jsHasRepeatedKey(root);
 }
+
+void jsReleaseDom() noexcept { Parser() = simdjson::dom::parser{}; }

@@ -187,3 +187,5 @@ bool jsHasRepeatedKey(simdjson::dom::element e);
 // key: the caller then reads the text with nlohmann, which gives its own
 // verdict and error text. The document lives until the next parse.
 bool jsParseDom(const std::string& text, simdjson::dom::element& root);
+// Frees the calling thread's parser buffers (the next parse makes them anew).
+void jsReleaseDom() noexcept;
