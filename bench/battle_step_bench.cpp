@@ -26,6 +26,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -244,10 +245,14 @@ void BM_BattleStep(benchmark::State& state) {
     steps.reserve(kFrames);
     frames.reserve(kFrames);
     long long allocs = 0;
+    eng::TriggerPhaseTimes phases;
+    double pairs = 0;
     for (auto _ : state) {
         steps.clear();
         frames.clear();
         allocs = 0;
+        phases = {};
+        pairs = 0;
         for (int f = 0; f < kFrames; ++f) {
             const long long before = g_allocs.load(std::memory_order_relaxed);
             const Clock::time_point t0 = Clock::now();
@@ -256,6 +261,12 @@ void BM_BattleStep(benchmark::State& state) {
             allocs += g_allocs.load(std::memory_order_relaxed) - before;
             frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             steps.push_back(std::chrono::duration<double, std::micro>(g_marks.last - g_marks.first).count());
+            const eng::TriggerPhaseTimes t = eng::Physics2D::lastStepTimes();
+            phases.sync += t.sync;
+            phases.pairs += t.pairs;
+            phases.diff += t.diff;
+            phases.dispatch += t.dispatch;
+            pairs += static_cast<double>(eng::Physics2D::pairCount());
         }
     }
     state.counters["step_mean_us"] = Mean(steps);
@@ -265,6 +276,12 @@ void BM_BattleStep(benchmark::State& state) {
     // The hero flew: how far it is from where it started.
     state.counters["hero_moved"] = hero->transform()->position().magnitude();
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / kFrames;
+    // The trigger pass's share of the step, phase by phase, and its pairs.
+    state.counters["pass_sync_us"] = phases.sync * 1e6 / kFrames;
+    state.counters["pass_pairs_us"] = phases.pairs * 1e6 / kFrames;
+    state.counters["pass_diff_us"] = phases.diff * 1e6 / kFrames;
+    state.counters["pass_dispatch_us"] = phases.dispatch * 1e6 / kFrames;
+    state.counters["pairs"] = pairs / kFrames;
     state.SetLabel("60 s of battle, one physics step a frame");
     testkit::ResetEngine();
 }

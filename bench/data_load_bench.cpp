@@ -6,44 +6,49 @@
 // tables in proportion. Every copy gets fresh keys so the loader's checks
 // pass. The set is packed with the packing tool into bundles, then:
 //   BM_DataLoad       the store's load (both steps' work) from filed bundles;
-//   BM_DataLoadFloor  Base64 + decipher of every asset plus a plain DOM parse
-//                     of each JSON text with simdjson (decipher alone
-//                     without it).
+//   BM_DataLoadFloor  the same bytes through the libraries alone, none of the
+//                     project's code: libzip reads every asset, OpenSSL's
+//                     EVP_DecodeBlock and one reused AES-128-CBC context
+//                     decipher it, simdjson parses each JSON text into its
+//                     DOM and memchr splits each '|' table into lines and cells.
 // After the runs a summary prints the phases, bytes per second, peak memory
 // and the ratio of the load to the floor.
 #include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/GameObject.h"
-#include "engine/debug/Debug.h"
-#include "game/data/csAESCrypto.h"
-#include "game/data/csBundleentry.h"
-#include "game/data/csJsondatas.h"
-#include "testkit/EngineTest.h"
-#include "tools/csJsoncrypt/csJsoncrypt.h"
-#if WEX_HAVE_SIMDJSON
-#include <simdjson.h>
-#endif
 #include <malloc.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "BuildSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "game/data/csBundleentry.h"
+#include "game/data/csJsondatas.h"
+#include "testkit/EngineTest.h"
+#include "tools/csJsoncrypt/csJsoncrypt.h"
+
+// The replaced operator new and delete below pair malloc with free themselves;
+// GCC cannot see that once it inlines them into new and delete expressions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 
@@ -405,42 +410,98 @@ LoadRun RunLoad(const Dataset& d) {
 }
 
 struct FloorRun {
-    double total = 0, decipher = 0, parse = 0;
+    double total = 0, reads = 0, decipher = 0, parse = 0, split = 0;
     int64_t plainBytes = 0;
+};
+
+// The floor's own reader of one bundle file.
+struct Zip {
+    zip_t* z = nullptr;
+    explicit Zip(const fs::path& p) {
+        int code = 0;
+        z = zip_open(p.string().c_str(), ZIP_RDONLY, &code);
+        if (!z) throw std::runtime_error("libzip cannot open " + p.string());
+    }
+    ~Zip() { zip_discard(z); }
+    Zip(const Zip&) = delete;
+    Zip& operator=(const Zip&) = delete;
+    void Read(const std::string& name, std::string& out) const {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        const zip_int64_t at = zip_name_locate(z, name.c_str(), 0);
+        if (at < 0 || zip_stat_index(z, static_cast<zip_uint64_t>(at), 0, &st) != 0)
+            throw std::runtime_error("libzip finds no " + name);
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(at), 0);
+        if (!f) throw std::runtime_error("libzip cannot open " + name);
+        out.resize(static_cast<size_t>(st.size));
+        const zip_int64_t n = zip_fread(f, out.data(), st.size);
+        zip_fclose(f);
+        if (n != static_cast<zip_int64_t>(st.size)) throw std::runtime_error("libzip cannot read " + name);
+    }
 };
 
 FloorRun RunFloor(const Dataset& d) {
     FloorRun r;
-    std::map<std::string, std::shared_ptr<eng::AssetBundle>> bundles;
-    for (const char* b : kBundles) {
-        auto load = eng::AssetBundle::LoadFromFile((d.dir / b).string());
-        if (!load) throw std::runtime_error(load.error);
-        bundles[b] = load.bundle;
-    }
-#if WEX_HAVE_SIMDJSON
+    std::map<std::string, std::unique_ptr<Zip>> zips;
+    for (const char* b : kBundles)
+        if (fs::exists(d.dir / b)) zips[b] = std::make_unique<Zip>(d.dir / b);
+    const auto* key = reinterpret_cast<const unsigned char*>(build_settings::kTableKey);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx || EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, key) != 1)
+        throw std::runtime_error("no AES-128-CBC");
     simdjson::dom::parser parser;
-#endif
+    std::string text, bytes;
+    int64_t cells = 0;
     const auto t0 = Clock::now();
     for (const Asset& a : d.assets) {
         const auto t1 = Clock::now();
-        auto text = bundles.at(a.bundle)->LoadTextAsset(a.name);
-        if (!text) throw std::runtime_error("no asset " + a.name);
-        const std::string plain = csAESCrypto::AESDecrypt128(text->text(), a.name);
-        r.plainBytes += static_cast<int64_t>(plain.size());
+        zips.at(a.bundle)->Read(a.name, text);
         const auto t2 = Clock::now();
-        r.decipher += std::chrono::duration<double>(t2 - t1).count();
-#if WEX_HAVE_SIMDJSON
+        // Base64 (the packer writes no line breaks), then the cipher in place.
+        bytes.resize(text.size() / 4 * 3 + simdjson::SIMDJSON_PADDING);
+        auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+        int n = EVP_DecodeBlock(out, reinterpret_cast<const unsigned char*>(text.data()),
+                                static_cast<int>(text.size()));
+        if (n < 0) throw std::runtime_error("EVP_DecodeBlock refused " + a.name);
+        n -= text.size() >= 1 && text.back() == '='
+                 ? (text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1)
+                 : 0;
+        int n1 = 0, n2 = 0;
+        if (EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, key) != 1 ||
+            EVP_DecryptUpdate(ctx, out, &n1, out, n) != 1 || EVP_DecryptFinal_ex(ctx, out + n1, &n2) != 1)
+            throw std::runtime_error("cannot decipher " + a.name);
+        const size_t plain = static_cast<size_t>(n1 + n2);
+        r.plainBytes += static_cast<int64_t>(plain);
+        const auto t3 = Clock::now();
+        r.reads += std::chrono::duration<double>(t2 - t1).count();
+        r.decipher += std::chrono::duration<double>(t3 - t2).count();
         if (a.json) {
             simdjson::dom::element doc;
-            if (parser.parse(plain).get(doc) != simdjson::SUCCESS)
+            if (parser.parse(bytes.data(), plain, false).get(doc) != simdjson::SUCCESS)
                 throw std::runtime_error("simdjson refused " + a.name);
             benchmark::DoNotOptimize(doc);
-            r.parse += std::chrono::duration<double>(Clock::now() - t2).count();
+            r.parse += std::chrono::duration<double>(Clock::now() - t3).count();
+        } else {
+            // Lines at '\n', cells at '|'.
+            const char* p = bytes.data();
+            const char* const end = p + plain;
+            while (p < end) {
+                const char* eol =
+                    static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+                if (!eol) eol = end;
+                for (const char* q = p; q < eol; ++cells) {
+                    const char* bar =
+                        static_cast<const char*>(std::memchr(q, '|', static_cast<size_t>(eol - q)));
+                    q = bar ? bar + 1 : eol;
+                }
+                p = eol + 1;
+            }
+            r.split += std::chrono::duration<double>(Clock::now() - t3).count();
         }
-#endif
     }
     r.total = std::chrono::duration<double>(Clock::now() - t0).count();
-    for (auto& [name, b] : bundles) b->Unload(true);
+    benchmark::DoNotOptimize(cells);
+    EVP_CIPHER_CTX_free(ctx);
     return r;
 }
 
@@ -529,16 +590,12 @@ void PrintSummary() {
                     best.peakKb / 1024.0);
     else
         std::printf("  peak memory not measurable in this build\n");
-#if WEX_HAVE_SIMDJSON
     std::printf(
-        "Floor (best of %d): %.1f ms = asset reads + Base64 + decipher %.1f ms + simdjson DOM %.1f ms\n",
-        kRuns, floor.total * 1e3, floor.decipher * 1e3, floor.parse * 1e3);
-#else
-    std::printf(
-        "Floor (best of %d): %.1f ms = asset reads + Base64 + decipher (simdjson not found at build time)\n",
-        kRuns, floor.total * 1e3);
-#endif
-    std::printf("Ratio load / floor: %.2f\n", best.total / floor.total);
+        "Floor (best of %d, libraries only): %.1f ms = libzip reads %.1f ms + Base64 and decipher %.1f ms + "
+        "simdjson DOM %.1f ms + memchr split %.1f ms\n",
+        kRuns, floor.total * 1e3, floor.reads * 1e3, floor.decipher * 1e3, floor.parse * 1e3,
+        floor.split * 1e3);
+    std::printf("ratio (load / floor): %.2f\n", best.total / floor.total);
     std::error_code ec;
     fs::remove_all(d.dir, ec);
 }

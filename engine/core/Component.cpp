@@ -22,6 +22,7 @@ Transform* Component::transform() const noexcept { return m_gameObject->transfor
 const std::string& Component::name() const noexcept { return m_gameObject->name(); }
 const std::string& Component::tag() const noexcept { return m_gameObject->tag(); }
 bool Component::CompareTag(std::string_view t) const noexcept { return m_gameObject->CompareTag(t); }
+bool Component::CompareTag(Tag t) const noexcept { return m_gameObject->CompareTag(t); }
 
 void Component::SetEnabled(bool value) {
     if (m_enabled == value) return;

@@ -20,6 +20,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Task.h"
 
 namespace eng {
@@ -62,6 +63,7 @@ public:
     const std::string& name() const noexcept;
     const std::string& tag() const noexcept;
     bool CompareTag(std::string_view tag) const noexcept;
+    bool CompareTag(Tag tag) const noexcept;
 
     bool enabled() const noexcept { return m_enabled; }
     // Calls OnEnable/OnDisable when the enabled-and-active state changes.

@@ -18,6 +18,14 @@ struct PendingDestroy {
     bool done = false;
 };
 
+// The trigger pass's colliders, pairs and step times (engine/physics): the
+// world owns them, the first collider makes them and World::Reset empties them.
+struct TriggerWorld;
+struct TriggerWorldDelete {
+    void operator()(TriggerWorld* w) const noexcept;
+};
+void ClearTriggerWorld(TriggerWorld& w);
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> updatables;  // every hooked component; null holes until compacted
@@ -29,6 +37,9 @@ struct WorldState {
     std::vector<Ref<Object>> deferredImmediate;  // DestroyImmediate asked for inside a destruction
     int activeScene = 0;
     std::size_t objectCount = 0;
+    // Moves on whenever an object changes parent: caches of who sits under whom check it.
+    std::uint32_t hierarchyEpoch = 0;
+    std::unique_ptr<TriggerWorld, TriggerWorldDelete> triggers;
 };
 
 struct TaskState {
@@ -55,8 +66,6 @@ struct CoreAccess {
     static inline bool inTick = false;
     // Frame-end work of the scene manager (set by it on first use).
     static inline void (*scenePump)() = nullptr;
-    // Drops the trigger pass's colliders and pairs (set by it on first use).
-    static inline void (*physicsReset)() = nullptr;
 
     // Objects
     static void UpdateLive(Component* c);

@@ -199,6 +199,7 @@ RectTransform* GameObject::MakeRectTransform() {
     RectTransform* raw = r.get();
     m_components[0] = std::move(r);
     m_transform = raw;
+    raw->StaleTree(true);  // what the children kept was reached through the old transform
     return raw;
 }
 
@@ -280,6 +281,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     std::unique_ptr<GameObject> owned = CoreAccess::Detach(this);
     if (!owned) return;
     m_parent = parent;
+    ++WorldData().hierarchyEpoch;
+    m_transform->StaleTree(true);  // a new chain above: nothing kept below holds
     if (parent) {
         parent->m_children.push_back(std::move(owned));
     } else {
@@ -529,7 +532,7 @@ void World::Reset() {
     w.destroyDepth = 0;
     w.holes = true;
     CoreAccess::CompactUpdatables();
-    if (CoreAccess::physicsReset) CoreAccess::physicsReset();
+    if (w.triggers) ClearTriggerWorld(*w.triggers);
     w.activeScene = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/LookState.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -46,8 +47,14 @@ public:
     const std::string& name() const noexcept { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const noexcept { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag) {
+        m_tagId = Tag(tag);
+        m_tag = std::move(tag);
+    }
     bool CompareTag(std::string_view tag) const noexcept { return m_tag == tag; }
+    // The interned tag: an integer compare for code that tests tags every step.
+    Tag tagId() const noexcept { return m_tagId; }
+    bool CompareTag(Tag tag) const noexcept { return m_tagId == tag; }
     int layer() const noexcept { return m_layer; }
     void SetLayer(int layer) noexcept { m_layer = layer; }
 
@@ -136,6 +143,7 @@ private:
 
     std::string m_name;
     std::string m_tag = "Untagged";
+    Tag m_tagId;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

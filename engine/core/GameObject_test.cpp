@@ -253,6 +253,27 @@ TEST_F(ObjectTest, FindByChildPathAndGlobalFindOfActiveObjects) {
     EXPECT_EQ(GameObject::Find("Missing"), nullptr);
 }
 
+TEST_F(ObjectTest, TagsCompareByTextAndByInternedId) {
+    GameObject* g = GameObject::Create("Ship");
+    const eng::Tag untagged, enemy("ENEMY"), hero("HERO");
+    EXPECT_EQ(untagged.text(), "Untagged");
+    EXPECT_TRUE(g->CompareTag(untagged));
+    EXPECT_TRUE(g->CompareTag("Untagged"));
+    g->SetTag("ENEMY");
+    EXPECT_EQ(g->tagId(), enemy);
+    EXPECT_EQ(eng::Tag(std::string("EN") + "EMY"), enemy);  // one text, one id
+    EXPECT_FALSE(enemy == hero);
+    EXPECT_TRUE(g->CompareTag(enemy));
+    EXPECT_FALSE(g->CompareTag(hero));
+    EXPECT_FALSE(g->CompareTag(untagged));
+    auto* c = g->AddComponent<eng::Component>();
+    EXPECT_TRUE(c->CompareTag(enemy));
+    // A tag first met in SetTag gets its id there; a later Tag of that text finds it.
+    g->SetTag("Boss Wave 3");
+    EXPECT_TRUE(g->CompareTag(eng::Tag("Boss Wave 3")));
+    EXPECT_EQ(g->tagId().text(), "Boss Wave 3");
+}
+
 TEST_F(ObjectTest, ComponentLookupsByBaseTypeAndThroughTheTree) {
     GameObject* root = GameObject::Create("R");
     GameObject* child = GameObject::Create("C", root);

@@ -23,24 +23,38 @@ Vector3 Transform::InverseTransformPoint(Vector3 w) const {
     return {SafeDiv(v.x, m_localScale.x), SafeDiv(v.y, m_localScale.y), SafeDiv(v.z, m_localScale.z)};
 }
 
+void Transform::StaleTree(bool rotations) noexcept {
+    m_positionKept = false;
+    if (rotations) m_rotationKept = false;
+    if (GameObject* g = gameObject())
+        for (const auto& child : g->m_children)
+            if (Transform* t = child->m_transform) t->StaleTree(rotations);
+}
+
 Vector3 Transform::position() const {
+    if (m_positionKept) return m_worldPosition;
     const Transform* up = parent();
-    return up ? up->TransformPoint(m_localPosition) : m_localPosition;
+    m_worldPosition = up ? up->TransformPoint(m_localPosition) : m_localPosition;
+    m_positionKept = true;
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* up = parent();
-    m_localPosition = up ? up->InverseTransformPoint(p) : p;
+    SetLocalPosition(up ? up->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
+    if (m_rotationKept) return m_worldRotation;
     const Transform* up = parent();
-    return up ? up->rotation() * m_localRotation : m_localRotation;
+    m_worldRotation = up ? up->rotation() * m_localRotation : m_localRotation;
+    m_rotationKept = true;
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* up = parent();
-    m_localRotation = up ? Quaternion::Inverse(up->rotation()) * q : q;
+    SetLocalRotation(up ? Quaternion::Inverse(up->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -59,7 +73,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 e, Space space) {
     const Quaternion q = Quaternion::Euler(e);
     if (space == Space::Self)
-        m_localRotation = m_localRotation * q;
+        SetLocalRotation(m_localRotation * q);
     else
         SetRotation(q * rotation());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent.
 // The hierarchy itself lives in GameObject; the transform offers the same
-// look-ups in transform terms. World values are computed through the parent
-// chain on each read (the game's trees are shallow), so nothing goes stale.
+// look-ups in transform terms. The world position and rotation are computed
+// through the parent chain when first read and kept until a local value of
+// the transform or of one above it changes, or the object changes parent:
+// a read gives the same value as computing afresh.
 
 #include <string_view>
 
@@ -19,14 +21,23 @@ public:
 
     // ---- local ----
     Vector3 localPosition() const noexcept { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) noexcept { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) noexcept {
+        m_localPosition = p;
+        StaleTree(false);
+    }
     Quaternion localRotation() const noexcept { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) noexcept { m_localRotation = q; }
+    void SetLocalRotation(Quaternion q) noexcept {
+        m_localRotation = q;
+        StaleTree(true);
+    }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const noexcept { return m_localScale; }
-    void SetLocalScale(Vector3 s) noexcept { m_localScale = s; }
+    void SetLocalScale(Vector3 s) noexcept {
+        m_localScale = s;
+        StaleTree(false);
+    }
 
     // ---- world ----
     Vector3 position() const;
@@ -79,9 +90,22 @@ public:
     void DetachChildren();
 
 private:
+    friend class GameObject;
+
+    // A local value changed: the kept world positions here and below are
+    // dropped, and the rotations too when a rotation changed (positions and
+    // scales leave every world rotation as it was).
+    void StaleTree(bool rotations) noexcept;
+
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1.f, 1.f, 1.f};
+    // Kept world values. A change walks the whole tree below: a value may be
+    // kept under one that is not (a child read before its parent).
+    mutable Vector3 m_worldPosition{};
+    mutable Quaternion m_worldRotation{};
+    mutable bool m_positionKept = false;
+    mutable bool m_rotationKept = false;
 };
 
 struct Rect {

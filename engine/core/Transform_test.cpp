@@ -1,5 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "testkit/EngineTest.h"
 
@@ -33,6 +37,75 @@ TEST_F(TransformTest, WorldValuesThroughRotatedMirroredParents) {
     ExpectNear(c->transform()->position(), {8, 0, 0}, "mirrored parent");
     c->transform()->SetPosition({4, 3, 0});
     ExpectNear(c->transform()->localPosition(), {3, 3, 0}, "inverse through the mirror");
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+    // Each change is made after the child's world values were read (and so
+    // kept); the next read must see it, as a fresh twin chain computes it.
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a);
+    GameObject* c = GameObject::Create("C", b);
+    GameObject* d = GameObject::Create("D");
+    c->transform()->SetLocalPosition({1, 0, 0});
+    const auto fresh = [](const GameObject* leaf) {
+        // The same chain rebuilt, so nothing of it was read before.
+        std::vector<const eng::Transform*> chain;
+        for (const GameObject* g = leaf; g; g = g->parent()) chain.push_back(g->transform());
+        GameObject* top = nullptr;
+        GameObject* at = nullptr;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            at = GameObject::Create("twin", at);
+            if (!top) top = at;
+            at->transform()->SetLocalPosition((*it)->localPosition());
+            at->transform()->SetLocalRotation((*it)->localRotation());
+            at->transform()->SetLocalScale((*it)->localScale());
+        }
+        const Vector3 p = at->transform()->position();
+        const Quaternion q = at->transform()->rotation();
+        eng::DestroyImmediate(top);
+        return std::pair{p, q};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moves",
+         [&] {
+             a->transform()->SetLocalPosition({5, 2, 0});
+         }},
+        {"middle turns",
+         [&] {
+             b->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"root scales",
+         [&] {
+             a->transform()->SetLocalScale({2, -1, 1});
+         }},
+        {"middle set in world space",
+         [&] {
+             b->transform()->SetPosition({-3, 4, 0});
+         }},
+        {"root rotated in world space", [&] { a->transform()->Rotate(0, 0, 45, eng::Space::World); }},
+        {"middle translated", [&] { b->transform()->Translate(1, 1, 0); }},
+        {"leaf under another root", [&] { c->SetParent(d, false); }},
+        {"that root turns",
+         [&] {
+             d->transform()->SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"back under the middle, world kept", [&] { c->SetParent(b, true); }},
+        {"middle becomes a screen object",
+         [&] {
+             b->AddComponent<eng::RectTransform>();
+             b->transform()->SetLocalPosition({7, 7, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)c->transform()->position();
+        (void)c->transform()->rotation();
+        change();
+        const auto [p, q] = fresh(c);
+        ExpectNear(c->transform()->position(), p, what);
+        const Quaternion got = c->transform()->rotation();
+        EXPECT_NEAR(got.z, q.z, 1e-5f) << what;
+        EXPECT_NEAR(got.w, q.w, 1e-5f) << what;
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepWorldOrLocal) {

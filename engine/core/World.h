@@ -1,6 +1,7 @@
 #pragma once
 // The owner of every GameObject: the roots of all loaded scenes, kept in
-// creation order, and the flat update list the loop walks.
+// creation order, and the flat update list the loop walks. It owns the trigger
+// pass's state too (colliders, pairs, the last step's phase times).
 
 #include <cstddef>
 #include <vector>
@@ -12,7 +13,8 @@ class GameObject;
 class World {
 public:
     // Destroys every object at once (OnDisable/OnDestroy run), stops every task,
-    // drops pending destructions and starts. Tests and teardown.
+    // drops pending destructions and starts, and empties the trigger pass.
+    // Tests and teardown.
     static void Reset();
 
     // Roots in creation order (a snapshot).

@@ -4,8 +4,7 @@
 
 namespace eng {
 
-Shape2D BoxCollider2D::WorldShape() const {
-    const Affine2 m = WorldAffine(transform());
+Shape2D BoxCollider2D::ShapeIn(const Affine2& m) const {
     const Vector2 o = offset();
     const float hx = size().x * 0.5f, hy = size().y * 0.5f;
     Shape2D s;

@@ -12,7 +12,7 @@ public:
     // Negative extents count as 0.
     void SetSize(Vector2 s) noexcept { m_size = {s.x > 0.f ? s.x : 0.f, s.y > 0.f ? s.y : 0.f}; }
 
-    Shape2D WorldShape() const override;
+    Shape2D ShapeIn(const Affine2& world) const override;
 
 private:
     Vector2 m_size{1.f, 1.f};

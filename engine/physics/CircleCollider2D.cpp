@@ -5,14 +5,14 @@
 
 namespace eng {
 
-Shape2D CircleCollider2D::WorldShape() const {
-    const Affine2 m = WorldAffine(transform());
+Shape2D CircleCollider2D::ShapeIn(const Affine2& m) const {
     Shape2D s;
     s.kind = Shape2D::Kind::Circle;
     s.center = m.Apply(offset());
-    const float sx = std::sqrt(m.ex.x * m.ex.x + m.ex.y * m.ex.y);
-    const float sy = std::sqrt(m.ey.x * m.ey.x + m.ey.y * m.ey.y);
-    s.radius = radius() * std::max(sx, sy);
+    // The longer axis: one root of the larger square is the larger root.
+    const float sx2 = m.ex.x * m.ex.x + m.ex.y * m.ex.y;
+    const float sy2 = m.ey.x * m.ey.x + m.ey.y * m.ey.y;
+    s.radius = radius() * std::sqrt(std::max(sx2, sy2));
     return s;
 }
 

@@ -11,7 +11,7 @@ public:
     // May change at any time; the next pass uses it. Negative counts as 0.
     void SetRadius(float r) noexcept { m_radius = r > 0.f ? r : 0.f; }
 
-    Shape2D WorldShape() const override;
+    Shape2D ShapeIn(const Affine2& world) const override;
 
 private:
     float m_radius = 0.5f;

@@ -35,7 +35,10 @@ public:
     std::uint32_t creationId() const noexcept { return m_creationId; }
 
     // The world shape as of now.
-    virtual Shape2D WorldShape() const = 0;
+    Shape2D WorldShape() const { return ShapeIn(WorldAffine(transform())); }
+    // The shape under a given world map of its transform (the pass composes
+    // each transform once per step and hands the result in).
+    virtual Shape2D ShapeIn(const Affine2& world) const = 0;
     bool OverlapPoint(Vector2 point) const;
 
     void OnEnable() override;

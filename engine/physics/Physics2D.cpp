@@ -37,5 +37,6 @@ void Physics2D::Step() { TriggerPass::Step(); }
 void Physics2D::Reset() { TriggerPass::Reset(); }
 std::size_t Physics2D::colliderCount() noexcept { return TriggerPass::colliderCount(); }
 std::size_t Physics2D::pairCount() noexcept { return TriggerPass::pairCount(); }
+TriggerPhaseTimes Physics2D::lastStepTimes() noexcept { return TriggerPass::lastStepTimes(); }
 
 }  // namespace eng

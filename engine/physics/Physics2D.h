@@ -3,10 +3,13 @@
 //
 // Once per fixed step, after every FixedUpdate (the loop's physics hook), the
 // trigger pass:
-//   1. reads the world shape of every enabled collider on an active object;
+//   1. reads the world shape of every enabled collider on an active object,
+//      composing each transform's world map once;
 //   2. finds the overlapping pairs in which at least one collider is a trigger,
 //      never a collider with itself nor two colliders of one body (colliders
-//      without a body group by their own object);
+//      without a body group by their own object), by one sweep along x that
+//      meets each pair once (circles by distance, anything with a box by
+//      Box2D's exact test);
 //   3. compares them with the previous step's pairs and calls
 //      OnTriggerExit2D(other) for every pair that ended, then
 //      OnTriggerEnter2D(other) for every pair that began.
@@ -37,6 +40,14 @@ namespace eng {
 
 class Collider2D;
 
+// Seconds the last trigger pass spent in each of its phases.
+struct TriggerPhaseTimes {
+    float sync = 0.f;      // world shapes from the transforms
+    float pairs = 0.f;     // the sweep and the exact tests
+    float diff = 0.f;      // against the previous step's pairs
+    float dispatch = 0.f;  // the enter and exit callbacks
+};
+
 class Physics2D {
 public:
     // The first collider (by creation order) containing the point, or nullptr.
@@ -51,12 +62,14 @@ public:
 
     // The trigger pass (installed as the loop's physics step by the first collider).
     static void Step();
-    // Forgets every collider and pair (World::Reset calls it).
+    // Forgets every collider and pair (World::Reset does the same).
     static void Reset();
 
     static std::size_t colliderCount() noexcept;
     // Overlapping pairs as of the last pass.
     static std::size_t pairCount() noexcept;
+    // Where the last pass spent its time (the debug overlay shows it).
+    static TriggerPhaseTimes lastStepTimes() noexcept;
 };
 
 }  // namespace eng

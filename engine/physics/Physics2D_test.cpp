@@ -327,6 +327,134 @@ TEST_F(Physics2DTest, ResetLeavesNothingBehind) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
 
+TEST_F(Physics2DTest, AColliderMovedToAnotherParentTakesItsNewBody) {
+    // Two colliders of one body never pair; once one moves out from under
+    // the body it is a body of its own and pairs with its old sibling.
+    GameObject* body = GameObject::Create("Body");
+    body->AddComponent<Rigidbody2D>();
+    Circle("Hull", {0, 0}, 1.f, true, body);
+    GameObject* pod = Circle("Pod", {0.5f, 0}, 1.f, true, body);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    pod->SetParent(nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Log{"Hull>Pod+", "Pod>Hull+"}));
+    // And back under it: the pair ends.
+    pod->SetParent(body);
+    Step();
+    EXPECT_EQ(Take(), (Log{"Hull>Pod-", "Pod>Hull-"}));
+}
+
+TEST_F(Physics2DTest, AShapeGoneNanOverlapsNothingAndHidesNoPair) {
+    Circle("A", {0, 0}, 1.f);
+    GameObject* lost = Circle("Lost", {0.5f, 0}, 1.f);
+    Circle("B", {1.f, 0}, 1.f);
+    lost->transform()->SetLocalPosition({std::nanf(""), 0.f, 0.f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"A>B+", "B>A+"}));
+    EXPECT_EQ(Physics2D::pairCount(), 1u);
+    std::vector<std::string> names;
+    for (Collider2D* col : Physics2D::OverlapCircleAll({0.5f, 0.f}, 0.2f))
+        names.push_back(col->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(Physics2DTest, JumpsAndTogglesMatchBruteForce) {
+    // Every collider jumps somewhere new each step and some switch off and on,
+    // so the pass's order from the last step is no help and its entries come
+    // and go in the middle.
+    eng::RandomSource rng(777);
+    std::vector<CircleCollider2D*> cs;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* g = GameObject::Create("c" + std::to_string(i));
+        auto* c = g->AddComponent<CircleCollider2D>();
+        c->SetRadius(rng.Range(0.2f, 1.2f));
+        c->SetIsTrigger(rng.Range(0, 2) == 0);
+        cs.push_back(c);
+    }
+    for (int step = 0; step < 30; ++step) {
+        for (CircleCollider2D* c : cs) {
+            c->transform()->SetLocalPosition({rng.Range(-15.f, 15.f), rng.Range(-15.f, 15.f), 0.f});
+            if (rng.Range(0, 10) == 0) c->gameObject()->SetActive(!c->gameObject()->activeSelf());
+        }
+        Step();
+        std::size_t sure = 0, unsure = 0;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            for (std::size_t j = i + 1; j < cs.size(); ++j) {
+                if (!cs[i]->isActiveAndEnabled() || !cs[j]->isActiveAndEnabled()) continue;
+                if (!cs[i]->isTrigger() && !cs[j]->isTrigger()) continue;
+                const eng::Vector3 a = cs[i]->transform()->position(), b = cs[j]->transform()->position();
+                const float d = std::hypot(a.x - b.x, a.y - b.y), r = cs[i]->radius() + cs[j]->radius();
+                if (std::fabs(d - r) < 1e-3f)
+                    ++unsure;
+                else if (d < r)
+                    ++sure;
+            }
+        }
+        ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+        ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+    }
+}
+
+TEST_F(Physics2DTest, CirclesAroundTurnedAndShearedBoxesMatchTheGeometry) {
+    // A turned rectangle, and a box turned under a parent scaled unevenly (a
+    // parallelogram), each ringed by circles at every distance from its edges
+    // and corners. Each circle is the only one of its kind near its box.
+    struct Ring {
+        eng::Vector2 at;
+        float parentTurn, childTurn;
+        eng::Vector3 parentScale;
+    };
+    eng::RandomSource rng(4242);
+    for (const Ring& ring : {Ring{{0, 0}, 30, 0, {1, 1, 1}}, Ring{{40, 0}, 0, 30, {2, 1, 1}}}) {
+        testkit::ResetEngine();
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
+        holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
+        holder->transform()->SetLocalScale(ring.parentScale);
+        GameObject* b = GameObject::Create("Box", holder);
+        b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
+        auto* box = b->AddComponent<BoxCollider2D>();
+        box->SetSize({4, 2});
+        box->SetIsTrigger(true);
+        std::vector<CircleCollider2D*> cs;
+        for (int i = 0; i < 200; ++i) {
+            GameObject* g = GameObject::Create("c");
+            auto* c = g->AddComponent<CircleCollider2D>();
+            c->SetRadius(rng.Range(0.05f, 1.f));
+            cs.push_back(c);
+        }
+        for (int step = 0; step < 10; ++step) {
+            for (CircleCollider2D* c : cs)
+                c->transform()->SetLocalPosition(
+                    {ring.at.x + rng.Range(-6.f, 6.f), ring.at.y + rng.Range(-6.f, 6.f), 0});
+            Step();
+            const eng::Shape2D s = box->WorldShape();
+            std::size_t sure = 0, unsure = 0;
+            for (CircleCollider2D* c : cs) {
+                const eng::Vector2 p(c->transform()->position());
+                // Distance to the quad: 0 inside, else to the nearest edge segment.
+                bool inside = true;
+                float dist = 1e9f;
+                for (int i = 0; i < 4; ++i) {
+                    const eng::Vector2 a = s.corners[i], e = s.corners[(i + 1) % 4] - a;
+                    if (e.x * (p.y - a.y) - e.y * (p.x - a.x) < 0.f) inside = false;
+                    const float t =
+                        std::clamp(eng::Vector2::Dot(p - a, e) / eng::Vector2::Dot(e, e), 0.f, 1.f);
+                    dist = std::min(dist, (p - (a + e * t)).magnitude());
+                }
+                if (inside) dist = 0.f;
+                if (std::fabs(dist - c->radius()) < 1e-3f)
+                    ++unsure;
+                else if (dist < c->radius())
+                    ++sure;
+            }
+            ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+            ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+        }
+    }
+}
+
 TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {
     eng::RandomSource rng(12345);
     std::vector<CircleCollider2D*> cs;

@@ -17,7 +17,7 @@ float Rigidbody2D::rotation() const { return transform()->eulerAngles().z; }
 void Rigidbody2D::MoveRotation(float degrees) { transform()->SetEulerAngles({0.f, 0.f, degrees}); }
 
 // Colliders look their body up again after any body comes or goes.
-void Rigidbody2D::OnEnable() { detail::TriggerPass::BodiesChanged(); }
-void Rigidbody2D::OnDisable() { detail::TriggerPass::BodiesChanged(); }
+void Rigidbody2D::OnEnable() { detail::TriggerPass::BodyEnabled(this); }
+void Rigidbody2D::OnDisable() { detail::TriggerPass::BodyDisabled(this); }
 
 }  // namespace eng

@@ -1,16 +1,18 @@
 #pragma once
 // Engine-internal: the trigger pass behind Physics2D. Only engine/physics
-// sources include this.
+// sources include this. Its state is the world's (see CoreAccess.h).
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/physics/Physics2D.h"
 
 namespace eng {
 class Collider2D;
-}
+class Rigidbody2D;
+}  // namespace eng
 
 namespace eng::detail {
 
@@ -20,8 +22,11 @@ public:
     // From the colliders' OnEnable / OnDisable (and so on destroy).
     static void Register(Collider2D* c);
     static void Unregister(Collider2D* c);
-    static void BodiesChanged() noexcept;
+    // From the bodies' OnEnable / OnDisable: colliders look theirs up again.
+    static void BodyEnabled(Rigidbody2D* b);
+    static void BodyDisabled(Rigidbody2D* b);
 
+    // Sync shapes, find pairs, diff, dispatch; each phase timed.
     static void Step();
     static void Reset();
 
@@ -30,6 +35,7 @@ public:
                         std::vector<Collider2D*>& out);
     static std::size_t colliderCount() noexcept;
     static std::size_t pairCount() noexcept;
+    static TriggerPhaseTimes lastStepTimes() noexcept;
 };
 
 }  // namespace eng::detail

@@ -39,13 +39,14 @@ csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum,
     const bool copy = copyflag != 0;
 
     m_lpCandidates.clear();
+    const eng::Vector3 from = seeker->position();
     const bool decoyCopy = copy && self && self->ISDECOY() && self->TEAMNUMBER() != 1;
     if (eng::GameObject* enemies = m_EnemyManager.get(); enemies && !decoyCopy) {
         for (int i = 0; i < enemies->childCount(); ++i) {
             csWorm* worm = enemies->GetChild(i)->GetComponent<csWorm>();
             if (!worm || worm->APPEAR() || worm->DEAD() || worm->ISNOCOLLISION() || worm->ISAVOIDMONSTER())
                 continue;
-            if (csWorm* segment = worm->GetCloseEnemy(seeker, maximum)) m_lpCandidates.push_back(segment);
+            if (csWorm* segment = worm->GetCloseEnemy(from, maximum)) m_lpCandidates.push_back(segment);
         }
     }
     if (eng::GameObject* ships = m_SpaceshipManager.get()) {
@@ -55,7 +56,6 @@ csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum,
         }
     }
 
-    const eng::Vector3 from = seeker->position();
     const bool abyss = ISABYSSGAME();
     const csHero* hero = m_lpHero.get();
     const csCharacter* herotarget = copy && hero ? hero->TARGETMONSTER() : nullptr;

@@ -106,8 +106,10 @@ const jsMonsterBase* csWorm::GRADEROW() const {
 float csWorm::Heading() const { return Wrap360(transform()->eulerAngles().z); }
 
 csWorm* csWorm::GetCloseEnemy(const eng::Transform* tf, float maxDistance) const {
-    if (!tf) return nullptr;
-    const eng::Vector3 point = tf->position();
+    return tf ? GetCloseEnemy(tf->position(), maxDistance) : nullptr;
+}
+
+csWorm* csWorm::GetCloseEnemy(eng::Vector3 point, float maxDistance) const {
     csWorm* best = nullptr;
     float bestDist = maxDistance;
     for (const csWorm* s = this; s; s = s->TAIL()) {

@@ -106,6 +106,8 @@ public:
     // The living, not leaving segment of this one and those behind it nearest the
     // transform within the distance; of equal ones the one nearer the head.
     virtual csWorm* GetCloseEnemy(const eng::Transform* tf, float maxDistance) const;
+    // The same from a point already known (a search over every worm reads the seeker once).
+    csWorm* GetCloseEnemy(eng::Vector3 point, float maxDistance) const;
 
     void OnContactEnter(eng::Collider2D* other);
     void OnContactExit(eng::Collider2D* other);

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -15,23 +17,90 @@ namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int kBlock = 16;
 
-int Base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+constexpr unsigned char kBad = 0x80;
+
+// Alphabet value of each byte; kBad for everything else ('=' and white space too).
+constexpr auto kValues = [] {
+    std::array<unsigned char, 256> t{};
+    t.fill(kBad);
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<unsigned char>(i);
+    return t;
+}();
 
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The careful decoder: white space anywhere, '=' only in the last two places
+// of the final group. Appends to out; false on anything else.
+bool DecodeSlow(std::string_view text, unsigned char*& out) {
+    int group[4] = {};
+    int filled = 0;
+    int padding = 0;     // '=' seen in the current group
+    bool ended = false;  // a padded group closed the text
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsSpace(c)) continue;
+        if (ended) return false;
+        if (c == '=') {
+            if (filled < 2) return false;
+            ++padding;
+            group[filled++] = 0;
+        } else {
+            const int v = kValues[c];
+            if (v == kBad || padding > 0) return false;
+            group[filled++] = v;
+        }
+        if (filled == 4) {
+            const std::uint32_t v =
+                (static_cast<std::uint32_t>(group[0]) << 18) | (static_cast<std::uint32_t>(group[1]) << 12) |
+                (static_cast<std::uint32_t>(group[2]) << 6) | static_cast<std::uint32_t>(group[3]);
+            *out++ = static_cast<unsigned char>((v >> 16) & 0xFF);
+            if (padding < 2) *out++ = static_cast<unsigned char>((v >> 8) & 0xFF);
+            if (padding < 1) *out++ = static_cast<unsigned char>(v & 0xFF);
+            filled = 0;
+            ended = padding > 0;
+        }
+    }
+    return filled == 0;
+}
+
+// Whole groups of four alphabet characters at a time; the first group that
+// holds anything else (white space, padding, a stray byte) and all after it
+// go to the careful decoder, so both refuse exactly the same texts.
+bool DecodeInto(std::string_view text, unsigned char* out, std::size_t& written) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    unsigned char* const start = out;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
+                       d = kValues[in[i + 3]];
+        if ((a | b | c | d) & kBad) break;
+        const std::uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        out[0] = static_cast<unsigned char>(v >> 16);
+        out[1] = static_cast<unsigned char>(v >> 8);
+        out[2] = static_cast<unsigned char>(v);
+        out += 3;
+    }
+    if (i < n && !DecodeSlow(text.substr(i), out)) return false;
+    written = static_cast<std::size_t>(out - start);
+    return true;
+}
+
 // A wrong key passes the padding check about once in 256 tries; the garbage
 // it then yields is almost never UTF-8, so this catches nearly all the rest.
+// Eight bytes at a time while the text is ASCII, as tables mostly are.
 bool IsUtf8(std::string_view s) {
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
@@ -73,6 +142,22 @@ using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 const unsigned char* KeyBytes() {
     return reinterpret_cast<const unsigned char*>(csAESCrypto::m_strKey().data());
+}
+
+// One deciphering context per thread, keyed once: each text only resets the
+// IV (and with it the block state), which keeps the key schedule.
+EVP_CIPHER_CTX* DecryptContext() {
+    thread_local Ctx ctx;
+    thread_local bool keyed = false;
+    if (!ctx) ctx.reset(EVP_CIPHER_CTX_new());
+    if (!ctx) return nullptr;
+    if (!keyed) {
+        if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, KeyBytes(), KeyBytes()) != 1)
+            return nullptr;
+        keyed = true;
+        return ctx.get();
+    }
+    return EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, nullptr, KeyBytes()) == 1 ? ctx.get() : nullptr;
 }
 
 std::string Label(std::string_view name) {
@@ -123,51 +208,13 @@ std::string csAESCrypto::EncodeBase64(std::string_view bytes) {
 }
 
 bool csAESCrypto::DecodeBase64(std::string_view text, std::string& bytes) {
-    bytes.clear();
-    bytes.reserve(text.size() / 4 * 3);
-    int group[4] = {};
-    int filled = 0;
-    int padding = 0;     // '=' seen in the current group
-    bool ended = false;  // a padded group closed the text
-    bool bad = false;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsSpace(c)) continue;
-        if (ended) {
-            bad = true;
-            break;
-        }
-        if (c == '=') {
-            // '=' only in the last two places of the final group
-            if (filled < 2) {
-                bad = true;
-                break;
-            }
-            ++padding;
-            group[filled++] = 0;
-        } else {
-            const int v = Base64Value(c);
-            if (v < 0 || padding > 0) {
-                bad = true;
-                break;
-            }
-            group[filled++] = v;
-        }
-        if (filled == 4) {
-            const std::uint32_t v =
-                (static_cast<std::uint32_t>(group[0]) << 18) | (static_cast<std::uint32_t>(group[1]) << 12) |
-                (static_cast<std::uint32_t>(group[2]) << 6) | static_cast<std::uint32_t>(group[3]);
-            bytes += static_cast<char>((v >> 16) & 0xFF);
-            if (padding < 2) bytes += static_cast<char>((v >> 8) & 0xFF);
-            if (padding < 1) bytes += static_cast<char>(v & 0xFF);
-            filled = 0;
-            ended = padding > 0;
-        }
-    }
-    if (bad || filled != 0) {
+    bytes.resize(text.size() / 4 * 3 + 3);
+    std::size_t n = 0;
+    if (!DecodeInto(text, reinterpret_cast<unsigned char*>(bytes.data()), n)) {
         bytes.clear();
         return false;
     }
+    bytes.resize(n);
     return true;
 }
 
@@ -192,28 +239,28 @@ std::string csAESCrypto::AESEncrypt128(std::string_view text) {
 
 bool csAESCrypto::TryAESDecrypt128(std::string_view text, std::string& plain, std::string* error,
                                    std::string_view name) {
+    // Decoded into the result's own buffer and deciphered there in place; the
+    // spare room at its end lets a JSON parser read ahead without a copy.
+    std::string out;
+    out.reserve(text.size() / 4 * 3 + 3 + 64);
     plain.clear();
-    std::string cipher;
-    if (!DecodeBase64(text, cipher)) return Fail(error, name, "text is not valid Base64");
-    if (cipher.empty()) return Fail(error, name, "no cipher text");
-    if (cipher.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - kBlock))
+    if (!DecodeBase64(text, out)) return Fail(error, name, "text is not valid Base64");
+    if (out.empty()) return Fail(error, name, "no cipher text");
+    if (out.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - kBlock))
         return Fail(error, name, "cipher text too long");
-    if (cipher.size() % kBlock != 0)
+    if (out.size() % kBlock != 0)
         return Fail(
             error, name,
-            "cipher text of " + std::to_string(cipher.size()) + " bytes is not a whole number of blocks");
+            "cipher text of " + std::to_string(out.size()) + " bytes is not a whole number of blocks");
 
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, KeyBytes(), KeyBytes()) != 1)
-        return Fail(error, name, "AES-128-CBC is not available");
-    std::string out(cipher.size() + kBlock, '\0');
+    EVP_CIPHER_CTX* ctx = DecryptContext();
+    if (!ctx) return Fail(error, name, "AES-128-CBC is not available");
     int n1 = 0;
     int n2 = 0;
     auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_DecryptUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(cipher.data()),
-                          static_cast<int>(cipher.size())) != 1)
+    if (EVP_DecryptUpdate(ctx, o, &n1, o, static_cast<int>(out.size())) != 1)
         return Fail(error, name, "cannot decipher");
-    if (EVP_DecryptFinal_ex(ctx.get(), o + n1, &n2) != 1)
+    if (EVP_DecryptFinal_ex(ctx, o + n1, &n2) != 1)
         return Fail(error, name, "bad padding (wrong key or damaged text)");
     out.resize(static_cast<std::size_t>(n1 + n2));
     if (!IsUtf8(out)) return Fail(error, name, "deciphered text is not UTF-8 (wrong key?)");

@@ -5,7 +5,7 @@
 
 // The data-table cipher: AES-128-CBC with PKCS#7 padding, key = IV = the
 // first 16 bytes of the table key build setting, Base64 outside.
-// Static only; a new cipher context is made for every call.
+// Static only; each thread keeps one deciphering context, keyed once.
 class csAESCrypto {
 public:
     // The key string as built (30 characters by default) and its first 16.

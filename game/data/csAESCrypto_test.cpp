@@ -116,6 +116,46 @@ TEST(csAESCryptoTest, Base64DecodingSkipsWhiteSpaceAndRefusesTheRest) {
     }
 }
 
+TEST(csAESCryptoTest, LongTextsDecodeTheSameWithBreaksAnywhereAndRefuseAStrayByteAnywhere) {
+    // Long runs go four characters at a time; whatever breaks a run must be
+    // judged as the character-by-character rules judge it.
+    std::string bytes;
+    for (int i = 0; i < 3002; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
+    const std::string text = csAESCrypto::EncodeBase64(bytes);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                 std::size_t{401}, text.size() - 5, text.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::string broken = text;
+        broken.insert(at, "\r\n ");
+        std::string back;
+        ASSERT_TRUE(csAESCrypto::DecodeBase64(broken, back));
+        EXPECT_EQ(back, bytes);
+        std::string stray = text;
+        stray.insert(at, "*");
+        EXPECT_FALSE(csAESCrypto::DecodeBase64(stray, back));
+        EXPECT_TRUE(back.empty());
+    }
+    std::string padded = text;  // 3002 bytes: the text ends in one "=", a second is too many
+    padded.insert(padded.size() - 1, "=");
+    std::string back;
+    EXPECT_FALSE(csAESCrypto::DecodeBase64(padded, back));
+}
+
+TEST(csAESCryptoTest, EachTextDeciphersOnItsOwnWhateverCameBefore) {
+    // One context serves every text: a failure must leave nothing behind for the next.
+    const std::string good = csAESCrypto::AESEncrypt128("A|B|C\n1|2|3\n");
+    const std::string badPadding =
+        csAESCrypto::EncodeBase64(RawCbc(kKey16, std::string(15, 'a') + '\0', false));
+    const std::string otherKey =
+        csAESCrypto::EncodeBase64(RawCbc("0000000000000000", std::string(40, 'q'), true));
+    for (const std::string* before : {&good, &badPadding, &otherKey, &good}) {
+        std::string plain;
+        csAESCrypto::TryAESDecrypt128(*before, plain);
+        ASSERT_TRUE(csAESCrypto::TryAESDecrypt128(good, plain));
+        EXPECT_EQ(plain, "A|B|C\n1|2|3\n");
+    }
+}
+
 TEST(csAESCryptoTest, UndecipherableTextIsAnErrorNamingTheTable) {
     const std::string otherKey = "0000000000000000";
     const struct {

@@ -13,6 +13,7 @@
 #include "engine/device/Device.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
+#include "game/data/jsDom.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ eng::Task csJsondatas::CoSystemBundleDownload() {
 
 bool csJsondatas::LoadAllTables() {
     if (m_bLoadComplete || m_bLoadFailed) return m_bLoadComplete;  // the tables fill once
+    // The parser's buffers are needed only while the tables are read.
+    struct ReleaseDom {
+        ~ReleaseDom() { jsReleaseDom(); }
+    } release;
     try {
         RunLoadSequence();
     } catch (const std::exception& e) {

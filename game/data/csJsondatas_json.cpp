@@ -54,7 +54,13 @@ csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::strin
     const std::string plain = ReadTableText(bundle, asset);
     const auto t0 = Clock::now();
     auto out = std::make_shared<Wrapper>();
-    {
+    // Read straight from simdjson's document; a text it refuses (or one that
+    // repeats a key) goes through nlohmann, which gives its own verdict.
+    if (simdjson::dom::element root; jsParseDom(plain, root)) {
+        const jsDomValue j(root);
+        if (!j.is_object()) Fail(asset, "the text is not a JSON object");
+        from_json(j, *out);
+    } else {
         const nlohmann::json j = nlohmann::json::parse(plain);
         if (!j.is_object()) Fail(asset, "the text is not a JSON object");
         from_json(j, *out);

@@ -24,16 +24,22 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
 }
 
 // Quotes come off both ends first; then every backslash goes, wherever it is.
-std::string CleanCell(std::string_view cell) {
+void CleanCell(std::string_view cell, std::string& out) {
     const std::size_t first = cell.find_first_not_of(csTablereader::m_arrTrimChars);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos) {
+        out.clear();
+        return;
+    }
     const std::size_t last = cell.find_last_not_of(csTablereader::m_arrTrimChars);
     cell = cell.substr(first, last - first + 1);
-    std::string out;
+    if (cell.find('\\') == std::string_view::npos) {
+        out.assign(cell);
+        return;
+    }
+    out.clear();
     out.reserve(cell.size());
     for (const char c : cell)
         if (c != '\\') out += c;
-    return out;
 }
 
 }  // namespace
@@ -62,19 +68,22 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string_view plain) {
     const std::vector<std::string_view> lines = SplitLines(plain);
     if (lines.size() < 2) return rows;
 
-    std::vector<std::string_view> names;
-    SplitCells(lines[0], names);
+    std::vector<std::string_view> header;
+    SplitCells(lines[0], header);
+    // The column names made once; each row copies them.
+    const std::vector<std::string> names(header.begin(), header.end());
     std::vector<std::string_view> cells;
+    rows.reserve(lines.size() - 1);
     for (std::size_t l = 1; l < lines.size(); ++l) {
         SplitCells(lines[l], cells);
         if (cells[0].empty()) continue;
-        csTablerow row;
+        csTablerow& row = rows.emplace_back();
         const std::size_t n = std::min(names.size(), cells.size());
+        row.reserve(n);
         for (std::size_t j = 0; j < n; ++j) {
             if (names[j].empty()) continue;
-            row[std::string(names[j])] = CleanCell(cells[j]);  // a repeated name: the later cell wins
+            CleanCell(cells[j], row[names[j]]);  // a repeated name: the later cell wins
         }
-        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -2,7 +2,8 @@
 
 #include "game/data/jsRead.h"
 
-void from_json(const nlohmann::json& j, jsMissiledata& r) {
+template <class J>
+void from_json(const J& j, jsMissiledata& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(TYPE);
@@ -17,8 +18,10 @@ void from_json(const nlohmann::json& j, jsMissiledata& r) {
     JSR(MSHOOTSOUND);
     JSR(EXPLOSION);
 }
+JS_READER(jsMissiledata);
 
-void from_json(const nlohmann::json& j, jsMissiledataArray& r) {
+template <class J>
+void from_json(const J& j, jsMissiledataArray& r) {
     jsExpectObject(j);
     JSR(GENERAL);
     JSR(LASER);
@@ -30,14 +33,18 @@ void from_json(const nlohmann::json& j, jsMissiledataArray& r) {
     JSR(BEAMPANNEL);
     JSR(DANCEMISSILE);
 }
+JS_READER(jsMissiledataArray);
 
-void from_json(const nlohmann::json& j, jsChildmonster& r) {
+template <class J>
+void from_json(const J& j, jsChildmonster& r) {
     jsExpectObject(j);
     JSR(PARENTOBJ);
     JSR(CHILDMONSTER);
 }
+JS_READER(jsChildmonster);
 
-void from_json(const nlohmann::json& j, jsMonsterBase& r) {
+template <class J>
+void from_json(const J& j, jsMonsterBase& r) {
     jsExpectObject(j);
     JSR(LONGATTACK);
     JSR(CRASHATTCK);
@@ -49,8 +56,10 @@ void from_json(const nlohmann::json& j, jsMonsterBase& r) {
     JSR(APPROB);
     JSR(CHILDREN);
 }
+JS_READER(jsMonsterBase);
 
-void from_json(const nlohmann::json& j, jsMonsterdata& r) {
+template <class J>
+void from_json(const J& j, jsMonsterdata& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(ISIMAGE);
@@ -69,21 +78,27 @@ void from_json(const nlohmann::json& j, jsMonsterdata& r) {
     JSR(ISMEET);
     JSR(ISSHOWENERGY);
 }
+JS_READER(jsMonsterdata);
 
-void from_json(const nlohmann::json& j, jsMonsterdataArray& r) {
+template <class J>
+void from_json(const J& j, jsMonsterdataArray& r) {
     jsExpectObject(j);
     JSR(GROWTHRATE);
     JSR(HPRATE);
     JSR(MONSTERS);
 }
+JS_READER(jsMonsterdataArray);
 
-void from_json(const nlohmann::json& j, jsAction& r) {
+template <class J>
+void from_json(const J& j, jsAction& r) {
     jsExpectObject(j);
     JSR(ACTIONTYPE);
     JSR(ACTIONTYPEINDEX);
 }
+JS_READER(jsAction);
 
-void from_json(const nlohmann::json& j, jsAction1& r) {
+template <class J>
+void from_json(const J& j, jsAction1& r) {
     from_json(j, static_cast<jsAction&>(r));
     JSR(TIME);
     JSR(TIME2);
@@ -97,8 +112,10 @@ void from_json(const nlohmann::json& j, jsAction1& r) {
     JSR(STOPTIME);
     JSR(ROTTYPE);
 }
+JS_READER(jsAction1);
 
-void from_json(const nlohmann::json& j, jsAction2& r) {
+template <class J>
+void from_json(const J& j, jsAction2& r) {
     jsExpectObject(j);
     JSR(ACTION2CHECKMODE);
     JSR(INDIST);
@@ -112,8 +129,10 @@ void from_json(const nlohmann::json& j, jsAction2& r) {
     JSR(ISRANDOMACTION);
     JSR(ACTION3RANDOMS);
 }
+JS_READER(jsAction2);
 
-void from_json(const nlohmann::json& j, jsAction3& r) {
+template <class J>
+void from_json(const J& j, jsAction3& r) {
     jsExpectObject(j);
     JSR(ACTION3INDEX);
     JSR(ACTIONTYPE);
@@ -129,8 +148,10 @@ void from_json(const nlohmann::json& j, jsAction3& r) {
     JSR(NEXTACTION3INDEX);
     JSR(ACTION2);
 }
+JS_READER(jsAction3);
 
-void from_json(const nlohmann::json& j, jsAttacktype& r) {
+template <class J>
+void from_json(const J& j, jsAttacktype& r) {
     from_json(j, static_cast<jsAction&>(r));
     JSR(ACTION3INDEX);
     JSR(UNIQINDEX);
@@ -143,8 +164,10 @@ void from_json(const nlohmann::json& j, jsAttacktype& r) {
     JSR(SHOOTDELTATIME);
     JSR(MISSILETYPE);
 }
+JS_READER(jsAttacktype);
 
-void from_json(const nlohmann::json& j, jsAidata& r) {
+template <class J>
+void from_json(const J& j, jsAidata& r) {
     jsExpectObject(j);
     JSR(ACTION1CHECKMODE);
     JSR(ACTION1);
@@ -157,13 +180,17 @@ void from_json(const nlohmann::json& j, jsAidata& r) {
     JSR(DEADMISSILE);
     JSR(DEADCALLMONSTER);
 }
+JS_READER(jsAidata);
 
-void from_json(const nlohmann::json& j, jsAidataArray& r) {
+template <class J>
+void from_json(const J& j, jsAidataArray& r) {
     jsExpectObject(j);
     JSR(AI);
 }
+JS_READER(jsAidataArray);
 
-void from_json(const nlohmann::json& j, jsDebriline& r) {
+template <class J>
+void from_json(const J& j, jsDebriline& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(MODE);
@@ -178,13 +205,17 @@ void from_json(const nlohmann::json& j, jsDebriline& r) {
     JSR(MONSTERS);
     JSR(SHOWDELTATIME);
 }
+JS_READER(jsDebriline);
 
-void from_json(const nlohmann::json& j, jsDebriArray& r) {
+template <class J>
+void from_json(const J& j, jsDebriArray& r) {
     jsExpectObject(j);
     JSR(TIMELINES);
 }
+JS_READER(jsDebriArray);
 
-void from_json(const nlohmann::json& j, jsTimeline& r) {
+template <class J>
+void from_json(const J& j, jsTimeline& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(SPACESHIPINDEX);
@@ -213,26 +244,34 @@ void from_json(const nlohmann::json& j, jsTimeline& r) {
     JSR(ISBOSS);
     JSR(ISELITE);
 }
+JS_READER(jsTimeline);
 
-void from_json(const nlohmann::json& j, jsWave& r) {
+template <class J>
+void from_json(const J& j, jsWave& r) {
     jsExpectObject(j);
     JSR(MAPSIZE);
     JSR(TIMELINES);
 }
+JS_READER(jsWave);
 
-void from_json(const nlohmann::json& j, jsSubWave& r) {
+template <class J>
+void from_json(const J& j, jsSubWave& r) {
     jsExpectObject(j);
     JSR(MAXMONSTERCOUNT);
     JSR(SHOWCOOLTIME);
     JSR(TIMELINES);
 }
+JS_READER(jsSubWave);
 
-void from_json(const nlohmann::json& j, jsStagedataArray& r) {
+template <class J>
+void from_json(const J& j, jsStagedataArray& r) {
     jsExpectObject(j);
     JSR(WAVES);
 }
+JS_READER(jsStagedataArray);
 
-void from_json(const nlohmann::json& j, jsWavefile& r) {
+template <class J>
+void from_json(const J& j, jsWavefile& r) {
     jsExpectObject(j);
     JSR(BASICMONSTERLEVEL);
     JSR(GOLD);
@@ -248,49 +287,64 @@ void from_json(const nlohmann::json& j, jsWavefile& r) {
     JSR(MONSTERHP);
     JSR(BOSSHPPER);
 }
+JS_READER(jsWavefile);
 
-void from_json(const nlohmann::json& j, jsWaveinfo& r) {
+template <class J>
+void from_json(const J& j, jsWaveinfo& r) {
     jsExpectObject(j);
     JSR(WAVECOUNT);
     JSR(WAVESEQ);
     JSR(WAVEFILES);
 }
+JS_READER(jsWaveinfo);
 
-void from_json(const nlohmann::json& j, jsDropitem& r) {
+template <class J>
+void from_json(const J& j, jsDropitem& r) {
     jsExpectObject(j);
     JSR(DATA1);
     JSR(DATA2);
     JSR(REWARDTYPE);
     JSR(CHANCETYPE);
 }
+JS_READER(jsDropitem);
 
-void from_json(const nlohmann::json& j, jsRewarditem& r) {
+template <class J>
+void from_json(const J& j, jsRewarditem& r) {
     from_json(j, static_cast<jsDropitem&>(r));
     JSR(ITEMINDEX);
 }
+JS_READER(jsRewarditem);
 
-void from_json(const nlohmann::json& j, jsRewardparts& r) {
+template <class J>
+void from_json(const J& j, jsRewardparts& r) {
     from_json(j, static_cast<jsDropitem&>(r));
     JSR(PARTSINDEX);
     JSR(TIERRATE);
 }
+JS_READER(jsRewardparts);
 
-void from_json(const nlohmann::json& j, jsRewardoperator& r) {
+template <class J>
+void from_json(const J& j, jsRewardoperator& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(PIECE);
 }
+JS_READER(jsRewardoperator);
 
-void from_json(const nlohmann::json& j, jsRewardoperators& r) {
+template <class J>
+void from_json(const J& j, jsRewardoperators& r) {
     jsExpectObject(j);
     JSR(REWARDCHANCE);
     JSR(SUBREWARDCHANCE);
     JSR(OPERATORS);
 }
+JS_READER(jsRewardoperators);
 
-void from_json(const nlohmann::json& j, jsRewardraremetals& r) {
+template <class J>
+void from_json(const J& j, jsRewardraremetals& r) {
     jsExpectObject(j);
     JSR(REWARDCHANCE);
     JSR(SUBREWARDCHANCE);
     JSR(RAREMETALS);
 }
+JS_READER(jsRewardraremetals);

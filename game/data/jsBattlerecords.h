@@ -193,30 +193,57 @@ struct jsRewardraremetals {
     std::optional<std::vector<jsRewarditem>> RAREMETALS;
 };
 
-void from_json(const nlohmann::json& j, jsMissiledata& r);
-void from_json(const nlohmann::json& j, jsMissiledataArray& r);
-void from_json(const nlohmann::json& j, jsChildmonster& r);
-void from_json(const nlohmann::json& j, jsMonsterBase& r);
-void from_json(const nlohmann::json& j, jsMonsterdata& r);
-void from_json(const nlohmann::json& j, jsMonsterdataArray& r);
-void from_json(const nlohmann::json& j, jsAction& r);
-void from_json(const nlohmann::json& j, jsAction1& r);
-void from_json(const nlohmann::json& j, jsAction2& r);
-void from_json(const nlohmann::json& j, jsAction3& r);
-void from_json(const nlohmann::json& j, jsAttacktype& r);
-void from_json(const nlohmann::json& j, jsAidata& r);
-void from_json(const nlohmann::json& j, jsAidataArray& r);
-void from_json(const nlohmann::json& j, jsDebriline& r);
-void from_json(const nlohmann::json& j, jsDebriArray& r);
-void from_json(const nlohmann::json& j, jsTimeline& r);
-void from_json(const nlohmann::json& j, jsWave& r);
-void from_json(const nlohmann::json& j, jsSubWave& r);
-void from_json(const nlohmann::json& j, jsStagedataArray& r);
-void from_json(const nlohmann::json& j, jsWavefile& r);
-void from_json(const nlohmann::json& j, jsWaveinfo& r);
-void from_json(const nlohmann::json& j, jsDropitem& r);
-void from_json(const nlohmann::json& j, jsRewarditem& r);
-void from_json(const nlohmann::json& j, jsRewardparts& r);
-void from_json(const nlohmann::json& j, jsRewardoperator& r);
-void from_json(const nlohmann::json& j, jsRewardoperators& r);
-void from_json(const nlohmann::json& j, jsRewardraremetals& r);
+template <class J>
+void from_json(const J& j, jsMissiledata& r);
+template <class J>
+void from_json(const J& j, jsMissiledataArray& r);
+template <class J>
+void from_json(const J& j, jsChildmonster& r);
+template <class J>
+void from_json(const J& j, jsMonsterBase& r);
+template <class J>
+void from_json(const J& j, jsMonsterdata& r);
+template <class J>
+void from_json(const J& j, jsMonsterdataArray& r);
+template <class J>
+void from_json(const J& j, jsAction& r);
+template <class J>
+void from_json(const J& j, jsAction1& r);
+template <class J>
+void from_json(const J& j, jsAction2& r);
+template <class J>
+void from_json(const J& j, jsAction3& r);
+template <class J>
+void from_json(const J& j, jsAttacktype& r);
+template <class J>
+void from_json(const J& j, jsAidata& r);
+template <class J>
+void from_json(const J& j, jsAidataArray& r);
+template <class J>
+void from_json(const J& j, jsDebriline& r);
+template <class J>
+void from_json(const J& j, jsDebriArray& r);
+template <class J>
+void from_json(const J& j, jsTimeline& r);
+template <class J>
+void from_json(const J& j, jsWave& r);
+template <class J>
+void from_json(const J& j, jsSubWave& r);
+template <class J>
+void from_json(const J& j, jsStagedataArray& r);
+template <class J>
+void from_json(const J& j, jsWavefile& r);
+template <class J>
+void from_json(const J& j, jsWaveinfo& r);
+template <class J>
+void from_json(const J& j, jsDropitem& r);
+template <class J>
+void from_json(const J& j, jsRewarditem& r);
+template <class J>
+void from_json(const J& j, jsRewardparts& r);
+template <class J>
+void from_json(const J& j, jsRewardoperator& r);
+template <class J>
+void from_json(const J& j, jsRewardoperators& r);
+template <class J>
+void from_json(const J& j, jsRewardraremetals& r);

@@ -2,32 +2,41 @@
 
 #include "game/data/jsRead.h"
 
-void from_json(const nlohmann::json& j, jsMissionmodes& r) {
+template <class J>
+void from_json(const J& j, jsMissionmodes& r) {
     jsExpectObject(j);
     JSR(NORMAL);
     JSR(ACE);
     JSR(LEGEND);
 }
+JS_READER(jsMissionmodes);
 
-void from_json(const nlohmann::json& j, jsMapindexes& r) {
+template <class J>
+void from_json(const J& j, jsMapindexes& r) {
     jsExpectObject(j);
     JSR(INDEXES);
 }
+JS_READER(jsMapindexes);
 
-void from_json(const nlohmann::json& j, jsChapter& r) {
+template <class J>
+void from_json(const J& j, jsChapter& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
     JSR(MISSIONS);
     JSR(MAPINDEXES);
 }
+JS_READER(jsChapter);
 
-void from_json(const nlohmann::json& j, jsChapterdataArray& r) {
+template <class J>
+void from_json(const J& j, jsChapterdataArray& r) {
     jsExpectObject(j);
     JSR(CHAPTERS);
 }
+JS_READER(jsChapterdataArray);
 
-void from_json(const nlohmann::json& j, jsMission& r) {
+template <class J>
+void from_json(const J& j, jsMission& r) {
     jsExpectObject(j);
     JSR(NAME);
     JSR(ICON);
@@ -41,8 +50,10 @@ void from_json(const nlohmann::json& j, jsMission& r) {
     JSR(REWARDRAREMETALS);
     JSR(REWARDPARTS);
 }
+JS_READER(jsMission);
 
-void from_json(const nlohmann::json& j, jsMailinfo& r) {
+template <class J>
+void from_json(const J& j, jsMailinfo& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(CHECKTYPE);
@@ -50,19 +61,25 @@ void from_json(const nlohmann::json& j, jsMailinfo& r) {
     JSR(MAILCONTENT);
     JSR(REWARDITEM);
 }
+JS_READER(jsMailinfo);
 
-void from_json(const nlohmann::json& j, jsMailArray& r) {
+template <class J>
+void from_json(const J& j, jsMailArray& r) {
     jsExpectObject(j);
     JSR(MAILS);
 }
+JS_READER(jsMailArray);
 
-void from_json(const nlohmann::json& j, jsMailContent& r) {
+template <class J>
+void from_json(const J& j, jsMailContent& r) {
     jsExpectObject(j);
     JSR(TITLE);
     JSR(CONTENT);
 }
+JS_READER(jsMailContent);
 
-void from_json(const nlohmann::json& j, jsAbilityinfo& r) {
+template <class J>
+void from_json(const J& j, jsAbilityinfo& r) {
     jsExpectObject(j);
     JSR(INDEX);
     JSR(ABILITYTYPE);
@@ -75,14 +92,18 @@ void from_json(const nlohmann::json& j, jsAbilityinfo& r) {
     JSR(DATAADD);
     JSR(DATAS);
 }
+JS_READER(jsAbilityinfo);
 
-void from_json(const nlohmann::json& j, jsUsersArray& r) {
+template <class J>
+void from_json(const J& j, jsUsersArray& r) {
     jsExpectObject(j);
     JSR(EXPS);
     JSR(ABILITYINFO);
 }
+JS_READER(jsUsersArray);
 
-void from_json(const nlohmann::json& j, jsIteminfo& r) {
+template <class J>
+void from_json(const J& j, jsIteminfo& r) {
     jsExpectObject(j);
     JSR(TYPE);
     JSR(NAME);
@@ -110,27 +131,35 @@ void from_json(const nlohmann::json& j, jsIteminfo& r) {
     JSR(REFUND);
     JSR(ISSELECTPACKAGE);
 }
+JS_READER(jsIteminfo);
 
-void from_json(const nlohmann::json& j, jsItemsArray& r) {
+template <class J>
+void from_json(const J& j, jsItemsArray& r) {
     jsExpectObject(j);
     JSR(INFORMATION);
 }
+JS_READER(jsItemsArray);
 
-void from_json(const nlohmann::json& j, jsItemexchange& r) {
+template <class J>
+void from_json(const J& j, jsItemexchange& r) {
     jsExpectObject(j);
     JSR(ITEMINDEX);
     JSR(COUNT);
 }
+JS_READER(jsItemexchange);
 
-void from_json(const nlohmann::json& j, jsLobbyspeeches& r) {
+template <class J>
+void from_json(const J& j, jsLobbyspeeches& r) {
     jsExpectObject(j);
     JSR(MISSIONCLEAR);
     JSR(MISSIONFAIL);
     JSR(ACCOUNTLEVELUP);
     JSR(IDLING);
 }
+JS_READER(jsLobbyspeeches);
 
-void from_json(const nlohmann::json& j, jsBattlespeeches& r) {
+template <class J>
+void from_json(const J& j, jsBattlespeeches& r) {
     jsExpectObject(j);
     JSR(MISSIONCLEAR);
     JSR(MISSIONFAIL);
@@ -139,20 +168,26 @@ void from_json(const nlohmann::json& j, jsBattlespeeches& r) {
     JSR(BOSSIN);
     JSR(MONSTERCLEAR);
 }
+JS_READER(jsBattlespeeches);
 
-void from_json(const nlohmann::json& j, jsHealspeeches& r) {
+template <class J>
+void from_json(const J& j, jsHealspeeches& r) {
     jsExpectObject(j);
     JSR(HEALSTART);
     JSR(HEALING);
 }
+JS_READER(jsHealspeeches);
 
-void from_json(const nlohmann::json& j, jsLevelingpeeches& r) {
+template <class J>
+void from_json(const J& j, jsLevelingpeeches& r) {
     jsExpectObject(j);
     JSR(LEVELUP);
     JSR(RANKUP);
 }
+JS_READER(jsLevelingpeeches);
 
-void from_json(const nlohmann::json& j, jsOperatorspeech& r) {
+template <class J>
+void from_json(const J& j, jsOperatorspeech& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(LOBBY);
@@ -160,23 +195,31 @@ void from_json(const nlohmann::json& j, jsOperatorspeech& r) {
     JSR(HEALING);
     JSR(LEVELING);
 }
+JS_READER(jsOperatorspeech);
 
-void from_json(const nlohmann::json& j, jsSpeechArray& r) {
+template <class J>
+void from_json(const J& j, jsSpeechArray& r) {
     jsExpectObject(j);
     JSR(OPERATORS);
 }
+JS_READER(jsSpeechArray);
 
-void from_json(const nlohmann::json& j, jsExploreitem& r) {
+template <class J>
+void from_json(const J& j, jsExploreitem& r) {
     from_json(j, static_cast<jsRewarditem&>(r));
     JSR(CHANGETYPE);
 }
+JS_READER(jsExploreitem);
 
-void from_json(const nlohmann::json& j, jsSpecialitem& r) {
+template <class J>
+void from_json(const J& j, jsSpecialitem& r) {
     from_json(j, static_cast<jsRewarditem&>(r));
     JSR(MATCHTYPE);
 }
+JS_READER(jsSpecialitem);
 
-void from_json(const nlohmann::json& j, jsExploretable& r) {
+template <class J>
+void from_json(const J& j, jsExploretable& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(MISSIONINDEX);
@@ -195,22 +238,28 @@ void from_json(const nlohmann::json& j, jsExploretable& r) {
     JSR(IDLEOBJECT2);
     JSR(IDLEOBJECT3);
 }
+JS_READER(jsExploretable);
 
-void from_json(const nlohmann::json& j, jsExploreArray& r) {
+template <class J>
+void from_json(const J& j, jsExploreArray& r) {
     jsExpectObject(j);
     JSR(WORKMAXCOUNT);
     JSR(EXPLORE);
 }
+JS_READER(jsExploreArray);
 
-void from_json(const nlohmann::json& j, jsExtrastoreNpcLevel& r) {
+template <class J>
+void from_json(const J& j, jsExtrastoreNpcLevel& r) {
     jsExpectObject(j);
     JSR(LEVEL);
     JSR(HELLOMSG);
     JSR(PRESENTITEM);
     JSR(LOG);
 }
+JS_READER(jsExtrastoreNpcLevel);
 
-void from_json(const nlohmann::json& j, jsExtrastoreNpc& r) {
+template <class J>
+void from_json(const J& j, jsExtrastoreNpc& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
@@ -219,8 +268,10 @@ void from_json(const nlohmann::json& j, jsExtrastoreNpc& r) {
     JSR(GOLD1);
     JSR(LEVEINFO);
 }
+JS_READER(jsExtrastoreNpc);
 
-void from_json(const nlohmann::json& j, jsExtrastoreItemsDetail& r) {
+template <class J>
+void from_json(const J& j, jsExtrastoreItemsDetail& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(GRADE);
@@ -233,27 +284,35 @@ void from_json(const nlohmann::json& j, jsExtrastoreItemsDetail& r) {
     JSR(SALEMIN);
     JSR(SALEMAX);
 }
+JS_READER(jsExtrastoreItemsDetail);
 
-void from_json(const nlohmann::json& j, jsExtrastoreItems& r) {
+template <class J>
+void from_json(const J& j, jsExtrastoreItems& r) {
     jsExpectObject(j);
     JSR(MAJOR);
     JSR(MINOR);
 }
+JS_READER(jsExtrastoreItems);
 
-void from_json(const nlohmann::json& j, jsExtrastore& r) {
+template <class J>
+void from_json(const J& j, jsExtrastore& r) {
     jsExpectObject(j);
     JSR(NPC);
     JSR(LEVELUPINFO);
     JSR(RESETCRYSTAL);
     JSR(ITEMS);
 }
+JS_READER(jsExtrastore);
 
-void from_json(const nlohmann::json& j, jsExtrastoreArray& r) {
+template <class J>
+void from_json(const J& j, jsExtrastoreArray& r) {
     jsExpectObject(j);
     JSR(NPCINFO);
 }
+JS_READER(jsExtrastoreArray);
 
-void from_json(const nlohmann::json& j, jsMarketplanetitem& r) {
+template <class J>
+void from_json(const J& j, jsMarketplanetitem& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(ITEMINDEX);
@@ -271,8 +330,10 @@ void from_json(const nlohmann::json& j, jsMarketplanetitem& r) {
     JSR(SELLCOUNT);
     JSR(NEXTSOLDOUT);
 }
+JS_READER(jsMarketplanetitem);
 
-void from_json(const nlohmann::json& j, jsMarketplanetSkinitem& r) {
+template <class J>
+void from_json(const J& j, jsMarketplanetSkinitem& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(OPERATORINEX);
@@ -283,8 +344,10 @@ void from_json(const nlohmann::json& j, jsMarketplanetSkinitem& r) {
     JSR(MONEYTYPE);
     JSR(PRICE);
 }
+JS_READER(jsMarketplanetSkinitem);
 
-void from_json(const nlohmann::json& j, jsMarketplanetSkinsale& r) {
+template <class J>
+void from_json(const J& j, jsMarketplanetSkinsale& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(SALEPER);
@@ -293,16 +356,20 @@ void from_json(const nlohmann::json& j, jsMarketplanetSkinsale& r) {
     JSR(BANNERSIZE);
     JSR(SALEPERIOD);
 }
+JS_READER(jsMarketplanetSkinsale);
 
-void from_json(const nlohmann::json& j, jsMarketpalnetArray& r) {
+template <class J>
+void from_json(const J& j, jsMarketpalnetArray& r) {
     jsExpectObject(j);
     JSR(PACKAGE);
     JSR(MONTHLY);
     JSR(MONEY);
     JSR(SKINS);
 }
+JS_READER(jsMarketpalnetArray);
 
-void from_json(const nlohmann::json& j, jsBuffData& r) {
+template <class J>
+void from_json(const J& j, jsBuffData& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
@@ -313,71 +380,94 @@ void from_json(const nlohmann::json& j, jsBuffData& r) {
     JSR(PRICE);
     JSR(SHOWRATE);
 }
+JS_READER(jsBuffData);
 
-void from_json(const nlohmann::json& j, jsBuffArray& r) {
+template <class J>
+void from_json(const J& j, jsBuffArray& r) {
     jsExpectObject(j);
     JSR(SHOWRATE);
     JSR(BUFFINFLATION);
     JSR(BUFFS);
 }
+JS_READER(jsBuffArray);
 
-void from_json(const nlohmann::json& j, jsDecoyitem& r) {
+template <class J>
+void from_json(const J& j, jsDecoyitem& r) {
     jsExpectObject(j);
     JSR(INDEX);
     JSR(VALUE);
 }
+JS_READER(jsDecoyitem);
 
-void from_json(const nlohmann::json& j, jsDecoyArray& r) {
+template <class J>
+void from_json(const J& j, jsDecoyArray& r) {
     jsExpectObject(j);
     JSR(USEITEMS);
 }
+JS_READER(jsDecoyArray);
 
-void from_json(const nlohmann::json& j, jsHelppopupArray& r) {
+template <class J>
+void from_json(const J& j, jsHelppopupArray& r) {
     jsExpectObject(j);
     JSR(HELPTITLES_ENG);
     JSR(HELPCONTENTS_ENG);
 }
+JS_READER(jsHelppopupArray);
 
-void from_json(const nlohmann::json& j, jsAttendance& r) {
+template <class J>
+void from_json(const J& j, jsAttendance& r) {
     jsExpectObject(j);
     JSR(DAILYREWARDS);
     JSR(CUMULREWARDS);
 }
+JS_READER(jsAttendance);
 
-void from_json(const nlohmann::json& j, jsAttendanceArray& r) {
+template <class J>
+void from_json(const J& j, jsAttendanceArray& r) {
     jsExpectObject(j);
     JSR(GENERALUSER);
     JSR(LONGTIMENOSEE);
 }
+JS_READER(jsAttendanceArray);
 
-void from_json(const nlohmann::json& j, jsPopupMessage& r) {
+template <class J>
+void from_json(const J& j, jsPopupMessage& r) {
     jsExpectObject(j);
     JSR(ID);
     JSR(CONTENT);
     JSR(ENG);
     JSR(ARB);
 }
+JS_READER(jsPopupMessage);
 
-void from_json(const nlohmann::json& j, jsPopupMessageArray& r) {
+template <class J>
+void from_json(const J& j, jsPopupMessageArray& r) {
     jsExpectObject(j);
     JSR(POPUPMESSAGE);
 }
+JS_READER(jsPopupMessageArray);
 
-void from_json(const nlohmann::json& j, jsTutoScreen& r) {
+template <class J>
+void from_json(const J& j, jsTutoScreen& r) {
     jsExpectObject(j);
     JSR(IMAGE);
     JSR(COTENT);
     JSR(COTENT_ENG);
 }
+JS_READER(jsTutoScreen);
 
-void from_json(const nlohmann::json& j, jsTutoPopups& r) {
+template <class J>
+void from_json(const J& j, jsTutoPopups& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(TUTORIAL);
     JSR(SCREEN);
 }
+JS_READER(jsTutoPopups);
 
-void from_json(const nlohmann::json& j, jsTutorialPopupArray& r) {
+template <class J>
+void from_json(const J& j, jsTutorialPopupArray& r) {
     jsExpectObject(j);
     JSR(TUTOPOPUPS);
 }
+JS_READER(jsTutorialPopupArray);

@@ -303,48 +303,93 @@ struct jsTutorialPopupArray {
     std::optional<std::vector<jsTutoPopups>> TUTOPOPUPS;
 };
 
-void from_json(const nlohmann::json& j, jsMissionmodes& r);
-void from_json(const nlohmann::json& j, jsMapindexes& r);
-void from_json(const nlohmann::json& j, jsChapter& r);
-void from_json(const nlohmann::json& j, jsChapterdataArray& r);
-void from_json(const nlohmann::json& j, jsMission& r);
-void from_json(const nlohmann::json& j, jsMailinfo& r);
-void from_json(const nlohmann::json& j, jsMailArray& r);
-void from_json(const nlohmann::json& j, jsMailContent& r);
-void from_json(const nlohmann::json& j, jsAbilityinfo& r);
-void from_json(const nlohmann::json& j, jsUsersArray& r);
-void from_json(const nlohmann::json& j, jsIteminfo& r);
-void from_json(const nlohmann::json& j, jsItemsArray& r);
-void from_json(const nlohmann::json& j, jsItemexchange& r);
-void from_json(const nlohmann::json& j, jsLobbyspeeches& r);
-void from_json(const nlohmann::json& j, jsBattlespeeches& r);
-void from_json(const nlohmann::json& j, jsHealspeeches& r);
-void from_json(const nlohmann::json& j, jsLevelingpeeches& r);
-void from_json(const nlohmann::json& j, jsOperatorspeech& r);
-void from_json(const nlohmann::json& j, jsSpeechArray& r);
-void from_json(const nlohmann::json& j, jsExploreitem& r);
-void from_json(const nlohmann::json& j, jsSpecialitem& r);
-void from_json(const nlohmann::json& j, jsExploretable& r);
-void from_json(const nlohmann::json& j, jsExploreArray& r);
-void from_json(const nlohmann::json& j, jsExtrastoreNpcLevel& r);
-void from_json(const nlohmann::json& j, jsExtrastoreNpc& r);
-void from_json(const nlohmann::json& j, jsExtrastoreItemsDetail& r);
-void from_json(const nlohmann::json& j, jsExtrastoreItems& r);
-void from_json(const nlohmann::json& j, jsExtrastore& r);
-void from_json(const nlohmann::json& j, jsExtrastoreArray& r);
-void from_json(const nlohmann::json& j, jsMarketplanetitem& r);
-void from_json(const nlohmann::json& j, jsMarketplanetSkinitem& r);
-void from_json(const nlohmann::json& j, jsMarketplanetSkinsale& r);
-void from_json(const nlohmann::json& j, jsMarketpalnetArray& r);
-void from_json(const nlohmann::json& j, jsBuffData& r);
-void from_json(const nlohmann::json& j, jsBuffArray& r);
-void from_json(const nlohmann::json& j, jsDecoyitem& r);
-void from_json(const nlohmann::json& j, jsDecoyArray& r);
-void from_json(const nlohmann::json& j, jsHelppopupArray& r);
-void from_json(const nlohmann::json& j, jsAttendance& r);
-void from_json(const nlohmann::json& j, jsAttendanceArray& r);
-void from_json(const nlohmann::json& j, jsPopupMessage& r);
-void from_json(const nlohmann::json& j, jsPopupMessageArray& r);
-void from_json(const nlohmann::json& j, jsTutoScreen& r);
-void from_json(const nlohmann::json& j, jsTutoPopups& r);
-void from_json(const nlohmann::json& j, jsTutorialPopupArray& r);
+template <class J>
+void from_json(const J& j, jsMissionmodes& r);
+template <class J>
+void from_json(const J& j, jsMapindexes& r);
+template <class J>
+void from_json(const J& j, jsChapter& r);
+template <class J>
+void from_json(const J& j, jsChapterdataArray& r);
+template <class J>
+void from_json(const J& j, jsMission& r);
+template <class J>
+void from_json(const J& j, jsMailinfo& r);
+template <class J>
+void from_json(const J& j, jsMailArray& r);
+template <class J>
+void from_json(const J& j, jsMailContent& r);
+template <class J>
+void from_json(const J& j, jsAbilityinfo& r);
+template <class J>
+void from_json(const J& j, jsUsersArray& r);
+template <class J>
+void from_json(const J& j, jsIteminfo& r);
+template <class J>
+void from_json(const J& j, jsItemsArray& r);
+template <class J>
+void from_json(const J& j, jsItemexchange& r);
+template <class J>
+void from_json(const J& j, jsLobbyspeeches& r);
+template <class J>
+void from_json(const J& j, jsBattlespeeches& r);
+template <class J>
+void from_json(const J& j, jsHealspeeches& r);
+template <class J>
+void from_json(const J& j, jsLevelingpeeches& r);
+template <class J>
+void from_json(const J& j, jsOperatorspeech& r);
+template <class J>
+void from_json(const J& j, jsSpeechArray& r);
+template <class J>
+void from_json(const J& j, jsExploreitem& r);
+template <class J>
+void from_json(const J& j, jsSpecialitem& r);
+template <class J>
+void from_json(const J& j, jsExploretable& r);
+template <class J>
+void from_json(const J& j, jsExploreArray& r);
+template <class J>
+void from_json(const J& j, jsExtrastoreNpcLevel& r);
+template <class J>
+void from_json(const J& j, jsExtrastoreNpc& r);
+template <class J>
+void from_json(const J& j, jsExtrastoreItemsDetail& r);
+template <class J>
+void from_json(const J& j, jsExtrastoreItems& r);
+template <class J>
+void from_json(const J& j, jsExtrastore& r);
+template <class J>
+void from_json(const J& j, jsExtrastoreArray& r);
+template <class J>
+void from_json(const J& j, jsMarketplanetitem& r);
+template <class J>
+void from_json(const J& j, jsMarketplanetSkinitem& r);
+template <class J>
+void from_json(const J& j, jsMarketplanetSkinsale& r);
+template <class J>
+void from_json(const J& j, jsMarketpalnetArray& r);
+template <class J>
+void from_json(const J& j, jsBuffData& r);
+template <class J>
+void from_json(const J& j, jsBuffArray& r);
+template <class J>
+void from_json(const J& j, jsDecoyitem& r);
+template <class J>
+void from_json(const J& j, jsDecoyArray& r);
+template <class J>
+void from_json(const J& j, jsHelppopupArray& r);
+template <class J>
+void from_json(const J& j, jsAttendance& r);
+template <class J>
+void from_json(const J& j, jsAttendanceArray& r);
+template <class J>
+void from_json(const J& j, jsPopupMessage& r);
+template <class J>
+void from_json(const J& j, jsPopupMessageArray& r);
+template <class J>
+void from_json(const J& j, jsTutoScreen& r);
+template <class J>
+void from_json(const J& j, jsTutoPopups& r);
+template <class J>
+void from_json(const J& j, jsTutorialPopupArray& r);

@@ -2,50 +2,63 @@
 
 #include "game/data/jsRead.h"
 
-void from_json(const nlohmann::json& j, jsSystemcolor& r) {
+template <class J>
+void from_json(const J& j, jsSystemcolor& r) {
     jsExpectObject(j);
     JSR(GUNNERY);
     JSR(SPEED);
     JSR(JUDGE);
     JSR(TEMPER);
 }
+JS_READER(jsSystemcolor);
 
-void from_json(const nlohmann::json& j, jsElementcolor& r) {
+template <class J>
+void from_json(const J& j, jsElementcolor& r) {
     jsExpectObject(j);
     JSR(HUMAN);
     JSR(HIVE);
     JSR(ADVANCED);
     JSR(SOLID);
 }
+JS_READER(jsElementcolor);
 
-void from_json(const nlohmann::json& j, jsDropcolor& r) {
+template <class J>
+void from_json(const J& j, jsDropcolor& r) {
     jsExpectObject(j);
     JSR(NORMAL);
     JSR(RARE);
     JSR(VERYRARE);
     JSR(EPIC);
 }
+JS_READER(jsDropcolor);
 
-void from_json(const nlohmann::json& j, jsTimergoldreward& r) {
+template <class J>
+void from_json(const J& j, jsTimergoldreward& r) {
     jsExpectObject(j);
     JSR(DATA1);
     JSR(DATA2);
 }
+JS_READER(jsTimergoldreward);
 
-void from_json(const nlohmann::json& j, jsLevelunlock& r) {
+template <class J>
+void from_json(const J& j, jsLevelunlock& r) {
     jsExpectObject(j);
     JSR(LEVEL);
     JSR(HEALINGINDEX);
     JSR(GOLD);
     JSR(CRYSTAL);
 }
+JS_READER(jsLevelunlock);
 
-void from_json(const nlohmann::json& j, jsFlatprice& r) {
+template <class J>
+void from_json(const J& j, jsFlatprice& r) {
     jsExpectObject(j);
     JSR(SLOTCOUNT);
 }
+JS_READER(jsFlatprice);
 
-void from_json(const nlohmann::json& j, jsHealing& r) {
+template <class J>
+void from_json(const J& j, jsHealing& r) {
     jsExpectObject(j);
     JSR(STARTSLOT);
     JSR(HEALTIME);
@@ -54,8 +67,10 @@ void from_json(const nlohmann::json& j, jsHealing& r) {
     JSR(FLATPRICE);
     JSR(MENTALCOLOR);
 }
+JS_READER(jsHealing);
 
-void from_json(const nlohmann::json& j, jsGachyacost& r) {
+template <class J>
+void from_json(const J& j, jsGachyacost& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(CLEARMISSIONINDEX);
@@ -63,8 +78,10 @@ void from_json(const nlohmann::json& j, jsGachyacost& r) {
     JSR(GACHYA1);
     JSR(GACHYA10);
 }
+JS_READER(jsGachyacost);
 
-void from_json(const nlohmann::json& j, jsPvpinfo& r) {
+template <class J>
+void from_json(const J& j, jsPvpinfo& r) {
     jsExpectObject(j);
     JSR(PVP1ON1UNLOCK);
     JSR(PVP3ON3UNLOCK);
@@ -78,8 +95,10 @@ void from_json(const nlohmann::json& j, jsPvpinfo& r) {
     JSR(PVP3ON3UNLOCKMISSION);
     JSR(PVP3ON3TICKETCRYSTAL);
 }
+JS_READER(jsPvpinfo);
 
-void from_json(const nlohmann::json& j, jsPremiummonthly& r) {
+template <class J>
+void from_json(const J& j, jsPremiummonthly& r) {
     jsExpectObject(j);
     JSR(EXPLOREITEMMINUTE);
     JSR(EXPLOREGOLDREWARD);
@@ -87,15 +106,19 @@ void from_json(const nlohmann::json& j, jsPremiummonthly& r) {
     JSR(MISSIONITEMDROP);
     JSR(MISSIONBOSSITEMDROP);
 }
+JS_READER(jsPremiummonthly);
 
-void from_json(const nlohmann::json& j, jsMarketplentitembanner& r) {
+template <class J>
+void from_json(const J& j, jsMarketplentitembanner& r) {
     jsExpectObject(j);
     JSR(OPERATORAWAKEN);
     JSR(OPERATORLEVELUP);
     JSR(SPACESHIPLEVELUP);
 }
+JS_READER(jsMarketplentitembanner);
 
-void from_json(const nlohmann::json& j, jsPickuprateinfo& r) {
+template <class J>
+void from_json(const J& j, jsPickuprateinfo& r) {
     jsExpectObject(j);
     JSR(ITEMINFOS_ENG);
     JSR(ITEMINFOSSPECIAL_ENG);
@@ -105,8 +128,10 @@ void from_json(const nlohmann::json& j, jsPickuprateinfo& r) {
     JSR(ITEMINFOSPARTS_ENG);
     JSR(ALIM);
 }
+JS_READER(jsPickuprateinfo);
 
-void from_json(const nlohmann::json& j, jsPickupgateinfo& r) {
+template <class J>
+void from_json(const J& j, jsPickupgateinfo& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(START);
@@ -119,8 +144,10 @@ void from_json(const nlohmann::json& j, jsPickupgateinfo& r) {
     JSR(EQUIPCONTENT);
     JSR(RATEINFO);
 }
+JS_READER(jsPickupgateinfo);
 
-void from_json(const nlohmann::json& j, jsAbysseventinfo& r) {
+template <class J>
+void from_json(const J& j, jsAbysseventinfo& r) {
     jsExpectObject(j);
     JSR(EVENTNAME);
     JSR(STARTDATE);
@@ -137,8 +164,10 @@ void from_json(const nlohmann::json& j, jsAbysseventinfo& r) {
     JSR(LONGDEFGAUGE);
     JSR(SHORTDEFGAUGE);
 }
+JS_READER(jsAbysseventinfo);
 
-void from_json(const nlohmann::json& j, jsQuesteventinfo& r) {
+template <class J>
+void from_json(const J& j, jsQuesteventinfo& r) {
     jsExpectObject(j);
     JSR(EVENTNAME);
     JSR(STARTDATE);
@@ -147,8 +176,10 @@ void from_json(const nlohmann::json& j, jsQuesteventinfo& r) {
     JSR(OPERATORSPINES);
     JSR(EVENTTEXT);
 }
+JS_READER(jsQuesteventinfo);
 
-void from_json(const nlohmann::json& j, jsServiceArray& r) {
+template <class J>
+void from_json(const J& j, jsServiceArray& r) {
     jsExpectObject(j);
     JSR(VERSION);
     JSR(FLEETENERGYA);
@@ -211,3 +242,4 @@ void from_json(const nlohmann::json& j, jsServiceArray& r) {
     JSR(ABYSSEVENT);
     JSR(QUESTEVENT);
 }
+JS_READER(jsServiceArray);

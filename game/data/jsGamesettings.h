@@ -129,19 +129,35 @@ struct jsServiceArray {
     }
 };
 
-void from_json(const nlohmann::json& j, jsSystemcolor& r);
-void from_json(const nlohmann::json& j, jsElementcolor& r);
-void from_json(const nlohmann::json& j, jsDropcolor& r);
-void from_json(const nlohmann::json& j, jsTimergoldreward& r);
-void from_json(const nlohmann::json& j, jsLevelunlock& r);
-void from_json(const nlohmann::json& j, jsFlatprice& r);
-void from_json(const nlohmann::json& j, jsHealing& r);
-void from_json(const nlohmann::json& j, jsGachyacost& r);
-void from_json(const nlohmann::json& j, jsPvpinfo& r);
-void from_json(const nlohmann::json& j, jsPremiummonthly& r);
-void from_json(const nlohmann::json& j, jsMarketplentitembanner& r);
-void from_json(const nlohmann::json& j, jsPickuprateinfo& r);
-void from_json(const nlohmann::json& j, jsPickupgateinfo& r);
-void from_json(const nlohmann::json& j, jsAbysseventinfo& r);
-void from_json(const nlohmann::json& j, jsQuesteventinfo& r);
-void from_json(const nlohmann::json& j, jsServiceArray& r);
+template <class J>
+void from_json(const J& j, jsSystemcolor& r);
+template <class J>
+void from_json(const J& j, jsElementcolor& r);
+template <class J>
+void from_json(const J& j, jsDropcolor& r);
+template <class J>
+void from_json(const J& j, jsTimergoldreward& r);
+template <class J>
+void from_json(const J& j, jsLevelunlock& r);
+template <class J>
+void from_json(const J& j, jsFlatprice& r);
+template <class J>
+void from_json(const J& j, jsHealing& r);
+template <class J>
+void from_json(const J& j, jsGachyacost& r);
+template <class J>
+void from_json(const J& j, jsPvpinfo& r);
+template <class J>
+void from_json(const J& j, jsPremiummonthly& r);
+template <class J>
+void from_json(const J& j, jsMarketplentitembanner& r);
+template <class J>
+void from_json(const J& j, jsPickuprateinfo& r);
+template <class J>
+void from_json(const J& j, jsPickupgateinfo& r);
+template <class J>
+void from_json(const J& j, jsAbysseventinfo& r);
+template <class J>
+void from_json(const J& j, jsQuesteventinfo& r);
+template <class J>
+void from_json(const J& j, jsServiceArray& r);

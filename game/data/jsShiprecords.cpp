@@ -4,7 +4,8 @@
 
 // ---- spaceships ----
 
-void from_json(const nlohmann::json& j, jsSpaceshiprank& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshiprank& r) {
     jsExpectObject(j);
     JSR(RANKING);
     JSR(PARTSSLOT1);
@@ -16,8 +17,10 @@ void from_json(const nlohmann::json& j, jsSpaceshiprank& r) {
     JSR(STRIKERSHOWTIME);
     JSR(STRIKERCOOLTIME);
 }
+JS_READER(jsSpaceshiprank);
 
-void from_json(const nlohmann::json& j, jsSpaceship& r) {
+template <class J>
+void from_json(const J& j, jsSpaceship& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(ELEMENTAL);
@@ -39,35 +42,45 @@ void from_json(const nlohmann::json& j, jsSpaceship& r) {
     JSR(RANK);
     JSR(AP);
 }
+JS_READER(jsSpaceship);
 
-void from_json(const nlohmann::json& j, jsSpaceshipArray& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshipArray& r) {
     jsExpectObject(j);
     JSR(TIERINFO);
     JSR(LEVELUP);
     JSR(SPACESHIPS);
 }
+JS_READER(jsSpaceshipArray);
 
 // ---- parts ----
 
-void from_json(const nlohmann::json& j, jsReroll& r) {
+template <class J>
+void from_json(const J& j, jsReroll& r) {
     jsExpectObject(j);
     JSR(REROLLPROBABILITY);
     JSR(NEEDREROLLMONEY);
 }
+JS_READER(jsReroll);
 
-void from_json(const nlohmann::json& j, jsShapeinfo& r) {
+template <class J>
+void from_json(const J& j, jsShapeinfo& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(SKILLS);
 }
+JS_READER(jsShapeinfo);
 
-void from_json(const nlohmann::json& j, jsCoEff& r) {
+template <class J>
+void from_json(const J& j, jsCoEff& r) {
     jsExpectObject(j);
     JSR(GIJUNVALUE);
     JSR(RANKVALUE);
 }
+JS_READER(jsCoEff);
 
-void from_json(const nlohmann::json& j, jsReinforceinfo& r) {
+template <class J>
+void from_json(const J& j, jsReinforceinfo& r) {
     jsExpectObject(j);
     JSR(ABILITYINDEX);
     JSR(ABILITYNAME);
@@ -75,8 +88,10 @@ void from_json(const nlohmann::json& j, jsReinforceinfo& r) {
     JSR(DEMICALCOUNTER);
     JSR(COEFF);
 }
+JS_READER(jsReinforceinfo);
 
-void from_json(const nlohmann::json& j, jsPartsTierinfo& r) {
+template <class J>
+void from_json(const J& j, jsPartsTierinfo& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
@@ -84,16 +99,20 @@ void from_json(const nlohmann::json& j, jsPartsTierinfo& r) {
     JSR(NEEDTIERUPCOUNT);
     JSR(NOSHAPE);
 }
+JS_READER(jsPartsTierinfo);
 
-void from_json(const nlohmann::json& j, jsParts& r) {
+template <class J>
+void from_json(const J& j, jsParts& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
     JSR(ICON);
     JSR(SLOTSHAPE);
 }
+JS_READER(jsParts);
 
-void from_json(const nlohmann::json& j, jsPartsUIinfo& r) {
+template <class J>
+void from_json(const J& j, jsPartsUIinfo& r) {
     jsExpectObject(j);
     JSR(TYPE);
     JSR(INDEX);
@@ -102,8 +121,10 @@ void from_json(const nlohmann::json& j, jsPartsUIinfo& r) {
     JSR(INFO_ENG);
     JSR(INFO2_ENG);
 }
+JS_READER(jsPartsUIinfo);
 
-void from_json(const nlohmann::json& j, jsPartsArray& r) {
+template <class J>
+void from_json(const J& j, jsPartsArray& r) {
     jsExpectObject(j);
     JSR(REROLL);
     JSR(SHAPEINFO);
@@ -112,8 +133,10 @@ void from_json(const nlohmann::json& j, jsPartsArray& r) {
     JSR(PARTS);
     JSR(UIINFO);
 }
+JS_READER(jsPartsArray);
 
-void from_json(const nlohmann::json& j, jsSpecialability& r) {
+template <class J>
+void from_json(const J& j, jsSpecialability& r) {
     jsExpectObject(j);
     JSR(ABILITYINDEX);
     JSR(ABILITYNAME);
@@ -121,41 +144,51 @@ void from_json(const nlohmann::json& j, jsSpecialability& r) {
     JSR(VALUE);
     JSR(DANWI);
 }
+JS_READER(jsSpecialability);
 
-void from_json(const nlohmann::json& j, jsPartsLevelupinfo& r) {
+template <class J>
+void from_json(const J& j, jsPartsLevelupinfo& r) {
     jsExpectObject(j);
     JSR(TIERINDEX);
     JSR(MAXCOUNT);
     JSR(PROBABILITY);
     JSR(GOLD);
 }
+JS_READER(jsPartsLevelupinfo);
 
-void from_json(const nlohmann::json& j, jsRankupinfo& r) {
+template <class J>
+void from_json(const J& j, jsRankupinfo& r) {
     jsExpectObject(j);
     JSR(RANKING);
     JSR(MAXLEVEL);
     JSR(NEEDPIECE);
     JSR(NEEDGOLD);
 }
+JS_READER(jsRankupinfo);
 
-void from_json(const nlohmann::json& j, jsLevelupinfo& r) {
+template <class J>
+void from_json(const J& j, jsLevelupinfo& r) {
     jsExpectObject(j);
     JSR(LEVEL);
     JSR(EXPMIN);
     JSR(EXPMAX);
 }
+JS_READER(jsLevelupinfo);
 
 // ---- operator equipment ----
 
-void from_json(const nlohmann::json& j, jsOperatorArtifact& r) {
+template <class J>
+void from_json(const J& j, jsOperatorArtifact& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
     JSR(ICON);
     JSR(ELEMENT);
 }
+JS_READER(jsOperatorArtifact);
 
-void from_json(const nlohmann::json& j, jsOperatorequipLevelinfo& r) {
+template <class J>
+void from_json(const J& j, jsOperatorequipLevelinfo& r) {
     jsExpectObject(j);
     JSR(LEVEL);
     JSR(EXP);
@@ -164,23 +197,29 @@ void from_json(const nlohmann::json& j, jsOperatorequipLevelinfo& r) {
     JSR(ATTACK);
     JSR(MATERIALEXP);
 }
+JS_READER(jsOperatorequipLevelinfo);
 
-void from_json(const nlohmann::json& j, jsOperatorequipNeedexp& r) {
+template <class J>
+void from_json(const J& j, jsOperatorequipNeedexp& r) {
     jsExpectObject(j);
     JSR(RANK);
     JSR(DEFAULTEXP);
     JSR(LEVELINFO);
 }
+JS_READER(jsOperatorequipNeedexp);
 
-void from_json(const nlohmann::json& j, jsOperatorequipSkillAct& r) {
+template <class J>
+void from_json(const J& j, jsOperatorequipSkillAct& r) {
     jsExpectObject(j);
     JSR(OBJECT);
     JSR(ATTACKDATA1);
     JSR(ATTACKDATA3);
     JSR(APPLYTYPE);
 }
+JS_READER(jsOperatorequipSkillAct);
 
-void from_json(const nlohmann::json& j, jsOperatorequipSkill& r) {
+template <class J>
+void from_json(const J& j, jsOperatorequipSkill& r) {
     jsExpectObject(j);
     JSR(SKILLINDEX);
     JSR(SKILLNAME);
@@ -189,25 +228,31 @@ void from_json(const nlohmann::json& j, jsOperatorequipSkill& r) {
     JSR(SKILLTYPE);
     JSR(EQUIP);
 }
+JS_READER(jsOperatorequipSkill);
 
-void from_json(const nlohmann::json& j, jsOperatorequipsArray& r) {
+template <class J>
+void from_json(const J& j, jsOperatorequipsArray& r) {
     jsExpectObject(j);
     JSR(OPERATORARTIFACT);
     JSR(NEEDEXP);
     JSR(SKILLS);
     JSR(UIINFO);
 }
+JS_READER(jsOperatorequipsArray);
 
 // ---- spaceship equipment ----
 
-void from_json(const nlohmann::json& j, jsSpaceshipequipArtifact& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshipequipArtifact& r) {
     jsExpectObject(j);
     JSR(TYPE);
     JSR(NAME_ENG);
     JSR(ICON);
 }
+JS_READER(jsSpaceshipequipArtifact);
 
-void from_json(const nlohmann::json& j, jsSpaceshipequipData& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshipequipData& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(RANK);
@@ -224,10 +269,13 @@ void from_json(const nlohmann::json& j, jsSpaceshipequipData& r) {
     JSR(GROWUPDATA);
     JSR(MATERIALEXPS);
 }
+JS_READER(jsSpaceshipequipData);
 
-void from_json(const nlohmann::json& j, jsSpaceshipequipArray& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshipequipArray& r) {
     jsExpectObject(j);
     JSR(ITEMINFO);
     JSR(TIERINFO);
     JSR(UIINFO);
 }
+JS_READER(jsSpaceshipequipArray);

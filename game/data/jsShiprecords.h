@@ -171,27 +171,51 @@ struct jsSpaceshipequipArray {
 
 // ---- JSON readers (defined in jsShiprecords.cpp) ----
 
-void from_json(const nlohmann::json& j, jsSpaceshiprank& r);
-void from_json(const nlohmann::json& j, jsSpaceship& r);
-void from_json(const nlohmann::json& j, jsSpaceshipArray& r);
-void from_json(const nlohmann::json& j, jsReroll& r);
-void from_json(const nlohmann::json& j, jsShapeinfo& r);
-void from_json(const nlohmann::json& j, jsCoEff& r);
-void from_json(const nlohmann::json& j, jsReinforceinfo& r);
-void from_json(const nlohmann::json& j, jsPartsTierinfo& r);
-void from_json(const nlohmann::json& j, jsParts& r);
-void from_json(const nlohmann::json& j, jsPartsUIinfo& r);
-void from_json(const nlohmann::json& j, jsPartsArray& r);
-void from_json(const nlohmann::json& j, jsSpecialability& r);
-void from_json(const nlohmann::json& j, jsPartsLevelupinfo& r);
-void from_json(const nlohmann::json& j, jsRankupinfo& r);
-void from_json(const nlohmann::json& j, jsLevelupinfo& r);
-void from_json(const nlohmann::json& j, jsOperatorArtifact& r);
-void from_json(const nlohmann::json& j, jsOperatorequipLevelinfo& r);
-void from_json(const nlohmann::json& j, jsOperatorequipNeedexp& r);
-void from_json(const nlohmann::json& j, jsOperatorequipSkillAct& r);
-void from_json(const nlohmann::json& j, jsOperatorequipSkill& r);
-void from_json(const nlohmann::json& j, jsOperatorequipsArray& r);
-void from_json(const nlohmann::json& j, jsSpaceshipequipArtifact& r);
-void from_json(const nlohmann::json& j, jsSpaceshipequipData& r);
-void from_json(const nlohmann::json& j, jsSpaceshipequipArray& r);
+template <class J>
+void from_json(const J& j, jsSpaceshiprank& r);
+template <class J>
+void from_json(const J& j, jsSpaceship& r);
+template <class J>
+void from_json(const J& j, jsSpaceshipArray& r);
+template <class J>
+void from_json(const J& j, jsReroll& r);
+template <class J>
+void from_json(const J& j, jsShapeinfo& r);
+template <class J>
+void from_json(const J& j, jsCoEff& r);
+template <class J>
+void from_json(const J& j, jsReinforceinfo& r);
+template <class J>
+void from_json(const J& j, jsPartsTierinfo& r);
+template <class J>
+void from_json(const J& j, jsParts& r);
+template <class J>
+void from_json(const J& j, jsPartsUIinfo& r);
+template <class J>
+void from_json(const J& j, jsPartsArray& r);
+template <class J>
+void from_json(const J& j, jsSpecialability& r);
+template <class J>
+void from_json(const J& j, jsPartsLevelupinfo& r);
+template <class J>
+void from_json(const J& j, jsRankupinfo& r);
+template <class J>
+void from_json(const J& j, jsLevelupinfo& r);
+template <class J>
+void from_json(const J& j, jsOperatorArtifact& r);
+template <class J>
+void from_json(const J& j, jsOperatorequipLevelinfo& r);
+template <class J>
+void from_json(const J& j, jsOperatorequipNeedexp& r);
+template <class J>
+void from_json(const J& j, jsOperatorequipSkillAct& r);
+template <class J>
+void from_json(const J& j, jsOperatorequipSkill& r);
+template <class J>
+void from_json(const J& j, jsOperatorequipsArray& r);
+template <class J>
+void from_json(const J& j, jsSpaceshipequipArtifact& r);
+template <class J>
+void from_json(const J& j, jsSpaceshipequipData& r);
+template <class J>
+void from_json(const J& j, jsSpaceshipequipArray& r);

@@ -4,7 +4,8 @@
 
 namespace {
 // The keys a dead-missile pattern holds besides its nested pattern.
-void jsReadDeadMissileOwn(const nlohmann::json& j, jsDeadMissile& r) {
+template <class J>
+void jsReadDeadMissileOwn(const J& j, jsDeadMissile& r) {
     from_json(j, static_cast<jsMissile&>(r));
     JSR(WEIRD);
 }
@@ -12,19 +13,24 @@ void jsReadDeadMissileOwn(const nlohmann::json& j, jsDeadMissile& r) {
 
 // ---- shared costs, tiers and bands ----
 
-void from_json(const nlohmann::json& j, jsNeeditem& r) {
+template <class J>
+void from_json(const J& j, jsNeeditem& r) {
     jsExpectObject(j);
     JSR(ITEMINDEX);
     JSR(COUNT);
 }
+JS_READER(jsNeeditem);
 
-void from_json(const nlohmann::json& j, jsSpaceshipLevelupinfo& r) {
+template <class J>
+void from_json(const J& j, jsSpaceshipLevelupinfo& r) {
     jsExpectObject(j);
     JSR(RANKING);
     JSR(NEEDITEM);
 }
+JS_READER(jsSpaceshipLevelupinfo);
 
-void from_json(const nlohmann::json& j, jsTierinfo& r) {
+template <class J>
+void from_json(const J& j, jsTierinfo& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(RANKING);
@@ -34,17 +40,21 @@ void from_json(const nlohmann::json& j, jsTierinfo& r) {
     JSR(GROWTHRATE);
     JSR(TIERGROW);
 }
+JS_READER(jsTierinfo);
 
-void from_json(const nlohmann::json& j, jsMentalcolor& r) {
+template <class J>
+void from_json(const J& j, jsMentalcolor& r) {
     jsExpectObject(j);
     JSR(COLOR);
     JSR(MINPERCENT);
     JSR(EXPACC);
 }
+JS_READER(jsMentalcolor);
 
 // ---- shot patterns ----
 
-void from_json(const nlohmann::json& j, jsMissile& r) {
+template <class J>
+void from_json(const J& j, jsMissile& r) {
     jsExpectObject(j);
     JSR(ATTACKANINAME);
     JSR(AXISNAME);
@@ -67,8 +77,10 @@ void from_json(const nlohmann::json& j, jsMissile& r) {
     JSR(LONGARMORIGNORE);
     JSR(CRASHARMORIGNORE);
 }
+JS_READER(jsMissile);
 
-void from_json(const nlohmann::json& j, jsWeirdtag& r) {
+template <class J>
+void from_json(const J& j, jsWeirdtag& r) {
     jsExpectObject(j);
     JSR(TYPE);
     JSR(CALCUL);
@@ -78,49 +90,59 @@ void from_json(const nlohmann::json& j, jsWeirdtag& r) {
     JSR(ADDDMG);
     JSR(MULTIPLEDMG);
 }
+JS_READER(jsWeirdtag);
 
 // The nested chain is walked in a loop, not by recursion, and capped, so a
 // deep text neither overflows the stack here nor later when it is copied.
-void from_json(const nlohmann::json& j, jsDeadMissile& r) {
+template <class J>
+void from_json(const J& j, jsDeadMissile& r) {
     jsExpectObject(j);
     jsReadDeadMissileOwn(j, r);
-    const nlohmann::json* node = &j;
+    auto node = jsHold(j);
     jsDeadMissile* cur = &r;
     for (int depth = 1;; ++depth) {
-        auto it = node->find("DEADMISSILE");
-        if (it == node->end() || it->is_null()) return;
-        jsExpectObject(*it);
+        const auto next = jsField(*node, "DEADMISSILE");
+        if (!next || next->is_null()) return;
+        jsExpectObject(*next);
         if (depth > kDeadMissileMaxDepth)
-            throw nlohmann::json::out_of_range::create(406, "DEADMISSILE nested too deep", &*it);
-        jsDeadMissileCore& next = cur->DEADMISSILE.emplace();
-        jsReadDeadMissileOwn(*it, next);
-        node = &*it;
-        cur = &next;
+            throw nlohmann::json::out_of_range::create(406, "DEADMISSILE nested too deep", jsContext(*next));
+        jsDeadMissileCore& nextRecord = cur->DEADMISSILE.emplace();
+        jsReadDeadMissileOwn(*next, nextRecord);
+        node = next;
+        cur = &nextRecord;
     }
 }
+JS_READER(jsDeadMissile);
 
-void from_json(const nlohmann::json& j, jsDeadMissileCore& r) {
+template <class J>
+void from_json(const J& j, jsDeadMissileCore& r) {
     from_json(j, static_cast<jsDeadMissile&>(r));
 }
+JS_READER(jsDeadMissileCore);
 
-void from_json(const nlohmann::json& j, jsAttackMissile& r) {
+template <class J>
+void from_json(const J& j, jsAttackMissile& r) {
     jsExpectObject(j);
     from_json(j, static_cast<jsMissile&>(r));
     JSR(DEADMISSILE);
     JSR(WEIRD);
 }
+JS_READER(jsAttackMissile);
 
 // ---- skills ----
 
-void from_json(const nlohmann::json& j, jsStatuscoeffMeta& r) {
+template <class J>
+void from_json(const J& j, jsStatuscoeffMeta& r) {
     jsExpectObject(j);
     JSR(PT_GUNNERY);
     JSR(PT_SPEED);
     JSR(PT_JUDGE);
     JSR(PT_TEMPER);
 }
+JS_READER(jsStatuscoeffMeta);
 
-void from_json(const nlohmann::json& j, jsOperatorskill& r) {
+template <class J>
+void from_json(const J& j, jsOperatorskill& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(SKILLTYPE);
@@ -147,10 +169,12 @@ void from_json(const nlohmann::json& j, jsOperatorskill& r) {
     JSR(ISACTIVEDASH);
     JSR(MISSILETYPE);
 }
+JS_READER(jsOperatorskill);
 
 // ---- weapons ----
 
-void from_json(const nlohmann::json& j, jsWeapondata& r) {
+template <class J>
+void from_json(const J& j, jsWeapondata& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(NAME);
@@ -181,24 +205,32 @@ void from_json(const nlohmann::json& j, jsWeapondata& r) {
     JSR(PULLDATA);
     JSR(HEROCHILD);
 }
+JS_READER(jsWeapondata);
 
-void from_json(const nlohmann::json& j, jsWeapondataArray& r) {
+template <class J>
+void from_json(const J& j, jsWeapondataArray& r) {
     jsExpectObject(j);
     JSR(TIERINFO);
     JSR(WEAPONS);
 }
+JS_READER(jsWeapondataArray);
 
-void from_json(const nlohmann::json& j, jsBuffWeapondata& r) {
+template <class J>
+void from_json(const J& j, jsBuffWeapondata& r) {
     from_json(j, static_cast<jsWeapondata&>(r));
     JSR(APPLYTYPE);
 }
+JS_READER(jsBuffWeapondata);
 
-void from_json(const nlohmann::json& j, jsBuffjsOperatorskill& r) {
+template <class J>
+void from_json(const J& j, jsBuffjsOperatorskill& r) {
     from_json(j, static_cast<jsOperatorskill&>(r));
     JSR(APPLYTYPE);
 }
+JS_READER(jsBuffjsOperatorskill);
 
-void from_json(const nlohmann::json& j, jsBuffskill& r) {
+template <class J>
+void from_json(const J& j, jsBuffskill& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(SKILLTYPE);
@@ -207,21 +239,27 @@ void from_json(const nlohmann::json& j, jsBuffskill& r) {
     JSR(PASSIVEDATAS);
     JSR(ACTIVEDATAS);
 }
+JS_READER(jsBuffskill);
 
-void from_json(const nlohmann::json& j, jsBuffupgrades& r) {
+template <class J>
+void from_json(const J& j, jsBuffupgrades& r) {
     jsExpectObject(j);
     JSR(STEP);
     JSR(SKILLDATA);
 }
+JS_READER(jsBuffupgrades);
 
-void from_json(const nlohmann::json& j, jsBuffupgradesArray& r) {
+template <class J>
+void from_json(const J& j, jsBuffupgradesArray& r) {
     jsExpectObject(j);
     JSR(UPGRADE);
 }
+JS_READER(jsBuffupgradesArray);
 
 // ---- operators ----
 
-void from_json(const nlohmann::json& j, jsOperatorlevelupinfo& r) {
+template <class J>
+void from_json(const J& j, jsOperatorlevelupinfo& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(RANKING);
@@ -230,8 +268,10 @@ void from_json(const nlohmann::json& j, jsOperatorlevelupinfo& r) {
     JSR(FUNCDATA1);
     JSR(FUNCDATA2);
 }
+JS_READER(jsOperatorlevelupinfo);
 
-void from_json(const nlohmann::json& j, jsSkillname& r) {
+template <class J>
+void from_json(const J& j, jsSkillname& r) {
     jsExpectObject(j);
     JSR(CODE);
     JSR(NAME);
@@ -240,22 +280,28 @@ void from_json(const nlohmann::json& j, jsSkillname& r) {
     JSR(B);
     JSR(MAX);
 }
+JS_READER(jsSkillname);
 
-void from_json(const nlohmann::json& j, jsOperatorrankneeditem& r) {
+template <class J>
+void from_json(const J& j, jsOperatorrankneeditem& r) {
     jsExpectObject(j);
     JSR(RANK);
     JSR(NEEDITEM);
 }
+JS_READER(jsOperatorrankneeditem);
 
-void from_json(const nlohmann::json& j, jsOperatorrank& r) {
+template <class J>
+void from_json(const J& j, jsOperatorrank& r) {
     jsExpectObject(j);
     JSR(RANKING);
     JSR(RANKINGS);
     JSR(NEEDITEM);
 }
+JS_READER(jsOperatorrank);
 
 // RANK and AWAKENDATA belong to the loader and stay as they are.
-void from_json(const nlohmann::json& j, jsOperatordata& r) {
+template <class J>
+void from_json(const J& j, jsOperatordata& r) {
     jsExpectObject(j);
     JSR(UNIQINDEX);
     JSR(STAR);
@@ -265,8 +311,10 @@ void from_json(const nlohmann::json& j, jsOperatordata& r) {
     JSR(ICON);
     JSR(RANKS);
 }
+JS_READER(jsOperatordata);
 
-void from_json(const nlohmann::json& j, jsSkinResources& r) {
+template <class J>
+void from_json(const J& j, jsSkinResources& r) {
     jsExpectObject(j);
     JSR(SKININDEX);
     JSR(PREFAB);
@@ -277,21 +325,27 @@ void from_json(const nlohmann::json& j, jsSkinResources& r) {
     JSR(TAGICON);
     JSR(ISPAYMENT);
 }
+JS_READER(jsSkinResources);
 
-void from_json(const nlohmann::json& j, jsSkinData& r) {
+template <class J>
+void from_json(const J& j, jsSkinData& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(SKINRESOURCES);
 }
+JS_READER(jsSkinData);
 
-void from_json(const nlohmann::json& j, jsStarinfo& r) {
+template <class J>
+void from_json(const J& j, jsStarinfo& r) {
     jsExpectObject(j);
     JSR(STAR);
     JSR(ATK);
     JSR(OPERATORS);
 }
+JS_READER(jsStarinfo);
 
-void from_json(const nlohmann::json& j, jsOperatordataArray& r) {
+template <class J>
+void from_json(const J& j, jsOperatordataArray& r) {
     jsExpectObject(j);
     JSR(ELEMENTUP);
     JSR(SPECIALUP);
@@ -304,15 +358,19 @@ void from_json(const nlohmann::json& j, jsOperatordataArray& r) {
     JSR(STARINFO);
     JSR(PICKOVERESSE);
 }
+JS_READER(jsOperatordataArray);
 
-void from_json(const nlohmann::json& j, jsAwakenSkin& r) {
+template <class J>
+void from_json(const J& j, jsAwakenSkin& r) {
     jsExpectObject(j);
     JSR(OPERATORINDEX);
     JSR(ITEMINDEX);
     JSR(TAGICON);
 }
+JS_READER(jsAwakenSkin);
 
-void from_json(const nlohmann::json& j, jsOperatorawaken& r) {
+template <class J>
+void from_json(const J& j, jsOperatorawaken& r) {
     jsExpectObject(j);
     JSR(STEP);
     JSR(BIGICON);
@@ -322,38 +380,54 @@ void from_json(const nlohmann::json& j, jsOperatorawaken& r) {
     JSR(SKILLDATA);
     JSR(SKINDATA);
 }
+JS_READER(jsOperatorawaken);
 
-void from_json(const nlohmann::json& j, jsOperatorawakenArray& r) {
+template <class J>
+void from_json(const J& j, jsOperatorawakenArray& r) {
     jsExpectObject(j);
     JSR(AWAKENSKIN);
     JSR(AWAKEN);
 }
+JS_READER(jsOperatorawakenArray);
 
 // ---- strikers ----
 
-void from_json(const nlohmann::json& j, jsStrikerdata& r) {
+template <class J>
+void from_json(const J& j, jsStrikerdata& r) {
     from_json(j, static_cast<jsOperatordata&>(r));
     JSR(HP);
     JSR(DAMAGEREDUCE);
     JSR(LONGARMOR);
     JSR(CRASHARMOR);
 }
+JS_READER(jsStrikerdata);
 
-void from_json(const nlohmann::json& j, jsStrikerrank& r) { from_json(j, static_cast<jsOperatorrank&>(r)); }
+template <class J>
+void from_json(const J& j, jsStrikerrank& r) {
+    from_json(j, static_cast<jsOperatorrank&>(r));
+}
+JS_READER(jsStrikerrank);
 
-void from_json(const nlohmann::json& j, jsStrikerrankneeditem& r) {
+template <class J>
+void from_json(const J& j, jsStrikerrankneeditem& r) {
     from_json(j, static_cast<jsOperatorrankneeditem&>(r));
 }
+JS_READER(jsStrikerrankneeditem);
 
-void from_json(const nlohmann::json& j, jsStrikerlevelupinfo& r) {
+template <class J>
+void from_json(const J& j, jsStrikerlevelupinfo& r) {
     from_json(j, static_cast<jsOperatorlevelupinfo&>(r));
 }
+JS_READER(jsStrikerlevelupinfo);
 
-void from_json(const nlohmann::json& j, jsStrikerWeapondata& r) {
+template <class J>
+void from_json(const J& j, jsStrikerWeapondata& r) {
     from_json(j, static_cast<jsWeapondata&>(r));
 }
+JS_READER(jsStrikerWeapondata);
 
-void from_json(const nlohmann::json& j, jsStrikerSkillUnlock& r) {
+template <class J>
+void from_json(const J& j, jsStrikerSkillUnlock& r) {
     jsExpectObject(j);
     JSR(STAR1);
     JSR(STAR2);
@@ -361,13 +435,17 @@ void from_json(const nlohmann::json& j, jsStrikerSkillUnlock& r) {
     JSR(STAR4);
     JSR(STAR5);
 }
+JS_READER(jsStrikerSkillUnlock);
 
-void from_json(const nlohmann::json& j, jsStrikerTierinfo& r) {
+template <class J>
+void from_json(const J& j, jsStrikerTierinfo& r) {
     from_json(j, static_cast<jsTierinfo&>(r));
     JSR(UNLOCKSKILL);
 }
+JS_READER(jsStrikerTierinfo);
 
-void from_json(const nlohmann::json& j, jsStrikerdataArray& r) {
+template <class J>
+void from_json(const J& j, jsStrikerdataArray& r) {
     jsExpectObject(j);
     JSR(MAXFATIGUE);
     JSR(MENTALCOLOR);
@@ -378,16 +456,20 @@ void from_json(const nlohmann::json& j, jsStrikerdataArray& r) {
     JSR(LEVELUPINFO);
     JSR(WEAPONS);
 }
+JS_READER(jsStrikerdataArray);
 
-void from_json(const nlohmann::json& j, jsStrikerskill& r) {
+template <class J>
+void from_json(const J& j, jsStrikerskill& r) {
     from_json(j, static_cast<jsOperatorskill&>(r));
     JSR(SKILLLV);
     JSR(UIDESC);
     JSR(ICON);
     JSR(ISGAMESTARTACTIVE);
 }
+JS_READER(jsStrikerskill);
 
-void from_json(const nlohmann::json& j, jsStrikerskilldata& r) {
+template <class J>
+void from_json(const J& j, jsStrikerskilldata& r) {
     jsExpectObject(j);
     JSR(STRIKERINDEX);
     JSR(WEAPON);
@@ -397,8 +479,10 @@ void from_json(const nlohmann::json& j, jsStrikerskilldata& r) {
     JSR(PASSIVE4);
     JSR(ACTIVE);
 }
+JS_READER(jsStrikerskilldata);
 
-void from_json(const nlohmann::json& j, jsStrikermovedata& r) {
+template <class J>
+void from_json(const J& j, jsStrikermovedata& r) {
     jsExpectObject(j);
     JSR(STRIKERINDEX);
     JSR(MOVETYPE);
@@ -407,8 +491,10 @@ void from_json(const nlohmann::json& j, jsStrikermovedata& r) {
     JSR(SPEED);
     JSR(RADIUS);
 }
+JS_READER(jsStrikermovedata);
 
-void from_json(const nlohmann::json& j, jsStrikerWeird& r) {
+template <class J>
+void from_json(const J& j, jsStrikerWeird& r) {
     jsExpectObject(j);
     JSR(TYPEINDEX);
     JSR(TIME);
@@ -424,8 +510,10 @@ void from_json(const nlohmann::json& j, jsStrikerWeird& r) {
     JSR(LONGAMORIGN);
     JSR(SHORTAMORIGN);
 }
+JS_READER(jsStrikerWeird);
 
-void from_json(const nlohmann::json& j, jsStrikerAwaken& r) {
+template <class J>
+void from_json(const J& j, jsStrikerAwaken& r) {
     jsExpectObject(j);
     JSR(STEP);
     JSR(NEEDSTRIKERCOUNT);
@@ -435,10 +523,13 @@ void from_json(const nlohmann::json& j, jsStrikerAwaken& r) {
     JSR(BIGICON);
     JSR(SKILLDATA);
 }
+JS_READER(jsStrikerAwaken);
 
-void from_json(const nlohmann::json& j, jsStrikerAwakenArray& r) {
+template <class J>
+void from_json(const J& j, jsStrikerAwakenArray& r) {
     jsExpectObject(j);
     JSR(WEIRDDATA);
     JSR(MOVEDATA);
     JSR(AWAKEN);
 }
+JS_READER(jsStrikerAwakenArray);

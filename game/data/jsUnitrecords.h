@@ -312,47 +312,91 @@ struct jsStrikerAwakenArray {
 
 // ---- JSON readers (defined in jsUnitrecords.cpp) ----
 
-void from_json(const nlohmann::json& j, jsNeeditem& r);
-void from_json(const nlohmann::json& j, jsSpaceshipLevelupinfo& r);
-void from_json(const nlohmann::json& j, jsTierinfo& r);
-void from_json(const nlohmann::json& j, jsMentalcolor& r);
-void from_json(const nlohmann::json& j, jsMissile& r);
-void from_json(const nlohmann::json& j, jsWeirdtag& r);
-void from_json(const nlohmann::json& j, jsDeadMissile& r);
-void from_json(const nlohmann::json& j, jsDeadMissileCore& r);
-void from_json(const nlohmann::json& j, jsAttackMissile& r);
-void from_json(const nlohmann::json& j, jsStatuscoeffMeta& r);
-void from_json(const nlohmann::json& j, jsOperatorskill& r);
-void from_json(const nlohmann::json& j, jsWeapondata& r);
-void from_json(const nlohmann::json& j, jsWeapondataArray& r);
-void from_json(const nlohmann::json& j, jsBuffWeapondata& r);
-void from_json(const nlohmann::json& j, jsBuffjsOperatorskill& r);
-void from_json(const nlohmann::json& j, jsBuffskill& r);
-void from_json(const nlohmann::json& j, jsBuffupgrades& r);
-void from_json(const nlohmann::json& j, jsBuffupgradesArray& r);
-void from_json(const nlohmann::json& j, jsOperatorlevelupinfo& r);
-void from_json(const nlohmann::json& j, jsSkillname& r);
-void from_json(const nlohmann::json& j, jsOperatorrankneeditem& r);
-void from_json(const nlohmann::json& j, jsOperatorrank& r);
-void from_json(const nlohmann::json& j, jsOperatordata& r);
-void from_json(const nlohmann::json& j, jsSkinResources& r);
-void from_json(const nlohmann::json& j, jsSkinData& r);
-void from_json(const nlohmann::json& j, jsStarinfo& r);
-void from_json(const nlohmann::json& j, jsOperatordataArray& r);
-void from_json(const nlohmann::json& j, jsAwakenSkin& r);
-void from_json(const nlohmann::json& j, jsOperatorawaken& r);
-void from_json(const nlohmann::json& j, jsOperatorawakenArray& r);
-void from_json(const nlohmann::json& j, jsStrikerdata& r);
-void from_json(const nlohmann::json& j, jsStrikerrank& r);
-void from_json(const nlohmann::json& j, jsStrikerrankneeditem& r);
-void from_json(const nlohmann::json& j, jsStrikerlevelupinfo& r);
-void from_json(const nlohmann::json& j, jsStrikerWeapondata& r);
-void from_json(const nlohmann::json& j, jsStrikerSkillUnlock& r);
-void from_json(const nlohmann::json& j, jsStrikerTierinfo& r);
-void from_json(const nlohmann::json& j, jsStrikerdataArray& r);
-void from_json(const nlohmann::json& j, jsStrikerskill& r);
-void from_json(const nlohmann::json& j, jsStrikerskilldata& r);
-void from_json(const nlohmann::json& j, jsStrikermovedata& r);
-void from_json(const nlohmann::json& j, jsStrikerWeird& r);
-void from_json(const nlohmann::json& j, jsStrikerAwaken& r);
-void from_json(const nlohmann::json& j, jsStrikerAwakenArray& r);
+template <class J>
+void from_json(const J& j, jsNeeditem& r);
+template <class J>
+void from_json(const J& j, jsSpaceshipLevelupinfo& r);
+template <class J>
+void from_json(const J& j, jsTierinfo& r);
+template <class J>
+void from_json(const J& j, jsMentalcolor& r);
+template <class J>
+void from_json(const J& j, jsMissile& r);
+template <class J>
+void from_json(const J& j, jsWeirdtag& r);
+template <class J>
+void from_json(const J& j, jsDeadMissile& r);
+template <class J>
+void from_json(const J& j, jsDeadMissileCore& r);
+template <class J>
+void from_json(const J& j, jsAttackMissile& r);
+template <class J>
+void from_json(const J& j, jsStatuscoeffMeta& r);
+template <class J>
+void from_json(const J& j, jsOperatorskill& r);
+template <class J>
+void from_json(const J& j, jsWeapondata& r);
+template <class J>
+void from_json(const J& j, jsWeapondataArray& r);
+template <class J>
+void from_json(const J& j, jsBuffWeapondata& r);
+template <class J>
+void from_json(const J& j, jsBuffjsOperatorskill& r);
+template <class J>
+void from_json(const J& j, jsBuffskill& r);
+template <class J>
+void from_json(const J& j, jsBuffupgrades& r);
+template <class J>
+void from_json(const J& j, jsBuffupgradesArray& r);
+template <class J>
+void from_json(const J& j, jsOperatorlevelupinfo& r);
+template <class J>
+void from_json(const J& j, jsSkillname& r);
+template <class J>
+void from_json(const J& j, jsOperatorrankneeditem& r);
+template <class J>
+void from_json(const J& j, jsOperatorrank& r);
+template <class J>
+void from_json(const J& j, jsOperatordata& r);
+template <class J>
+void from_json(const J& j, jsSkinResources& r);
+template <class J>
+void from_json(const J& j, jsSkinData& r);
+template <class J>
+void from_json(const J& j, jsStarinfo& r);
+template <class J>
+void from_json(const J& j, jsOperatordataArray& r);
+template <class J>
+void from_json(const J& j, jsAwakenSkin& r);
+template <class J>
+void from_json(const J& j, jsOperatorawaken& r);
+template <class J>
+void from_json(const J& j, jsOperatorawakenArray& r);
+template <class J>
+void from_json(const J& j, jsStrikerdata& r);
+template <class J>
+void from_json(const J& j, jsStrikerrank& r);
+template <class J>
+void from_json(const J& j, jsStrikerrankneeditem& r);
+template <class J>
+void from_json(const J& j, jsStrikerlevelupinfo& r);
+template <class J>
+void from_json(const J& j, jsStrikerWeapondata& r);
+template <class J>
+void from_json(const J& j, jsStrikerSkillUnlock& r);
+template <class J>
+void from_json(const J& j, jsStrikerTierinfo& r);
+template <class J>
+void from_json(const J& j, jsStrikerdataArray& r);
+template <class J>
+void from_json(const J& j, jsStrikerskill& r);
+template <class J>
+void from_json(const J& j, jsStrikerskilldata& r);
+template <class J>
+void from_json(const J& j, jsStrikermovedata& r);
+template <class J>
+void from_json(const J& j, jsStrikerWeird& r);
+template <class J>
+void from_json(const J& j, jsStrikerAwaken& r);
+template <class J>
+void from_json(const J& j, jsStrikerAwakenArray& r);

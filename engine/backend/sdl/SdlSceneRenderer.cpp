@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -588,30 +589,51 @@ void SdlSceneRenderer::DrawText(const Text& t, const RectTransform* rt, const Ca
 // ---- overlay ----
 
 void SdlSceneRenderer::DrawOverlay() {
-    const int n =
-        std::snprintf(m_overlayText, sizeof m_overlayText, "frame %5.1f ms  step %5.1f ms  objects %zu",
+    constexpr int kLines = 2;
+    int len[kLines];
+    const auto clampLen = [](int n, std::size_t cap) { return std::clamp(n, 0, static_cast<int>(cap) - 1); };
+    len[0] = clampLen(
+        std::snprintf(m_overlayText[0], sizeof m_overlayText[0], "frame %5.1f ms  step %5.1f ms  objects %zu",
                       static_cast<double>(m_frameSeconds * 1000.f),
-                      static_cast<double>(m_stepSeconds * 1000.f), World::objectCount());
-    const int len = std::clamp(n, 0, static_cast<int>(sizeof m_overlayText) - 1);
+                      static_cast<double>(m_stepSeconds * 1000.f), World::objectCount()),
+        sizeof m_overlayText[0]);
+    // The trigger pass's share of the step, phase by phase.
+    const TriggerPhaseTimes t = Physics2D::lastStepTimes();
+    len[1] = clampLen(
+        std::snprintf(m_overlayText[1], sizeof m_overlayText[1],
+                      "triggers: sync %.2f  pairs %.2f  diff %.2f  dispatch %.2f ms",
+                      static_cast<double>(t.sync * 1000.f), static_cast<double>(t.pairs * 1000.f),
+                      static_cast<double>(t.diff * 1000.f), static_cast<double>(t.dispatch * 1000.f)),
+        sizeof m_overlayText[1]);
     constexpr int kPixels = 14;
     constexpr Color kInk{1.f, 1.f, 0.6f, 1.f};
     // One texture per character, so changing numbers make no new textures.
     float width = 0.f, height = 0.f;
-    for (int i = 0; i < len; ++i) {
-        const SdlTextCache::Entry& e = m_texts.Get(std::string_view(m_overlayText + i, 1), kPixels, kInk);
-        width += static_cast<float>(e.width > 0 ? e.width : kPixels / 2);
-        height = std::max(height, static_cast<float>(e.height));
-    }
-    FillRect(4.f, 4.f, width + 12.f, std::max(height, 14.f) + 8.f, {0.f, 0.f, 0.f, 0.7f});
-    float x = 10.f;
-    for (int i = 0; i < len; ++i) {
-        const SdlTextCache::Entry& e = m_texts.Get(std::string_view(m_overlayText + i, 1), kPixels, kInk);
-        if (e.texture) {
-            SDL_SetTextureAlphaMod(e.texture, 255);
-            const SDL_FRect dst{x, 8.f, static_cast<float>(e.width), static_cast<float>(e.height)};
-            SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+    for (int l = 0; l < kLines; ++l) {
+        float w = 0.f;
+        for (int i = 0; i < len[l]; ++i) {
+            const SdlTextCache::Entry& e =
+                m_texts.Get(std::string_view(m_overlayText[l] + i, 1), kPixels, kInk);
+            w += static_cast<float>(e.width > 0 ? e.width : kPixels / 2);
+            height = std::max(height, static_cast<float>(e.height));
         }
-        x += static_cast<float>(e.width > 0 ? e.width : kPixels / 2);
+        width = std::max(width, w);
+    }
+    const float line = std::max(height, 14.f) + 4.f;
+    FillRect(4.f, 4.f, width + 12.f, line * kLines + 4.f, {0.f, 0.f, 0.f, 0.7f});
+    for (int l = 0; l < kLines; ++l) {
+        float x = 10.f;
+        const float y = 8.f + line * static_cast<float>(l);
+        for (int i = 0; i < len[l]; ++i) {
+            const SdlTextCache::Entry& e =
+                m_texts.Get(std::string_view(m_overlayText[l] + i, 1), kPixels, kInk);
+            if (e.texture) {
+                SDL_SetTextureAlphaMod(e.texture, 255);
+                const SDL_FRect dst{x, y, static_cast<float>(e.width), static_cast<float>(e.height)};
+                SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+            }
+            x += static_cast<float>(e.width > 0 ? e.width : kPixels / 2);
+        }
     }
 }
 

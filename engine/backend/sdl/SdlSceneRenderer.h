@@ -49,7 +49,8 @@ public:
     // The UI object held down by a pointer (drawn pressed).
     void SetPressed(GameObject* g) noexcept { m_pressed = g; }
 
-    // The debug overlay: frame and step times and the object count.
+    // The debug overlay: frame and step times, the object count, and the
+    // trigger pass's phase times.
     bool overlay() const noexcept { return m_overlay; }
     void SetOverlay(bool on) noexcept { m_overlay = on; }
     void ToggleOverlay() noexcept { m_overlay = !m_overlay; }
@@ -123,7 +124,7 @@ private:
     std::vector<int> m_indices;
     std::vector<SDL_FPoint> m_line;
     std::vector<Point> m_points;
-    char m_overlayText[96] = {};
+    char m_overlayText[2][96] = {};
 };
 
 }  // namespace eng
