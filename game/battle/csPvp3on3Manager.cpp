@@ -335,7 +335,7 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
     // The reply's figures are the player's own, echoed: the opponent's come from its ships' bars.
     std::array<std::array<float, 3>, 3> enemyfigures{};
     for (size_t i = 0; i < m_Enemyheroes.size() && i < enemyfigures.size(); ++i)
-        enemyfigures[i] = Figures(m_Enemyheroes[i].get());
+        enemyfigures[i] = ShipFigures(m_Enemyheroes[i].get());
     csGameManager* gm = GM();
     if (gm && rec.ISWIN == 1 && m_Enemyteaminfo.m_iCutindex >= 1) {
         csDamageCut* cut = gm->ShowBossDamageCut(m_Enemyteaminfo.m_iCutindex, true, 2, "");
