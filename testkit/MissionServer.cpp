@@ -77,7 +77,8 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
     }
 }
 
-FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
+FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p,
+                                     const FakeServer::Request& req) {
     if (ZGS_MISSION_START ask; csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(req.m_arrPayload, ask)) {
         p.playing = true;
         p.mission = ask.m_iMissionindex;
@@ -95,7 +96,8 @@ FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p, 
     return b;
 }
 
-FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
+FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p,
+                                     const FakeServer::Request& req) {
     FakeServer::Batch b;
     ZGS_COMPLETE_WAVE ask;
     if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(req.m_arrPayload, ask)) {
@@ -133,7 +135,8 @@ FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p, 
     return b;
 }
 
-FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req) {
+FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, MissionPlayer& p,
+                                        const FakeServer::Request& req) {
     FakeServer::Batch b;
     ZGS_MISSION_CONTINUE ask;
     const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_MISSION_CONTINUE(req.m_arrPayload, ask);
@@ -177,10 +180,12 @@ std::shared_ptr<const MissionPlayer> ServeMissions(FakeServer& server, const Mis
     state->r = replies;
     state->p.gold = replies.gold;
     state->p.exp = replies.exp;
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START),
-                      [state](const FakeServer::Request& req) { return AnswerMissionStart(state->r, state->p, req); });
-    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE),
-                      [state](const FakeServer::Request& req) { return AnswerCompleteWave(state->r, state->p, req); });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_START), [state](const FakeServer::Request& req) {
+        return AnswerMissionStart(state->r, state->p, req);
+    });
+    server.ScriptWith(proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE), [state](const FakeServer::Request& req) {
+        return AnswerCompleteWave(state->r, state->p, req);
+    });
     server.ScriptWith(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), [state](const FakeServer::Request& req) {
         return AnswerMissionContinue(state->r, state->p, req);
     });

@@ -64,9 +64,12 @@ std::shared_ptr<const MissionPlayer> ServeMissions(FakeServer& server, const Mis
 
 // The four answers one by one, for a server that keeps its player itself: each reads and updates
 // what `p` keeps (the wave completion goes on from its totals and leaves the new ones there).
-FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req);
-FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req);
-FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, MissionPlayer& p, const FakeServer::Request& req);
+FakeServer::Batch AnswerMissionStart(const MissionReplies& r, MissionPlayer& p,
+                                     const FakeServer::Request& req);
+FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p,
+                                     const FakeServer::Request& req);
+FakeServer::Batch AnswerMissionContinue(const MissionReplies& r, MissionPlayer& p,
+                                        const FakeServer::Request& req);
 // The restart of the mission still open; anything else is refused.
 FakeServer::Batch AnswerWaveRestart(const MissionPlayer& p, const FakeServer::Request& req);
 

@@ -386,8 +386,8 @@ int main(int argc, char** argv) {
     bool running = true;
     int status = kExitOk;
     if (opt.window) {
-        const WindowRunResult r = RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop,
-                                                  !opt.screenshots.empty());
+        const WindowRunResult r =
+            RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop, !opt.screenshots.empty());
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
         if (screenshots::Enabled()) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());

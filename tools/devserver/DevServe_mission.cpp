@@ -79,11 +79,13 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                         }
                         return b;
                     });
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE), [replies, open](const testkit::FakeServer::Request& r) {
-        return testkit::AnswerMissionContinue(*replies, *open, r);
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE),
+                    [replies, open](const testkit::FakeServer::Request& r) {
+                        return testkit::AnswerMissionContinue(*replies, *open, r);
+                    });
+    game.ScriptWith(proto::Op(Z::ZGS_WAVE_RESTART), [open](const testkit::FakeServer::Request& r) {
+        return testkit::AnswerWaveRestart(*open, r);
     });
-    game.ScriptWith(proto::Op(Z::ZGS_WAVE_RESTART),
-                    [open](const testkit::FakeServer::Request& r) { return testkit::AnswerWaveRestart(*open, r); });
 
     On<ZGS_GET_MISSION_INFO>(game, Z::ZGS_GET_MISSION_INFO, player,
                              [](Player& p, const ZGS_GET_MISSION_INFO& r, Frames& out) {
