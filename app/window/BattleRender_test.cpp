@@ -30,7 +30,7 @@ protected:
     }
 
     // Pixels of the box [x0, x1) x [y0, y1) (engine pixels, lower left origin) in the trigger
-    // outline's yellow.
+    // outline's faint yellow over the battle's black.
     int Yellow(int x0, int y0, int x1, int y1) {
         backend.Draw();
         int w = 0, h = 0;
@@ -41,7 +41,7 @@ protected:
                 const unsigned v = px[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) +
                                       static_cast<std::size_t>(x)];
                 const int r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
-                n += r > 200 && g > 150 && b < 100 ? 1 : 0;
+                n += r > 50 && g > 40 && b < 30 ? 1 : 0;
             }
         return n;
     }

@@ -1,7 +1,9 @@
 #include "engine/ui/Look.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,12 @@ bool HasVisibleText(const Text& t) {
     return false;
 }
 
+bool AnyChildShows(const GameObject& g) {
+    for (int i = 0; i < g.childCount(); ++i)
+        if (Shows(*g.GetChild(i))) return true;
+    return false;
+}
+
 LookKind KindOf(GameObject& g, LookRole role) {
     switch (role) {
         case LookRole::Skip:
@@ -199,6 +207,9 @@ LookKind KindOf(GameObject& g, LookRole role) {
     if (Own<SkeletonGraphic>(g)) return LookKind::Figure;
     if (const Image* img = Own<Image>(g)) {
         if (img->type() == Image::Type::Filled) return LookKind::Gauge;
+        // A template's own picture (a list's cell) with no art and nothing shown in it: a named
+        // box, so that the cells still show.
+        if (g.sourceTemplate() && !img->overrideSprite() && !AnyChildShows(g)) return LookKind::Picture;
         if (g.childCount() > 0) return LookKind::Panel;
         return img->overrideSprite() ? LookKind::Picture : LookKind::Backdrop;
     }
@@ -210,6 +221,15 @@ float Pixels(const Text& t) { return std::clamp(static_cast<float>(t.fontSize())
 Size TextSize(const Text& t, float maxW) {
     const Vector2 v = Look::Measure(t.text(), t.supportRichText(), Pixels(t), maxW);
     return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
+}
+
+// A label's size with the name shown before a bare figure.
+Size LabelSize(const GameObject& g, const Text& t, float maxW) {
+    const std::string_view name = Look::FigureNameOf(g);
+    if (name.empty()) return TextSize(t, maxW);
+    const float room = Look::FigureNameRoom(name, Pixels(t));
+    const Size s = TextSize(t, std::max(0.f, maxW - room));
+    return {s.w + room, s.h};
 }
 
 Size CaptionSize(GameObject& g, float maxW) {
@@ -295,7 +315,7 @@ Size MeasureUncached(GameObject& g, float maxW) {
             return {kBadge, kBadge};
         case LookKind::Label: {
             const Text* t = Own<Text>(g);
-            return TextSize(*t, maxW);
+            return LabelSize(g, *t, maxW);
         }
         case LookKind::Input:
             return {std::min(kInputW, maxW), kInputH};
@@ -788,6 +808,36 @@ std::string_view Look::CaptionOf(const GameObject& button) noexcept {
         n = n.substr(0, clone);
     for (std::string_view prefix : {"m_btn", "btn", "Btn", "BTN"})
         if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) return n.substr(prefix.size());
+    return n;
+}
+
+float Look::FigureNameRoom(std::string_view name, float pixels) {
+    return std::ceil(Measure(name, false, FigureNamePixels(pixels), 1e6f).x) + kGap;
+}
+
+std::string_view Look::FigureNameOf(const GameObject& label) noexcept {
+    const Text* t = Own<Text>(label);
+    if (!t) return {};
+    bool digit = false;
+    for (const char c : t->text()) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            continue;
+        }
+        // Letters of any script, markup: words, not a bare figure.
+        if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return {};
+    }
+    if (!digit) return {};
+    std::string_view n = label.name();
+    if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos) n = n.substr(0, clone);
+    for (std::string_view prefix : {"m_str", "m_txt", "txt", "Txt", "lbl", "str"})
+        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix &&
+            std::isupper(static_cast<unsigned char>(n[prefix.size()]))) {
+            n = n.substr(prefix.size());
+            break;
+        }
+    for (std::string_view plain : {"Text", "Label", "Value", "Number", "Num", "Txt", "Count", "Amount"})
+        if (n == plain) return {};
     return n;
 }
 

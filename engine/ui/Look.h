@@ -100,6 +100,14 @@ public:
     // The text a button shows when it has no caption label of its own: its name, without a
     // "btn" prefix.
     static std::string_view CaptionOf(const GameObject& button) noexcept;
+    // What a label showing a bare figure ("350", "00:17", "3/5") is of, shown before the figure:
+    // its name without a "txt"/"lbl" prefix. Empty for a label with words, or one whose name says
+    // nothing ("Text", "Label").
+    static std::string_view FigureNameOf(const GameObject& label) noexcept;
+    // Pixel size of the name shown before a figure, for a label drawn at `pixels`.
+    static float FigureNamePixels(float pixels) noexcept { return pixels * 0.8f; }
+    // The width that name takes, with the gap after it.
+    static float FigureNameRoom(std::string_view name, float pixels);
 
     // Scrolls the bodies above `g` so that its box shows whole where it can; false when `g` was
     // not placed. Relays out at once.

@@ -248,5 +248,33 @@ TEST_F(LookTest, AnObjectScaledToNothingIsLeftOut) {
     EXPECT_FALSE(Look::Placed(*b->gameObject()));
 }
 
+TEST_F(LookTest, ABareFigureShowsWhatItIsOfBeforeItAndTakesTheRoomForIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* shown;  // the name shown before the text
+    };
+    const Case cases[] = {
+        {"Gold", "350", "Gold"},    {"txtTime", "00:17", "Time"}, {"Stage(Clone)", "3/5", "Stage"},
+        {"Gold", "350 gold", ""},    // words say it themselves
+        {"Gold", "골드 350", ""},    // in any script
+        {"Text", "350", ""},         // a name that says nothing
+        {"Gold", "-", ""},           // no figure
+        {"Level", "<b>12</b>", ""},  // markup is not a bare figure
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.text);
+        Text* t = Label(c.name, canvas, c.text);
+        EXPECT_EQ(Look::FigureNameOf(*t->gameObject()), c.shown);
+    }
+    Look::Flush();
+    // The named figure is wider than its text alone by the name's room.
+    Text* plain = Label("Text", canvas, "350");
+    Text* named = Label("Gold", canvas, "350");
+    Look::Flush();
+    EXPECT_FLOAT_EQ(BoxOf(named->gameObject()).w,
+                    BoxOf(plain->gameObject()).w + Look::FigureNameRoom("Gold", Look::TextPixels(*named)));
+}
+
 }  // namespace
 }  // namespace eng

@@ -23,6 +23,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csMosunggameui.h"
 #include "game/battle/results/csSingleui.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csTreeBuilder.h"
 
 namespace {
@@ -163,6 +164,15 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     battle->m_tfBossgaugeparent = eng::GameObject::CreateUI("Bossgauges", canvas);
     battle->m_pfBossgauge = Template(kBossgaugeTemplate);
     battle->m_objArrowmanager = eng::GameObject::CreateUI("ArrowManager", canvas);
+
+    // Without art the HUD keeps to the window's edges, leaving the battle in the middle: the
+    // mode's option button and time top left, the wave's figures along the top, speed and auto
+    // top right, the skill and striker buttons bottom right, the dash bottom left.
+    csLook::SetRole(battle->m_uiGameback.get(), eng::LookRole::CornerTopLeft);
+    csLook::SetRole(right.obj(), eng::LookRole::CornerTopRight);
+    csLook::SetRole(autoback.obj(), eng::LookRole::CornerTopRight);
+    csLook::SetRole(battle->m_objButtonparent.get(), eng::LookRole::CornerBottomRight);
+    csLook::SetRole(dash, eng::LookRole::CornerBottomLeft);
 }
 
 }  // namespace

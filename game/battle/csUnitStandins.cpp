@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "game/data/csJsondatas.h"
@@ -20,6 +21,21 @@ void Figure(eng::GameObject* obj) {
     figure->SetSkeletonDataPath(kStandinSkeleton);
     figure->Initialize(true);
 }
+
+// Without art a unit is a tinted square with its name, so that ships, monsters and shots can be
+// told apart at a glance; one sprite per unit kind, kept with the resources.
+void Body(eng::GameObject* obj, const std::string& name, float pixels, eng::Color tint) {
+    const std::string path = "Standins/Body/" + (name.empty() ? std::string("shot") : name);
+    if (!eng::Resources::Exists(path))
+        eng::Resources::Register(path, std::make_shared<eng::Sprite>(name, eng::Vector2{pixels, pixels}));
+    auto* body = obj->AddComponent<eng::SpriteRenderer>();
+    body->SetSprite(eng::Resources::Load<eng::Sprite>(path));
+    body->color = tint;
+}
+
+constexpr eng::Color kShipTint{0.2f, 0.55f, 0.95f, 0.9f};
+constexpr eng::Color kMonsterTint{0.85f, 0.25f, 0.25f, 0.9f};
+constexpr eng::Color kShotTint{1.f, 0.85f, 0.3f, 1.f};
 
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent) {
     return eng::GameObject::Create(name, parent);
@@ -54,6 +70,7 @@ void Ship(const std::string& prefab) {
         auto* spine = Node("Spine", axis);
         spine->SetTag("HERO");
         Zone(spine, 0.8f);
+        Body(spine, name, 160.f, kShipTint);
         Figure(spine);
         Figure(Node("Plane", spine));
         Node("Weapon", axis);
@@ -86,6 +103,7 @@ void Monster(const std::string& prefab) {
         auto* spine = Node("Spine", axis);
         spine->SetTag("ENEMY");
         Zone(spine, 0.6f);
+        Body(spine, name, 120.f, kMonsterTint);
         Figure(spine);
         Node("UI", spine);
         const float xs[] = {-1.f, 0.f, 1.f};
@@ -103,6 +121,7 @@ void Projectile(const std::string& path) {
         root->SetTag("MISSILE");
         root->AddComponent<eng::Rigidbody2D>();
         Zone(root, 0.3f);
+        Body(root, "", 40.f, kShotTint);
         return root;
     });
 }

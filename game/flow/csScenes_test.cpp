@@ -43,6 +43,7 @@ protected:
         csPhoneche::SetSceneHook(nullptr);
         csSceneManager::m_strNextScene.clear();
         csSceneManager::m_strLoadingScene.clear();
+        csSceneManager::m_bCompleteLoad = false;
         EngineTest::TearDown();
     }
     testkit::TempAppData appData;
@@ -96,6 +97,15 @@ TEST_F(csScenesTest, TheTitleKeepsItsManagersAndMainHoldsBothRoots) {
     EXPECT_EQ(csMainManager::SCENE(), main->m_objLobbyScene.get());
     EXPECT_NE(main->m_objLobbyScene->FindChild("Canvas"), nullptr);
     EXPECT_TRUE(csMainLobby::INSTANCE);
+
+    // The title's screen stays with the managers, shown until the lobby has loaded and no longer:
+    // it would lie over the lobby and over the battle's world.
+    eng::Ref<eng::GameObject> title(managers->FindChild("Canvas"));
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->activeSelf());
+    csSceneManager::m_bCompleteLoad = true;
+    stepper.Step(1);
+    EXPECT_FALSE(title->activeSelf());
 }
 
 TEST_F(csScenesTest, MainBuildsTheBattleUnderTheIngameRootForTheBattleEntries) {

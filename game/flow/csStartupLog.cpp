@@ -1,7 +1,9 @@
 #include "game/flow/csStartupLog.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/ui/Text.h"
+#include "game/ui/csSceneManager.h"
 
 namespace {
 csStartupLog::Sink& TheSink() {
@@ -25,5 +27,9 @@ void csStartupLog::Step(std::string_view step) {
 }
 
 void csStartupStatus::Update() {
+    if (csSceneManager::m_bCompleteLoad) {
+        gameObject()->SetActive(false);
+        return;
+    }
     if (eng::Text* t = m_strStatus.get()) t->SetText(csStartupLog::Last());
 }

@@ -22,7 +22,9 @@ public:
     static const std::string& Last();
 };
 
-// The title's status line: the last start-up step, written into its label when it changes.
+// The title's status line: the last start-up step, written into its label when it changes. It
+// sits on the title's canvas, which stays with the managers across loads: once the lobby has
+// loaded it puts that canvas away, so that it covers neither the lobby nor the battle's world.
 class csStartupStatus : public eng::Component {
 public:
     eng::Ref<eng::Text> m_strStatus;

@@ -40,6 +40,10 @@ bool HasComponent(const eng::GameObject& g) {
     return false;
 }
 
+bool EndsWith(std::string_view name, std::string_view end) {
+    return name.size() > end.size() && Is(name.substr(name.size() - end.size()), end);
+}
+
 bool IsExitName(std::string_view n) {
     for (std::string_view e : {"Exit", "btnExit", "Close", "btnClose", "Closebutton", "btnBack", "Backbutton",
                                "ExitButton", "btnX", "Exitbutton"})
@@ -79,7 +83,10 @@ eng::LookRole RoleOf(const eng::GameObject& g) {
     if (g.sourceTemplate() || HasComponent<csPrefabEng>(g)) {
         if (Has(name, "popup")) return eng::LookRole::Popup;
         const std::string_view bare = name.substr(0, name.find("(Clone)"));
-        if (bare.size() > 4 && Is(bare.substr(bare.size() - 4), "view")) return eng::LookRole::Screen;
+        if (EndsWith(bare, "view")) return eng::LookRole::Screen;
+        // A battle's or a draw's outcome (cleared, failed, the result) is shown over what led to it.
+        if (EndsWith(bare, "clear") || EndsWith(bare, "fail") || EndsWith(bare, "result"))
+            return eng::LookRole::Popup;
     }
     if (HasComponent<eng::Button>(g) && IsExitName(name)) return eng::LookRole::Exit;
     if (IsMarkName(name) && Blank(g)) return eng::LookRole::Badge;

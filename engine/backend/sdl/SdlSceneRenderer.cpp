@@ -42,7 +42,8 @@ constexpr int kNamePixels = 11;
 constexpr int kCircleSegments = 32;
 constexpr int kBurstDots = 12;
 constexpr Color kColliderColor{0.2f, 1.f, 0.3f, 1.f};
-constexpr Color kTriggerColor{1.f, 0.85f, 0.2f, 1.f};
+// Trigger zones (weapon ranges, radars) are faint: the units inside them are what reads.
+constexpr Color kTriggerColor{1.f, 0.85f, 0.2f, 0.3f};
 constexpr Color kFigureColor{0.4f, 0.75f, 1.f, 1.f};
 
 Uint8 Byte(float v) {
@@ -268,9 +269,11 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
                                 WorldToPixel(cam, tf->TransformPoint({-size.x * 0.5f, size.y, 0.f}))};
             Outline(q, 4, kFigureColor, true);
             const TrackEntry* cur = sk->GetCurrent(0);
+            // Under the figure: its middle is where a body's name goes.
             if (cur && !cur->animationName().empty())
-                DrawLabelAt(cur->animationName(), {(q[0].x + q[2].x) * 0.5f, (q[0].y + q[2].y) * 0.5f},
-                            kNamePixels, kFigureColor);
+                DrawLabelAt(cur->animationName(),
+                            {(q[0].x + q[1].x) * 0.5f, std::max(q[0].y, q[1].y) + kNamePixels}, kNamePixels,
+                            kFigureColor);
         } else if (auto* col = dynamic_cast<Collider2D*>(comp)) {
             const Shape2D s = col->WorldShape();
             const Color c = col->isTrigger() ? kTriggerColor : kColliderColor;
@@ -877,7 +880,10 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             if (kind == LookKind::Picture) {
                 const Image* img = Find<Image>(g);
                 if (img) FillRect(l.x, l.y, l.w, l.h, WithAlpha(Scaled(img->color(), 0.35f, 0.6f), alpha));
-                if (img && img->overrideSprite()) name = img->overrideSprite()->name;
+                if (img && img->overrideSprite())
+                    name = img->overrideSprite()->name;
+                else
+                    name = Look::CaptionOf(*g);  // a cell without art: its name
                 Outline(q, 4, WithAlpha(kPictureLine, alpha), true);
             } else {
                 if (const auto* sk = Find<SkeletonGraphic>(g))
@@ -900,10 +906,21 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kBadgeFill, alpha));
             break;
         case LookKind::Label: {
-            if (const Text* t = Find<Text>(g))
-                DrawTextBox(t->text(), t->supportRichText(), t->color(), Look::TextPixels(*t),
-                            static_cast<int>(t->alignment()), l.x + 2.f, l.y + 1.f, l.w - 4.f, l.h - 2.f,
-                            alpha);
+            const Text* t = Find<Text>(g);
+            if (!t) break;
+            float x = l.x, w = l.w;
+            const float pixels = Look::TextPixels(*t);
+            if (const std::string_view name = Look::FigureNameOf(*g); !name.empty()) {
+                // What the figure is of, faint, before it.
+                const float namePixels = Look::FigureNamePixels(pixels);
+                const float room = Look::FigureNameRoom(name, pixels);
+                DrawTextBox(name, false, kDimInk, namePixels, static_cast<int>(TextAnchor::MiddleLeft),
+                            x + 2.f, l.y + 1.f, room, l.h - 2.f, alpha);
+                x += room;
+                w = std::max(0.f, w - room);
+            }
+            DrawTextBox(t->text(), t->supportRichText(), t->color(), pixels, static_cast<int>(t->alignment()),
+                        x + 2.f, l.y + 1.f, w - 4.f, l.h - 2.f, alpha);
             break;
         }
         default:

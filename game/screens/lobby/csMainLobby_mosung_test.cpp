@@ -17,19 +17,25 @@
 
 namespace {
 
+// What each map made so far was told, in the order the maps were made: kept apart from the maps,
+// which a later opening destroys.
+std::vector<std::vector<std::string>> g_told;
+
 // Stands in for the map screen: what it is told by name.
 class csMapStandin : public csUIView {
     ENG_MESSAGES(csMapStandin, ENG_MSG(SetRELOADMAP), ENG_MSG(ReserveBatch))
 
 public:
-    std::vector<std::string> calls;
-    void SetRELOADMAP(bool value) { calls.push_back(value ? "reload" : "noreload"); }
-    void ReserveBatch(int value) { calls.push_back("reserve " + std::to_string(value)); }
+    size_t made = 0;
+    std::vector<std::string>& calls() const { return g_told[made]; }
+    void SetRELOADMAP(bool value) { calls().push_back(value ? "reload" : "noreload"); }
+    void ReserveBatch(int value) { calls().push_back("reserve " + std::to_string(value)); }
 };
 
 eng::GameObject* BuildMap(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Mosungview");
-    b.Add<csMapStandin>();
+    b.Add<csMapStandin>()->made = g_told.size();
+    g_told.emplace_back();
     return b;
 }
 
@@ -37,6 +43,7 @@ class LobbyMosung : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        g_told.clear();
         csUITemplates::Register(csMainLobby::kMosungviewTemplate, BuildMap);
         eng::GameObject* hubobj = eng::GameObject::CreateUI("MainLobby", canvas);
         hub = hubobj->AddComponent<csMainLobby>();
@@ -79,14 +86,14 @@ TEST_F(LobbyMosung, LocationShortcutReloadsTheOldMapAndReservesOnTheNew) {
     location->InitLocationitem(6, csLocation::kHomeworld, nullptr);
     location->OnClickedLocation();  // no map yet: nothing to reload
     stepper.Step();
-    csMapStandin* first = Map();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->calls, std::vector<std::string>{"reserve 6"});
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(g_told, (std::vector<std::vector<std::string>>{{"reserve 6"}}));
     location->OnClickedLocation();
     stepper.Step();
-    EXPECT_EQ(first->calls, (std::vector<std::string>{"reserve 6", "reload"}));
-    ASSERT_NE(Map(), first);
-    EXPECT_EQ(Map()->calls, std::vector<std::string>{"reserve 6"});
+    // The old map was told to reload before it went; the new one took the reservation.
+    EXPECT_EQ(g_told, (std::vector<std::vector<std::string>>{{"reserve 6", "reload"}, {"reserve 6"}}));
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Map()->made, 1u);
 }
 
 }  // namespace
