@@ -243,8 +243,9 @@ Files GrowSampleSet(const fs::path& src) {
         }
     });
 
-    // Items and missions.
-    pipe("items", "itemscsv.txt", [](Pipe& t) { GrowBlocks(t, kItemCopies, {"INDEX"}, 10000); });
+    // Items and missions. Item indexes run to the millions (the kind is in the leading digits):
+    // each copy gets a band of its own above the largest.
+    pipe("items", "itemscsv.txt", [](Pipe& t) { GrowBlocks(t, kItemCopies, {"INDEX"}, 2000000); });
     pipe("systemjsons", "missions_mode.txt", [](Pipe& t) {
         GrowBlocks(t, kMissionCopies, {"INDEX", "BOSSINDEX"}, 10000);
     });
