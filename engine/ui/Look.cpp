@@ -828,17 +828,28 @@ std::string_view Look::FigureNameOf(const GameObject& label) noexcept {
         if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return {};
     }
     if (!digit) return {};
-    std::string_view n = label.name();
-    if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos) n = n.substr(0, clone);
-    for (std::string_view prefix : {"m_str", "m_txt", "txt", "Txt", "lbl", "str"})
-        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix &&
-            std::isupper(static_cast<unsigned char>(n[prefix.size()]))) {
-            n = n.substr(prefix.size());
-            break;
-        }
-    for (std::string_view plain : {"Text", "Label", "Value", "Number", "Num", "Txt", "Count", "Amount"})
-        if (n == plain) return {};
-    return n;
+    const auto bare = [](std::string_view n) {
+        if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos)
+            n = n.substr(0, clone);
+        for (std::string_view prefix : {"m_str", "m_txt", "txt", "Txt", "lbl", "str"})
+            if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix &&
+                std::isupper(static_cast<unsigned char>(n[prefix.size()])))
+                return n.substr(prefix.size());
+        return n;
+    };
+    const auto says = [](std::string_view n) {
+        for (std::string_view plain :
+             {"Text", "Label", "Value", "Number", "Num", "Txt", "Count", "Amount", "Inner"})
+            if (n == plain) return false;
+        return !n.empty();
+    };
+    if (const std::string_view own = bare(label.name()); says(own)) return own;
+    // A label named for its kind ("Text") says what it is through the node that holds it (a
+    // "Gold" box with its icon and figure); a control's caption says it through the control.
+    const GameObject* holder = label.parent();
+    if (!holder || Own<Selectable>(*holder) || Own<Canvas>(*holder)) return {};
+    const std::string_view held = bare(holder->name());
+    return says(held) ? held : std::string_view{};
 }
 
 bool Look::ScrollIntoView(GameObject& g) {

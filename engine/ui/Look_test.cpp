@@ -267,6 +267,11 @@ TEST_F(LookTest, ABareFigureShowsWhatItIsOfBeforeItAndTakesTheRoomForIt) {
         Text* t = Label(c.name, canvas, c.text);
         EXPECT_EQ(Look::FigureNameOf(*t->gameObject()), c.shown);
     }
+    // A label named for its kind says it through its holder, but not through a control.
+    EXPECT_EQ(Look::FigureNameOf(*Label("Text", Node("Waveinfo", canvas), "2")->gameObject()), "Waveinfo");
+    EXPECT_EQ(
+        Look::FigureNameOf(*Label("Text", MakeButton("btnBuy", canvas)->gameObject(), "1200")->gameObject()),
+        "");
     Look::Flush();
     // The named figure is wider than its text alone by the name's room.
     Text* plain = Label("Text", canvas, "350");

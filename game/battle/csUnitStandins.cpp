@@ -70,7 +70,7 @@ void Ship(const std::string& prefab) {
         auto* spine = Node("Spine", axis);
         spine->SetTag("HERO");
         Zone(spine, 0.8f);
-        Body(spine, name, 160.f, kShipTint);
+        Body(spine, name, 240.f, kShipTint);
         Figure(spine);
         Figure(Node("Plane", spine));
         Node("Weapon", axis);
@@ -103,7 +103,7 @@ void Monster(const std::string& prefab) {
         auto* spine = Node("Spine", axis);
         spine->SetTag("ENEMY");
         Zone(spine, 0.6f);
-        Body(spine, name, 120.f, kMonsterTint);
+        Body(spine, name, 200.f, kMonsterTint);
         Figure(spine);
         Node("UI", spine);
         const float xs[] = {-1.f, 0.f, 1.f};
@@ -121,7 +121,7 @@ void Projectile(const std::string& path) {
         root->SetTag("MISSILE");
         root->AddComponent<eng::Rigidbody2D>();
         Zone(root, 0.3f);
-        Body(root, "", 40.f, kShotTint);
+        Body(root, "", 50.f, kShotTint);
         return root;
     });
 }

@@ -35,9 +35,8 @@ TEST_F(csLookTest, ATemplateRootIsAScreenOrAPopupByItsName) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string("Prefabs/UI/") + c.name;
         const std::string name = c.name;
-        eng::Resources::RegisterTemplate(path, [name](eng::GameObject* parent) {
-            return eng::GameObject::CreateUI(name, parent);
-        });
+        eng::Resources::RegisterTemplate(
+            path, [name](eng::GameObject* parent) { return eng::GameObject::CreateUI(name, parent); });
         eng::GameObject* made = eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(path), nullptr);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(csLook::RoleOf(*made), c.role);
