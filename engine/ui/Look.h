@@ -97,8 +97,8 @@ public:
     static LookRole RoleOf(GameObject& g);
     // Pixel size a label is drawn at.
     static float TextPixels(const Text& t) noexcept;
-    // The text a button shows when it has no caption label of its own: its name, without a
-    // "btn" prefix.
+    // The text a button shows when it has no caption label of its own, and a screen's header: its
+    // name, without a "btn" prefix or the "(Clone)" of an instance.
     static std::string_view CaptionOf(const GameObject& button) noexcept;
     // What a label showing a bare figure ("350", "00:17", "3/5") is of, shown before the figure:
     // its name without a "txt"/"lbl" prefix. Empty for a label with words, or one whose name says

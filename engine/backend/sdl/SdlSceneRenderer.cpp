@@ -796,8 +796,8 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kScreenFill, alpha));
             const float header = std::max(0.f, l.innerY - l.y);
             FillRect(l.x, l.y, l.w, header, WithAlpha(kHeaderFill, alpha));
-            DrawTextBox(g->name(), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f, header,
-                        alpha);
+            DrawTextBox(Look::CaptionOf(*g), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f,
+                        header, alpha);
             if (l.content > l.innerH && l.innerH > 0.f) {
                 // Where the body is scrolled to.
                 const float bar = std::max(20.f, l.innerH * l.innerH / l.content);
