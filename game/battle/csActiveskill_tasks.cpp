@@ -934,9 +934,15 @@ eng::Task csActiveskill::CoBoomerang() {
                                     .value_or(std::string(Text(mt0->AXISNAME)));
     const std::shared_ptr<const jsMissiledata> data = Missiledata(index);
     if (data && !Empty(data->PREANI)) Effect(std::string_view(*data->PREANI), transform(), data->PRETIME);
-    eng::ObjectTemplate* t = data && !Empty(data->PREFAB) ? Template(*data->PREFAB) : nullptr;
-    if (t)
-        for (int32_t i = 0; i < mt0->SHOOTCOUNT; ++i) {
+    if (!data || Empty(data->PREFAB)) {
+        ISACTIVATE(true);
+        co_await eng::NextFrame();
+        co_return Inactive();
+    }
+    // A body whose template is missing throws no blade, but its rounds still take their time.
+    eng::ObjectTemplate* t = Template(*data->PREFAB);
+    for (int32_t i = 0; i < mt0->SHOOTCOUNT; ++i) {
+        if (t)
             ForEachMatching(transform(), muzzles, [&](eng::Transform*) {
                 eng::GameObject* o =
                     eng::Instantiate(t, nullptr, transform()->position(), transform()->rotation());
@@ -946,8 +952,8 @@ eng::Task csActiveskill::CoBoomerang() {
                     m_lpOwner.get(), data, mt0->SPEED, k->ATTACKDATA1, mt0->DIST, m_fCoefficient, m_fPower,
                     mt0->NDAMAGETIME, mt0->TIME, k->ATTACKDATA2, m_fAddpower, nullptr);
             });
-            co_await eng::WaitSeconds(mt0->SHOOTDELTATIME);
-        }
+        co_await eng::WaitSeconds(mt0->SHOOTDELTATIME);
+    }
     ISACTIVATE(true);
     co_await eng::NextFrame();
     Inactive();

@@ -817,6 +817,7 @@ protected:
         return m;
     }
     static constexpr int32_t kBody = 51;
+    static constexpr int32_t kGhost = 52;         // a row whose body has no template
     std::vector<eng::Ref<eng::GameObject>> made;  // bodies built so far
 };
 
@@ -843,6 +844,22 @@ TEST_F(csActiveskillSpawnTest, BoomerangsLeaveOncePerMuzzleARound) {
     ASSERT_EQ(made.size(), 4u);
     for (const auto& o : made) EXPECT_NE(o->GetComponent<csBoomerang>(), nullptr);
     EXPECT_FALSE(s->ISACTIVATE());
+}
+
+TEST_F(csActiveskillSpawnTest, ABoomerangWhoseBodyHasNoTemplateStillTakesItsRounds) {
+    auto ghost = std::make_shared<jsMissiledata>();
+    ghost->UNIQINDEX = kGhost;
+    ghost->PREFAB = "NoSuchBody";
+    data->m_hashMissiles[kGhost] = ghost;
+    jsAttackMissile m = BodyRow(3);  // three rounds, 0.1 s apart
+    m.UNIQINDEX = kGhost;
+    csActiveskill* s = Slot(Skill("ACTIVE", "BOOMERANG", {m}, 1, 0.5f));
+    Fire(s);
+    step.RunFor(0.2f);
+    EXPECT_TRUE(s->ISACTIVATE());
+    step.RunFor(0.3f);
+    EXPECT_FALSE(s->ISACTIVATE());
+    EXPECT_TRUE(made.empty());
 }
 
 TEST_F(csActiveskillSpawnTest, TheKnifeRingGoesWhenItsTimeIsUp) {

@@ -220,6 +220,7 @@ void csHero::DestroyMissile(csMissile* missile) {
     for (const eng::Ref<csActiveskill>& ref : m_arrActiveskill)
         if (const csActiveskill* slot = ref.get())
             if (csHero* copy = slot->COPYHERO(); copy && copy != this) copy->DestroyMissile(missile);
+    // The active guided volleys are told too: their list would otherwise keep every missile they fired.
     for (const eng::Ref<eng::Transform>& active : m_arrActiveobjects)
         if (auto* guided = PassiveComponent<csGuidedmissile>(active)) guided->DestroyMissile(missile);
 }

@@ -12,7 +12,8 @@ void csStrikerRemovemissile::InitRemovemissile(std::shared_ptr<const jsStrikersk
 void csStrikerRemovemissile::ShowStriker() {
     StopCoroutine(kRemoveTask);
     m_bRemove = true;
-    if (CanRun()) StartCoroutine(CoRemovewindow(), kRemoveTask);
+    // A row of no time counts no whole second: like every other window, it then stays open.
+    if (MT0Time() > 0.f && CanRun()) StartCoroutine(CoRemovewindow(), kRemoveTask);
     if (csStriker* s = m_lpStriker.get()) ShowEffect(Data3(), s->gameObject(), Data1());
 }
 

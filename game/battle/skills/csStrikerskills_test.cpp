@@ -89,13 +89,15 @@ TEST_P(csStrikerskillsWindowTest, OpensAtTheCallOutAndClosesAfterItsLength) {
     EXPECT_FALSE(c.open(k));
 }
 
-TEST_P(csStrikerskillsWindowTest, ALengthOfZeroKeepsItOpen) {
+TEST_P(csStrikerskillsWindowTest, ALengthOfZeroOrLessKeepsItOpen) {
     const WindowCase& c = GetParam();
-    csStrikerskill* k = c.make(s, 0.f);
-    k->ShowStriker();
-    step.RunFor(10.f);
-    // The removal window counts whole seconds: with none to count it closes at once.
-    EXPECT_EQ(c.open(k), !c.restarts);
+    for (const float length : {0.f, -1.f}) {
+        csStrikerskill* k = c.make(s, length);
+        k->ShowStriker();
+        step.RunFor(10.f);
+        EXPECT_TRUE(c.open(k)) << length;
+        eng::DestroyImmediate(k);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
