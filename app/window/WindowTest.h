@@ -35,7 +35,14 @@ struct WindowTest {
         }
         eng::SdlBackend::Options o;
         o.vsync = false;
-        return backend.Open(o, error);
+        // A virtual display on a loaded machine now and then refuses a connection for a moment
+        // (each test opens its own): try again while it says so, for a few seconds at most.
+        for (int tries = 0;; ++tries) {
+            if (backend.Open(o, error)) return true;
+            if (!UsesGl() || tries >= 50 || error.find("x11 not available") == std::string::npos)
+                return false;
+            SDL_Delay(100);
+        }
     }
     void Close() { backend.Close(); }
     // Draws a frame and reads it back.
