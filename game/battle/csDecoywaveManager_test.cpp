@@ -285,6 +285,28 @@ TEST_F(csDecoywaveManagerTest, AStartReplyBuildsTheBattleWithTeamOneAndTheDecoyS
     EXPECT_TRUE(analytics->Logged("DECOYSTART_5"));
 }
 
+TEST_F(csDecoywaveManagerTest, TheDecoyShipHasItsOperatorsPowerAndTheTablesHull) {
+    // The player's HP ability and a roster beyond the team raise the fleet, not the decoy.
+    (*data->m_Userinfos->ABILITYINFO)[6].DATAS = std::vector<float>{10};
+    user->m_strAbilitylevels = u"0001001000";
+    DecoyTable(5, 10);
+    ScriptStart(5, 2, 88);
+    layer->StartMission(12, 34, 5, 56);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return layer->startwhenloaded > 0; }, 200));
+    csHero* decoy = gm->DECOYHERO();
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_FLOAT_EQ(decoy->TOTALHP(), 1000.f);  // the spaceship stats' HP at the decoy level
+    EXPECT_FLOAT_EQ(decoy->HP(), 1000.f);
+    const ZGS_MYOPERATOR& lead = user->MYTEAM().m_Operators[0];
+    const jsOperatordata& row = *data->m_hashOperators.at(lead.m_iOperatorindex);
+    const jsOperatorskill& skill = row.AWAKENDATA.at(lead.m_iAwaken).at("WEAPON").front();
+    const float power = data->GetOperatorBasicPower(&skill, nullptr, row, lead);
+    ASSERT_NE(decoy->m_lpWeapondata, nullptr);
+    // The weapon's attack times that power, with the fixture's element bonus of 5 % + 10 %.
+    EXPECT_FLOAT_EQ(decoy->m_fWeaponpower, decoy->m_lpWeapondata->ATTACK * power * 1.15f);
+}
+
 TEST_F(csDecoywaveManagerTest, ARefusedStartReturnsToTheHomeWorldWithItsText) {
     struct Case {
         int32_t code;
