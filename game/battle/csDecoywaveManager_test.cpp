@@ -53,6 +53,7 @@ protected:
     }
     void ShowDecoyResult(bool cleared, bool finished) override {
         results.push_back({cleared, finished, m_iGoldgain, m_iWaveindex});
+        csWaveManager::ShowDecoyResult(cleared, finished);
     }
 };
 
@@ -462,7 +463,33 @@ TEST_F(csDecoywaveManagerTest, TheEndFlagOfABossWaveOpensTheClearedResult) {
     EXPECT_FALSE(layer->results[0].finished);
     EXPECT_EQ(layer->results[0].gold, 140);
     EXPECT_EQ(layer->results[0].wave, 7);
+    // The result screen gets the battle's tallies.
+    const eng::GameObject* screen = gm->m_objDecoyclear.get();
+    const csDecoyclear* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_hashWaverewards, layer->m_hashWaverewards);
+    EXPECT_EQ(result->m_hashWaverewards.at(7).second, 40);
     EXPECT_TRUE(layer->ISMISSIONCOMPLETE());
     EXPECT_FALSE(gm->ISWARPMOVE());  // no next wave after the end
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+}
+
+TEST_F(csDecoywaveManagerTest, AFallenFleetOpensTheResultWithTheTalliesSoFar) {
+    layer->m_iBattletype = 3;
+    layer->m_iGoldgain = 90;
+    layer->m_iWaveindex = 4;
+    layer->m_hashDroprewards[16] = {16, 2};
+    layer->m_hashBossrewards[21] = {21, 1};
+    layer->EndBattleFail();
+    ASSERT_EQ(layer->results.size(), 1u);
+    EXPECT_FALSE(layer->results[0].cleared);
+    EXPECT_FALSE(layer->results[0].finished);
+    const eng::GameObject* screen = gm->m_objDecoyclear.get();
+    const csDecoyclear* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_iA, 0);
+    EXPECT_EQ(result->m_iB, 90);
+    EXPECT_EQ(result->m_iC, 4);
+    EXPECT_EQ(result->m_hashDroprewards, layer->m_hashDroprewards);
+    EXPECT_EQ(result->m_hashBossrewards, layer->m_hashBossrewards);
 }
