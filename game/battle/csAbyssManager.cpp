@@ -279,6 +279,8 @@ bool csAbyssManager::CheckNextTimelineManager(const csKillrecord& kill) {
     csGameManager* gm = GM();
     const bool waving = gm && gm->ISWAVING();
     if (m_hashAlivemonsters.empty() && !boss && waving) {
+        // Through the abyss's own event start: its spawns count nothing, so the event's monsters
+        // must be counted when it starts, or the next kill would find no entry and the wave stall.
         ++m_iEventindex;
         ShowAbyssEvent(m_iEventindex);
     }
