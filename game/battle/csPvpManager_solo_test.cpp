@@ -155,12 +155,7 @@ TEST_F(csPvpManagerSoloTest, TheFirstShipDownDecidesAndTheReportCarriesThisBattl
 TEST_F(csPvpManagerSoloTest, AReportThatFindsNoConnectionIsSentAgainWithoutEnd) {
     Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(0, 700)});
     Start(57);
-    int closed = 0;
-    {
-        const testkit::FakeServer gone;
-        closed = gone.Port();
-    }
-    csNetworkManager::m_iGameport = closed;
+    csNetworkManager::m_iGameport = ClosedPort();
     EXPECT_TRUE(mode->DeadHero(Enemy(), nullptr, 0.f));
     // Far past any request's usual time-out: still trying, no popup, no result.
     step.RunFor(30.f);
