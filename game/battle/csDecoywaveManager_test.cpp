@@ -393,7 +393,11 @@ TEST_F(csDecoywaveManagerTest, ABossKillNeedsEveryBossRowDown) {
 TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     user->m_lGold = 100;
     user->m_hashMyitems[16] = {16, 1};
-    ScriptReport({{16, 2}, {16, 3}}, {{7, 250}}, 0, 0);
+    auto pack = std::make_shared<jsIteminfo>();
+    pack->DATA21 = "100";
+    data->m_hashIteminfo[507001] = pack;
+    // A gold pack in the gold list pays gold, but only the plain gold pair is the battle's gain.
+    ScriptReport({{16, 2}, {16, 3}}, {{7, 250}, {507001, 2}}, 0, 0);
     layer->m_iDecoyuniqindex = 12;
     layer->m_iMission = 5;
     layer->m_iBattlekey = 88;
@@ -414,11 +418,13 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     EXPECT_EQ(sent.BATTLEKEY, 88);
     EXPECT_EQ(sent.ISBOSSKILL, 0);
 
-    EXPECT_EQ(user->m_lGold, 350);
+    EXPECT_EQ(user->m_lGold, 550);
     EXPECT_EQ(user->m_hashMyitems.at(16).m_iCount, 6);
     EXPECT_EQ(layer->m_iGoldgain, 250);
     EXPECT_EQ(layer->m_hashDroprewards.at(16), (std::pair<int32_t, int32_t>{16, 5}));
     EXPECT_EQ(layer->m_hashWaverewards.at(7), (std::pair<int32_t, int32_t>{7, 250}));
+    EXPECT_EQ(layer->m_hashWaverewards.at(507001), (std::pair<int32_t, int32_t>{507001, 2}));
+    EXPECT_FALSE(user->m_hashMyitems.contains(507001));
     EXPECT_EQ(user->m_iNewmailcount, 6);
     EXPECT_EQ(user->m_iNewquestcount[2], 2);
     EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "RefreshMygold"), 1);
