@@ -100,6 +100,7 @@ void csAbyssManager::StartAbyss(int32_t battlekey, int32_t wave) {
     gm->ISGAMETIMING(false);
     gm->ISWAVING(false);
     m_arrWavefiles.clear();
+    // An earlier battle's boss row would otherwise follow the last abyss wave.
     m_lpBosswavefile = nullptr;
     // The server's start wave is an index into the rows.
     const auto rowcount = static_cast<int32_t>(table.size());
