@@ -69,6 +69,11 @@ public:
     std::vector<testkit::FakeServer::Request> Sent(ZGSProtocol request) const {
         return server.RequestsOf(proto::Op(request));
     }
+    // A loopback port nothing listens on: a request client pointed there finds no connection.
+    static int ClosedPort() {
+        const testkit::FakeServer gone;
+        return gone.Port();
+    }
     // The int32 at a byte offset of a request's payload (0 when it is shorter).
     static int32_t Field(const testkit::FakeServer::Request& r, size_t offset) {
         if (r.m_arrPayload.size() < offset + 4) return 0;

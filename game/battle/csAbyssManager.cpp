@@ -100,6 +100,7 @@ void csAbyssManager::StartAbyss(int32_t battlekey, int32_t wave) {
     gm->ISGAMETIMING(false);
     gm->ISWAVING(false);
     m_arrWavefiles.clear();
+    // An earlier battle's boss row would otherwise follow the last abyss wave.
     m_lpBosswavefile = nullptr;
     // The server's start wave is an index into the rows.
     const auto rowcount = static_cast<int32_t>(table.size());
@@ -279,6 +280,8 @@ bool csAbyssManager::CheckNextTimelineManager(const csKillrecord& kill) {
     csGameManager* gm = GM();
     const bool waving = gm && gm->ISWAVING();
     if (m_hashAlivemonsters.empty() && !boss && waving) {
+        // Through the abyss's own event start: its spawns count nothing, so the event's monsters
+        // must be counted when it starts, or the next kill would find no entry and the wave stall.
         ++m_iEventindex;
         ShowAbyssEvent(m_iEventindex);
     }

@@ -302,7 +302,6 @@ bool csDecoywaveManager::ApplyDecoyStart(const ZGS_DECOY_START_SUCC_U& rec) {
 csHero* csDecoywaveManager::MakeDecoy(int32_t variant, int32_t level, const csTeamloadout& team,
                                       int32_t side) {
     csGameManager* gm = GM();
-    csUserManager* user = csUserManager::INSTANCE.get();
     if (!gm) return nullptr;
     const ZGS_MYOPERATOR& lead = team.m_Operators[0];
     csOwnedoperators operators{};
@@ -312,15 +311,19 @@ csHero* csDecoywaveManager::MakeDecoy(int32_t variant, int32_t level, const csTe
     sensor->AddComponent<eng::Rigidbody2D>();
     auto* circle = sensor->AddComponent<eng::CircleCollider2D>();
     auto* collision = sensor->AddComponent<csCollisionManager>();
-    csHero* ship = gm->CreateHero(sensor, 0.f, 40.f, 0.f, variant, level, operators,
-                                  user ? &user->m_hashMyoperators : nullptr, &kEmpty, false, nullptr, nullptr,
-                                  side, 0, 0, false, true, nullptr, false, "", 0, false);
+    // No owned-operator table: the ship's power is its one operator's, not the player's roster's.
+    csHero* ship = gm->CreateHero(sensor, 0.f, 40.f, 0.f, variant, level, operators, nullptr, &kEmpty, false,
+                                  nullptr, nullptr, side, 0, 0, false, true, nullptr, false, "", 0, false);
     if (!ship) {
         eng::Debug::LogError("the decoy ship of variant {} cannot be built", variant);
         eng::Destroy(sensor);
         return nullptr;
     }
     ship->ISCOPY(true);
+    // The hull's HP is the table's figure alone: the player's own HP bonuses belong to the fleet.
+    if (ship->m_arrShipstats && ship->m_lpWeapondata)
+        ship->InitEnergyUI((*ship->m_arrShipstats)[2], ship->m_lpWeapondata->TOTALBULLET,
+                           ship->m_lpWeapondata->RELOADTIME);
     gm->m_Decoyhero = ship;
     gm->MakeArrow(ship->gameObject());
     const float range = csGameManager::OperatorWeaponRange(lead.m_iOperatorindex, lead.m_iAwaken);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/battle/csMoiwaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 
 class csNetworkManager;
@@ -17,9 +18,6 @@ class csWexnet;
 struct ZGS_COMPLETE_DECOY_U;
 struct ZGS_COMPLETE_DECOYWAVE_SUCC_U;
 struct ZGS_DECOY_START_SUCC_U;
-
-// Item index -> (item index, count).
-using csRewardtable = std::map<int32_t, std::pair<int32_t, int32_t>>;
 
 class csDecoywaveManager : public csMoiwaveManager {
 public:
@@ -79,6 +77,6 @@ protected:
     // Sends with the battle requests' retry rule until a batch is in.
     using csDecoysender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
     eng::TaskOf<bool> CoSendDecoyRequest(csDecoysender send);
-    // The decoy result screen (its tallies come with the screen's later version).
+    // The decoy result screen with the gold and the four tallies gathered so far.
     virtual void ShowDecoyResult(bool cleared, bool finished);
 };

@@ -53,6 +53,7 @@ protected:
     }
     void ShowDecoyResult(bool cleared, bool finished) override {
         results.push_back({cleared, finished, m_iGoldgain, m_iWaveindex});
+        csWaveManager::ShowDecoyResult(cleared, finished);
     }
 };
 
@@ -285,6 +286,28 @@ TEST_F(csDecoywaveManagerTest, AStartReplyBuildsTheBattleWithTeamOneAndTheDecoyS
     EXPECT_TRUE(analytics->Logged("DECOYSTART_5"));
 }
 
+TEST_F(csDecoywaveManagerTest, TheDecoyShipHasItsOperatorsPowerAndTheTablesHull) {
+    // The player's HP ability and a roster beyond the team raise the fleet, not the decoy.
+    (*data->m_Userinfos->ABILITYINFO)[6].DATAS = std::vector<float>{10};
+    user->m_strAbilitylevels = u"0001001000";
+    DecoyTable(5, 10);
+    ScriptStart(5, 2, 88);
+    layer->StartMission(12, 34, 5, 56);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return layer->startwhenloaded > 0; }, 200));
+    csHero* decoy = gm->DECOYHERO();
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_FLOAT_EQ(decoy->TOTALHP(), 1000.f);  // the spaceship stats' HP at the decoy level
+    EXPECT_FLOAT_EQ(decoy->HP(), 1000.f);
+    const ZGS_MYOPERATOR& lead = user->MYTEAM().m_Operators[0];
+    const jsOperatordata& row = *data->m_hashOperators.at(lead.m_iOperatorindex);
+    const jsOperatorskill& skill = row.AWAKENDATA.at(lead.m_iAwaken).at("WEAPON").front();
+    const float power = data->GetOperatorBasicPower(&skill, nullptr, row, lead);
+    ASSERT_NE(decoy->m_lpWeapondata, nullptr);
+    // The weapon's attack times that power, with the fixture's element bonus of 5 % + 10 %.
+    EXPECT_FLOAT_EQ(decoy->m_fWeaponpower, decoy->m_lpWeapondata->ATTACK * power * 1.15f);
+}
+
 TEST_F(csDecoywaveManagerTest, ARefusedStartReturnsToTheHomeWorldWithItsText) {
     struct Case {
         int32_t code;
@@ -370,7 +393,11 @@ TEST_F(csDecoywaveManagerTest, ABossKillNeedsEveryBossRowDown) {
 TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     user->m_lGold = 100;
     user->m_hashMyitems[16] = {16, 1};
-    ScriptReport({{16, 2}, {16, 3}}, {{7, 250}}, 0, 0);
+    auto pack = std::make_shared<jsIteminfo>();
+    pack->DATA21 = "100";
+    data->m_hashIteminfo[507001] = pack;
+    // A gold pack in the gold list pays gold, but only the plain gold pair is the battle's gain.
+    ScriptReport({{16, 2}, {16, 3}}, {{7, 250}, {507001, 2}}, 0, 0);
     layer->m_iDecoyuniqindex = 12;
     layer->m_iMission = 5;
     layer->m_iBattlekey = 88;
@@ -391,11 +418,13 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     EXPECT_EQ(sent.BATTLEKEY, 88);
     EXPECT_EQ(sent.ISBOSSKILL, 0);
 
-    EXPECT_EQ(user->m_lGold, 350);
+    EXPECT_EQ(user->m_lGold, 550);
     EXPECT_EQ(user->m_hashMyitems.at(16).m_iCount, 6);
     EXPECT_EQ(layer->m_iGoldgain, 250);
     EXPECT_EQ(layer->m_hashDroprewards.at(16), (std::pair<int32_t, int32_t>{16, 5}));
     EXPECT_EQ(layer->m_hashWaverewards.at(7), (std::pair<int32_t, int32_t>{7, 250}));
+    EXPECT_EQ(layer->m_hashWaverewards.at(507001), (std::pair<int32_t, int32_t>{507001, 2}));
+    EXPECT_FALSE(user->m_hashMyitems.contains(507001));
     EXPECT_EQ(user->m_iNewmailcount, 6);
     EXPECT_EQ(user->m_iNewquestcount[2], 2);
     EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "RefreshMygold"), 1);
@@ -440,7 +469,33 @@ TEST_F(csDecoywaveManagerTest, TheEndFlagOfABossWaveOpensTheClearedResult) {
     EXPECT_FALSE(layer->results[0].finished);
     EXPECT_EQ(layer->results[0].gold, 140);
     EXPECT_EQ(layer->results[0].wave, 7);
+    // The result screen gets the battle's tallies.
+    const eng::GameObject* screen = gm->m_objDecoyclear.get();
+    const csDecoyclear* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_hashWaverewards, layer->m_hashWaverewards);
+    EXPECT_EQ(result->m_hashWaverewards.at(7).second, 40);
     EXPECT_TRUE(layer->ISMISSIONCOMPLETE());
     EXPECT_FALSE(gm->ISWARPMOVE());  // no next wave after the end
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+}
+
+TEST_F(csDecoywaveManagerTest, AFallenFleetOpensTheResultWithTheTalliesSoFar) {
+    layer->m_iBattletype = 3;
+    layer->m_iGoldgain = 90;
+    layer->m_iWaveindex = 4;
+    layer->m_hashDroprewards[16] = {16, 2};
+    layer->m_hashBossrewards[21] = {21, 1};
+    layer->EndBattleFail();
+    ASSERT_EQ(layer->results.size(), 1u);
+    EXPECT_FALSE(layer->results[0].cleared);
+    EXPECT_FALSE(layer->results[0].finished);
+    const eng::GameObject* screen = gm->m_objDecoyclear.get();
+    const csDecoyclear* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_iA, 0);
+    EXPECT_EQ(result->m_iB, 90);
+    EXPECT_EQ(result->m_iC, 4);
+    EXPECT_EQ(result->m_hashDroprewards, layer->m_hashDroprewards);
+    EXPECT_EQ(result->m_hashBossrewards, layer->m_hashBossrewards);
 }

@@ -228,7 +228,8 @@ eng::Task csDecoywaveManager::CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC
 
 void csDecoywaveManager::ShowDecoyResult(bool cleared, bool finished) {
     if (csGameManager* gm = GM())
-        gm->ShowDecoyResult(cleared ? 1 : 0, m_iGoldgain, m_iWaveindex, finished ? 1 : 0);
+        gm->ShowDecoyResult(cleared ? 1 : 0, m_iGoldgain, m_hashDroprewards, m_hashWaverewards,
+                            m_hashBossrewards, m_hashSurvivalrewards, m_iWaveindex, finished ? 1 : 0);
 }
 
 csWaverow csDecoywaveManager::NextWavefile(csWaverow finished) {

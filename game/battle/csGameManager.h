@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csHeroManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/data/jsBattlerecords.h"
 #include "game/data/jsUnitrecords.h"
 #include "game/state/csIngameSettingState.h"
@@ -651,7 +652,10 @@ public:
     static float MainWeaponRange(int32_t operatorindex, int32_t awaken) {
         return WeaponRange(operatorindex, awaken);
     }
-    csDecoyclear* ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d);
+    // The decoy result: cleared, gold, the four reward tallies, wave number, finished.
+    csDecoyclear* ShowDecoyResult(int32_t a, int32_t b, const csRewardtable& drops,
+                                  const csRewardtable& waves, const csRewardtable& bosses,
+                                  const csRewardtable& survivals, int32_t c, int32_t d);
     void ShowVictory(int32_t stars);
     csDamageCut* ShowBossDamageCut(int32_t a, bool hidebuttons, int32_t stage, const std::string& text);
     void ShowBackDamageCut(eng::Vector3 point);

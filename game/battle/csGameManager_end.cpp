@@ -106,7 +106,9 @@ eng::GameObject* csGameManager::ShowPvpsoloResult(csWaveManager* pvp, int32_t a,
     return screen;
 }
 
-csDecoyclear* csGameManager::ShowDecoyResult(int32_t a, int32_t b, int32_t c, int32_t d) {
+csDecoyclear* csGameManager::ShowDecoyResult(int32_t a, int32_t b, const csRewardtable& drops,
+                                             const csRewardtable& waves, const csRewardtable& bosses,
+                                             const csRewardtable& survivals, int32_t c, int32_t d) {
     ClearGuideline();
     HideWaveinfo(m_textWaveinfo);
     eng::GameObject* screen = PlaceOnCanvas(TemplateOr(m_pfDecoyClear, kDecoyclearTemplate));
@@ -114,7 +116,7 @@ csDecoyclear* csGameManager::ShowDecoyResult(int32_t a, int32_t b, int32_t c, in
     auto* result = screen ? screen->GetComponent<csDecoyclear>() : nullptr;
     if (result)
         result->StartCompleteAni(m_iMissionindex, BattleDuration(), m_iKillcount, m_iSpecialkillcount,
-                                 m_lBattlescore, 0.f, b, a, c, d);
+                                 m_lBattlescore, 0.f, b, a, c, drops, waves, bosses, survivals, d);
     return result;
 }
 

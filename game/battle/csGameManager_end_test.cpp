@@ -96,9 +96,14 @@ TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     EXPECT_EQ(pvp->m_Result.m_iKillcount, 3);
 
     mode->m_iBattletype = 3;
-    csDecoyclear* decoy = gm->ShowDecoyResult(1, 300, 6, 1);
+    csDecoyclear* decoy =
+        gm->ShowDecoyResult(1, 300, {{16, {16, 5}}}, {{7, {7, 300}}}, {}, {{20, {20, 1}}}, 6, 1);
     ASSERT_NE(decoy, nullptr);
     EXPECT_EQ(decoy->m_iB, 300);
+    EXPECT_EQ(decoy->m_hashDroprewards.at(16).second, 5);
+    EXPECT_EQ(decoy->m_hashWaverewards.at(7).second, 300);
+    EXPECT_TRUE(decoy->m_hashBossrewards.empty());
+    EXPECT_EQ(decoy->m_hashSurvivalrewards.at(20).second, 1);
     // The next-decoy card holds the OK button.
     decoy->m_Decoynextpopup->SetActive(true);
     decoy->OnClickedOK();

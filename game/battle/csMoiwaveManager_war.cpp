@@ -1,5 +1,6 @@
 // Moi-war layer's own battle (type 2): the stage's waves from the moi-war table, started with
 // MOIWAR_START and completed with COMPLETE_MOIWAR.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr const char* kSystemError = "시스템 오류입니다.";
+// Both requests are sent again until a connection takes them: no time-out ends a battle's exchange.
+constexpr csRequestTask::Options kUntilSent{
+    .overlayFrame = true, .firstOnly = true, .timeout = std::numeric_limits<float>::max()};
 
 const std::string* Cell(const csRow& row, const char* key) {
     if (!row) return nullptr;
@@ -87,8 +91,7 @@ eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/
     PacketEntry first;
     eng::TaskOf<bool> request = csRequestTask::Request(
         [missionindex](csNetworkManager& net) { return net.SendMoiwarStart(missionindex); },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
-        {.overlayFrame = true, .firstOnly = true});
+        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); }, kUntilSent);
     const bool answered = co_await request;
     if (!answered) co_return;
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
@@ -133,8 +136,7 @@ eng::Task csMoiwaveManager::CoCompleteMoiwar() {
     PacketEntry first;
     eng::TaskOf<bool> request = csRequestTask::Request(
         [mission, key](csNetworkManager& net) { return net.SendCompleteMoiwar(mission, key); },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
-        {.overlayFrame = true, .firstOnly = true});
+        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); }, kUntilSent);
     const bool answered = co_await request;
     if (!answered) co_return;
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());

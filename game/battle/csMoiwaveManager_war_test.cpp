@@ -2,6 +2,7 @@
 // between them, the boss row last, then the completion and the victory screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,3 +150,37 @@ TEST_F(csMoiwaveManagerWarTest, ARefusedStartShowsTheErrorAndSetsNothingUp) {
 }
 
 }  // namespace
+
+TEST_F(csMoiwaveManagerWarTest, RequestsThatFindNoConnectionAreSentAgainWithoutEnd) {
+    Script(Z::ZGS_MOIWAR_START, {StartSucc(707)});
+    Script(Z::ZGS_COMPLETE_MOIWAR, {CompleteSucc({})});
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"the start", [&] { mode->StartMoiwar(0); }, [&] { return mode->m_iBattlekey == 707; }},
+        {"the completion",
+         [&] {
+             // The stage's last wave is over: nothing left in the queue.
+             mode->m_arrWavefiles.clear();
+             mode->m_lpBosswavefile = nullptr;
+             WaveOver();
+         },
+         [&] { return mode->ISMISSIONCOMPLETE(); }},
+    };
+    mode->m_iMission = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        net->Abort();
+        csNetworkManager::m_iGameport = ClosedPort();
+        c.send();
+        // Far past any request's usual time-out: still trying, and no popup.
+        step.RunFor(30.f);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+        EXPECT_FALSE(c.done());
+        csNetworkManager::m_iGameport = server.Port();
+        ASSERT_TRUE(StepUntil(step, c.done, 600));
+    }
+}

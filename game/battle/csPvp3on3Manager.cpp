@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -305,7 +306,8 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
             return net.SendPvp3on3End(my, enemy, theirs, mine[0], mine[1], mine[2], key);
         },
         [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
-        {.overlayFrame = true, .firstOnly = true});
+        // The HP must reach the server, which decides the outcome: no time-out.
+        {.overlayFrame = true, .firstOnly = true, .timeout = std::numeric_limits<float>::max()});
     const bool answered = co_await request;
     if (!answered) co_return;
     const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());

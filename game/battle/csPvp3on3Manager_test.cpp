@@ -236,6 +236,22 @@ TEST_F(csPvp3on3ManagerTest, OnlyAWonBattleWithACutInWaitsForItBeforeTheResult) 
     }
 }
 
+TEST_F(csPvp3on3ManagerTest, AReportThatFindsNoConnectionIsSentAgainWithoutEnd) {
+    Script(Z::ZGS_PVP3ON3_END, {EndSucc(0)});
+    Start(Teams());
+    csNetworkManager::m_iGameport = ClosedPort();
+    for (const auto& ship : mode->m_Myheroes) Kill(ship.get());
+    // Far past any request's usual time-out: still trying, no popup, no result.
+    step.RunFor(30.f);
+    EXPECT_TRUE(missionnet::Popups(canvas).empty());
+    EXPECT_EQ(shown.messages, 0);
+    EXPECT_TRUE(Sent(Z::ZGS_PVP3ON3_END).empty());
+    csNetworkManager::m_iGameport = server.Port();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return shown.messages > 0; }, 600));
+    EXPECT_EQ(Sent(Z::ZGS_PVP3ON3_END).size(), 1u);
+}
+
 TEST_F(csPvp3on3ManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
     ZGS_PVP3ON3_END_FAIL_U fail;
     fail.ERRORCODE = 3;

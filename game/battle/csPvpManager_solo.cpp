@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -375,7 +376,9 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
         [=](csNetworkManager& net) {
             return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
         },
-        [&replies](std::vector<PacketEntry>& got) { replies = got; });
+        [&replies](std::vector<PacketEntry>& got) { replies = got; },
+        // The outcome must reach the server: giving up would leave the battle without its end.
+        {.timeout = std::numeric_limits<float>::max()});
     const bool answered = co_await request;
     if (!answered) co_return;
     if (!fromsetting) co_await eng::WaitSeconds(3.f);

@@ -152,6 +152,23 @@ TEST_F(csPvpManagerSoloTest, TheFirstShipDownDecidesAndTheReportCarriesThisBattl
     }
 }
 
+TEST_F(csPvpManagerSoloTest, AReportThatFindsNoConnectionIsSentAgainWithoutEnd) {
+    Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(0, 700)});
+    Start(57);
+    csNetworkManager::m_iGameport = ClosedPort();
+    EXPECT_TRUE(mode->DeadHero(Enemy(), nullptr, 0.f));
+    // Far past any request's usual time-out: still trying, no popup, no result.
+    step.RunFor(30.f);
+    EXPECT_TRUE(missionnet::Popups(canvas).empty());
+    EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
+    EXPECT_TRUE(Sent(Z::ZGS_WAR_INVASION_RESULT).empty());
+    csNetworkManager::m_iGameport = server.Port();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->m_objInvasionclear.get() != nullptr; }, 400));
+    EXPECT_EQ(Sent(Z::ZGS_WAR_INVASION_RESULT).size(), 1u);
+    EXPECT_EQ(user->m_lGold, 700);
+}
+
 TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutAResult) {
     Script(Z::ZGS_WAR_INVASION_RESULT, {ResultFail(2)});
     Start(55);

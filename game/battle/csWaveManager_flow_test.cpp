@@ -340,7 +340,8 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(9)));
     Script(Z::ZGS_MISSION_START, {StartSucc(5, 0, {})});
     server.Listen();
-    ASSERT_TRUE(Answer(true));  // OK: the next tick sends
+    ASSERT_TRUE(Answer(true));  // OK sends again at once, not at the countdown's next second
+    ASSERT_TRUE(StepUntil([&] { return Sent(Z::ZGS_MISSION_START).size() == 1; }, 3));
     ASSERT_TRUE(StepUntil([&] { return !started.running(); }, 200));
     EXPECT_EQ(mode->m_iBattlekey, 5);
     EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);

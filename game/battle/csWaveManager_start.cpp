@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
@@ -249,8 +250,10 @@ eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
     eng::Ref<eng::GameObject> popup =
         csMessagePopup::ShowPopup(ReconnectText(seconds), csMessagePopup::csAction{});
     for (int32_t i = 0; i < seconds; ++i) {
-        co_await eng::WaitSeconds(1.f);
-        if (!popup) break;  // OK pressed: send now
+        // Frame by frame: OK closes the popup, and the request goes again at once.
+        for (float waited = 0.f; popup && waited < 1.f; waited += eng::Time::deltaTime)
+            co_await eng::NextFrame();
+        if (!popup) break;
         if (auto* p = popup->GetComponent<csMessagePopup>())
             if (eng::Text* label = p->m_strMessage.get()) label->SetText(CountdownText(seconds - i - 1));
     }

@@ -90,7 +90,7 @@ void csWaveManager::TimeroverclearWave(int32_t /*ignored*/) {
 void csWaveManager::EndBattleFail() {
     if (m_iBattletype == 3) {
         // The decoy layer's gathered results, as a battle not cleared.
-        if (csGameManager* gm = GM()) gm->ShowDecoyResult(0, m_iGoldgain, m_iWaveindex, 0);
+        ShowDecoyResult(false, false);
         return;
     }
     StartCoroutine(CoNextWave(0, 0, false, csKillrecord{}), "CoNextWave");

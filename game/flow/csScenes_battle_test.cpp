@@ -90,7 +90,7 @@ const Result kResults[] = {
      [](csGameManager& gm, csWaveManager& m) { return gm.ShowMissionResult(&m, csMissionresult{}); }},
     {"Decoy",
      [](csGameManager& gm, csWaveManager&) {
-         csDecoyclear* screen = gm.ShowDecoyResult(1, 0, 0, 0);
+         csDecoyclear* screen = gm.ShowDecoyResult(1, 0, {}, {}, {}, {}, 0, 0);
          return screen != nullptr ? screen->gameObject() : nullptr;
      }},
     {"Pvpsolo", [](csGameManager& gm, csWaveManager& m) { return gm.ShowPvpsoloResult(&m, 1, 0); }},

@@ -255,12 +255,17 @@ void csBonusEffect2::OnSelectCard(int32_t /*index*/) { eng::Destroy(gameObject()
 
 void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_t kills, int32_t specialkills,
                                     int64_t score, float /*extra*/, int32_t b, int32_t a, int32_t c,
-                                    int32_t d) {
+                                    const csRewardtable& drops, const csRewardtable& waves,
+                                    const csRewardtable& bosses, const csRewardtable& survivals, int32_t d) {
     m_Result = {missionindex, duration, kills, specialkills, score, 0};
     m_iA = a;
     m_iB = b;
     m_iC = c;
     m_iD = d;
+    m_hashDroprewards = drops;
+    m_hashWaverewards = waves;
+    m_hashBossrewards = bosses;
+    m_hashSurvivalrewards = survivals;
 }
 
 void csDecoyclear::OnClickedOK() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -170,13 +171,19 @@ public:
     void OnSelectCard(int32_t index);
 };
 
+// Item index -> (item index, count): the rewards a decoy battle gathered, per kind.
+using csRewardtable = std::map<int32_t, std::pair<int32_t, int32_t>>;
+
 class csDecoyclear : public eng::Component {
 public:
     eng::Ref<eng::GameObject> m_Decoynextpopup;  // the next-decoy card, when shown
     csBattleresult m_Result;
     int32_t m_iA = 0, m_iB = 0, m_iC = 0, m_iD = 0;
+    csRewardtable m_hashDroprewards, m_hashWaverewards, m_hashBossrewards, m_hashSurvivalrewards;
     void StartCompleteAni(int32_t missionindex, float duration, int32_t kills, int32_t specialkills,
-                          int64_t score, float extra, int32_t b, int32_t a, int32_t c, int32_t d);
+                          int64_t score, float extra, int32_t b, int32_t a, int32_t c,
+                          const csRewardtable& drops, const csRewardtable& waves, const csRewardtable& bosses,
+                          const csRewardtable& survivals, int32_t d);
     // Does nothing while the next-decoy card shows.
     void OnClickedOK();
 };
