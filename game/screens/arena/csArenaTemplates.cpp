@@ -22,6 +22,7 @@
 #include "game/screens/arena/csRankitem.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -296,14 +297,8 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_Starttagname[1] = Hidden(crystal);
     for (size_t i = 0; i < view->m_Miniteamsetting.size(); ++i)
         view->m_Miniteamsetting[i] = b.Node("Team" + std::to_string(i)).obj();
-    const auto tab = [&](const char* name, auto click) {
-        csTreeBuilder t = b.At(b.Button(name, click)->gameObject());
-        t.Node("Back");
-        Hidden(t.Node("Selected"));
-        return t.obj();
-    };
-    view->m_btnCurrank = tab("Currank", &csArena3on3view::OnClickedCuranking);
-    view->m_btnTotalrank = tab("Totalrank", &csArena3on3view::OnClickedTotalranking);
+    view->m_btnCurrank = templateparts::Tab(b, "Currank", &csArena3on3view::OnClickedCuranking);
+    view->m_btnTotalrank = templateparts::Tab(b, "Totalrank", &csArena3on3view::OnClickedTotalranking);
     view->m_pfRankitem = Template(csArena3on3view::kRankTemplatePath);
     view->m_tfRankparent = b.Node("Ranks").obj();
     view->m_objMyRank = BuildRankitem(b);

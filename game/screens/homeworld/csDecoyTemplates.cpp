@@ -19,6 +19,7 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -38,9 +39,7 @@ GameObject* BuildGameitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoygameitem");
     b.Add<csItemshortcut>();
     b.Image("Item");
-    csTreeBuilder count = b.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    b.Count(false);
     for (int32_t i = 1; i <= 3; ++i)
         Hidden(b.Node("Element" + std::to_string(i)).Add<eng::Image>()->gameObject());
     return b;
@@ -64,7 +63,7 @@ GameObject* BuildLevelrow(GameObject* parent) {
         csTreeBuilder icon = cell.Node("Item");
         icon.Add<eng::Image>();
         Hidden(icon.Node("Select"));
-        icon.Node("Count").Label("Text");
+        icon.Count();
         Hidden(icon);
         cell.Node("Minus").AsButton(&csInventoryitems::OnClickedMinusitem, i);
         row->m_objItems.emplace_back(cell.obj());
@@ -91,15 +90,7 @@ GameObject* BuildLevelview(GameObject* parent) {
     view->m_pfDecoylevelitems = Template(csDecoylevelview::kRowPath);
     view->m_tfItemlist = b.Node("Itemlist").obj();
     view->m_sldFuel = b.Node("Fuel").Add<eng::Slider>();
-    for (int32_t i = 0; i < 6; ++i) {
-        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
-        if (i == 0) sort.AsButton(&csDecoylevelview::OnClickedNumbersort);
-        if (i == 1) sort.AsButton(&csDecoylevelview::OnClickedAmountsort);
-        csTreeBuilder selected = sort.Node("Selected");
-        selected.Node("Back");
-        selected.Node("Arrow");
-        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
-    }
+    templateparts::ExchangeSorts(b, view);
     b.Button("Autoadd", &csDecoylevelview::OnClickedAutoadd);
     b.Button("Cancel", &csDecoylevelview::OnClickedCancel);
     b.Button("Startbatch", &csDecoylevelview::OnClickedStartbatch);

@@ -21,6 +21,7 @@
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -172,7 +173,7 @@ GameObject* BuildEssencerow(GameObject* parent) {
         csTreeBuilder icon = cell.Node("Item");
         icon.Add<eng::Image>();
         Hidden(icon.Node("Select"));
-        icon.Node("Count").Label("Text");
+        icon.Count();
         Hidden(icon);
         csTreeBuilder minus = cell.Node("Minus");
         minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
@@ -199,15 +200,7 @@ GameObject* BuildEssenceExchange(GameObject* parent) {
     view->m_sldEnergy = b.Node("Energy").Add<eng::Slider>();
     view->m_strCommonessencecount = b.Label("Commonessencecount");
     view->m_strEssencechipname = b.Label("Essencechipname");
-    for (int32_t i = 0; i < 6; ++i) {
-        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
-        if (i == 0) sort.AsButton(&csEssenceExchange::OnClickedNumbersort);
-        if (i == 1) sort.AsButton(&csEssenceExchange::OnClickedAmountsort);
-        csTreeBuilder selected = sort.Node("Selected");
-        selected.Node("Back");
-        selected.Node("Arrow");
-        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
-    }
+    templateparts::ExchangeSorts(b, view);
     b.Button("Autoadd", &csEssenceExchange::OnClickedAutoadd);
     b.Button("Cancel", &csEssenceExchange::OnClickedCancel);
     b.Button("Createchip", &csEssenceExchange::OnClickedCreatechip);

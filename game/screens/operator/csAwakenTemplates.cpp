@@ -47,7 +47,7 @@ GameObject* BuildAwakentable(GameObject* parent) {
     csTreeBuilder essence = content.Node("Essence");
     row->m_objEssenceicon = essence;
     csTreeBuilder icon = essence.At(essence.Image("Icon"));
-    icon.Node("Count").Label("Text");
+    icon.Count();
     content.Button("Plus", &csAwakentable::OnClickedPlusessence);
     row->m_strNeedcount = content.Label("Needcount");
     row->m_objClearback = Hidden(content.Node("Clearback"));

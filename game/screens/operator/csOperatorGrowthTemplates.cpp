@@ -20,6 +20,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -141,8 +142,7 @@ GameObject* BuildRankuprow(GameObject* parent) {
     csTreeBuilder icon = b.Node("itemicon");
     icon.Add<eng::Image>();
     Hidden(icon.Image("check")->gameObject());
-    csTreeBuilder count = icon.Node("Count");
-    count.Label("Text");
+    icon.Count();
     b.Label("tagname");
     eng::Button* button = b.Button("plusbtn");
     auto* relay = button->gameObject()->AddComponent<csRankupplus>();
@@ -178,21 +178,7 @@ GameObject* BuildRankup(GameObject* parent) {
 
 // Six cells: the item image (child 0) with "Count" and "Select", a tap and a minus button.
 GameObject* BuildExpitemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Expitemrow");
-    for (int32_t c = 0; c < csExpplusView::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csExpitemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        eng::Button* tap = cell.Add<eng::Button>();
-        csTreeBuilder::Bind(tap->onClick, item, &csExpitemcell::OnTap);
-        eng::Button* minus = icon.Button("Minus");
-        csTreeBuilder::Bind(minus->onClick, item, &csExpitemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csExpitemcell>(parent, "Expitemrow", csExpplusView::kCells);
 }
 
 GameObject* BuildExpplusView(GameObject* parent) {
@@ -218,21 +204,7 @@ GameObject* BuildExpplusView(GameObject* parent) {
 }
 
 GameObject* BuildMentalitemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Mentalitemrow");
-    for (int32_t c = 0; c < csMentalplusView::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csMentalitemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        eng::Button* tap = cell.Add<eng::Button>();
-        csTreeBuilder::Bind(tap->onClick, item, &csMentalitemcell::OnTap);
-        eng::Button* minus = icon.Button("Minus");
-        csTreeBuilder::Bind(minus->onClick, item, &csMentalitemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csMentalitemcell>(parent, "Mentalitemrow", csMentalplusView::kCells);
 }
 
 GameObject* BuildMentalplusView(GameObject* parent) {

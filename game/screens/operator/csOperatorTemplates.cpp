@@ -33,6 +33,7 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -231,23 +232,18 @@ GameObject* BuildEquipinfo(GameObject* parent) {
 // One grid row of the upgrade screen: six cells, each an icon object (child 0) with its lock mark,
 // worn-by group and chosen mark.
 GameObject* BuildUpgraderow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipupgradeitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csOperatorequipUpgradeview::kCells; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        WireEquipicon(icon, icon.Add<csOperatorequipicon>());
-        Hidden(icon.Node("lock2"));
-        csTreeBuilder worn = icon.Node("Equiped");
-        csOperatoricon::Build(worn)->SetName("Operatoricon");
-        Hidden(worn);
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(
+        parent, "Operatorequipupgradeitems", csOperatorequipUpgradeview::kCells,
+        &csInventoryitems::OnClickedItemicon, [](const csTreeBuilder& cell, int32_t) {
+            csTreeBuilder icon = cell.Node("Item");
+            WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+            Hidden(icon.Node("lock2"));
+            csTreeBuilder worn = icon.Node("Equiped");
+            csOperatoricon::Build(worn)->SetName("Operatoricon");
+            Hidden(worn);
+            Hidden(icon.Node("Select"));
+            Hidden(icon);
+        });
 }
 
 GameObject* BuildEquipUpgradeview(GameObject* parent) {
@@ -292,7 +288,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     for (int32_t i = 0; i < opequip::kChipslots; ++i) {
         csTreeBuilder chip = chips.At(
             chips.Button("Chip" + std::to_string(i), &csOperatorequipUpgradeview::OnClickedPlusitemchip, i));
-        chip.Node("Count").Label("Text");
+        chip.Count();
         Hidden(chip.Node("Select"));
         chip.Button("Minus", &csOperatorequipUpgradeview::OnClickedMinusitemchip, i);
         view->m_objUseitemchip[static_cast<size_t>(i)] = chip;

@@ -134,8 +134,7 @@ GameObject* BuildLibraryOperatorView(GameObject* parent) {
     view->m_objSkinalim = alim;
     view->m_pfSkinFx = Template(csLibraryOperatorView::kSkinFxPath);
     view->m_pfSkinHeart = Template(csLibraryOperatorView::kSkinHeartPath);
-    b.Button("Left", &csLibraryOperatorView::OnClickedLeft);
-    b.Button("Right", &csLibraryOperatorView::OnClickedRight);
+    b.Arrows(&csLibraryOperatorView::OnClickedLeft, &csLibraryOperatorView::OnClickedRight);
     b.Button("Fullview", &csLibraryOperatorView::OnClickedOperatorFullview);
     b.Button("Lobbyedit", &csLibraryOperatorView::OnClickedOperatoredit);
     b.Button("Exit", &csLibraryOperatorView::OnClickedExit);
@@ -187,8 +186,7 @@ GameObject* BuildLibrarySpaceshipView(GameObject* parent) {
         view->m_btnSkins[static_cast<size_t>(s)] =
             SkinButton(skins, s, &csLibrarySpaceshipView::OnClickedSkin);
     view->m_objSelected = b.Node("Selected");
-    b.Button("Left", &csLibrarySpaceshipView::OnClickedLeft);
-    b.Button("Right", &csLibrarySpaceshipView::OnClickedRight);
+    b.Arrows(&csLibrarySpaceshipView::OnClickedLeft, &csLibrarySpaceshipView::OnClickedRight);
     b.Button("Exit", &csLibrarySpaceshipView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;

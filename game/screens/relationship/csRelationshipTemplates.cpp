@@ -52,7 +52,7 @@ GameObject* BuildRelationitem(GameObject* parent) {
     csTreeBuilder reward = b.Node("Gameitem");
     reward.Add<csItemshortcut>();
     reward.Image("Item");
-    Hidden(reward.Node("Count").Label("Text")->gameObject()->parent());
+    reward.Count(false);
     Hidden(reward.Node("disable"));
     item->m_objGameitem = Hidden(reward);
     item->m_objRecvedback = Hidden(b.Node("Recvedback"));

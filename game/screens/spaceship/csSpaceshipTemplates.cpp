@@ -142,9 +142,7 @@ GameObject* BuildGameicon(GameObject* parent) {
     icon.Target<csItemshortcut>();
     icon.AsButton(&csItemshortcut::OnClickedItem);
     Hidden(icon.Node("check"));
-    csTreeBuilder count = icon.Node("Count");
-    Hidden(count);
-    count.Label("Text");
+    icon.Count(false);
     b.Label("tagname");
     return b;
 }
@@ -290,7 +288,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     for (int32_t i = 0; i < spaceship::kChipkinds; ++i) {
         csTreeBuilder chip = content.Node("Chip" + std::to_string(i));
         chip.Add<eng::Image>();
-        chip.Node("Count").Label("Text");
+        chip.Count();
         Hidden(chip.Node("Select"));
         chip.Button("Plus", &csSpaceshipequipUpgradeview::OnClickedPlusitemchip, i);
         chip.Button("Minus", &csSpaceshipequipUpgradeview::OnClickedMinusitemchip, i);
@@ -480,8 +478,7 @@ GameObject* BuildSpaceshipBuyview(GameObject* parent) {
     view->m_strPrice = buy.Label("Price");
     view->m_imgCrystal = buy.Image("Crystal");
     view->m_imgGold = buy.Image("Gold");
-    back.Button("Left", &csSpaceshipBuyview::OnClickedLeft);
-    back.Button("Right", &csSpaceshipBuyview::OnClickedRight);
+    back.Arrows(&csSpaceshipBuyview::OnClickedLeft, &csSpaceshipBuyview::OnClickedRight);
     back.Button("Exit", &csSpaceshipBuyview::OnClickedExit);
     view->m_objBlackback = Hidden(content.Node("Blackback"));
 

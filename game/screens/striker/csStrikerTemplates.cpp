@@ -27,6 +27,7 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -168,19 +169,7 @@ GameObject* BuildStatuspopup(GameObject* parent) {
 
 // A row of six item cells; each cell's image holds its count and selection mark.
 GameObject* BuildItemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Strikeritemrow");
-    for (int32_t c = 0; c < csStrikermentalupview::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csStrikeritemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        csTreeBuilder::Bind(cell.Add<eng::Button>()->onClick, item, &csStrikeritemcell::OnTap);
-        csTreeBuilder::Bind(icon.Button("Minus")->onClick, item, &csStrikeritemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csStrikeritemcell>(parent, "Strikeritemrow", csStrikermentalupview::kCells);
 }
 
 GameObject* BuildExpupView(GameObject* parent) {
@@ -192,17 +181,9 @@ GameObject* BuildExpupView(GameObject* parent) {
     view->m_sldNextexp = PlainSlider(b, "Nextexp");
     // The chip cells: a shown row of cells standing for items 1300001 on.
     csTreeBuilder chips = b.Node("Chips");
-    for (int32_t c = 0; c < 4; ++c) {
-        csTreeBuilder cell = chips.Node("Chip" + std::to_string(c));
-        auto* item = cell.Add<csStrikeritemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        csTreeBuilder::Bind(cell.Add<eng::Button>()->onClick, item, &csStrikeritemcell::OnTap);
-        csTreeBuilder::Bind(icon.Button("Minus")->onClick, item, &csStrikeritemcell::OnMinus);
-        view->m_Expchipicons.emplace_back(item);
-    }
+    for (int32_t c = 0; c < 4; ++c)
+        view->m_Expchipicons.emplace_back(
+            templateparts::ItemCell<csStrikeritemcell>(chips, "Chip" + std::to_string(c), true));
     b.Button("Autocheck", &csStrikerexpupView::OnClickedAutocheck);
     b.Button("Itemuse", &csStrikerexpupView::OnClickedItemuse);
     csTreeBuilder question = b.Node("Questionpopup");
@@ -240,7 +221,7 @@ GameObject* Needslot(const csTreeBuilder& at, int32_t k) {
     icon.Add<eng::Image>();
     icon.Add<csItemshortcut>();
     Hidden(icon.Node("check"));
-    icon.Node("Count").Label("Text");
+    icon.Count();
     slot.Label("tagname");
     return slot;
 }

@@ -1,0 +1,74 @@
+#pragma once
+// Pieces that several screens' templates build alike. Each makes the same
+// names, order and active states wherever it is used, so the screens that
+// look their children up by name or index find them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/csTreeBuilder.h"
+
+class csInventoryitems;
+
+namespace templateparts {
+
+// An item cell: the cell answers a tap (Cell::OnTap); its image "Item" holds
+// the count, the chosen mark "Select" (hidden) and a "Minus" button
+// (Cell::OnMinus). A cell of a row starts with its image hidden.
+template <class Cell>
+Cell* ItemCell(const csTreeBuilder& at, std::string name, bool iconShown) {
+    csTreeBuilder cell = at.Node(std::move(name));
+    auto* item = cell.Add<Cell>();
+    csTreeBuilder icon = cell.Node("Item");
+    icon.Add<eng::Image>();
+    icon.Count();
+    icon.Node("Select")->SetActive(false);
+    if (!iconShown) icon->SetActive(false);
+    csTreeBuilder::Bind(cell.Add<eng::Button>()->onClick, item, &Cell::OnTap);
+    csTreeBuilder::Bind(icon.Button("Minus")->onClick, item, &Cell::OnMinus);
+    return item;
+}
+
+// A row of item cells "Cell0", "Cell1", ...
+template <class Cell>
+eng::GameObject* ItemRow(eng::GameObject* parent, std::string name, int32_t cells) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, std::move(name));
+    for (int32_t c = 0; c < cells; ++c) ItemCell<Cell>(b, "Cell" + std::to_string(c), false);
+    return b;
+}
+
+// A row of inventory cells "Cell0", "Cell1", ...: each an item tapped through
+// onTap(index), its content made by fill.
+using InventoryCellFill = std::function<void(const csTreeBuilder& cell, int32_t index)>;
+eng::GameObject* InventoryRow(eng::GameObject* parent, std::string name, int32_t cells,
+                              void (csInventoryitems::*onTap)(int32_t), const InventoryCellFill& fill);
+
+// A tab button with its "Back" and its "Selected" look, hidden until chosen.
+template <treebuild::Handler Fn>
+eng::GameObject* Tab(const csTreeBuilder& at, std::string name, Fn click) {
+    csTreeBuilder tab = at.At(at.Button(std::move(name), click));
+    tab.Node("Back");
+    tab.Node("Selected")->SetActive(false);
+    return tab;
+}
+
+// The six sort keys "Sort0".."Sort5" of an exchange list: the first two sort
+// by number and by amount; each has its "Selected" look with a "Back" and an
+// "Arrow". The keys go to view->m_btnSorts.
+template <class View>
+void ExchangeSorts(const csTreeBuilder& at, View* view) {
+    for (int32_t i = 0; i < 6; ++i) {
+        csTreeBuilder sort = at.Node("Sort" + std::to_string(i));
+        if (i == 0) sort.AsButton(&View::OnClickedNumbersort);
+        if (i == 1) sort.AsButton(&View::OnClickedAmountsort);
+        csTreeBuilder selected = sort.Node("Selected");
+        selected.Node("Back");
+        selected.Node("Arrow");
+        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
+    }
+}
+
+}  // namespace templateparts
