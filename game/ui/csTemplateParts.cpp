@@ -19,4 +19,15 @@ eng::GameObject* InventoryRow(eng::GameObject* parent, std::string name, int32_t
     return b;
 }
 
+FilterMarkParents FilterMarks(const csTreeBuilder& at, std::string selected, std::string disabled,
+                              const std::string& mark, int32_t first, int32_t last) {
+    csTreeBuilder chosen = at.Node(std::move(selected));
+    csTreeBuilder missing = at.Node(std::move(disabled));
+    for (int32_t i = first; i <= last; ++i) {
+        chosen.Node(mark + std::to_string(i));
+        missing.Node(mark + std::to_string(i));
+    }
+    return {chosen.obj(), missing.obj()};
+}
+
 }  // namespace templateparts

@@ -46,6 +46,15 @@ using InventoryCellFill = std::function<void(const csTreeBuilder& cell, int32_t 
 eng::GameObject* InventoryRow(eng::GameObject* parent, std::string name, int32_t cells,
                               void (csInventoryitems::*onTap)(int32_t), const InventoryCellFill& fill);
 
+// The two parents of a list's filter marks, the chosen ones and the ones
+// not to be had, each holding the marks "<mark><first>".."<mark><last>".
+struct FilterMarkParents {
+    eng::GameObject* selected;
+    eng::GameObject* disabled;
+};
+FilterMarkParents FilterMarks(const csTreeBuilder& at, std::string selected, std::string disabled,
+                              const std::string& mark, int32_t first, int32_t last);
+
 // A tab button with its "Back" and its "Selected" look, hidden until chosen.
 template <treebuild::Handler Fn>
 eng::GameObject* Tab(const csTreeBuilder& at, std::string name, Fn click) {

@@ -49,18 +49,26 @@ GameObject* Itemlist(const csTreeBuilder& at, const char* name) {
     return list;
 }
 
-GameObject* BuildLeveluppopup(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
-    auto* view = b.Target<csOperatorLeveluppopup>();
-    csTreeBuilder content = b.Node("Content");
+// The operator before ("Left") and after ("Right") the step: icon, level cap, attack bonus (on the
+// left only where the popup shows one) and rank.
+template <class View>
+void WireSides(const csTreeBuilder& content, View* view) {
     view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
     view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    if constexpr (requires { view->m_strLeftAttackbonus; })
+        view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
     view->m_imgLeftRank = content.Image("LeftRank");
     view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
     view->m_strRightLevellimit = content.Label("RightLevellimit");
     view->m_strRightAttackbonus = content.Label("RightAttackbonus");
     view->m_imgRightRank = content.Image("RightRank");
+}
+
+GameObject* BuildLeveluppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
+    auto* view = b.Target<csOperatorLeveluppopup>();
+    csTreeBuilder content = b.Node("Content");
+    WireSides(content, view);
     view->m_objAlimmsg = Hidden(content.Node("Alimmsg"));
     view->m_tfItemlist = Itemlist(content, "Itemlist");
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
@@ -76,14 +84,7 @@ GameObject* BuildLeveldownpopup(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveldownpopup");
     auto* view = b.Target<csOperatorLeveldownpopup>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
-    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
-    view->m_imgLeftRank = content.Image("LeftRank");
-    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
-    view->m_strRightLevellimit = content.Label("RightLevellimit");
-    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
-    view->m_imgRightRank = content.Image("RightRank");
+    WireSides(content, view);
     view->m_tfRankupItemlist = content.Node("RankupItemlist");
     view->m_tfLevelupItemlist = content.Node("LevelupItemlist");
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
@@ -97,13 +98,7 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankuppopup");
     auto* view = b.Target<csOperatorRankuppopup>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
-    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_imgLeftRank = content.Image("LeftRank");
-    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
-    view->m_strRightLevellimit = content.Label("RightLevellimit");
-    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
-    view->m_imgRightRank = content.Image("RightRank");
+    WireSides(content, view);
     view->m_objAlimmsg = {Hidden(content.Node("Alimshort")), Hidden(content.Node("Alimenough"))};
     view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
     csTreeBuilder list = content.Node("Itemlist");
@@ -176,6 +171,18 @@ GameObject* BuildRankup(GameObject* parent) {
     return b;
 }
 
+// The operator's info and skill box over the list holding one row of the view's item cells.
+template <class View>
+void WireGrowthPanels(const csTreeBuilder& content, View* view) {
+    view->m_Operatorinfo =
+        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
+    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
+    csTreeBuilder list = content.Node("Itemlist");
+    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(View::kRowTemplatePath);
+    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
+    view->m_tfItemlist = list;
+}
+
 // Six cells: the item image (child 0) with "Count" and "Select", a tap and a minus button.
 GameObject* BuildExpitemrow(GameObject* parent) {
     return templateparts::ItemRow<csExpitemcell>(parent, "Expitemrow", csExpplusView::kCells);
@@ -185,13 +192,7 @@ GameObject* BuildExpplusView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "ExpplusView");
     auto* view = b.Target<csExpplusView>();
     csTreeBuilder content = b.Node("Content");
-    view->m_Operatorinfo =
-        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
-    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
-    csTreeBuilder list = content.Node("Itemlist");
-    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csExpplusView::kRowTemplatePath);
-    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
-    view->m_tfItemlist = list;
+    WireGrowthPanels(content, view);
     view->m_sldNextexp = content.Node("Nextexp").Add<eng::Slider>();
     csTreeBuilder banner = content.Node("Marketplanetitem");
     banner.Button("Buy", &csExpplusView::OnClickedMarketplanetitem);
@@ -212,13 +213,7 @@ GameObject* BuildMentalplusView(GameObject* parent) {
     auto* view = b.Target<csMentalplusView>();
     view->m_bHideback = true;
     csTreeBuilder content = b.Node("Content");
-    view->m_Operatorinfo =
-        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
-    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
-    csTreeBuilder list = content.Node("Itemlist");
-    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kRowTemplatePath);
-    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
-    view->m_tfItemlist = list;
+    WireGrowthPanels(content, view);
     view->m_sldNextexp = content.Node("Nextmental").Add<eng::Slider>();
     content.Button("Autocheck", &csMentalplusView::OnClickedAutocheck);
     content.Button("Itemuse", &csMentalplusView::OnClickedItemuse);

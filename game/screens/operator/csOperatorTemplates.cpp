@@ -197,31 +197,52 @@ GameObject* BuildTeamSkillbox(GameObject* parent) {
     return b;
 }
 
+// A sort button of an equipment list: its label, an arrow (child 1), and the highlight with a
+// second arrow (child 2).
+template <treebuild::Handler Fn>
+eng::Button* EquipSort(const csTreeBuilder& b, const char* name, Fn fn) {
+    eng::Button* button = b.Button(name, fn);
+    csTreeBuilder at = b.At(button);
+    at.Label("Label");
+    at.Image("Arrow");
+    csTreeBuilder selected = at.Node("Selected");
+    selected.Image("Back");
+    selected.Label("Label");
+    selected.Image("Arrow");
+    return button;
+}
+
+// The equipment's own block, shown alike on its info panel and its upgrade screen.
+template <class View>
+void WireEquipblock(const csTreeBuilder& b, View* view) {
+    csTreeBuilder icon = b.Node("Equipicon");
+    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+    view->m_objEquipicon = icon;
+    view->m_strEquipname = b.Label("Name");
+    view->m_imgRank = b.Image("Rank");
+    view->m_imgElemental = b.Image("Elemental");
+    view->m_strLevel = b.Label("Level");
+    csTreeBuilder stats = b.Node("Stats");
+    view->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
+    view->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
+    view->m_strSkillboostname = b.Label("Skillboostname");
+    view->m_strSkillboostcontent = b.Label("Skillboostcontent");
+    csTreeBuilder worn = b.Node("Equiped");
+    csOperatoricon::Build(worn);
+    view->m_objEquiped = Hidden(worn);
+    view->m_strCurlevel = b.Label("Curlevel");
+    view->m_strNextlevel = b.Label("Nextlevel");
+    view->m_sldExp = PlainSlider(b, "Exp");
+    view->m_strExp = b.Label("Exptext");
+    view->m_imgBoostOperator = b.Image("BoostOperator");
+    view->m_imgBoostSkill = b.Image("BoostSkill");
+}
+
 GameObject* BuildEquipinfo(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipinfo");
     Hidden(b);
     auto* info = b.Target<csOperatorequipinfo>();
-    csTreeBuilder icon = b.Node("Equipicon");
-    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
-    info->m_objEquipicon = icon;
-    info->m_strEquipname = b.Label("Name");
-    info->m_imgRank = b.Image("Rank");
-    info->m_imgElemental = b.Image("Elemental");
-    info->m_strLevel = b.Label("Level");
-    csTreeBuilder stats = b.Node("Stats");
-    info->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
-    info->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
-    info->m_strSkillboostname = b.Label("Skillboostname");
-    info->m_strSkillboostcontent = b.Label("Skillboostcontent");
-    csTreeBuilder worn = b.Node("Equiped");
-    csOperatoricon::Build(worn);
-    info->m_objEquiped = Hidden(worn);
-    info->m_strCurlevel = b.Label("Curlevel");
-    info->m_strNextlevel = b.Label("Nextlevel");
-    info->m_sldExp = PlainSlider(b, "Exp");
-    info->m_strExp = b.Label("Exptext");
-    info->m_imgBoostOperator = b.Image("BoostOperator");
-    info->m_imgBoostSkill = b.Image("BoostSkill");
+    WireEquipblock(b, info);
     b.Button("Remove", &csOperatorequipinfo::OnClickedRemoveequip);
     b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
     b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
@@ -252,27 +273,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     auto* view = b.Target<csOperatorequipUpgradeview>();
     view->m_bHideback = true;
     // The info block of the panel.
-    csTreeBuilder icon = b.Node("Equipicon");
-    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
-    view->m_objEquipicon = icon;
-    view->m_strEquipname = b.Label("Name");
-    view->m_imgRank = b.Image("Rank");
-    view->m_imgElemental = b.Image("Elemental");
-    view->m_strLevel = b.Label("Level");
-    csTreeBuilder stats = b.Node("Stats");
-    view->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
-    view->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
-    view->m_strSkillboostname = b.Label("Skillboostname");
-    view->m_strSkillboostcontent = b.Label("Skillboostcontent");
-    csTreeBuilder worn = b.Node("Equiped");
-    csOperatoricon::Build(worn);
-    view->m_objEquiped = Hidden(worn);
-    view->m_strCurlevel = b.Label("Curlevel");
-    view->m_strNextlevel = b.Label("Nextlevel");
-    view->m_sldExp = PlainSlider(b, "Exp");
-    view->m_strExp = b.Label("Exptext");
-    view->m_imgBoostOperator = b.Image("BoostOperator");
-    view->m_imgBoostSkill = b.Image("BoostSkill");
+    WireEquipblock(b, view);
     // The preview.
     view->m_sldNextexp = PlainSlider(b, "Nextexp");
     view->m_objExpfill = b.Node("Expfill");
@@ -293,29 +294,17 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
         chip.Button("Minus", &csOperatorequipUpgradeview::OnClickedMinusitemchip, i);
         view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
     }
-    // Sort buttons: label, arrow (child 1), and the selected look whose child 2 is its arrow.
-    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) -> GameObject* {
-        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
-        at.Label("Label");
-        at.Image("Arrow");
-        csTreeBuilder selected = at.Node("Selected");
-        selected.Image("Back");
-        selected.Label("Label");
-        selected.Image("Arrow");
-        return at;
+    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) {
+        return EquipSort(b, name, fn)->gameObject();
     };
     view->m_btnSorts = {sort("Sortnumber", &csOperatorequipUpgradeview::OnClickedSortnumnber),
                         sort("Sortlevel", &csOperatorequipUpgradeview::OnClickedSortlevel),
                         sort("Sorttier", &csOperatorequipUpgradeview::OnClickedSorttier),
                         sort("Sortelemental", &csOperatorequipUpgradeview::OnClickedSortelemental)};
-    csTreeBuilder selectedElements = b.Node("SelectedElemental");
-    csTreeBuilder disabledElements = b.Node("DisableElemental");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedElements.Node("Element" + std::to_string(e));
-        disabledElements.Node("Element" + std::to_string(e));
-    }
-    view->m_tfSelectedElementalParent = selectedElements;
-    view->m_tfDisableElementalParent = disabledElements;
+    const auto marks =
+        templateparts::FilterMarks(b, "SelectedElemental", "DisableElemental", "Element", 1, 5);
+    view->m_tfSelectedElementalParent = marks.selected;
+    view->m_tfDisableElementalParent = marks.disabled;
     csTreeBuilder ranks = b.Node("Ranks");
     for (size_t i = 0; i < view->m_tglRanks.size(); ++i) {
         view->m_tglRanks[i] = ranks.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
@@ -334,17 +323,8 @@ GameObject* BuildEquipChangeview(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csOperatorequipChangeview>();
     view->m_pfEquipitem = eng::Resources::Load<eng::ObjectTemplate>(csOperatorequipitem::kTemplatePath);
-    // Each sort button: its label, an arrow (child 1), and the highlight with a second arrow (child 2).
     const auto sort = [&](const char* name, void (csOperatorequipChangeview::*fn)()) {
-        eng::Button* button = b.Button(name, fn);
-        csTreeBuilder at = b.At(button->gameObject());
-        at.Label("Label");
-        at.Image("Arrow");
-        csTreeBuilder selected = at.Node("Selected");
-        selected.Image("Back");
-        selected.Label("Label");
-        selected.Image("Arrow");
-        return button;
+        return EquipSort(b, name, fn);
     };
     view->m_btnSorts = {sort("Sortnumber", &csOperatorequipChangeview::OnClickedSortnumnber),
                         sort("Sortlevel", &csOperatorequipChangeview::OnClickedSortlevel),
@@ -502,14 +482,10 @@ GameObject* BuildOperatorlist(GameObject* parent) {
                         sort("Sortlevel", &csOperatorlist::OnClickedSortlevel, 1),
                         sort("Sorttier", &csOperatorlist::OnClickedSorttier, 2),
                         sort("Sortelemental", &csOperatorlist::OnClickedSortelemental, 3)};
-    csTreeBuilder selectedElements = b.Node("SelectedElemental");
-    csTreeBuilder disabledElements = b.Node("DisableElemental");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedElements.Node("Element" + std::to_string(e));
-        disabledElements.Node("Element" + std::to_string(e));
-    }
-    list->m_tfSelectedElementalParent = selectedElements;
-    list->m_tfDisableElementalParent = disabledElements;
+    const auto marks =
+        templateparts::FilterMarks(b, "SelectedElemental", "DisableElemental", "Element", 1, 5);
+    list->m_tfSelectedElementalParent = marks.selected;
+    list->m_tfDisableElementalParent = marks.disabled;
     b.Button("Exit", &csOperatorlist::OnClickExit);
     return b;
 }

@@ -138,14 +138,9 @@ void WireList(csTreeBuilder& b, csStrikerlist* list) {
                         sort("Sorttier", &csStrikerlist::OnClickedSorttier, 2),
                         sort("Sortelemental", &csStrikerlist::OnClickedSortelemental, 3),
                         sort("Sortstar", &csStrikerlist::OnClickedSortstar, 4)};
-    csTreeBuilder selectedShapes = b.Node("SelectedShapes");
-    csTreeBuilder disabledShapes = b.Node("DisableShapes");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedShapes.Node("Element" + std::to_string(e));
-        disabledShapes.Node("Element" + std::to_string(e));
-    }
-    list->m_tfSelectedShapeParent = selectedShapes;
-    list->m_tfDisableShapeParent = disabledShapes;
+    const auto marks = templateparts::FilterMarks(b, "SelectedShapes", "DisableShapes", "Element", 1, 5);
+    list->m_tfSelectedShapeParent = marks.selected;
+    list->m_tfDisableShapeParent = marks.disabled;
     b.Button("Exit", &csStrikerlist::OnClickExit);
 }
 
