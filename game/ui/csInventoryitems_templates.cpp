@@ -15,11 +15,7 @@
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 // A copy of an icon template under parent, named as the cells look it up.
 void IconUnder(GameObject* parent, const char* path, const char* name) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ui/csTreeBuilder.h"
@@ -14,6 +15,17 @@
 class csInventoryitems;
 
 namespace templateparts {
+
+// Hides a node just built and hands it back, for `field = Hidden(b.Node(...))`.
+inline eng::GameObject* Hidden(eng::GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+// A registered template by its path.
+inline eng::ObjectTemplate* Template(const char* path) {
+    return eng::Resources::Load<eng::ObjectTemplate>(path);
+}
 
 // An item cell: the cell answers a tap (Cell::OnTap); its image "Item" holds
 // the count, the chosen mark "Select" (hidden) and a "Minus" button

@@ -29,13 +29,8 @@
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 // Streak panels: child 0 losing, child 1 winning, each with five texts.
 GameObject* Effects(const csTreeBuilder& b) {

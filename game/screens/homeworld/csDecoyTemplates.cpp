@@ -26,13 +26,8 @@
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 // A reward icon: "Item", "Count" (hidden) with its text, three hidden element tags.
 GameObject* BuildGameitem(GameObject* parent) {

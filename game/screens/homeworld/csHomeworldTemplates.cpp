@@ -28,13 +28,8 @@
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 void Character(const csTreeBuilder& holder) { holder.Node("Char").Add<eng::SkeletonGraphic>(); }
 

@@ -23,17 +23,14 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csLocation.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 GameObject* BuildLocationitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Locationitem");

@@ -29,14 +29,15 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Hidden;
+using templateparts::Template;
 
 // One drop cell: grade background, icon with its received mark, grade name, parts icon, the
 // section title and the value band.
@@ -70,11 +71,6 @@ GameObject* BuildDropitemsPopup(GameObject* parent) {
     popup->m_pfDropitem = Template(csDropitemsPopup::kCellTemplatePath);
     b.Button("Exit", &csDropitemsPopup::OnClickedExit);
     return b;
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The lobby's game-start bar.

@@ -27,6 +27,7 @@
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
@@ -34,11 +35,6 @@ csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
     if (obj == nullptr) return nullptr;
     obj->SetName(name);
     return obj->GetComponent<csOperatoricon>();
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The table: the two fixed ends the cells stand between.

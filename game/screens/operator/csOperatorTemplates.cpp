@@ -40,14 +40,10 @@
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
     return b.Node(std::move(name)).Add<eng::Slider>();
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The icon's children: the item image (0), the selection frame (1), the level and the badge,

@@ -18,14 +18,14 @@
 #include "game/screens/parts/csOperatorlibcard.h"
 #include "game/screens/parts/csSpaceshiplibcard.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Template;
 
 void Hidden(GameObject* o) { o->SetActive(false); }
 

@@ -44,15 +44,10 @@
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
+using templateparts::Template;
 
 constexpr const char* kGameiconPath = "Prefabs/UI/Pieces/SpaceshipGameicon";
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
 GameObject* BuildPartsslot(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Partsslot");

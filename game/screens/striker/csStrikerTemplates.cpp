@@ -34,14 +34,10 @@
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 constexpr const char* kListPath = csStrikerlist::kTemplatePath;
 constexpr const char* kSettingPath = csStrikerSetting::kTemplatePath;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
 
 eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
     csTreeBuilder s = b.Node(std::move(name));
