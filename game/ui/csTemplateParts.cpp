@@ -19,6 +19,15 @@ eng::GameObject* InventoryRow(eng::GameObject* parent, std::string name, int32_t
     return b;
 }
 
+void ExchangeCell(const csTreeBuilder& cell, int32_t index) {
+    csTreeBuilder icon = cell.Node("Item");
+    icon.Add<eng::Image>();
+    Hidden(icon.Node("Select"));
+    icon.Count();
+    Hidden(icon);
+    cell.Node("Minus").AsButton(&csInventoryitems::OnClickedMinusitem, index);
+}
+
 FilterMarkParents FilterMarks(const csTreeBuilder& at, std::string selected, std::string disabled,
                               const std::string& mark, int32_t first, int32_t last) {
     csTreeBuilder chosen = at.Node(std::move(selected));

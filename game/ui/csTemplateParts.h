@@ -67,6 +67,10 @@ struct FilterMarkParents {
 FilterMarkParents FilterMarks(const csTreeBuilder& at, std::string selected, std::string disabled,
                               const std::string& mark, int32_t first, int32_t last);
 
+// The content of an exchange cell: its hidden image "Item" with the chosen
+// mark "Select" (hidden) and the count, and the cell's "Minus" key.
+void ExchangeCell(const csTreeBuilder& cell, int32_t index);
+
 // A tab button with its "Back" and its "Selected" look, hidden until chosen.
 template <treebuild::Handler Fn>
 eng::GameObject* Tab(const csTreeBuilder& at, std::string name, Fn click) {

@@ -49,21 +49,8 @@ GameObject* BuildMultiple(GameObject* parent) {
 }
 
 GameObject* BuildLevelrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoylevelitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csDecoylevelview::kCellsPerRow; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        Hidden(icon.Node("Select"));
-        icon.Count();
-        Hidden(icon);
-        cell.Node("Minus").AsButton(&csInventoryitems::OnClickedMinusitem, i);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Decoylevelitems", csDecoylevelview::kCellsPerRow,
+                                       &csInventoryitems::OnClickedItemicon, templateparts::ExchangeCell);
 }
 
 GameObject* BuildLevelview(GameObject* parent) {
@@ -123,13 +110,16 @@ GameObject* BuildLevelview(GameObject* parent) {
     return b;
 }
 
-GameObject* BuildBatchview(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatchview");
-    auto* view = b.Target<csDecoybatchview>();
-    view->m_strName = b.Label("Name");
+// The decoy's figure.
+GameObject* DecoyFigure(const csTreeBuilder& b) {
     csTreeBuilder art = b.Node("Decoy");
     art.Node("Char").Add<eng::SkeletonGraphic>();
-    view->m_objDecoy = art.obj();
+    return art;
+}
+
+// The decoy's grade and chance, and the lists of what it drops.
+template <class View>
+void WireGradeAndDrops(const csTreeBuilder& b, View* view) {
     view->m_imgRank = b.Image("Rank");
     view->m_imgClass = b.Image("Class");
     view->m_strChance = b.Label("Chance");
@@ -140,6 +130,14 @@ GameObject* BuildBatchview(GameObject* parent) {
     view->m_tfDropparent = b.Node("Drops").obj();
     view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
     view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+}
+
+GameObject* BuildBatchview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatchview");
+    auto* view = b.Target<csDecoybatchview>();
+    view->m_strName = b.Label("Name");
+    view->m_objDecoy = DecoyFigure(b);
+    WireGradeAndDrops(b, view);
     for (size_t i = 0; i < view->m_Mosungtiles.size(); ++i) {
         csTreeBuilder tile = b.Node("Tile" + std::to_string(i));
         tile.Image("Element");
@@ -157,20 +155,9 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
     auto* view = b.Target<csStartDecoyinfo>();
     view->m_strMissionnum = b.Label("Missionnum");
     view->m_imgDecoytype = b.Image("Decoytype");
-    csTreeBuilder art = b.Node("Decoy");
-    art.Node("Char").Add<eng::SkeletonGraphic>();
-    view->m_objDecoy = art.obj();
+    view->m_objDecoy = DecoyFigure(b);
     view->m_strName = b.Label("Name");
-    view->m_imgRank = b.Image("Rank");
-    view->m_imgClass = b.Image("Class");
-    view->m_strChance = b.Label("Chance");
-    view->m_strLevel = b.Label("Level");
-    view->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
-    view->m_pfPlus = Template(csDecoyTemplates::kPlusPath);
-    view->m_tfBossDropparent = b.Node("Bossdrops").obj();
-    view->m_tfDropparent = b.Node("Drops").obj();
-    view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
-    view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+    WireGradeAndDrops(b, view);
     view->m_objAutomodealimpopup = Template(csDecoyTemplates::kAutoalimPath);
     auto toggle = [&](const char* name, void (csStartDecoyinfo::*fn)()) {
         csTreeBuilder t = b.Node(name);
@@ -202,9 +189,7 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
     b.Button("Battle", &csDecoybatch::OnClickedBattle);
     panel->m_strRemaintime = b.Label("Remaintime");
-    csTreeBuilder art = b.Node("Decoy");
-    art.Node("Char").Add<eng::SkeletonGraphic>();
-    panel->m_objDecoy = art.obj();
+    panel->m_objDecoy = DecoyFigure(b);
     return b;
 }
 

@@ -42,8 +42,7 @@ csExtrastoreitem* Card(const csTreeBuilder& b) {
     csTreeBuilder ic = b.At(icon->gameObject());
     ic.Add<csItemshortcut>();
     ic.Image("Item");
-    Hidden(ic.Node("Count"));
-    ic.At(ic.obj()->FindChild("Count")).Label("Text");
+    ic.Count(false);
     csTreeBuilder deco = b.Node("Saledeco");
     card->m_objSaledeco = Hidden(deco);
     card->m_strSaleper = deco.Label("Saleper");
@@ -159,29 +158,14 @@ GameObject* BuildTraderlevelup(GameObject* parent) {
 // One grid row of six essence cells: the cell's first child is its icon, with the selection
 // mark "Select" and the count "Count" under it.
 GameObject* BuildEssencerow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Essenceitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csEssenceExchange::kCellsPerRow; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        Hidden(icon.Node("Select"));
-        icon.Count();
-        Hidden(icon);
-        csTreeBuilder minus = cell.Node("Minus");
-        minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Essenceitems", csEssenceExchange::kCellsPerRow,
+                                       &csInventoryitems::OnClickedItemicon, templateparts::ExchangeCell);
 }
 
 GameObject* BuildChangecell(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Essencechangeitem");
     b.Image("Icon");
-    Hidden(b.Node("Count"));
-    b.At(b->FindChild("Count")).Label("Text");
+    b.Count(false);
     return b;
 }
 

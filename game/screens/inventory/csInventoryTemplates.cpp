@@ -142,8 +142,7 @@ GameObject* BuildItempopup(GameObject* parent) {
             slot.Add<eng::Image>();
             slot.AsButton(&csPackageselectView::OnClickedSelectitem, k);
             slot.Node("Name").Label("Text");
-            Hidden(slot.Node("Count"));
-            slot.At(slot->FindChild("Count")).Label("Text");
+            slot.Count(false);
             Hidden(slot.Node("Select"));
             Hidden(slot.Node("gettag"));
             pick->m_objSelectitems[static_cast<size_t>(k)] = slot;
