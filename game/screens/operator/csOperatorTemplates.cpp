@@ -1,6 +1,7 @@
 #include "game/screens/operator/csOperatorTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvents.h"
@@ -131,22 +132,35 @@ SkillRow BuildSkillRow(const csTreeBuilder& b, std::string name) {
     return {back, empty, text, mark};
 }
 
+// A row built under b whose back, empty cover and text go to the given fields.
+template <class Back, class Empty, class Text>
+void AddSkillRow(std::vector<SkillRow>& rows, const csTreeBuilder& b, std::string name, Back& back,
+                 Empty& empty, Text& text) {
+    const SkillRow& row = rows.emplace_back(BuildSkillRow(b, std::move(name)));
+    back = row.back;
+    empty = row.empty;
+    text = row.text;
+}
+
+// The weapon, passive, second passive (where the box has one) and active rows, wired to the box;
+// the rows in that order.
+template <class Box>
+std::vector<SkillRow> WireSkillRows(const csTreeBuilder& b, Box* box) {
+    std::vector<SkillRow> rows;
+    AddSkillRow(rows, b, "Weaponback", box->m_objWeaponback, box->m_imgWeaponempty, box->m_textWeapon);
+    AddSkillRow(rows, b, "Passiveback", box->m_objPassiveback, box->m_imgPassiveempty, box->m_textPassive);
+    if constexpr (requires { box->m_objPassiveback2; })
+        AddSkillRow(rows, b, "Passiveback2", box->m_objPassiveback2, box->m_imgPassiveempty2,
+                    box->m_textPassive2);
+    AddSkillRow(rows, b, "Activeback", box->m_objActiveback, box->m_imgActiveempty, box->m_textActive);
+    return rows;
+}
+
 GameObject* BuildSkillbox(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Skillbox");
     auto* box = b.Target<csSkillbox>();
-    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
-    const SkillRow passive = BuildSkillRow(b, "Passiveback");
-    const SkillRow active = BuildSkillRow(b, "Activeback");
-    box->m_objWeaponback = weapon.back;
-    box->m_imgWeaponempty = weapon.empty;
-    box->m_textWeapon = weapon.text;
-    box->m_objPassiveback = passive.back;
-    box->m_imgPassiveempty = passive.empty;
-    box->m_textPassive = passive.text;
-    box->m_objActiveback = active.back;
-    box->m_imgActiveempty = active.empty;
-    box->m_textActive = active.text;
-    box->m_imgSkillmarks = {weapon.mark, passive.mark, active.mark, nullptr};
+    const std::vector<SkillRow> rows = WireSkillRows(b, box);
+    box->m_imgSkillmarks = {rows[0].mark, rows[1].mark, rows[2].mark, nullptr};
     box->m_imgRank = b.Image("Rank");
     box->m_strLevellimit = b.Label("Levellimit");
     return b;
@@ -166,26 +180,10 @@ GameObject* BuildOperatorinfoPanel(GameObject* parent) {
 GameObject* BuildTeamSkillbox(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Teamskillbox");
     auto* box = b.Target<csTeamSkillbox>();
-    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
-    const SkillRow passive = BuildSkillRow(b, "Passiveback");
-    const SkillRow passive2 = BuildSkillRow(b, "Passiveback2");
-    const SkillRow active = BuildSkillRow(b, "Activeback");
-    box->m_objWeaponback = weapon.back;
-    box->m_imgWeaponempty = weapon.empty;
-    box->m_textWeapon = weapon.text;
-    box->m_objPassiveback = passive.back;
-    box->m_imgPassiveempty = passive.empty;
-    box->m_textPassive = passive.text;
-    box->m_objPassiveback2 = passive2.back;
-    box->m_imgPassiveempty2 = passive2.empty;
-    box->m_textPassive2 = passive2.text;
-    box->m_objActiveback = active.back;
-    box->m_imgActiveempty = active.empty;
-    box->m_textActive = active.text;
-    const SkillRow* rows[] = {&weapon, &passive, &passive2, &active};
+    const std::vector<SkillRow> rows = WireSkillRows(b, box);
     for (size_t i = 0; i < 4; ++i) {
-        box->m_imgSkillmarks[i] = rows[i]->mark;
-        GameObject* slot = csTreeBuilder(rows[i]->back).Node("Slot");
+        box->m_imgSkillmarks[i] = rows[i].mark;
+        GameObject* slot = csTreeBuilder(rows[i].back).Node("Slot");
         box->m_Operatoricons[i] = csOperatoricon::Build(slot)->GetComponent<csOperatoricon>();
     }
     box->m_imgRank = b.Image("Rank");
