@@ -25,6 +25,14 @@ void IconUnder(GameObject* parent, const char* path, const char* name) {
     obj->SetName(name);
 }
 
+// The cell's picture, hidden until it shows an item.
+csTreeBuilder Picture(const csTreeBuilder& cell, const char* name) {
+    csTreeBuilder item = cell.Node(name);
+    item.Add<eng::Image>();
+    Hidden(item);
+    return item;
+}
+
 // Worn-by group and the two lock marks, all hidden, that close an equipment cell.
 void EquipTail(const csTreeBuilder& item, const char* iconPath, const char* iconName) {
     csTreeBuilder worn = item.Node("Equiped");
@@ -37,9 +45,7 @@ void EquipTail(const csTreeBuilder& item, const char* iconPath, const char* icon
 GameObject* BuildItemrow(GameObject* parent) {
     return templateparts::InventoryRow(parent, "Inventoryitems", 5, &csInventoryitems::OnClickedItemicon,
                                        [](const csTreeBuilder& cell, int32_t i) {
-                                           csTreeBuilder item = cell.Node("Item");
-                                           item.Add<eng::Image>();
-                                           Hidden(item);
+                                           csTreeBuilder item = Picture(cell, "Item");
                                            item.Count();
                                            Hidden(item.Node("Alimicon"));
                                            Hidden(cell.Node("Select"));
@@ -53,9 +59,7 @@ GameObject* BuildOperatorequiprow(GameObject* parent) {
     return templateparts::InventoryRow(parent, "Operatorequipitems", 5,
                                        &csInventoryitems::OnClickedOperatorequipicon,
                                        [](const csTreeBuilder& cell, int32_t) {
-                                           csTreeBuilder item = cell.Node("Item");
-                                           item.Add<eng::Image>();
-                                           Hidden(item);
+                                           csTreeBuilder item = Picture(cell, "Item");
                                            item.Label("Level");
                                            Hidden(item.Node("Select"));
                                            EquipTail(item, iconpaths::kOperatoricon, "Operatoricon");
@@ -66,9 +70,7 @@ GameObject* BuildSpaceshipequiprow(GameObject* parent) {
     return templateparts::InventoryRow(parent, "Spaceshipequipitems", 5,
                                        &csInventoryitems::OnClickedSpaceshipequipicon,
                                        [](const csTreeBuilder& cell, int32_t) {
-                                           csTreeBuilder item = cell.Node("Picture");
-                                           item.Add<eng::Image>();
-                                           Hidden(item);
+                                           csTreeBuilder item = Picture(cell, "Picture");
                                            item.Node("Frame");
                                            Hidden(item.Node("Select"));
                                            item.Label("Level");

@@ -50,12 +50,11 @@ TEST_F(csTemplatePartsTest, ItemCellsAnswerTheirTapAndMinusAndRowsStartWithTheir
 
 TEST_F(csTemplatePartsTest, InventoryRowsListTheirCellsInOrderAndFillEachWithItsIndex) {
     std::vector<int32_t> filled;
-    eng::GameObject* root =
-        templateparts::InventoryRow(nullptr, "Row", 4, &csInventoryitems::OnClickedItemicon,
-                                    [&](const csTreeBuilder& cell, int32_t i) {
-                                        filled.push_back(i);
-                                        cell.Node("Mark");
-                                    });
+    eng::GameObject* root = templateparts::InventoryRow(
+        nullptr, "Row", 4, &csInventoryitems::OnClickedItemicon, [&](const csTreeBuilder& cell, int32_t i) {
+            filled.push_back(i);
+            cell.Node("Mark");
+        });
     auto* row = root->GetComponent<csInventoryitems>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(filled, (std::vector<int32_t>{0, 1, 2, 3}));
@@ -71,7 +70,8 @@ TEST_F(csTemplatePartsTest, InventoryRowsListTheirCellsInOrderAndFillEachWithIts
 
 TEST_F(csTemplatePartsTest, FilterMarksNameEachMarkUnderBothParents) {
     csTreeBuilder b = csTreeBuilder::Root(nullptr, "List");
-    const auto marks = templateparts::FilterMarks(b, "SelectedElementals", "DisableElementals", "Elemental", 0, 2);
+    const auto marks =
+        templateparts::FilterMarks(b, "SelectedElementals", "DisableElementals", "Elemental", 0, 2);
     for (eng::GameObject* parent : {marks.selected, marks.disabled}) {
         ASSERT_EQ(parent->childCount(), 3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(parent->GetChild(i)->name(), "Elemental" + std::to_string(i));
