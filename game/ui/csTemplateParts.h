@@ -71,6 +71,18 @@ FilterMarkParents FilterMarks(const csTreeBuilder& at, std::string selected, std
 // mark "Select" (hidden) and the count, and the cell's "Minus" key.
 void ExchangeCell(const csTreeBuilder& cell, int32_t index);
 
+// The closing controls of an equipment upgrade screen: the lock toggle, the
+// notice of the 200-item cap (hidden), and the auto-select, level-up and exit
+// buttons.
+template <class View>
+void EquipUpgradeControls(const csTreeBuilder& at, View* view) {
+    view->m_tglLock = at.Toggle("Lock", &View::OnClickedLock);
+    view->m_objAlim200 = Hidden(at.Node("Alim200"));
+    at.Button("Autoselect", &View::OnClickedAutoselect);
+    at.Button("Levelup", &View::OnClickedLevelup);
+    at.Button("Exit", &View::OnClickedExit);
+}
+
 // A tab button with its "Back" and its "Selected" look, hidden until chosen.
 template <treebuild::Handler Fn>
 eng::GameObject* Tab(const csTreeBuilder& at, std::string name, Fn click) {

@@ -304,11 +304,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
         view->m_tglRanks[i] = ranks.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
         view->m_tglRanks[i]->SetIsOnWithoutNotify(true);
     }
-    view->m_tglLock = b.Toggle("Lock", &csOperatorequipUpgradeview::OnClickedLock);
-    view->m_objAlim200 = Hidden(b.Node("Alim200"));
-    b.Button("Autoselect", &csOperatorequipUpgradeview::OnClickedAutoselect);
-    b.Button("Levelup", &csOperatorequipUpgradeview::OnClickedLevelup);
-    b.Button("Exit", &csOperatorequipUpgradeview::OnClickedExit);
+    templateparts::EquipUpgradeControls(b, view);
     return b;
 }
 

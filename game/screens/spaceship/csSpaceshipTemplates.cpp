@@ -336,11 +336,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
         view->m_tglRanks[g] = content.Node("Rankfilter" + std::to_string(g)).Add<eng::Toggle>();
         view->m_tglRanks[g]->SetIsOnWithoutNotify(true);
     }
-    view->m_tglLock = content.Toggle("Lock", &csSpaceshipequipUpgradeview::OnClickedLock);
-    view->m_objAlim200 = Hidden(content.Node("Alim200"));
-    content.Button("Autoselect", &csSpaceshipequipUpgradeview::OnClickedAutoselect);
-    content.Button("Levelup", &csSpaceshipequipUpgradeview::OnClickedLevelup);
-    content.Button("Exit", &csSpaceshipequipUpgradeview::OnClickedExit);
+    templateparts::EquipUpgradeControls(content, view);
     return b;
 }
 
