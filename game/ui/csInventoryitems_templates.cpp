@@ -8,17 +8,14 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 // A copy of an icon template under parent, named as the cells look it up.
 void IconUnder(GameObject* parent, const char* path, const char* name) {
@@ -28,71 +25,57 @@ void IconUnder(GameObject* parent, const char* path, const char* name) {
     obj->SetName(name);
 }
 
+// The cell's picture, hidden until it shows an item.
+csTreeBuilder Picture(const csTreeBuilder& cell, const char* name) {
+    csTreeBuilder item = cell.Node(name);
+    item.Add<eng::Image>();
+    Hidden(item);
+    return item;
+}
+
+// Worn-by group and the two lock marks, all hidden, that close an equipment cell.
+void EquipTail(const csTreeBuilder& item, const char* iconPath, const char* iconName) {
+    csTreeBuilder worn = item.Node("Equiped");
+    IconUnder(worn, iconPath, iconName);
+    Hidden(worn);
+    Hidden(item.Node("lock"));
+    Hidden(item.Node("lock2"));
+}
+
 GameObject* BuildItemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Inventoryitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < 5; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder item = cell.Node("Item");
-        item.Add<eng::Image>();
-        Hidden(item);
-        csTreeBuilder count = item.Node("Count");
-        count.Label("Text");
-        Hidden(item.Node("Alimicon"));
-        Hidden(cell.Node("Select"));
-        csTreeBuilder minus = cell.Node("Minus");
-        minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
-        Hidden(minus);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Inventoryitems", 5, &csInventoryitems::OnClickedItemicon,
+                                       [](const csTreeBuilder& cell, int32_t i) {
+                                           csTreeBuilder item = Picture(cell, "Item");
+                                           item.Count();
+                                           Hidden(item.Node("Alimicon"));
+                                           Hidden(cell.Node("Select"));
+                                           csTreeBuilder minus = cell.Node("Minus");
+                                           minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
+                                           Hidden(minus);
+                                       });
 }
 
 GameObject* BuildOperatorequiprow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < 5; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedOperatorequipicon, i);
-        csTreeBuilder item = cell.Node("Item");
-        item.Add<eng::Image>();
-        Hidden(item);
-        item.Label("Level");
-        Hidden(item.Node("Select"));
-        csTreeBuilder worn = item.Node("Equiped");
-        IconUnder(worn, iconpaths::kOperatoricon, "Operatoricon");
-        Hidden(worn);
-        Hidden(item.Node("lock"));
-        Hidden(item.Node("lock2"));
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Operatorequipitems", 5,
+                                       &csInventoryitems::OnClickedOperatorequipicon,
+                                       [](const csTreeBuilder& cell, int32_t) {
+                                           csTreeBuilder item = Picture(cell, "Item");
+                                           item.Label("Level");
+                                           Hidden(item.Node("Select"));
+                                           EquipTail(item, iconpaths::kOperatoricon, "Operatoricon");
+                                       });
 }
 
 GameObject* BuildSpaceshipequiprow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Spaceshipequipitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < 5; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedSpaceshipequipicon, i);
-        csTreeBuilder item = cell.Node("Picture");
-        item.Add<eng::Image>();
-        Hidden(item);
-        item.Node("Frame");
-        Hidden(item.Node("Select"));
-        item.Label("Level");
-        csTreeBuilder worn = item.Node("Equiped");
-        IconUnder(worn, iconpaths::kSpaceshipicon, "Spaceshipicon");
-        Hidden(worn);
-        Hidden(item.Node("lock"));
-        Hidden(item.Node("lock2"));
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Spaceshipequipitems", 5,
+                                       &csInventoryitems::OnClickedSpaceshipequipicon,
+                                       [](const csTreeBuilder& cell, int32_t) {
+                                           csTreeBuilder item = Picture(cell, "Picture");
+                                           item.Node("Frame");
+                                           Hidden(item.Node("Select"));
+                                           item.Label("Level");
+                                           EquipTail(item, iconpaths::kSpaceshipicon, "Spaceshipicon");
+                                       });
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ eng::Slider* csTreeBuilder::PlainSlider(std::string name) const {
     return s;
 }
 
+eng::Text* csTreeBuilder::Count(bool shown) const {
+    csTreeBuilder count = Node("Count");
+    eng::Text* text = count.Label("Text");
+    if (!shown) count->SetActive(false);
+    return text;
+}
+
 eng::InputField* csTreeBuilder::Input(std::string name) const {
     csTreeBuilder input = Node(std::move(name));
     auto* field = input.Add<eng::InputField>();

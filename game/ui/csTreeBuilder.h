@@ -150,6 +150,14 @@ public:
         On(ChangeOf(s), fn, std::forward<A>(args)...);
         return s;
     }
+    // Paging buttons "Left" and "Right", made in that order.
+    template <treebuild::Handler L, treebuild::Handler R>
+    std::pair<eng::Button*, eng::Button*> Arrows(L left, R right) const {
+        eng::Button* l = Button("Left", left);
+        return {l, Button("Right", right)};
+    }
+    // A count: the child "Count" with its label "Text", hidden until there is something to count.
+    eng::Text* Count(bool shown = true) const;
     // An input field whose text shows in its child "Text".
     eng::InputField* Input(std::string name) const;
     // The same, with a handler of every change of the text.

@@ -88,6 +88,26 @@ TEST_F(csTreeBuilderTest, ControlsCallTheTargetWithBoundArgumentsAndTheirValue) 
     EXPECT_FLOAT_EQ(slider->maxValue(), 1.f);
 }
 
+TEST_F(csTreeBuilderTest, ArrowsComeLeftThenRightAndCountsHoldTheirLabel) {
+    const auto [left, right] = b.Arrows(&csRecorder::OnClicked, &csRecorder::OnClickedExit);
+    eng::Text* shown = b.Node("Shown").Count();
+    eng::Text* hidden = b.Node("Hidden").Count(false);
+
+    eng::GameObject* root = b;
+    EXPECT_EQ(root->GetChild(0), left->gameObject());
+    EXPECT_EQ(root->GetChild(1), right->gameObject());
+    EXPECT_EQ(left->gameObject()->name(), "Left");
+    EXPECT_EQ(right->gameObject()->name(), "Right");
+    left->Click();
+    right->Click();
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"click", "exit"}));
+    EXPECT_EQ(shown, root->FindChild("Shown/Count/Text")->GetComponent<eng::Text>());
+    EXPECT_EQ(hidden, root->FindChild("Hidden/Count/Text")->GetComponent<eng::Text>());
+    EXPECT_TRUE(root->FindChild("Shown/Count")->activeSelf());
+    EXPECT_FALSE(root->FindChild("Hidden/Count")->activeSelf());
+    EXPECT_TRUE(hidden->gameObject()->activeSelf());
+}
+
 TEST_F(csTreeBuilderTest, InheritedHandlersDispatchToTheTargetsOverride) {
     eng::Button* exit = b.Button("Exit", &csBase::OnClickedExit);
     exit->Click();

@@ -20,19 +20,15 @@
 #include "game/screens/arena/csRankitem.h"
 #include "game/ui/csMiniteamsetting.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 std::string Numbered(const char* name, size_t i) { return name + std::to_string(i); }
 
@@ -40,7 +36,7 @@ std::string Numbered(const char* name, size_t i) { return name + std::to_string(
 eng::Image* Rewardicon(const csTreeBuilder& b, const std::string& name) {
     csTreeBuilder icon = b.Node(name);
     auto* img = icon.Add<eng::Image>();
-    icon.Node("Count").Label("Text");
+    icon.Count();
     return img;
 }
 
@@ -168,14 +164,8 @@ GameObject* BuildRankview(const csTreeBuilder& parent) {
     csTreeBuilder b = parent.Node("AbyssrankView");
     b->SetActive(false);
     auto* view = b.Target<csAbyssrankView>();
-    const auto tab = [&](const char* name, auto click) {
-        csTreeBuilder t = b.At(b.Button(name, click)->gameObject());
-        t.Node("Back");
-        Hidden(t.Node("Selected"));
-        return t.obj();
-    };
-    view->m_btnTotalrank = tab("Totalrank", &csAbyssrankView::OnClickedTotalranking);
-    view->m_btnCurrank = tab("Currank", &csAbyssrankView::OnClickedCuranking);
+    view->m_btnTotalrank = templateparts::Tab(b, "Totalrank", &csAbyssrankView::OnClickedTotalranking);
+    view->m_btnCurrank = templateparts::Tab(b, "Currank", &csAbyssrankView::OnClickedCuranking);
     view->m_pfRankitem = Template(csArena3on3view::kRankTemplatePath);
     view->m_tfRankparent = b.Node("Ranks").obj();
     view->m_objMyRank = eng::Instantiate(Template(csArena3on3view::kRankTemplatePath), b);
@@ -248,9 +238,7 @@ GameObject* BuildResultrow(GameObject* parent) {
 GameObject* BuildResultcell(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Abyssgameitem");
     b.Image("Item");
-    csTreeBuilder count = b.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    b.Count(false);
     return b;
 }
 

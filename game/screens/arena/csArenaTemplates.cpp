@@ -22,19 +22,15 @@
 #include "game/screens/arena/csRankitem.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 // Streak panels: child 0 losing, child 1 winning, each with five texts.
 GameObject* Effects(const csTreeBuilder& b) {
@@ -296,14 +292,8 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_Starttagname[1] = Hidden(crystal);
     for (size_t i = 0; i < view->m_Miniteamsetting.size(); ++i)
         view->m_Miniteamsetting[i] = b.Node("Team" + std::to_string(i)).obj();
-    const auto tab = [&](const char* name, auto click) {
-        csTreeBuilder t = b.At(b.Button(name, click)->gameObject());
-        t.Node("Back");
-        Hidden(t.Node("Selected"));
-        return t.obj();
-    };
-    view->m_btnCurrank = tab("Currank", &csArena3on3view::OnClickedCuranking);
-    view->m_btnTotalrank = tab("Totalrank", &csArena3on3view::OnClickedTotalranking);
+    view->m_btnCurrank = templateparts::Tab(b, "Currank", &csArena3on3view::OnClickedCuranking);
+    view->m_btnTotalrank = templateparts::Tab(b, "Totalrank", &csArena3on3view::OnClickedTotalranking);
     view->m_pfRankitem = Template(csArena3on3view::kRankTemplatePath);
     view->m_tfRankparent = b.Node("Ranks").obj();
     view->m_objMyRank = BuildRankitem(b);

@@ -7,14 +7,14 @@
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/community/csMailcontentView.h"
 #include "game/screens/community/csMaillistView.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Template;
 
 // A reward icon: the picture, then a hidden count badge holding the count label.
 GameObject* BuildMailgameitem(GameObject* parent) {

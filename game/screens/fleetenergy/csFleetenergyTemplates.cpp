@@ -25,16 +25,14 @@ GameObject* BuildFleetenergyView(GameObject* parent) {
     for (int32_t i = 0; i < 2; ++i) {
         csTreeBuilder chip = content.Node("Useitemchip" + std::to_string(i));
         chip.Add<eng::Image>();
-        chip.Node("Count").Label("Text");
+        chip.Count();
         chip.Node("Select")->SetActive(false);
         chip.Button("Plus", &csFleetenergyView::OnClickedPlusitemchip, i);
         chip.Button("Minus", &csFleetenergyView::OnClickedMinusitemchip, i);
         view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
     }
     csTreeBuilder ad = content.Node("Aditemchip");
-    csTreeBuilder count = ad.Node("Count");
-    view->m_strAdverremaintime = count.Label("Text");
-    count->SetActive(false);
+    view->m_strAdverremaintime = ad.Count(false);
     ad.Button("Adver", &csFleetenergyView::OnClickedAdver);
     view->m_objAditemchip = ad;
     content.Button("Excute", &csFleetenergyView::OnClickedExcute);

@@ -16,17 +16,14 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 csHealingmenu* Menu(const csTreeBuilder& at) {
     csTreeBuilder node = at.Node("Healingmenu");

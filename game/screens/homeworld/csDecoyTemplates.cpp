@@ -19,28 +19,22 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 // A reward icon: "Item", "Count" (hidden) with its text, three hidden element tags.
 GameObject* BuildGameitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoygameitem");
     b.Add<csItemshortcut>();
     b.Image("Item");
-    csTreeBuilder count = b.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    b.Count(false);
     for (int32_t i = 1; i <= 3; ++i)
         Hidden(b.Node("Element" + std::to_string(i)).Add<eng::Image>()->gameObject());
     return b;
@@ -55,21 +49,8 @@ GameObject* BuildMultiple(GameObject* parent) {
 }
 
 GameObject* BuildLevelrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoylevelitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csDecoylevelview::kCellsPerRow; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        Hidden(icon.Node("Select"));
-        icon.Node("Count").Label("Text");
-        Hidden(icon);
-        cell.Node("Minus").AsButton(&csInventoryitems::OnClickedMinusitem, i);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Decoylevelitems", csDecoylevelview::kCellsPerRow,
+                                       &csInventoryitems::OnClickedItemicon, templateparts::ExchangeCell);
 }
 
 GameObject* BuildLevelview(GameObject* parent) {
@@ -91,15 +72,7 @@ GameObject* BuildLevelview(GameObject* parent) {
     view->m_pfDecoylevelitems = Template(csDecoylevelview::kRowPath);
     view->m_tfItemlist = b.Node("Itemlist").obj();
     view->m_sldFuel = b.Node("Fuel").Add<eng::Slider>();
-    for (int32_t i = 0; i < 6; ++i) {
-        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
-        if (i == 0) sort.AsButton(&csDecoylevelview::OnClickedNumbersort);
-        if (i == 1) sort.AsButton(&csDecoylevelview::OnClickedAmountsort);
-        csTreeBuilder selected = sort.Node("Selected");
-        selected.Node("Back");
-        selected.Node("Arrow");
-        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
-    }
+    templateparts::ExchangeSorts(b, view);
     b.Button("Autoadd", &csDecoylevelview::OnClickedAutoadd);
     b.Button("Cancel", &csDecoylevelview::OnClickedCancel);
     b.Button("Startbatch", &csDecoylevelview::OnClickedStartbatch);
@@ -137,13 +110,16 @@ GameObject* BuildLevelview(GameObject* parent) {
     return b;
 }
 
-GameObject* BuildBatchview(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatchview");
-    auto* view = b.Target<csDecoybatchview>();
-    view->m_strName = b.Label("Name");
+// The decoy's figure.
+GameObject* DecoyFigure(const csTreeBuilder& b) {
     csTreeBuilder art = b.Node("Decoy");
     art.Node("Char").Add<eng::SkeletonGraphic>();
-    view->m_objDecoy = art.obj();
+    return art;
+}
+
+// The decoy's grade and chance, and the lists of what it drops.
+template <class View>
+void WireGradeAndDrops(const csTreeBuilder& b, View* view) {
     view->m_imgRank = b.Image("Rank");
     view->m_imgClass = b.Image("Class");
     view->m_strChance = b.Label("Chance");
@@ -154,6 +130,14 @@ GameObject* BuildBatchview(GameObject* parent) {
     view->m_tfDropparent = b.Node("Drops").obj();
     view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
     view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+}
+
+GameObject* BuildBatchview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatchview");
+    auto* view = b.Target<csDecoybatchview>();
+    view->m_strName = b.Label("Name");
+    view->m_objDecoy = DecoyFigure(b);
+    WireGradeAndDrops(b, view);
     for (size_t i = 0; i < view->m_Mosungtiles.size(); ++i) {
         csTreeBuilder tile = b.Node("Tile" + std::to_string(i));
         tile.Image("Element");
@@ -171,20 +155,9 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
     auto* view = b.Target<csStartDecoyinfo>();
     view->m_strMissionnum = b.Label("Missionnum");
     view->m_imgDecoytype = b.Image("Decoytype");
-    csTreeBuilder art = b.Node("Decoy");
-    art.Node("Char").Add<eng::SkeletonGraphic>();
-    view->m_objDecoy = art.obj();
+    view->m_objDecoy = DecoyFigure(b);
     view->m_strName = b.Label("Name");
-    view->m_imgRank = b.Image("Rank");
-    view->m_imgClass = b.Image("Class");
-    view->m_strChance = b.Label("Chance");
-    view->m_strLevel = b.Label("Level");
-    view->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
-    view->m_pfPlus = Template(csDecoyTemplates::kPlusPath);
-    view->m_tfBossDropparent = b.Node("Bossdrops").obj();
-    view->m_tfDropparent = b.Node("Drops").obj();
-    view->m_tfMissionDropparent = b.Node("Missiondrops").obj();
-    view->m_tfSurvavalDropparent = b.Node("Survivaldrops").obj();
+    WireGradeAndDrops(b, view);
     view->m_objAutomodealimpopup = Template(csDecoyTemplates::kAutoalimPath);
     auto toggle = [&](const char* name, void (csStartDecoyinfo::*fn)()) {
         csTreeBuilder t = b.Node(name);
@@ -216,9 +189,7 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
     b.Button("Battle", &csDecoybatch::OnClickedBattle);
     panel->m_strRemaintime = b.Label("Remaintime");
-    csTreeBuilder art = b.Node("Decoy");
-    art.Node("Char").Add<eng::SkeletonGraphic>();
-    panel->m_objDecoy = art.obj();
+    panel->m_objDecoy = DecoyFigure(b);
     return b;
 }
 

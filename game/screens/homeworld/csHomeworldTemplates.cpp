@@ -21,19 +21,15 @@
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
+using templateparts::Template;
 
 void Character(const csTreeBuilder& holder) { holder.Node("Char").Add<eng::SkeletonGraphic>(); }
 
@@ -46,8 +42,7 @@ csExtrastoreitem* Card(const csTreeBuilder& b) {
     csTreeBuilder ic = b.At(icon->gameObject());
     ic.Add<csItemshortcut>();
     ic.Image("Item");
-    Hidden(ic.Node("Count"));
-    ic.At(ic.obj()->FindChild("Count")).Label("Text");
+    ic.Count(false);
     csTreeBuilder deco = b.Node("Saledeco");
     card->m_objSaledeco = Hidden(deco);
     card->m_strSaleper = deco.Label("Saleper");
@@ -163,29 +158,14 @@ GameObject* BuildTraderlevelup(GameObject* parent) {
 // One grid row of six essence cells: the cell's first child is its icon, with the selection
 // mark "Select" and the count "Count" under it.
 GameObject* BuildEssencerow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Essenceitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csEssenceExchange::kCellsPerRow; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        Hidden(icon.Node("Select"));
-        icon.Node("Count").Label("Text");
-        Hidden(icon);
-        csTreeBuilder minus = cell.Node("Minus");
-        minus.AsButton(&csInventoryitems::OnClickedMinusitem, i);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
+    return templateparts::InventoryRow(parent, "Essenceitems", csEssenceExchange::kCellsPerRow,
+                                       &csInventoryitems::OnClickedItemicon, templateparts::ExchangeCell);
 }
 
 GameObject* BuildChangecell(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Essencechangeitem");
     b.Image("Icon");
-    Hidden(b.Node("Count"));
-    b.At(b->FindChild("Count")).Label("Text");
+    b.Count(false);
     return b;
 }
 
@@ -199,15 +179,7 @@ GameObject* BuildEssenceExchange(GameObject* parent) {
     view->m_sldEnergy = b.Node("Energy").Add<eng::Slider>();
     view->m_strCommonessencecount = b.Label("Commonessencecount");
     view->m_strEssencechipname = b.Label("Essencechipname");
-    for (int32_t i = 0; i < 6; ++i) {
-        csTreeBuilder sort = b.Node("Sort" + std::to_string(i));
-        if (i == 0) sort.AsButton(&csEssenceExchange::OnClickedNumbersort);
-        if (i == 1) sort.AsButton(&csEssenceExchange::OnClickedAmountsort);
-        csTreeBuilder selected = sort.Node("Selected");
-        selected.Node("Back");
-        selected.Node("Arrow");
-        view->m_btnSorts[static_cast<size_t>(i)] = sort.obj();
-    }
+    templateparts::ExchangeSorts(b, view);
     b.Button("Autoadd", &csEssenceExchange::OnClickedAutoadd);
     b.Button("Cancel", &csEssenceExchange::OnClickedCancel);
     b.Button("Createchip", &csEssenceExchange::OnClickedCreatechip);

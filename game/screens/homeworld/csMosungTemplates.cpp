@@ -9,6 +9,7 @@
 #include "game/screens/homeworld/csMosungbreak.h"
 #include "game/screens/homeworld/csMosungtile.h"
 #include "game/screens/homeworld/csMosungview.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -16,11 +17,7 @@
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 // The parts every tile has: the mask copy of the back image, the element image, the lock cover
 // (its first child the break icon with the price) and the effects.

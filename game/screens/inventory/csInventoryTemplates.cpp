@@ -23,17 +23,14 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csLocation.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
+using templateparts::Hidden;
 
 GameObject* BuildLocationitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Locationitem");
@@ -145,8 +142,7 @@ GameObject* BuildItempopup(GameObject* parent) {
             slot.Add<eng::Image>();
             slot.AsButton(&csPackageselectView::OnClickedSelectitem, k);
             slot.Node("Name").Label("Text");
-            Hidden(slot.Node("Count"));
-            slot.At(slot->FindChild("Count")).Label("Text");
+            slot.Count(false);
             Hidden(slot.Node("Select"));
             Hidden(slot.Node("gettag"));
             pick->m_objSelectitems[static_cast<size_t>(k)] = slot;

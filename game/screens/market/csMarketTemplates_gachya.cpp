@@ -202,7 +202,7 @@ GameObject* BuildRewarditem(GameObject* parent) {
     b.Add<csItem>();
     b.Add<eng::Animation>();
     b.Image("Item");
-    b.Node("Count").Label("Text");
+    b.Count();
     Stars(b);
     return b;
 }
@@ -227,7 +227,7 @@ GameObject* BuildGachyaresult(GameObject* parent) {
             result->m_objRewardRaredos[s * 3 + g] = frame.obj();
             csTreeBuilder face = frame.Node("Face");
             face.Image("Icon");
-            face.Node("Count").Label("Text");
+            face.Count();
             if (g >= 1) Stars(face);
             result->m_objRewarditem[s * 3 + g] = face.obj();
         }

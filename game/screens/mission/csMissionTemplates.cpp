@@ -29,14 +29,15 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Hidden;
+using templateparts::Template;
 
 // One drop cell: grade background, icon with its received mark, grade name, parts icon, the
 // section title and the value band.
@@ -70,11 +71,6 @@ GameObject* BuildDropitemsPopup(GameObject* parent) {
     popup->m_pfDropitem = Template(csDropitemsPopup::kCellTemplatePath);
     b.Button("Exit", &csDropitemsPopup::OnClickedExit);
     return b;
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The lobby's game-start bar.
@@ -177,9 +173,7 @@ GameObject* BuildSweepgameitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Sweepgameitem");
     b.Add<eng::Image>();
     b.Image("Item");
-    csTreeBuilder count = b.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    b.Count(false);
     return b;
 }
 
@@ -209,9 +203,7 @@ GameObject* RewardSlot(const csTreeBuilder& b, const std::string& name) {
     slot.Add<eng::Image>();
     slot.Add<csItemshortcut>();
     Hidden(slot.Node("Get"));
-    csTreeBuilder count = slot.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    slot.Count(false);
     return slot;
 }
 
@@ -249,8 +241,9 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     view->m_objMilestoneitem = Hidden(milestone);
     view->m_tfNemoparent = b.Node("Nemos").obj();
     view->m_pfNemo = Template(csMissioninfo::kDotTemplatePath);
-    view->m_btnLeft = b.Button("Left", &csMissioninfo::OnClickedLeft)->gameObject();
-    view->m_btnRight = b.Button("Right", &csMissioninfo::OnClickedRight)->gameObject();
+    const auto [prev, next] = b.Arrows(&csMissioninfo::OnClickedLeft, &csMissioninfo::OnClickedRight);
+    view->m_btnLeft = prev->gameObject();
+    view->m_btnRight = next->gameObject();
     view->m_btnSweep = ToggleButton(b, "Sweep", &csMissioninfo::OnClickedSweep);
     view->m_btnAutomode = ToggleButton(b, "Automode", &csMissioninfo::OnClickedAutomode);
     view->m_btnLoopplay = ToggleButton(b, "Loopplay", &csMissioninfo::OnClickedLoopplay);
@@ -339,9 +332,7 @@ GameObject* BuildPaidmissionitem(GameObject* parent) {
     csTreeBuilder cell = b.Node("Gameitem");
     cell.Add<csItemshortcut>();
     cell.Image("Item");
-    csTreeBuilder count = cell.Node("Count");
-    count.Label("Text");
-    Hidden(count);
+    cell.Count(false);
     item->m_objGameitem = cell.obj();
     item->m_strTitle = b.Label("Title");
     item->m_sldProgress = b.Node("Progress").Add<eng::Slider>();
@@ -365,7 +356,7 @@ GameObject* BuildStartMoiwarinfo(GameObject* parent) {
         csTreeBuilder icon = rewards.Node("Reward" + std::to_string(i));
         icon.Add<eng::Image>();
         icon.Add<csItemshortcut>();
-        icon.Node("Count").Label("Text");
+        icon.Count();
         view->m_Rewardicons[i] = Hidden(icon);
     }
     if (GameObject* team = csTeamsetting::Build(b)) view->m_Teamsetting = team->GetComponent<csTeamsetting>();
@@ -390,9 +381,7 @@ GameObject* BuildAutomodeitem(GameObject* parent) {
     b.Add<csItem>();
     b.Image("Icon");
     b.Node("Frame");
-    csTreeBuilder badge = b.Node("Count");
-    badge.Label("Text");
-    Hidden(badge);
+    b.Count(false);
     return b;
 }
 

@@ -13,19 +13,15 @@
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Hidden;
+using templateparts::Template;
 
 // The row: its first child "Content" holds everything the scroll hides away from the middle.
 GameObject* BuildAwakentable(GameObject* parent) {
@@ -47,7 +43,7 @@ GameObject* BuildAwakentable(GameObject* parent) {
     csTreeBuilder essence = content.Node("Essence");
     row->m_objEssenceicon = essence;
     csTreeBuilder icon = essence.At(essence.Image("Icon"));
-    icon.Node("Count").Label("Text");
+    icon.Count();
     content.Button("Plus", &csAwakentable::OnClickedPlusessence);
     row->m_strNeedcount = content.Label("Needcount");
     row->m_objClearback = Hidden(content.Node("Clearback"));

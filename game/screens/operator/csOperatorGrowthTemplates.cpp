@@ -20,12 +20,14 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon);
@@ -33,11 +35,6 @@ csOperatoricon* Icon(const csTreeBuilder& at, const char* name) {
     if (obj == nullptr) return nullptr;
     obj->SetName(name);
     return obj->GetComponent<csOperatoricon>();
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The table: the two fixed ends the cells stand between.
@@ -48,18 +45,26 @@ GameObject* Itemlist(const csTreeBuilder& at, const char* name) {
     return list;
 }
 
-GameObject* BuildLeveluppopup(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
-    auto* view = b.Target<csOperatorLeveluppopup>();
-    csTreeBuilder content = b.Node("Content");
+// The operator before ("Left") and after ("Right") the step: icon, level cap, attack bonus (on the
+// left only where the popup shows one) and rank.
+template <class View>
+void WireSides(const csTreeBuilder& content, View* view) {
     view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
     view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
+    if constexpr (requires { view->m_strLeftAttackbonus; })
+        view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
     view->m_imgLeftRank = content.Image("LeftRank");
     view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
     view->m_strRightLevellimit = content.Label("RightLevellimit");
     view->m_strRightAttackbonus = content.Label("RightAttackbonus");
     view->m_imgRightRank = content.Image("RightRank");
+}
+
+GameObject* BuildLeveluppopup(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveluppopup");
+    auto* view = b.Target<csOperatorLeveluppopup>();
+    csTreeBuilder content = b.Node("Content");
+    WireSides(content, view);
     view->m_objAlimmsg = Hidden(content.Node("Alimmsg"));
     view->m_tfItemlist = Itemlist(content, "Itemlist");
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
@@ -75,14 +80,7 @@ GameObject* BuildLeveldownpopup(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorLeveldownpopup");
     auto* view = b.Target<csOperatorLeveldownpopup>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
-    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_strLeftAttackbonus = content.Label("LeftAttackbonus");
-    view->m_imgLeftRank = content.Image("LeftRank");
-    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
-    view->m_strRightLevellimit = content.Label("RightLevellimit");
-    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
-    view->m_imgRightRank = content.Image("RightRank");
+    WireSides(content, view);
     view->m_tfRankupItemlist = content.Node("RankupItemlist");
     view->m_tfLevelupItemlist = content.Node("LevelupItemlist");
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
@@ -96,13 +94,7 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorRankuppopup");
     auto* view = b.Target<csOperatorRankuppopup>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftOperatoricon = Icon(content, "LeftOperatoricon");
-    view->m_strLeftLevellimit = content.Label("LeftLevellimit");
-    view->m_imgLeftRank = content.Image("LeftRank");
-    view->m_RightOperatoricon = Icon(content, "RightOperatoricon");
-    view->m_strRightLevellimit = content.Label("RightLevellimit");
-    view->m_strRightAttackbonus = content.Label("RightAttackbonus");
-    view->m_imgRightRank = content.Image("RightRank");
+    WireSides(content, view);
     view->m_objAlimmsg = {Hidden(content.Node("Alimshort")), Hidden(content.Node("Alimenough"))};
     view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
     csTreeBuilder list = content.Node("Itemlist");
@@ -141,8 +133,7 @@ GameObject* BuildRankuprow(GameObject* parent) {
     csTreeBuilder icon = b.Node("itemicon");
     icon.Add<eng::Image>();
     Hidden(icon.Image("check")->gameObject());
-    csTreeBuilder count = icon.Node("Count");
-    count.Label("Text");
+    icon.Count();
     b.Label("tagname");
     eng::Button* button = b.Button("plusbtn");
     auto* relay = button->gameObject()->AddComponent<csRankupplus>();
@@ -176,36 +167,28 @@ GameObject* BuildRankup(GameObject* parent) {
     return b;
 }
 
+// The operator's info and skill box over the list holding one row of the view's item cells.
+template <class View>
+void WireGrowthPanels(const csTreeBuilder& content, View* view) {
+    view->m_Operatorinfo =
+        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
+    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
+    csTreeBuilder list = content.Node("Itemlist");
+    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(View::kRowTemplatePath);
+    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
+    view->m_tfItemlist = list;
+}
+
 // Six cells: the item image (child 0) with "Count" and "Select", a tap and a minus button.
 GameObject* BuildExpitemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Expitemrow");
-    for (int32_t c = 0; c < csExpplusView::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csExpitemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        eng::Button* tap = cell.Add<eng::Button>();
-        csTreeBuilder::Bind(tap->onClick, item, &csExpitemcell::OnTap);
-        eng::Button* minus = icon.Button("Minus");
-        csTreeBuilder::Bind(minus->onClick, item, &csExpitemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csExpitemcell>(parent, "Expitemrow", csExpplusView::kCells);
 }
 
 GameObject* BuildExpplusView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "ExpplusView");
     auto* view = b.Target<csExpplusView>();
     csTreeBuilder content = b.Node("Content");
-    view->m_Operatorinfo =
-        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
-    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
-    csTreeBuilder list = content.Node("Itemlist");
-    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csExpplusView::kRowTemplatePath);
-    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
-    view->m_tfItemlist = list;
+    WireGrowthPanels(content, view);
     view->m_sldNextexp = content.Node("Nextexp").Add<eng::Slider>();
     csTreeBuilder banner = content.Node("Marketplanetitem");
     banner.Button("Buy", &csExpplusView::OnClickedMarketplanetitem);
@@ -218,21 +201,7 @@ GameObject* BuildExpplusView(GameObject* parent) {
 }
 
 GameObject* BuildMentalitemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Mentalitemrow");
-    for (int32_t c = 0; c < csMentalplusView::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csMentalitemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        eng::Button* tap = cell.Add<eng::Button>();
-        csTreeBuilder::Bind(tap->onClick, item, &csMentalitemcell::OnTap);
-        eng::Button* minus = icon.Button("Minus");
-        csTreeBuilder::Bind(minus->onClick, item, &csMentalitemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csMentalitemcell>(parent, "Mentalitemrow", csMentalplusView::kCells);
 }
 
 GameObject* BuildMentalplusView(GameObject* parent) {
@@ -240,13 +209,7 @@ GameObject* BuildMentalplusView(GameObject* parent) {
     auto* view = b.Target<csMentalplusView>();
     view->m_bHideback = true;
     csTreeBuilder content = b.Node("Content");
-    view->m_Operatorinfo =
-        Piece<csOperatorInfo>(content, csOperatorInfo::kTemplatePath, "Operatorinfo", false);
-    view->m_Skillbox = Piece<csSkillbox>(content, csSkillbox::kTemplatePath, "Skillbox", false);
-    csTreeBuilder list = content.Node("Itemlist");
-    view->m_pfItemrow = eng::Resources::Load<eng::ObjectTemplate>(csMentalplusView::kRowTemplatePath);
-    if (view->m_pfItemrow) view->m_objItemrow = eng::Instantiate(view->m_pfItemrow.get(), list);
-    view->m_tfItemlist = list;
+    WireGrowthPanels(content, view);
     view->m_sldNextexp = content.Node("Nextmental").Add<eng::Slider>();
     content.Button("Autocheck", &csMentalplusView::OnClickedAutocheck);
     content.Button("Itemuse", &csMentalplusView::OnClickedItemuse);

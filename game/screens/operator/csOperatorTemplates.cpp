@@ -1,6 +1,7 @@
 #include "game/screens/operator/csOperatorTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvents.h"
@@ -33,20 +34,17 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
     return b.Node(std::move(name)).Add<eng::Slider>();
-}
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
 }
 
 // The icon's children: the item image (0), the selection frame (1), the level and the badge,
@@ -134,22 +132,35 @@ SkillRow BuildSkillRow(const csTreeBuilder& b, std::string name) {
     return {back, empty, text, mark};
 }
 
+// A row built under b whose back, empty cover and text go to the given fields.
+template <class Back, class Empty, class Text>
+void AddSkillRow(std::vector<SkillRow>& rows, const csTreeBuilder& b, std::string name, Back& back,
+                 Empty& empty, Text& text) {
+    const SkillRow& row = rows.emplace_back(BuildSkillRow(b, std::move(name)));
+    back = row.back;
+    empty = row.empty;
+    text = row.text;
+}
+
+// The weapon, passive, second passive (where the box has one) and active rows, wired to the box;
+// the rows in that order.
+template <class Box>
+std::vector<SkillRow> WireSkillRows(const csTreeBuilder& b, Box* box) {
+    std::vector<SkillRow> rows;
+    AddSkillRow(rows, b, "Weaponback", box->m_objWeaponback, box->m_imgWeaponempty, box->m_textWeapon);
+    AddSkillRow(rows, b, "Passiveback", box->m_objPassiveback, box->m_imgPassiveempty, box->m_textPassive);
+    if constexpr (requires { box->m_objPassiveback2; })
+        AddSkillRow(rows, b, "Passiveback2", box->m_objPassiveback2, box->m_imgPassiveempty2,
+                    box->m_textPassive2);
+    AddSkillRow(rows, b, "Activeback", box->m_objActiveback, box->m_imgActiveempty, box->m_textActive);
+    return rows;
+}
+
 GameObject* BuildSkillbox(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Skillbox");
     auto* box = b.Target<csSkillbox>();
-    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
-    const SkillRow passive = BuildSkillRow(b, "Passiveback");
-    const SkillRow active = BuildSkillRow(b, "Activeback");
-    box->m_objWeaponback = weapon.back;
-    box->m_imgWeaponempty = weapon.empty;
-    box->m_textWeapon = weapon.text;
-    box->m_objPassiveback = passive.back;
-    box->m_imgPassiveempty = passive.empty;
-    box->m_textPassive = passive.text;
-    box->m_objActiveback = active.back;
-    box->m_imgActiveempty = active.empty;
-    box->m_textActive = active.text;
-    box->m_imgSkillmarks = {weapon.mark, passive.mark, active.mark, nullptr};
+    const std::vector<SkillRow> rows = WireSkillRows(b, box);
+    box->m_imgSkillmarks = {rows[0].mark, rows[1].mark, rows[2].mark, nullptr};
     box->m_imgRank = b.Image("Rank");
     box->m_strLevellimit = b.Label("Levellimit");
     return b;
@@ -169,26 +180,10 @@ GameObject* BuildOperatorinfoPanel(GameObject* parent) {
 GameObject* BuildTeamSkillbox(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Teamskillbox");
     auto* box = b.Target<csTeamSkillbox>();
-    const SkillRow weapon = BuildSkillRow(b, "Weaponback");
-    const SkillRow passive = BuildSkillRow(b, "Passiveback");
-    const SkillRow passive2 = BuildSkillRow(b, "Passiveback2");
-    const SkillRow active = BuildSkillRow(b, "Activeback");
-    box->m_objWeaponback = weapon.back;
-    box->m_imgWeaponempty = weapon.empty;
-    box->m_textWeapon = weapon.text;
-    box->m_objPassiveback = passive.back;
-    box->m_imgPassiveempty = passive.empty;
-    box->m_textPassive = passive.text;
-    box->m_objPassiveback2 = passive2.back;
-    box->m_imgPassiveempty2 = passive2.empty;
-    box->m_textPassive2 = passive2.text;
-    box->m_objActiveback = active.back;
-    box->m_imgActiveempty = active.empty;
-    box->m_textActive = active.text;
-    const SkillRow* rows[] = {&weapon, &passive, &passive2, &active};
+    const std::vector<SkillRow> rows = WireSkillRows(b, box);
     for (size_t i = 0; i < 4; ++i) {
-        box->m_imgSkillmarks[i] = rows[i]->mark;
-        GameObject* slot = csTreeBuilder(rows[i]->back).Node("Slot");
+        box->m_imgSkillmarks[i] = rows[i].mark;
+        GameObject* slot = csTreeBuilder(rows[i].back).Node("Slot");
         box->m_Operatoricons[i] = csOperatoricon::Build(slot)->GetComponent<csOperatoricon>();
     }
     box->m_imgRank = b.Image("Rank");
@@ -196,66 +191,24 @@ GameObject* BuildTeamSkillbox(GameObject* parent) {
     return b;
 }
 
-GameObject* BuildEquipinfo(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipinfo");
-    Hidden(b);
-    auto* info = b.Target<csOperatorequipinfo>();
-    csTreeBuilder icon = b.Node("Equipicon");
-    WireEquipicon(icon, icon.Add<csOperatorequipicon>());
-    info->m_objEquipicon = icon;
-    info->m_strEquipname = b.Label("Name");
-    info->m_imgRank = b.Image("Rank");
-    info->m_imgElemental = b.Image("Elemental");
-    info->m_strLevel = b.Label("Level");
-    csTreeBuilder stats = b.Node("Stats");
-    info->m_strStats = {stats.Label("Attack"), stats.Label("HP"), stats.Label("Armor")};
-    info->m_objBoostSelected = Hidden(b.Node("BoostSelected"));
-    info->m_strSkillboostname = b.Label("Skillboostname");
-    info->m_strSkillboostcontent = b.Label("Skillboostcontent");
-    csTreeBuilder worn = b.Node("Equiped");
-    csOperatoricon::Build(worn);
-    info->m_objEquiped = Hidden(worn);
-    info->m_strCurlevel = b.Label("Curlevel");
-    info->m_strNextlevel = b.Label("Nextlevel");
-    info->m_sldExp = PlainSlider(b, "Exp");
-    info->m_strExp = b.Label("Exptext");
-    info->m_imgBoostOperator = b.Image("BoostOperator");
-    info->m_imgBoostSkill = b.Image("BoostSkill");
-    b.Button("Remove", &csOperatorequipinfo::OnClickedRemoveequip);
-    b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
-    b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
-    b.Button("Exit", &csOperatorequipinfo::OnClickedExit);
-    return b;
+// A sort button of an equipment list: its label, an arrow (child 1), and the highlight with a
+// second arrow (child 2).
+template <treebuild::Handler Fn>
+eng::Button* EquipSort(const csTreeBuilder& b, const char* name, Fn fn) {
+    eng::Button* button = b.Button(name, fn);
+    csTreeBuilder at = b.At(button);
+    at.Label("Label");
+    at.Image("Arrow");
+    csTreeBuilder selected = at.Node("Selected");
+    selected.Image("Back");
+    selected.Label("Label");
+    selected.Image("Arrow");
+    return button;
 }
 
-// One grid row of the upgrade screen: six cells, each an icon object (child 0) with its lock mark,
-// worn-by group and chosen mark.
-GameObject* BuildUpgraderow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipupgradeitems");
-    auto* row = b.Target<csInventoryitems>();
-    for (int32_t i = 0; i < csOperatorequipUpgradeview::kCells; ++i) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(i));
-        cell.Add<csItem>();
-        cell.AsButton(&csInventoryitems::OnClickedItemicon, i);
-        csTreeBuilder icon = cell.Node("Item");
-        WireEquipicon(icon, icon.Add<csOperatorequipicon>());
-        Hidden(icon.Node("lock2"));
-        csTreeBuilder worn = icon.Node("Equiped");
-        csOperatoricon::Build(worn)->SetName("Operatoricon");
-        Hidden(worn);
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        row->m_objItems.emplace_back(cell.obj());
-    }
-    return b;
-}
-
-GameObject* BuildEquipUpgradeview(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipUpgradeview");
-    Hidden(b);
-    auto* view = b.Target<csOperatorequipUpgradeview>();
-    view->m_bHideback = true;
-    // The info block of the panel.
+// The equipment's own block, shown alike on its info panel and its upgrade screen.
+template <class View>
+void WireEquipblock(const csTreeBuilder& b, View* view) {
     csTreeBuilder icon = b.Node("Equipicon");
     WireEquipicon(icon, icon.Add<csOperatorequipicon>());
     view->m_objEquipicon = icon;
@@ -277,6 +230,44 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     view->m_strExp = b.Label("Exptext");
     view->m_imgBoostOperator = b.Image("BoostOperator");
     view->m_imgBoostSkill = b.Image("BoostSkill");
+}
+
+GameObject* BuildEquipinfo(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Operatorequipinfo");
+    Hidden(b);
+    auto* info = b.Target<csOperatorequipinfo>();
+    WireEquipblock(b, info);
+    b.Button("Remove", &csOperatorequipinfo::OnClickedRemoveequip);
+    b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
+    b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
+    b.Button("Exit", &csOperatorequipinfo::OnClickedExit);
+    return b;
+}
+
+// One grid row of the upgrade screen: six cells, each an icon object (child 0) with its lock mark,
+// worn-by group and chosen mark.
+GameObject* BuildUpgraderow(GameObject* parent) {
+    return templateparts::InventoryRow(
+        parent, "Operatorequipupgradeitems", csOperatorequipUpgradeview::kCells,
+        &csInventoryitems::OnClickedItemicon, [](const csTreeBuilder& cell, int32_t) {
+            csTreeBuilder icon = cell.Node("Item");
+            WireEquipicon(icon, icon.Add<csOperatorequipicon>());
+            Hidden(icon.Node("lock2"));
+            csTreeBuilder worn = icon.Node("Equiped");
+            csOperatoricon::Build(worn)->SetName("Operatoricon");
+            Hidden(worn);
+            Hidden(icon.Node("Select"));
+            Hidden(icon);
+        });
+}
+
+GameObject* BuildEquipUpgradeview(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorequipUpgradeview");
+    Hidden(b);
+    auto* view = b.Target<csOperatorequipUpgradeview>();
+    view->m_bHideback = true;
+    // The info block of the panel.
+    WireEquipblock(b, view);
     // The preview.
     view->m_sldNextexp = PlainSlider(b, "Nextexp");
     view->m_objExpfill = b.Node("Expfill");
@@ -292,44 +283,28 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     for (int32_t i = 0; i < opequip::kChipslots; ++i) {
         csTreeBuilder chip = chips.At(
             chips.Button("Chip" + std::to_string(i), &csOperatorequipUpgradeview::OnClickedPlusitemchip, i));
-        chip.Node("Count").Label("Text");
+        chip.Count();
         Hidden(chip.Node("Select"));
         chip.Button("Minus", &csOperatorequipUpgradeview::OnClickedMinusitemchip, i);
         view->m_objUseitemchip[static_cast<size_t>(i)] = chip;
     }
-    // Sort buttons: label, arrow (child 1), and the selected look whose child 2 is its arrow.
-    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) -> GameObject* {
-        csTreeBuilder at = b.At(b.Button(name, fn)->gameObject());
-        at.Label("Label");
-        at.Image("Arrow");
-        csTreeBuilder selected = at.Node("Selected");
-        selected.Image("Back");
-        selected.Label("Label");
-        selected.Image("Arrow");
-        return at;
+    const auto sort = [&](const char* name, void (csOperatorequipUpgradeview::*fn)()) {
+        return EquipSort(b, name, fn)->gameObject();
     };
     view->m_btnSorts = {sort("Sortnumber", &csOperatorequipUpgradeview::OnClickedSortnumnber),
                         sort("Sortlevel", &csOperatorequipUpgradeview::OnClickedSortlevel),
                         sort("Sorttier", &csOperatorequipUpgradeview::OnClickedSorttier),
                         sort("Sortelemental", &csOperatorequipUpgradeview::OnClickedSortelemental)};
-    csTreeBuilder selectedElements = b.Node("SelectedElemental");
-    csTreeBuilder disabledElements = b.Node("DisableElemental");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedElements.Node("Element" + std::to_string(e));
-        disabledElements.Node("Element" + std::to_string(e));
-    }
-    view->m_tfSelectedElementalParent = selectedElements;
-    view->m_tfDisableElementalParent = disabledElements;
+    const auto marks =
+        templateparts::FilterMarks(b, "SelectedElemental", "DisableElemental", "Element", 1, 5);
+    view->m_tfSelectedElementalParent = marks.selected;
+    view->m_tfDisableElementalParent = marks.disabled;
     csTreeBuilder ranks = b.Node("Ranks");
     for (size_t i = 0; i < view->m_tglRanks.size(); ++i) {
         view->m_tglRanks[i] = ranks.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
         view->m_tglRanks[i]->SetIsOnWithoutNotify(true);
     }
-    view->m_tglLock = b.Toggle("Lock", &csOperatorequipUpgradeview::OnClickedLock);
-    view->m_objAlim200 = Hidden(b.Node("Alim200"));
-    b.Button("Autoselect", &csOperatorequipUpgradeview::OnClickedAutoselect);
-    b.Button("Levelup", &csOperatorequipUpgradeview::OnClickedLevelup);
-    b.Button("Exit", &csOperatorequipUpgradeview::OnClickedExit);
+    templateparts::EquipUpgradeControls(b, view);
     return b;
 }
 
@@ -338,17 +313,8 @@ GameObject* BuildEquipChangeview(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csOperatorequipChangeview>();
     view->m_pfEquipitem = eng::Resources::Load<eng::ObjectTemplate>(csOperatorequipitem::kTemplatePath);
-    // Each sort button: its label, an arrow (child 1), and the highlight with a second arrow (child 2).
     const auto sort = [&](const char* name, void (csOperatorequipChangeview::*fn)()) {
-        eng::Button* button = b.Button(name, fn);
-        csTreeBuilder at = b.At(button->gameObject());
-        at.Label("Label");
-        at.Image("Arrow");
-        csTreeBuilder selected = at.Node("Selected");
-        selected.Image("Back");
-        selected.Label("Label");
-        selected.Image("Arrow");
-        return button;
+        return EquipSort(b, name, fn);
     };
     view->m_btnSorts = {sort("Sortnumber", &csOperatorequipChangeview::OnClickedSortnumnber),
                         sort("Sortlevel", &csOperatorequipChangeview::OnClickedSortlevel),
@@ -506,14 +472,10 @@ GameObject* BuildOperatorlist(GameObject* parent) {
                         sort("Sortlevel", &csOperatorlist::OnClickedSortlevel, 1),
                         sort("Sorttier", &csOperatorlist::OnClickedSorttier, 2),
                         sort("Sortelemental", &csOperatorlist::OnClickedSortelemental, 3)};
-    csTreeBuilder selectedElements = b.Node("SelectedElemental");
-    csTreeBuilder disabledElements = b.Node("DisableElemental");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedElements.Node("Element" + std::to_string(e));
-        disabledElements.Node("Element" + std::to_string(e));
-    }
-    list->m_tfSelectedElementalParent = selectedElements;
-    list->m_tfDisableElementalParent = disabledElements;
+    const auto marks =
+        templateparts::FilterMarks(b, "SelectedElemental", "DisableElemental", "Element", 1, 5);
+    list->m_tfSelectedElementalParent = marks.selected;
+    list->m_tfDisableElementalParent = marks.disabled;
     b.Button("Exit", &csOperatorlist::OnClickExit);
     return b;
 }

@@ -18,14 +18,14 @@
 #include "game/screens/parts/csOperatorlibcard.h"
 #include "game/screens/parts/csSpaceshiplibcard.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Template;
 
 void Hidden(GameObject* o) { o->SetActive(false); }
 
@@ -134,8 +134,7 @@ GameObject* BuildLibraryOperatorView(GameObject* parent) {
     view->m_objSkinalim = alim;
     view->m_pfSkinFx = Template(csLibraryOperatorView::kSkinFxPath);
     view->m_pfSkinHeart = Template(csLibraryOperatorView::kSkinHeartPath);
-    b.Button("Left", &csLibraryOperatorView::OnClickedLeft);
-    b.Button("Right", &csLibraryOperatorView::OnClickedRight);
+    b.Arrows(&csLibraryOperatorView::OnClickedLeft, &csLibraryOperatorView::OnClickedRight);
     b.Button("Fullview", &csLibraryOperatorView::OnClickedOperatorFullview);
     b.Button("Lobbyedit", &csLibraryOperatorView::OnClickedOperatoredit);
     b.Button("Exit", &csLibraryOperatorView::OnClickedExit);
@@ -187,8 +186,7 @@ GameObject* BuildLibrarySpaceshipView(GameObject* parent) {
         view->m_btnSkins[static_cast<size_t>(s)] =
             SkinButton(skins, s, &csLibrarySpaceshipView::OnClickedSkin);
     view->m_objSelected = b.Node("Selected");
-    b.Button("Left", &csLibrarySpaceshipView::OnClickedLeft);
-    b.Button("Right", &csLibrarySpaceshipView::OnClickedRight);
+    b.Arrows(&csLibrarySpaceshipView::OnClickedLeft, &csLibrarySpaceshipView::OnClickedRight);
     b.Button("Exit", &csLibrarySpaceshipView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;

@@ -25,14 +25,14 @@
 #include "game/screens/parts/csRerollparts.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csPartsicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Template;
 
 // The grid screens' icon and row templates.
 void WireGrid(csUnitlist* list) {

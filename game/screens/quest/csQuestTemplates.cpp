@@ -43,9 +43,7 @@ GameObject* BuildRewardcell(GameObject* parent, const char* name) {
     csTreeBuilder b = csTreeBuilder::Root(parent, name);
     ItemShortcut(b);
     b.Image("Item");
-    csTreeBuilder count = b.Node("Count");
-    count.Label("Text");
-    count->SetActive(false);
+    b.Count(false);
     return b;
 }
 
@@ -138,7 +136,7 @@ GameObject* BuildEventgaugeitem(GameObject* parent) {
     icon.Add<eng::Image>();
     ItemShortcut(icon);
     reward.Node("Reached")->SetActive(false);
-    reward.Node("Count").Label("Text");
+    reward.Count();
     return b;
 }
 
@@ -149,7 +147,7 @@ GameObject* BuildRewardlistcell(GameObject* parent) {
     csTreeBuilder icon = b.Node("Icon");
     icon.Add<eng::Image>();
     ItemShortcut(icon);
-    icon.Node("Count").Label("Text");
+    icon.Count();
     b.Label("Datacount");
     b.Node("recved")->SetActive(false);
     return b;
@@ -206,7 +204,7 @@ void BuildAttendancecell(const csTreeBuilder& cell, const char* mark) {
     csTreeBuilder icon = cell.Node("itemicon");
     icon.Add<eng::Image>();
     ItemShortcut(icon);
-    icon.Node("Count").Label("Text");
+    icon.Count();
     csTreeBuilder recved = cell.Node("recved");
     auto* stamp = recved.Node("Stamp").Add<eng::Animation>();
     stamp->AddClip({csAttendanceView::kStampAnimation, 0.5f, false, {}});
@@ -262,9 +260,7 @@ GameObject* BuildMilestoneitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Milestoneitem", {150.f, 150.f});
     b.Add<eng::Image>();
     ItemShortcut(b);
-    csTreeBuilder badge = b.Node("Count");
-    badge.Label("Text");
-    badge->SetActive(false);
+    b.Count(false);
     auto* anim = b.Add<eng::Animation>();
     anim->AddClip({csMilestonerecvView::kCellAnimation, 0.3f, false, {}});
     anim->playAutomatically = false;
@@ -283,8 +279,9 @@ GameObject* BuildMilestoneView(GameObject* parent) {
     view->m_strRecvedmessage = b.Label("Recvedmessage");
     view->m_btnRecvskin = b.At(b.Button("Recvskin", &csMilestoneView::OnClickedRecvskin)).obj();
     view->m_objDisableback = b.Node("Disableback").obj();
-    view->m_btnLeft = b.At(b.Button("Left", &csMilestoneView::OnClickedPrev)).obj();
-    view->m_btnRight = b.At(b.Button("Right", &csMilestoneView::OnClickedNext)).obj();
+    const auto [left, right] = b.Arrows(&csMilestoneView::OnClickedPrev, &csMilestoneView::OnClickedNext);
+    view->m_btnLeft = left->gameObject();
+    view->m_btnRight = right->gameObject();
     view->m_btnShowskin = b.At(b.Button("Showskin", &csMilestoneView::OnClickedSkinview)).obj();
     b.Button("Mission", &csMilestoneView::OnClickedMission);
     b.Button("Exit", &csMilestoneView::OnClickedExit);

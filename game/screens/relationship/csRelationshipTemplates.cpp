@@ -9,19 +9,15 @@
 #include "game/screens/relationship/csRelationshipView.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Hidden;
+using templateparts::Template;
 
 // The plate under an operator icon: not-owned mark, not-met mark, status text, requirement text.
 GameObject* BuildRelationpan(GameObject* parent) {
@@ -52,7 +48,7 @@ GameObject* BuildRelationitem(GameObject* parent) {
     csTreeBuilder reward = b.Node("Gameitem");
     reward.Add<csItemshortcut>();
     reward.Image("Item");
-    Hidden(reward.Node("Count").Label("Text")->gameObject()->parent());
+    reward.Count(false);
     Hidden(reward.Node("disable"));
     item->m_objGameitem = Hidden(reward);
     item->m_objRecvedback = Hidden(b.Node("Recvedback"));

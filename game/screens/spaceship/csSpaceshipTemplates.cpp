@@ -37,21 +37,17 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
+using templateparts::Template;
 
 constexpr const char* kGameiconPath = "Prefabs/UI/Pieces/SpaceshipGameicon";
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
 GameObject* BuildPartsslot(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Partsslot");
@@ -142,9 +138,7 @@ GameObject* BuildGameicon(GameObject* parent) {
     icon.Target<csItemshortcut>();
     icon.AsButton(&csItemshortcut::OnClickedItem);
     Hidden(icon.Node("check"));
-    csTreeBuilder count = icon.Node("Count");
-    Hidden(count);
-    count.Label("Text");
+    icon.Count(false);
     b.Label("tagname");
     return b;
 }
@@ -155,6 +149,35 @@ void BuildItemlist(const csTreeBuilder& list) {
     csTreeBuilder level = list.Node("LEVEL");
     level.Label("Now");
     level.Label("Max");
+}
+
+// The cost table of a growth view, filled with copies of the game icon.
+template <class View>
+void WireItemlist(const csTreeBuilder& content, View* view) {
+    csTreeBuilder list = content.Node("Itemlist");
+    BuildItemlist(list);
+    view->m_tfItemlist = list.obj();
+    view->m_pfGameicon = Template(kGameiconPath);
+}
+
+// A ship icon on a child of its own.
+csSpaceshipicon* IconAt(const csTreeBuilder& at, std::string name) {
+    return csSpaceshipicon::Build(at.Node(std::move(name)))->GetComponent<csSpaceshipicon>();
+}
+
+// The ship before ("Left") and after ("Right") a growth step.
+template <class View>
+void WireSides(const csTreeBuilder& content, View* view) {
+    view->m_LeftSpaceshipicon = IconAt(content, "Left");
+    view->m_RightSpaceshipicon = IconAt(content, "Right");
+}
+
+// The same with the status panel of each side.
+template <class View>
+void WireSidesWithStatus(const csTreeBuilder& content, View* view) {
+    WireSides(content, view);
+    view->m_LeftStatus = StatusAt(content.Node("LeftStatus"));
+    view->m_RightStatus = StatusAt(content.Node("RightStatus"));
 }
 
 // ---- equipment ----
@@ -290,7 +313,7 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
     for (int32_t i = 0; i < spaceship::kChipkinds; ++i) {
         csTreeBuilder chip = content.Node("Chip" + std::to_string(i));
         chip.Add<eng::Image>();
-        chip.Node("Count").Label("Text");
+        chip.Count();
         Hidden(chip.Node("Select"));
         chip.Button("Plus", &csSpaceshipequipUpgradeview::OnClickedPlusitemchip, i);
         chip.Button("Minus", &csSpaceshipequipUpgradeview::OnClickedMinusitemchip, i);
@@ -304,24 +327,16 @@ GameObject* BuildEquipUpgradeview(GameObject* parent) {
         SortButton(content, content.Button("Sorttier", &csSpaceshipequipUpgradeview::OnClickedSorttier));
     view->m_btnSorts[3] = SortButton(
         content, content.Button("Sortelemental", &csSpaceshipequipUpgradeview::OnClickedSortelemental));
-    csTreeBuilder selected = content.Node("SelectedElementals");
-    csTreeBuilder disabled = content.Node("DisableElementals");
-    for (int32_t k = 0; k < 3; ++k) {
-        selected.Node("Elemental" + std::to_string(k));
-        disabled.Node("Elemental" + std::to_string(k));
-    }
-    view->m_tfSelectedElementalParent = selected.obj();
-    view->m_tfDisableElementalParent = disabled.obj();
+    const auto marks =
+        templateparts::FilterMarks(content, "SelectedElementals", "DisableElementals", "Elemental", 0, 2);
+    view->m_tfSelectedElementalParent = marks.selected;
+    view->m_tfDisableElementalParent = marks.disabled;
     view->m_objLevelupeffect = Hidden(content.Node("Levelupeffect"));
     for (size_t g = 0; g < view->m_tglRanks.size(); ++g) {
         view->m_tglRanks[g] = content.Node("Rankfilter" + std::to_string(g)).Add<eng::Toggle>();
         view->m_tglRanks[g]->SetIsOnWithoutNotify(true);
     }
-    view->m_tglLock = content.Toggle("Lock", &csSpaceshipequipUpgradeview::OnClickedLock);
-    view->m_objAlim200 = Hidden(content.Node("Alim200"));
-    content.Button("Autoselect", &csSpaceshipequipUpgradeview::OnClickedAutoselect);
-    content.Button("Levelup", &csSpaceshipequipUpgradeview::OnClickedLevelup);
-    content.Button("Exit", &csSpaceshipequipUpgradeview::OnClickedExit);
+    templateparts::EquipUpgradeControls(content, view);
     return b;
 }
 
@@ -480,8 +495,7 @@ GameObject* BuildSpaceshipBuyview(GameObject* parent) {
     view->m_strPrice = buy.Label("Price");
     view->m_imgCrystal = buy.Image("Crystal");
     view->m_imgGold = buy.Image("Gold");
-    back.Button("Left", &csSpaceshipBuyview::OnClickedLeft);
-    back.Button("Right", &csSpaceshipBuyview::OnClickedRight);
+    back.Arrows(&csSpaceshipBuyview::OnClickedLeft, &csSpaceshipBuyview::OnClickedRight);
     back.Button("Exit", &csSpaceshipBuyview::OnClickedExit);
     view->m_objBlackback = Hidden(content.Node("Blackback"));
 
@@ -531,18 +545,11 @@ GameObject* BuildLevelupView(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csBattleshipLevelupView>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftSpaceshipicon = csSpaceshipicon::Build(content.Node("Left"))->GetComponent<csSpaceshipicon>();
-    view->m_RightSpaceshipicon =
-        csSpaceshipicon::Build(content.Node("Right"))->GetComponent<csSpaceshipicon>();
-    view->m_LeftStatus = StatusAt(content.Node("LeftStatus"));
-    view->m_RightStatus = StatusAt(content.Node("RightStatus"));
+    WireSidesWithStatus(content, view);
     csTreeBuilder confirm = content.At(content.Button("Confirm", &csBattleshipLevelupView::OnClickedLevelup));
     Hidden(confirm.Node("Cover"));
     view->m_btnRankup = confirm.obj();
-    csTreeBuilder list = content.Node("Itemlist");
-    BuildItemlist(list);
-    view->m_tfItemlist = list.obj();
-    view->m_pfGameicon = Template(kGameiconPath);
+    WireItemlist(content, view);
     content.Button("Exit", &csBattleshipLevelupView::OnClickedExit);
     return b;
 }
@@ -552,9 +559,7 @@ GameObject* BuildLeveldownView(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csSpaceshipLeveldownView>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftSpaceshipicon = csSpaceshipicon::Build(content.Node("Left"))->GetComponent<csSpaceshipicon>();
-    view->m_RightSpaceshipicon =
-        csSpaceshipicon::Build(content.Node("Right"))->GetComponent<csSpaceshipicon>();
+    WireSides(content, view);
     view->m_strLeftLevel = content.Label("LeftLevel");
     view->m_strRightLevel = content.Label("RightLevel");
     view->m_imgLeftRank = content.Image("LeftRank");
@@ -573,11 +578,7 @@ GameObject* BuildRankup(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csSpaceshipRankup>();
     csTreeBuilder content = b.Node("Content");
-    view->m_LeftSpaceshipicon = csSpaceshipicon::Build(content.Node("Left"))->GetComponent<csSpaceshipicon>();
-    view->m_RightSpaceshipicon =
-        csSpaceshipicon::Build(content.Node("Right"))->GetComponent<csSpaceshipicon>();
-    view->m_LeftStatus = StatusAt(content.Node("LeftStatus"));
-    view->m_RightStatus = StatusAt(content.Node("RightStatus"));
+    WireSidesWithStatus(content, view);
     view->m_imgHardronicon = content.Image("Hardronicon");
     view->m_imgRaremetalicon = content.Image("Raremetalicon");
     view->m_strRaremetal = content.Label("Raremetal");
@@ -586,10 +587,7 @@ GameObject* BuildRankup(GameObject* parent) {
     csTreeBuilder confirm = content.At(content.Button("Rankup", &csSpaceshipRankup::OnClickedRankup));
     Hidden(confirm.Node("disable"));
     view->m_btnRankup = confirm.obj();
-    csTreeBuilder list = content.Node("Itemlist");
-    BuildItemlist(list);
-    view->m_tfItemlist = list.obj();
-    view->m_pfGameicon = Template(kGameiconPath);
+    WireItemlist(content, view);
     view->m_objMarketplanetitem =
         content.Button("Marketplanetitem", &csSpaceshipRankup::OnClickedMarketplanetitem)->gameObject();
     view->m_pfRankupResult = Template(csSpaceshipRankupResult::kTemplatePath);
@@ -602,7 +600,7 @@ GameObject* BuildRankupResult(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csSpaceshipRankupResult>();
     csTreeBuilder content = b.Node("Content");
-    view->m_Spaceshipicon = csSpaceshipicon::Build(content.Node("Icon"))->GetComponent<csSpaceshipicon>();
+    view->m_Spaceshipicon = IconAt(content, "Icon");
     view->m_objSpaceshipstatuspos = content.Node("Statuspos").obj();
     view->m_Spaceship = content.Node("Spaceship").Add<eng::SkeletonGraphic>();
     content.Button("Exit", &csSpaceshipRankupResult::OnClickedExit);

@@ -27,20 +27,17 @@
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
+using templateparts::Hidden;
 
 constexpr const char* kListPath = csStrikerlist::kTemplatePath;
 constexpr const char* kSettingPath = csStrikerSetting::kTemplatePath;
-
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
 
 eng::Slider* PlainSlider(const csTreeBuilder& b, std::string name) {
     csTreeBuilder s = b.Node(std::move(name));
@@ -137,14 +134,9 @@ void WireList(csTreeBuilder& b, csStrikerlist* list) {
                         sort("Sorttier", &csStrikerlist::OnClickedSorttier, 2),
                         sort("Sortelemental", &csStrikerlist::OnClickedSortelemental, 3),
                         sort("Sortstar", &csStrikerlist::OnClickedSortstar, 4)};
-    csTreeBuilder selectedShapes = b.Node("SelectedShapes");
-    csTreeBuilder disabledShapes = b.Node("DisableShapes");
-    for (int32_t e = 1; e <= 5; ++e) {
-        selectedShapes.Node("Element" + std::to_string(e));
-        disabledShapes.Node("Element" + std::to_string(e));
-    }
-    list->m_tfSelectedShapeParent = selectedShapes;
-    list->m_tfDisableShapeParent = disabledShapes;
+    const auto marks = templateparts::FilterMarks(b, "SelectedShapes", "DisableShapes", "Element", 1, 5);
+    list->m_tfSelectedShapeParent = marks.selected;
+    list->m_tfDisableShapeParent = marks.disabled;
     b.Button("Exit", &csStrikerlist::OnClickExit);
 }
 
@@ -168,19 +160,7 @@ GameObject* BuildStatuspopup(GameObject* parent) {
 
 // A row of six item cells; each cell's image holds its count and selection mark.
 GameObject* BuildItemrow(GameObject* parent) {
-    csTreeBuilder b = csTreeBuilder::Root(parent, "Strikeritemrow");
-    for (int32_t c = 0; c < csStrikermentalupview::kCells; ++c) {
-        csTreeBuilder cell = b.Node("Cell" + std::to_string(c));
-        auto* item = cell.Add<csStrikeritemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        Hidden(icon);
-        csTreeBuilder::Bind(cell.Add<eng::Button>()->onClick, item, &csStrikeritemcell::OnTap);
-        csTreeBuilder::Bind(icon.Button("Minus")->onClick, item, &csStrikeritemcell::OnMinus);
-    }
-    return b;
+    return templateparts::ItemRow<csStrikeritemcell>(parent, "Strikeritemrow", csStrikermentalupview::kCells);
 }
 
 GameObject* BuildExpupView(GameObject* parent) {
@@ -192,17 +172,9 @@ GameObject* BuildExpupView(GameObject* parent) {
     view->m_sldNextexp = PlainSlider(b, "Nextexp");
     // The chip cells: a shown row of cells standing for items 1300001 on.
     csTreeBuilder chips = b.Node("Chips");
-    for (int32_t c = 0; c < 4; ++c) {
-        csTreeBuilder cell = chips.Node("Chip" + std::to_string(c));
-        auto* item = cell.Add<csStrikeritemcell>();
-        csTreeBuilder icon = cell.Node("Item");
-        icon.Add<eng::Image>();
-        icon.Node("Count").Label("Text");
-        Hidden(icon.Node("Select"));
-        csTreeBuilder::Bind(cell.Add<eng::Button>()->onClick, item, &csStrikeritemcell::OnTap);
-        csTreeBuilder::Bind(icon.Button("Minus")->onClick, item, &csStrikeritemcell::OnMinus);
-        view->m_Expchipicons.emplace_back(item);
-    }
+    for (int32_t c = 0; c < 4; ++c)
+        view->m_Expchipicons.emplace_back(
+            templateparts::ItemCell<csStrikeritemcell>(chips, "Chip" + std::to_string(c), true));
     b.Button("Autocheck", &csStrikerexpupView::OnClickedAutocheck);
     b.Button("Itemuse", &csStrikerexpupView::OnClickedItemuse);
     csTreeBuilder question = b.Node("Questionpopup");
@@ -240,7 +212,7 @@ GameObject* Needslot(const csTreeBuilder& at, int32_t k) {
     icon.Add<eng::Image>();
     icon.Add<csItemshortcut>();
     Hidden(icon.Node("check"));
-    icon.Node("Count").Label("Text");
+    icon.Count();
     slot.Label("tagname");
     return slot;
 }

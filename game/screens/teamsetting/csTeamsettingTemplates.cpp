@@ -18,6 +18,7 @@
 #include "game/ui/csPvpteamsetting.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -25,8 +26,7 @@
 namespace {
 
 using eng::GameObject;
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
+using templateparts::Template;
 
 // What both screens hold: the icon, side-panel and purchase templates, the four unit lists with
 // their tabs, the dark backdrop, the exit, the total-status view with its switch, and the team panel (its

@@ -17,17 +17,17 @@
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
 namespace {
 
 using eng::GameObject;
+using templateparts::Template;
 
 constexpr const char* kMissionitemPath = "Prefabs/UI/Missionitem2";
 constexpr const char* kExploretablePath = "Prefabs/UI/Exploretable";
-
-eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
 GameObject* BuildMissionitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Missionitem2");
