@@ -359,6 +359,26 @@ TEST_F(Physics2DTest, AShapeGoneNanOverlapsNothingAndHidesNoPair) {
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }
 
+// The pass's pair count against every pair of circles tried one by one (a pair needs a trigger
+// and both colliders on); pairs too close to touching to call either way may go either way.
+void ExpectBruteForcePairs(const std::vector<CircleCollider2D*>& cs, int step) {
+    std::size_t sure = 0, unsure = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            if (!cs[i]->isActiveAndEnabled() || !cs[j]->isActiveAndEnabled()) continue;
+            if (!cs[i]->isTrigger() && !cs[j]->isTrigger()) continue;
+            const eng::Vector3 a = cs[i]->transform()->position(), b = cs[j]->transform()->position();
+            const float d = std::hypot(a.x - b.x, a.y - b.y), r = cs[i]->radius() + cs[j]->radius();
+            if (std::fabs(d - r) < 1e-3f)
+                ++unsure;
+            else if (d < r)
+                ++sure;
+        }
+    }
+    ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+    ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+}
+
 TEST_F(Physics2DTest, JumpsAndTogglesMatchBruteForce) {
     // Every collider jumps somewhere new each step and some switch off and on,
     // so the pass's order from the last step is no help and its entries come
@@ -378,21 +398,7 @@ TEST_F(Physics2DTest, JumpsAndTogglesMatchBruteForce) {
             if (rng.Range(0, 10) == 0) c->gameObject()->SetActive(!c->gameObject()->activeSelf());
         }
         Step();
-        std::size_t sure = 0, unsure = 0;
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            for (std::size_t j = i + 1; j < cs.size(); ++j) {
-                if (!cs[i]->isActiveAndEnabled() || !cs[j]->isActiveAndEnabled()) continue;
-                if (!cs[i]->isTrigger() && !cs[j]->isTrigger()) continue;
-                const eng::Vector3 a = cs[i]->transform()->position(), b = cs[j]->transform()->position();
-                const float d = std::hypot(a.x - b.x, a.y - b.y), r = cs[i]->radius() + cs[j]->radius();
-                if (std::fabs(d - r) < 1e-3f)
-                    ++unsure;
-                else if (d < r)
-                    ++sure;
-            }
-        }
-        ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
-        ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+        ASSERT_NO_FATAL_FAILURE(ExpectBruteForcePairs(cs, step));
     }
 }
 
@@ -475,21 +481,7 @@ TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {
             if (step % 7 == 0) cs[i]->SetRadius(rng.Range(0.1f, 1.5f));
         }
         Step();
-        // Pairs too close to touching to call either way are left out.
-        std::size_t sure = 0, unsure = 0;
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            for (std::size_t j = i + 1; j < cs.size(); ++j) {
-                if (!cs[i]->isTrigger() && !cs[j]->isTrigger()) continue;
-                const eng::Vector3 a = cs[i]->transform()->position(), b = cs[j]->transform()->position();
-                const float d = std::hypot(a.x - b.x, a.y - b.y), r = cs[i]->radius() + cs[j]->radius();
-                if (std::fabs(d - r) < 1e-3f)
-                    ++unsure;
-                else if (d < r)
-                    ++sure;
-            }
-        }
-        ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
-        ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+        ASSERT_NO_FATAL_FAILURE(ExpectBruteForcePairs(cs, step));
     }
 }
 

@@ -3,6 +3,7 @@
 # the line it ends with (README, "What the client does today").
 #   client_exit_status.sh DEVSERVER CLIENT FIXTURES_DIR CASE
 set -uo pipefail
+. "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3 case=$4
 
 # case | set-up | devserver options | client options | exit status | a line the client prints:
@@ -77,15 +78,8 @@ if [ -n "$options" ]; then
   [ -n "$value" ] && args+=("$value")
 fi
 
-"$devserver" --fixtures "$fixtures" "${args[@]}" >"$work/ports" 2>"$work/devserver.log" &
-server_pid=$!
-for _ in $(seq 1 100); do
-  grep -q '^CHAT ' "$work/ports" && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-http_port=$(awk '$1 == "HTTP" {print $2}' "$work/ports")
-if ! grep -q '^CHAT ' "$work/ports" || [ -z "$http_port" ]; then
+start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${args[@]}"
+if [ -z "$http_port" ]; then
   echo "development server did not start:" >&2
   cat "$work/devserver.log" >&2
   exit 1

@@ -6,6 +6,7 @@
 # second wave on, without starting it anew.
 #   client_resumes.sh DEVSERVER CLIENT FIXTURES_DIR
 set -uo pipefail
+. "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3
 
 work=$(mktemp -d)
@@ -23,15 +24,8 @@ fail() {
   exit 1
 }
 
-"$devserver" --fixtures "$fixtures" --request-log "$work/requests" >"$work/ports" 2>"$work/devserver.log" &
-server_pid=$!
-for _ in $(seq 1 100); do
-  grep -q '^CHAT ' "$work/ports" && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-http_port=$(awk '$1 == "HTTP" {print $2}' "$work/ports")
-grep -q '^CHAT ' "$work/ports" && [ -n "$http_port" ] || fail "development server did not start"
+start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" --request-log "$work/requests"
+[ -n "$http_port" ] || fail "development server did not start"
 mkdir "$work/data"
 args=(--headless --access-url "http://127.0.0.1:$http_port/" --packed-list
   "http://127.0.0.1:$http_port/packed/access.json" --play-mission 1001 --mission-seconds 150)

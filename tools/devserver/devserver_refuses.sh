@@ -3,12 +3,13 @@
 # HTTP port another server already holds (it would split a client's requests with it).
 #   devserver_refuses.sh DEVSERVER FIXTURES_DIR
 set -uo pipefail
+. "$(dirname "$0")/start_devserver.sh"
 devserver=$1 fixtures=$2
 
 work=$(mktemp -d)
-first_pid=""
+server_pid=""
 cleanup() {
-  [ -n "$first_pid" ] && kill "$first_pid" 2>/dev/null && wait "$first_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,14 +27,8 @@ for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-
   fi
 done
 
-"$devserver" --fixtures "$fixtures" >"$work/ports" 2>"$work/first.log" &
-first_pid=$!
-for _ in $(seq 1 100); do
-  grep -q '^CHAT ' "$work/ports" && break
-  kill -0 "$first_pid" 2>/dev/null || break
-  sleep 0.1
-done
-port=$(awk '$1 == "HTTP" {print $2}' "$work/ports")
+start_devserver "$devserver" "$work/ports" "$work/first.log" --fixtures "$fixtures"
+port=$http_port
 [ -n "$port" ] || { echo "the first server did not start" >&2; cat "$work/first.log" >&2; exit 1; }
 timeout 10 "$devserver" --fixtures "$fixtures" --http-port "$port" >"$work/second" 2>"$work/second.log"
 status=$?

@@ -8,6 +8,7 @@
 # names one; WEX_DEVSERVER_OPTIONS adds options to the development server's (e.g. "--seed 7").
 # Only the client's steps go to stdout, so that two runs that replay alike print the same.
 set -uo pipefail
+. "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3
 shift 3
 
@@ -33,16 +34,8 @@ cleanup() {
 trap cleanup EXIT
 
 read -r -a devserver_options <<<"${WEX_DEVSERVER_OPTIONS:-}"
-"$devserver" --fixtures "$fixtures" "${devserver_options[@]}" >"$work/ports" 2>"$work/devserver.log" &
-server_pid=$!
-port() { awk -v k="$1" '$1 == k {print $2}' "$work/ports" 2>/dev/null; }
-for _ in $(seq 1 100); do
-  [ -n "$(port CHAT)" ] && break  # the last line once every server listens
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-http_port=$(port HTTP)
-if [ -z "$(port CHAT)" ] || [ -z "$http_port" ]; then
+start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${devserver_options[@]}"
+if [ -z "$http_port" ]; then
   echo "development server did not start:" >&2
   cat "$work/devserver.log" >&2
   exit 1
