@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SkeletonGraphic.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
@@ -60,6 +63,40 @@ TEST_F(BattleEntries, OnAutoPilotTheHudsButtonOpensTheAutoRepeatPanel) {
     EXPECT_EQ(panel->m_strTime->text(), "00:00:00") << "its clock runs";
     ASSERT_TRUE(Press(panel, "Exit"));
     EXPECT_EQ(Shown<csAutomodeinfo>(), nullptr);
+}
+
+// Without art the HUD keeps to the window's edges and leaves the middle to the battle.
+TEST_F(BattleEntries, TheHudKeepsToTheWindowsEdges) {
+    Autopilot(true);
+    eng::Look::Flush();
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    struct Case {
+        const char* path;
+        bool right, bottom;
+    };
+    const Case cases[] = {
+        {"Rightui", true, false},
+        {"AutoRightback", true, false},
+        {"Dash", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::GameObject* g = ingameCanvas->FindChild(c.path);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(eng::Look::Placed(*g));
+        const eng::LookState& l = g->look();
+        EXPECT_LT(l.w, w * 0.5f);
+        if (c.right)
+            EXPECT_FLOAT_EQ(l.x + l.w, w);
+        else
+            EXPECT_FLOAT_EQ(l.x, 0.f);
+        if (c.bottom)
+            EXPECT_FLOAT_EQ(l.y + l.h, h);
+        else
+            EXPECT_LT(l.y + l.h, h * 0.25f);
+    }
+    // The middle of the window is the battle's: no control of the HUD is hit there.
+    EXPECT_EQ(eng::EventSystem::RaycastAt({w * 0.5f, h * 0.5f}), nullptr);
 }
 
 TEST_F(BattleEntries, TheFailScreensGiveUpEndsTheMissionThroughItsResultToTheLobby) {
