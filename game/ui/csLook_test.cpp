@@ -26,7 +26,7 @@ TEST_F(csLookTest, ATemplateRootIsAScreenOrAPopupByItsName) {
         {"Battlefail", eng::LookRole::Popup},
         {"SweepClear", eng::LookRole::Popup},
         {"Gachyaresult", eng::LookRole::Popup},
-        // Parts of an outcome are laid out where they are put.
+        // What an outcome holds is laid out where it is put.
         {"Victory", eng::LookRole::Auto},
         {"Abyssresultitems", eng::LookRole::Auto},
         {"ResultPartsicon", eng::LookRole::Auto},
