@@ -6,10 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMissionbriefing.h"
-#include "testkit/EngineTest.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ struct Hub : csLobbyHub {
     eng::GameObject* briefing = nullptr;
 };
 
-class Missionitem2 : public testkit::EngineTest {};
+class Missionitem2 : public uitest::UiTest {};
 
 TEST_F(Missionitem2, OpensTheLobbyBriefingOnItsMission) {
     Hub hub;
@@ -49,6 +51,22 @@ TEST_F(Missionitem2, OpensTheLobbyBriefingOnItsMission) {
     item->OnClickedMission();
     EXPECT_TRUE(obj->activeSelf());
     EXPECT_EQ(briefing->shown, (std::array<int32_t, 3>{23, 3, 0}));
+}
+
+TEST_F(Missionitem2, SaysWhichMissionItIsByNameElseByNumber) {
+    Store().m_hashMissionCsvs[1001] = {uitest::Row({{"NAME", "Outpost 1"}})};
+    Store().m_hashMissionCsvs[1002] = {uitest::Row({{"NAME", ""}})};
+    struct Case {
+        int32_t mission;
+        const char* shown;
+    };
+    for (const Case c : {Case{1001, "Outpost 1"}, Case{1002, "1002"}, Case{1003, "1003"}}) {
+        SCOPED_TRACE(c.mission);
+        eng::GameObject* obj = eng::GameObject::Create("Item");
+        eng::Text* name = eng::GameObject::Create("Name", obj)->AddComponent<eng::Text>();
+        obj->AddComponent<csMissionitem2>()->InitMissionitem(c.mission, 3);
+        EXPECT_EQ(name->text(), c.shown);
+    }
 }
 
 TEST_F(Missionitem2, MoiwarFightHandsTheStageToTheStartScreen) {
