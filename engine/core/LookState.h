@@ -28,6 +28,8 @@ struct LookState {
     // inside another comes right after that one's own content.
     std::uint32_t order = 0;
     bool namedCaption = false;  // a button without a caption label: it shows its name
+    // A label showing a bare figure: the room the name before it takes (0: it shows none).
+    float figureRoom = 0.f;
 };
 
 namespace detail {

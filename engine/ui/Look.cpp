@@ -223,11 +223,11 @@ Size TextSize(const Text& t, float maxW) {
     return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
 }
 
-// A label's size with the name shown before a bare figure.
-Size LabelSize(const GameObject& g, const Text& t, float maxW) {
+// A label's size with the name shown before a bare figure; the name's room is kept for drawing.
+Size LabelSize(GameObject& g, const Text& t, float maxW) {
     const std::string_view name = Look::FigureNameOf(g);
-    if (name.empty()) return TextSize(t, maxW);
-    const float room = Look::FigureNameRoom(name, Pixels(t));
+    const float room = name.empty() ? 0.f : Look::FigureNameRoom(name, Pixels(t));
+    g.look().figureRoom = room;
     const Size s = TextSize(t, std::max(0.f, maxW - room));
     return {s.w + room, s.h};
 }

@@ -40,6 +40,15 @@ PvpEnemyBlock* FindEnemy(Player& p, int32_t userindex) {
     return nullptr;
 }
 
+// Every arena start and end reply carries the tickets left in both arenas.
+template <class Reply>
+void CopyTickets(const ZGS_RESET_PVPENEMYIES_SUCC_U& t, Reply& s) {
+    s.PVP1ON1TICKETCOUNT = t.PVP1ON1TICKETCOUNT;
+    s.PVP1ON1CHARGETIME = t.PVP1ON1CHARGETIME;
+    s.PVP3ON3TICKETCOUNT = t.PVP3ON3TICKETCOUNT;
+    s.PVP3ON3CHARGETIME = t.PVP3ON3CHARGETIME;
+}
+
 int32_t Streak(int32_t streak, bool won) {
     if (won) return streak > 0 ? streak + 1 : 1;
     return streak < 0 ? streak - 1 : -1;
@@ -105,10 +114,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             *enemy = r.ENEMYUSERINDEX;
             ZGS_PVPSOLO_START_SUCC_U s;
             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
-            s.PVP1ON1TICKETCOUNT = t.PVP1ON1TICKETCOUNT;
-            s.PVP1ON1CHARGETIME = t.PVP1ON1CHARGETIME;
-            s.PVP3ON3TICKETCOUNT = t.PVP3ON3TICKETCOUNT;
-            s.PVP3ON3CHARGETIME = t.PVP3ON3CHARGETIME;
+            CopyTickets(t, s);
             s.BATTLEKEY = ++*battlekey;
             out.push_back(Reply(Z::ZGS_PVPSOLO_START_SUCC_U, s));
         });
@@ -143,10 +149,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                             ZGS_PVPSOLO_END_SUCC_U s;
                             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
                             s.ISWIN = won ? 1 : 0;
-                            s.PVP1ON1TICKETCOUNT = p.pvpenemies.PVP1ON1TICKETCOUNT;
-                            s.PVP1ON1CHARGETIME = p.pvpenemies.PVP1ON1CHARGETIME;
-                            s.PVP3ON3TICKETCOUNT = p.pvpenemies.PVP3ON3TICKETCOUNT;
-                            s.PVP3ON3CHARGETIME = p.pvpenemies.PVP3ON3CHARGETIME;
+                            CopyTickets(p.pvpenemies, s);
                             s.GAMEDATA = r.GAMEDATA;
                             s.PVP1ON1STREAK = info.PVP1ON1STREAK;
                             s.POINTS = {points, 0};
@@ -182,10 +185,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             o.OPERATORINDEX = e.OPERATORINDEX;
             o.TEAMS.fill(e.TEAM[0]);
             s.ENEMYUSERINDEX = e.USERINDEX;
-            s.PVP1ON1TICKETCOUNT = t.PVP1ON1TICKETCOUNT;
-            s.PVP1ON1CHARGETIME = t.PVP1ON1CHARGETIME;
-            s.PVP3ON3TICKETCOUNT = t.PVP3ON3TICKETCOUNT;
-            s.PVP3ON3CHARGETIME = t.PVP3ON3CHARGETIME;
+            CopyTickets(t, s);
             s.CRYSTAL = p.account.m_iCrystal;
             s.BATTLEKEY = ++*battlekey;
             out.push_back(Reply(Z::ZGS_PVP3ON3_START_SUCC_U, s));
@@ -205,10 +205,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                             ZGS_PVP3ON3_END_SUCC_U s;
                             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
                             s.ISWIN = won ? 1 : 0;
-                            s.PVP1ON1TICKETCOUNT = p.pvpenemies.PVP1ON1TICKETCOUNT;
-                            s.PVP1ON1CHARGETIME = p.pvpenemies.PVP1ON1CHARGETIME;
-                            s.PVP3ON3TICKETCOUNT = p.pvpenemies.PVP3ON3TICKETCOUNT;
-                            s.PVP3ON3CHARGETIME = p.pvpenemies.PVP3ON3CHARGETIME;
+                            CopyTickets(p.pvpenemies, s);
                             s.GAMEDATA1 = r.GAMEDATA1;
                             s.GAMEDATA2 = r.GAMEDATA2;
                             s.GAMEDATA3 = r.GAMEDATA3;

@@ -48,9 +48,8 @@ done
 IFS='|' read -r _ setup options client_options want_status want_line <<<"$row"
 
 work=$(mktemp -d)
-server_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_devserver
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -147,9 +146,7 @@ if [ "$setup" = SERVER_GONE ]; then
   run_client "${client_args[@]}" &
   client_pid=$!
   while kill -0 "$client_pid" 2>/dev/null && ! grep -q '^mission 1001 started$' "$work/steps"; do sleep 0.1; done
-  kill "$server_pid" 2>/dev/null
-  wait "$server_pid" 2>/dev/null
-  server_pid=""
+  stop_devserver
   wait "$client_pid"
 else
   run_client "${client_args[@]}"

@@ -10,10 +10,10 @@ set -uo pipefail
 devserver=$1 client=$2 fixtures=$3
 
 work=$(mktemp -d)
-server_pid="" client_pid=""
+client_pid=""
 cleanup() {
   [ -n "$client_pid" ] && kill -KILL "$client_pid" 2>/dev/null
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_devserver
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,9 +56,7 @@ grep -q '^wave 1/' "$work/steps2" && fail "the first wave was played again"
 grep -q '^wave 2/' "$work/steps2" || fail "no second wave after the resume"
 grep -q '^result: cleared' "$work/steps2" || fail "the resumed mission was not cleared"
 
-kill "$server_pid"
-wait "$server_pid" 2>/dev/null
-server_pid=""
+stop_devserver
 [ "$(grep -c '^game ZGS_MISSION_START ' "$work/requests")" = 1 ] || fail "the mission was started more than once"
 [ "$(grep -c '^game ZGS_WAVE_RESTART ' "$work/requests")" = 1 ] || fail "no single restart request"
 echo "resumed and cleared"

@@ -7,9 +7,8 @@ set -uo pipefail
 devserver=$1 fixtures=$2
 
 work=$(mktemp -d)
-server_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_devserver
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -15,16 +15,8 @@ shift 3
 work=$(mktemp -d)
 data=${WEX_KEEP_DATA:-$work/data}
 mkdir -p "$data"
-server_pid=""
-stop_server() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null
-    wait "$server_pid" 2>/dev/null
-    server_pid=""
-  fi
-}
 cleanup() {
-  stop_server
+  stop_devserver
   # WEX_KEEP_LOGS names a folder that keeps the client's and the server's logs of the run.
   if [ -n "${WEX_KEEP_LOGS:-}" ]; then
     mkdir -p "$WEX_KEEP_LOGS" && cp "$work"/*.log "$WEX_KEEP_LOGS"/ 2>/dev/null
@@ -54,7 +46,7 @@ if ! grep -qx 'lobby entered' "$work/steps"; then
 fi
 
 # Each server was asked on its own port: the client read every address from where it belongs.
-stop_server
+stop_devserver
 served=$(grep '^served ' "$work/ports")
 echo "development server $served" >&2
 for server in check access game; do

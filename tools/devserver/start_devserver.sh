@@ -1,4 +1,15 @@
 # Sourced by the development server's scripts.
+server_pid=""
+
+# Stops the development server start_devserver started, if it runs; safe to call again.
+stop_devserver() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+  fi
+}
+
 # start_devserver DEVSERVER PORTS_FILE LOG_FILE [options...]: starts the development server in the
 # background (its pid in server_pid), its port lines in PORTS_FILE and its log in LOG_FILE, and waits
 # until it says every server listens (its last line, CHAT) or it has ended. http_port is then its HTTP

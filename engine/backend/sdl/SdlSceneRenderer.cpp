@@ -514,7 +514,7 @@ void SdlSceneRenderer::WrapRuns(float width, float ppu) {
     };
     for (const RichRun& run : m_runs) {
         const int px = static_cast<int>(std::lround(run.size * ppu));
-        const float whole = static_cast<float>(m_texts.Get(run.text, px, run.color).width);
+        const float whole = static_cast<float>(m_texts.Width(run.text, px));
         if ((run.newLine ? 0.f : lineWidth) + whole <= width ||
             run.text.find(' ') == std::string_view::npos) {
             place(run, whole);
@@ -528,7 +528,7 @@ void SdlSceneRenderer::WrapRuns(float width, float ppu) {
             RichRun word = run;
             word.text = run.text.substr(start, end - start);
             word.newLine = first && run.newLine;
-            place(word, static_cast<float>(m_texts.Get(word.text, px, word.color).width));
+            place(word, static_cast<float>(m_texts.Width(word.text, px)));
             first = false;
             start = end;
         }
@@ -689,35 +689,7 @@ bool ChildOn(const GameObject& g) {
 float SdlSceneRenderer::LayoutRuns(std::string_view text, bool rich, Color c, float pixels, float maxWidth) {
     ParseRichRuns(text, rich, c, pixels, m_runs);
     for (RichRun& r : m_runs) r.size = std::clamp(r.size, kRunMin, kRunMax);
-    if (maxWidth > 0.f) {
-        // Words onto lines while they fit; a word wider than a line keeps a line of its own.
-        m_wrapped.clear();
-        float lineWidth = 0.f;
-        for (const RichRun& run : m_runs) {
-            const int px = static_cast<int>(std::lround(run.size));
-            if (run.newLine) lineWidth = 0.f;
-            bool first = true;
-            for (std::size_t start = 0; start < run.text.size() || (first && run.text.empty());) {
-                std::size_t end = run.text.find(' ', start);
-                end = end == std::string_view::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
-                if (end == std::string_view::npos) end = run.text.size();
-                RichRun word = run;
-                word.text = run.text.substr(start, end - start);
-                word.newLine = first && run.newLine;
-                const float w = static_cast<float>(m_texts.Width(word.text, px));
-                if (lineWidth > 0.f && lineWidth + w > maxWidth) {
-                    word.newLine = true;
-                    lineWidth = 0.f;
-                }
-                m_wrapped.push_back(word);
-                lineWidth += w;
-                first = false;
-                if (run.text.empty()) break;
-                start = end;
-            }
-        }
-        m_runs.swap(m_wrapped);
-    }
+    WrapRuns(maxWidth, 1.f);
     m_points.clear();
     float total = 0.f;
     for (const RichRun& run : m_runs) {
@@ -910,10 +882,10 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             if (!t) break;
             float x = l.x, w = l.w;
             const float pixels = Look::TextPixels(*t);
-            if (const std::string_view name = Look::FigureNameOf(*g); !name.empty()) {
+            if (const float room = l.figureRoom; room > 0.f) {
                 // What the figure is of, faint, before it.
+                const std::string_view name = Look::FigureNameOf(*g);
                 const float namePixels = Look::FigureNamePixels(pixels);
-                const float room = Look::FigureNameRoom(name, pixels);
                 DrawTextBox(name, false, kDimInk, namePixels, static_cast<int>(TextAnchor::MiddleLeft),
                             x + 2.f, l.y + 1.f, room, l.h - 2.f, alpha);
                 x += room;
