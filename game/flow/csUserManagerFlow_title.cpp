@@ -65,9 +65,10 @@ void HideToggle(const eng::Ref<eng::Toggle>& toggle) {
     if (eng::Toggle* t = toggle.get()) t->gameObject()->SetActive(false);
 }
 
-// The guest id kept on the device, made once.
+// The guest id kept on the device, made once. A stored value that is no text, or empty, is no id:
+// signing in with it would wait for ever.
 std::string StoredOrNewGuestId() {
-    if (eng::PlayerPrefs::HasKey("USERID")) return eng::PlayerPrefs::GetString("USERID");
+    if (std::string stored = eng::PlayerPrefs::GetString("USERID"); !stored.empty()) return stored;
     std::string id = eng::Device::NewGuid();
     eng::PlayerPrefs::SetString("USERID", id);
     return id;
