@@ -145,6 +145,8 @@ public:
             case Hold::Tables:
                 return BootFailed(*user, kExitTablesFailed,
                                   "tables failed: the data tables could not be loaded");
+            case Hold::Datafolder:
+                return BootFailed(*user, kExitDatafolderNotWritable, "data folder not writable");
             case Hold::None:
                 break;
         }

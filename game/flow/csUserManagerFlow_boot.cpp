@@ -283,6 +283,16 @@ eng::TaskOf<bool> csUserManagerFlow::CoLoadTables(std::set<std::string> cached) 
 eng::Task csUserManagerFlow::CoStartLogin() {
     Event("LOADINGSCENE_1_1");
     eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+    // Bundles and preferences live in the data folder: one that takes no file (read-only, full)
+    // would lose every choice of the run, cached bundles or not. Found out before anything else.
+    if (const std::string fault = eng::AppData::WriteFault(eng::AppData::Dir()); !fault.empty()) {
+        NoteDatafolderFault(fault);
+        m_bBootFailed = true;
+        m_eBootHold = BootHold::Datafolder;
+        ShowProgress(*this, false, m_fProgressBar);
+        ShowPopup(kFailText, m_uiCanvas.get());
+        co_return;
+    }
     Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));
     while (m_strID.empty()) co_await eng::NextFrame();
 
