@@ -12,6 +12,7 @@
 #include "engine/net/InFlight.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Random.h"
+#include "game/battle/csBattlecourse.h"
 #include "game/state/csUserManager.h"
 
 namespace {
@@ -75,7 +76,8 @@ void csReplay::AfterFrame(float frameSeconds) {
     if (m_Options.fast) eng::Clock::Advance(frameSeconds);
 }
 
-std::string csReplay::Digest(const csUserManager* user, const std::string& outcome) {
+std::string csReplay::Digest(const csUserManager* user, const std::string& outcome,
+                             const csBattlecourse& course, const eng::RandomSource& random) {
     std::string text;
     if (user != nullptr) {
         text += "user " + std::to_string(user->m_iUserindex) + " " + user->m_strNickname + "\n";
@@ -100,6 +102,9 @@ std::string csReplay::Digest(const csUserManager* user, const std::string& outco
         });
     }
     text += outcome;
+    text += "course " + std::to_string(course.units) + " units " + std::to_string(course.hits) + " hits " +
+            std::to_string(course.hash) + "\n";
+    text += "draws " + std::to_string(random.Draws()) + " " + std::to_string(random.Fingerprint()) + "\n";
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text) {
         h ^= c;

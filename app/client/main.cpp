@@ -43,6 +43,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Finger.h"
+#include "engine/util/Random.h"
+#include "game/battle/csBattlecourse.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
@@ -421,9 +423,10 @@ int main(int argc, char** argv) {
         }
     }
     if (replay.Fast()) {
-        std::printf(
-            "state digest: %s\n",
-            csReplay::Digest(csUserManager::INSTANCE.get(), mission ? mission->Outcome() : "").c_str());
+        std::printf("state digest: %s\n",
+                    csReplay::Digest(csUserManager::INSTANCE.get(), mission ? mission->Outcome() : "",
+                                     csBattlecourse::Current(), eng::Random::Default())
+                        .c_str());
         std::fflush(stdout);
     }
     eng::Application::NotifyQuit();

@@ -28,9 +28,15 @@ void RandomSource::InitState(int seed) {
     s_[2] = std::uint32_t(b);
     s_[3] = std::uint32_t(b >> 32);
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    draws_ = 0;
+}
+
+std::uint64_t RandomSource::Fingerprint() const {
+    return (std::uint64_t(s_[0] ^ s_[2]) << 32 | (s_[1] ^ s_[3])) ^ draws_;
 }
 
 std::uint32_t RandomSource::NextUInt() {
+    ++draws_;
     const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
     const std::uint32_t t = s_[1] << 9;
     s_[2] ^= s_[0];

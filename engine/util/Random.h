@@ -21,8 +21,14 @@ public:
 
     std::uint32_t NextUInt();
 
+    // Draws taken since the last InitState, and a fingerprint of where the sequence stands: two
+    // runs that drew alike from one seed share both.
+    std::uint64_t Draws() const { return draws_; }
+    std::uint64_t Fingerprint() const;
+
 private:
     std::uint32_t s_[4];
+    std::uint64_t draws_ = 0;
 };
 
 // The default instance, seeded from the wall clock at start-up.

@@ -23,6 +23,25 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_EQ(eng::Random::Range(0, 1000000), first);
 }
 
+// Every kind of draw counts; the fingerprint tells apart seeds and counts of draws alike.
+TEST(Random, DrawsAndFingerprintFollowTheSequence) {
+    eng::RandomSource a(5), b(5), other(6);
+    EXPECT_EQ(a.Fingerprint(), b.Fingerprint());
+    a.Range(0, 10);
+    a.Range(0.f, 1.f);
+    a.value();
+    EXPECT_EQ(a.Draws(), 3u);
+    EXPECT_NE(a.Fingerprint(), b.Fingerprint());
+    for (int i = 0; i < 3; ++i) {
+        b.NextUInt();
+        other.NextUInt();
+    }
+    EXPECT_EQ(a.Fingerprint(), b.Fingerprint());
+    EXPECT_NE(other.Fingerprint(), b.Fingerprint());
+    a.InitState(5);
+    EXPECT_EQ(a.Draws(), 0u);
+}
+
 TEST(Random, IntRangeIsHalfOpen) {
     struct Case {
         int a, b;
