@@ -174,7 +174,10 @@ if [ "${setup#CACHED_}" != "$setup" ]; then
     CACHED_READ_ONLY)
       read_only=$data_home/wexclient
       chmod a-w "$read_only"
-      [ "$(id -u)" != 0 ] || chattr +i "$read_only" || { echo "cannot make the data folder read-only" >&2; exit 1; }
+      if [ "$(id -u)" = 0 ] && ! chattr +i "$read_only"; then
+        echo "skipped: this file system cannot make a folder read-only for root" >&2
+        exit 77
+      fi
       cp "$read_only/prefs.dat" "$work/prefs.before"
       ;;
   esac
