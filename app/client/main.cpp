@@ -33,6 +33,7 @@
 #include "app/client/csScreenshots.h"
 #include "app/client/csTour.h"
 #include "app/client/csWindowRun.h"
+#include "app/client/journey/csJourney.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -81,6 +82,7 @@ enum ExitStatus : int {
     kExitDatafolderNotWritable = 14,
     kExitMissionNotStarted = 15,
     kExitTourFailed = 16,
+    kExitJourneyFailed = 17,
 };
 
 struct Options {
@@ -94,6 +96,7 @@ struct Options {
     int32_t playMission = 0;  // 0: no mission after the lobby
     float missionSeconds = 300;
     bool tour = false;
+    bool journey = false;
     std::string screenshots;  // with --window: the folder of the pictures
     csReplayOptions replay;
 };
@@ -124,8 +127,12 @@ void RegisterPackedAccessList(const std::string& url) {
 class HeadlessDriver {
 public:
     // Without autoStart the title waits for a person's press (a window with nothing to run).
-    HeadlessDriver(bool exitAtLobby, csMissionRun* mission, csTour* tour, bool autoStart)
-        : m_exitAtLobby(exitAtLobby), m_mission(mission), m_tour(tour), m_autoStart(autoStart) {}
+    HeadlessDriver(bool exitAtLobby, csMissionRun* mission, csTour* tour, csJourney* journey, bool autoStart)
+        : m_exitAtLobby(exitAtLobby),
+          m_mission(mission),
+          m_tour(tour),
+          m_journey(journey),
+          m_autoStart(autoStart) {}
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
@@ -171,6 +178,11 @@ public:
         const bool entered =
             csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
         Once(m_lobby, entered, "lobby entered");
+        if (m_lobby && m_journey) {
+            if (m_journey->AfterFrame() != csJourney::State::Done) return true;
+            if (m_journey->Failures() > 0) m_status = kExitJourneyFailed;
+            return false;
+        }
         if (m_lobby && m_tour) {
             if (m_tour->AfterFrame() != csTour::State::Done) return true;
             if (m_tour->Failures() > 0) m_status = kExitTourFailed;
@@ -253,6 +265,7 @@ private:
     bool m_exitAtLobby;
     csMissionRun* m_mission;
     csTour* m_tour;
+    csJourney* m_journey;
     bool m_autoStart;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
     int m_status = kExitOk;
@@ -299,6 +312,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.packedList = argv[++i];
         } else if (a == "--tour") {
             opt.tour = true;
+        } else if (a == "--journey") {
+            opt.journey = true;
         } else if (a == "--screenshots") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fprintf(stderr, "--screenshots needs a folder\n");
@@ -327,7 +342,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
-                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] "
+                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] [--journey] "
                 "[--screenshots DIR] %s\n",
                 csReplay::kUsage);
             std::exit(0);
@@ -367,7 +382,11 @@ int main(int argc, char** argv) {
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     std::unique_ptr<csMissionRun> mission;
     std::unique_ptr<csTour> tour;
-    if (opt.tour)
+    std::unique_ptr<csJourney> journey;
+    if (opt.journey)
+        journey = std::make_unique<csJourney>(opt.playMission > 0 ? opt.playMission : kTourMission,
+                                              WithSlash(opt.accessUrl) + "dev/player");
+    else if (opt.tour)
         tour = std::make_unique<csTour>(opt.playMission > 0 ? opt.playMission : kTourMission);
     else if (opt.playMission > 0)
         mission = std::make_unique<csMissionRun>(opt.playMission, opt.missionSeconds);
@@ -382,8 +401,8 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
-    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour, mission.get(), tour.get(),
-                          !opt.window || mission || tour);
+    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey, mission.get(), tour.get(),
+                          journey.get(), !opt.window || mission || tour || journey);
     eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
     constexpr float kFrame = 1.f / 60.f;

@@ -11,6 +11,7 @@
 #include "engine/text/Utf.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csNetContext.h"
+#include "game/net/csRequestWatch.h"
 #include "game/net/csSideExchange.h"
 #include "game/net/csSocket.h"
 #include "game/net/csTeagongji.h"
@@ -110,6 +111,12 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
     for (;;) {
         m_Connection = ConnectOrReuse(m_Connection);
         if (!m_Connection) return nullptr;
+        if (!csRequestWatch::Sending(opcode)) {
+            // Held back: the batch reads as cut off before any reply, and nothing went out.
+            ClearReplies();
+            m_eBatch.store(BatchState::Incomplete, std::memory_order_release);
+            return m_Connection;
+        }
 
         // The stream grows as needed, so a long request is never cut.
         proto::Writer stream(proto::kDefaultStreamCapacity);
@@ -330,9 +337,12 @@ std::vector<PacketEntry> csNetworkManager::GetReplies() const {
 }
 
 std::vector<PacketEntry> csNetworkManager::TakeReplies() {
-    std::lock_guard<std::mutex> lock(m_ReplyLock);
     std::vector<PacketEntry> out;
-    out.swap(m_arrReplies);
+    {
+        std::lock_guard<std::mutex> lock(m_ReplyLock);
+        out.swap(m_arrReplies);
+    }
+    csRequestWatch::Taken(out);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/csAccessQuery.h"
+#include "game/net/csRequestWatch.h"
 #include "game/net/csSocket.h"
 #include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"
@@ -396,6 +397,43 @@ TEST_F(csNetworkManagerTest, RefusedServerSendsNothingAndKeepsTheThread) {
     EXPECT_FALSE(net->IsReceiving());
     EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::None);
     EXPECT_EQ(net->ConnectCount(), 0);  // failed connects do not count
+}
+
+// A watched run sees each request as it leaves and the replies as they are taken; a request it
+// holds back never reaches the server and its batch reads as cut off before any reply, so the
+// screen that sent it gives up at once.
+TEST_F(csNetworkManagerTest, WatchSeesRequestsAndRepliesAndHoldsBackWhatItRefuses) {
+    constexpr int32_t kHeld = kRequest + 10;
+    FakeServer::Batch answer;
+    answer.frames = {{kReplyA, {1}}};
+    server.ScriptBatch(kRequest, answer);
+    std::vector<int32_t> sent, taken;
+    struct Unwatch {
+        ~Unwatch() { csRequestWatch::Remove(); }
+    } unwatch;
+    csRequestWatch::Install({[&](int32_t op) {
+                                 sent.push_back(op);
+                                 return op != kHeld;
+                             },
+                             [&](const std::vector<PacketEntry>& replies) {
+                                 for (const PacketEntry& e : replies) taken.push_back(e.m_iOpcode);
+                             }});
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->IsBatchComplete());
+    EXPECT_EQ(net->TakeReplies().size(), 1u);
+
+    EXPECT_TRUE(net->SendRequest(kHeld, PrefixedRequest(2)));  // as sent, for the screen's loop
+    EXPECT_FALSE(net->IsReceiving());
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+    EXPECT_TRUE(net->TakeReplies().empty());
+
+    ASSERT_TRUE(Request(3));  // the connection still serves the next
+    csRequestWatch::Remove();
+    ASSERT_TRUE(Request(4));
+    EXPECT_EQ(sent, (std::vector<int32_t>{kRequest, kHeld, kRequest}));
+    EXPECT_EQ(taken, (std::vector<int32_t>{kReplyA}));
+    EXPECT_TRUE(server.RequestsOf(kHeld).empty());
+    EXPECT_EQ(server.RequestsOf(kRequest).size(), 3u);
 }
 
 TEST_F(csNetworkManagerTest, FormsNAndCStartNoThreadUnlessAsked) {

@@ -1,0 +1,130 @@
+#pragma once
+// The player's actions the journey does through the screens' own controls, one table per feature
+// in app/client/journey/Actions_<feature>.cpp. Adding one is a few lines in its feature's file:
+//
+//   #include "app/client/journey/csActions.h"
+//   namespace {
+//   const journey::Actions kQuest("quest", 30, {
+//       {"quest claim", "ZGS_REWARD_MYQUEST",
+//        {[](journey::Act& a) { return a.Tap("Lobby/Leftmenu/Quest"); },     // opens the quests
+//         [](journey::Act& a) { return a.Tap(FirstClaimable(a)); }},        // its claim button
+//        [](journey::Act& a) { return a.Same("gold", a.Label(...), a.Dev().Number("GOLD")); }},
+//   });
+//   }  // namespace
+//
+// An action is its name, the request its press sends (as the request's member is named), its steps
+// and its check. The journey runs the steps in order from the lobby, each once, waiting after each
+// until the client is at rest (nothing in flight, the busy overlay gone, the screen drawn); a step
+// that returns false ends the action (Act::Fail says why); one that calls Act::Again runs once more
+// after the rest (a tab to look on), up to ten times. Then it makes sure the request went out
+// and was not refused, reads the development server's player again, and runs the check: it reads
+// what the screen shows (a count, a level, the gold, a claimed mark) from the screen's own labels,
+// compares it with what the server's player holds (Act::Dev) and returns the words of the line's
+// `shown:` part. Last the journey leaves every screen the action opened, back to the lobby.
+// Tables run by their order number (buying comes before using: give a feature that needs another's
+// result a higher number), the actions of one table in their order. A request no table does is
+// listed as not done at the end of the journey, so the count of actions stays honest.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/client/journey/csDevPlayer.h"
+
+namespace eng {
+class GameObject;
+class Component;
+}  // namespace eng
+
+namespace journey {
+
+class Act;
+
+struct Action {
+    std::string name;     // as printed: "mail claim"
+    std::string request;  // "ZGS_GET_MYMAIL_RECVITEM"
+    std::vector<std::function<bool(Act&)>> steps;
+    std::function<std::string(Act&)> check;
+    // Requests the action sends on its way (a purchase's check first), done with it.
+    std::vector<std::string> also = {};
+};
+
+// One feature's table; made once at start-up, as a constant of its file.
+class Actions {
+public:
+    Actions(std::string feature, int order, std::vector<Action> actions);
+    static std::vector<const Actions*> All();  // by order, then by feature name
+
+    std::string m_strFeature;
+    int m_iOrder;
+    std::vector<Action> m_arrActions;
+};
+
+// What an action's steps and check have at hand.
+class Act {
+public:
+    virtual ~Act() = default;
+
+    // Presses, as a finger does, the control at `path` (object names, "Lobby/Leftmenu/Mail") under
+    // the screen or popup shown on top, else under the lobby's canvas.
+    virtual bool Tap(std::string_view path) = 0;
+    virtual bool Tap(eng::GameObject* control) = 0;
+    // Answers the question shown on top: its OK (yes) or its Cancel.
+    virtual bool Answer(bool yes) = 0;
+    // The screen or popup shown on top, and the topmost shown component of a kind.
+    virtual eng::GameObject* Top() = 0;
+    template <class T>
+    T* Shown() {
+        for (eng::Component* c : ShownComponents())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    // The text a label (or a button's caption) under `root` shows, tags and all; empty when none.
+    static std::string Label(eng::GameObject* root, std::string_view path = {});
+    // The first figure in a text ("Gold 12,000" -> 12000), none when it holds none.
+    static std::optional<int64_t> Figure(std::string_view text);
+
+    // The development server's player: before the steps, and after them (read again for the check).
+    virtual const csDevPlayer& DevBefore() const = 0;
+    virtual const csDevPlayer& Dev() const = 0;
+    // False when the server's player could not be read (the check then only says what was shown).
+    virtual bool DevRead() const = 0;
+
+    // Ends the action as failed with why; returns false, so that a step can `return a.Fail(...)`.
+    bool Fail(std::string why);
+    bool Failed() const { return !m_strFailure.empty(); }
+    const std::string& Failure() const { return m_strFailure; }
+    // "WHAT N": what the screen shows, checked against what the server holds (a failure when they
+    // differ, and when the server's figure is missing).
+    std::string Same(const std::string& what, std::optional<int64_t> shown, std::optional<int64_t> held);
+
+    // Runs the step now running once more after the client rests (a list's next tab to look at).
+    void Again() { m_bAgain = true; }
+    bool TakeAgain() {
+        const bool again = m_bAgain;
+        m_bAgain = false;
+        return again;
+    }
+
+    // Values a step keeps for a later one or for the check.
+    std::map<std::string, std::string> m_Kept;
+
+protected:
+    // A fresh start for the next action: no failure, nothing kept.
+    void Begin() {
+        m_strFailure.clear();
+        m_Kept.clear();
+        m_bAgain = false;
+    }
+    // Components of the shown screens and popups, the topmost first.
+    virtual std::vector<eng::Component*> ShownComponents() = 0;
+
+private:
+    std::string m_strFailure;
+    bool m_bAgain = false;
+};
+
+}  // namespace journey
