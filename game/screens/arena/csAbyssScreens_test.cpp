@@ -35,6 +35,7 @@
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csPvpsoloresult.h"
 #include "game/screens/arena/csRankitem.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -761,8 +762,28 @@ TEST_F(csAbysstiersTest, RewardInformationOpensTheOperatorView) {
     EXPECT_EQ(info->m_objOperators[0]->GetComponent<eng::SkeletonGraphic>()->skeletonDataPath(), "");
     EXPECT_EQ(info->m_objOperators[3]->GetComponent<eng::SkeletonGraphic>()->skeletonDataPath(),
               "Spine/Char/charA");
+    // The lobby's operator view shows the second reward character over the notice.
+    struct Hub : csLobbyHub {
+        csLobbyHub* before = CURRENT;
+        Hub() { CURRENT = this; }
+        ~Hub() override { CURRENT = before; }
+        void ShowOperatorView(eng::GameObject* opener, int32_t op, int32_t skin, bool flag, bool badge,
+                              bool flag2) override {
+            shown.push_back({opener, op, skin, flag, badge, flag2});
+        }
+        struct Call {
+            eng::GameObject* opener;
+            int32_t op, skin;
+            bool flag, badge, flag2;
+        };
+        std::vector<Call> shown;
+    } hub;
     ASSERT_TRUE(Press(info, "Show1"));
-    EXPECT_TRUE(info->m_OperatorView->activeSelf());
+    ASSERT_EQ(hub.shown.size(), 1u);
+    EXPECT_EQ(hub.shown[0].opener, info->gameObject());
+    EXPECT_EQ(hub.shown[0].op, 31);
+    EXPECT_EQ(hub.shown[0].skin, 0);
+    EXPECT_TRUE(hub.shown[0].flag && !hub.shown[0].badge && hub.shown[0].flag2);
 }
 
 TEST_F(csAbysstiersTest, WidgetCountsDownTheSeason) {
