@@ -22,15 +22,32 @@ std::optional<int64_t> Crystal(csMarketplanet& market) {
 bool PickCrystalOffer(Act& a) {
     auto* market = a.Shown<csMarketplanet>();
     if (!market || !market->m_tfItemlist) return a.Fail("the market does not open");
-    std::vector<csMarketplanetitemBig*> cards;
-    market->m_tfItemlist->GetComponentsInChildren<csMarketplanetitemBig>(cards, false);
-    for (csMarketplanetitemBig* card : cards) {
-        if (card->IsSoldout() || market::Col(card->m_dicItemrow, "ISCRYSTAL") != "1") continue;
-        a.m_Kept["offer"] = std::to_string(card->UNIQINDEX());
-        a.m_Kept["price"] = market::Col(card->m_dicItemrow, "PRICE");
-        if (const auto crystal = Crystal(*market)) a.m_Kept["crystal"] = std::to_string(*crystal);
-        return a.Tap(card->gameObject()->FindChild("Button"));
+    const auto pick = [&](const csRow& row, eng::GameObject* soldout, int32_t offer,
+                          eng::GameObject* button) {
+        if (!button || !button->activeInHierarchy() || (soldout && soldout->activeInHierarchy()) ||
+            market::Col(row, "ISCRYSTAL") != "1")
+            return false;
+        a.m_Kept["offer"] = std::to_string(offer);
+        a.m_Kept["price"] = market::Col(row, "PRICE");
+        return true;
+    };
+    std::vector<csMarketplanetitemBig*> bigs;
+    market->m_tfItemlist->GetComponentsInChildren<csMarketplanetitemBig>(bigs, false);
+    for (csMarketplanetitemBig* card : bigs) {
+        eng::GameObject* button = card->gameObject()->FindChild("Button");
+        if (pick(card->m_dicItemrow, card->m_objSoldout.get(), card->UNIQINDEX(), button))
+            return a.Tap(button);
     }
+    std::vector<csMarketplanetitemSmall*> smalls;
+    market->m_tfItemlist->GetComponentsInChildren<csMarketplanetitemSmall>(smalls, false);
+    for (csMarketplanetitemSmall* card : smalls)
+        for (std::size_t k = 0; k < card->m_objItems.size(); ++k) {
+            eng::GameObject* slot = card->m_objItems[k].get();
+            eng::GameObject* button = slot ? slot->FindChild("Button") : nullptr;
+            if (pick(card->m_dicItemrows[k], card->m_objSoldout[k].get(),
+                     card->m_Mymarketplanetitems[k].m_iUniqindex, button))
+                return a.Tap(button);
+        }
     return a.Fail("no offer for crystal on sale");
 }
 
@@ -47,7 +64,8 @@ std::string ShowsCrystalPaid(Act& a) {
         return "no market";
     }
     const std::string offer = a.m_Kept["offer"];
-    std::string shown = "offer " + offer + " bought, " + a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
+    std::string shown =
+        "offer " + offer + " bought, " + a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
     const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
     if (a.DevRead() && before && after && !a.m_Kept["price"].empty() &&
         *before - *after != std::stoll(a.m_Kept["price"]))

@@ -33,8 +33,18 @@ bool ClaimReady(Act& a) {
         a.m_Kept["type"] = std::to_string(row->m_iQuesttype);
         return a.Tap(row->m_btnReward.get());
     }
-    const int next = (a.m_Kept.count("tab") ? std::stoi(a.m_Kept["tab"]) : view->m_iQuesttype) + 1;
-    if (next >= static_cast<int>(view->m_btnLeftmenus.size())) return a.Fail("no quest ready to claim");
+    // The tabs from the first on (the screen opens on the one it showed last), each once.
+    a.m_Kept["tried"] += std::to_string(view->m_iQuesttype);
+    int next = 1;
+    while (next < static_cast<int>(view->m_btnLeftmenus.size()) &&
+           a.m_Kept["tried"].find(std::to_string(next)) != std::string::npos)
+        ++next;
+    a.m_Kept["seen"] += " tab " + std::to_string(view->m_iQuesttype) + ":";
+    for (csQuestitem* row : Rows(*view))
+        a.m_Kept["seen"] += " " + std::to_string(row->m_iQuestindex) +
+                            (Lit(row->m_btnReward.get(), "Recved") ? " claimed" : " not finished");
+    if (next >= static_cast<int>(view->m_btnLeftmenus.size()))
+        return a.Fail("no quest ready to claim (shown:" + a.m_Kept["seen"] + ")");
     a.m_Kept["tab"] = std::to_string(next);
     a.Again();
     return a.Tap(view->m_btnLeftmenus[static_cast<std::size_t>(next)].get());

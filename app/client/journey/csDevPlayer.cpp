@@ -41,7 +41,8 @@ const Json* Step(const Json& at, std::string_view step) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return nullptr;
     for (const Json& e : *j)
-        if (const Json* f = Member(e, field); f && f->is_number_integer() && f->get<int64_t>() == value) return &e;
+        if (const Json* f = Member(e, field); f && f->is_number_integer() && f->get<int64_t>() == value)
+            return &e;
     return nullptr;
 }
 

@@ -27,17 +27,17 @@ TEST(csDevPlayerTest, ReadsValuesByPathThroughArraysAndFileSections) {
     };
     const Case cases[] = {
         {"GOLD", 12000},
-        {"YAGANPUSH", 1},                               // a boolean as 0 or 1
+        {"YAGANPUSH", 1},  // a boolean as 0 or 1
         {"ITEMS[ITEMINDEX=1001].COUNT", 10},
-        {"QUESTS.QUESTS1[QUESTINDEX=2].RECVED", 1},     // nested, selection inside
+        {"QUESTS.QUESTS1[QUESTINDEX=2].RECVED", 1},  // nested, selection inside
         {"QUESTS.REMAINTIME1", 43200},
-        {"MAILS[UNIQINDEX=3].CHECK", 1},                // from the "mails" section, as if at the top
-        {"MAILS[UNIQINDEX=2].CHECK", std::nullopt},     // a key the element lacks
-        {"MAILS[UNIQINDEX=9].CHECK", std::nullopt},     // no such element
-        {"NICKNAME", std::nullopt},                     // not a number
-        {"ITEMS[ITEMINDEX=x].COUNT", std::nullopt},     // a selection that is not a number
+        {"MAILS[UNIQINDEX=3].CHECK", 1},             // from the "mails" section, as if at the top
+        {"MAILS[UNIQINDEX=2].CHECK", std::nullopt},  // a key the element lacks
+        {"MAILS[UNIQINDEX=9].CHECK", std::nullopt},  // no such element
+        {"NICKNAME", std::nullopt},                  // not a number
+        {"ITEMS[ITEMINDEX=x].COUNT", std::nullopt},  // a selection that is not a number
         {"ITEMS[ITEMINDEX].COUNT", std::nullopt},
-        {"GOLD.MORE", std::nullopt},                    // below a number
+        {"GOLD.MORE", std::nullopt},  // below a number
         {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(dev.Number(c.path), c.number) << c.path;

@@ -31,7 +31,9 @@ public:
     }
     void Abyssstart(int32_t, int32_t) override { Hold("Abyssstart"); }
     void Pvpstart() override { Hold("Pvpstart"); }
-    void TutorialStart(int32_t tutorialindex) override { Hold("TutorialStart " + std::to_string(tutorialindex)); }
+    void TutorialStart(int32_t tutorialindex) override {
+        Hold("TutorialStart " + std::to_string(tutorialindex));
+    }
     void Pvp3on3start(const PvpOpponentBlock&, int32_t) override { Hold("Pvp3on3start"); }
     void Pvpsolostart(const PvpEnemyBlock&, int32_t) override { Hold("Pvpsolostart"); }
     void BattleEnd(bool isopenlobby) override { m_Inner.BattleEnd(isopenlobby); }
@@ -48,8 +50,12 @@ public:
         return m_Inner.StartEvent(eventindex, parent);
     }
     eng::GameObject* EventView() const override { return m_Inner.EventView(); }
-    void GotoOperatorSetting(int32_t myoperatorindex) override { m_Inner.GotoOperatorSetting(myoperatorindex); }
-    void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override { m_Inner.GotoSpaceshipSetting(record); }
+    void GotoOperatorSetting(int32_t myoperatorindex) override {
+        m_Inner.GotoOperatorSetting(myoperatorindex);
+    }
+    void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override {
+        m_Inner.GotoSpaceshipSetting(record);
+    }
     bool IsShowOtherpopup() const override { return m_Inner.IsShowOtherpopup(); }
     bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override {
         return m_Inner.StartTutorial(tutorialindex, parent, istutorialex);
@@ -65,10 +71,13 @@ public:
     eng::GameObject* ShowCustomerQuestion(eng::GameObject* opener) override {
         return m_Inner.ShowCustomerQuestion(opener);
     }
-    void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut, eng::GameObject* opener) override {
+    void ShowItempopup(int32_t itemindex, int32_t count, bool fromShortcut,
+                       eng::GameObject* opener) override {
         m_Inner.ShowItempopup(itemindex, count, fromShortcut, opener);
     }
-    eng::GameObject* ShowQuestview(eng::GameObject* hideback) override { return m_Inner.ShowQuestview(hideback); }
+    eng::GameObject* ShowQuestview(eng::GameObject* hideback) override {
+        return m_Inner.ShowQuestview(hideback);
+    }
     eng::GameObject* ShowEventquestlist(eng::GameObject* hideback) override {
         return m_Inner.ShowEventquestlist(hideback);
     }
@@ -78,7 +87,9 @@ public:
     eng::GameObject* ShowMilestoneView(eng::GameObject* hideback, int32_t page) override {
         return m_Inner.ShowMilestoneView(hideback, page);
     }
-    eng::GameObject* ShowMaillistView(eng::GameObject* opener) override { return m_Inner.ShowMaillistView(opener); }
+    eng::GameObject* ShowMaillistView(eng::GameObject* opener) override {
+        return m_Inner.ShowMaillistView(opener);
+    }
     eng::GameObject* ShowGongjipopupNew(eng::GameObject* opener, int32_t today) override {
         return m_Inner.ShowGongjipopupNew(opener, today);
     }
@@ -91,15 +102,21 @@ public:
     }
     void DestroyGame() override { m_Inner.DestroyGame(); }
     void RefreshGamemode(bool restartskillchecks) override { m_Inner.RefreshGamemode(restartskillchecks); }
-    eng::GameObject* ShowGachyagate(eng::GameObject* hideback) override { return m_Inner.ShowGachyagate(hideback); }
-    eng::GameObject* ShowPickupgate(eng::GameObject* hideback) override { return m_Inner.ShowPickupgate(hideback); }
+    eng::GameObject* ShowGachyagate(eng::GameObject* hideback) override {
+        return m_Inner.ShowGachyagate(hideback);
+    }
+    eng::GameObject* ShowPickupgate(eng::GameObject* hideback) override {
+        return m_Inner.ShowPickupgate(hideback);
+    }
     eng::GameObject* ShowLibraryLogView(eng::GameObject* hideback) override {
         return m_Inner.ShowLibraryLogView(hideback);
     }
     eng::GameObject* ShowLibrarySelectView(eng::GameObject* hideback) override {
         return m_Inner.ShowLibrarySelectView(hideback);
     }
-    eng::GameObject* ShowArenastore(eng::GameObject* hideback) override { return m_Inner.ShowArenastore(hideback); }
+    eng::GameObject* ShowArenastore(eng::GameObject* hideback) override {
+        return m_Inner.ShowArenastore(hideback);
+    }
     eng::GameObject* ShowArenaTeamsetting(eng::GameObject* opener, int32_t kind) override {
         return m_Inner.ShowArenaTeamsetting(opener, kind);
     }

@@ -110,7 +110,8 @@ std::optional<int64_t> Act::Figure(std::string_view text) {
         if (std::isdigit(static_cast<unsigned char>(c))) {
             digits += c;
             in = true;
-        } else if (in && c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+        } else if (in && c == ',' && i + 1 < text.size() &&
+                   std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
             continue;  // "12,000"
         } else if (in) {
             break;
@@ -139,7 +140,8 @@ std::string Act::Same(const std::string& what, std::optional<int64_t> shown, std
         Fail("the server's player has no " + what);
         return what + " " + s;
     }
-    if (*held != *shown) Fail("the screen shows " + what + " " + s + ", the server holds " + std::to_string(*held));
+    if (*held != *shown)
+        Fail("the screen shows " + what + " " + s + ", the server holds " + std::to_string(*held));
     return what + " " + s + " (server " + std::to_string(*held) + ")";
 }
 
@@ -161,24 +163,25 @@ void csJourneyRun::FailLine(const std::string& line) {
 }
 
 void csJourneyRun::InstallWatch() {
-    csRequestWatch::Install(
-        {[this](int32_t opcode) {
-             Sent s;
-             s.request = std::string(proto::OpcodeName(opcode));
-             s.held = m_bHolding && journey::KindOf(s.request) == journey::RequestKind::Action;
-             m_arrLog.push_back(std::move(s));
-             return !m_arrLog.back().held;
-         },
-         [this](const std::vector<PacketEntry>& replies) {
-             // The replies belong to the last request sent that was not held back.
-             for (auto it = m_arrLog.rbegin(); it != m_arrLog.rend(); ++it) {
-                 if (it->held) continue;
-                 if (it->taken) break;
-                 it->taken = true;
-                 for (const PacketEntry& e : replies) it->replies.emplace_back(proto::OpcodeName(e.m_iOpcode));
-                 break;
-             }
-         }});
+    csRequestWatch::Install({[this](int32_t opcode) {
+                                 Sent s;
+                                 s.request = std::string(proto::OpcodeName(opcode));
+                                 s.held =
+                                     m_bHolding && journey::KindOf(s.request) == journey::RequestKind::Action;
+                                 m_arrLog.push_back(std::move(s));
+                                 return !m_arrLog.back().held;
+                             },
+                             [this](const std::vector<PacketEntry>& replies) {
+                                 // The replies belong to the last request sent that was not held back.
+                                 for (auto it = m_arrLog.rbegin(); it != m_arrLog.rend(); ++it) {
+                                     if (it->held) continue;
+                                     if (it->taken) break;
+                                     it->taken = true;
+                                     for (const PacketEntry& e : replies)
+                                         it->replies.emplace_back(proto::OpcodeName(e.m_iOpcode));
+                                     break;
+                                 }
+                             }});
 }
 
 eng::GameObject* csJourneyRun::LobbyPanel() const {
@@ -187,11 +190,13 @@ eng::GameObject* csJourneyRun::LobbyPanel() const {
 }
 
 std::vector<eng::GameObject*> csJourneyRun::ShownHosts() const {
+    eng::Look::Flush();  // what changed since the frame's layout pass is placed as it shows
     std::vector<eng::GameObject*> hosts;
     eng::GameObject* canvas = csUIView::SceneCanvas();
     walk::Hosts(canvas ? canvas : walk::LobbyCanvas(), hosts);
-    std::stable_sort(hosts.begin(), hosts.end(),
-                     [](const eng::GameObject* a, const eng::GameObject* b) { return a->look().order < b->look().order; });
+    std::stable_sort(hosts.begin(), hosts.end(), [](const eng::GameObject* a, const eng::GameObject* b) {
+        return a->look().order < b->look().order;
+    });
     return hosts;
 }
 
@@ -230,49 +235,83 @@ eng::TaskOf<bool> csJourneyRun::Rest(int frames) {
     co_return false;
 }
 
+eng::Task csJourneyRun::PressBack(bool touch) {
+    // The screens read the back key and touches in their physics steps, which not every frame
+    // has: each is held over a few frames, after the screens' one-a-second gap.
+    while (eng::Time::time < csUIView::ESCAPETIME + kBackKeyGap) co_await eng::NextFrame();
+    if (touch)
+        eng::Input::BeginTouch(0, {8.f, 8.f});
+    else
+        eng::Input::SetKey(eng::KeyCode::Escape, true);
+    for (int f = 0; f < kHoldFrames; ++f) co_await eng::NextFrame();
+    if (touch)
+        eng::Input::EndTouch(0);
+    else
+        eng::Input::SetKey(eng::KeyCode::Escape, false);
+    co_await eng::NextFrame();
+    eng::Input::RemoveEndedTouches();
+}
+
+bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
+    std::string why;
+    if (auto* popup = screen.GetComponent<csMessagePopup>()) {
+        eng::Button* cancel = popup->m_btnCancel.get();
+        eng::Button* button =
+            cancel && cancel->gameObject()->activeInHierarchy() ? cancel : popup->m_btnOK.get();
+        return button && button->gameObject()->activeInHierarchy() && walk::Tap(*button->gameObject(), why);
+    }
+    eng::GameObject* exit = walk::ExitOf(&screen);
+    return exit && walk::Tap(*exit, why);
+}
+
 eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
-    const std::string name = screen ? (journey::ClassOf(*screen).empty() ? walk::Bare(screen->name())
-                                                                         : journey::ClassOf(*screen))
-                                    : std::string();
+    const std::string name = screen ? NameOf(*screen) : std::string();
+    const std::size_t mark = LogMark();
+    std::string said;  // what the screen answered its way out with
     for (int attempt = 0; attempt < kLeaveTries; ++attempt) {
         if (!screen || !screen->activeInHierarchy()) co_return true;
-        std::string why;
-        bool pressed = false;
-        if (attempt == 0 || attempt == 2) {
-            if (auto* popup = screen->GetComponent<csMessagePopup>()) {
-                eng::Button* button = popup->m_btnCancel && popup->m_btnCancel->gameObject()->activeInHierarchy()
-                                          ? popup->m_btnCancel.get()
-                                          : popup->m_btnOK.get();
-                pressed = button && walk::Tap(*button->gameObject(), why);
-            } else if (eng::GameObject* exit = walk::ExitOf(screen.get())) {
-                pressed = walk::Tap(*exit, why);
+        // What the last try raised over it (a refusal, a question) is answered first.
+        for (eng::GameObject* h : ShownHosts()) {
+            auto* popup = h->GetComponent<csMessagePopup>();
+            if (!popup || h == screen.get() || h->look().order < screen->look().order) continue;
+            if (popup->m_strMessage) said = popup->m_strMessage->text();
+            eng::Ref<eng::GameObject> over(h);
+            if (!PressWayOut(*h)) {
+                eng::Task back = PressBack(true);
+                co_await back;
             }
+            eng::TaskOf<bool> rest = Rest(600);
+            co_await rest;
+            if (over && over->activeInHierarchy()) over->SetActive(false);
+            break;
         }
-        // The screens read the back key and touches in their physics steps, which not every frame
-        // has: each is held over a few frames, after the screens' one-a-second gap.
-        if (!pressed) {
-            while (eng::Time::time < csUIView::ESCAPETIME + kBackKeyGap) co_await eng::NextFrame();
-            if (attempt == 2)  // a popup that closes on a touch anywhere
-                eng::Input::BeginTouch(0, {8.f, 8.f});
-            else
-                eng::Input::SetKey(eng::KeyCode::Escape, true);
-            for (int f = 0; f < kHoldFrames; ++f) co_await eng::NextFrame();
-            if (attempt == 2)
-                eng::Input::EndTouch(0);
-            else
-                eng::Input::SetKey(eng::KeyCode::Escape, false);
-            co_await eng::NextFrame();
-            eng::Input::RemoveEndedTouches();
+        if (!screen || !screen->activeInHierarchy()) co_return true;
+        if ((attempt % 2 == 1 || !PressWayOut(*screen))) {
+            eng::Task back = PressBack(attempt == 2);
+            co_await back;
         }
         eng::TaskOf<bool> rest = Rest(600);
         co_await rest;
     }
     if (!screen || !screen->activeInHierarchy()) co_return true;
-    std::string what = name;
+    std::string held;
+    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+        if (m_arrLog[k].held && held.find(m_arrLog[k].request) == std::string::npos)
+            held += (held.empty() ? "" : ", ") + m_arrLog[k].request;
+    // Out of the way, with what it raised on its way out, so that the journey goes on.
+    for (eng::GameObject* h : ShownHosts())
+        if (h != screen.get() && h->GetComponent<csMessagePopup>() && h->look().order > screen->look().order)
+            h->SetActive(false);
+    screen->SetActive(false);
+    if (!held.empty()) {
+        // Its way out is an action (a team stored as it leaves): held back while exploring.
+        walk::Print("left " + name + " by force: its way out sends " + held + ", held back while exploring");
+        co_return true;
+    }
     if (const auto* popup = screen->GetComponent<csMessagePopup>(); popup && popup->m_strMessage)
-        what += " \"" + popup->m_strMessage->text() + "\"";
-    FailLine("screen " + what + ": cannot be left by its exit or the back key");
-    screen->SetActive(false);  // out of the way, so that the journey goes on
+        said = popup->m_strMessage->text();
+    FailLine("screen " + name + ": cannot be left by its exit or the back key" +
+             (said.empty() ? std::string() : " (it says \"" + said + "\")"));
     co_return false;
 }
 
@@ -297,7 +336,8 @@ eng::GameObject* csJourneyRun::FindByNames(eng::GameObject* root, std::string_vi
     if (path.empty()) return root;
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (int i = 0; i < root->childCount(); ++i) {
         eng::GameObject* c = root->GetChild(i);
         if (walk::Bare(c->name()) != head) continue;
@@ -307,15 +347,23 @@ eng::GameObject* csJourneyRun::FindByNames(eng::GameObject* root, std::string_vi
 }
 
 eng::TaskOf<eng::GameObject*> csJourneyRun::Reach(Way way) {
+    m_strReachWhy = "the lobby does not show again";
     eng::TaskOf<bool> back = BackToLobby();
     if (!co_await back) co_return nullptr;
     eng::GameObject* at = nullptr;
-    for (const std::string& step : way) {
+    for (const Step& step : way) {
         eng::GameObject* top = Top();
-        eng::GameObject* control = FindByNames(top, step);
-        if (!control) control = FindByNames(walk::LobbyCanvas(), step);
+        // A screen that keeps what it showed opens on it again: that tap is not needed.
+        if (top && !step.opens.empty() && NameOf(*top) == step.opens) continue;
+        eng::GameObject* control = FindByNames(top, step.control);
+        if (!control) control = FindByNames(walk::LobbyCanvas(), step.control);
         std::string why;
-        if (!control || !walk::Tap(*control, why)) co_return nullptr;
+        if (!control || !walk::Tap(*control, why)) {
+            m_strReachWhy = control ? why
+                                    : "'" + step.control + "' is not shown on " +
+                                          (top ? walk::Bare(top->name()) : std::string("the canvas"));
+            co_return nullptr;
+        }
         eng::TaskOf<bool> rest = Rest(1800);
         co_await rest;
         at = Top();
@@ -381,8 +429,9 @@ eng::Task csJourneyRun::Run() {
     }
     walk::Print("not done: " + (notDone.empty() ? std::string("none") : notDone));
     walk::Print("journey: " + std::to_string(m_Tally.Count()) + " of " +
-                std::to_string(journey::ScreenClasses().size()) + " screens, " + std::to_string(done) + " of " +
-                std::to_string(actionRequests.size()) + " actions, " + std::to_string(m_iFailures) + " failures");
+                std::to_string(journey::ScreenClasses().size()) + " screens, " + std::to_string(done) +
+                " of " + std::to_string(actionRequests.size()) + " actions, " + std::to_string(m_iFailures) +
+                " failures");
     csRequestWatch::Remove();
     m_bDone = true;
 }
@@ -392,7 +441,8 @@ bool csJourneyRun::ReadDev(csDevPlayer& into) {
     if (into.Fetch(m_strDevPlayer, why)) return true;
     // A server without the read of its player: the checks say what the screens show, unchecked.
     if (into.LastStatus() == 404) {
-        if (!m_bDevMissing) walk::Print("the development server does not offer its player: the changes go unchecked");
+        if (!m_bDevMissing)
+            walk::Print("the development server does not offer its player: the changes go unchecked");
         m_bDevMissing = true;
         return false;
     }
@@ -402,6 +452,6 @@ bool csJourneyRun::ReadDev(csDevPlayer& into) {
 
 std::string csJourneyRun::Join(const Way& way) {
     std::string out;
-    for (const std::string& w : way) out += (out.empty() ? "" : " > ") + w;
+    for (const Step& w : way) out += (out.empty() ? "" : " > ") + w.control;
     return out.empty() ? std::string("the lobby") : out;
 }

@@ -33,7 +33,8 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     for (std::size_t i = 0, again = 0; i < action->steps.size() && stepped; ++i) {
         stepped = action->steps[i](*this);
         eng::TaskOf<bool> rest = Rest(kAnswerFrames);
-        if (!co_await rest) stepped = Act::Fail("step " + std::to_string(i + 1) + ": its requests were not answered in time");
+        if (!co_await rest)
+            stepped = Act::Fail("step " + std::to_string(i + 1) + ": its requests were not answered in time");
         NoteShown(title);
         if (TakeAgain() && stepped && ++again < kAgain) {
             --i;

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kShowFrames = 600;          // a screen asked for shows within 10 s
-constexpr int kBattleFrames = 60 * 200;   // a battle on auto-pilot ends within 200 s
-constexpr int kResultFrames = 60 * 20;    // its result screen leads back within 20 s
+constexpr int kShowFrames = 600;         // a screen asked for shows within 10 s
+constexpr int kBattleFrames = 60 * 200;  // a battle on auto-pilot ends within 200 s
+constexpr int kResultFrames = 60 * 20;   // its result screen leads back within 20 s
 
 template <class Pred>
 eng::TaskOf<bool> WaitFor(Pred pred, int frames) {
@@ -57,6 +57,13 @@ eng::Task csJourneyRun::PlayMission() {
                 if (!map || !map->activeInHierarchy() || walk::Busy()) return false;
                 std::vector<csMissionitem2*> items;
                 map->GetComponentsInChildren<csMissionitem2>(items, false);
+                // The map left on its exploration tab: back to its missions, as a player does.
+                if (items.empty())
+                    if (eng::GameObject* missions = map->FindChild("Explorebottom/Mission");
+                        missions && missions->activeInHierarchy()) {
+                        std::string why;
+                        walk::Tap(*missions, why);
+                    }
                 for (csMissionitem2* i : items)
                     if (i->m_iMissionindex == m_iMission) item = i;
                 return item != nullptr;
@@ -129,12 +136,14 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
         if (!mode || mode->m_iBattlekey == 0) continue;
         if (!autopilot) autopilot = walk::SetAutopilot(*gm);
-        if (mode->m_iWaveindex != wave && mode->m_iWaveindex <= mode->m_iTotalwavecount && mode->m_lpCurwavefile) {
+        if (mode->m_iWaveindex != wave && mode->m_iWaveindex <= mode->m_iTotalwavecount &&
+            mode->m_lpCurwavefile) {
             wave = mode->m_iWaveindex;
-            walk::Print("wave " + std::to_string(wave) + "/" + std::to_string(mode->m_iTotalwavecount) + ": " +
-                        mode->m_lpCurwavefile->FILENAME.value_or(""));
+            walk::Print("wave " + std::to_string(wave) + "/" + std::to_string(mode->m_iTotalwavecount) +
+                        ": " + mode->m_lpCurwavefile->FILENAME.value_or(""));
         }
-        if (eng::GameObject* c = gm->m_objBattleclear.get(); c && c->GetComponent<csBattleclear>() && !walk::Busy())
+        if (eng::GameObject* c = gm->m_objBattleclear.get();
+            c && c->GetComponent<csBattleclear>() && !walk::Busy())
             clear = c;
     }
     if (!clear) {
@@ -143,8 +152,8 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
     }
     const auto* result = clear->GetComponent<csBattleclear>();
     const int64_t won = result->m_Mission.gold;
-    walk::Print(std::string("result: ") + (result->m_Mission.cleared ? "cleared" : "not cleared") + ", gold won " +
-                std::to_string(won));
+    walk::Print(std::string("result: ") + (result->m_Mission.cleared ? "cleared" : "not cleared") +
+                ", gold won " + std::to_string(won));
     Begin();
     const std::optional<int64_t> shownWon =
         result->m_strGold ? Figure(result->m_strGold->text()) : std::optional<int64_t>();
@@ -156,8 +165,16 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         walk::Print(title + " shown: " + shown);
     }
     if (Failed()) FailLine(title + ": " + Failure());
-    // The result's OK, and whatever it brings over it, back to the lobby.
-    if (!Tap(clear->FindChild("OK"))) FailLine(title + ": the result's OK: " + Failure());
+    // What the result brings over it (the items received) first, then its OK, back to the lobby.
+    eng::Ref<eng::GameObject> screen(clear);
+    for (int over = 0; over < 4 && screen; ++over) {
+        eng::GameObject* top = Top();
+        if (!top || top == screen.get() || top->look().order < screen->look().order) break;
+        eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(top));
+        co_await leave;
+    }
+    Begin();
+    if (!screen || !Tap(screen->FindChild("OK"))) FailLine(title + ": the result's OK: " + Failure());
     {
         eng::TaskOf<bool> back = WaitFor(
             [&] {

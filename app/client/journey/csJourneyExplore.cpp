@@ -1,5 +1,8 @@
 // The explorer: every control the screens show, pressed once, screen after screen.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/client/csWalk.h"
 #include "app/client/journey/csHoldingNavigator.h"
@@ -7,14 +10,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Look.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csTeamsettingRules.h"
 
 namespace {
 
 constexpr int kAnswerFrames = 1800;  // a press's requests are answered within 30 s
+
+// Controls left unpressed while exploring: they change a team in the client, which the team
+// screen's exit then stores (a team store is an action of its own), or refuses to leave with.
+constexpr std::string_view kTeamEdits[] = {"Equip", "Releasebutton", "Release"};
+
+bool EditsTeam(std::string_view path) {
+    for (std::string_view edit : kTeamEdits)
+        if (path == edit ||
+            (path.size() > edit.size() && path.ends_with(edit) && path[path.size() - edit.size() - 1] == '/'))
+            return true;
+    return false;
+}
 
 bool Pressable(const eng::GameObject& g) {
     if (!g.activeInHierarchy() || !eng::Look::Placed(g)) return false;
@@ -33,14 +50,27 @@ void Controls(eng::GameObject* g, const eng::GameObject* host, const eng::GameOb
     for (int i = 0; i < g->childCount(); ++i) Controls(g->GetChild(i), host, also, out);
 }
 
-std::string NameOf(const eng::GameObject& host) {
-    const std::string cls = journey::ClassOf(host);
-    return cls.empty() ? walk::Bare(host.name()) : cls;
+// Of the screens a press showed, the one it opened: the topmost, or the screen it stands in when
+// that showed too (a screen's own panel). Screens shown again beneath it (the one that opened
+// what it hid) are not what the press opened.
+eng::GameObject* OpenedOf(const std::vector<eng::GameObject*>& screens) {
+    eng::GameObject* top = nullptr;
+    for (eng::GameObject* h : screens)
+        if (!top || h->look().order > top->look().order) top = h;
+    for (eng::GameObject* h : screens)
+        if (top && h != top && top->IsChildOf(h)) top = h;
+    return top;
 }
 
 }  // namespace
 
-void csJourneyRun::Collect(eng::GameObject* host, std::vector<std::string>& met, std::vector<std::string>& queue) {
+std::string csJourneyRun::NameOf(const eng::GameObject& host) {
+    const std::string cls = journey::ClassOf(host);
+    return cls.empty() ? walk::Bare(host.name()) : cls;
+}
+
+void csJourneyRun::Collect(eng::GameObject* host, std::vector<std::string>& met,
+                           std::vector<std::string>& queue) {
     std::vector<eng::GameObject*> controls;
     // The lobby is its canvas: its own panel, its bottom menu and what else shows there.
     Controls(host, host, host == walk::LobbyCanvas() ? LobbyPanel() : nullptr, controls);
@@ -49,7 +79,7 @@ void csJourneyRun::Collect(eng::GameObject* host, std::vector<std::string>& met,
         const std::string key = walk::PathUnder(host, c);
         if (std::find(met.begin(), met.end(), key) != met.end()) continue;
         met.push_back(key);
-        queue.push_back(key);
+        if (!EditsTeam(key)) queue.push_back(key);
     }
 }
 
@@ -65,7 +95,30 @@ eng::Task csJourneyRun::ClosePopups(std::vector<eng::GameObject*> popups, std::s
     }
 }
 
-eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way) {
+eng::TaskOf<eng::GameObject*> csJourneyRun::Reopen(eng::Ref<eng::GameObject> parent, Way way) {
+    if (std::getenv("WEX_JOURNEY_TRACE")) {
+        std::string shown;
+        for (eng::GameObject* h : ShownHosts())
+            shown += " " + NameOf(*h) + "@" + std::to_string(h->look().order);
+        std::fprintf(stderr, "reopen %s from %s on%s\n", Join(way).c_str(),
+                     parent ? NameOf(*parent).c_str() : "-", shown.c_str());
+    }
+    // Its opener pressed again where it is, when the screen it was pressed on shows on top.
+    if (parent && parent->activeInHierarchy() && Top() == parent.get() && !way.empty()) {
+        if (eng::GameObject* opener = FindByNames(parent.get(), way.back().control)) {
+            std::string why;
+            if (walk::Tap(*opener, why)) {
+                eng::TaskOf<bool> rest = Rest(1800);
+                co_await rest;
+                co_return Top();
+            }
+        }
+    }
+    eng::TaskOf<eng::GameObject*> reach = Reach(std::move(way));
+    co_return co_await reach;
+}
+
+eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way, eng::Ref<eng::GameObject> parent) {
     const bool lobby = way.empty();
     const std::string name = lobby ? std::string("the lobby") : NameOf(*host);
     std::vector<std::string> met, queue;
@@ -78,10 +131,14 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way) {
                 eng::TaskOf<bool> back = BackToLobby();
                 co_await back;
             } else {
-                eng::TaskOf<eng::GameObject*> reach = Reach(way);
+                eng::TaskOf<eng::GameObject*> reach = Reopen(parent, way);
                 eng::GameObject* again = co_await reach;
+                // What a press changed (a mode the screen is left in) may keep it from opening
+                // the same way again: the rest of its controls go unpressed, said, not failed.
                 if (!again || NameOf(*again) != name) {
-                    FailLine("screen " + name + ": does not open again by " + Join(way));
+                    walk::Print("screen " + name + ": not opened again by " + Join(way) + " (" +
+                                (again ? NameOf(*again) + " shows instead" : m_strReachWhy) + "), " +
+                                std::to_string(queue.size() - i) + " of its controls left unpressed");
                     co_return;
                 }
                 host = again;
@@ -90,7 +147,7 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way) {
         eng::GameObject* control = FindByNames(host.get(), queue[i]);
         if (!control || !Pressable(*control)) continue;  // shown only in another state of the screen
         Way next = way;
-        next.push_back(queue[i]);
+        next.push_back({queue[i], {}});
         const std::vector<eng::GameObject*> before = ShownHosts();
         const std::size_t mark = LogMark();
         std::string why;
@@ -99,32 +156,49 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way) {
             continue;
         }
         ++m_iPresses;
+        if (std::getenv("WEX_JOURNEY_TRACE")) {
+            std::string shown;
+            for (eng::GameObject* h : ShownHosts())
+                shown += " " + NameOf(*h) + "@" + std::to_string(h->look().order);
+            std::fprintf(stderr, "press %s on%s\n", Join(next).c_str(), shown.c_str());
+        }
         eng::TaskOf<bool> rest = Rest(kAnswerFrames);
         if (!co_await rest) FailLine("press " + Join(next) + ": its requests were not answered in time");
+        if (std::getenv("WEX_JOURNEY_TRACE"))
+            if (const csUserManager* um = csUserManager::INSTANCE.get())
+                std::fprintf(stderr, "  team ship %d op %d changed %d\n", um->m_Myteams[0].m_iSpaceshipid,
+                             um->m_Myteams[0].m_iOperatorids[0],
+                             static_cast<int>(
+                                 csTeamsettingRules::ChangedTeams(um->m_Myteams, um->m_Myteamtemp).Count()));
         NoteShown(Join(next));
         bool held = false;
         for (std::size_t k = mark; k < m_arrLog.size(); ++k) held = held || m_arrLog[k].held;
         if (m_Holding) held = !m_Holding->TakeHeld().empty() || held;
 
-        std::vector<eng::GameObject*> popups;
-        eng::Ref<eng::GameObject> opened;
-        for (eng::GameObject* h : walk::Added(before, ShownHosts())) {
-            if (h->GetComponent<csMessagePopup>())
-                popups.push_back(h);
-            else if (!opened)
-                opened = h;  // the outermost: what opens over it is its own
-        }
+        std::vector<eng::GameObject*> popups, screens;
+        for (eng::GameObject* h : walk::Added(before, ShownHosts()))
+            (h->GetComponent<csMessagePopup>() ? popups : screens).push_back(h);
+        eng::Ref<eng::GameObject> opened = OpenedOf(screens);
         if (!popups.empty()) {
             eng::Task close = ClosePopups(popups, Join(next), held);
             co_await close;
         }
         if (opened && opened->activeInHierarchy()) {
             const std::string cls = NameOf(*opened);
+            next.back().opens = cls;
+            // Drawn beneath what was shown before: a finger cannot reach it.
+            eng::GameObject* top = Top();
+            if (top != opened.get() && top && !top->IsChildOf(opened.get()) &&
+                top->look().order > opened->look().order && !top->GetComponent<csMessagePopup>()) {
+                FailLine("screen " + cls + ": opens beneath " + NameOf(*top) + " (by " + Join(next) + ")");
+                opened->SetActive(false);
+                continue;
+            }
             if (m_Explored.insert(cls).second) {
                 int labels = 0, rows = 0;
                 walk::CountContent(opened.get(), labels, rows);
                 if (labels == 0 && rows == 0) FailLine("screen " + cls + ": shows no text and no rows");
-                eng::Task inner = Explore(opened, next);
+                eng::Task inner = Explore(opened, next, host);
                 co_await inner;
             }
             eng::TaskOf<bool> leave = Leave(opened);
@@ -148,7 +222,7 @@ eng::Task csJourneyRun::ExploreAll() {
     }
     m_bHolding = true;
     {
-        eng::Task explore = Explore(eng::Ref<eng::GameObject>(walk::LobbyCanvas()), {});
+        eng::Task explore = Explore(eng::Ref<eng::GameObject>(walk::LobbyCanvas()), {}, {});
         co_await explore;
     }
     {

@@ -63,11 +63,12 @@ TEST(JourneyListsTest, RequestsAreSortedIntoStartListingsAndActions) {
         const char* request;
         journey::RequestKind kind;
     };
-    for (const Case& c : {Case{"ZGS_LOGIN", journey::RequestKind::Start},
-                          Case{"ZGS_GET_MYMAILS", journey::RequestKind::Listing},
-                          Case{"ZGS_GET_MYMAIL_RECVITEM", journey::RequestKind::Action},  // a claim, named as a get
-                          Case{"ZGS_CHECK_MYMARKETPLANET_ITEM", journey::RequestKind::Action},
-                          Case{"ZGS_BUY_MYMARKETPLANET_ITEM", journey::RequestKind::Action}})
+    for (const Case& c :
+         {Case{"ZGS_LOGIN", journey::RequestKind::Start},
+          Case{"ZGS_GET_MYMAILS", journey::RequestKind::Listing},
+          Case{"ZGS_GET_MYMAIL_RECVITEM", journey::RequestKind::Action},  // a claim, named as a get
+          Case{"ZGS_CHECK_MYMARKETPLANET_ITEM", journey::RequestKind::Action},
+          Case{"ZGS_BUY_MYMARKETPLANET_ITEM", journey::RequestKind::Action}})
         EXPECT_EQ(journey::KindOf(c.request), c.kind) << c.request;
     const std::vector<std::string> actions = journey::ActionRequests();
     EXPECT_TRUE(std::is_sorted(actions.begin(), actions.end()));

@@ -49,8 +49,13 @@ private:
         bool taken = false;  // its replies reached the screen that asked
         std::vector<std::string> replies;
     };
-    // One tap of a way from the lobby: the control's names under the screen it was pressed on.
-    using Way = std::vector<std::string>;
+    // One tap of a way from the lobby: the control's names under the screen it was pressed on, and
+    // the class of the screen it opened (empty while not known).
+    struct Step {
+        std::string control;
+        std::string opens;
+    };
+    using Way = std::vector<Step>;
 
     std::vector<eng::Component*> ShownComponents() override;
     static std::string Join(const Way& way);  // "Lobby/Leftmenu/Mail > Mailitem/Recv"
@@ -69,9 +74,16 @@ private:
     // Leaves the screen or popup by its own exit (a question by its Cancel), else the back key;
     // false (after a failure line) when it would not go, and it is then put away.
     eng::TaskOf<bool> Leave(eng::Ref<eng::GameObject> screen);
+    // The back key, or a touch anywhere, held as a finger holds it.
+    eng::Task PressBack(bool touch);
+    // The screen's own way out: its exit, a question's Cancel, a notice's OK; false when none shows.
+    static bool PressWayOut(eng::GameObject& screen);
+    // Its class, else its object's name.
+    static std::string NameOf(const eng::GameObject& host);
     // Leaves what is shown over the lobby, the topmost first.
     eng::TaskOf<bool> BackToLobby();
-    // From the lobby, the taps of `way` again; the screen they end on, or none.
+    // From the lobby, the taps of `way` again; the screen they end on, or none (m_strReachWhy then
+    // says why).
     eng::TaskOf<eng::GameObject*> Reach(Way way);
     // The first shown object under `root` whose names from it are `path`.
     static eng::GameObject* FindByNames(eng::GameObject* root, std::string_view path);
@@ -79,7 +91,11 @@ private:
     std::size_t LogMark() const { return m_arrLog.size(); }
 
     // ---- the explorer (csJourneyExplore.cpp) ----
-    eng::Task Explore(eng::Ref<eng::GameObject> host, Way way);
+    // Presses through `host`, opened by the taps of `way` from the lobby, the last on `parent`.
+    eng::Task Explore(eng::Ref<eng::GameObject> host, Way way, eng::Ref<eng::GameObject> parent);
+    // The screen a press left opened again: its opener on `parent` when that shows on top, else
+    // every tap of `way` from the lobby.
+    eng::TaskOf<eng::GameObject*> Reopen(eng::Ref<eng::GameObject> parent, Way way);
     // The controls a host shows, by their names under it, that were not met on it before.
     void Collect(eng::GameObject* host, std::vector<std::string>& met, std::vector<std::string>& queue);
     // What a press raised besides screens: questions answered no, notices closed. The held
@@ -107,12 +123,13 @@ private:
     int m_iFailures = 0;
 
     journey::ScreenTally m_Tally;
-    std::set<std::string> m_Explored;           // classes whose controls were pressed
-    std::set<std::string> m_Done;               // action requests done with their change shown
-    std::vector<Sent> m_arrLog;                 // every request sent, in order
-    bool m_bHolding = false;                    // actions held back (the explorer's time)
+    std::set<std::string> m_Explored;  // classes whose controls were pressed
+    std::set<std::string> m_Done;      // action requests done with their change shown
+    std::vector<Sent> m_arrLog;        // every request sent, in order
+    bool m_bHolding = false;           // actions held back (the explorer's time)
     std::unique_ptr<journey::csHoldingNavigator> m_Holding;
     int m_iPresses = 0;
+    std::string m_strReachWhy;
 
     csDevPlayer m_DevBefore, m_Dev;
     bool m_bDevRead = false;

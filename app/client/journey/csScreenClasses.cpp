@@ -26,7 +26,10 @@ std::string ClassOf(const eng::GameObject& host) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    const std::string cls = status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    for (const ScreenClass& c : ScreenClasses())
+        if (cls == c.name) return cls;
+    return {};
 }
 
 bool ScreenTally::Reach(const std::string& name) {

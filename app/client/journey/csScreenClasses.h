@@ -18,7 +18,8 @@ struct ScreenClass {
 };
 
 const std::vector<ScreenClass>& ScreenClasses();
-// The class of the screen component on `host` ("csMaillistView"), empty when it has none.
+// The listed class of the screen component on `host` ("csMaillistView"); empty when it has none,
+// or when it is the plain screen base (a screen with no class of its own).
 std::string ClassOf(const eng::GameObject& host);
 
 class ScreenTally {
