@@ -16,11 +16,14 @@
 // and its check. The journey runs the steps in order from the lobby, each once, waiting after each
 // until the client is at rest (nothing in flight, the busy overlay gone, the screen drawn); a step
 // that returns false ends the action (Act::Fail says why); one that calls Act::Again runs once more
-// after the rest (a tab to look on), up to ten times. Then it makes sure the request went out
+// after the rest (a tab to look on), up to ten times; one that calls Act::Until is followed by a
+// wait for what it names (a battle's result). Then it makes sure the request went out
 // and was not refused, reads the development server's player again, and runs the check: it reads
 // what the screen shows (a count, a level, the gold, a claimed mark) from the screen's own labels,
 // compares it with what the server's player holds (Act::Dev) and returns the words of the line's
 // `shown:` part. Last the journey leaves every screen the action opened, back to the lobby.
+// An action that cannot be done yet keeps its place with `blocked` saying why; it is printed as
+// not done and its request counted so, until the reason is gone and the field emptied.
 // Tables run by their order number (buying comes before using: give a feature that needs another's
 // result a higher number), the actions of one table in their order. A request no table does is
 // listed as not done at the end of the journey, so the count of actions stays honest.
@@ -50,6 +53,8 @@ struct Action {
     std::function<std::string(Act&)> check;
     // Requests the action sends on its way (a purchase's check first), done with it.
     std::vector<std::string> also = {};
+    // Why it cannot be done today (what it waits for): it is then printed as not done, not run.
+    std::string blocked = {};
 };
 
 // One feature's table; made once at start-up, as a constant of its file.
@@ -69,7 +74,7 @@ public:
     virtual ~Act() = default;
 
     // Presses, as a finger does, the control at `path` (object names, "Lobby/Leftmenu/Mail") under
-    // the screen or popup shown on top, else under the lobby's canvas.
+    // the screen or popup shown on top, else under those below it, else under the lobby's canvas.
     virtual bool Tap(std::string_view path) = 0;
     virtual bool Tap(eng::GameObject* control) = 0;
     // Answers the question shown on top: its OK (yes) or its Cancel.
@@ -109,6 +114,22 @@ public:
         return again;
     }
 
+    // After the step now running, waits until `done` holds (a battle's result shown), up to
+    // `seconds` of the game's frames; the action fails with `what` when it does not.
+    void Until(std::function<bool()> done, float seconds, std::string what) {
+        m_fnUntil = std::move(done);
+        m_fUntilSeconds = seconds;
+        m_strUntil = std::move(what);
+    }
+    bool TakeUntil(std::function<bool()>& done, float& seconds, std::string& what) {
+        if (!m_fnUntil) return false;
+        done = std::move(m_fnUntil);
+        seconds = m_fUntilSeconds;
+        what = std::move(m_strUntil);
+        m_fnUntil = nullptr;
+        return true;
+    }
+
     // Values a step keeps for a later one or for the check.
     std::map<std::string, std::string> m_Kept;
 
@@ -118,6 +139,7 @@ protected:
         m_strFailure.clear();
         m_Kept.clear();
         m_bAgain = false;
+        m_fnUntil = nullptr;
     }
     // Components of the shown screens and popups, the topmost first.
     virtual std::vector<eng::Component*> ShownComponents() = 0;
@@ -125,6 +147,23 @@ protected:
 private:
     std::string m_strFailure;
     bool m_bAgain = false;
+    std::function<bool()> m_fnUntil;
+    float m_fUntilSeconds = 0.f;
+    std::string m_strUntil;
 };
 
 }  // namespace journey
+
+namespace journey::steps {
+
+// The world map's tab, then on the map the item of `mission` (its missions shown first): a step
+// that runs again until the item is pressed.
+bool OpenMission(Act& a, int32_t mission);
+// The battle started by the step before, on auto-pilot as its auto toggle sets it, to the screen
+// of its result (awaited up to `seconds`).
+bool FlyToResult(Act& a, float seconds);
+// The battle's result screen while it shows (cleared, failed, the abyss's, the decoy's, the
+// arena's), or none.
+eng::GameObject* BattleResult();
+
+}  // namespace journey::steps

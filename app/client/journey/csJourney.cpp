@@ -30,6 +30,7 @@ namespace {
 constexpr int kQuietFrames = 6;     // frames at rest in a row before a press counts as answered
 constexpr int kLeaveTries = 4;      // exit, back key, touch, back key again
 constexpr int kLobbyDepth = 12;     // screens over the lobby left before giving up
+constexpr int kSceneFrames = 600;   // a change of scene is over within 10 s
 constexpr float kBackKeyGap = 1.f;  // the screens take one back key a second
 constexpr int kHoldFrames = 3;      // a key or touch held over as many frames
 
@@ -261,7 +262,10 @@ bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
         return button && button->gameObject()->activeInHierarchy() && walk::Tap(*button->gameObject(), why);
     }
     eng::GameObject* exit = walk::ExitOf(&screen);
-    return exit && walk::Tap(*exit, why);
+    if (exit) return walk::Tap(*exit, why);
+    // A result or notice closed by its OK.
+    eng::GameObject* ok = screen.FindChild("OK");
+    return ok && ok->activeInHierarchy() && ok->GetComponent<eng::Button>() && walk::Tap(*ok, why);
 }
 
 eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
@@ -316,18 +320,22 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
 }
 
 eng::TaskOf<bool> csJourneyRun::BackToLobby() {
-    for (int depth = 0; depth < kLobbyDepth; ++depth) {
+    for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
         if (AtLobby()) co_return true;
         eng::GameObject* top = Top();
+        // Between scenes (a battle's way back): nothing to leave until the lobby is built.
+        if ((!top || top == LobbyPanel()) && waited++ < kSceneFrames) {
+            --depth;
+            co_await eng::NextFrame();
+            continue;
+        }
         if (!top || top == LobbyPanel()) break;
         eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(top));
         co_await leave;
     }
     if (AtLobby()) co_return true;
-    if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) {
-        FailLine("the lobby does not show again after leaving every screen");
-        lobby->ShowLobby();
-    }
+    FailLine("the lobby does not show again after leaving every screen");
+    m_bStuck = true;
     co_return false;
 }
 
@@ -372,7 +380,9 @@ eng::TaskOf<eng::GameObject*> csJourneyRun::Reach(Way way) {
 }
 
 bool csJourneyRun::Tap(std::string_view path) {
-    eng::GameObject* control = FindByNames(Top(), path);
+    eng::GameObject* control = nullptr;
+    const std::vector<eng::GameObject*> hosts = ShownHosts();
+    for (auto it = hosts.rbegin(); it != hosts.rend() && !control; ++it) control = FindByNames(*it, path);
     if (!control) control = FindByNames(walk::LobbyCanvas(), path);
     if (!control) return Act::Fail("nothing shown at " + std::string(path));
     return Tap(control);
@@ -408,10 +418,11 @@ eng::Task csJourneyRun::Run() {
     }
     eng::Task explore = ExploreAll();
     co_await explore;
-    eng::Task actions = DoActions();
-    co_await actions;
+    // The fixture mission first: what the actions change does not bear on it.
     eng::Task battles = DoBattles();
     co_await battles;
+    eng::Task actions = DoActions();
+    co_await actions;
 
     const std::vector<std::string> unreached = m_Tally.Unreached();
     std::string list;

@@ -1,9 +1,14 @@
 // The player's actions of the feature tables (csActions.h), each done once through the screens.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
 #include "app/client/journey/csRequests.h"
+#include "engine/ui/Text.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -35,7 +40,34 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         eng::TaskOf<bool> rest = Rest(kAnswerFrames);
         if (!co_await rest)
             stepped = Act::Fail("step " + std::to_string(i + 1) + ": its requests were not answered in time");
+        std::function<bool()> until;
+        float seconds = 0.f;
+        std::string what;
+        if (TakeUntil(until, seconds, what) && stepped) {
+            // A refusal the screen shows instead ends the wait.
+            bool came = false;
+            std::string said;
+            for (int f = 0; f < static_cast<int>(seconds * 60.f) && !(came = until()) && said.empty(); ++f) {
+                co_await eng::NextFrame();
+                if (csMessagePopup* popup = walk::ShownPopup(csUIView::SceneCanvas());
+                    popup && popup->m_strMessage)
+                    said = popup->m_strMessage->text();
+            }
+            if (!came)
+                stepped =
+                    Act::Fail(what + (said.empty() ? " did not come within " +
+                                                         std::to_string(static_cast<int>(seconds)) + " s"
+                                                   : " did not come: the screen says \"" + said + "\""));
+            eng::TaskOf<bool> settle = Rest(kAnswerFrames);
+            co_await settle;
+        }
         NoteShown(title);
+        if (std::getenv("WEX_JOURNEY_TRACE")) {
+            std::string shown;
+            for (eng::GameObject* h : ShownHosts()) shown += " " + NameOf(*h);
+            std::fprintf(stderr, "%s step %zu: %s on%s\n", title.c_str(), i + 1,
+                         stepped ? "done" : Failure().c_str(), shown.c_str());
+        }
         if (TakeAgain() && stepped && ++again < kAgain) {
             --i;
         } else {
@@ -79,6 +111,14 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
 eng::Task csJourneyRun::DoActions() {
     for (const journey::Actions* table : journey::Actions::All())
         for (const journey::Action& action : table->m_arrActions) {
+            if (!action.blocked.empty()) {
+                walk::Print("action " + action.name + ": not done: " + action.blocked);
+                continue;
+            }
+            if (m_bStuck) {
+                walk::Print("action " + action.name + ": not tried, the lobby does not show");
+                continue;
+            }
             eng::Task one = DoAction(&action);
             co_await one;
         }

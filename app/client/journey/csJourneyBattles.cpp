@@ -214,6 +214,7 @@ eng::Task csJourneyRun::Resume() {
 }
 
 eng::Task csJourneyRun::DoBattles() {
+    if (m_bStuck) co_return;
     eng::Task mission = PlayMission();
     co_await mission;
 }

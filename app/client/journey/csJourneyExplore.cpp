@@ -123,7 +123,7 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way, eng::Re
     const std::string name = lobby ? std::string("the lobby") : NameOf(*host);
     std::vector<std::string> met, queue;
     if (host) Collect(host.get(), met, queue);
-    for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t i = 0; i < queue.size() && !m_bStuck; ++i) {
         // Back where this screen shows on top: a press may have left it.
         const bool here = lobby ? AtLobby() : host && host->activeInHierarchy() && Top() == host.get();
         if (!here) {

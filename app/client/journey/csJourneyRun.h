@@ -127,6 +127,7 @@ private:
     std::set<std::string> m_Done;      // action requests done with their change shown
     std::vector<Sent> m_arrLog;        // every request sent, in order
     bool m_bHolding = false;           // actions held back (the explorer's time)
+    bool m_bStuck = false;             // the lobby did not show again: nothing more can be done
     std::unique_ptr<journey::csHoldingNavigator> m_Holding;
     int m_iPresses = 0;
     std::string m_strReachWhy;
