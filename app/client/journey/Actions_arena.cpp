@@ -56,7 +56,8 @@ std::string ShowsArenaResult(Act& a) {
 }
 
 bool CloseRewardNotice(Act& a) {
-    if (auto* notice = a.Shown<csAbyssrewardalimView>()) return a.Tap(notice->gameObject()->FindChild("Exit"));
+    if (auto* notice = a.Shown<csAbyssrewardalimView>())
+        return a.Tap(notice->gameObject()->FindChild("Exit"));
     return true;
 }
 

@@ -46,15 +46,15 @@ std::string ShowsSweepClear(Act& a) {
 }
 
 const journey::Actions kMissionActions("mission", 40,
-                                {
-                                    {"sweep",
-                                     "ZGS_SWEEP_MISSION",
-                                     {[](Act& a) { return journey::steps::OpenMission(a, kMission); }, OpenSweep,
-                                      Sweep},
-                                     ShowsSweepClear,
-                                     {},
-                                     "the development server refuses the sweep of mission 1001 "
-                                     "(ZGS_SWEEP_MISSION_FAIL_U)"},
-                                });
+                                       {
+                                           {"sweep",
+                                            "ZGS_SWEEP_MISSION",
+                                            {[](Act& a) { return journey::steps::OpenMission(a, kMission); },
+                                             OpenSweep, Sweep},
+                                            ShowsSweepClear,
+                                            {},
+                                            "the development server refuses the sweep of mission 1001 "
+                                            "(ZGS_SWEEP_MISSION_FAIL_U)"},
+                                       });
 
 }  // namespace

@@ -28,7 +28,8 @@ bool OpenMission(Act& a, int32_t mission) {
             return a.Tap(item->gameObject()->FindChild("Mission"));
         }
     // The map left on its exploration tab: back to its missions.
-    if (eng::GameObject* missions = map->FindChild("Explorebottom/Mission"); missions && missions->activeInHierarchy())
+    if (eng::GameObject* missions = map->FindChild("Explorebottom/Mission");
+        missions && missions->activeInHierarchy())
         return a.Tap(missions);
     a.TakeAgain();
     return a.Fail("mission " + std::to_string(mission) + " is not on the world map");
@@ -37,8 +38,9 @@ bool OpenMission(Act& a, int32_t mission) {
 eng::GameObject* BattleResult() {
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (!gm) return nullptr;
-    for (eng::GameObject* g : {gm->m_objBattleclear.get(), gm->m_objDecoyclear.get(), gm->m_objAbyssclear.get(),
-                               gm->m_uiPvpsoloClear.get(), gm->m_objBattlefail.get()})
+    for (eng::GameObject* g :
+         {gm->m_objBattleclear.get(), gm->m_objDecoyclear.get(), gm->m_objAbyssclear.get(),
+          gm->m_uiPvpsoloClear.get(), gm->m_objBattlefail.get()})
         if (g && g->activeInHierarchy()) return g;
     return nullptr;
 }

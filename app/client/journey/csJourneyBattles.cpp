@@ -1,9 +1,12 @@
 // The battles, played from their screens as a player starts them, and their result screens
 // compared with what the player then holds.
+#include <vector>
+
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
 #include "app/client/journey/csRequests.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
@@ -136,6 +139,34 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
         if (!mode || mode->m_iBattlekey == 0) continue;
         if (!autopilot) autopilot = walk::SetAutopilot(*gm);
+        // On the way, once, the battle's own entries (its auto-repeat panel, its settings), each
+        // left by its exit.
+        const auto shows = [](const eng::Ref<eng::GameObject>& g) {
+            return g && g->activeInHierarchy() && eng::Look::Placed(*g);
+        };
+        if (!m_bHudPressed && shows(gm->m_btnAutomodeinfo) && shows(gm->m_btnOption) && !walk::Busy()) {
+            m_bHudPressed = true;
+            for (eng::GameObject* entry : {gm->m_btnAutomodeinfo.get(), gm->m_btnOption.get()}) {
+                if (!entry || !entry->activeInHierarchy()) continue;
+                const std::vector<eng::GameObject*> before = ShownHosts();
+                const std::string way = "battle > " + walk::Bare(entry->name());
+                std::string why;
+                if (!walk::Tap(*entry, why)) {
+                    FailLine(title + ": " + way + ": " + why);
+                    continue;
+                }
+                eng::TaskOf<bool> rest = Rest(600);
+                co_await rest;
+                NoteShown(way);
+                const std::vector<eng::GameObject*> added = walk::Added(before, ShownHosts());
+                if (added.empty()) {
+                    FailLine(title + ": " + way + " opened nothing");
+                    continue;
+                }
+                eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(added.back()));
+                co_await leave;
+            }
+        }
         if (mode->m_iWaveindex != wave && mode->m_iWaveindex <= mode->m_iTotalwavecount &&
             mode->m_lpCurwavefile) {
             wave = mode->m_iWaveindex;

@@ -130,6 +130,7 @@ private:
     bool m_bStuck = false;             // the lobby did not show again: nothing more can be done
     std::unique_ptr<journey::csHoldingNavigator> m_Holding;
     int m_iPresses = 0;
+    bool m_bHudPressed = false;  // the battle's own entries were pressed once
     std::string m_strReachWhy;
 
     csDevPlayer m_DevBefore, m_Dev;
