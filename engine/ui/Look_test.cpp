@@ -227,6 +227,25 @@ TEST_F(LookTest, ThePassRunsAtTheFrameEndOnlyAfterAChange) {
     EXPECT_FALSE(Look::Placed(*t->gameObject()));
 }
 
+// A scene's root is a plain object: shown again (a battle's way back to the lobby), the canvas under
+// it is laid out again, though nothing on the canvas itself changed.
+TEST_F(LookTest, ACanvasShownAgainWithItsPlainParentIsLaidOutAgain) {
+    GameObject* scene = GameObject::Create("LobbyScene");
+    GameObject* lobby = GameObject::CreateUI("Canvas", scene);
+    lobby->AddComponent<Canvas>();
+    Button* entry = MakeButton("btnMail", lobby, "Mail");
+    Loop::Tick(1.f / 60.f);
+    ASSERT_TRUE(Look::Placed(*entry->gameObject()));
+    scene->SetActive(false);
+    Loop::Tick(1.f / 60.f);
+    Label("Elsewhere", canvas, "another scene's change");  // a pass while the scene is away
+    Loop::Tick(1.f / 60.f);
+    scene->SetActive(true);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_TRUE(Look::Placed(*entry->gameObject()));
+    EXPECT_EQ(TapTarget(entry->gameObject()), entry->gameObject());
+}
+
 TEST_F(LookTest, ACanvasInWorldSpaceOrLeftToItsTransformsIsNotLaidOut) {
     GameObject* world = GameObject::CreateUI("World");
     world->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
