@@ -22,6 +22,7 @@ namespace {
 constexpr int kShowFrames = 600;         // a screen asked for shows within 10 s
 constexpr int kBattleFrames = 60 * 200;  // a battle on auto-pilot ends within 200 s
 constexpr int kResultFrames = 60 * 20;   // its result screen leads back within 20 s
+constexpr int kHudFrames = 120;          // the battle's own entries are pressed this far into it
 
 template <class Pred>
 eng::TaskOf<bool> WaitFor(Pred pred, int frames) {
@@ -132,6 +133,7 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
     csGameManager* gm = nullptr;
     int32_t wave = 0;
     bool autopilot = false;
+    int flying = 0;  // frames since the battle began
     eng::GameObject* clear = nullptr;
     for (int f = 0; f < kBattleFrames && !clear; ++f) {
         co_await eng::NextFrame();
@@ -144,7 +146,9 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         const auto shows = [](const eng::Ref<eng::GameObject>& g) {
             return g && g->activeInHierarchy() && eng::Look::Placed(*g);
         };
-        if (!m_bHudPressed && shows(gm->m_btnAutomodeinfo) && shows(gm->m_btnOption) && !walk::Busy()) {
+        // Two seconds into the battle: its entries answer once it is under way.
+        if (++flying > kHudFrames && !m_bHudPressed && shows(gm->m_btnAutomodeinfo) &&
+            shows(gm->m_btnOption) && !walk::Busy()) {
             m_bHudPressed = true;
             for (eng::GameObject* entry : {gm->m_btnAutomodeinfo.get(), gm->m_btnOption.get()}) {
                 if (!entry || !entry->activeInHierarchy()) continue;
@@ -160,7 +164,9 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
                 NoteShown(way);
                 const std::vector<eng::GameObject*> added = walk::Added(before, ShownHosts());
                 if (added.empty()) {
-                    FailLine(title + ": " + way + " opened nothing");
+                    std::string shown;
+                    for (eng::GameObject* h : ShownHosts()) shown += " " + NameOf(*h);
+                    FailLine(title + ": " + way + " opened nothing (shown:" + shown + ")");
                     continue;
                 }
                 eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(added.back()));
