@@ -45,14 +45,16 @@ std::string Shows(Act& a, const char* what, const eng::Ref<eng::Text>& label) {
     return std::string(what) + " " + std::to_string(*n);
 }
 
-std::string ShowsArenaResult(Act& a) {
-    eng::GameObject* result = journey::steps::BattleResult();
-    auto* solo = result ? result->GetComponent<csPvpsoloresult>() : nullptr;
-    if (!solo) {
-        a.Fail("no arena result shows");
+// The battle's result screen of its kind, and the score it shows.
+template <class Result>
+std::string ShowsScore(Act& a, const char* kind) {
+    eng::GameObject* shown = journey::steps::BattleResult();
+    auto* result = shown ? shown->GetComponent<Result>() : nullptr;
+    if (!result) {
+        a.Fail(std::string("no ") + kind + " result shows");
         return "no result";
     }
-    return "arena result, " + Shows(a, "score", solo->m_strMyscore);
+    return std::string(kind) + " result, " + Shows(a, "score", result->m_strMyscore);
 }
 
 bool CloseRewardNotice(Act& a) {
@@ -67,16 +69,6 @@ bool StartAbyss(Act& a) {
     return a.Tap(notice->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
-std::string ShowsAbyssResult(Act& a) {
-    eng::GameObject* result = journey::steps::BattleResult();
-    auto* clear = result ? result->GetComponent<csAbyssClear>() : nullptr;
-    if (!clear) {
-        a.Fail("no abyss result shows");
-        return "no result";
-    }
-    return "abyss result, " + Shows(a, "score", clear->m_strMyscore);
-}
-
 const journey::Actions kArena(
     "arena", 50,
     {
@@ -84,14 +76,14 @@ const journey::Actions kArena(
          "ZGS_ABYSS_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnEventabyss"); }, CloseRewardNotice,
           [](Act& a) { return a.Tap("Start"); }, StartAbyss},
-         ShowsAbyssResult,
+         [](Act& a) { return ShowsScore<csAbyssClear>(a, "abyss"); },
          {"ZGS_COMPLETE_ABYSSWAVE"},
          "the development player holds no abyss ticket: the start is refused (not enough tickets)"},
         {"arena battle",
          "ZGS_PVPSOLO_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
           [](Act& a) { return TapUnless<csArenasoloview>(a, "Solobattle"); }, FirstOpponent, StartArena},
-         ShowsArenaResult,
+         [](Act& a) { return ShowsScore<csPvpsoloresult>(a, "arena"); },
          {},
          "the development server's solo opponents name an operator its tables lack, so the battle "
          "cannot be built (and the client then stays between the scenes)"},

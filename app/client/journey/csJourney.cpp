@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "app/client/csWalk.h"
@@ -156,6 +158,14 @@ csJourneyRun::csJourneyRun(int32_t mission, std::string devPlayer)
 csJourneyRun::~csJourneyRun() {
     csRequestWatch::Remove();
     if (m_Holding && csNavigator::CURRENT == m_Holding.get()) csNavigator::CURRENT = nullptr;
+}
+
+void csJourneyRun::Trace(const std::string& line) {
+    static const bool on = std::getenv("WEX_JOURNEY_TRACE") != nullptr;
+    if (!on) return;
+    std::string shown;
+    for (eng::GameObject* h : ShownHosts()) shown += " " + NameOf(*h) + "@" + std::to_string(h->look().order);
+    std::fprintf(stderr, "%s on%s\n", line.c_str(), shown.c_str());
 }
 
 void csJourneyRun::FailLine(const std::string& line) {

@@ -1,7 +1,5 @@
 // The player's actions of the feature tables (csActions.h), each done once through the screens.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
@@ -62,12 +60,7 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
             co_await settle;
         }
         NoteShown(title);
-        if (std::getenv("WEX_JOURNEY_TRACE")) {
-            std::string shown;
-            for (eng::GameObject* h : ShownHosts()) shown += " " + NameOf(*h);
-            std::fprintf(stderr, "%s step %zu: %s on%s\n", title.c_str(), i + 1,
-                         stepped ? "done" : Failure().c_str(), shown.c_str());
-        }
+        Trace(title + " step " + std::to_string(i + 1) + ": " + (stepped ? std::string("done") : Failure()));
         if (TakeAgain() && stepped && ++again < kAgain) {
             --i;
         } else {

@@ -1,7 +1,5 @@
 // The explorer: every control the screens show, pressed once, screen after screen.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/client/csWalk.h"
@@ -12,10 +10,8 @@
 #include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
-#include "game/ui/csTeamsettingRules.h"
 
 namespace {
 
@@ -96,13 +92,7 @@ eng::Task csJourneyRun::ClosePopups(std::vector<eng::GameObject*> popups, std::s
 }
 
 eng::TaskOf<eng::GameObject*> csJourneyRun::Reopen(eng::Ref<eng::GameObject> parent, Way way) {
-    if (std::getenv("WEX_JOURNEY_TRACE")) {
-        std::string shown;
-        for (eng::GameObject* h : ShownHosts())
-            shown += " " + NameOf(*h) + "@" + std::to_string(h->look().order);
-        std::fprintf(stderr, "reopen %s from %s on%s\n", Join(way).c_str(),
-                     parent ? NameOf(*parent).c_str() : "-", shown.c_str());
-    }
+    Trace("reopen " + Join(way) + " from " + (parent ? NameOf(*parent) : std::string("-")));
     // Its opener pressed again where it is, when the screen it was pressed on shows on top.
     if (parent && parent->activeInHierarchy() && Top() == parent.get() && !way.empty()) {
         if (eng::GameObject* opener = FindByNames(parent.get(), way.back().control)) {
@@ -156,20 +146,9 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way, eng::Re
             continue;
         }
         ++m_iPresses;
-        if (std::getenv("WEX_JOURNEY_TRACE")) {
-            std::string shown;
-            for (eng::GameObject* h : ShownHosts())
-                shown += " " + NameOf(*h) + "@" + std::to_string(h->look().order);
-            std::fprintf(stderr, "press %s on%s\n", Join(next).c_str(), shown.c_str());
-        }
+        Trace("press " + Join(next));
         eng::TaskOf<bool> rest = Rest(kAnswerFrames);
         if (!co_await rest) FailLine("press " + Join(next) + ": its requests were not answered in time");
-        if (std::getenv("WEX_JOURNEY_TRACE"))
-            if (const csUserManager* um = csUserManager::INSTANCE.get())
-                std::fprintf(stderr, "  team ship %d op %d changed %d\n", um->m_Myteams[0].m_iSpaceshipid,
-                             um->m_Myteams[0].m_iOperatorids[0],
-                             static_cast<int>(
-                                 csTeamsettingRules::ChangedTeams(um->m_Myteams, um->m_Myteamtemp).Count()));
         NoteShown(Join(next));
         bool held = false;
         for (std::size_t k = mark; k < m_arrLog.size(); ++k) held = held || m_arrLog[k].held;

@@ -62,6 +62,8 @@ private:
 
     // ---- what the parts share (csJourney.cpp) ----
     void FailLine(const std::string& line);
+    // With WEX_JOURNEY_TRACE set: the line and the screens shown (at their drawing order) on stderr.
+    void Trace(const std::string& line);
     // Screens and popups shown now, in drawing order (the last on top).
     std::vector<eng::GameObject*> ShownHosts() const;
     eng::GameObject* LobbyPanel() const;
