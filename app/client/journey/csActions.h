@@ -4,13 +4,21 @@
 //
 //   #include "app/client/journey/csActions.h"
 //   namespace {
-//   const journey::Actions kQuest("quest", 30, {
-//       {"quest claim", "ZGS_REWARD_MYQUEST",
-//        {[](journey::Act& a) { return a.Tap("Lobby/Leftmenu/Quest"); },     // opens the quests
-//         [](journey::Act& a) { return a.Tap(FirstClaimable(a)); }},        // its claim button
-//        [](journey::Act& a) { return a.Same("gold", a.Label(...), a.Dev().Number("GOLD")); }},
+//   const journey::Actions kStore("store", 30, {
+//       {"store purchase", "ZGS_BUY_MYEXTRASTORE_ITEM",
+//        {[](journey::Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); },  // opens the store
+//         [](journey::Act& a) { return a.Tap("Rows/Extrastoreitem/Buy"); },        // its first offer
+//         [](journey::Act& a) { return a.Answer(true); }},                          // yes, buy it
+//        [](journey::Act& a) {                                                      // the gold it shows
+//            auto* store = a.Shown<csExtrastore>();
+//            return a.Same("gold", journey::Act::Figure(journey::Act::Label(store->gameObject(), "Gold")),
+//                          a.Dev().Number("GOLD"));
+//        }},
 //   });
 //   }  // namespace
+//
+// (Actions_mail.cpp, Actions_quest.cpp and Actions_market.cpp are worked examples; the control paths
+// are object names as `WEX_JOURNEY_TRACE=1` prints them for each press.)
 //
 // An action is its name, the request its press sends (as the request's member is named), its steps
 // and its check. The journey runs the steps in order from the lobby, each once, waiting after each
