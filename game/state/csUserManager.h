@@ -66,6 +66,7 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U;
 struct ZGS_REFUND_SPACESHIP_SUCC_U;
 struct ZGS_BUY_SPACESHIP_SUCC_U;
 struct ZGS_SWEEP_MISSION_SUCC_U;
+struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U;
 struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U;
@@ -181,6 +182,9 @@ public:
     // ---- replies ----
     // Every reply kind the state applies, registered once; screens apply their replies here.
     const csReplyTable& Replies() const { return m_Replies; }
+    // The batches of requests that gave up before their batch ended go through the table as they
+    // end (each frame, from Update), so the state is right whatever the screen did.
+    void ApplyLateReplies();
     // The groups' entry points into the table. Each applies a reply of its group's messages.
     // False when its payload does not decode (nothing applied, logged); true otherwise, also for
     // opcodes without a step in the group. The item-use start reply is applied as the item
@@ -241,6 +245,9 @@ public:
     // ---- sweeps ----
     // The hearts and their clock, the ticket stack and the gold total, each replaced.
     void ApplySweepMissionSucc(const ZGS_SWEEP_MISSION_SUCC_U& rec);
+    // ---- paid missions ----
+    // The claimed reward credited and the claim kept.
+    void ApplyMypaidmissionsCompleteSucc(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec) {
         csUserCollection::ApplyAdverMissionrewardSucc(rec, *this);
     }

@@ -141,3 +141,26 @@ void csUserProgress::ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& r
     m_iMylastmoiwar = stageindex;
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcounts);
 }
+
+bool csUserProgress::ApplyFirstclear(const csJsondatas& data, int32_t mode, int32_t missionindex) {
+    if (mode < 0 || mode >= static_cast<int32_t>(m_iMylastmission.size())) return false;
+    const auto m = static_cast<size_t>(mode);
+    m_iMylastmission[m] = missionindex;
+    if (!data.m_Chapters || !data.m_Chapters->CHAPTERS || data.m_Chapters->CHAPTERS->empty()) return false;
+    const std::optional<int32_t> chapter = ChapterOfNext(data, mode, missionindex);
+    // The last mission of the last chapter: no chapter holds a next one.
+    m_iMylastchapter[m] = chapter ? *chapter : data.m_Chapters->CHAPTERS->back().UNIQINDEX;
+    return chapter.has_value();
+}
+
+std::optional<int32_t> csUserProgress::ChapterOfNext(const csJsondatas& data, int32_t mode, int32_t missionindex) {
+    if (!data.m_Chapters || !data.m_Chapters->CHAPTERS) return std::nullopt;
+    const int64_t next = int64_t{missionindex} + 1;
+    std::optional<int32_t> found;
+    for (const jsChapter& chapter : *data.m_Chapters->CHAPTERS) {
+        const auto* missions = chapter.ModeMissions(mode);
+        if (missions && *missions && std::find((*missions)->begin(), (*missions)->end(), next) != (*missions)->end())
+            found = chapter.UNIQINDEX;
+    }
+    return found;
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ZGS_COMPLETE_WAVE_SUCC_U;
 struct ZGS_GET_MYMISSION_STARS_SUCC_U;
 struct ZGS_GET_MYPAIDMISSIONS_SUCC_U;
 struct ZGS_LOGIN_SUCC_U;
+class csJsondatas;
 struct csUserAccount;
 struct csUserCollection;
 struct csUserWallet;
@@ -63,4 +65,10 @@ struct csUserProgress {
                                csUserAccount& account, csUserWallet& wallet, csUserCollection& collection);
     void ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& rec, int32_t stageindex,
                                  csUserWallet& wallet, csUserCollection& collection);
+    // A first clear moves the mode's last mission and chapter on; true when a chapter holds the
+    // next mission (the world map moves to it). A mode outside 0..2 changes nothing.
+    bool ApplyFirstclear(const csJsondatas& data, int32_t mode, int32_t missionindex);
+    // The chapter of the mode that holds the mission after `missionindex` (the last one that
+    // does), or none.
+    static std::optional<int32_t> ChapterOfNext(const csJsondatas& data, int32_t mode, int32_t missionindex);
 };
