@@ -12,9 +12,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/net/PacketEntry.h"
-#include "game/net/csReplyBatch.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
+#include "game/net/csReplyBatch.h"
 #include "game/net/csWexnet.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsOwned.h"  // records the senders take

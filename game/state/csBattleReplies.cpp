@@ -47,7 +47,8 @@ void RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_COMPLETE_ABYSSWAVE_SUCC_U& r) {
                    for (const ZGS_MYITEM& item : r.REWARDS) {
                        auto [it, fresh] = um.m_hashMyitems.try_emplace(item.m_iItemindex, item);
-                       if (!fresh) it->second.m_iCount = sat::ToInt32(int64_t{it->second.m_iCount} + item.m_iCount);
+                       if (!fresh)
+                           it->second.m_iCount = sat::ToInt32(int64_t{it->second.m_iCount} + item.m_iCount);
                    }
                });
     t.RegisterRefusal(P::ZGS_COMPLETE_ABYSSWAVE_FAIL_U, G::Battle, csREAD_ZGS_COMPLETE_ABYSSWAVE_FAIL_U);
@@ -63,7 +64,9 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_DECOY_START_FAIL_U, G::Battle, csREAD_ZGS_DECOY_START_FAIL_U);
     t.Register(
         P::ZGS_COMPLETE_DECOY_U, G::Battle, csREAD_ZGS_COMPLETE_DECOY_U,
-        [](UM& um, const ZGS_COMPLETE_DECOY_U& r, const csReplyContext& c) { um.ApplyCompleteDecoyU(r, *c.data); },
+        [](UM& um, const ZGS_COMPLETE_DECOY_U& r, const csReplyContext& c) {
+            um.ApplyCompleteDecoyU(r, *c.data);
+        },
         kNeedsData);
     t.Register(P::ZGS_COMPLETE_DECOYWAVE_SUCC_U, G::Battle, csREAD_ZGS_COMPLETE_DECOYWAVE_SUCC_U,
                [](UM& um, const ZGS_COMPLETE_DECOYWAVE_SUCC_U& r) { um.ApplyCompleteDecoywaveSucc(r); });

@@ -15,8 +15,8 @@ void ApplyMissionStartSucc(csUserManager& um, const ZGS_MISSION_START_SUCC_U& re
     um.m_iMyteamindex = 0;
 }
 
-void ApplyCompleteWaveSucc(csUserManager& um, const ZGS_COMPLETE_WAVE_SUCC_U& rec, const ZGS_COMPLETE_WAVE& asked,
-                           const csReplyContext& context) {
+void ApplyCompleteWaveSucc(csUserManager& um, const ZGS_COMPLETE_WAVE_SUCC_U& rec,
+                           const ZGS_COMPLETE_WAVE& asked, const csReplyContext& context) {
     const int32_t mission = asked.m_iMissionindex;
     const auto type = context.data->m_dicMissiontypes.find(mission);
     const int32_t mode = type != context.data->m_dicMissiontypes.end() ? type->second : 0;
@@ -41,7 +41,8 @@ void ApplyUseFleetenergyitemSucc(csUserManager& um, const ZGS_USE_FLEETENERGYITE
     um.m_iHeartremaintime = rec.m_iHeartremaintime;
     const size_t count = std::min(rec.m_arrItems.size(), static_cast<size_t>(std::max(rec.m_iItemcount, 0)));
     for (size_t i = 0; i < count; ++i)
-        if (const auto it = um.m_hashMyitems.find(rec.m_arrItems[i].m_iItemindex); it != um.m_hashMyitems.end())
+        if (const auto it = um.m_hashMyitems.find(rec.m_arrItems[i].m_iItemindex);
+            it != um.m_hashMyitems.end())
             it->second = rec.m_arrItems[i];
     csUserManager::onHeartsRecharged.Invoke();  // the lobby repaints its gauges
 }
@@ -54,7 +55,8 @@ void RegisterReplies(csReplyTable& t) {
     constexpr bool kNeedsData = true;
 
     // ---- the campaign: start, completion, continue, advert reward, resume ----
-    t.Register(P::ZGS_MISSION_START_SUCC_U, G::Mission, csREAD_ZGS_MISSION_START_SUCC_U, ApplyMissionStartSucc);
+    t.Register(P::ZGS_MISSION_START_SUCC_U, G::Mission, csREAD_ZGS_MISSION_START_SUCC_U,
+               ApplyMissionStartSucc);
     t.RegisterRefusal(P::ZGS_MISSION_START_FAIL_U, G::Mission, csREAD_ZGS_MISSION_START_FAIL_U);
     t.RegisterAsked(P::ZGS_COMPLETE_WAVE_SUCC_U, G::Mission, csREAD_ZGS_COMPLETE_WAVE_SUCC_U,
                     csREAD_ZGS_COMPLETE_WAVE, ApplyCompleteWaveSucc, kNeedsData);
@@ -88,8 +90,9 @@ void RegisterReplies(csReplyTable& t) {
                    ApplyMypaidmissionsRefetch);
     });
     t.RegisterRefusal(P::ZGS_GET_MYPAIDMISSIONS_FAIL_U, G::Mission, csREAD_ZGS_GET_MYPAIDMISSIONS_FAIL_U);
-    t.Register(P::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, G::Mission, csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U,
-               [](UM& um, const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& r) { um.ApplyMypaidmissionsCompleteSucc(r); });
+    t.Register(
+        P::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, G::Mission, csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U,
+        [](UM& um, const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& r) { um.ApplyMypaidmissionsCompleteSucc(r); });
     t.RegisterRefusal(P::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, G::Mission,
                       csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U);
 

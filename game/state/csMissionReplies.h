@@ -18,8 +18,8 @@ void ApplyMissionStartSucc(csUserManager& um, const ZGS_MISSION_START_SUCC_U& re
 // The completion of the mission the request named, with the stars it reported: gold, experience,
 // stars, quests, mail, strikers; a first clear moves the mode's last mission and chapter on; the
 // flown team's strikers take the reply's records.
-void ApplyCompleteWaveSucc(csUserManager& um, const ZGS_COMPLETE_WAVE_SUCC_U& rec, const ZGS_COMPLETE_WAVE& asked,
-                           const csReplyContext& context);
+void ApplyCompleteWaveSucc(csUserManager& um, const ZGS_COMPLETE_WAVE_SUCC_U& rec,
+                           const ZGS_COMPLETE_WAVE& asked, const csReplyContext& context);
 // The list the paid-mission screen fetches replaces the claimed rewards and the owned passes.
 void ApplyMypaidmissionsRefetch(csUserManager& um, const ZGS_GET_MYPAIDMISSIONS_SUCC_U& rec);
 // The hearts and their clock, and the held energy items the reply lists.

@@ -31,10 +31,12 @@ uint32_t Hex(int32_t op) { return static_cast<uint32_t>(op); }
 
 void csReplyTable::Add(ZGSProtocol op, csReplyGroup group, bool needsData, bool refusal, Run run) {
     Entry entry{group, needsData, refusal, std::move(run)};
-    const bool fresh = m_iAnswering != 0
-                           ? m_Answers.try_emplace(AnswerKey(m_iAnswering, proto::Op(op)), std::move(entry)).second
-                           : m_Entries.try_emplace(proto::Op(op), std::move(entry)).second;
-    if (!fresh) throw std::logic_error("reply kind " + std::to_string(proto::Op(op)) + " is registered twice");
+    const bool fresh =
+        m_iAnswering != 0
+            ? m_Answers.try_emplace(AnswerKey(m_iAnswering, proto::Op(op)), std::move(entry)).second
+            : m_Entries.try_emplace(proto::Op(op), std::move(entry)).second;
+    if (!fresh)
+        throw std::logic_error("reply kind " + std::to_string(proto::Op(op)) + " is registered twice");
 }
 
 void csReplyTable::Answering(ZGSProtocol request, const std::function<void(csReplyTable&)>& kinds) {
@@ -98,16 +100,17 @@ csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::ty
     const csReplyContext context = BatchContext(batch);
     csReplyAnswer answer;
     bool wanted = false, refused = false;
-    const PacketEntry* unread = nullptr;
+    const PacketEntry* unread = nullptr;  // the first frame not read
+    bool unknown = false;                 // it has no entry (a frame that does not decode is logged)
     for (const PacketEntry& frame : batch.m_arrReplies) {
         Decoded decoded;
         const Entry* entry = nullptr;
         const int ran = RunEntry(frame, groups, context, &decoded, &entry);
         if (ran <= 0) {
-            if (ran == 0 && entry == nullptr)
-                eng::Debug::LogWarning("reply 0x{:08X} of {} bytes to request 0x{:08X} has no entry: ignored",
-                                       Hex(frame.m_iOpcode), frame.m_arrPayload.size(), Hex(batch.m_iRequest));
-            if (unread == nullptr) unread = &frame;
+            if (unread == nullptr) {
+                unread = &frame;
+                unknown = ran == 0;
+            }
             continue;
         }
         if (entry->refusal && !refused) {
@@ -126,12 +129,16 @@ csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::ty
         answer.m_eEnd = csReplyEnd::GivenUp;
     } else {
         answer.m_eEnd = csReplyEnd::Unreadable;
-        if (unread != nullptr) {
-            answer.m_iOpcode = unread->m_iOpcode;
-            answer.m_uSize = unread->m_arrPayload.size();
-        } else {
+        if (unread == nullptr) {
             eng::Debug::LogWarning("request 0x{:08X}: its {} replies hold no answer", Hex(batch.m_iRequest),
                                    batch.m_arrReplies.size());
+        } else {
+            answer.m_iOpcode = unread->m_iOpcode;
+            answer.m_uSize = unread->m_arrPayload.size();
+            if (unknown)
+                eng::Debug::LogWarning("reply 0x{:08X} of {} bytes is no answer to request 0x{:08X}",
+                                       Hex(unread->m_iOpcode), unread->m_arrPayload.size(),
+                                       Hex(batch.m_iRequest));
         }
     }
     return answer;
@@ -142,7 +149,8 @@ void csReplyTable::ApplyLate(const csReplyBatch& batch) const {
     eng::Debug::Log("request 0x{:08X} was given up; its {} replies are applied as they came",
                     Hex(batch.m_iRequest), batch.m_arrReplies.size());
     const csReplyContext context = BatchContext(batch);
-    for (const PacketEntry& frame : batch.m_arrReplies) RunEntry(frame, csReplyGroup::All, context, nullptr, nullptr);
+    for (const PacketEntry& frame : batch.m_arrReplies)
+        RunEntry(frame, csReplyGroup::All, context, nullptr, nullptr);
 }
 
 std::optional<int32_t> csReplyTable::RefusalCode(const PacketEntry& reply) const {

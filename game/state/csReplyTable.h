@@ -138,12 +138,13 @@ public:
     // code (the record's m_iResult or ERRORCODE, or what `code` reads).
     template <class T>
     void RegisterRefusal(ZGSProtocol op, csReplyGroup group, bool (*decode)(proto::Payload, T&)) {
-        RegisterRefusal(op, group, decode, +[](const T& r) -> int32_t {
-            if constexpr (requires { r.m_iResult; })
-                return r.m_iResult;
-            else
-                return r.ERRORCODE;
-        });
+        RegisterRefusal(
+            op, group, decode, +[](const T& r) -> int32_t {
+                if constexpr (requires { r.m_iResult; })
+                    return r.m_iResult;
+                else
+                    return r.ERRORCODE;
+            });
     }
     template <class T>
     void RegisterRefusal(ZGSProtocol op, csReplyGroup group, bool (*decode)(proto::Payload, T&),
@@ -207,11 +208,11 @@ private:
     void Add(ZGSProtocol op, csReplyGroup group, bool needsData, bool refusal, Run run);
     const Entry* Find(int32_t askedop, int32_t op) const;
     // Runs one frame's entry: 1 applied, 0 no entry (or not in `groups`), -1 not read (logged).
-    int RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context,
-                 Decoded* keep, const Entry** found) const;
+    int RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context, Decoded* keep,
+                 const Entry** found) const;
 
     csUserManager& m_State;
-    std::unordered_map<int32_t, Entry> m_Entries;   // by opcode
-    std::unordered_map<int64_t, Entry> m_Answers;   // by request and opcode
-    int32_t m_iAnswering = 0;                       // the request Answering registers for
+    std::unordered_map<int32_t, Entry> m_Entries;  // by opcode
+    std::unordered_map<int64_t, Entry> m_Answers;  // by request and opcode
+    int32_t m_iAnswering = 0;                      // the request Answering registers for
 };

@@ -498,12 +498,13 @@ void csUserCollection::ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD
     for (const ZGS_MYPART& p : rec.m_arrParts) m_arrMyparts.push_back(p);
 }
 
-void csUserCollection::ApplyPaidmissionReward(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec, csUserWallet& wallet) {
+void csUserCollection::ApplyPaidmissionReward(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec,
+                                              csUserWallet& wallet) {
     if (rec.m_arrItems.empty()) return;
     const ZGS_MYITEM& reward = rec.m_arrItems.front();
     if (IsCrystalpackItem(reward.m_iItemindex)) {
-        wallet.m_iCrystal =
-            sat::ToInt32(sat::Add(wallet.m_iCrystal, sat::Mul(PackValue(reward.m_iItemindex), reward.m_iCount)));
+        wallet.m_iCrystal = sat::ToInt32(
+            sat::Add(wallet.m_iCrystal, sat::Mul(PackValue(reward.m_iItemindex), reward.m_iCount)));
     } else {
         StackItem(*this, reward);
     }

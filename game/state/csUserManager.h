@@ -171,6 +171,9 @@ public:
     // ---- login ----
     // The login record: the scalar state, the preference keys it sets and the heart clock.
     void ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
+    // What ProcessLoginSucc does once the sign-in record is stored: the session's preference keys,
+    // push topic, chapters, finished side tutorials, heart clock, first team.
+    void StartSession();
     // Stores the sign-in reply: each group's share.
     void ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
     // Every frame of the login batch in order, by opcode; other opcodes are skipped, and so is
@@ -178,6 +181,9 @@ public:
     void ReadMydatas(const std::vector<PacketEntry>& frames);
     // ReadMydatas, clears the list, then drops equipment references the batch did not list.
     void GetMydatas(std::vector<PacketEntry>& frames);
+    // The end of a login batch that went through the table: equipment references the batch did
+    // not list are dropped, the teams resolved again.
+    void FinishLoginBatch();
 
     // ---- replies ----
     // Every reply kind the state applies, registered once; screens apply their replies here.

@@ -153,13 +153,15 @@ bool csUserProgress::ApplyFirstclear(const csJsondatas& data, int32_t mode, int3
     return chapter.has_value();
 }
 
-std::optional<int32_t> csUserProgress::ChapterOfNext(const csJsondatas& data, int32_t mode, int32_t missionindex) {
+std::optional<int32_t> csUserProgress::ChapterOfNext(const csJsondatas& data, int32_t mode,
+                                                     int32_t missionindex) {
     if (!data.m_Chapters || !data.m_Chapters->CHAPTERS) return std::nullopt;
     const int64_t next = int64_t{missionindex} + 1;
     std::optional<int32_t> found;
     for (const jsChapter& chapter : *data.m_Chapters->CHAPTERS) {
         const auto* missions = chapter.ModeMissions(mode);
-        if (missions && *missions && std::find((*missions)->begin(), (*missions)->end(), next) != (*missions)->end())
+        if (missions && *missions &&
+            std::find((*missions)->begin(), (*missions)->end(), next) != (*missions)->end())
             found = chapter.UNIQINDEX;
     }
     return found;

@@ -67,7 +67,8 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
     csOverlayHold overlay;
     if (options.overlayFrame) co_await eng::NextFrame();
     csBatchClaim claim(options.network);
-    eng::TaskOf<csNetworkManager*> exchange = Exchange(send, TimeoutOf(options.timeout), options.network, claim);
+    eng::TaskOf<csNetworkManager*> exchange =
+        Exchange(send, TimeoutOf(options.timeout), options.network, claim);
     csNetworkManager* net = co_await exchange;
     bool ok = false;
     if (net) {
@@ -90,7 +91,8 @@ csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_in
     return ReadBatch(net, want, csReplyGroup::All);
 }
 
-csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_info& want, csReplyGroup groups) {
+csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_info& want,
+                                       csReplyGroup groups) {
     const csReplyBatch batch = net.TakeBatch();
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) {
@@ -106,7 +108,8 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
     csOverlayHold overlay;
     if (options.overlayFrame) co_await eng::NextFrame();
     csBatchClaim claim(options.network);
-    eng::TaskOf<csNetworkManager*> exchange = Exchange(send, TimeoutOf(options.timeout), options.network, claim);
+    eng::TaskOf<csNetworkManager*> exchange =
+        Exchange(send, TimeoutOf(options.timeout), options.network, claim);
     csNetworkManager* net = co_await exchange;
     csReplyAnswer answer;
     if (net) {
@@ -114,10 +117,18 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
         answer = ReadBatch(*net, want);
     }
     overlay.Release();
-    if (answer.End() == csReplyEnd::Refused) {
-        if (options.showRefusal) ShowFailPopup(answer.Result(), options.codes);
-    } else if (answer.End() != csReplyEnd::Success && options.showLost) {
-        csMessagePopup::ShowPopup(kFailText);
+    switch (answer.End()) {
+        case csReplyEnd::Success:
+            break;
+        case csReplyEnd::Refused:
+            if (options.showRefusal) ShowFailPopup(answer.Result(), options.codes);
+            break;
+        case csReplyEnd::Unreadable:
+            if (options.showUnreadable) csMessagePopup::ShowPopup(kFailText);
+            break;
+        case csReplyEnd::GivenUp:
+            if (options.showGivenUp) csMessagePopup::ShowPopup(kFailText);
+            break;
     }
     co_return answer;
 }

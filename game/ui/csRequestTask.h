@@ -65,10 +65,10 @@ private:
 //       [=](csNetworkManager& n) { return n.SendFoo(...); }, {.codes = {{1, "csFooView1-2"}}});
 //   const auto outcome = co_await call;   // already applied to the state
 //   if (outcome.ok()) ... outcome.value() ...; else if (outcome.refused()) ... outcome.result() ...
-// A refusal shows its code's popup text (FailText), an answer lost or never come the generic one,
-// unless the options leave the popups to the caller. A batch the caller stopped waiting for (its
-// task died with its screen, or the time-out) still goes through the table as it ends.
-// (Keep the task in a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
+// A refusal shows its code's popup text (FailText), an answer that cannot be read or never came
+// the generic one, unless the options leave the popups to the caller. A batch the caller stopped waiting for
+// (its task died with its screen, or the time-out) still goes through the table as it ends. (Keep the task in
+// a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
 //
 // The raw form hands the replies to a handler (screens not yet on the reply table):
 //   csRequestTask::Start(this,
@@ -108,9 +108,12 @@ public:
         // The request client to use (it must outlive the request); none: the user manager's.
         csNetworkManager* network = nullptr;
         // Result code -> popup code, for the refusal's popup.
-        std::vector<Code> codes;
-        bool showRefusal = true;  // a refusal shows FailText of its code
-        bool showLost = true;     // an answer lost or never come shows the generic text
+        std::vector<Code> codes{};
+        // The popups shown for the caller: a refusal's FailText of its code, the generic text for
+        // an answer that cannot be read and for one given up.
+        bool showRefusal = true;
+        bool showUnreadable = true;
+        bool showGivenUp = true;
     };
 
     // The typed call: the outcome of a request that waits for a record of T.
