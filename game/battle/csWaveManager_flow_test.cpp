@@ -182,7 +182,9 @@ protected:
         const auto sent = Sent(Z::ZGS_MISSION_START);
         EXPECT_GT(sent.size(), i);
         if (sent.size() > i) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(sent[i].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_MISSION_START>(sent[i].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -191,7 +193,9 @@ protected:
         const auto sent = Sent(Z::ZGS_COMPLETE_WAVE);
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(sent[0].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_WAVE>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }

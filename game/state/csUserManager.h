@@ -220,6 +220,7 @@ public:
     void ApplyBuyMymarketplanetItemSucc(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec,
                                         int32_t (*operatorLevel)(const ZGS_MYOPERATOR&) = nullptr) {
         csUserWallet::ApplyBuyMymarketplanetItemSucc(rec, *this, operatorLevel);
+        ApplyPassBought(rec);
     }
     void AddRewardItems(const std::vector<ZGS_MYITEM>& items) {
         csUserCollection::AddRewardItems(items, *this);

@@ -8,6 +8,7 @@
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/protocol/zgsSpecialwar.h"
@@ -165,4 +166,11 @@ std::optional<int32_t> csUserProgress::ChapterOfNext(const csJsondatas& data, in
             found = chapter.UNIQINDEX;
     }
     return found;
+}
+
+void csUserProgress::ApplyPassBought(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec) {
+    if (rec.m_iMarketplanettype != kPassMarket || rec.m_iUniqindex <= kPassKey) return;
+    const int32_t chapter = rec.m_iUniqindex - kPassKey;
+    if (std::find(m_arrPaidchapters.begin(), m_arrPaidchapters.end(), chapter) == m_arrPaidchapters.end())
+        m_arrPaidchapters.push_back(chapter);
 }

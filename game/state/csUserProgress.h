@@ -10,6 +10,7 @@
 #include "game/protocol/zgsExplore.h"  // the explorations kept
 #include "game/protocol/zgsMosung.h"   // decoy placements
 
+struct ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U;
 struct ZGS_COMPLETE_MOIWAR_SUCC_U;
 struct ZGS_COMPLETE_WAVE_SUCC_U;
 struct ZGS_GET_MYMISSION_STARS_SUCC_U;
@@ -33,6 +34,9 @@ struct csUserProgress {
     std::vector<ExploreRecord> m_arrMyexplores;
     std::vector<int32_t> m_arrPaidindexes;
     std::vector<int32_t> m_arrPaidchapters;  // 1-based chapters whose paid missions are bought
+    // A chapter's pass is the planet market's offer kPassKey + chapter of market kPassMarket.
+    static constexpr int32_t kPassMarket = 6;
+    static constexpr int32_t kPassKey = 100000;
 
     // ---- home world ----
     static constexpr int32_t kMosungTilekinds = 5;
@@ -58,6 +62,9 @@ struct csUserProgress {
     // started or reduced exploration replaces the record of its index (or is appended).
     static void ApplyMyexplores(std::vector<ExploreRecord>& list, const ZGS_GET_MYEXPLORE_SUCC_U& rec);
     static void ReplaceExplore(std::vector<ExploreRecord>& list, const ExploreRecord& rec);
+
+    // A pass bought at the planet market: its chapter is owned (once).
+    void ApplyPassBought(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec);
 
     // ---- mission results ----
     // Returns true when a cleared run raised the player's level.
