@@ -57,10 +57,10 @@ const csReplyTable::Entry* csReplyTable::Find(int32_t askedop, int32_t op) const
     return it == m_Entries.end() ? nullptr : &it->second;
 }
 
-bool csReplyTable::AskedMissing(proto::Payload payload) {
+int csReplyTable::AskedMissing(proto::Payload payload) {
     eng::Debug::LogError("a reply of {} bytes is read against its request, which is not known; skipped",
                          payload.size());
-    return false;
+    return kSkipped;
 }
 
 int csReplyTable::RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context,
@@ -72,7 +72,9 @@ int csReplyTable::RunEntry(const PacketEntry& reply, csReplyGroup groups, const 
         eng::Debug::LogError("reply 0x{:08X} needs the data tables; skipped", Hex(reply.m_iOpcode));
         return -1;
     }
-    if (entry->run(m_State, reply.m_arrPayload, context, keep)) return 1;
+    const int ran = entry->run(m_State, reply.m_arrPayload, context, keep);
+    if (ran == kApplied) return 1;
+    if (ran == kSkipped) return -1;
     eng::Debug::LogWarning("reply 0x{:08X} of {} bytes does not decode: discarded", Hex(reply.m_iOpcode),
                            reply.m_arrPayload.size());
     return -1;

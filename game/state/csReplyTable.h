@@ -91,7 +91,7 @@ public:
             [decode, step](csUserManager& state, proto::Payload payload, const csReplyContext& context,
                            Decoded* keep) {
                 T rec;
-                if (!decode(payload, rec)) return false;
+                if (!decode(payload, rec)) return kUndecoded;
                 if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&,
                                                   const csReplyContext&>) {
                     step(state, std::as_const(rec), context);
@@ -99,7 +99,7 @@ public:
                     step(state, std::as_const(rec));
                 }
                 Keep(keep, std::move(rec));
-                return true;
+                return kApplied;
             });
     }
     // A kind whose step reads the request it answers: step(state, record, asked) or
@@ -112,7 +112,7 @@ public:
             [decode, decodeAsked, step](csUserManager& state, proto::Payload payload,
                                         const csReplyContext& context, Decoded* keep) {
                 T rec;
-                if (!decode(payload, rec)) return false;
+                if (!decode(payload, rec)) return kUndecoded;
                 Q asked;
                 if (context.askedop == 0 || !decodeAsked(context.asked, asked)) return AskedMissing(payload);
                 if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&, const Q&,
@@ -122,7 +122,7 @@ public:
                     step(state, std::as_const(rec), std::as_const(asked));
                 }
                 Keep(keep, std::move(rec));
-                return true;
+                return kApplied;
             });
     }
     // A kind whose payload carries nothing the step reads (an end marker): step(state).
@@ -131,7 +131,7 @@ public:
         Add(op, group, false, false,
             [step](csUserManager& state, proto::Payload, const csReplyContext&, Decoded*) {
                 step(state);
-                return true;
+                return kApplied;
             });
     }
     // A failure reply: it changes nothing, and a request's answer is refused with its result
@@ -152,10 +152,10 @@ public:
         Add(op, group, false, true,
             [decode, code](csUserManager&, proto::Payload payload, const csReplyContext&, Decoded* keep) {
                 T rec;
-                if (!decode(payload, rec)) return false;
+                if (!decode(payload, rec)) return kUndecoded;
                 if (keep != nullptr) keep->result = code(rec);
                 Keep(keep, std::move(rec));
-                return true;
+                return kApplied;
             });
     }
     // The kinds `kinds` registers apply only in the batches answering `request`, there in place
@@ -196,14 +196,16 @@ private:
         keep->type = &typeid(R);
         keep->value = std::make_shared<const R>(std::forward<T>(rec));
     }
-    static bool AskedMissing(proto::Payload payload);
+    // What a step's run came to: applied, a payload that does not decode, or skipped (logged).
+    static constexpr int kApplied = 1, kUndecoded = 0, kSkipped = -1;
+    static int AskedMissing(proto::Payload payload);
 
-    using Run = std::function<bool(csUserManager&, proto::Payload, const csReplyContext&, Decoded*)>;
+    using Run = std::function<int(csUserManager&, proto::Payload, const csReplyContext&, Decoded*)>;
     struct Entry {
         csReplyGroup group;
         bool needsData;
         bool refusal;
-        Run run;  // false: the payload does not decode
+        Run run;
     };
     void Add(ZGSProtocol op, csReplyGroup group, bool needsData, bool refusal, Run run);
     const Entry* Find(int32_t askedop, int32_t op) const;

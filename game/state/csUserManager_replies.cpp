@@ -59,7 +59,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(
         P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
         [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
-    t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
+    t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account,
+                      csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
 
     // ---- shop, item use, mail, quests, events, attendance ----
     t.Register(P::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U, G::Shop, csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U,

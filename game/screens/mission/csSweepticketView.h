@@ -9,8 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/state/csOutcome.h"
 #include "game/protocol/zgsMission.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
