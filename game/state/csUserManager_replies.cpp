@@ -52,6 +52,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_CHANGE_NICKNAME_SUCC_U& r) { um.ApplyChangeNicknameSucc(r); });
     t.Register(P::ZGS_CHANGE_YAGANPUSH_SUCC_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U,
                [](UM& um, const ZGS_CHANGE_YAGANPUSH_SUCC_U& r) { um.ApplyChangeYaganpushSucc(r); });
+    t.RegisterRefusal(P::ZGS_CHANGE_YAGANPUSH_FAIL_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_FAIL_U);
     t.Register(P::ZGS_GACHYA_NEW_U, G::Account, csREAD_ZGS_GACHYA_NEW_U,
                [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
     t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
