@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/prefs/AppData.h"
+#include "testkit/Files.h"
 #include "testkit/TempAppData.h"
 
 namespace fs = std::filesystem;
@@ -21,12 +22,7 @@ using eng::DownloadRequest;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testkit::ReadAll;
 
 // The bytes of a zip archive with one stored entry, as a bundle download serves them.
 std::string ZipOf(const std::string& text) {

@@ -45,7 +45,7 @@ struct Store {
     PlayerPrefs::FlushHook hook;
 };
 
-Store& S() {
+Store& TheStore() {
     static Store store;
     return store;
 }
@@ -206,7 +206,7 @@ void TakeLostEntriesFromBackup(Store& s) {
 
 template <typename T>
 T GetAs(std::string_view key, T def) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) return def;
@@ -215,7 +215,7 @@ T GetAs(std::string_view key, T def) {
 }
 
 void Put(std::string_view key, Value value) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) {
@@ -244,7 +244,7 @@ bool PlayerPrefs::GetBool(std::string_view key, bool def) {
 void PlayerPrefs::SetBool(std::string_view key, bool value) { Put(key, std::int32_t{value ? 1 : 0}); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it != s.entries.end())
@@ -254,13 +254,13 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.entries.find(key) != s.entries.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) return;
@@ -269,7 +269,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.entries.empty()) return;
     s.entries.clear();
@@ -278,7 +278,7 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     Close();
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.entries.clear();
     s.dirty = false;
@@ -334,7 +334,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
 }
 
 void PlayerPrefs::Close() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.open && s.dirty) SaveLocked(s);
     s.entries.clear();
@@ -346,7 +346,7 @@ void PlayerPrefs::Close() {
 }
 
 void PlayerPrefs::AbandonForTests() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.entries.clear();
     s.open = false;
@@ -357,25 +357,25 @@ void PlayerPrefs::AbandonForTests() {
 }
 
 bool PlayerPrefs::IsOpen() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.open;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.file;
 }
 
 bool PlayerPrefs::Save() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return SaveLocked(s);
 }
 
 void PlayerPrefs::FlushIfDirty() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (!s.dirty || !s.open || !s.persist) return;
     if (s.retryWait > 0) {
@@ -386,13 +386,13 @@ void PlayerPrefs::FlushIfDirty() {
 }
 
 bool PlayerPrefs::IsDirty() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.dirty;
 }
 
 void PlayerPrefs::SetFlushHookForTests(FlushHook hook) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.hook = std::move(hook);
 }

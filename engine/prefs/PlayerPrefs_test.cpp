@@ -14,6 +14,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/prefs/AppData.h"
+#include "testkit/Files.h"
 #include "testkit/TempAppData.h"
 
 namespace {
@@ -21,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testkit::ReadAll;
 
 void WriteAll(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

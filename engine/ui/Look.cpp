@@ -29,7 +29,7 @@ namespace {
 // Pixels of the look.
 constexpr float kGap = 6.f;          // between items on a line and between lines
 constexpr float kScreenPad = 10.f;   // inside a screen's body
-constexpr float kHeader = 34.f;      // a screen's header line
+constexpr float kHeaderLine = 34.f;  // a screen's header line
 constexpr float kPanelPad = 8.f;     // inside panels and popups
 constexpr float kButtonPadX = 10.f;  // inside a button's frame
 constexpr float kButtonPadY = 5.f;
@@ -65,7 +65,7 @@ struct Nested {
     bool done = false;
 };
 
-struct State {
+struct LayoutState {
     Look::Resolver resolver = nullptr;
     Look::Measurer measurer;
     std::uint32_t pass = 0;
@@ -77,8 +77,8 @@ struct State {
     std::vector<GameObject*> walk;
 };
 
-State& S() {
-    static State* s = new State;
+LayoutState& Layout() {
+    static LayoutState* s = new LayoutState;
     return *s;
 }
 
@@ -113,7 +113,7 @@ LookRole DefaultRole(const GameObject& g) {
 LookRole Resolve(GameObject& g) {
     LookState& l = g.look();
     if (l.role == 0) {
-        LookRole r = S().resolver ? S().resolver(g) : LookRole::Auto;
+        LookRole r = Layout().resolver ? Layout().resolver(g) : LookRole::Auto;
         if (r == LookRole::Auto) r = DefaultRole(g);
         l.role = static_cast<std::uint8_t>(r);
     }
@@ -249,7 +249,7 @@ void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip,
     l.clipW = clip.w;
     l.clipH = clip.h;
     l.kind = static_cast<std::uint8_t>(kind);
-    l.pass = S().pass;
+    l.pass = Layout().pass;
 }
 
 Size Measure(GameObject& g, float maxW);
@@ -349,9 +349,9 @@ Size MeasureUncached(GameObject& g, float maxW) {
 
 Size Measure(GameObject& g, float maxW) {
     LookState& l = g.look();
-    if (l.measurePass == S().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
+    if (l.measurePass == Layout().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
     const Size s = MeasureUncached(g, maxW);
-    l.measurePass = S().pass;
+    l.measurePass = Layout().pass;
     l.measureWidth = maxW;
     l.measuredW = s.w;
     l.measuredH = s.h;
@@ -365,13 +365,13 @@ void PlaceHost(GameObject& g, GameObject& host);
 void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) {
     const LookRole role = Resolve(g);
     LookKind kind = static_cast<LookKind>(g.look().kind);
-    if (g.look().measurePass != S().pass) kind = KindOf(g, role);
+    if (g.look().measurePass != Layout().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
     const Clip inner = Cut(clip, x, y, w, h);
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
     const LookState& measured = g.look();
-    const float fw = measured.measurePass == S().pass && measured.measureWidth > 0.f
+    const float fw = measured.measurePass == Layout().pass && measured.measureWidth > 0.f
                          ? std::max(w, measured.measureWidth)
                          : w;
     switch (kind) {
@@ -415,7 +415,7 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
 // Overlays, badges, free objects and lone exits among the children of a placed object; screens
 // and popups opened inside it wait for their host.
 void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
-    State& s = S();
+    LayoutState& s = Layout();
     const LookState box = g.look();
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
@@ -473,7 +473,7 @@ void CollectExits(GameObject& g, std::vector<GameObject*>& out) {
 
 // The exits below `g` measured: their total width and height on one line.
 Size MeasureExits(GameObject& g) {
-    State& s = S();
+    LayoutState& s = Layout();
     const std::size_t from = s.exits.size();
     CollectExits(g, s.exits);
     Size all;
@@ -488,7 +488,7 @@ Size MeasureExits(GameObject& g) {
 
 // Places the exits below `g` right-aligned on a line ending at `right`.
 void PlaceExits(GameObject& g, float right, float y, const Clip& clip) {
-    State& s = S();
+    LayoutState& s = Layout();
     const std::size_t from = s.exits.size();
     CollectExits(g, s.exits);
     float x = right;
@@ -505,7 +505,7 @@ void PlaceExits(GameObject& g, float right, float y, const Clip& clip) {
 // Lays out the screens and popups that were opened inside `host` and found while its content was
 // placed (from `from` on), each over the host.
 void PlaceNested(GameObject& host, std::size_t from) {
-    State& s = S();
+    LayoutState& s = Layout();
     for (std::size_t k = from; k < s.nested.size(); ++k) {
         if (s.nested[k].done || s.nested[k].host != &host) continue;
         s.nested[k].done = true;
@@ -581,7 +581,7 @@ void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip&
     SetBox(g, x, y, w, h, clip, LookKind::Screen);
     const Clip own = Cut(clip, x, y, w, h);
     const Size exits = MeasureExits(g);
-    const float header = std::max(kHeader, exits.h + 8.f);
+    const float header = std::max(kHeaderLine, exits.h + 8.f);
     PlaceExits(g, x + w - kScreenPad, y + (header - exits.h) * 0.5f, own);
     const float bx = x + kScreenPad, by = y + header;
     const float bw = std::max(0.f, w - 2.f * kScreenPad), bh = std::max(0.f, h - header - kScreenPad);
@@ -596,7 +596,7 @@ void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip&
 // A screen fills its host's free area (a screen opened in another covers that one whole); a
 // popup dims the whole canvas and centres a panel as wide as its content.
 void PlaceHost(GameObject& g, GameObject& host) {
-    State& s = S();
+    LayoutState& s = Layout();
     const LookState hl = host.look();
     const Clip all{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const std::size_t mark = s.nested.size();
@@ -633,7 +633,7 @@ void PlaceHost(GameObject& g, GameObject& host) {
 }
 
 void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
-    State& s = S();
+    LayoutState& s = Layout();
     s.scale = canvas.scaleFactor();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Clip all{0.f, 0.f, w, h};
@@ -664,7 +664,7 @@ void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
 // other's own content is ordered (it comes above that, and below what follows the other).
 void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter,
                std::vector<GameObject*>& later) {
-    State& s = S();
+    LayoutState& s = Layout();
     g.look().order = ++counter;
     // Backgrounds and faces first, under what else their parent holds.
     for (int pass = 0; pass < 2; ++pass)
@@ -681,7 +681,7 @@ void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter,
 }
 
 void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counter) {
-    std::vector<GameObject*>& later = S().walk;
+    std::vector<GameObject*>& later = Layout().walk;
     const std::size_t from = later.size();
     if (&host == &canvasObject) {
         // On the canvas itself popups come last: they dim whatever else is shown.
@@ -689,7 +689,7 @@ void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counte
         for (int pass = 0; pass < 2; ++pass)
             for (int i = 0; i < host.childCount(); ++i) {
                 GameObject* c = host.GetChild(i);
-                if (!c->activeSelf() || c->look().pass != S().pass) continue;
+                if (!c->activeSelf() || c->look().pass != Layout().pass) continue;
                 const bool popup = static_cast<LookRole>(c->look().role) == LookRole::Popup;
                 if (popup != (pass == 1)) continue;
                 // What opens inside a child comes right after that child.
@@ -713,7 +713,7 @@ void FindCanvases(GameObject& g) {
         if (g.look().role != static_cast<std::uint8_t>(LookRole::Skip)) {
             LayoutCanvas(g, *c);
             std::uint32_t counter = 0;
-            S().walk.clear();
+            Layout().walk.clear();
             OrderHost(g, g, counter);
         }
         return;  // canvases inside it are laid out with it
@@ -766,22 +766,22 @@ Vector2 Estimate(std::string_view text, bool rich, float px, float maxWidth) {
 }  // namespace
 
 void Look::SetResolver(Resolver resolver) {
-    S().resolver = resolver;
+    Layout().resolver = resolver;
     MarkDirty();
 }
 
 void Look::SetMeasurer(Measurer measurer) {
-    S().measurer = std::move(measurer);
+    Layout().measurer = std::move(measurer);
     MarkDirty();
 }
 
 Vector2 Look::Measure(std::string_view text, bool rich, float pixels, float maxWidth) {
-    if (S().measurer) return S().measurer(text, rich, pixels, maxWidth);
+    if (Layout().measurer) return Layout().measurer(text, rich, pixels, maxWidth);
     return Estimate(text, rich, pixels, maxWidth);
 }
 
 void Look::Flush() {
-    State& s = S();
+    LayoutState& s = Layout();
     if (!detail::lookDirty && s.screenW == Screen::width() && s.screenH == Screen::height()) return;
     detail::lookDirty = false;
     s.screenW = Screen::width();
@@ -792,10 +792,10 @@ void Look::Flush() {
         if (GameObject* r = roots[i].get()) FindCanvases(*r);
 }
 
-std::uint32_t Look::pass() noexcept { return S().pass; }
+std::uint32_t Look::pass() noexcept { return Layout().pass; }
 
 bool Look::Placed(const GameObject& g) noexcept {
-    return g.look().pass != 0 && g.look().pass == S().pass && g.activeInHierarchy();
+    return g.look().pass != 0 && g.look().pass == Layout().pass && g.activeInHierarchy();
 }
 
 LookRole Look::RoleOf(GameObject& g) { return Resolve(g); }
@@ -879,7 +879,7 @@ bool Look::ScrollIntoView(GameObject& g) {
 void Look::ScrollAt(Vector2 point, float pixels) {
     // The innermost scrolled body under the point, by the last pass's boxes.
     GameObject* best = nullptr;
-    std::vector<GameObject*>& walk = S().walk;
+    std::vector<GameObject*>& walk = Layout().walk;
     walk.clear();
     auto& roots = detail::WorldData().roots;
     for (std::size_t i = 0; i < roots.size(); ++i)
@@ -901,7 +901,7 @@ void Look::ScrollAt(Vector2 point, float pixels) {
 }
 
 void Look::Reset() {
-    State& s = S();
+    LayoutState& s = Layout();
     s.resolver = nullptr;
     s.measurer = nullptr;
     s.screenW = s.screenH = -1;

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 
-enum class Tag { None, Bold, Italic, Size, Color, Material, Quad };
+enum class RichTag { None, Bold, Italic, Size, Color, Material, Quad };
 
 bool SameLower(std::string_view a, std::string_view lower) {
     if (a.size() != lower.size()) return false;
@@ -16,14 +16,14 @@ bool SameLower(std::string_view a, std::string_view lower) {
     return true;
 }
 
-Tag TagOf(std::string_view name) {
-    if (SameLower(name, "b")) return Tag::Bold;
-    if (SameLower(name, "i")) return Tag::Italic;
-    if (SameLower(name, "size")) return Tag::Size;
-    if (SameLower(name, "color")) return Tag::Color;
-    if (SameLower(name, "material")) return Tag::Material;
-    if (SameLower(name, "quad")) return Tag::Quad;
-    return Tag::None;
+RichTag TagOf(std::string_view name) {
+    if (SameLower(name, "b")) return RichTag::Bold;
+    if (SameLower(name, "i")) return RichTag::Italic;
+    if (SameLower(name, "size")) return RichTag::Size;
+    if (SameLower(name, "color")) return RichTag::Color;
+    if (SameLower(name, "material")) return RichTag::Material;
+    if (SameLower(name, "quad")) return RichTag::Quad;
+    return RichTag::None;
 }
 
 std::string_view Unquote(std::string_view v) {
@@ -88,8 +88,8 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
         const bool closing = !body.empty() && body.front() == '/';
         if (closing) body.remove_prefix(1);
         const std::size_t nameEnd = body.find_first_of("= ");
-        const Tag tag = TagOf(body.substr(0, nameEnd));
-        if (tag == Tag::None) {
+        const RichTag tag = TagOf(body.substr(0, nameEnd));
+        if (tag == RichTag::None) {
             ++i;
             continue;
         }
@@ -97,7 +97,7 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
         flush(i);
         const std::string_view value =
             nameEnd == std::string_view::npos ? std::string_view{} : Unquote(body.substr(nameEnd + 1));
-        if (tag == Tag::Color) {
+        if (tag == RichTag::Color) {
             if (closing) {
                 colors.Pop();
             } else {
@@ -105,7 +105,7 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
                 ParseHtmlString(value, col);  // an unknown colour keeps the one in force
                 colors.Push(col);
             }
-        } else if (tag == Tag::Size) {
+        } else if (tag == RichTag::Size) {
             if (closing) {
                 sizes.Pop();
             } else {
