@@ -29,7 +29,6 @@ int32_t csNetworkManager::m_iChatport = 0;
 namespace {
 
 constexpr int32_t kAccountTypeGames = 2;
-constexpr int kConnectWaitMicros = 50000;
 constexpr int kAccessAttempts = 3;
 
 bool Fits(int64_t n) { return n >= 0 && n <= csFrameReader::kMaxFrameLength - csFrameReader::kHeaderSize; }
@@ -397,7 +396,7 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
         std::string error;
         std::shared_ptr<csSocket> socket =
             exchange != nullptr ? exchange->Connect(host, port, &error)
-                                : csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+                                : csSocket::ConnectWithWait(host, port, csSocket::kConnectWaitMicros, &error);
         if (!socket) {
             eng::Debug::Log("ConnectToServer error - " + error);
             continue;

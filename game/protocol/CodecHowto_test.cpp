@@ -1,5 +1,6 @@
 // The example of the how-to at the top of Codec.h, kept compiling and passing here so that the
-// how-to stays true. Everything sits in an unnamed namespace: the real records live elsewhere.
+// how-to stays true. Everything sits in a namespace of its own: the real records of the same names
+// live elsewhere, and a unity batch puts them beside these.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +9,7 @@
 
 #include "game/protocol/Codec.h"
 
-namespace {
+namespace codechowto {
 
 struct ZGS_MYITEM {
     int32_t m_iItemindex = 0;
@@ -60,4 +61,4 @@ TEST(ZgsExample, GoldenBytesAndRefusals) {
     EXPECT_EQ(proto::MinSize<ZGS_EXAMPLE>(), 56);
 }
 
-}  // namespace
+}  // namespace codechowto
