@@ -47,9 +47,7 @@ namespace {
 
 using Op = ZGSProtocol;
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
@@ -408,7 +406,7 @@ TEST_F(csAbyssViewTest, EdgeTiersAndNobodyFirst) {
 }
 
 TEST_F(csAbyssViewTest, UnusableRepliesChangeNothing) {
-    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSDATA_SUCC_U), pvptest::Bytes().I32(1).b};
+    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSDATA_SUCC_U), pvptest::PvpBytes().I32(1).b};
     const std::vector<std::vector<PacketEntry>> batches = {
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{1})},
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{2})},
@@ -534,7 +532,7 @@ TEST_F(csAbyssteamalimViewTest, RefusalsShowTheirTextsAndKeepTheTickets) {
         std::vector<PacketEntry> batch;
         const char* text;  // none: no popup
     };
-    PacketEntry refused{proto::Op(Op::ZGS_ABYSS_START_SUCC_U), pvptest::Bytes().I32(5).b};
+    PacketEntry refused{proto::Op(Op::ZGS_ABYSS_START_SUCC_U), pvptest::PvpBytes().I32(5).b};
     const std::vector<Case> cases = {
         {{testkit::Reply(Op::ZGS_ABYSS_START_FAIL_U, ZGS_ABYSS_START_FAIL_U{1})},
          "티켓이 부족하여 시작할 수 없습니다."},
@@ -685,7 +683,7 @@ TEST_F(csAbyssrankViewTest, TierListMarksAndScroll) {
 
 TEST_F(csAbyssrankViewTest, UnusableRepliesKeepTheRows) {
     csAbyssrankView* view = OpenRank({testkit::Reply(Op::ZGS_GET_ABYSSRANKING_SUCC_U, Ranking(2, 15))});
-    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSRANKING_SUCC_U), pvptest::Bytes().I32(1).I32(51).b};
+    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSRANKING_SUCC_U), pvptest::PvpBytes().I32(1).I32(51).b};
     const std::vector<std::vector<PacketEntry>> batches = {
         {testkit::Reply(Op::ZGS_GET_ABYSSRANKING_FAIL_U, ZGS_GET_ABYSSRANKING_FAIL_U{1})},
         {testkit::Reply(Op::ZGS_GET_ABYSSRANKING_FAIL_U, ZGS_GET_ABYSSRANKING_FAIL_U{2})},
