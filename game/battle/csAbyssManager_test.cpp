@@ -19,6 +19,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ std::string Wave(const std::vector<TL>& rows) {
     return s + "]}";
 }
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {

@@ -19,6 +19,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ public:
     void RefreshMygold() override { calls.push_back("RefreshMygold"); }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {

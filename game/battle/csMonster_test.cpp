@@ -444,7 +444,7 @@ TEST_F(MonsterLifeTest, SpeedAndTurnFollowTheRunningAction) {
 
 // A monster borrowing a striker's model: the turn sheet on "Spine", the
 // striker's weapon mounts moved under "Axis".
-eng::GameObject* BuildStrikerMonster(eng::GameObject* parent) {
+eng::GameObject* BuildSheetMonster(eng::GameObject* parent) {
     auto* root = eng::GameObject::Create("StMon", parent);
     eng::GameObject::Create("Axis", root);
     auto* spine = eng::GameObject::Create("Spine", root);
@@ -453,7 +453,7 @@ eng::GameObject* BuildStrikerMonster(eng::GameObject* parent) {
     return root;
 }
 
-eng::GameObject* BuildStrikerWeapon(eng::GameObject* parent) {
+eng::GameObject* BuildSheetWeapon(eng::GameObject* parent) {
     auto* root = eng::GameObject::Create("Weapon_ST3", parent);
     eng::GameObject::Create("Muzzle1", root)->transform()->SetLocalPosition({-1.f, 1.f, 0.f});
     eng::GameObject::Create("Muzzle2", root)->transform()->SetLocalPosition({1.f, 1.f, 0.f});
@@ -461,8 +461,8 @@ eng::GameObject* BuildStrikerWeapon(eng::GameObject* parent) {
 }
 
 TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) {
-    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildStrikerMonster);
-    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildStrikerWeapon);
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildSheetWeapon);
     csMonster* m = SpawnHead<csMonster>("Prefabs/Char/StMon", {}, Record(100), monstertest::Chase(0.f),
                                         {.strikermodel = 3});
     steps.Step(2);
@@ -490,8 +490,8 @@ TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) 
 
 TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
     RegisterBattleTemplates();
-    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildStrikerMonster);
-    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildStrikerWeapon);
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildSheetWeapon);
     struct Case {
         const char* name;
         const char* tmpl;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using strikertest::kStep;
+using strikertest::kStrikerStep;
 using strikertest::TargetUnit;
 
 class StrikerSkillTest : public strikertest::StrikerWorld {

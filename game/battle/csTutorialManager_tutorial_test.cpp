@@ -17,6 +17,7 @@
 #include "game/protocol/zgsLoginreply.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ public:
     }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {

@@ -25,6 +25,7 @@
 #include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ public:
     }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {

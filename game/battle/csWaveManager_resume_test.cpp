@@ -19,16 +19,11 @@
 #include "game/state/csResumeSnapshot.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
-using Cells = std::vector<std::pair<const char*, const char*>>;
-
-csRow Row(const Cells& cells) {
-    auto row = std::make_shared<csTablerow>();
-    for (const auto& [k, v] : cells) (*row)[k] = v;
-    return row;
-}
+using uitest::Row;
 
 // A mission of `count` rows; row n's file is "n" + index x 10 and its level is n.
 csRowlist Mission(int32_t index, int32_t count, int32_t bossrow = 0) {

@@ -9,12 +9,11 @@
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 class csWaveManagerStartTest : public testkit::EngineTest {
 protected:

@@ -30,14 +30,11 @@
 #include "game/net/csAccessQuery.h"
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
-
-constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
-constexpr int32_t kDefaultServer = 2;
-constexpr int32_t kFallbackServer = 1;
 
 void Event(const char* name) { eng::Device::Analytics().LogEvent(name); }
 
@@ -122,9 +119,9 @@ void csUserManagerFlow::Start() {
 }
 
 void csUserManagerFlow::ChooseServer() {
-    int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
+    int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", ServerEntry::kDefault);
     if (m_hashServers.find(index) == m_hashServers.end()) {
-        index = kFallbackServer;
+        index = ServerEntry::kFallback;
         eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
     }
     if (m_hashAccounts.find(index) == m_hashAccounts.end() && !m_hashAccounts.empty()) {
@@ -141,7 +138,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U1(e.m_arrPayload, rec)) {
                 // A list that does not decode is a failed answer, not an empty one.
                 eng::Debug::LogError("server list refused (count {})", rec.m_iCount);
-                ShowPopup(kFailText, nullptr);
+                ShowPopup(csRequestTask::kFailText, nullptr);
                 continue;
             }
             Event("ACCESSSERVER_SUCCESS");
@@ -161,7 +158,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             ACS_SERVERINFO_SUCC_U2 rec;
             if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U2(e.m_arrPayload, rec)) {
                 eng::Debug::LogError("account list refused (count {})", rec.m_iCount);
-                ShowPopup(kFailText, nullptr);
+                ShowPopup(csRequestTask::kFailText, nullptr);
                 continue;
             }
             accountcount = static_cast<int32_t>(rec.m_arrAccounts.size());
@@ -172,7 +169,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             ACS_SERVERINFO_FAIL_U rec;
             if (csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_FAIL_U(e.m_arrPayload, rec))
                 eng::Debug::Log("server list failed: result {}", rec.m_iResult);
-            ShowPopup(kFailText, nullptr);
+            ShowPopup(csRequestTask::kFailText, nullptr);
         }
     }
 }
@@ -363,7 +360,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 m_bBootFailed = true;
                 m_eBootHold = BootHold::AccessList;
                 ShowProgress(*this, false, m_fProgressBar);
-                ShowPopup(kFailText, m_uiCanvas.get());
+                ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
                 csStartupLog::Step("access list failed");
                 co_return;
             }
@@ -426,7 +423,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         m_bBootFailed = true;
         m_eBootHold = BootHold::Tables;
         ShowProgress(*this, false, m_fProgressBar);
-        ShowPopup(kFailText, m_uiCanvas.get());
+        ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
         csStartupLog::Step("tables failed");
         co_return;
     }

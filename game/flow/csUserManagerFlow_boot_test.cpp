@@ -69,7 +69,7 @@ std::string AccessBundle(const std::string& json, const fs::path& dir) {
 }
 
 template <class Fn>
-std::vector<uint8_t> Encode(Fn fn) {
+std::vector<uint8_t> Encoded(Fn fn) {
     proto::Writer w;
     const int64_t n = fn(w);
     return std::vector<uint8_t>(w.Data(), w.Data() + n);
@@ -94,14 +94,14 @@ ACS_ACCOUNT Account(int32_t server) {
 }
 
 PacketEntry ServersFrame(const std::vector<ACS_SERVER>& servers) {
-    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encoded([&](proto::Writer& w) {
                 return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(
                     w, static_cast<int32_t>(servers.size()), servers);
             })};
 }
 
 PacketEntry AccountsFrame(const std::vector<ACS_ACCOUNT>& accounts) {
-    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encoded([&](proto::Writer& w) {
                 return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(
                     w, static_cast<int32_t>(accounts.size()), accounts);
             })};
@@ -736,7 +736,7 @@ TEST_F(csUserManagerServerChoiceTest, BrokenOrFailedRepliesChangeNothingStoredAn
     eng::PlayerPrefs::SetInt("MYSERVERINDEX", 3);
     PacketEntry truncated = AccountsFrame({Account(1)});
     truncated.m_arrPayload.resize(10);
-    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Encode([](proto::Writer& w) {
+    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Encoded([](proto::Writer& w) {
                          return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_FAIL_U(w, 5);
                      })};
     user->HandleAccessFrames({truncated});
