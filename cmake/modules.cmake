@@ -31,6 +31,24 @@ function(wex_unity_batches target)
   endforeach()
 endfunction()
 
+# One precompiled header for the test programs of the state layer and above: the test framework and
+# the three headers nearly every one of them includes, parsed once per build instead of once per
+# batch. Made by the first test program that uses it.
+function(wex_test_pch)
+  if(TARGET wex_test_pch)
+    return()
+  endif()
+  set(src "${CMAKE_BINARY_DIR}/wex_test_pch.cpp")
+  file(WRITE "${src}" "")
+  add_library(wex_test_pch OBJECT "${src}")
+  set_target_properties(wex_test_pch PROPERTIES UNITY_BUILD OFF)
+  target_link_libraries(wex_test_pch PRIVATE game_state testkit GTest::gmock GTest::gtest)
+  target_compile_options(wex_test_pch PRIVATE -Og)
+  target_precompile_headers(wex_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map>
+                            <memory> <string> <vector> <engine/core/GameObject.h> <game/data/csJsondatas.h>
+                            <game/state/csUserManager.h>)
+endfunction()
+
 # One static library per source folder and one GoogleTest binary beside it.
 # Sources are globbed so a new file needs no edit here: every *.cpp except
 # *_test.cpp goes into the library, every *_test.cpp into its test binary.
@@ -67,6 +85,10 @@ function(wex_module name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     # Test code is mostly assertion macros: optimising it costs more build time than it saves at run time.
     target_compile_options(${name}_tests PRIVATE -Og)
+    if(WEX_TEST_PCH AND (name STREQUAL "game_state" OR "game_state" IN_LIST M_DEPS))
+      wex_test_pch()
+      target_precompile_headers(${name}_tests REUSE_FROM wex_test_pch)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
