@@ -287,7 +287,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         m_bBootFailed = true;
         m_eBootHold = BootHold::Datafolder;
         ShowProgress(*this, false, m_fProgressBar);
-        ShowPopup(kFailText, m_uiCanvas.get());
+        ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
         co_return;
     }
     Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));

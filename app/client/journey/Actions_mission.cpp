@@ -27,7 +27,7 @@ bool Sweep(Act& a) {
     return a.Tap(sweep->gameObject()->FindChild("Sweep"));
 }
 
-std::optional<int64_t> LobbyGold() {
+std::optional<int64_t> MissionLobbyGold() {
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
     return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
 }
@@ -42,7 +42,7 @@ std::string ShowsSweepClear(Act& a) {
     if (eng::GameObject* list = clear->m_tfItemsparent.get())
         for (int i = 0; i < list->childCount(); ++i) rows += list->GetChild(i)->activeSelf() ? 1 : 0;
     return "sweep result of " + a.m_Kept["runs"] + " runs, " + std::to_string(rows) + " rows, " +
-           a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+           a.Same("gold", MissionLobbyGold(), a.Dev().Number("GOLD"));
 }
 
 const journey::Actions kMissionActions("mission", 40,

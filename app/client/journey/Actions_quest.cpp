@@ -50,7 +50,7 @@ bool ClaimReady(Act& a) {
     return a.Tap(view->m_btnLeftmenus[static_cast<std::size_t>(next)].get());
 }
 
-std::string ShowsClaimed(Act& a) {
+std::string ShowsQuestClaimed(Act& a) {
     auto* view = a.Shown<csQuestview>();
     const std::string quest = a.m_Kept["quest"], type = a.m_Kept["type"];
     csQuestitem* row = nullptr;
@@ -73,7 +73,7 @@ const journey::Actions kQuest("quest", 10,
                                   {"quest claim",
                                    "ZGS_REWARD_MYQUEST",
                                    {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnQuest"); }, ClaimReady},
-                                   ShowsClaimed},
+                                   ShowsQuestClaimed},
                               });
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kAnswerFrames = 1800;  // a press's requests are answered within 30 s
+constexpr int kPressAnswerFrames = 1800;  // a press's requests are answered within 30 s
 
 // Controls left unpressed while exploring: they change a team in the client, which the team
 // screen's exit then stores (a team store is an action of its own), or refuses to leave with.
@@ -147,7 +147,7 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way, eng::Re
         }
         ++m_iPresses;
         Trace("press " + Join(next));
-        eng::TaskOf<bool> rest = Rest(kAnswerFrames);
+        eng::TaskOf<bool> rest = Rest(kPressAnswerFrames);
         if (!co_await rest) FailLine("press " + Join(next) + ": its requests were not answered in time");
         NoteShown(Join(next));
         bool held = false;
