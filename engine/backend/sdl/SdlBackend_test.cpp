@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -360,7 +361,10 @@ TEST_F(SdlSceneTest, FingerTapAtTheButtonCentreFiresItsListener) {
     Finger(SDL_FINGERUP, 77, 0.5f, 560.f / kH);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    backend.input().BeginFrame();  // the next frame drops the ended finger
+    backend.input().BeginFrame();  // kept until a frame with a physics step showed its end
+    ASSERT_EQ(Input::touchCount(), 1);
+    Loop::Tick(0.025f);
+    backend.input().BeginFrame();
     EXPECT_EQ(Input::touchCount(), 0);
 
     // A second finger while one is held gets its own id; lifting it clicks nothing it did not press.
@@ -372,6 +376,40 @@ TEST_F(SdlSceneTest, FingerTapAtTheButtonCentreFiresItsListener) {
     EXPECT_EQ(clicks, 1);
     Finger(SDL_FINGERUP, 2, 0.5f, 560.f / kH);
     EXPECT_EQ(clicks, 2);
+}
+
+// The mouse is a finger as well: a press, drag and release are a touch's begin, move and end.
+TEST_F(SdlSceneTest, TheMouseIsAFingerToWhatReadsTouches) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 600);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100.f, 120.f));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 160;
+    motion.motion.y = 580;
+    Send(motion);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(160.f, 140.f));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(60.f, 20.f));
+    Mouse(SDL_MOUSEBUTTONUP, 170, 580);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(170.f, 140.f));
+    Loop::Tick(0.025f);
+    backend.input().BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A move with no button held is no touch; a right click neither.
+    Send(motion);
+    EXPECT_EQ(Input::touchCount(), 0);
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.button = SDL_BUTTON_RIGHT;
+    Send(right);
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A press on a button still clicks it once, touch or not.
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 560);
+    Mouse(SDL_MOUSEBUTTONUP, 640, 560);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SdlSceneTest, CanvasGroupAlphaAndSiblingOrder) {
@@ -475,7 +513,10 @@ TEST_F(SdlSceneTest, UnusedTextsLeaveTheCache) {
 TEST_F(SdlBackendTest, KeysFocusAndClosing) {
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    // Released within the frame, the press is still there for the next frame's physics step.
     Key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Loop::Tick(0.025f);
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 
     std::vector<bool> focus;
