@@ -22,9 +22,12 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/state/csIngameSettingState.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 constexpr float kStickradius = 150.f;
@@ -56,6 +59,12 @@ eng::GameObject* csGameManager::StickpadObject() {
 }
 
 void csGameManager::FixedUpdate() {
+    if (m_bNotbuilt) {
+        m_bNotbuilt = false;
+        m_bGaming = false;
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, [] { LeaveBattle(); });
+        return;
+    }
     csHero* hero = m_lpHero.get();
     if (!hero || !ISGAMING()) return;
     const int32_t type = BATTLETYPE();
@@ -126,6 +135,7 @@ void csGameManager::FixedUpdate() {
         !ISWARPMOVE() && type != 6 && type != 3) {
         const float dt = eng::Time::deltaTime;
         m_fWavetime = std::max(m_fWavetime - dt, 0.f);
+        ShowWavetime();
         if (m_fWavetime > 0.f) {
             if (eng::Slider* s = m_sldWaving.get()) s->SetValue(s->value() + m_fWavesliderspeed * dt);
         } else if (!ISPVPGAME() && !(mode && mode->ISBOSSWAVE())) {
@@ -144,6 +154,15 @@ void csGameManager::FixedUpdate() {
             }
         }
     }
+}
+
+void csGameManager::ShowWavetime() {
+    eng::Text* label = m_strWavetime.get();
+    // Rounded up: the label reads 0.0 only once the time is out.
+    const auto tenths = static_cast<int32_t>(std::ceil(m_fWavetime * 10.f));
+    if (!label || tenths == m_iShownwavetime) return;
+    m_iShownwavetime = tenths;
+    label->SetText(eng::Format("{0:N1}", static_cast<float>(tenths) / 10.f));
 }
 
 void csGameManager::UpdateStick() {
@@ -167,7 +186,9 @@ void csGameManager::UpdateStick() {
         if (pad && !m_bFixedpad) {
             const auto w = static_cast<float>(std::max(eng::Screen::width(), 1));
             const auto h = static_cast<float>(std::max(eng::Screen::height(), 1));
-            pad->transform()->SetLocalPosition({at.x / w * 1920.f - 960.f, at.y / h * 3240.f - 1620.f, 0.f});
+            pad->transform()->SetLocalPosition({at.x / w * kPadreferencewidth - kPadreferencewidth * 0.5f,
+                                                at.y / h * kPadreferenceheight - kPadreferenceheight * 0.5f,
+                                                0.f});
         }
         StickDown(at);
         return;
