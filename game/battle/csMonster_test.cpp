@@ -496,16 +496,18 @@ TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
         const char* name;
         const char* tmpl;
         monstertest::Head head;
+        int32_t showenergy = 1;  // the row's ISSHOWENERGY
     };
     const Case cases[] = {
         {"summoned", kMonsterTemplate, {.summoned = true}},
         {"appearing", kMonsterTemplate, {}},
         {"striker model", "Prefabs/Char/StMon", {.strikermodel = 3}},
+        {"a row that shows no bar", kMonsterTemplate, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = Record(100);
-        record->ISSHOWENERGY = 1;
+        record->ISSHOWENERGY = c.showenergy;
         csMonster* m = SpawnHead<csMonster>(c.tmpl, {}, record, monstertest::Chase(0.f), c.head);
         steps.Step(1);
         ASSERT_NE(m->ENERGYUI(), nullptr);
@@ -515,7 +517,7 @@ TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
             for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
         }
         EXPECT_FALSE(m->APPEAR());
-        EXPECT_TRUE(bar->activeSelf());
+        EXPECT_EQ(bar->activeSelf(), c.showenergy == 1);
     }
 }
 
