@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -21,12 +22,26 @@ namespace {
 
 constexpr float kUnitsEvery = 0.1f;  // seconds of real time between two unit blocks
 
+// Names from the root; a name its siblings share carries its place among them ("Cell[2]").
 void AppendPath(const eng::GameObject& g, std::string& out) {
-    if (const eng::GameObject* parent = g.parent()) {
+    const eng::GameObject* parent = g.parent();
+    if (parent) {
         AppendPath(*parent, out);
         out += '/';
     }
     out += g.name();
+    if (!parent) return;
+    int place = -1, same = 0;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const eng::GameObject* sibling = parent->GetChild(i);
+        if (sibling == &g) place = same;
+        if (sibling->name() == g.name()) ++same;
+    }
+    if (same > 1) {
+        out += '[';
+        out += std::to_string(place);
+        out += ']';
+    }
 }
 
 void AppendPoint(float x, float y, std::string& out) {
@@ -43,10 +58,10 @@ bool TapAt(const eng::GameObject& g, float& x, float& y) {
         (kind == eng::LookKind::Button || kind == eng::LookKind::Toggle) && l.innerW > 0.f && l.innerH > 0.f;
     const float bx = caption ? l.innerX : l.x, by = caption ? l.innerY : l.y;
     const float x0 = std::max({bx, l.clipX, 0.f}), y0 = std::max({by, l.clipY, 0.f});
-    const float x1 = std::min({bx + (caption ? l.innerW : l.w), l.clipX + l.clipW,
-                               static_cast<float>(eng::Screen::width())});
-    const float y1 = std::min({by + (caption ? l.innerH : l.h), l.clipY + l.clipH,
-                               static_cast<float>(eng::Screen::height())});
+    const float x1 = std::min(
+        {bx + (caption ? l.innerW : l.w), l.clipX + l.clipW, static_cast<float>(eng::Screen::width())});
+    const float y1 = std::min(
+        {by + (caption ? l.innerH : l.h), l.clipY + l.clipH, static_cast<float>(eng::Screen::height())});
     if (x1 <= x0 || y1 <= y0) return false;
     x = (x0 + x1) * 0.5f;
     y = (y0 + y1) * 0.5f;
@@ -80,9 +95,14 @@ void csLookLines::Buttons(eng::GameObject& g) {
         if (c->activeSelf()) Buttons(*c);
     }
     const auto* button = g.GetComponent<eng::Button>();
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable() || !eng::Look::Placed(g)) return;
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable() || !eng::Look::Placed(g))
+        return;
     float x = 0.f, y = 0.f;
     if (!TapAt(g, x, y)) return;
+    // Only what a tap there reaches: not a button covered by a screen over it.
+    const eng::GameObject* hit =
+        eng::EventSystem::RaycastAt({x, static_cast<float>(eng::Screen::height()) - y});
+    if (!hit || !hit->IsChildOf(&g)) return;
     m_strTaps += "tap ";
     AppendPoint(x, y, m_strTaps);
     m_strTaps += ' ';
@@ -103,15 +123,21 @@ void csLookLines::Units() {
     if (gm && cam && gm->gameObject()->activeInHierarchy() && gm->ISGAMING()) {
         const float h = static_cast<float>(eng::Screen::height());
         if (const csHero* hero = gm->HERO()) {
-            const eng::Vector3 p = cam->WorldToScreenPoint(hero->transform()->position());
+            // Where it shows, and where it is in the battle (tenths of a world unit): the camera
+            // follows it, so only the second tells that it moved.
+            const eng::Vector3 w = hero->transform()->position();
+            const eng::Vector3 p = cam->WorldToScreenPoint(w);
             m_strUnits += "hero ";
             AppendPoint(p.x, h - p.y, m_strUnits);
+            m_strUnits += ' ';
+            AppendPoint(w.x * 10.f, w.y * 10.f, m_strUnits);
             m_strUnits += '\n';
         }
         if (const eng::GameObject* enemies = gm->m_EnemyManager.get())
             for (int i = 0; i < enemies->childCount(); ++i) {
                 const eng::GameObject* obj = enemies->GetChild(i);
-                const auto* unit = obj->activeInHierarchy() ? obj->GetComponentInChildren<csCharacter>() : nullptr;
+                const auto* unit =
+                    obj->activeInHierarchy() ? obj->GetComponentInChildren<csCharacter>() : nullptr;
                 if (!unit || unit->DEAD() || unit->OUT()) continue;
                 const eng::Vector3 p = cam->WorldToScreenPoint(unit->transform()->position());
                 m_strUnits += "enemy ";

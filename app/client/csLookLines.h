@@ -4,7 +4,8 @@
 // y down from the top-left corner, as the window system counts them. Each block is printed again
 // only when it changed:
 //   look begin / tap X Y PATH | CAPTION / look end
-//   units begin / hero X Y / enemy X Y NAME / units end
+//   units begin / hero X Y WX WY / enemy X Y NAME / units end   (WX WY: the hero's world place,
+//   in tenths of a unit)
 #include <string>
 #include <vector>
 

@@ -38,7 +38,8 @@ public:
                   mode->m_lpCurwavefile->FILENAME.value_or(""));
         }
         const bool failing = gm->m_objBattlefail.get() != nullptr;
-        if (failing && !m_bFailShown) Print("mission " + std::to_string(mode->m_iMission) + ": continue offered");
+        if (failing && !m_bFailShown)
+            Print("mission " + std::to_string(mode->m_iMission) + ": continue offered");
         m_bFailShown = failing;
         if (!m_bResult)
             if (const eng::GameObject* screen = gm->m_objBattleclear.get())
@@ -50,8 +51,8 @@ public:
 
     // The result as the runs print it.
     static std::string ResultLine(const csBattleclear& clear) {
-        return std::string("result: ") + (clear.m_Mission.cleared ? "cleared" : "not cleared") + ", gold won " +
-               std::to_string(clear.m_Mission.gold);
+        return std::string("result: ") + (clear.m_Mission.cleared ? "cleared" : "not cleared") +
+               ", gold won " + std::to_string(clear.m_Mission.gold);
     }
 
 private:

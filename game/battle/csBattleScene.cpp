@@ -11,6 +11,7 @@
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -91,6 +92,15 @@ void RegisterScenePieces() {
         eng::Resources::RegisterTemplate(std::string(kWavemarkerTemplate), [](eng::GameObject* p) {
             return eng::GameObject::CreateUI("Marker", p);
         });
+}
+
+// The units' status bars sit at the screen points of their units: a screen layer whose
+// transforms place them, under the HUD.
+eng::GameObject* BarLayer(eng::GameObject* parent) {
+    auto* layer = eng::GameObject::CreateUI("HPManager", parent);
+    layer->AddComponent<eng::Canvas>()->SetSortingOrder(-1);
+    csLook::SetRole(layer, eng::LookRole::Skip);
+    return layer;
 }
 
 // The stick pad's frame, canvas units.
@@ -219,7 +229,7 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     battle->m_WormManager = Container("WormManager", ingame);
     battle->m_ItemManager = Container("ItemManager", ingame);
     battle->m_FontManager = Container("FontManager", ingame);
-    battle->m_HPManager = Container("HPManager", ingame);
+    battle->m_HPManager = BarLayer(ingame);
     battle->m_SpaceshipManager = Container("SpaceshipManager", ingame);
     battle->m_DebriManager = Container("DebriManager", ingame);
     battle->m_objRedmask = Container("Redmask", ingame);

@@ -16,6 +16,7 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csBackground.h"
@@ -39,6 +40,13 @@ constexpr float kGuidez = 1.1f;
 
 void Show(eng::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
+}
+
+// The pad and its knob are drawn where the look last placed them: a move asks for a new pass.
+void MovePad(eng::GameObject& part, eng::Vector3 at) {
+    if (part.transform()->localPosition() == at) return;
+    part.transform()->SetLocalPosition(at);
+    eng::Look::MarkDirty();
 }
 }  // namespace
 
@@ -186,9 +194,8 @@ void csGameManager::UpdateStick() {
         if (pad && !m_bFixedpad) {
             const auto w = static_cast<float>(std::max(eng::Screen::width(), 1));
             const auto h = static_cast<float>(std::max(eng::Screen::height(), 1));
-            pad->transform()->SetLocalPosition({at.x / w * kPadreferencewidth - kPadreferencewidth * 0.5f,
-                                                at.y / h * kPadreferenceheight - kPadreferenceheight * 0.5f,
-                                                0.f});
+            MovePad(*pad, {at.x / w * kPadreferencewidth - kPadreferencewidth * 0.5f,
+                           at.y / h * kPadreferenceheight - kPadreferenceheight * 0.5f, 0.f});
         }
         StickDown(at);
         return;
@@ -197,7 +204,7 @@ void csGameManager::UpdateStick() {
         eng::Vector2 d = eng::Input::GetTouch(0).position - m_vStickorigin;
         const float length = d.magnitude();
         if (length >= kStickradius) d = d * (kStickradius / length);
-        if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({d.x, d.y, 0.f});
+        if (eng::GameObject* knob = m_btnStick.get()) MovePad(*knob, {d.x, d.y, 0.f});
         if (length >= 1.f)
             hero->StartMov(d * (1.f / d.magnitude()), false);
         else
@@ -218,7 +225,7 @@ void csGameManager::StickDown(eng::Vector2 point) {
 void csGameManager::StickUp() {
     if (!m_bStickheld) return;
     m_bStickheld = false;
-    if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (eng::GameObject* knob = m_btnStick.get()) MovePad(*knob, {0.f, 0.f, 0.f});
     StartCoroutine(CoShowStickpad(), "CoShowStickpad");
 }
 
@@ -228,7 +235,10 @@ eng::Task csGameManager::CoShowStickpad() {
     if (!pad) co_return;
     pad->SetActive(true);
     if (!m_bFixedpad)
-        if (eng::RectTransform* rt = pad->rectTransform()) rt->SetAnchoredPosition({-600.f, -1000.f});
+        if (eng::RectTransform* rt = pad->rectTransform()) {
+            rt->SetAnchoredPosition({-600.f, -1000.f});
+            eng::Look::MarkDirty();
+        }
 }
 
 eng::GameObject* csGameManager::ShowTouchAlim(bool show) {

@@ -16,6 +16,8 @@ import subprocess
 import sys
 
 STICK_REACH = 120  # pixels the mouse is pushed from where it went down
+KEEP_NEAR, KEEP_OFF = 110, 60  # window pixels from the hero to the raider it fights
+MOVED_ENOUGH = 10  # tenths of a world unit the hero must fly under the stick
 
 
 class Window:
@@ -23,6 +25,7 @@ class Window:
         self.wid = None
         self.held = False
         self.origin = None
+        self.pushed_from = None  # the hero's world place when the stick went down
 
     def find(self):
         if self.wid is None:
@@ -55,6 +58,7 @@ class Window:
         if self.held:
             self.xdo("mouseup", "1")
             self.held = False
+            self.pushed_from = None
 
     def close(self):
         if self.wid is not None:
@@ -89,6 +93,7 @@ def main():
     mission_name = sys.argv[1] if len(sys.argv) > 1 else "Outpost 1"
     win = Window()
     taps, units = [], {"hero": None, "enemies": []}
+    moved = 0.0  # the farthest the hero went, in tenths of a unit, while the stick was held
     block, kind = None, None
     booted = lobby = battle = False
     step = "title"
@@ -107,6 +112,12 @@ def main():
                     point = (int(parts[1]), int(parts[2]))
                     if parts[0] == "hero":
                         units["hero"] = point
+                        place = (int(parts[3]), int(parts[4]))
+                        if win.held and win.pushed_from is None:
+                            win.pushed_from = place
+                        elif win.held:
+                            moved = max(moved, math.hypot(place[0] - win.pushed_from[0],
+                                                          place[1] - win.pushed_from[1]))
                     else:
                         units["enemies"].append(point)
             block, kind = None, None
@@ -125,7 +136,10 @@ def main():
             elif line.startswith("result: cleared"):
                 win.release()
                 win.close()
-                print("window play: cleared", flush=True)
+                if moved < MOVED_ENOUGH:
+                    print("window play: cleared, but the stick never moved the hero", flush=True)
+                    return 1
+                print("window play: cleared, the hero flew %.1f units under the stick" % (moved / 10), flush=True)
                 return 0
             elif line.startswith("result: not cleared") or line.endswith("continue offered"):
                 win.release()
@@ -135,44 +149,66 @@ def main():
             elif line.startswith("the run is over"):
                 print("window play: the client's run ended: " + line, flush=True)
                 return 1
-            continue
 
         # What the screen shows now decides the next press.
         if step == "title" and booted:
-            at = find_tap(taps, path_end="/Start")
+            at = find_tap(taps, path_end="/btnStart")
             if at:
                 win.tap(*at)
+                taps = []  # what it opens shows in a later block
                 step = "login"
         elif step == "login" and lobby:
             step = "lobby"
         if step == "lobby":
-            at = find_tap(taps, path_has="Bottommenu", caption="Map") or find_tap(taps, path_end="/Bottommenu0")
+            at = find_tap(taps, path_end="/btnWorldmap")
             if at:
                 win.tap(*at)
+                taps = []  # what it opens shows in a later block
                 step = "map"
         elif step == "map":
-            at = find_tap(taps, caption=mission_name)
+            # The mission's item: its caption names it, else it is the first of the chapter's list.
+            at = find_tap(taps, path_has="/Missionlist/", caption=mission_name) or find_tap(
+                taps, path_end="/Missionlist/Missionitem2(Clone)[0]/Mission")
             if at:
                 win.tap(*at)
+                taps = []  # what it opens shows in a later block
                 step = "briefing"
         elif step == "briefing":
             at = find_tap(taps, path_end="/Startbattle")
             if at:
                 win.tap(*at)
+                taps = []  # what it opens shows in a later block
                 step = "startbar"
         elif step == "startbar":
-            at = find_tap(taps, path_has="Startbar")
+            # The start bar the briefing opens: its press starts the mission.
+            at = find_tap(taps, path_end="/Startmissioninfo/GameStart(Clone)")
             if at:
                 win.tap(*at)
+                taps = []  # what it opens shows in a later block
                 step = "starting"
-        elif step == "fight" and battle and kind is None and units["hero"] and units["enemies"]:
+        elif step == "fight" and battle and kind is None and units["hero"]:
+            if not units["enemies"]:
+                win.release()
+                continue
             hx, hy = units["hero"]
             ex, ey = min(units["enemies"], key=lambda e: math.hypot(e[0] - hx, e[1] - hy))
-            # Pressed left of the middle, clear of the HUD's corners.
-            win.steer((400, 400), ex - hx, ey - hy)
+            dx, dy = ex - hx, ey - hy
+            dist = math.hypot(dx, dy)
+            # As a person plays: close in on the nearest raider, keep off its hull, and hold still
+            # while in between so the guns have it. Pressed left of the middle, clear of the HUD.
+            if dist > KEEP_NEAR:
+                win.steer((400, 400), dx, dy)
+            elif dist < KEEP_OFF:
+                win.steer((400, 400), -dx, -dy)
+            else:
+                win.release()
     print("window play: the client's lines ended at step " + step, flush=True)
     return 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    # The client ends on its own once told to: its last lines still need a reader.
+    for _ in sys.stdin:
+        pass
+    sys.exit(status)

@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Look.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "testkit/EngineTest.h"
@@ -376,6 +377,30 @@ TEST_F(SdlSceneTest, FingerTapAtTheButtonCentreFiresItsListener) {
     EXPECT_EQ(clicks, 1);
     Finger(SDL_FINGERUP, 2, 0.5f, 560.f / kH);
     EXPECT_EQ(clicks, 2);
+}
+
+// A unit's status bar on a layer its transforms place (bars follow their units' screen points):
+// the gauge is drawn at that point, filled by its value.
+TEST_F(SdlSceneTest, ABarOnALayerItsTransformsPlaceIsDrawnAtItsPoint) {
+    GameObject* obj = GameObject::CreateUI("HPBar", canvas);
+    auto* bar = obj->AddComponent<Slider>();
+    bar->SetMaxValue(1.f);
+    bar->SetValue(1.f);
+    obj->transform()->SetPosition({200.f, 150.f, 0.f});
+    const auto green = [](const Frame& f, int x0, int x1) {
+        int n = 0;
+        for (int y = 144; y < 152; ++y)
+            for (int x = x0; x < x1; ++x) n += f.At(x, y).g > 150 && f.At(x, y).r < 150 ? 1 : 0;
+        return n;
+    };
+    const Frame full = Render();
+    EXPECT_GT(green(full, 180, 200), 40);
+    EXPECT_GT(green(full, 200, 220), 40);
+    EXPECT_EQ(green(full, 300, 340), 0);
+    bar->SetValue(0.5f);
+    const Frame half = Render();
+    EXPECT_GT(green(half, 180, 200), 40);
+    EXPECT_EQ(green(half, 201, 220), 0);
 }
 
 // The mouse is a finger as well: a press, drag and release are a touch's begin, move and end.
