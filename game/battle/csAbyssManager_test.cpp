@@ -18,6 +18,7 @@
 #include "game/ui/csBattleendArgs.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -184,8 +185,9 @@ protected:
         const auto sent = Sent(Z::ZGS_COMPLETE_ABYSSWAVE);
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_ABYSSWAVE(
-                proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_ABYSSWAVE>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }

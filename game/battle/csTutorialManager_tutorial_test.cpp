@@ -16,6 +16,7 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ TEST_F(csTutorialManagerTutorialTest, TheFirstBattleEndsWithTheRegistrationAndTh
 
     const auto sent = Sent(Z::ZGS_REGIST_ACCOUNT);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_REGIST_ACCOUNT req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const auto asked = testkit::Asked<ZGS_REGIST_ACCOUNT>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_REGIST_ACCOUNT& req = *asked;
     EXPECT_EQ(req.m_strID, u"acct-31");
     EXPECT_EQ(req.m_strNickname, u"Pilot");
     EXPECT_EQ(req.m_iAccounttype, 2);

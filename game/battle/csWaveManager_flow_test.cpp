@@ -158,8 +158,8 @@ protected:
     bool Start(int32_t missionindex, int32_t buffcount = 0, std::array<int32_t, 4> buffs = {}) {
         mode->m_iMission = missionindex;
         mode->m_iBattletype = 1;
-        started = mode->StartCoroutine(mode->CoStartMission(missionindex, 0, true, false, buffcount, buffs),
-                                       "CoStartMission");
+        started =
+            mode->StartCoroutine(mode->CoStartMission(0, true, false, buffcount, buffs), "CoStartMission");
         return StepUntil([&] { return Play() && !started.running(); }, 2000);
     }
     // What a player does meanwhile: picks the first bonus card, closes the reward popups.
@@ -189,7 +189,9 @@ protected:
         const auto sent = Sent(Z::ZGS_MISSION_START);
         EXPECT_GT(sent.size(), i);
         if (sent.size() > i) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(sent[i].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_MISSION_START>(sent[i].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -198,7 +200,9 @@ protected:
         const auto sent = Sent(Z::ZGS_COMPLETE_WAVE);
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(sent[0].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_WAVE>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -336,7 +340,7 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     server.Refuse();
     mode->m_iMission = 11;
     mode->m_iBattletype = 1;
-    started = mode->StartCoroutine(mode->CoStartMission(11, 0, true, false, 0, {}), "CoStartMission");
+    started = mode->StartCoroutine(mode->CoStartMission(0, true, false, 0, {}), "CoStartMission");
     // The first failure resends at once; the second shows a 6-second countdown.
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));

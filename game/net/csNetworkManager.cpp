@@ -135,6 +135,10 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
             continue;
         }
         if (form == SendForm::N || (form == SendForm::C && threadFlag == 0)) return m_Connection;
+        KeepGivenup();
+        ++m_uBatch;
+        m_iAskedop = opcode;
+        m_arrAsked.assign(stream.Data(), stream.Data() + n);
         StartReplyThread(true);
         return m_Connection;
     }
@@ -349,6 +353,33 @@ std::vector<PacketEntry> csNetworkManager::TakeReplies() {
 void csNetworkManager::ClearReplies() {
     std::lock_guard<std::mutex> lock(m_ReplyLock);
     m_arrReplies.clear();
+}
+
+csReplyBatch csNetworkManager::TakeBatch() {
+    csReplyBatch batch;
+    batch.m_iRequest = m_iAskedop;
+    batch.m_arrAsked = m_arrAsked;
+    batch.m_arrReplies = TakeReplies();
+    batch.m_bComplete = IsBatchComplete();
+    return batch;
+}
+
+void csNetworkManager::GiveUp(uint32_t batch) {
+    if (batch == m_uBatch && m_iAskedop != 0) m_bGivenup = true;
+}
+
+void csNetworkManager::KeepGivenup() {
+    if (!m_bGivenup) return;
+    m_bGivenup = false;
+    JoinReplyThread();
+    m_arrLate.push_back(TakeBatch());
+}
+
+std::vector<csReplyBatch> csNetworkManager::TakeLateBatches() {
+    if (m_bGivenup && !IsReceiving()) KeepGivenup();
+    std::vector<csReplyBatch> out;
+    out.swap(m_arrLate);
+    return out;
 }
 
 std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& host, int32_t port,
