@@ -20,7 +20,9 @@
 //                   relationship, moi-war stage, exploration, package, gacha, shop row and
 //                   growth step gives and costs, by kind and index
 //
-// Only player.json must exist; a feature file left out leaves that feature empty.
+// Only player.json must exist; a feature file left out leaves that feature empty. Each file is an
+// object whose keys are the records' field names (DevJson.h); PlayerJson writes the player's state
+// now in the same files' form, so that what a request changed can be read back.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +55,7 @@
 #include "game/protocol/zgsRanking.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/protocol/zgsUserteam.h"
+#include "tools/devserver/DevJson.h"
 
 namespace devserver {
 
@@ -99,6 +102,16 @@ struct Milestone {
     int32_t skinitem = 0;  // the item it gives
 };
 
+struct Notice {
+    ZGS_GONGJI head;
+    ZGS_GONGJICONTENT content;
+};
+
+struct Coupon {
+    std::u16string code;
+    ZGS_MYITEM item;  // what it gives
+};
+
 struct Player {
     // The account: the login reply's own fields, with the items and the healing beds.
     ZGS_LOGIN_SUCC_U account;
@@ -124,7 +137,7 @@ struct Player {
     ZGS_GET_EVENTQUEST_SUCC_U eventquests;
     std::vector<ZGS_MYITEM> attendancerewards;  // the four cumulative rewards
     std::map<int32_t, Milestone> milestones;    // by milestone index
-    std::map<std::u16string, ZGS_MYITEM> coupons;
+    std::vector<Coupon> coupons;
     std::set<std::u16string> usedcoupons;
 
     ZGS_GET_PVPINFOS_SUCC_U pvpinfos;
@@ -154,8 +167,7 @@ struct Player {
 
     std::map<int32_t, Profile> profiles;                        // other players, by user number
     std::array<std::vector<ZGS_MONEYHISTORY>, 2> moneyhistory;  // crystal, gold
-    std::vector<ZGS_GONGJI> notices;
-    std::map<int32_t, ZGS_GONGJICONTENT> noticecontents;  // by notice number
+    std::vector<Notice> notices;
     std::vector<CHS_CHATLINE> chathistory;
 
     // A new owned-record number, above every number the fixtures use.
@@ -200,5 +212,9 @@ int64_t NowDigits();
 // Reads the player from player.json and the feature files beside it; false with the reason
 // (file and what is wrong) when a file does not parse or holds a value of the wrong kind.
 bool LoadPlayer(const std::filesystem::path& playerFile, Player& player, std::string& error);
+
+// The player's state now as the fixture files hold it: one object per file, under the file's name
+// without ".json" ("player", "mails", ...).
+nlohmann::json PlayerJson(const Player& player);
 
 }  // namespace devserver
