@@ -22,6 +22,10 @@
 // To replay a run: --seed N starts the session values from N instead of at random, and
 // --request-log FILE writes every request each server read to FILE once it stops (RequestLog.h).
 //
+// GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
+// files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
+// with what a screen shows.
+//
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
 // (its device check reads it) is at /packed/access.json and names the device-check server; the
@@ -401,6 +405,13 @@ int main(int argc, char** argv) {
     });
     http.Get("/notice",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The development player as the game server holds it now, in the fixture files' form: what a
+    // screen shows can be compared with it.
+    http.Get("/dev/player", [&](const httplib::Request&, httplib::Response& res) {
+        nlohmann::json state;
+        game->WithLock([&] { state = devserver::PlayerJson(*player); });
+        res.set_content(state.dump(2), "application/json");
+    });
 
     // The library's default also sets SO_REUSEPORT, with which a second server would share a port
     // that is already held and split a client's requests with the first: address reuse only.
