@@ -19,8 +19,9 @@
 // the client registers one), --login-undecodable (a login reply that does not decode), --drop
 // access|game (that server closes each connection on its first request).
 //
-// To replay a run: --seed N starts the session values from N instead of at random, and
-// --request-log FILE writes every request each server read to FILE once it stops (RequestLog.h).
+// To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
+// instead of at random, and --request-log FILE writes every request each server read to FILE once
+// it stops (RequestLog.h).
 //
 // GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
 // files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
@@ -48,6 +49,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,6 +59,7 @@
 
 #include "BuildSettings.h"
 #include "engine/text/Utf.h"
+#include "engine/util/Random.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
@@ -95,7 +98,7 @@ struct Options {
     bool loginUndecodable = false;
     bool dropAccess = false;
     bool dropGame = false;
-    long long seed = -1;  // -1: session values at random
+    std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
 };
 
@@ -157,9 +160,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--seed" && hasValue) {
-            int seed = 0;
-            if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), seed))
-                return Refuse(a, argv[i], "a decimal seed");
+            uint32_t seed = 0;
+            if (!eng::ParseSeed(argv[++i], seed)) return Refuse(a, argv[i], "a number from 0 to 4294967295");
             opt.seed = seed;
         } else if (a == "--request-log" && hasValue) {
             opt.requestLog = argv[++i];
@@ -355,9 +357,7 @@ int main(int argc, char** argv) {
                  })}}));
     // Game server. Each batch end carries a new session value, as a real server's does.
     std::random_device seed;
-    game->SetSession(
-        static_cast<int32_t>((opt.seed >= 0 ? static_cast<unsigned long long>(opt.seed) : seed()) % 1000000) +
-        1);
+    game->SetSession(static_cast<int32_t>((opt.seed ? *opt.seed : seed()) % 1000000) + 1);
     game->SetSessionStep(7919);
     devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
