@@ -474,20 +474,26 @@ public:
     template <class T>
     void Bool32(proto::Key, T&) {}
     void Text(proto::Key, std::u16string&, int32_t) {}
-    void Units(proto::Key, std::u16string&, int32_t) {}
+    void Units(proto::Key, std::u16string& s, int32_t n) { Counted(n, s.size()); }
     void CountedText(proto::Key, int32_t& n, std::u16string& s, int32_t max) { n = Fit(s.size(), max); }
     void ByteCountedText(proto::Key, uint8_t& n, std::u16string& s, int32_t max) {
         n = static_cast<uint8_t>(Fit(s.size(), std::min(max, 255)));
     }
-    // A count whose list comes later: the record's own writer keeps it right.
-    int32_t Count(int32_t& n, int32_t max) { return std::clamp(n, 0, max); }
+    // A count of lists or a text that come later: the longest of them, once they are seen. The
+    // token it returns stands for the count in the calls that use it.
+    int32_t Count(int32_t& n, int32_t max) {
+        n = 0;
+        m_Counts.push_back({&n, max});
+        return -static_cast<int32_t>(m_Counts.size());
+    }
     template <class T>
     void CountedArray(proto::Key, int32_t& n, std::vector<T>& a, int32_t max) {
         n = Fit(a.size(), max);
         for (T& e : a) Element(e);
     }
     template <class T>
-    void Array(proto::Key, std::vector<T>& a, int32_t) {
+    void Array(proto::Key, std::vector<T>& a, int32_t n) {
+        Counted(n, a.size());
         for (T& e : a) Element(e);
     }
     template <class T, size_t N>
@@ -501,10 +507,17 @@ public:
 
 private:
     static int32_t Fit(size_t n, int32_t max) { return static_cast<int32_t>(std::min<size_t>(n, max)); }
+    void Counted(int32_t token, size_t n) {
+        if (token >= 0) return;  // a count the layout fixes
+        auto& [count, max] = m_Counts[static_cast<size_t>(-token - 1)];
+        *count = std::max(*count, Fit(n, max));
+    }
     template <class T>
     void Element(T& e) {
         if constexpr (!std::is_arithmetic_v<T>) T::Layout(*this, e);
     }
+
+    std::vector<std::pair<int32_t*, int32_t>> m_Counts;
 };
 
 template <class T>

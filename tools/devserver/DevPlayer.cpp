@@ -37,13 +37,24 @@ void Player::Give(const ZGS_MYITEM& goods) {
     }
 }
 
-bool Player::Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals) {
+bool Player::Affords(const std::vector<ZGS_MYITEM>& price) const {
+    // A price may name one item twice: what it takes of each item counts together.
+    std::map<int32_t, int64_t> need;
     for (const ZGS_MYITEM& c : price) {
-        const int64_t have = c.m_iItemindex == kGoldItem      ? account.m_lGold
-                             : c.m_iItemindex == kCrystalItem ? account.m_iCrystal
-                                                              : ItemCount(c.m_iItemindex);
-        if (c.m_iCount < 0 || have < c.m_iCount) return false;
+        if (c.m_iCount < 0) return false;
+        need[c.m_iItemindex] += c.m_iCount;
     }
+    for (const auto& [item, count] : need) {
+        const int64_t have = item == kGoldItem      ? account.m_lGold
+                             : item == kCrystalItem ? account.m_iCrystal
+                                                    : ItemCount(item);
+        if (have < count) return false;
+    }
+    return true;
+}
+
+bool Player::Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals) {
+    if (!Affords(price)) return false;
     for (const ZGS_MYITEM& c : price) {
         Give({c.m_iItemindex, -c.m_iCount});
         if (totals != nullptr && c.m_iItemindex != kGoldItem && c.m_iItemindex != kCrystalItem)
@@ -67,6 +78,21 @@ ZGS_MYSTRIKER* Player::Striker(int32_t n) { return ByNumber(strikers, n); }
 ZGS_MYPART* Player::Part(int32_t n) { return ByNumber(parts, n); }
 ZGS_MYOPERATOREQUIP* Player::Operatorequip(int32_t n) { return ByNumber(operatorequips, n); }
 ZGS_MYSPACESHIPEQUIP* Player::Spaceshipequip(int32_t n) { return ByNumber(spaceshipequips, n); }
+
+int32_t Player::Stars(int32_t mission) const {
+    const auto it = stars.find(mission);
+    return it != stars.end() ? it->second : 0;
+}
+
+std::vector<uint8_t> Player::StarBytes() const {
+    std::vector<uint8_t> bytes;
+    for (const auto& [mission, n] : stars) {
+        if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) continue;
+        if (bytes.size() <= static_cast<size_t>(mission)) bytes.resize(static_cast<size_t>(mission) + 1, 0);
+        bytes[static_cast<size_t>(mission)] = static_cast<uint8_t>(std::clamp(n, 0, 3));
+    }
+    return bytes;
+}
 
 const Offer* Player::OfferOf(const std::string& kind, int32_t index) const {
     const auto k = catalogue.find(kind);
@@ -129,7 +155,7 @@ template <class J, class P>
 void AccountFile(J& j, P& p) {
     j.Fields(p.account);
     j.Field("ACCOUNTSERVER", p.accountServer);
-    j.Field("MISSIONSTARS", p.stars);
+    j.Keyed("MISSIONSTARS", "MISSION", p.stars, [](auto& e, auto& stars) { e.Field("STARS", stars); });
     j.Field("EXPLORE", p.explore);
     j.Field("RELATIONSHIPS", p.relationships);
     j.Field("PAIDMISSIONS", p.paidmissions);

@@ -57,6 +57,8 @@
 #include "game/protocol/zgsUserteam.h"
 #include "tools/devserver/DevJson.h"
 
+class csJsondatas;
+
 namespace devserver {
 
 struct Mail {
@@ -113,6 +115,11 @@ struct Coupon {
 };
 
 struct Player {
+    // The development tables the client has (DevTables.h): what a level, a rank or an awakening
+    // costs comes from them, as a game server takes it from its own copy. None: every such
+    // request is refused.
+    const csJsondatas* tables = nullptr;
+
     // The account: the login reply's own fields, with the items and the healing beds.
     ZGS_LOGIN_SUCC_U account;
     int32_t accountServer = 1;
@@ -126,7 +133,11 @@ struct Player {
     std::array<ZGS_MYTEAM, 4> teams{};     // fleet teams 0..2 and an unused fourth
     std::array<ZGS_MYTEAM, 4> pvpteams{};  // the solo arena's, then the 3-on-3 arena's three
     ZGS_GET_LOBBYOPERATOREDIT_U lobbysets;
-    std::vector<uint8_t> stars;  // byte i: the stars of mission index i
+    std::map<int32_t, int32_t> stars;  // the stars of each mission cleared, by mission index
+    // Stars of a mission, 0 when it was never cleared.
+    int32_t Stars(int32_t mission) const;
+    // The stars as the login batch sends them: byte i for mission index i.
+    std::vector<uint8_t> StarBytes() const;
     ZGS_GET_MYEXPLORE_SUCC_U explore;
     std::array<std::vector<int32_t>, 2> relationships;  // collected, per reward track
     ZGS_GET_MYPAIDMISSIONS_SUCC_U paidmissions;
@@ -196,6 +207,8 @@ struct Player {
     // from, with their new totals, go to `totals`. False, and nothing taken, when something is
     // short.
     bool Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals = nullptr);
+    // Whether the player holds all of a price.
+    bool Affords(const std::vector<ZGS_MYITEM>& price) const;
 
     // Owned records by number; none when the player owns no such record.
     ZGS_MYOPERATOR* Operator(int32_t uniqindex);

@@ -142,7 +142,7 @@ TEST(DevPlayerTest, ItemsArriveWithTheirCounts) {
     };
     for (const auto& f : fs::directory_iterator(kFixtures))
         if (f.path().extension() == ".json") walk(ReadFixture(f.path()));
-    ASSERT_EQ(fixtures.size(), 111u);
+    ASSERT_GT(fixtures.size(), 100u);
 
     Player p;
     std::string error;

@@ -307,6 +307,12 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                 out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 2));
                 return;
             }
+            // Reward k opens with k + 2 days stamped, as the attendance screen marks it.
+            const auto& days = p.account.m_arrRecveddailys;
+            if (k > std::count(days.begin(), days.end(), uint8_t{1}) - 2) {
+                out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 1));
+                return;
+            }
             flag = 1;
             if (static_cast<size_t>(k) < p.attendancerewards.size())
                 p.SendMail(u"Attendance reward", {p.attendancerewards[static_cast<size_t>(k)]});

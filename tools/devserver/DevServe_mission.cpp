@@ -21,9 +21,8 @@ constexpr int32_t kSweepTicket = 14;
 
 void MarkCleared(Player& p, int32_t mission, int32_t stars) {
     if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
-    if (p.stars.size() <= static_cast<size_t>(mission)) p.stars.resize(static_cast<size_t>(mission) + 1, 0);
-    uint8_t& s = p.stars[static_cast<size_t>(mission)];
-    s = static_cast<uint8_t>(std::max<int32_t>(s, std::clamp(stars, 0, 3)));
+    int32_t& s = p.stars[mission];
+    s = std::max(s, std::clamp(stars, 0, 3));
     // The next normal mission in order opens.
     if (mission == p.account.m_arrMylastmission[0] + 1) p.account.m_arrMylastmission[0] = mission;
 }
@@ -68,8 +67,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                         ZGS_COMPLETE_WAVE ask;
                         if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
                             for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
-                            const bool first = static_cast<size_t>(ask.m_iMissionindex) >= p.stars.size() ||
-                                               p.stars[static_cast<size_t>(ask.m_iMissionindex)] == 0;
+                            const bool first = p.Stars(ask.m_iMissionindex) == 0;
                             if (first)
                                 for (const ZGS_MYITEM& i : replies->firstitems)
                                     p.AddItem(i.m_iItemindex, i.m_iCount);
@@ -91,8 +89,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                              [](Player& p, const ZGS_GET_MISSION_INFO& r, Frames& out) {
                                  ZGS_GET_MISSION_INFO_SUCC_U s;
                                  s.m_iMissionindex = r.m_iMissionindex;
-                                 const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
-                                 s.m_iInfo1 = i < p.stars.size() && p.stars[i] > 0 ? 1 : 0;
+                                 s.m_iInfo1 = p.Stars(r.m_iMissionindex) > 0 ? 1 : 0;
                                  s.m_iInfo2 = r.m_iMissionindex;
                                  s.m_arrRecvrates = {100, 100};
                                  out.push_back(Reply(Z::ZGS_GET_MISSION_INFO_SUCC_U, s));
@@ -101,8 +98,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
     // run.
     On<ZGS_SWEEP_MISSION>(
         game, Z::ZGS_SWEEP_MISSION, player, [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
-            const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
-            if (i >= p.stars.size() || p.stars[i] == 0) {
+            if (p.Stars(r.m_iMissionindex) == 0) {
                 out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
                 return;
             }

@@ -12,8 +12,10 @@
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
 #include "testkit/FakeServer.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
 #include "tools/devserver/DevServe.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -22,6 +24,19 @@ protected:
     void SetUp() override {
         log = open_memstream(&logText, &logSize);
         ASSERT_NE(log, nullptr);
+        player->tables = Tables();
+        ASSERT_NE(player->tables, nullptr);
+    }
+
+    // The packed development tables, loaded once for every test.
+    static const csJsondatas* Tables() {
+        static const csJsondatas* tables = [] {
+            std::string error;
+            const csJsondatas* t = LoadTables(testkit::FixtureDir(), error);
+            if (t == nullptr) ADD_FAILURE() << error;
+            return t;
+        }();
+        return tables;
     }
     void TearDown() override {
         socket.reset();
@@ -57,9 +72,10 @@ protected:
             reader.Append(chunk.data(), static_cast<size_t>(n));
         }
     }
-    // The same with the request's record.
+    // The same with the request's record, its counts set from its lists.
     template <class Op, class T>
-    std::vector<PacketEntry> AskWith(Op op, const T& rec) {
+    std::vector<PacketEntry> AskWith(Op op, T rec) {
+        FixCounts(rec);
         return Ask(op, testkit::Payload([&](proto::Writer& w) { return proto::Encode(w, rec); }));
     }
 

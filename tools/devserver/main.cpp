@@ -11,7 +11,12 @@
 // "unanswered request NAME".
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
-//             --fixtures DIR [--player FILE] [--mission FILE] [--app-version N] [--notice TEXT]
+//             --fixtures DIR [--tables DIR] [--player FILE] [--mission FILE] [--app-version N]
+//             [--notice TEXT]
+//
+// The bundles of --fixtures are what it serves (a test may damage them); the tables it answers
+// from are its own, the packed development tables of --tables (by default the build's), loaded as
+// the client loads them: what a level, a rank or an awakening costs comes from them.
 //
 // To see how the client meets a refusal or a failing server: --check-message TEXT (the device
 // check answers with it), --maintenance TEXT (the list says the servers are closed),
@@ -58,6 +63,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/debug/Debug.h"
 #include "engine/text/Utf.h"
 #include "engine/util/Random.h"
 #include "game/protocol/Codec.h"
@@ -69,6 +75,7 @@
 #include "testkit/MissionServer.h"
 #include "tools/devserver/DevPlayer.h"
 #include "tools/devserver/DevServe.h"
+#include "tools/devserver/DevTables.h"
 #include "tools/devserver/DevUnanswered.h"
 #include "tools/devserver/RequestLog.h"
 
@@ -88,6 +95,7 @@ struct Options {
     int gamePort = 0;
     int chatPort = 0;
     fs::path fixtures;
+    fs::path tables = build_settings::kFixtureDir;  // the packed development tables
     fs::path player;
     fs::path mission;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
@@ -155,6 +163,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 return false;
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
+        } else if (a == "--tables" && hasValue) {
+            opt.tables = argv[++i];
         } else if (a == "--player" && hasValue) {
             opt.player = argv[++i];
         } else if (a == "--mission" && hasValue) {
@@ -278,7 +288,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
-            "[--game-port G] [--chat-port H] [--player FILE] [--mission FILE] [--app-version N]\n"
+            "[--game-port G] [--chat-port H] [--tables DIR] [--player FILE] [--mission FILE]\n"
+            "       [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game] [--seed N] [--request-log FILE]\n");
@@ -295,6 +306,13 @@ int main(int argc, char** argv) {
     auto player = std::make_shared<devserver::Player>();
     std::string error;
     if (!devserver::LoadPlayer(opt.player, *player, error)) {
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return 1;
+    }
+    // The table loader's progress lines stay out of the server's log; its warnings do not.
+    eng::Debug::SetMinLevel(eng::LogLevel::Warning);
+    player->tables = devserver::LoadTables(opt.tables, error);
+    if (player->tables == nullptr) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
