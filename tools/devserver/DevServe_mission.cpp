@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
@@ -18,6 +19,11 @@ using Z = ZGSProtocol;
 
 // The sweep ticket.
 constexpr int32_t kSweepTicket = 14;
+// An exploration's time reduction: the reduce items, and the advert that stands as item 1.
+constexpr int32_t kFirstReduceItem = 201;
+constexpr int32_t kLastReduceItem = 299;
+constexpr int32_t kAdvertItem = 1;
+constexpr int32_t kAdvertSeconds = 600;
 
 void MarkCleared(Player& p, int32_t mission, int32_t stars) {
     if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
@@ -233,24 +239,38 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                           [index](const ExploreRecord& x) { return x.m_iExploreindex == index; });
             out.push_back(Reply(Z::ZGS_EXPLORE_STOP_SUCC_U, s));
         });
-    // Time reduction: each item (or an advert) credits ten minutes.
+    // Time reduction: each reduce item (201 to 299) credits its item row's DATA1 seconds; the advert
+    // (item 1, no count) credits ten minutes, once an exploration.
     On<ZGS_EXPLORE_REDUCETIME>(
         game, Z::ZGS_EXPLORE_REDUCETIME, player, [](Player& p, const ZGS_EXPLORE_REDUCETIME& r, Frames& out) {
+            using F = ZGS_EXPLORE_REDUCETIME_FAIL_U;
             ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
-            if (e == nullptr) {
-                out.push_back(Refuse<ZGS_EXPLORE_REDUCETIME_FAIL_U>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
+            const bool advert = r.m_arrItems.size() == 1 && r.m_arrItems[0].m_iItemindex == kAdvertItem &&
+                                r.m_arrItems[0].m_iCount == 0;
+            bool ok =
+                e != nullptr && p.tables != nullptr && !r.m_arrItems.empty() && (!advert || e->m_iAdver == 0);
+            if (ok && !advert)
+                for (const ZGS_MYITEM& use : r.m_arrItems)
+                    ok = ok && use.m_iItemindex >= kFirstReduceItem && use.m_iItemindex <= kLastReduceItem &&
+                         use.m_iCount > 0;
+            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
+            if (!ok || (!advert && !p.Pay(r.m_arrItems, &s.m_arrItems))) {
+                out.push_back(Refuse<F>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
                 return;
             }
-            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
-            int32_t units = r.m_arrItems.empty() ? 1 : 0;
-            if (r.m_arrItems.empty()) ++p.explore.m_iAdvercount;
-            for (const ZGS_MYITEM& use : r.m_arrItems) {
-                const int32_t n = std::min(use.m_iCount, p.ItemCount(use.m_iItemindex));
-                if (n <= 0) continue;
-                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -n));
-                units += n;
+            int64_t seconds = 0;
+            if (advert) {
+                seconds = kAdvertSeconds;
+                e->m_iAdver = 1;
+                ++p.explore.m_iAdvercount;
             }
-            e->m_iCreditedseconds += 600 * units;
+            for (const ZGS_MYITEM& use : advert ? std::vector<ZGS_MYITEM>{} : r.m_arrItems) {
+                const auto row = p.tables->m_hashIteminfo.find(use.m_iItemindex);
+                if (row != p.tables->m_hashIteminfo.end() && row->second)
+                    seconds += int64_t{std::max(row->second->DATA1, 0)} * use.m_iCount;
+            }
+            e->m_iCreditedseconds =
+                static_cast<int32_t>(std::min<int64_t>(INT32_MAX, e->m_iCreditedseconds + seconds));
             s.m_arrExplore[0] = *e;
             s.m_iAdvercount = p.explore.m_iAdvercount;
             out.push_back(Reply(Z::ZGS_EXPLORE_REDUCETIME_SUCC_U, s));

@@ -306,6 +306,15 @@ Held Exploring(int64_t after) {
     return {"explorations", [](Player& p) { return static_cast<int64_t>(p.explore.m_arrExplores.size()); },
             after};
 }
+Held Credited(int32_t explore, int64_t after) {
+    return {"seconds taken off",
+            [explore](Player& p) {
+                for (const ExploreRecord& e : p.explore.m_arrExplores)
+                    if (e.m_iExploreindex == explore) return int64_t{e.m_iCreditedseconds};
+                return int64_t{-1};
+            },
+            after};
+}
 Held TeamShip(size_t team, int64_t after) {
     return {"team ship", [team](Player& p) { return int64_t{p.teams[team].m_iBattleship}; }, after};
 }
@@ -684,13 +693,41 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_EXPLORE_START_FAIL_U,
          1,
          {Exploring(2)}},
+        {"exploration time reduced",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{201, 1}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_SUCC_U,
+         0,
+         {Item(201, 2), Credited(1, 600)}},
+        {"exploration advert",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{1, 0}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_SUCC_U,
+         0,
+         {Credited(1, 1200)}},
+        {"exploration's second advert",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{1, 0}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_FAIL_U,
+         1,
+         {Credited(1, 1200)}},
+        {"exploration claimed",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_RECV, ZGS_EXPLORE_RECV{0, 0, 0, {2}, 0});
+         },
+         Z::ZGS_EXPLORE_RECV_SUCC_U,
+         0,
+         {Exploring(1), Gold(52550)}},
         {"gacha pull",
          [&] {
              return AskWith(Z::ZGS_GACHYA_NEW, ZGS_GACHYA_NEW{0, 0, 1, 0, 0, {}});
          },
          Z::ZGS_GACHYA_NEW_U,
          0,
-         {Gold(50350), Item(1001, 38)}},
+         {Gold(51550), Item(1001, 38)}},
         // The first slot's row costs 100 gold, ten percent off.
         {"extra store purchase",
          [&] {
@@ -698,14 +735,14 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U,
          0,
-         {Gold(50260), Item(1001, 39)}},
+         {Gold(51460), Item(1001, 39)}},
         {"extra store slot sold out",
          [&] {
              return AskWith(Z::ZGS_BUY_MYEXTRASTORE_ITEM, ZGS_BUY_MYEXTRASTORE_ITEM{0, 0, 0});
          },
          Z::ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U,
          2,
-         {Gold(50260)}},
+         {Gold(51460)}},
         {"arena store purchase",
          [&] {
              return AskWith(Z::ZGS_BUY_PVPSTOREITEM, ZGS_BUY_PVPSTOREITEM{0, 0, 1});
@@ -733,7 +770,7 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_REFUND_ITEM_SUCC_U,
          0,
-         {Item(1001, 40), Gold(50280)}},
+         {Item(1001, 40), Gold(51480)}},
         {"team saved",
          [&] {
              ZGS_CHANGE_MYTEAMS save;
@@ -750,7 +787,7 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U,
          0,
-         {Gold(48280), Item(1001, 36), Abilities(u"20000000000000")}},
+         {Gold(49480), Item(1001, 36), Abilities(u"20000000000000")}},
     };
     RunSteps(*player, steps);
 }

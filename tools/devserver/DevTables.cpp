@@ -21,7 +21,8 @@ const csJsondatas* LoadTables(const std::filesystem::path& bundleDir, std::strin
         data->m_assetDic.insert_or_assign(bundle, std::move(entry));
     }
     if (!data->LoadAllTables()) {
-        error = "the development tables do not load: " + data->m_strLoadFailedTable + ": " + data->m_strLoadError;
+        error =
+            "the development tables do not load: " + data->m_strLoadFailedTable + ": " + data->m_strLoadError;
         return nullptr;
     }
     return data;
