@@ -7,7 +7,10 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
+#include "engine/text/Utf.h"
+#include "game/data/csJsondatas.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOperator.h"
@@ -165,6 +168,47 @@ TEST(DevPlayerTest, ItemsArriveWithTheirCounts) {
     }
     EXPECT_EQ(loaded, fixtures);
     EXPECT_EQ(p.account.m_iItemcount, static_cast<int32_t>(p.account.m_arrItems.size()));
+}
+
+// Every team the development player fights or fields builds from the development tables: the
+// arena's opponents (the solo arena, the 3-on-3 arena and the invasion war fly them), the player's
+// own teams with the whole roster, and the operators a gacha pull can give.
+TEST(DevPlayerTest, EveryTeamBuildsFromTheDevelopmentTables) {
+    Player p;
+    std::string error;
+    ASSERT_TRUE(LoadPlayer(kFixtures / "player.json", p, error)) << error;
+    const csJsondatas* db = Tables();
+    ASSERT_NE(db, nullptr);
+    const auto builds = [&](const char* what, int32_t ship, std::span<const ZGS_MYOPERATOR> operators,
+                            const std::map<int32_t, ZGS_MYOPERATOR>& roster) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(db->m_hashSpaceships.contains(ship)) << "ship kind " << ship;
+        EXPECT_NO_THROW(db->GetTeamBasicPower(0, std::nullopt, operators, std::nullopt, &roster, 0));
+    };
+    const std::map<int32_t, ZGS_MYOPERATOR> none;
+    for (const PvpEnemyBlock& e : p.pvpenemies.ENEMIES) {
+        if (e.USERINDEX <= 0) continue;
+        builds(eng::Utf16ToUtf8(e.NICKNAME).c_str(), e.TEAM[0].SPACESHIP[0].m_iSpaceshipindex,
+               e.TEAM[0].OPERATORS, none);
+    }
+    std::map<int32_t, ZGS_MYOPERATOR> roster;
+    for (const ZGS_MYOPERATOR& o : p.operators) roster[o.m_iUniqindex] = o;
+    for (const auto* teams : {&p.teams, &p.pvpteams}) {
+        for (const ZGS_MYTEAM& team : *teams) {
+            if (team.m_iBattleship <= 0) continue;
+            std::array<ZGS_MYOPERATOR, 4> slots{};
+            for (size_t k = 0; k < slots.size(); ++k)
+                if (const ZGS_MYOPERATOR* o = p.Operator(team.m_iOperators[k])) slots[k] = *o;
+            builds("own team", p.Spaceship(team.m_iBattleship)->m_iSpaceshipindex, slots, roster);
+        }
+    }
+    // A pool entry without a count is an operator of that kind.
+    for (const auto& [gate, pool] : p.catalogue["GACHAPOOL"]) {
+        for (const ZGS_MYITEM& got : pool.items) {
+            EXPECT_TRUE(got.m_iCount != 0 || db->m_hashOperators.contains(got.m_iItemindex))
+                << "gate " << gate;
+        }
+    }
 }
 
 // A record's counts come from its lists when read, also where one count serves lists further on.

@@ -19,6 +19,17 @@
 
 namespace devserver {
 
+// The packed development tables, loaded once for every test.
+inline const csJsondatas* Tables() {
+    static const csJsondatas* tables = [] {
+        std::string error;
+        const csJsondatas* t = LoadTables(testkit::FixtureDir(), error);
+        if (t == nullptr) ADD_FAILURE() << error;
+        return t;
+    }();
+    return tables;
+}
+
 class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,23 +37,6 @@ protected:
         ASSERT_NE(log, nullptr);
         player->tables = Tables();
         ASSERT_NE(player->tables, nullptr);
-    }
-
-    // The packed development tables, loaded once for every test.
-    static const csJsondatas* Tables() {
-        static const csJsondatas* tables = [] {
-            std::string error;
-            const csJsondatas* t = LoadTables(testkit::FixtureDir(), error);
-            if (t == nullptr) ADD_FAILURE() << error;
-            return t;
-        }();
-        return tables;
-    }
-    void TearDown() override {
-        socket.reset();
-        game.reset();
-        std::fclose(log);
-        std::free(logText);
     }
 
     // Starts the game server with every answer over `player` and connects to it.
