@@ -170,6 +170,9 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             ZGS_COMPLETE_DECOYWAVE_SUCC_U s;
             s.ISCLEAR = r.ISDECOYALIVE == 1 ? 1 : 0;
             s.ISFINISH = 1;
+            // Totals the client takes as they come.
+            s.NEWMAILCOUNT = p.account.m_iNewmailcount;
+            s.NEWQUESTCOUNTS = p.account.m_arrNewquestcount;
             out.push_back(Reply(Z::ZGS_COMPLETE_DECOYWAVE_SUCC_U, s));
         });
 

@@ -64,25 +64,33 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                         keep(*player, *open);
                         return b;
                     });
-    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE),
-                    [player, replies, open, keep, take](const testkit::FakeServer::Request& r) {
-                        Player& p = *player;
-                        take(p);
-                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
-                        keep(p, *open);
-                        ZGS_COMPLETE_WAVE ask;
-                        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
-                            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
-                            const bool first = p.Stars(ask.m_iMissionindex) == 0;
-                            if (first)
-                                for (const ZGS_MYITEM& i : replies->firstitems)
-                                    p.AddItem(i.m_iItemindex, i.m_iCount);
-                            p.account.m_iMilestonepoint += replies->milestonepoint;
-                            p.account.m_iNewmailcount += replies->newmailcount;
-                            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
-                        }
-                        return b;
-                    });
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep,
+                                                      take](const testkit::FakeServer::Request& r) {
+        Player& p = *player;
+        take(p);
+        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
+        keep(p, *open);
+        ZGS_COMPLETE_WAVE ask;
+        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
+            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
+            const bool first = p.Stars(ask.m_iMissionindex) == 0;
+            if (first)
+                for (const ZGS_MYITEM& i : replies->firstitems) p.AddItem(i.m_iItemindex, i.m_iCount);
+            p.account.m_iMilestonepoint += replies->milestonepoint;
+            // The clear's mails, as many as the fixture says it sends.
+            for (int32_t n = 0; n < replies->newmailcount; ++n) p.SendMail(u"Mission cleared", {});
+            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
+        }
+        // The reply's new-mail count is the mailbox's total, which the client takes.
+        for (PacketEntry& e : b.frames) {
+            ZGS_COMPLETE_WAVE_SUCC_U done;
+            if (e.m_iOpcode != proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U) || !Read(e.m_arrPayload, done))
+                continue;
+            done.m_iNewmailcount = p.account.m_iNewmailcount;
+            e = Reply(Z::ZGS_COMPLETE_WAVE_SUCC_U, done);
+        }
+        return b;
+    });
     game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE),
                     [replies, open](const testkit::FakeServer::Request& r) {
                         return testkit::AnswerMissionContinue(*replies, *open, r);

@@ -17,6 +17,7 @@
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"
 #include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
@@ -146,6 +147,26 @@ TEST_F(DevServerTest, QuestsAreClaimedOnceWhenFinished) {
     // The claim of all took quest 4 alone.
     EXPECT_EQ(player->ItemCount(1001), 5);
     EXPECT_EQ(player->ItemCount(1002), 0);
+}
+
+// A clear that sends mails puts them in the mailbox, and its reply's new-mail count is the
+// mailbox's, which the client takes as the total.
+TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
+    player->account.m_iNewmailcount = 2;
+    missions.newmailcount = 1;
+    Start();
+    ZGS_COMPLETE_WAVE clear;
+    clear.m_iMissionindex = 1001;
+    clear.m_iStargrade = 3;
+    const auto got = AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+    const auto done = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+        return e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U);
+    });
+    ASSERT_NE(done, got.end());
+    EXPECT_EQ(Decoded<ZGS_COMPLETE_WAVE_SUCC_U>(*done).m_iNewmailcount, 3);
+    EXPECT_EQ(player->account.m_iNewmailcount, 3);
+    EXPECT_EQ(player->mails.size(), 1u);
+    EXPECT_EQ(player->Stars(1001), 3);
 }
 
 // "No account" holds until the client registers one; the next login lets the new player in.
