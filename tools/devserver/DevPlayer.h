@@ -16,9 +16,9 @@
 //   stores.json     the planet market's purchase state, the extra store and the gacha gates
 //   community.json  other players' profiles, the money history, the notices, the chat history and
 //                   the coupons
-//   catalogue.json  the server's own catalogue: what each quest, event quest, paid mission,
-//                   relationship, moi-war stage, exploration, package, gacha, shop row and
-//                   growth step gives and costs, by kind and index
+//   catalogue.json  the server's own catalogue of what the tables do not say: what each quest,
+//                   event quest, paid mission, relationship, moi-war stage, exploration, package,
+//                   gacha, shop row and research gives and costs, by kind and index
 //
 // Only player.json must exist; a feature file left out leaves that feature empty. Each file is an
 // object whose keys are the records' field names (DevJson.h); PlayerJson writes the player's state

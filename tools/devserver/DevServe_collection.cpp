@@ -1,10 +1,9 @@
 // The player's units: operators (level-up, rank-up, awakening, reset, recruiting, items, the lead
 // operator), strikers, spaceships, the fleet teams, the lobby arrangements and the relationships.
-// What levels, ranks, awakenings and recruits cost comes from the development tables, as the
-// screens show it: the level gold rule and the rank's materials, the kind's rank rows, the
-// awakening steps. Items the tables give no growth value ("OPERATORITEM", "STRIKERITEM",
-// "STRIKERFEED" by item: EXP and POINTS what one adds to experience and mental) and the spaceship
-// steps ("SPACESHIP...") come from the catalogue.
+// What levels, ranks, awakenings, resets, recruits and feeding cost and give comes from the
+// development tables, as the screens show it: the level gold rule and the rank's materials, the
+// kind's rank rows, the awakening steps, the items' values and the refund rules; a relationship's
+// reward from the catalogue.
 
 #include <algorithm>
 #include <string>
