@@ -185,11 +185,14 @@ TEST(DevPlayerTest, EveryTeamBuildsFromTheDevelopmentTables) {
         EXPECT_TRUE(db->m_hashSpaceships.contains(ship)) << "ship kind " << ship;
         EXPECT_NO_THROW(db->GetTeamBasicPower(0, std::nullopt, operators, std::nullopt, &roster, 0));
     };
-    const std::map<int32_t, ZGS_MYOPERATOR> none;
+    // The solo arena files an opponent's four operator slots by kind and sums them all, empty
+    // slots too: every slot of the opponents' teams is filled.
     for (const PvpEnemyBlock& e : p.pvpenemies.ENEMIES) {
         if (e.USERINDEX <= 0) continue;
+        std::map<int32_t, ZGS_MYOPERATOR> collection;
+        for (const ZGS_MYOPERATOR& o : e.TEAM[0].OPERATORS) collection[o.m_iOperatorindex] = o;
         builds(eng::Utf16ToUtf8(e.NICKNAME).c_str(), e.TEAM[0].SPACESHIP[0].m_iSpaceshipindex,
-               e.TEAM[0].OPERATORS, none);
+               e.TEAM[0].OPERATORS, collection);
     }
     std::map<int32_t, ZGS_MYOPERATOR> roster;
     for (const ZGS_MYOPERATOR& o : p.operators) roster[o.m_iUniqindex] = o;
