@@ -510,6 +510,12 @@ TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
         record->ISSHOWENERGY = c.showenergy;
         csMonster* m = SpawnHead<csMonster>(c.tmpl, {}, record, monstertest::Chase(0.f), c.head);
         steps.Step(1);
+        if (c.showenergy != 1) {
+            // Such a row gets no bar at all, whatever the monster goes through.
+            for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
+            EXPECT_EQ(m->ENERGYUI(), nullptr);
+            continue;
+        }
         ASSERT_NE(m->ENERGYUI(), nullptr);
         const eng::GameObject* bar = m->ENERGYUI()->gameObject();
         if (m->APPEAR()) {
@@ -517,7 +523,7 @@ TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
             for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
         }
         EXPECT_FALSE(m->APPEAR());
-        EXPECT_EQ(bar->activeSelf(), c.showenergy == 1);
+        EXPECT_TRUE(bar->activeSelf());
     }
 }
 

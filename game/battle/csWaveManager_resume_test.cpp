@@ -295,7 +295,7 @@ TEST_F(csWaveManagerResumeBattle, AnEscortMissionStartsWithItsDecoyShip) {
     Script(ZGSProtocol::ZGS_MISSION_START, {testkit::Reply(ZGSProtocol::ZGS_MISSION_START_SUCC_U, reply)});
     layer->m_iMission = 32;
     layer->m_iBattletype = 1;
-    layer->StartCoroutine(layer->CoStartMission(32, 0, true, false, 0, {}), "CoStartMission");
+    layer->StartCoroutine(layer->CoStartMission(0, true, false, 0, {}), "CoStartMission");
     ASSERT_TRUE(StepUntil(
         step, [&] { return battle->DECOYHERO() != nullptr; }, 600));
     csHero* escort = battle->DECOYHERO();
