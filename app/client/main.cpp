@@ -416,8 +416,8 @@ int main(int argc, char** argv) {
     }
     // In a window with nothing run by itself the run is the person's: it goes on past the lobby.
     const bool person = opt.window && !mission && !tour && !journey;
-    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(), tour.get(),
-                          journey.get(), !person);
+    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(),
+                          tour.get(), journey.get(), !person);
     csPlayWatch watch;
     if (person) driver.Watch(&watch);
     csLookLines lookLines;
