@@ -1,10 +1,8 @@
 #include "app/client/csReplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +38,8 @@ bool csReplay::TakeOption(int argc, char** argv, int& i, csReplayOptions& option
     }
     if (a != "--seed") return false;
     const char* text = i + 1 < argc ? argv[i + 1] : "";
-    const size_t n = std::strlen(text);
     uint32_t seed = 0;
-    const auto [end, ec] = std::from_chars(text, text + n, seed);
-    if (n == 0 || text[0] < '0' || text[0] > '9' || ec != std::errc() || end != text + n) {
+    if (!eng::ParseSeed(text, seed)) {
         std::fprintf(stderr, "--seed needs a number from 0 to 4294967295, got '%s'\n", text);
         bad = true;
         return true;

@@ -28,7 +28,9 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "app/client/csLookLines.h"
 #include "app/client/csMissionRun.h"
+#include "app/client/csPlayWatch.h"
 #include "app/client/csReplay.h"
 #include "app/client/csScreenshots.h"
 #include "app/client/csTour.h"
@@ -98,6 +100,7 @@ struct Options {
     bool tour = false;
     bool journey = false;
     std::string screenshots;  // with --window: the folder of the pictures
+    bool tapPoints = false;   // with --window: where taps reach, for a player outside the client
     csReplayOptions replay;
 };
 
@@ -133,6 +136,8 @@ public:
           m_tour(tour),
           m_journey(journey),
           m_autoStart(autoStart) {}
+    // A person's run: the steps of their battles are printed too.
+    void Watch(csPlayWatch* watch) { m_watch = watch; }
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
@@ -178,6 +183,7 @@ public:
         const bool entered =
             csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
         Once(m_lobby, entered, "lobby entered");
+        if (m_lobby && m_watch) m_watch->AfterFrame();
         if (m_lobby && m_journey) {
             if (m_journey->AfterFrame() != csJourney::State::Done) return true;
             if (m_journey->Failures() > 0) m_status = kExitJourneyFailed;
@@ -267,6 +273,7 @@ private:
     csTour* m_tour;
     csJourney* m_journey;
     bool m_autoStart;
+    csPlayWatch* m_watch = nullptr;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
     int m_status = kExitOk;
 };
@@ -322,6 +329,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.screenshots = argv[++i];
         } else if (a == "--window") {
             opt.window = true;
+        } else if (a == "--tap-points") {
+            opt.tapPoints = true;
         } else if (a == "--splash") {
             opt.splash = true;
         } else if (a == "--exit-at-lobby") {
@@ -343,7 +352,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
                 "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] [--journey] "
-                "[--screenshots DIR] %s\n",
+                "[--screenshots DIR] [--tap-points] %s\n",
                 csReplay::kUsage);
             std::exit(0);
         } else {
@@ -401,16 +410,29 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
-    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey, mission.get(), tour.get(),
-                          journey.get(), !opt.window || mission || tour || journey);
+    if (opt.tapPoints && !opt.window) {
+        std::fprintf(stderr, "--tap-points needs --window: it tells where the window takes taps\n");
+        return kExitUsage;
+    }
+    // In a window with nothing run by itself the run is the person's: it goes on past the lobby.
+    const bool person = opt.window && !mission && !tour && !journey;
+    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(),
+                          tour.get(), journey.get(), !person);
+    csPlayWatch watch;
+    if (person) driver.Watch(&watch);
+    csLookLines lookLines;
     eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
     constexpr float kFrame = 1.f / 60.f;
     bool running = true;
     int status = kExitOk;
     if (opt.window) {
-        const WindowRunResult r =
-            RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop, !opt.screenshots.empty());
+        const WindowRunResult r = RunInWindow(
+            [&] {
+                if (opt.tapPoints) lookLines.AfterFrame();
+                return driver.AfterFrame();
+            },
+            opt.frames, g_stop, !opt.screenshots.empty());
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
         if (screenshots::Enabled()) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());

@@ -126,6 +126,7 @@ bool OutOfFlow(LookRole r) {
         case LookRole::Overlay:
         case LookRole::Badge:
         case LookRole::Free:
+        case LookRole::Pinned:
         case LookRole::Skip:
         case LookRole::Screen:
         case LookRole::Popup:
@@ -412,6 +413,21 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     if (role != LookRole::Leaf) PlaceOutOfFlow(g, clip);
 }
 
+// A pinned object on the whole window: its parent's rect spans the canvas, its own rect (scaled as
+// the canvas is) is its box.
+void PlacePinned(GameObject& c, const GameObject& parent) {
+    const RectTransform* area = parent.rectTransform();
+    const RectTransform* own = c.rectTransform();
+    const Vector2 span = area ? area->sizeDelta() : Vector2{};
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    const Vector3 p = c.transform()->localPosition();
+    const float cx = sw * 0.5f + (span.x > 0.f ? p.x / span.x * sw : p.x * S().scale);
+    const float cy = sh * 0.5f - (span.y > 0.f ? p.y / span.y * sh : p.y * S().scale);
+    Size m = own ? Size{own->sizeDelta().x * S().scale, own->sizeDelta().y * S().scale} : Size{};
+    if (m.w <= 0.f || m.h <= 0.f) m = Measure(c, sw);
+    Place(c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, Clip{0.f, 0.f, sw, sh});
+}
+
 // Overlays, badges, free objects and lone exits among the children of a placed object; screens
 // and popups opened inside it wait for their host.
 void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
@@ -438,6 +454,9 @@ void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
                 Place(*c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, clip);
                 break;
             }
+            case LookRole::Pinned:
+                PlacePinned(*c, g);
+                break;
             case LookRole::Screen:
             case LookRole::Popup:
                 s.nested.push_back({c, s.hosts.empty() ? nullptr : s.hosts.back(), false});

@@ -1,6 +1,7 @@
 #include "engine/util/Random.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 namespace eng {
@@ -16,6 +17,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }
 
 }  // namespace
+
+bool ParseSeed(std::string_view text, std::uint32_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size()) return false;
+    seed = v;
+    return true;
+}
 
 void RandomSource::InitState(int seed) {
     // Spread the seed so nearby seeds give unrelated sequences. An all-zero

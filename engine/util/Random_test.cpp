@@ -8,6 +8,25 @@
 
 namespace {
 
+// One range for every command line that takes a seed.
+TEST(Random, SeedsArePlainDigitsOfThirtyTwoBits) {
+    const struct {
+        const char* text;
+        bool ok;
+        std::uint32_t seed;
+    } cases[] = {
+        {"0", true, 0},   {"7", true, 7},           {"4294967295", true, 4294967295u},
+        {"007", true, 7}, {"4294967296", false, 0}, {"99999999999999999999", false, 0},
+        {"-1", false, 0}, {"+1", false, 0},         {" 1", false, 0},
+        {"1 ", false, 0}, {"", false, 0},           {"0x10", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t seed = 12345;
+        EXPECT_EQ(eng::ParseSeed(c.text, seed), c.ok) << c.text;
+        EXPECT_EQ(seed, c.ok ? c.seed : 12345u) << c.text;
+    }
+}
+
 TEST(Random, SameSeedSameSequence) {
     eng::RandomSource a(1), b(2);
     b.InitState(1);

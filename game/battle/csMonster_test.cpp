@@ -496,18 +496,26 @@ TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
         const char* name;
         const char* tmpl;
         monstertest::Head head;
+        int32_t showenergy = 1;  // the row's ISSHOWENERGY
     };
     const Case cases[] = {
         {"summoned", kMonsterTemplate, {.summoned = true}},
         {"appearing", kMonsterTemplate, {}},
         {"striker model", "Prefabs/Char/StMon", {.strikermodel = 3}},
+        {"a row that shows no bar", kMonsterTemplate, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = Record(100);
-        record->ISSHOWENERGY = 1;
+        record->ISSHOWENERGY = c.showenergy;
         csMonster* m = SpawnHead<csMonster>(c.tmpl, {}, record, monstertest::Chase(0.f), c.head);
         steps.Step(1);
+        if (c.showenergy != 1) {
+            // Such a row gets no bar at all, whatever the monster goes through.
+            for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
+            EXPECT_EQ(m->ENERGYUI(), nullptr);
+            continue;
+        }
         ASSERT_NE(m->ENERGYUI(), nullptr);
         const eng::GameObject* bar = m->ENERGYUI()->gameObject();
         if (m->APPEAR()) {

@@ -184,7 +184,7 @@ eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
                        true, &grid, false, "", 0, false);
     if (!opponent) {
         eng::Destroy(sensor);
-        eng::Debug::LogError("PvP solo: the opponent's ship cannot be built");
+        gm->BattleNotBuilt("PvP solo: the opponent's ship cannot be built");
         co_return;
     }
     if (csEnergyUI* bar = opponent->ENERGYUI())

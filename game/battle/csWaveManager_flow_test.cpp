@@ -49,6 +49,13 @@ public:
     }
 };
 
+// The battle of these tests has no tables to build its ships from: that is not what they test.
+class FlowBattle : public csGameManager {
+public:
+    int unbuilt = 0;
+    void BattleNotBuilt(std::string_view) override { ++unbuilt; }
+};
+
 class Hub : public csLobbyHub {
 public:
     std::vector<std::string> calls;
@@ -113,7 +120,7 @@ protected:
         RegisterResultTemplates();
         data = &Store();
         // The screens open on the lobby's canvas, where the popups are read back.
-        battle = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+        battle = eng::GameObject::Create("GameManager")->AddComponent<FlowBattle>();
         mode = eng::GameObject::Create("WaveManager")->AddComponent<FlowMode>();
         battle->m_WaveManager = mode->gameObject();
         csLobbyHub::CURRENT = &hub;

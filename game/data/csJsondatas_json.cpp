@@ -238,8 +238,10 @@ void csJsondatas::LoadStrikerAwaken() {
         }
     }
     if (w->MOVEDATA)
-        for (jsStrikermovedata& m : *w->MOVEDATA)
+        for (jsStrikermovedata& m : *w->MOVEDATA) {
             AddUnique(m_hashStrikermovedata, m.STRIKERINDEX, Share(w, m), "StrikerAwaken");
+            m_arrStrikermovedata.push_back(Share(w, m));
+        }
     if (w->WEIRDDATA) {
         static constexpr std::pair<std::string_view, int32_t> kTypes[] = {
             {"FIRE", 1},     {"BLEED", 2},   {"ELECTRONIC", 3}, {"OVERLOAD", 4}, {"DAMAGE", 5},

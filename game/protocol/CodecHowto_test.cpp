@@ -16,8 +16,8 @@ struct ZGS_MYITEM {
     int32_t m_iCount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iCount);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("COUNT", m.m_iCount);
     }
 };
 
@@ -31,9 +31,9 @@ struct ZGS_EXAMPLE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Text(m.m_strName, 32);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, 100);
-        v.Array(m.m_arrFlags);
+        v.Text("NAME", m.m_strName, 32);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, 100);
+        v.Array("FLAGS", m.m_arrFlags);
     }
 };
 

@@ -18,8 +18,8 @@ struct ELEM {
     std::u16string m_strB;  // 8 bytes
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iA);
-        v.Text(m.m_strB, 8);
+        v.I32("A", m.m_iA);
+        v.Text("B", m.m_strB, 8);
     }
     bool operator==(const ELEM&) const = default;
 };
@@ -48,21 +48,21 @@ struct ALLKINDS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I64(m.m_lBig);
-        v.I16(m.m_sShort);
-        v.U8(m.m_bytByte);
-        v.F32(m.m_fFloat);
-        v.F64(m.m_dDouble);
-        v.Bool32(m.m_bFlag);
-        v.Text(m.m_strFixed, 10);
-        v.CountedText(m.m_iTextlength, m.m_strCounted, 8);
-        v.ByteCountedText(m.m_bytLength, m.m_strByteCounted, 4);
-        v.CountedArray(m.m_iCount, m.m_arrElems, 3);
-        v.Array(m.m_arrPair);
+        v.I64("BIG", m.m_lBig);
+        v.I16("SHORT", m.m_sShort);
+        v.U8("BYTE", m.m_bytByte);
+        v.F32("FLOAT", m.m_fFloat);
+        v.F64("DOUBLE", m.m_dDouble);
+        v.Bool32("FLAG", m.m_bFlag);
+        v.Text("FIXED", m.m_strFixed, 10);
+        v.CountedText("COUNTED", m.m_iTextlength, m.m_strCounted, 8);
+        v.ByteCountedText("BYTECOUNTED", m.m_bytLength, m.m_strByteCounted, 4);
+        v.CountedArray("ELEMS", m.m_iCount, m.m_arrElems, 3);
+        v.Array("PAIR", m.m_arrPair);
         int32_t later = v.Count(m.m_iLatercount, 5);
-        v.Record(m.m_Nested);
-        v.Array(m.m_arrLater, later);
-        v.I32(m.m_iTail);
+        v.Record("NESTED", m.m_Nested);
+        v.Array("LATER", m.m_arrLater, later);
+        v.I32("TAIL", m.m_iTail);
     }
     bool operator==(const ALLKINDS&) const = default;
 };
@@ -152,8 +152,8 @@ struct COUNTED {
     int32_t m_iAfter = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrValues, 3);
-        v.I32(m.m_iAfter);
+        v.CountedArray("VALUES", m.m_iCount, m.m_arrValues, 3);
+        v.I32("AFTER", m.m_iAfter);
     }
 };
 struct COUNTEDTEXT {
@@ -162,8 +162,8 @@ struct COUNTEDTEXT {
     int32_t m_iAfter = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iLength, m.m_strText, 3);
-        v.I32(m.m_iAfter);
+        v.CountedText("TEXT", m.m_iLength, m.m_strText, 3);
+        v.I32("AFTER", m.m_iAfter);
     }
 };
 struct BYTECOUNTED {
@@ -171,7 +171,7 @@ struct BYTECOUNTED {
     std::u16string m_strText;  // max 3
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.ByteCountedText(m.m_bytLength, m.m_strText, 3);
+        v.ByteCountedText("TEXT", m.m_bytLength, m.m_strText, 3);
     }
 };
 
@@ -268,7 +268,7 @@ struct FIXED32 {
     std::u16string m_strText;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strText, 32);
+        v.Text("TEXT", m.m_strText, 32);
     }
 };
 
@@ -333,12 +333,12 @@ struct NUMBERS {
     double m_dF = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iA);
-        v.I64(m.m_lB);
-        v.I16(m.m_sC);
-        v.U8(m.m_bytD);
-        v.F32(m.m_fE);
-        v.F64(m.m_dF);
+        v.I32("A", m.m_iA);
+        v.I64("B", m.m_lB);
+        v.I16("C", m.m_sC);
+        v.U8("D", m.m_bytD);
+        v.F32("E", m.m_fE);
+        v.F64("F", m.m_dF);
     }
 };
 
@@ -357,7 +357,7 @@ struct FLAG {
     bool m_bFlag = false;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Bool32(m.m_bFlag);
+        v.Bool32("FLAG", m.m_bFlag);
     }
 };
 
@@ -404,6 +404,20 @@ static_assert(!TakesI64<proto::Writer, int32_t>);
 static_assert(!TakesI32<proto::Sizer, int16_t>);
 static_assert(!TakesI32<proto::Reader, int64_t>);
 static_assert(!TakesBool32<proto::Writer, int32_t>);
+
+// A Layout runs on the byte visitors only through proto::Fields, where a field call without its
+// name does not compile.
+template <class V, class T>
+concept TakesUnnamedField = requires(proto::Fields<V>& f, T& x) {
+    f.I32(x);
+};
+template <class V, class T>
+concept TakesNamedField = requires(proto::Fields<V>& f, T& x) {
+    f.I32("COUNT", x);
+};
+static_assert(TakesNamedField<proto::Writer, const int32_t> && TakesNamedField<proto::Reader, int32_t>);
+static_assert(!TakesUnnamedField<proto::Writer, const int32_t> && !TakesUnnamedField<proto::Reader, int32_t>);
+static_assert(!TakesUnnamedField<proto::Sizer, const int32_t>);
 
 TEST(Codec, CutUnitsKeepsSurrogatePairsWhole) {
     struct Case {

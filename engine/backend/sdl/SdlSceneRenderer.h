@@ -32,6 +32,7 @@ class GameObject;
 class Graphic;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 
 class SdlSceneRenderer {
@@ -81,6 +82,8 @@ private:
     void VisitWorld(GameObject* g, const Camera& cam);
     Point WorldToPixel(const Camera& cam, Vector3 world) const;
     void DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c);
+    // A unit's status bar (HP, AP, bullets, reload, shield by its name) centred on `c`.
+    void DrawUnitBar(const Slider& bar, std::string_view name, Point c);
 
     // UI
     void CollectCanvases(GameObject* g, bool inCanvas);
