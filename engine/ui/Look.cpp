@@ -421,9 +421,9 @@ void PlacePinned(GameObject& c, const GameObject& parent) {
     const Vector2 span = area ? area->sizeDelta() : Vector2{};
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     const Vector3 p = c.transform()->localPosition();
-    const float cx = sw * 0.5f + (span.x > 0.f ? p.x / span.x * sw : p.x * S().scale);
-    const float cy = sh * 0.5f - (span.y > 0.f ? p.y / span.y * sh : p.y * S().scale);
-    Size m = own ? Size{own->sizeDelta().x * S().scale, own->sizeDelta().y * S().scale} : Size{};
+    const float cx = sw * 0.5f + (span.x > 0.f ? p.x / span.x * sw : p.x * Layout().scale);
+    const float cy = sh * 0.5f - (span.y > 0.f ? p.y / span.y * sh : p.y * Layout().scale);
+    Size m = own ? Size{own->sizeDelta().x * Layout().scale, own->sizeDelta().y * Layout().scale} : Size{};
     if (m.w <= 0.f || m.h <= 0.f) m = Measure(c, sw);
     Place(c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, Clip{0.f, 0.f, sw, sh});
 }
