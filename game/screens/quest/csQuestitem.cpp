@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,9 @@ void csQuestitem::SetRewardLook(bool rewarded, bool finished) {
     questui::ShowChild(button, "Recved", rewarded);
     questui::ShowChild(button, "Complete", !rewarded && finished);
     questui::ShowChild(button, "Disable", !rewarded && !finished);
+    // Only a finished quest not yet claimed can be claimed: the other looks take no press.
+    if (auto* press = button != nullptr ? button->GetComponent<eng::Button>() : nullptr)
+        press->SetInteractable(!rewarded && finished);
 }
 
 void csQuestitem::ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state) {
