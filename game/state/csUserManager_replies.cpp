@@ -31,7 +31,9 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csInventoryReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csQuestReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
 
@@ -259,6 +261,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     worldmap::RegisterReplies(t);
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
+    questreplies::RegisterReplies(t);
+    inventoryreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
 }
 
