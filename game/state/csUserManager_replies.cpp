@@ -32,6 +32,7 @@
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
 #include "game/state/csInventoryReplies.h"
+#include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
 #include "game/state/csQuestReplies.h"
 #include "game/state/csUserManager.h"
@@ -59,9 +60,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
     t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
                [](UM& um, const ZGS_GACHYA_NEW_END_U& r) { um.ApplyGachyaNewEnd(r); });
-    t.Register(
-        P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
-        [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
+    t.Register(P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
+               marketreplies::ApplyBuyMymarketplanetItemSucc);
     t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account,
                       csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
 
@@ -263,6 +263,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     missionreplies::RegisterReplies(t);
     questreplies::RegisterReplies(t);
     inventoryreplies::RegisterReplies(t);
+    marketreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
 }
 
