@@ -51,13 +51,6 @@ csReplyAnswer AnswerOf(const PacketEntry& packet) {
     return um->Replies().ApplyAnswer(batch, typeid(ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
 }
 
-const char* BuyRefusalText(int32_t code) {
-    return code == 1   ? "품절되었습니다."
-           : code == 2 ? "이미 보유한 아이템입니다."
-           : code == 3 ? "크리스탈이 부족합니다."
-                       : market::kFailText;
-}
-
 }  // namespace
 
 void csMarketplanet::Awake() {}
@@ -254,7 +247,7 @@ eng::GameObject* csMarketplanet::ProcessBuyMymarketplanetItem(csPacketArg* packe
 eng::GameObject* csMarketplanet::ShowBuyanswer(const csReplyAnswer& answer) {
     if (const auto* bought = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>()) return ShowBuyreply(*bought);
     if (answer.End() == csReplyEnd::Refused) {
-        csMessagePopup::ShowPopup(BuyRefusalText(answer.Result()), false);
+        csMessagePopup::ShowPopup(market::BuyRefusalText(answer.Result()), false);
     } else if (answer.End() == csReplyEnd::Unreadable && answer.Opcode() != 0) {
         // A purchase reply that does not decode changes nothing.
         csMessagePopup::ShowPopup(market::kFailText, false);

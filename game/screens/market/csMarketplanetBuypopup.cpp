@@ -45,13 +45,6 @@ std::vector<std::string> Split(const std::string& text) {
     }
 }
 
-const char* BuypopupRefusalText(int32_t code) {
-    return code == 1   ? "품절되었습니다."
-           : code == 2 ? "이미 보유한 아이템입니다."
-           : code == 3 ? "크리스탈이 부족합니다."
-                       : market::kFailText;
-}
-
 template <class T>
 std::vector<uint8_t> BuypopupBytes(const T& rec) {
     proto::Writer w;
@@ -360,7 +353,7 @@ eng::Task csMarketplanetBuypopup::CoCheckMymarketplanetItem(int32_t uniqindex, i
     }
     if (outcome.refused()) {
         m_bPurchasing = false;
-        csMessagePopup::ShowPopup(BuypopupRefusalText(outcome.result()), false);
+        csMessagePopup::ShowPopup(market::BuyRefusalText(outcome.result()), false);
         co_return;
     }
     if (!outcome.ok()) {

@@ -239,6 +239,7 @@ TEST_F(csMilestoneViewTest, OkShowsEachOperatorThenTheSkinOneAtATime) {
     EXPECT_EQ(recv->m_strRecvitems->text(), "");
     eng::Ref<eng::GameObject> obj(recv->gameObject());
     ASSERT_TRUE(Press(recv, "OK"));
+    recv->OnClickedOK();                          // a second OK while they show starts no second round
     std::vector<std::pair<int32_t, bool>> shown;  // operator kind, skin popup
     for (int i = 0; i < 3; ++i) {
         stepper.Step(1);
