@@ -27,8 +27,14 @@
 class csMissionRun {
 public:
     // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result;
-    // Refused: the start was refused (a wave file that cannot be read) and nothing was played.
-    enum class State { Waiting, Playing, Done, GaveUp, TimedOut, Refused };
+    // Refused: the start was refused (a wave file that cannot be read) and nothing was played;
+    // Lost: the game server was not reached again within kMaxReconnects attempts in a row.
+    enum class State { Waiting, Playing, Done, GaveUp, TimedOut, Refused, Lost };
+
+    // Attempts in a row to reach the game server again (sends that found no connection, answers
+    // lost, re-logins) before the run ends: the battle itself tries without end, but nobody is
+    // there to give up for the headless run.
+    static constexpr int32_t kMaxReconnects = 5;
 
     csMissionRun(int32_t missionindex, float seconds) : m_iMission(missionindex), m_fSeconds(seconds) {}
 
@@ -64,9 +70,19 @@ public:
             m_eState = State::Refused;
             return m_eState;
         }
+        for (; mode && m_uLost < mode->m_arrLostanswers.size(); ++m_uLost)
+            Print("mission " + std::to_string(m_iMission) + ": " + mode->m_arrLostanswers[m_uLost] +
+                  "; asking again");
         for (; mode && m_iAttempts < mode->m_iReconnectattempts; ++m_iAttempts)
             Print("mission " + std::to_string(m_iMission) + ": reconnect attempt " +
                   std::to_string(m_iAttempts + 1));
+        if (mode && mode->m_iFailedattempts >= kMaxReconnects) {
+            Print("connection lost: mission " + std::to_string(m_iMission) +
+                  " did not reach the game server in " + std::to_string(mode->m_iFailedattempts) +
+                  " attempts in a row");
+            m_eState = State::Lost;
+            return m_eState;
+        }
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
             // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
             m_bAutopilot = true;
@@ -130,6 +146,7 @@ private:
     float m_fStarted = 0;
     int32_t m_iWave = 0;
     int32_t m_iAttempts = 0;  // reconnect attempts printed
+    size_t m_uLost = 0;       // lost answers printed
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
     State m_eState = State::Waiting;

@@ -1,8 +1,10 @@
 // The mission start and clear tasks against the fake game server.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -344,6 +346,7 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));
     EXPECT_EQ(mode->m_iReconnectattempts, 2);
+    EXPECT_EQ(mode->m_iFailedattempts, 2);
     EXPECT_TRUE(mode->ISRECONNECTING());
     ASSERT_TRUE(StepUntil([&] { return Popups().empty(); }, 60 * 7));  // ran out: closed
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));         // the third: 9 seconds
@@ -356,7 +359,77 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     EXPECT_EQ(mode->m_iBattlekey, 5);
     EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);
     EXPECT_EQ(mode->m_iReconnectattempts, 3);
+    EXPECT_EQ(mode->m_iFailedattempts, 0);  // the server answered
     EXPECT_FALSE(mode->ISRECONNECTING());
+}
+
+// A reply that cannot be read, or a connection lost before the answer came, loses the answer as a
+// dropped connection does: a line names what was lost, and the request goes again at once.
+TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
+    const PacketEntry start = StartSucc(61, 0, {});
+    const PacketEntry rewards = MissionRewards({{16, 1}}, {});
+    const PacketEntry clear = WaveSucc(1, 350, 1350, 120, 620);
+    const auto shortened = [](PacketEntry e) {
+        e.m_arrPayload.resize(e.m_arrPayload.size() / 2);
+        return e;
+    };
+    const auto unknown = [](PacketEntry e) {
+        e.m_iOpcode = 0x2000FFF0;
+        return e;
+    };
+    const auto framed = [](const PacketEntry& e) { return 8 + e.m_arrPayload.size(); };
+    const auto batch = [](std::vector<PacketEntry> frames, size_t cutAt = SIZE_MAX) {
+        testkit::FakeServer::Batch b;
+        b.frames = std::move(frames);
+        b.cutAt = cutAt;
+        return b;
+    };
+    const struct {
+        const char* name;
+        bool start;  // the start's request, else the completion's
+        testkit::FakeServer::Batch damaged;
+        std::string lost;
+    } cases[] = {
+        {"start cut short", true, batch({shortened(start)}),
+         fmt::format("reply ZGS_MISSION_START_SUCC_U to ZGS_MISSION_START cannot be read ({} bytes)",
+                     start.m_arrPayload.size() / 2)},
+        {"start of no known kind", true, batch({unknown(start)}),
+         fmt::format("reply 0x2000FFF0 is no answer to ZGS_MISSION_START ({} bytes)",
+                     start.m_arrPayload.size())},
+        {"start cut off in its middle", true, batch({start}, framed(start) / 2),
+         "the connection was lost before the answer to ZGS_MISSION_START (replies that came whole: 0)"},
+        {"completion cut short", false, batch({rewards, shortened(clear)}),
+         fmt::format("reply ZGS_COMPLETE_WAVE_SUCC_U to ZGS_COMPLETE_WAVE cannot be read ({} bytes)",
+                     clear.m_arrPayload.size() / 2)},
+        {"completion cut off after the rewards", false, batch({rewards, clear}, framed(rewards) + 5),
+         "the connection was lost before the answer to ZGS_COMPLETE_WAVE (replies that came whole: 1)"},
+    };
+    size_t starts = 0, clears = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPopups();
+        mode->m_iBattlekey = 0;
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        battle->m_objBattleclear = nullptr;
+        const Z request = c.start ? Z::ZGS_MISSION_START : Z::ZGS_COMPLETE_WAVE;
+        server.ScriptBatch(proto::Op(request), c.damaged);
+        if (c.start) {
+            Script(request, {start});
+            ASSERT_TRUE(Start(11));
+            EXPECT_EQ(mode->m_iBattlekey, 61);
+        } else {
+            Script(request, {clear});
+            mode->m_iMission = 11;
+            ASSERT_TRUE(Clear(3, false));
+            EXPECT_NE(ResultScreen(), nullptr);
+        }
+        EXPECT_EQ(Sent(request).size(), (c.start ? starts : clears) += 2);
+        ASSERT_FALSE(mode->m_arrLostanswers.empty());
+        EXPECT_EQ(mode->m_arrLostanswers.back(), c.lost);
+        EXPECT_EQ(mode->m_iFailedattempts, 0);  // answered in the end
+        EXPECT_EQ(Busy(), 0);
+    }
+    EXPECT_EQ(mode->m_arrLostanswers.size(), std::size(cases));
 }
 
 TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {

@@ -1,5 +1,7 @@
 // The start of a campaign mission: the request with the fleet team, the reconnect countdown, and
 // the battle built from the mission's rows once the server agreed.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -230,7 +232,7 @@ eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int3
         if (!net) co_return csReplyAnswer{};
         const eng::Ref<csWexnet> connection = send(*net);
         if (!connection) {
-            ++m_iReconnectattempts;
+            FailedAttempt();
             m_bSendfailing = true;
             const int32_t seconds = ReconnectSeconds(++failures);
             if (seconds == 0) continue;  // the first failure resends at once
@@ -240,14 +242,60 @@ eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int3
         }
         m_bSendfailing = false;
         claim.Sent(*net);
+        const int32_t asked = net->AskedOpcode();
         do co_await eng::NextFrame();
         while (net->IsReceiving());
         claim.Taken();
-        if (!net->GetReplies().empty()) co_return csRequestTask::ReadBatch(*net, want);
+        const bool whole = net->IsBatchComplete();
+        if (!whole || !net->GetReplies().empty()) {
+            csReplyAnswer answer = csRequestTask::ReadBatch(*net, want);
+            const std::string lost = LostAnswer(answer, asked);
+            if (lost.empty()) {
+                m_iFailedattempts = 0;
+                co_return answer;
+            }
+            // A reply that cannot be read is lost as a dropped connection loses it: say so, and ask
+            // again under the same rule as a send that found no connection.
+            eng::Debug::LogWarning("mission {}: {}; asking again", m_iMission, lost);
+            m_arrLostanswers.push_back(lost);
+            FailedAttempt();
+            const int32_t seconds = ReconnectSeconds(++failures);
+            if (seconds > 0) {
+                m_bSendfailing = true;
+                eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
+                co_await countdown;
+            }
+            continue;
+        }
         // An empty batch is sent again, silently and without counting.
         if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
         for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
     }
+}
+
+std::string csWaveManager::LostAnswer(const csReplyAnswer& answer, int32_t asked) {
+    const auto name = [](int32_t opcode) {
+        const std::string_view known = proto::OpcodeName(opcode);
+        return known.empty() ? fmt::format("0x{:08X}", static_cast<uint32_t>(opcode)) : std::string(known);
+    };
+    const std::string request = asked != 0 ? name(asked) : std::string("the request");
+    switch (answer.End()) {
+        case csReplyEnd::Success:
+        case csReplyEnd::Refused:
+            return {};
+        case csReplyEnd::GivenUp:
+            return fmt::format(
+                "the connection was lost before the answer to {} (replies that came whole: {})", request,
+                answer.Records().size());
+        case csReplyEnd::Unreadable:
+            break;
+    }
+    // Every reply read and none the answer: the batch ends the request, as the server meant it to.
+    if (answer.Opcode() == 0) return {};
+    const bool known = !proto::OpcodeName(answer.Opcode()).empty();
+    return fmt::format(fmt::runtime(known ? "reply {} to {} cannot be read ({} bytes)"
+                                          : "reply {} is no answer to {} ({} bytes)"),
+                       name(answer.Opcode()), request, answer.Size());
 }
 
 eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
@@ -342,9 +390,6 @@ eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool 
                 co_await built;
             }
         }
-        if (outcome.unreadable() &&
-            outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_MISSION_START_FAIL_U))
-            ShowReconnectPopup();
     }
     // The overlay goes whatever the replies were.
     if (loadingview)
