@@ -4,7 +4,8 @@
 // the result once the result screen opens, and then ends the run. A mission still running when its
 // time is up is given up as the settings panel's give-up does (its not-cleared result follows);
 // one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
-// to reach a server that went away is printed as it is made. When the lobby offers to resume a
+// to reach a server that went away is printed as it is made, and each answer lost on the way;
+// kMaxReconnects attempts in a row without an answer end the run. When the lobby offers to resume a
 // mission the client was closed in, the run answers yes and plays that one from its saved wave.
 #include <algorithm>
 #include <cstdint>
