@@ -23,6 +23,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -434,6 +435,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
             for (const auto& [column, text] : *row) out.emplace(column, text);
         }
         gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+        FeedAutomodeStart(iseconomy);
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshQuest();
@@ -464,6 +466,23 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         StartCoroutine(CoStartWave(), "CoStartWave");
     }
     co_return true;
+}
+
+void csWaveManager::FeedAutomodeStart(bool iseconomy) {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    csAutomodeclock* panel = gm != nullptr ? gm->m_Automodeinfo.get() : nullptr;
+    if (panel == nullptr) return;
+    if (!gm->ISAUTOPILOT()) {
+        panel->StopAutomode();
+        return;
+    }
+    // The captions the battle's header shows: the mission's name and its count of waves.
+    const eng::Text* name = gm->m_strMissionname.get();
+    const std::string mission = name != nullptr ? name->text() : std::to_string(m_iMission);
+    const std::string waves = std::to_string(m_iTotalwavecount);
+    panel->StartAutomode(0, iseconomy ? 1 : 0, 0, mission, waves);
+    // A later mission of the run shows its own captions.
+    panel->ChangeMissioninfo(mission, waves);
 }
 
 void csWaveManager::ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec) {

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsContentrecords.h"
 #include "game/data/jsGamesettings.h"
 #include "game/flow/ClientSceneTest.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/arena/csAbyssView.h"
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenastoreview.h"
@@ -30,6 +34,8 @@
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/market/csGachyagate.h"
 #include "game/screens/market/csMarketplanet.h"
+#include "game/screens/market/csMarketplanetBuypopup.h"
+#include "game/screens/market/csMarketplanetitems.h"
 #include "game/screens/market/csPickupgate.h"
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csPaidmissionView.h"
@@ -216,6 +222,74 @@ TEST_F(LobbyBriefing, EachMissionTappedOnTheMapOpensABriefingAlsoAfterOneWasClos
         EXPECT_EQ(Shown<csMissioninfo>(), nullptr);
         EXPECT_EQ(lobby->StartMissioninfo(), nullptr);
     }
+}
+
+// The paid missions sell a chapter's pass through the lobby market's buy popup, which comes over
+// them (the market itself stays closed) and hands them the purchase's answer.
+TEST_F(LobbyBriefing, APaidMissionPassIsBoughtOverThePaidMissions) {
+    um->m_iMylastchapter[0] = 1;
+    um->m_iCrystal = 540;
+    Store().m_dicPaidmissions_chapter[1] = {uitest::Row({{"UNIQINDEX", "101"},
+                                                         {"DATA3", "5"},
+                                                         {"ITEMINDEX", "14"},
+                                                         {"DATA1", "1"},
+                                                         {"BANNERTITLE_ENG", "B"}})};
+    Store().m_hashIteminfo[14] = std::make_shared<jsIteminfo>();
+    Store().m_hashMarketplanetcsvs[6].emplace()[100001] = uitest::Row({{"INDEX", "100001"},
+                                                                       {"BANNER", "1"},
+                                                                       {"ISCRYSTAL", "1"},
+                                                                       {"DESC_ENG", "Chapter 1 pass"},
+                                                                       {"POPUPDESC_ENG", "Buy the pass?"},
+                                                                       {"PRICE", "500"}});
+    ZGS_GET_MYPAIDMISSIONS_SUCC_U list;
+    list.m_iChaptercount = 1;
+    list.m_arrChapters = {0};
+    Script(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U, list)});
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnPaidmission"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS));
+    stepper.Step();
+    csPaidmissionView* view = Shown<csPaidmissionView>();
+    ASSERT_NE(view, nullptr);
+    auto* card = view->m_Itembig->GetComponent<csMarketplanetitemBig>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_strItemtitle->text(), "Chapter 1 pass");
+    EXPECT_TRUE(view->m_objDisable->activeSelf());
+
+    ASSERT_TRUE(Press(view->m_Itembig.get(), "Button"));
+    csMarketplanetBuypopup* popup = Shown<csMarketplanetBuypopup>();
+    ASSERT_NE(popup, nullptr) << "the question shows";
+    EXPECT_EQ(Shown<csMarketplanet>(), nullptr) << "not the whole market";
+    EXPECT_EQ(popup->m_objOpener.get(), view->gameObject());
+    EXPECT_EQ(Label(popup, "Content"), "Buy the pass?");
+
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U check;
+    check.m_iMarketplanettype = 6;
+    check.m_iUniqindex = 100001;
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, check)});
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U bought;
+    bought.m_iMarketplanettype = 6;
+    bought.m_iUniqindex = 100001;
+    bought.m_iCrystal = 40;
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, bought)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    stepper.Step();
+    EXPECT_TRUE(csPaidmissionView::OwnsPass(1));
+    EXPECT_FALSE(view->m_objDisable->activeSelf()) << "uncovered without opening the screen again";
+    EXPECT_EQ(um->m_iCrystal, 40);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    // The market, opened later, has its popup back.
+    view->OnClickedExit();
+    stepper.Step();
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnMarketplanet"));
+    csMarketplanet* market = Shown<csMarketplanet>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_TRUE(popup->transform()->IsChildOf(market->transform()));
 }
 
 }  // namespace

@@ -242,12 +242,13 @@ public:
     bool InvasionViewActive() const override;
     void FinishHealOperator(int32_t bed, int32_t myoperatorindex) override;
     void ReloadPartslist() override;
-    // The mental-recovery screen and the market's buy popup come with their screens: the
-    // openings are counted and the last purchase asked for kept.
+    // The mental-recovery screen and the market's buy popup: the openings are counted and the
+    // last purchase asked for kept. The buy popup asks about the market row (the player's purchase
+    // state of it counted from 0), over the opener, which hears the purchase's answer.
     void ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) override;
     void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
                                   int32_t userdata) override;
-    void HideMarketplanetBuypopup() override { ++m_iBuypopupHides; }
+    void HideMarketplanetBuypopup() override;
     // The inventory window is not held by the lobby yet: the requests are counted.
     void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }
     int32_t m_iInventoryRefreshes = 0;
@@ -297,6 +298,11 @@ public:
     eng::Ref<eng::GameObject> m_Marketplanet;
     eng::Ref<eng::GameObject> m_Gachyagate;  // the normal gacha gate the home world keeps
     void ShowMarketplanet(eng::GameObject* opener, int32_t tab) override;
+    // The market, made hidden when first needed (none without its template or the canvas), and
+    // its buy popup's object.
+    eng::GameObject* MakeMarketplanet();
+    eng::GameObject* Buypopup();
+    eng::Ref<eng::GameObject> m_objBuypopup;
     void OnClickedMarketplanet() { ShowMarketplanet(gameObject(), 0); }
     bool IsAdverpopupShown() const override;
     eng::GameObject* Gachyagate() const override { return m_Gachyagate.get(); }
