@@ -550,53 +550,58 @@ BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
     const Dataset& d = GetDataset();
-    constexpr int kRuns = 5;
-    LoadRun best;
-    FloorRun floor;
+    // Runs of each in turn, so both see the same load on the machine; the
+    // median run of each is shown, and the ratio of the medians.
+    constexpr int kRuns = 7;
+    std::vector<LoadRun> loads;
+    std::vector<FloorRun> floors;
     for (int i = 0; i < kRuns; ++i) {
-        LoadRun r = RunLoad(d);
-        if (i == 0 || r.total < best.total) {
-            const long long peak = std::max(best.peakKb, r.peakKb),
-                            heap = std::max(best.heapPeak, r.heapPeak);
-            best = r;
-            best.peakKb = peak;
-            best.heapPeak = heap;
-        }
-        FloorRun f = RunFloor(d);
-        if (i == 0 || f.total < floor.total) floor = f;
+        loads.push_back(RunLoad(d));
+        floors.push_back(RunFloor(d));
     }
+    const auto byTotal = [](const auto& a, const auto& b) { return a.total < b.total; };
+    std::sort(loads.begin(), loads.end(), byTotal);
+    std::sort(floors.begin(), floors.end(), byTotal);
+    LoadRun med = loads[kRuns / 2];
+    for (const LoadRun& r : loads) {
+        med.peakKb = std::max(med.peakKb, r.peakKb);
+        med.heapPeak = std::max(med.heapPeak, r.heapPeak);
+    }
+    const FloorRun& floor = floors[kRuns / 2];
     const double mb = static_cast<double>(d.packedBytes) / 1e6;
     std::printf(
         "\nData set: %zu assets, %.2f MB packed, %.2f MB deciphered; %zu operators, %zu items, "
         "%zu missions (%zu rows), %zu monsters, %zu AI scripts\n",
-        d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, best.operators, best.items,
-        best.missions, best.missionRows, best.monsters, best.scripts);
-    std::printf("Load (best of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, best.total * 1e3,
-                mb / best.total);
+        d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, med.operators, med.items,
+        med.missions, med.missionRows, med.monsters, med.scripts);
+    std::printf("Load (median of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, med.total * 1e3,
+                mb / med.total);
     std::printf(
         "  Base64 + decipher %.1f ms, JSON %.1f ms, pipe tables %.1f ms, derived %.1f ms, "
         "asset reads and the rest %.1f ms\n",
-        best.phases.m_dDecipher * 1e3, best.phases.m_dJson * 1e3, best.phases.m_dPipe * 1e3,
-        best.phases.m_dDerived * 1e3,
-        (best.total - best.phases.m_dDecipher - best.phases.m_dJson - best.phases.m_dPipe -
-         best.phases.m_dDerived) *
+        med.phases.m_dDecipher * 1e3, med.phases.m_dJson * 1e3, med.phases.m_dPipe * 1e3,
+        med.phases.m_dDerived * 1e3,
+        (med.total - med.phases.m_dDecipher - med.phases.m_dJson - med.phases.m_dPipe -
+         med.phases.m_dDerived) *
             1e3);
     // The resident set says little once the allocator has pages to reuse, so
     // it is shown only where the heap is not counted.
     if (g_heapPeak.load() > 0)
         std::printf("  peak heap during the load: %.1f MB above the start\n",
-                    static_cast<double>(best.heapPeak) / 1e6);
-    else if (best.peakKb >= 0)
+                    static_cast<double>(med.heapPeak) / 1e6);
+    else if (med.peakKb >= 0)
         std::printf("  peak heap not counted in this build; resident set grew by %.1f MB\n",
-                    best.peakKb / 1024.0);
+                    med.peakKb / 1024.0);
     else
         std::printf("  peak memory not measurable in this build\n");
     std::printf(
-        "Floor (best of %d, libraries only): %.1f ms = libzip reads %.1f ms + Base64 and decipher %.1f ms + "
+        "Floor (median of %d, libraries only): %.1f ms = libzip reads %.1f ms + Base64 and decipher %.1f ms "
+        "+ "
         "simdjson DOM %.1f ms + memchr split %.1f ms\n",
         kRuns, floor.total * 1e3, floor.reads * 1e3, floor.decipher * 1e3, floor.parse * 1e3,
         floor.split * 1e3);
-    std::printf("ratio (load / floor): %.2f\n", best.total / floor.total);
+    std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
+                loads.front().total / floors.front().total);
     std::error_code ec;
     fs::remove_all(d.dir, ec);
 }

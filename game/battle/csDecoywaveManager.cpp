@@ -41,7 +41,7 @@ constexpr const char* kNoshipText =
 
 bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
 
-const std::string* Cell(const csTablerow& row, std::string_view column) {
+const csTablecell* Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
     return it == row.end() || it->second.empty() ? nullptr : &it->second;
 }
@@ -55,14 +55,14 @@ bool ParseInt(std::string_view s, int32_t& v) {
 
 // A broken cell reads as 0.
 int32_t IntCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     int32_t v = 0;
     if (text && !ParseInt(*text, v))
         eng::Debug::LogWarning("decoy row: {} '{}' is not a number", column, *text);
     return text && ParseInt(*text, v) ? v : 0;
 }
 
-std::vector<std::string_view> Split(const std::string* text) {
+std::vector<std::string_view> Split(const csTablecell* text) {
     std::vector<std::string_view> out;
     if (!text) return out;
     std::string_view s = *text;
@@ -204,7 +204,7 @@ bool csDecoywaveManager::BuildDecoyWaverows(const csRowlist& rows, int32_t decoy
         }
         if (Cell(row, "WAVETIME")) w->WAVETIME = IntCell(row, "WAVETIME");
         w->BOSSWAVECHECK = IntCell(row, "WAVECHECK");
-        if (const std::string* hp = Cell(row, "BOSSHP")) w->BOSSHPPER = std::strtof(hp->c_str(), nullptr);
+        if (const csTablecell* hp = Cell(row, "BOSSHP")) w->BOSSHPPER = std::strtof(hp->c_str(), nullptr);
         if (w->BOSSWAVECHECK == 2)
             out.boss = std::move(w);
         else

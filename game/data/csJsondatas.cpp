@@ -335,9 +335,9 @@ std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view
 }
 
 std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std::string_view asset) {
-    const std::string plain = ReadTableText(bundle, asset);
+    std::string plain = ReadTableText(bundle, asset);
     const auto t0 = Clock::now();
-    std::vector<csTablerow> rows = csTablereader::ReadPlainTable(plain);
+    std::vector<csTablerow> rows = csTablereader::ReadPlainTable(std::move(plain));
     if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
     return rows;
 }

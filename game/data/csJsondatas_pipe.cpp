@@ -42,44 +42,44 @@ struct csPipeCells {
         throw csTableError(text + ": " + what);
     }
 
-    const std::string& Cell(const csTablerow& r, const std::string& column) const {
-        const auto it = r.find(column);
-        if (it == r.end()) Fail("no column " + column);
-        return it->second;
+    const csTablecell& Cell(const csTablerow& r, std::string_view column) const {
+        const csTablecell* cell = r.Find(column);
+        if (!cell) Fail("no column " + std::string(column));
+        return *cell;
     }
-    static bool Has(const csTablerow& r, const std::string& column) { return r.find(column) != r.end(); }
+    static bool Has(const csTablerow& r, std::string_view column) { return r.Find(column) != nullptr; }
     // The column must exist; filled means its cell is not empty.
-    bool Filled(const csTablerow& r, const std::string& column) const { return !Cell(r, column).empty(); }
+    bool Filled(const csTablerow& r, std::string_view column) const { return !Cell(r, column).empty(); }
     // For columns a table may leave out.
-    static bool HasFilled(const csTablerow& r, const std::string& column) {
-        const auto it = r.find(column);
-        return it != r.end() && !it->second.empty();
+    static bool HasFilled(const csTablerow& r, std::string_view column) {
+        const csTablecell* cell = r.Find(column);
+        return cell && !cell->empty();
     }
 
     // A 32-bit decimal integer, signed, blanks around it allowed.
-    int32_t Num(const csTablerow& r, const std::string& column) const {
-        const std::string& cell = Cell(r, column);
+    int32_t Num(const csTablerow& r, std::string_view column) const {
+        const csTablecell& cell = Cell(r, column);
         std::string_view s = TrimSpace(cell);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         int32_t v = 0;
         const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || res.ec != std::errc{} || res.ptr != s.data() + s.size())
-            Fail(column + " \"" + cell + "\" is not a 32-bit decimal integer");
+            Fail(std::string(column) + " \"" + std::string(cell) + "\" is not a 32-bit decimal integer");
         return v;
     }
-    int32_t NumIfFilled(const csTablerow& r, const std::string& column) const {
+    int32_t NumIfFilled(const csTablerow& r, std::string_view column) const {
         return Filled(r, column) ? Num(r, column) : 0;
     }
 
     // A finite 32-bit float in plain or exponent notation.
-    float Float(const csTablerow& r, const std::string& column) const {
-        const std::string& cell = Cell(r, column);
+    float Float(const csTablerow& r, std::string_view column) const {
+        const csTablecell& cell = Cell(r, column);
         std::string_view s = TrimSpace(cell);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         float v = 0;
         const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || res.ec != std::errc{} || res.ptr != s.data() + s.size() || !std::isfinite(v))
-            Fail(column + " \"" + cell + "\" is not a number");
+            Fail(std::string(column) + " \"" + std::string(cell) + "\" is not a number");
         return v;
     }
 

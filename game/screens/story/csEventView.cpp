@@ -28,9 +28,9 @@ namespace {
 constexpr eng::Color kDim{0.5f, 0.5f, 0.5f, 1.f};
 constexpr float kEscapeInterval = 0.9f;
 
-const std::string& Text(const csTablerow& line, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(line, column);
+const csTablecell& Text(const csTablerow& line, const char* column) {
+    static const csTablecell empty;
+    const csTablecell* cell = csStoryscript::Cell(line, column);
     return cell ? *cell : empty;
 }
 

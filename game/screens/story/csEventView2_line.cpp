@@ -48,9 +48,9 @@ struct csLinenumbers {
     std::optional<float> mintime;  // none: "-1"
 };
 
-const std::string& Text(const csTablerow& line, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(line, column);
+const csTablecell& Text(const csTablerow& line, const char* column) {
+    static const csTablecell empty;
+    const csTablecell* cell = csStoryscript::Cell(line, column);
     return cell ? *cell : empty;
 }
 
@@ -158,7 +158,7 @@ std::optional<csLinenumbers> Check(const csTablerow& line, const csEventView2& v
             return std::nullopt;
         }
     }
-    if (const std::string* remove = csStoryscript::Cell(line, "EMOTIONREMOVE"))
+    if (const csTablecell* remove = csStoryscript::Cell(line, "EMOTIONREMOVE"))
         for (size_t at = 0; at <= remove->size();) {
             size_t comma = remove->find(',', at);
             if (comma == std::string::npos) comma = remove->size();
@@ -202,7 +202,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
             m_dicEmotions.erase(it);
         }
 
-    const std::string* nonametag = csStoryscript::Cell(line, "NONAMETAG");
+    const csTablecell* nonametag = csStoryscript::Cell(line, "NONAMETAG");
     if (eng::Text* name = m_strOperatorname.get())
         if (eng::GameObject* tag = name->gameObject()->parent())
             tag->SetActive(nonametag == nullptr || *nonametag != "1");
@@ -235,7 +235,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
             background->SetSprite(
                 eng::Resources::Load<eng::Sprite>("Images/UI/Event/" + Text(line, "BACKGROUND")));
 
-    const std::string* emotion = csStoryscript::Cell(line, "EMOTION");
+    const csTablecell* emotion = csStoryscript::Cell(line, "EMOTION");
     const bool hasEmotion = emotion != nullptr && !emotion->empty();
     if (n.character) {
         const int32_t o = n.operatorindex;
@@ -299,7 +299,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
 
     if (eng::Image* centre = m_imgCenterevent.get()) {
         centre->gameObject()->SetActive(false);
-        if (const std::string* image = csStoryscript::Cell(line, "IMAGE");
+        if (const csTablecell* image = csStoryscript::Cell(line, "IMAGE");
             image != nullptr && !image->empty()) {
             centre->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Event/" + *image));
             centre->gameObject()->SetActive(true);
