@@ -92,7 +92,8 @@ void csTablerow::const_iterator::Settle() {
     }
     while (m_iColumn < m_pRow->m_iCount && !m_pRow->Shown(m_iColumn)) ++m_iColumn;
     if (m_iColumn < m_pRow->m_iCount)
-        m_Value.emplace(m_pRow->m_pText->m_Names[m_iColumn], m_pRow->m_pText->m_Cells[m_pRow->m_iFirst + m_iColumn]);
+        m_Value.emplace(m_pRow->m_pText->m_Names[m_iColumn],
+                        m_pRow->m_pText->m_Cells[m_pRow->m_iFirst + m_iColumn]);
 }
 
 csTablerow::const_iterator& csTablerow::const_iterator::operator++() {

@@ -28,7 +28,9 @@ public:
 
     friend std::string operator+(std::string a, const csTablecell& b) { return a.append(b); }
     friend std::string operator+(const char* a, const csTablecell& b) { return std::string(a).append(b); }
-    friend std::string operator+(const csTablecell& a, std::string_view b) { return std::string(a).append(b); }
+    friend std::string operator+(const csTablecell& a, std::string_view b) {
+        return std::string(a).append(b);
+    }
 
 private:
     friend class csTablereader;
@@ -99,8 +101,8 @@ public:
         void Settle();  // moves on to an entry to show, or to the end
 
         const csTablerow* m_pRow = nullptr;
-        OwnAt m_Own{};                // own cells first
-        std::uint32_t m_iColumn = 0;  // then read cells by column
+        OwnAt m_Own{};                      // own cells first
+        std::uint32_t m_iColumn = 0;        // then read cells by column
         std::optional<value_type> m_Value;  // remade at each step: it holds a reference
     };
     using iterator = const_iterator;
@@ -145,5 +147,5 @@ private:
     std::shared_ptr<const csTabletext> m_pText;
     std::uint32_t m_iFirst = 0;  // this row's first cell in the text's cells
     std::uint32_t m_iCount = 0;  // its cells, no more than the header's names
-    std::list<Own> m_Own;  // a list keeps operator[]'s references valid as cells are added
+    std::list<Own> m_Own;        // a list keeps operator[]'s references valid as cells are added
 };
