@@ -345,7 +345,10 @@ void FileBundles(csJsondatas& store, const Dataset& d) {
 
 // Live and peak bytes of the C++ heap (what the records, rows and JSON
 // trees take; the zip and cipher libraries' own buffers are not counted).
+// Counting costs every allocation a little, and the floor allocates next to
+// nothing, so it is on only in a run of its own that nothing times.
 std::atomic<long long> g_heapLive{0}, g_heapPeak{0};
+std::atomic<bool> g_countHeap{false};
 
 void ResetHeapPeak() { g_heapPeak.store(g_heapLive.load()); }
 
@@ -376,7 +379,7 @@ struct LoadRun {
     size_t operators = 0, items = 0, missions = 0, missionRows = 0, monsters = 0, scripts = 0;
 };
 
-LoadRun RunLoad(const Dataset& d) {
+LoadRun RunLoad(const Dataset& d, bool countHeap = false) {
     testkit::ResetEngine();
     LoadRun r;
     {
@@ -386,12 +389,14 @@ LoadRun RunLoad(const Dataset& d) {
         store->m_pPhaseTimes = &r.phases;
         const bool peak = ResetPeak();
         const long long before = StatusKb("VmRSS");
+        g_countHeap.store(countHeap);
         const long long heapBefore = g_heapLive.load();
         ResetHeapPeak();
         const auto t0 = Clock::now();
         const bool ok = store->LoadAllTables();
         r.total = std::chrono::duration<double>(Clock::now() - t0).count();
         r.heapPeak = g_heapPeak.load() - heapBefore;
+        g_countHeap.store(false);
         if (peak && before >= 0) r.peakKb = StatusKb("VmHWM") - before;
         if (!ok)
             throw std::runtime_error("the grown set did not load: table " + store->m_strLoadFailedTable +
@@ -563,10 +568,9 @@ void PrintSummary() {
     std::sort(loads.begin(), loads.end(), byTotal);
     std::sort(floors.begin(), floors.end(), byTotal);
     LoadRun med = loads[kRuns / 2];
-    for (const LoadRun& r : loads) {
-        med.peakKb = std::max(med.peakKb, r.peakKb);
-        med.heapPeak = std::max(med.heapPeak, r.heapPeak);
-    }
+    const LoadRun counted = RunLoad(d, true);
+    med.peakKb = counted.peakKb;
+    med.heapPeak = counted.heapPeak;
     const FloorRun& floor = floors[kRuns / 2];
     const double mb = static_cast<double>(d.packedBytes) / 1e6;
     std::printf(
@@ -586,7 +590,7 @@ void PrintSummary() {
             1e3);
     // The resident set says little once the allocator has pages to reuse, so
     // it is shown only where the heap is not counted.
-    if (g_heapPeak.load() > 0)
+    if (med.heapPeak > 0)
         std::printf("  peak heap during the load: %.1f MB above the start\n",
                     static_cast<double>(med.heapPeak) / 1e6);
     else if (med.peakKb >= 0)
@@ -614,6 +618,7 @@ void PrintSummary() {
 void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (p == nullptr) throw std::bad_alloc();
+    if (!g_countHeap.load(std::memory_order_relaxed)) return p;
     const long long live = g_heapLive.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
                            static_cast<long long>(malloc_usable_size(p));
     long long peak = g_heapPeak.load();
@@ -623,7 +628,8 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept {
     if (p == nullptr) return;
-    g_heapLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    if (g_countHeap.load(std::memory_order_relaxed))
+        g_heapLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }

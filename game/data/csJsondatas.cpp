@@ -453,11 +453,11 @@ csStattable csJsondatas::BuildTieredStats(const std::vector<float>& bases,
         if (level < tier->MAXLEVEL) {
             if (!first)
                 for (size_t k = 0; k < n; ++k) value[k] += g[k];
-            table.emplace(++level, value);
+            table.emplace_hint(table.end(), ++level, value);
         }
         while (level < tier->MAXLEVEL) {
             for (size_t k = 0; k < n; ++k) value[k] += g[k];
-            table.emplace(++level, value);
+            table.emplace_hint(table.end(), ++level, value);
         }
         first = false;
     }

@@ -9,6 +9,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/util/Clock.h"
 #include "game/data/csAESCrypto.h"
+#include "game/data/csEmplaceNew.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsRead.h"
@@ -26,7 +27,7 @@ double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>
 // Inserts once; a key already present is a broken table.
 template <class Map, class Key, class Value>
 void AddUnique(Map& map, const Key& key, Value&& value, std::string_view table) {
-    if (!map.emplace(key, std::forward<Value>(value)).second) {
+    if (!csEmplaceNew(map, key, std::forward<Value>(value))) {
         if constexpr (std::is_integral_v<Key>)
             Fail(table, "key " + std::to_string(key) + " occurs twice");
         else

@@ -117,7 +117,10 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
     }
     text[end] = '\0';
 
-    const auto lines = static_cast<std::size_t>(std::count(text + next, text + size, '\n')) + 1;
+    std::size_t lines = 1;  // a guess for the room to make: CR alone is rare
+    for (const char* at = text + next;
+         (at = static_cast<const char*>(std::memchr(at, '\n', text + size - at))); ++at)
+        ++lines;
     rows.reserve(lines);
     table->m_Cells.reserve(lines * columns);
     for (bool more = true; more;) {
@@ -128,13 +131,12 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
         const bool backslashes = std::memchr(text + start, '\\', end - start) != nullptr;
         const auto first = static_cast<std::uint32_t>(table->m_Cells.size());
         std::uint32_t count = 0;
-        for (std::size_t at = start; count < columns;) {
-            const void* bar = std::memchr(text + at, m_strSeparator, end - at);
-            const std::size_t stop =
-                bar ? static_cast<std::size_t>(static_cast<const char*>(bar) - text) : end;
+        // Cells are short: a plain scan beats a library call per cell.
+        for (std::size_t at = start;;) {
+            std::size_t stop = at;
+            while (stop < end && text[stop] != m_strSeparator) ++stop;
             table->m_Cells.push_back(csTablecell(CleanInPlace(text, at, stop, backslashes)));
-            ++count;
-            if (!bar) break;
+            if (++count == columns || stop == end) break;
             at = stop + 1;
         }
         rows.push_back(csTablerow(table, first, count));

@@ -74,8 +74,10 @@ TEST(csTablerowTest, AColumnKeptAcrossTablesFindsItsPlaceInEach) {
         const csTablerow& row;
         const char* cell;  // null: the row lacks B
     } cases[] = {
-        {"first table", first[0], "2"},     {"a short row of it", first[1], nullptr},
-        {"second table", second[0], "5"},   {"first table again", first[0], "2"},
+        {"first table", first[0], "2"},
+        {"a short row of it", first[1], nullptr},
+        {"second table", second[0], "5"},
+        {"first table again", first[0], "2"},
         {"a table without it", third[0], nullptr},
     };
     for (const auto& c : cases) {
