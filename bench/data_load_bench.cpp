@@ -379,17 +379,21 @@ struct LoadRun {
     size_t operators = 0, items = 0, missions = 0, missionRows = 0, monsters = 0, scripts = 0;
 };
 
-LoadRun RunLoad(const Dataset& d, bool countHeap = false) {
+// What a run measures beside its time: the load's phases and its heap each
+// cost the load a little, so the timed runs measure neither.
+enum class Also { Nothing, Phases, Heap };
+
+LoadRun RunLoad(const Dataset& d, Also also = Also::Nothing) {
     testkit::ResetEngine();
     LoadRun r;
     {
         eng::GameObject* go = eng::GameObject::Create("Jsondatas");
         csJsondatas* store = go->AddComponent<csJsondatas>();
         FileBundles(*store, d);
-        store->m_pPhaseTimes = &r.phases;
+        if (also == Also::Phases) store->m_pPhaseTimes = &r.phases;
         const bool peak = ResetPeak();
         const long long before = StatusKb("VmRSS");
-        g_countHeap.store(countHeap);
+        g_countHeap.store(also == Also::Heap);
         const long long heapBefore = g_heapLive.load();
         ResetHeapPeak();
         const auto t0 = Clock::now();
@@ -557,7 +561,7 @@ void PrintSummary() {
     const Dataset& d = GetDataset();
     // Runs of each in turn, so both see the same load on the machine; the
     // median run of each is shown, and the ratio of the medians.
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 11;
     std::vector<LoadRun> loads;
     std::vector<FloorRun> floors;
     for (int i = 0; i < kRuns; ++i) {
@@ -568,7 +572,8 @@ void PrintSummary() {
     std::sort(loads.begin(), loads.end(), byTotal);
     std::sort(floors.begin(), floors.end(), byTotal);
     LoadRun med = loads[kRuns / 2];
-    const LoadRun counted = RunLoad(d, true);
+    med.phases = RunLoad(d, Also::Phases).phases;
+    const LoadRun counted = RunLoad(d, Also::Heap);
     med.peakKb = counted.peakKb;
     med.heapPeak = counted.heapPeak;
     const FloorRun& floor = floors[kRuns / 2];

@@ -105,7 +105,7 @@ void csJsondatas::RunLoadSequence() {
     };
     // Times the filing of rows already read (reading is timed inside).
     const auto filed = [this](auto&& fn) {
-        const auto t0 = Clock::now();
+        const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
         fn();
         if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
     };
@@ -325,7 +325,7 @@ void csJsondatas::RunLoadSequence() {
 std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view asset) {
     m_strLoadingBundle = bundle;
     const eng::TextAsset& text = LoadTableAsset(bundle, asset);
-    const auto t0 = Clock::now();
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     std::string plain = csAESCrypto::AESDecrypt128(text.text(), asset);
     if (m_pPhaseTimes) {
         m_pPhaseTimes->m_dDecipher += SecondsSince(t0);
@@ -336,7 +336,7 @@ std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view
 
 std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std::string_view asset) {
     std::string plain = ReadTableText(bundle, asset);
-    const auto t0 = Clock::now();
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     std::vector<csTablerow> rows = csTablereader::ReadPlainTable(std::move(plain));
     if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
     return rows;

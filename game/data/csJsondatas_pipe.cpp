@@ -60,7 +60,13 @@ struct csPipeCells {
 
     // A 32-bit decimal integer, signed, blanks around it allowed.
     int32_t Num(const csTablerow& r, const csTablecolumn& column) const {
+        return NumOf(Cell(r, column), column);
+    }
+    int32_t NumIfFilled(const csTablerow& r, const csTablecolumn& column) const {
         const csTablecell& cell = Cell(r, column);
+        return cell.empty() ? 0 : NumOf(cell, column);
+    }
+    int32_t NumOf(const csTablecell& cell, const csTablecolumn& column) const {
         std::string_view s = TrimSpace(cell);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         int32_t v = 0;
@@ -68,9 +74,6 @@ struct csPipeCells {
         if (s.empty() || res.ec != std::errc{} || res.ptr != s.data() + s.size())
             Fail(column.name() + " \"" + cell + "\" is not a 32-bit decimal integer");
         return v;
-    }
-    int32_t NumIfFilled(const csTablerow& r, const csTablecolumn& column) const {
-        return Filled(r, column) ? Num(r, column) : 0;
     }
 
     // A finite 32-bit float in plain or exponent notation.
@@ -104,7 +107,13 @@ struct csPipeCells {
     }
 };
 
-csRow Share(csTablerow&& row) { return std::make_shared<const csTablerow>(std::move(row)); }
+// A table's rows held once for all the containers that file them: each
+// shared row keeps the whole list, so filing a row allocates nothing.
+using csSharedrows = std::shared_ptr<std::vector<csTablerow>>;
+csSharedrows ShareAll(std::vector<csTablerow>&& rows) {
+    return std::make_shared<std::vector<csTablerow>>(std::move(rows));
+}
+csRow Share(const csSharedrows& rows, size_t i) { return csRow(rows, &(*rows)[i]); }
 
 // Rank costs: slot k - 1 from "DATA" + k and "DATA" + k + "1". The record keeps a fixed-length
 // list; a slot whose DATA cell is empty stays absent.
@@ -157,7 +166,7 @@ void LoadRankRows(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& 
 // as pipe work, so the derived part is moved from that phase to its own.
 struct csDerivedPhase {
     csLoadphaseTimes* times;
-    Clock::time_point t0 = Clock::now();
+    Clock::time_point t0 = times ? Clock::now() : Clock::time_point{};
     ~csDerivedPhase() {
         if (!times) return;
         const double d = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -179,7 +188,9 @@ std::vector<const jsTierinfo*> NineTiers(const std::optional<std::vector<Tier>>&
 
 }  // namespace
 
-void csJsondatas::LoadMenunames(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMenunames(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"menunames_eng", m_iLoadingRow};
     const csTablecolumn kType("TYPE"), kLocate("LOCATE"), kEng("ENG");
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -190,13 +201,15 @@ void csJsondatas::LoadMenunames(std::vector<csTablerow> rows) {
             if (c.Has(r, kLocate) && c.Has(r, kEng))
                 m_hashEngmenus.try_emplace(c.Cell(r, kLocate), c.Cell(r, kEng));
         } else {
-            m_hashEngprefabs[type].push_back(Share(std::move(rows[i])));
+            m_hashEngprefabs[type].push_back(Share(shared, i));
         }
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadPopupmessages(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPopupmessages(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"popupmessage_eng", m_iLoadingRow};
     const csTablecolumn kEng("ENG"), kId("ID"), kContent("CONTENT");
     // CONTENT texts already in m_lstEngpopups, viewed in those rows
@@ -205,7 +218,7 @@ void csJsondatas::LoadPopupmessages(std::vector<csTablerow> rows) {
         if (const csTablecell* content = r->Find(kContent)) listed.insert(*content);
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         if (const csTablecell* content = r->Find(kContent)) {
             // Screens look texts up with their line feeds written as "<BR>".
             std::string key = *content;
@@ -345,14 +358,16 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
               BuildTieredStats({s->LONGARMOR, s->CRASHARMOR, s->HP, s->DAMAGEREDUCE}, tiers));
 }
 
-void csJsondatas::LoadMissions(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMissions(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"missions_mode", m_iLoadingRow};
     const csTablecolumn kIndex("INDEX"), kMode("MODE"), kBossindex("BOSSINDEX"), kCuttype("CUTTYPE");
     for (auto& slot : m_hashMissionBossses) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashMissionBossses.size()) - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         const int32_t idx = c.Num(*r, kIndex);
         if (const auto it = m_hashMissionCsvs.find(idx); it != m_hashMissionCsvs.end()) {
             it->second.push_back(r);
@@ -374,12 +389,14 @@ void csJsondatas::LoadMissions(std::vector<csTablerow> rows) {
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadResearches(std::vector<csTablerow> rows) {
+void csJsondatas::LoadResearches(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"researches", m_iLoadingRow};
     const csTablecolumn kAbilityindex("ABILITYINDEX"), kLevel("LEVEL");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         const int32_t a = c.Num(*r, kAbilityindex);
         const int32_t l = c.Num(*r, kLevel);
         c.Add(m_hashResearchCsvs[a], l, std::move(r));
@@ -390,25 +407,29 @@ void csJsondatas::LoadResearches(std::vector<csTablerow> rows) {
 namespace {
 
 // Tables that map one column to the row.
-void FileByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex, std::string_view name,
+void FileByKey(std::vector<csTablerow>&& read, const csPipeCells& c, int32_t& rowIndex, std::string_view name,
                csIntTable<csRow>& out) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csTablecolumn column{std::string(name)};
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const int32_t key = c.Num(rows[i], column);
-        c.Add(out, key, Share(std::move(rows[i])));
+        c.Add(out, key, Share(shared, i));
     }
     rowIndex = -1;
 }
 
 // Tables that map one column to the list of its rows, in file order.
-void FileListsByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex,
+void FileListsByKey(std::vector<csTablerow>&& read, const csPipeCells& c, int32_t& rowIndex,
                     std::string_view name, csIntTable<csRowlist>& out) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csTablecolumn column{std::string(name)};
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const int32_t key = c.Num(rows[i], column);
-        out[key].push_back(Share(std::move(rows[i])));
+        out[key].push_back(Share(shared, i));
     }
     rowIndex = -1;
 }
@@ -416,31 +437,36 @@ void FileListsByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t
 }  // namespace
 
 void csJsondatas::LoadMilestoneskin(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"milestoneskin", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashMilestoneskinCsvs);
+    FileByKey(std::move(rows), {"milestoneskin", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+              m_hashMilestoneskinCsvs);
 }
 
 void csJsondatas::LoadMoiwars(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"moiwars", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashMoiwarCsvs);
+    FileListsByKey(std::move(rows), {"moiwars", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashMoiwarCsvs);
 }
 
 void csJsondatas::LoadDecoycsv(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"decoycsv", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashDecoyCsvs);
+    FileListsByKey(std::move(rows), {"decoycsv", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashDecoyCsvs);
 }
 
 void csJsondatas::LoadPvpreward(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"pvpreward", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashRankingrewardCsvs);
+    FileByKey(std::move(rows), {"pvpreward", m_iLoadingRow}, m_iLoadingRow, "RANKING",
+              m_hashRankingrewardCsvs);
 }
 
 void csJsondatas::LoadPvpstore(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"pvpstore", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashArenastoreitemCsvs);
+    FileByKey(std::move(rows), {"pvpstore", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+              m_hashArenastoreitemCsvs);
 }
 
 void csJsondatas::LoadOperatorskilltexts(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"operatorskilluitext_eng", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+    FileListsByKey(std::move(rows), {"operatorskilluitext_eng", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
                    m_dicOperatorskilltexts);
 }
 
-void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> rows) {
+void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"tutorialtext_eng", m_iLoadingRow};
     const csTablecolumn kUniqindex("UNIQINDEX"), kNextindex("NEXTINDEX");
     std::vector<int32_t> keys(rows.size());
@@ -453,7 +479,7 @@ void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         rows[i].emplace("NEXTINDEX",
                         i + 1 < rows.size() ? std::to_string(keys[i + 1]) : std::string("1000000"));
-        c.Add(m_hashTutorialtextCsvs, keys[i], Share(std::move(rows[i])));
+        c.Add(m_hashTutorialtextCsvs, keys[i], Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
@@ -558,7 +584,9 @@ void csJsondatas::LoadExtrastorecsv(std::vector<csTablerow> rows) {
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadMarketplanetcsvs(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMarketplanetcsvs(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"marketplanetcsvs", m_iLoadingRow};
     const csTablecolumn kType("TYPE"), kIndex("INDEX");
     for (auto& slot : m_hashMarketplanetcsvs) slot.emplace();
@@ -567,12 +595,14 @@ void csJsondatas::LoadMarketplanetcsvs(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const auto type = static_cast<size_t>(c.Slot(c.Num(rows[i], kType), 0, lastSlot, "TYPE"));
         const int32_t index = c.Num(rows[i], kIndex);
-        c.Add(*m_hashMarketplanetcsvs[type], index, Share(std::move(rows[i])));
+        c.Add(*m_hashMarketplanetcsvs[type], index, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadQuestcsv(std::vector<csTablerow> rows) {
+void csJsondatas::LoadQuestcsv(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"questcsv", m_iLoadingRow};
     const csTablecolumn kQuesttype("QUESTTYPE"), kUniqindex("UNIQINDEX");
     for (auto& slot : m_hashQuestCsvs) slot.emplace();
@@ -589,12 +619,14 @@ void csJsondatas::LoadQuestcsv(std::vector<csTablerow> rows) {
             slot = 3;
         c.Slot(slot, 0, lastSlot, "QUESTTYPE");
         const int32_t key = c.Num(rows[i], kUniqindex);
-        c.Add(*m_hashQuestCsvs[static_cast<size_t>(slot)], key, Share(std::move(rows[i])));
+        c.Add(*m_hashQuestCsvs[static_cast<size_t>(slot)], key, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadPvpcsv(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPvpcsv(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"pvpcsv", m_iLoadingRow};
     const csTablecolumn kMode("MODE"), kUniqindex("UNIQINDEX");
     for (auto& slot : m_hashPvpCsvs) slot.emplace();
@@ -603,12 +635,14 @@ void csJsondatas::LoadPvpcsv(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const auto mode = static_cast<size_t>(c.Slot(c.Num(rows[i], kMode), 0, lastSlot, "MODE"));
         const int32_t key = c.Num(rows[i], kUniqindex);
-        c.Add(*m_hashPvpCsvs[mode], key, Share(std::move(rows[i])));
+        c.Add(*m_hashPvpCsvs[mode], key, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
+void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"uiupgradesound", m_iLoadingRow};
     const csTablecolumn kScenecheck("SCENECHECK"), kActivecheck("ACTIVECHECK"), kType("TYPE"),
         kPopupname("POPUPNAME");
@@ -618,7 +652,7 @@ void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         c.Cell(*r, kScenecheck);
         if (!c.Filled(*r, kActivecheck)) continue;
         c.Num(*r, kScenecheck);  // the sound manager matches it as a number
@@ -639,15 +673,17 @@ void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
 }
 
 void csJsondatas::LoadEvents(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"events", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashEvents);
+    FileByKey(std::move(rows), {"events", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashEvents);
 }
 
-void csJsondatas::LoadEventquest(std::vector<csTablerow> rows) {
+void csJsondatas::LoadEventquest(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"eventquest", m_iLoadingRow};
     const csTablecolumn kQuesttype("QUESTTYPE"), kUniqindex("UNIQINDEX");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         m_hashEventquestcsvs[c.Num(*r, kQuesttype)].push_back(r);
         c.Add(m_hashEventquestcsvsindexes, c.Num(*r, kUniqindex), std::move(r));
     }
@@ -667,10 +703,12 @@ void csJsondatas::LoadTavikExcept(std::vector<csTablerow> rows) {
 }
 
 void csJsondatas::LoadAbyssrank(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
+    FileByKey(std::move(rows), {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
 }
 
-void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPaidmissions(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"paidmissionquestcsv", m_iLoadingRow};
     const csTablecolumn kUniqindex("UNIQINDEX"), kQuesttype("QUESTTYPE");
     // The chapters follow the rows' order in the file, which is the order
@@ -679,7 +717,7 @@ void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         c.Add(m_dicPaidmissions, c.Num(*r, kUniqindex), r);
         order.push_back(std::move(r));
     }
@@ -725,14 +763,17 @@ void csJsondatas::LoadRelationships(std::vector<csTablerow> relationships,
                                     std::vector<csTablerow> awakenreward) {
     std::vector<csTablerow>* tables[] = {&relationships, &awakenreward};
     for (size_t k = 0; k < 2; ++k) {
+        const csSharedrows shared = ShareAll(std::move(*tables[k]));
         csRowlist list;
-        list.reserve(tables[k]->size());
-        for (csTablerow& r : *tables[k]) list.push_back(Share(std::move(r)));
+        list.reserve(shared->size());
+        for (size_t i = 0; i < shared->size(); ++i) list.push_back(Share(shared, i));
         m_lstRelationships[k] = std::move(list);
     }
 }
 
-void csJsondatas::LoadInvasion(std::vector<csTablerow> rows) {
+void csJsondatas::LoadInvasion(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"invasion", m_iLoadingRow};
     const csTablecolumn kGroupindex("GROUPINDEX"), kUniqindex("UNIQINDEX");
     m_dicInvasioncsvs[0].emplace();
@@ -749,7 +790,7 @@ void csJsondatas::LoadInvasion(std::vector<csTablerow> rows) {
             m_dicInvasioncsvs[static_cast<size_t>(g)].emplace();
             group = g;
         }
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         if (g == 1) c.Add(*m_dicInvasioncsvs[0], u, r);
         c.Add(*m_dicInvasioncsvs[static_cast<size_t>(g)], u, std::move(r));
     }

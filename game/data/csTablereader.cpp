@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,7 +11,6 @@
 #include "engine/assets/TextAsset.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
-#include "game/data/csTabletext.h"
 
 namespace {
 
@@ -47,6 +47,25 @@ private:
     std::size_t m_iSize;
     std::size_t m_iCr = kUnknown, m_iLf = kUnknown;
 };
+
+// The first separator in [at, end), or end. Cells are short: eight bytes are
+// tested at a time rather than a library call made per cell.
+std::size_t FindSeparator(const char* text, std::size_t at, std::size_t end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        constexpr std::uint64_t kBars = kOnes * static_cast<unsigned char>(csTablereader::m_strSeparator);
+        for (; at + 8 <= end; at += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text + at, 8);
+            w ^= kBars;  // a separator's byte is now 0
+            // the lowest zero byte sets the lowest mark (bytes above it may be marked falsely)
+            if (const std::uint64_t zero = (w - kOnes) & ~w & kHigh)
+                return at + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+        }
+    }
+    while (at < end && text[at] != csTablereader::m_strSeparator) ++at;
+    return at;
+}
 
 // The cell [begin, end) cleaned where it stands: quotes off both ends first,
 // then every backslash out, wherever it is; a NUL goes after it.
@@ -131,10 +150,8 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
         const bool backslashes = std::memchr(text + start, '\\', end - start) != nullptr;
         const auto first = static_cast<std::uint32_t>(table->m_Cells.size());
         std::uint32_t count = 0;
-        // Cells are short: a plain scan beats a library call per cell.
         for (std::size_t at = start;;) {
-            std::size_t stop = at;
-            while (stop < end && text[stop] != m_strSeparator) ++stop;
+            const std::size_t stop = FindSeparator(text, at, end);
             table->m_Cells.push_back(csTablecell(CleanInPlace(text, at, stop, backslashes)));
             if (++count == columns || stop == end) break;
             at = stop + 1;

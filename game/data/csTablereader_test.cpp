@@ -83,6 +83,9 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
          "A|B|A\n1|2\n3|4|5",
          {{{"A", "1"}, {"B", "2"}}, {{"A", "5"}, {"B", "4"}}}},
         {"empty cells are kept", "A|B|C\n1||", {{{"A", "1"}, {"B", ""}, {"C", ""}}}},
+        {"cells longer than a machine word",
+         "A|B|C|D\nabcdefgh|ijklmnopq||rstuvwxyz0123456789\"",
+         {{{"A", "abcdefgh"}, {"B", "ijklmnopq"}, {"C", ""}, {"D", "rstuvwxyz0123456789"}}}},
         {"names are not trimmed of quotes", "\"A\"|B\n1|2", {{{"\"A\"", "1"}, {"B", "2"}}}},
         {"Korean", "UNIQCODE|ENG\ncsLobby1-1|로비", {{{"UNIQCODE", "csLobby1-1"}, {"ENG", "로비"}}}},
     };

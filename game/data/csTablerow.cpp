@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/data/csTabletext.h"
-
 namespace {
 constexpr std::uint32_t kNone = csTabletext::kNone;
 }
@@ -21,12 +19,6 @@ const csTablerow::Own* csTablerow::FindOwn(std::string_view column) const {
     return nullptr;
 }
 
-std::uint32_t csTablerow::Settled(std::uint32_t last) const {
-    // A repeated name: the last of its columns that this row reaches.
-    while (last != kNone && last >= m_iCount) last = m_pText->m_Earlier[last];
-    return last;
-}
-
 std::uint32_t csTablerow::ReadColumn(std::string_view column) const {
     return m_pText ? Settled(m_pText->Last(column)) : kNone;
 }
@@ -38,7 +30,7 @@ const csTablecell* csTablerow::Find(std::string_view column) const {
     return j == kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
 }
 
-const csTablecell* csTablerow::Find(const csTablecolumn& column) const {
+const csTablecell* csTablerow::FindSlow(const csTablecolumn& column) const {
     if (!m_Own.empty())
         if (const Own* own = FindOwn(column.m_strName)) return &own->cell;
     if (!m_pText) return nullptr;

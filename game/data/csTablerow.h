@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 // The text of one cell. It views storage that ends in a NUL right after the
 // cell, so c_str() is safe; it lives as long as the row it came from.
@@ -37,8 +39,6 @@ private:
     constexpr explicit csTablecell(std::string_view text) : std::string_view(text) {}
 };
 
-class csTabletext;
-
 // A cell a row holds itself.
 struct csTablerowOwn {
     std::string name, text;
@@ -60,6 +60,27 @@ private:
     std::string m_strName;
     mutable std::uint64_t m_lTable = 0;  // serial of the table last looked in (0: none)
     mutable std::uint32_t m_iIndex = 0;  // its last column of that name, or kNone
+};
+
+// What the rows of one read table share: the deciphered text, cleaned in
+// place and with a NUL after every cell, its column names, and every row's
+// cells one after another.
+class csTabletext {
+public:
+    static constexpr std::uint32_t kNone = csTablecolumn::kNone;
+
+    std::string m_strText;
+    std::vector<std::string_view> m_Names;
+    std::vector<std::uint32_t> m_Earlier;  // by column: the column before it of the same name, or kNone
+    std::vector<std::uint32_t> m_Later;    // by column: the column after it of the same name, or kNone
+    std::unordered_map<std::string_view, std::uint32_t> m_Columns;  // name -> its last column
+    std::vector<csTablecell> m_Cells;
+    std::uint64_t m_lSerial = 0;  // never 0 and never reused, so columns can cache by it
+
+    std::uint32_t Last(std::string_view name) const {
+        const auto it = m_Columns.find(name);
+        return it == m_Columns.end() ? kNone : it->second;
+    }
 };
 
 // One row of a '|'-separated table: a lookup from column name to cell text.
@@ -125,7 +146,13 @@ public:
     // The cell, or null when the row lacks the column. By name or, faster
     // over many rows of one table, by a column kept across them.
     const csTablecell* Find(std::string_view column) const;
-    const csTablecell* Find(const csTablecolumn& column) const;
+    const csTablecell* Find(const csTablecolumn& column) const {
+        if (m_Own.empty() && m_pText && column.m_lTable == m_pText->m_lSerial) {
+            const std::uint32_t j = Settled(column.m_iIndex);
+            return j == csTablecolumn::kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
+        }
+        return FindSlow(column);
+    }
 
     // A cell of the row's own, made (holding the read text, if any) when absent.
     std::string& operator[](std::string_view column);
@@ -139,9 +166,14 @@ private:
 
     using Own = csTablerowOwn;
     const Own* FindOwn(std::string_view column) const;
+    const csTablecell* FindSlow(const csTablecolumn& column) const;
     // The read cell's index in this row, or kNone.
     std::uint32_t ReadColumn(std::string_view column) const;
-    std::uint32_t Settled(std::uint32_t last) const;
+    std::uint32_t Settled(std::uint32_t last) const {
+        // A repeated name: the last of its columns that this row reaches.
+        while (last != csTablecolumn::kNone && last >= m_iCount) last = m_pText->m_Earlier[last];
+        return last;
+    }
     bool Shown(std::uint32_t column) const;
 
     std::shared_ptr<const csTabletext> m_pText;
