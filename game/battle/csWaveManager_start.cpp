@@ -39,7 +39,7 @@ int32_t IntCell(const csTablerow& row, std::string_view column) {
 }
 
 float FloatCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return 0;
     float v = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
@@ -82,7 +82,7 @@ jsWavefile csWaveManager::ReadWaveRow(const csTablerow& row, eng::RandomSource& 
     w.EXP = IntCell(row, "EXP");
     w.GOLD = IntCell(row, "GOLD");
     std::vector<std::string> files;
-    if (const std::string* names = Cell(row, "FILENAME")) {
+    if (const csTablecell* names = Cell(row, "FILENAME")) {
         size_t start = 0;
         for (;;) {
             const size_t comma = names->find(',', start);
@@ -147,7 +147,7 @@ csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas
 
 std::string csWaveManager::UnreadableWavefile(const csJsondatas& data, int32_t missionindex) {
     for (const csMissionwaverow& row : MissionWaverows(data, missionindex)) {
-        const std::string* names = Cell(*row.row, "FILENAME");
+        const csTablecell* names = Cell(*row.row, "FILENAME");
         // Every file the row may draw, as ReadWaveRow names it; a row that names none has none.
         std::string_view list = names ? std::string_view(*names) : std::string_view();
         for (;;) {
@@ -210,10 +210,10 @@ csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas&
                                                               int32_t missionindex, bool firstclear) {
     for (const auto& [index, row] : data.m_hashEvents) {
         if (!row) continue;
-        const std::string* type = Cell(*row, "EVENTTYPE");
+        const csTablecell* type = Cell(*row, "EVENTTYPE");
         if (!type || *type != eventtype) continue;
         if (!Cell(*row, "DATA1") || IntCell(*row, "DATA1") != missionindex) continue;
-        const std::string* again = Cell(*row, "ISAGAIN");
+        const csTablecell* again = Cell(*row, "ISAGAIN");
         return {index, (again && *again == "1") || firstclear};
     }
     return {};
