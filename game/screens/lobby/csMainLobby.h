@@ -290,6 +290,11 @@ public:
     bool IsInvasionShown() const override;
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
+    // ---- the options screen (csMainLobby_setting.cpp) ----
+    // A new options screen from its template over the lobby each time, filled by name (the
+    // lobby knows no settings class); the screen destroys itself on close.
+    static constexpr const char* kSettingTemplate = "Prefabs/UI/SettingView";
+    void OnClickedSetting();
     // ---- the planet market and the gacha gate (csMainLobby_market.cpp) ----
     // The market is made from its template under the lobby's canvas when first opened, then kept;
     // the lobby knows no market class, so it is set up by the by-name message "InitMarketplanet".
