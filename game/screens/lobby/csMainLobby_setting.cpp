@@ -5,7 +5,8 @@
 #include "game/ui/csUIView.h"
 
 void csMainLobby::OnClickedSetting() {
-    eng::GameObject* view = csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(kSettingTemplate));
+    eng::GameObject* view =
+        csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(kSettingTemplate));
     if (view == nullptr) return;
     // Its opener is the hub; the lobby stays shown under it, as the screen covers the canvas.
     if (auto* screen = view->GetComponent<csUIView>()) screen->m_objHideBack = gameObject();
