@@ -3,9 +3,12 @@
 // and its delete button removes it, each through the server, whose answer the editor lists.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsUnitrecords.h"
 #include "game/flow/ClientSceneTest.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/screens/lobby/csLobbyeditView.h"
@@ -27,6 +30,9 @@ protected:
         op.m_iUniqindex = 501;
         op.m_iOperatorindex = 3;
         um->m_hashMyoperators[501] = op;
+        auto kind = std::make_shared<jsOperatordata>();
+        kind->NAME = "Aria";
+        Store().m_hashOperators[3] = kind;
         NetLobbyeditset four{4, 0, {}}, nine{9, 0, {}};
         four.m_arrEditdatas[0].m_iMyoperator = 501;
         um->m_hashMylobbyeditors = {{4, four}, {9, nine}};
@@ -53,7 +59,8 @@ protected:
         T rec{};
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(decode(proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
+            EXPECT_TRUE(
+                decode(proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
         }
         return rec;
     }
@@ -78,12 +85,16 @@ TEST_F(LobbyEditor, CompleteSavesTheSetOnlyWhenASlotHoldsAnOperator) {
     // The library's pick into slot 2 (the first operator of the set: its delegate).
     ASSERT_TRUE(Press(edit, "Slot2"));
     editor->m_LobbyOperaotreditView->SelectOperator(501, 6);
+    EXPECT_EQ(Label(edit, "Slot2/Name"), "Aria");
+    EXPECT_EQ(Label(edit, "Slot0/Name"), "");
     NetLobbyeditslots saved = editor->CurrentSet()->m_arrEditdatas;
     Script(Z::ZGS_CHANGE_LOBBYOPERATOREDIT,
-           {testkit::Reply(Z::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U, ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{9, 2, saved})});
+           {testkit::Reply(Z::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
+                           ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{9, 2, saved})});
     ASSERT_TRUE(Press(edit, "Complete"));
     ASSERT_TRUE(Settle(Z::ZGS_CHANGE_LOBBYOPERATOREDIT));
-    const auto sent = SentOnce(Z::ZGS_CHANGE_LOBBYOPERATOREDIT, csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT);
+    const auto sent =
+        SentOnce(Z::ZGS_CHANGE_LOBBYOPERATOREDIT, csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT);
     EXPECT_EQ(sent.m_iEditindex, 9);
     EXPECT_EQ(sent.m_iDelegate, 2);
     EXPECT_EQ(sent.m_arrList[2].m_iMyoperator, 501);
@@ -109,9 +120,10 @@ TEST_F(LobbyEditor, EachSetsSwitchPicksItAndTheRandomButtonPicksNone) {
            {testkit::Reply(Z::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U, ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U{4})});
     ASSERT_TRUE(Press(Row(editor, 0), "Select"));
     ASSERT_TRUE(Settle(Z::ZGS_SELECT_LOBBYOPERATOREDIT));
-    EXPECT_EQ(SentOnce(Z::ZGS_SELECT_LOBBYOPERATOREDIT, csREAD_ZGSProtocol::csREAD_ZGS_SELECT_LOBBYOPERATOREDIT)
-                  .m_iEditindex,
-              4);
+    EXPECT_EQ(
+        SentOnce(Z::ZGS_SELECT_LOBBYOPERATOREDIT, csREAD_ZGSProtocol::csREAD_ZGS_SELECT_LOBBYOPERATOREDIT)
+            .m_iEditindex,
+        4);
     EXPECT_EQ(um->m_iSelectededitorindex, 4);
     EXPECT_EQ(um->m_lpLobbyeditset.m_iUniqindex, 4);
     EXPECT_TRUE(Row(editor, 0)->FindChild("Select/On")->activeSelf());

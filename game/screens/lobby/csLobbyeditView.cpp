@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/data/jsUnitrecords.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/state/csReplyTable.h"
@@ -30,6 +32,18 @@ bool Applied(const std::vector<PacketEntry>& replies, ZGSProtocol success, ZGSPr
     return false;
 }
 
+// The name of an owned operator's kind; empty for none or an unknown one.
+std::string OperatorName(int32_t myoperatorindex) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (user == nullptr || db == nullptr) return {};
+    const auto owned = user->m_hashMyoperators.find(myoperatorindex);
+    if (owned == user->m_hashMyoperators.end()) return {};
+    const auto row = db->m_hashOperators.find(owned->second.m_iOperatorindex);
+    return row != db->m_hashOperators.end() && row->second && row->second->NAME ? *row->second->NAME
+                                                                                : std::string();
+}
+
 void LobbyChanged() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetLobbyData();
 }
@@ -49,11 +63,26 @@ void csLobbyOperatoreditView::SelectOperator(int32_t myoperatorindex, int32_t sk
     slot.m_iSkinselect = skinvalue;
     slot.m_iMode = 0;
     if (first) set->m_iDelegateslot = m_iSelectslot;
-    ++m_iRedraws;
+    Redraw();
 }
 
 void csLobbyOperatoreditView::OnClickedSlot(int32_t slot) {
-    if (slot >= 0 && slot < static_cast<int32_t>(NetLobbyeditslots{}.size())) m_iSelectslot = slot;
+    if (slot < 0 || slot >= static_cast<int32_t>(NetLobbyeditslots{}.size())) return;
+    m_iSelectslot = slot;
+    Redraw();
+}
+
+void csLobbyOperatoreditView::Redraw() {
+    ++m_iRedraws;
+    csLobbyeditView* editor = m_Lobbyeditview.get();
+    const NetLobbyeditset* set = editor != nullptr ? editor->CurrentSet() : nullptr;
+    for (size_t k = 0; k < m_strSlotnames.size(); ++k) {
+        eng::Text* label = m_strSlotnames[k].get();
+        if (label == nullptr) continue;
+        label->SetText(set != nullptr ? OperatorName(set->m_arrEditdatas[k].m_iMyoperator) : std::string());
+        if (eng::GameObject* mark = label->gameObject()->parent()->FindChild("Selected"))
+            mark->SetActive(static_cast<int32_t>(k) == m_iSelectslot);
+    }
 }
 
 void csLobbyOperatoreditView::OnClickedComplete() {
@@ -126,7 +155,10 @@ void csLobbyeditView::OnClickedEditset(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(m_arrEditsets.size())) return;
     m_iCurrentset = index;
     ListEditsets();
-    if (csLobbyOperatoreditView* edit = m_LobbyOperaotreditView.get()) edit->gameObject()->SetActive(true);
+    if (csLobbyOperatoreditView* edit = m_LobbyOperaotreditView.get()) {
+        edit->gameObject()->SetActive(true);
+        edit->Redraw();
+    }
 }
 
 void csLobbyeditView::OnClickedSelect(int32_t number) {
@@ -189,8 +221,12 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
     auto* operatoredit = edit.Target<csLobbyOperatoreditView>();
     operatoredit->m_Lobbyeditview = view;
     edit.Button("Changeoperator", &csLobbyOperatoreditView::OnClickedChangeoperator);
-    for (int32_t slot = 0; slot < static_cast<int32_t>(NetLobbyeditslots{}.size()); ++slot)
-        edit.Button("Slot" + std::to_string(slot), &csLobbyOperatoreditView::OnClickedSlot, slot);
+    for (int32_t slot = 0; slot < static_cast<int32_t>(NetLobbyeditslots{}.size()); ++slot) {
+        csTreeBuilder button = edit.At(
+            edit.Button("Slot" + std::to_string(slot), &csLobbyOperatoreditView::OnClickedSlot, slot));
+        operatoredit->m_strSlotnames[static_cast<size_t>(slot)] = button.Label("Name");
+        button.Node("Selected")->SetActive(slot == 0);
+    }
     edit.Button("Complete", &csLobbyOperatoreditView::OnClickedComplete);
     // Shown over the list for the set a row's edit button picks; its exit goes back to the list.
     edit.Button("Exit", &csLobbyOperatoreditView::OnClickedExit);

@@ -4,10 +4,12 @@
 // takes a library pick into its selected slot, opens the library picker in editor mode and saves
 // the set being edited.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/ui/csLibraryLinks.h"
 #include "game/ui/csUIView.h"
@@ -20,7 +22,9 @@ public:
 
     eng::Ref<csLobbyeditView> m_Lobbyeditview;
     int32_t m_iSelectslot = 0;  // 0..3
-    int32_t m_iRedraws = 0;     // the slot has no drawing yet: redraws are counted
+    int32_t m_iRedraws = 0;
+    // Each slot button's "Name" label: the name of the operator placed there, empty for none.
+    std::array<eng::Ref<eng::Text>, 4> m_strSlotnames{};
 
     // A pick of an operator the user does not own, or for a slot out of range, is ignored. The
     // slot's mode is cleared, and it becomes the delegate when no slot held an operator before.
@@ -31,6 +35,8 @@ public:
     // Saves the set being edited (CHANGE_LOBBYOPERATOREDIT, 0 for a set never saved) when a slot
     // holds an operator; else says that one is needed.
     void OnClickedComplete();
+    // The slots' names and the selected slot's mark, from the set being edited.
+    void Redraw();
 };
 
 class csLobbyeditView : public csUIView {
