@@ -23,7 +23,8 @@ void Repick(csUserManager& um) {
 void ApplyChangeSucc(csUserManager& um, const ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U& rec) {
     NetLobbyeditset set{rec.m_iEditindex, rec.m_iDelegate, rec.m_arrList};
     csUserLobby::FixLobbyDelegate(set);
-    const bool inuse = um.m_lpLobbyeditset.m_iUniqindex == rec.m_iEditindex || um.m_hashMylobbyeditors.empty();
+    const bool inuse =
+        um.m_lpLobbyeditset.m_iUniqindex == rec.m_iEditindex || um.m_hashMylobbyeditors.empty();
     um.m_hashMylobbyeditors[rec.m_iEditindex] = set;
     if (inuse) um.m_lpLobbyeditset = set;
 }

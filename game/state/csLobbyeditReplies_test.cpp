@@ -46,6 +46,21 @@ protected:
     csUserManager* um = nullptr;
 };
 
+// The three answers, each for one set number.
+PacketEntry Saved(int32_t number, int32_t filled) {
+    return testkit::Reply(
+        P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
+        ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{number, 0, Set(number, 0, filled).m_arrEditdatas});
+}
+PacketEntry Picked(int32_t number) {
+    return testkit::Reply(P::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U,
+                          ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U{number});
+}
+PacketEntry Removed(int32_t number) {
+    return testkit::Reply(P::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U,
+                          ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{number});
+}
+
 TEST_F(LobbyeditReplies, EachReplyChangesTheSavedSetsAndTheOneInUse) {
     struct Case {
         const char* name;
@@ -56,27 +71,13 @@ TEST_F(LobbyeditReplies, EachReplyChangesTheSavedSetsAndTheOneInUse) {
         int32_t inuse, pickedafter;
         int32_t inusedelegate = -1;  // -1: not checked
     } const cases[] = {
-        {"the set in use saved again, its empty delegate mended", true, 9,
-         testkit::Reply(P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
-                        ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{9, 0, Set(9, 0, 2).m_arrEditdatas}),
-         {4, 9}, 9, 9, 2},
-        {"a new set saved beside the one in use", true, 9,
-         testkit::Reply(P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
-                        ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{12, 0, Set(12, 0, 0).m_arrEditdatas}),
-         {4, 9, 12}, 9, 9},
-        {"the first set saved becomes the one in use", false, 0,
-         testkit::Reply(P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
-                        ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{12, 0, Set(12, 0, 0).m_arrEditdatas}),
-         {12}, 12, 0},
-        {"another set picked", true, 9,
-         testkit::Reply(P::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U, ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U{4}), {4, 9},
-         4, 4},
-        {"the picked set removed: back to random", true, 4,
-         testkit::Reply(P::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{4}), {9}, 9,
-         0},
-        {"the set in use removed: the other one is used", true, 0,
-         testkit::Reply(P::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{9}), {4}, 4,
-         0},
+        // Saved with delegate 0 while only slot 2 holds an operator: the delegate becomes 2.
+        {"the set in use saved again, its delegate mended", true, 9, Saved(9, 2), {4, 9}, 9, 9, 2},
+        {"a new set saved beside the one in use", true, 9, Saved(12, 0), {4, 9, 12}, 9, 9},
+        {"the first set saved becomes the one in use", false, 0, Saved(12, 0), {12}, 12, 0},
+        {"another set picked", true, 9, Picked(4), {4, 9}, 4, 4},
+        {"the picked set removed: back to random", true, 4, Removed(4), {9}, 9, 0},
+        {"the set in use removed: the other one is used", true, 0, Removed(9), {4}, 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,16 +97,16 @@ TEST_F(LobbyeditReplies, EachReplyChangesTheSavedSetsAndTheOneInUse) {
 
 TEST_F(LobbyeditReplies, RandomPickUsesOneOfTheSavedSets) {
     Hold(9);
-    ASSERT_TRUE(um->Replies().Apply(
-        testkit::Reply(P::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U, ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U{0})));
+    ASSERT_TRUE(um->Replies().Apply(Picked(0)));
     EXPECT_EQ(um->m_iSelectededitorindex, 0);
     EXPECT_TRUE(um->m_lpLobbyeditset.m_iUniqindex == 4 || um->m_lpLobbyeditset.m_iUniqindex == 9);
 }
 
 TEST_F(LobbyeditReplies, ACutShortReplyChangesNothing) {
     Hold(9);
-    PacketEntry cut = testkit::Reply(P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
-                                     ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{12, 0, Set(12, 0, 0).m_arrEditdatas});
+    PacketEntry cut =
+        testkit::Reply(P::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
+                       ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{12, 0, Set(12, 0, 0).m_arrEditdatas});
     cut.m_arrPayload.resize(6);
     EXPECT_FALSE(um->Replies().Apply(cut));
     EXPECT_EQ(Numbers(*um), (std::set<int32_t>{4, 9}));
