@@ -23,8 +23,10 @@
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/community/csChatView.h"
+#include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/community/csGongjipopupNew.h"
 #include "game/screens/community/csMaillistView.h"
+#include "game/screens/community/csMoneyhistoryView.h"
 #include "game/screens/fleetenergy/csFleetenergyView.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
@@ -40,12 +42,17 @@
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csChangeoperatorView.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/parts/csLibraryLogView.h"
 #include "game/screens/parts/csLibrarySelectView.h"
 #include "game/screens/quest/csAttendanceView.h"
 #include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csMilestoneView.h"
 #include "game/screens/quest/csQuestview.h"
+#include "game/screens/settings/csCouponview.h"
+#include "game/screens/settings/csRegistCommander.h"
+#include "game/screens/settings/csSettingView.h"
+#include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
@@ -100,7 +107,12 @@ public:
                                             "btnInventory"};
         return names[tab];
     }
+    csUserManager& User() const { return *um; }
+    using ClientSceneTest::Idle;
+    using ClientSceneTest::Press;
+    using ClientSceneTest::PressLobby;
     using ClientSceneTest::stepper;
+    using ClientSceneTest::StepUntil;
     using ClientSceneTest::Window;
 };
 
@@ -122,6 +134,33 @@ eng::GameObject* FirstMission(LobbyScene& t) {
 }
 void MapOpen(LobbyScene& t) { t.OpenTab(0); }
 void HubOpen(LobbyScene& t) { t.OpenTab(3); }
+// The first cell of the inventory's list.
+eng::GameObject* FirstCell(LobbyScene& t) {
+    auto* items = t.Window(4) ? t.Window(4)->GetComponent<csInventory>() : nullptr;
+    eng::GameObject* list = items != nullptr ? items->m_tfItemlist.get() : nullptr;
+    eng::GameObject* row = list != nullptr && list->childCount() > 0 ? list->GetChild(0) : nullptr;
+    return row != nullptr ? row->FindChild("Cell0") : nullptr;
+}
+eng::GameObject* SettingRoot(LobbyScene& t) {
+    csSettingView* view = t.Shown<csSettingView>();
+    return view != nullptr ? view->gameObject() : nullptr;
+}
+void SettingOpen(LobbyScene& t) {
+    ASSERT_TRUE(t.PressLobby("Lobby/Header/btnSetting"));
+    t.stepper.Step();
+}
+// The inventory on one of its equipment tabs (4 operator, 5 spaceship), holding one piece.
+void EquipmentTab(LobbyScene& t, int32_t tab) {
+    if (tab == 4) {
+        t.User().m_hashMyoperatorequips[77] = ZGS_MYOPERATOREQUIP{.m_iUniqindex = 77, .m_strRank = u"C"};
+    } else {
+        t.User().m_hashMyspaceshipquips[78] = ZGS_MYSPACESHIPEQUIP{.m_iUniqindex = 78, .m_strRank = u"C"};
+    }
+    t.OpenTab(4);
+    ASSERT_TRUE(t.StepUntil([&] { return t.Idle(); }, 10));
+    ASSERT_TRUE(t.Press(t.Window(4), "Leftmenus/Leftmenu" + std::to_string(tab)));
+    ASSERT_TRUE(t.StepUntil([&] { return t.Idle(); }, 10));
+}
 
 template <class T>
 std::function<bool(LobbyScene&)> Opens() {
@@ -131,6 +170,7 @@ std::function<bool(LobbyScene&)> Opens() {
 const Entry kEntries[] = {
     // The header.
     {"LeadPicker", nullptr, "Lobby/Header/btnMyicon", nullptr, Opens<csChangeoperatorView>()},
+    {"Setting", nullptr, "Lobby/Header/btnSetting", nullptr, Opens<csSettingView>()},
     {"Fleetenergy", nullptr, "Lobby/Header/btnFleetenergy", nullptr, Opens<csFleetenergyView>()},
     // The left menu.
     {"Mail", nullptr, "Lobby/Leftmenu/btnMail", nullptr, Opens<csMaillistView>()},
@@ -160,6 +200,22 @@ const Entry kEntries[] = {
     {"TabFleet", nullptr, "Bottommenu/btnFleet", nullptr, Opens<csBattleManage>()},
     {"TabMothership", nullptr, "Bottommenu/btnMothership", nullptr, Opens<csMothership>()},
     {"TabInventory", nullptr, "Bottommenu/btnInventory", nullptr, Opens<csInventory>()},
+    // The options screen's doors.
+    {"SettingCoupon", SettingRoot, "Coupon", SettingOpen, Opens<csCouponview>()},
+    // A player whose one nickname change is still unused.
+    {"SettingNickname", SettingRoot, "Changename",
+     [](LobbyScene& t) {
+         t.User().m_bChangename = false;
+         SettingOpen(t);
+     },
+     Opens<csRegistCommander>()},
+    {"SettingInquiry", SettingRoot, "Question", SettingOpen, Opens<csCustomerQuestion>()},
+    {"SettingMoneyhistory", SettingRoot, "Moneyhistory", SettingOpen, Opens<csMoneyhistoryView>()},
+    // The inventory's equipment tabs: a piece tapped opens its upgrade screen over the lobby.
+    {"ItemsOperatorequip", FirstCell, "", [](LobbyScene& t) { EquipmentTab(t, 4); },
+     Opens<csOperatorequipUpgradeview>()},
+    {"ItemsSpaceshipequip", FirstCell, "", [](LobbyScene& t) { EquipmentTab(t, 5); },
+     Opens<csSpaceshipequipUpgradeview>()},
     // The world map.
     {"MapMission", FirstMission, "Mission", MapOpen, Opens<csMissioninfo>()},
     {"MapExplore", MapRoot, "Missionbottom/Explore", MapOpen,

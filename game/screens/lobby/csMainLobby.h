@@ -213,6 +213,12 @@ public:
     void OnClickedQuests();
     void OnClickedEventquest() override;
     void OnClickedAttendance();
+    // The day's attendance check, each time the lobby becomes active once it has prepared: sent
+    // while the last check's date (above 0) is before today's UTC date and no tutorial runs; a
+    // success is applied to the player, redraws the mail and attendance badges and opens the board
+    // by itself unless the tutorial or another popup is up. A refusal is not acted on.
+    static bool AttendanceDue(int32_t attendancedate, int32_t today);
+    int32_t m_iAttendancechecks = 0;  // checks sent
     // The milestone button: the milestone screen at the page to claim next (the last page once
     // every page is claimed).
     void OnClickedMilestone();
@@ -291,6 +297,11 @@ public:
     bool IsInvasionShown() const override;
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
+    // ---- the options screen (csMainLobby_setting.cpp) ----
+    // A new options screen from its template over the lobby each time, filled by name (the
+    // lobby knows no settings class); the screen destroys itself on close.
+    static constexpr const char* kSettingTemplate = "Prefabs/UI/SettingView";
+    void OnClickedSetting();
     // ---- the planet market and the gacha gate (csMainLobby_market.cpp) ----
     // The market is made from its template under the lobby's canvas when first opened, then kept;
     // the lobby knows no market class, so it is set up by the by-name message "InitMarketplanet".
@@ -355,5 +366,6 @@ private:
     void ShowChatbadgeForHistory();
     static void ShowChatfail(int32_t result);
     eng::Task CoPrepare();
+    eng::Task CoCheckAttendance();
     bool m_bShownOnce = false;
 };

@@ -1,13 +1,20 @@
-// The lobby's quest, event quest, attendance and milestone controls and their badges.
+// The lobby's quest, event quest, attendance and milestone controls and their badges, and the
+// day's attendance check.
 #include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -28,6 +35,38 @@ void csMainLobby::OnClickedEventquest() {
 
 void csMainLobby::OnClickedAttendance() {
     if (csNavigator* nav = csNavigator::CURRENT) nav->ShowAttendanceView(gameObject(), false);
+}
+
+bool csMainLobby::AttendanceDue(int32_t attendancedate, int32_t today) {
+    return attendancedate > 0 && attendancedate < today;
+}
+
+eng::Task csMainLobby::CoCheckAttendance() {
+    while (!m_bResourceload) co_await eng::NextFrame();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csNavigator* nav = csNavigator::CURRENT;
+    if (um == nullptr || (nav != nullptr && nav->ISTUTORIALING()) ||
+        !AttendanceDue(um->m_iAttendancedate, eng::Clock::UtcNow().ToDateInt()))
+        co_return;
+    ++m_iAttendancechecks;
+    eng::TaskOf<bool> request = csRequestTask::Request(
+        [](csNetworkManager& n) { return n.SendCheckAttendance(); },
+        [this](std::vector<PacketEntry>& replies) {
+            const csUserManager* user = csUserManager::INSTANCE.get();
+            if (user == nullptr || replies.empty() ||
+                replies.front().m_iOpcode != proto::Op(ZGSProtocol::ZGS_CHECK_ATTENDANCE_SUCC_U) ||
+                !user->Replies().Apply(replies.front()))
+                return;
+            RefreshMail();
+            RefreshAttendance();
+            csNavigator* navigator = csNavigator::CURRENT;
+            if (navigator == nullptr || navigator->ISTUTORIALING() || IsAdverpopupShown() ||
+                csUIView::IsBlockingPopupOpen())
+                return;
+            navigator->ShowAttendanceView(gameObject(), true);
+        },
+        {.firstOnly = true});
+    co_await request;
 }
 
 void csMainLobby::OnClickedMilestone() {
