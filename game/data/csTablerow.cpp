@@ -2,10 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-constexpr std::uint32_t kNone = csTabletext::kNone;
-}
-
 csTablerow::csTablerow(std::initializer_list<std::pair<const std::string, std::string>> cells) {
     for (const auto& [name, text] : cells) emplace(name, text);
 }
@@ -20,14 +16,14 @@ const csTablerow::Own* csTablerow::FindOwn(std::string_view column) const {
 }
 
 std::uint32_t csTablerow::ReadColumn(std::string_view column) const {
-    return m_pText ? Settled(m_pText->Last(column)) : kNone;
+    return m_pText ? Settled(m_pText->Last(column)) : csTabletext::kNone;
 }
 
 const csTablecell* csTablerow::Find(std::string_view column) const {
     if (!m_Own.empty())
         if (const Own* own = FindOwn(column)) return &own->cell;
     const std::uint32_t j = ReadColumn(column);
-    return j == kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
+    return j == csTabletext::kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
 }
 
 const csTablecell* csTablerow::FindSlow(const csTablecolumn& column) const {
@@ -39,7 +35,7 @@ const csTablecell* csTablerow::FindSlow(const csTablecolumn& column) const {
         column.m_iIndex = m_pText->Last(column.m_strName);
     }
     const std::uint32_t j = Settled(column.m_iIndex);
-    return j == kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
+    return j == csTabletext::kNone ? nullptr : &m_pText->m_Cells[m_iFirst + j];
 }
 
 const csTablecell& csTablerow::at(std::string_view column) const {
@@ -51,7 +47,7 @@ bool csTablerow::Shown(std::uint32_t column) const {
     const std::string_view name = m_pText->m_Names[column];
     if (name.empty()) return false;
     const std::uint32_t later = m_pText->m_Later[column];
-    if (later != kNone && later < m_iCount) return false;  // a later cell of the name wins
+    if (later != csTabletext::kNone && later < m_iCount) return false;  // a later cell of the name wins
     return m_Own.empty() || FindOwn(name) == nullptr;
 }
 
@@ -105,7 +101,7 @@ csTablerow::const_iterator csTablerow::find(std::string_view column) const {
     for (auto it = m_Own.begin(); it != m_Own.end(); ++it)
         if (it->name == column) return {this, it, 0};
     const std::uint32_t j = ReadColumn(column);
-    return j == kNone ? end() : const_iterator(this, m_Own.end(), j);
+    return j == csTabletext::kNone ? end() : const_iterator(this, m_Own.end(), j);
 }
 
 std::string& csTablerow::operator[](std::string_view column) {
