@@ -51,6 +51,12 @@ void RegisterReplies(csReplyTable& t) {
                ApplySelectSucc);
     t.Register(P::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U, kGroup, csREAD_ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U,
                ApplyDeleteSucc);
+    t.RegisterRefusal(P::ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U, kGroup,
+                      csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U);
+    t.RegisterRefusal(P::ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U, kGroup,
+                      csREAD_ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U);
+    t.RegisterRefusal(P::ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U, kGroup,
+                      csREAD_ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U);
 }
 
 }  // namespace lobbyedit

@@ -99,6 +99,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_COMPLETE_EVENTQUEST_SUCC_U& r) { um.ApplyCompleteEventquestSucc(r); });
     t.Register(P::ZGS_CHECK_ATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_CHECK_ATTENDANCE_SUCC_U& r) { um.ApplyCheckAttendanceSucc(r); });
+    t.RegisterRefusal(P::ZGS_CHECK_ATTENDANCE_FAIL_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_FAIL_U);
     t.Register(P::ZGS_RECV_CUMULATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_RECV_CUMULATTENDANCE_SUCC_U& r) { um.ApplyRecvCumulattendanceSucc(r); });
 

@@ -9,8 +9,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/data/jsUnitrecords.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
-#include "game/state/csReplyTable.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -19,18 +18,6 @@
 #include "game/ui/csUITemplates.h"
 
 namespace {
-
-// The first reply applied to the player when it is the success; a refusal shows its failure
-// text. True when the state took the success.
-bool Applied(const std::vector<PacketEntry>& replies, ZGSProtocol success, ZGSProtocol failure) {
-    const csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return false;
-    const PacketEntry& first = replies.front();
-    if (first.m_iOpcode == proto::Op(success)) return um->Replies().Apply(first);
-    // No refusal of these has a text of its own.
-    if (first.m_iOpcode == proto::Op(failure)) csRequestTask::ShowFailPopup(0, {});
-    return false;
-}
 
 // The name of an owned operator's kind; empty for none or an unknown one.
 std::string OperatorName(int32_t myoperatorindex) {
@@ -94,29 +81,25 @@ void csLobbyOperatoreditView::OnClickedComplete() {
         csMessagePopup::ShowPopup(kNoOperatorText, false);
         return;
     }
-    const NetLobbyeditset saved = *set;
-    csRequestTask::Start(
-        this,
-        [saved](csNetworkManager& n) {
+    StartCoroutine(CoChange(*set), "CoChangeLobbyoperatoredit");
+}
+
+eng::Task csLobbyOperatoreditView::CoChange(NetLobbyeditset saved) {
+    eng::TaskOf<csOutcome<ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U>([saved](csNetworkManager& n) {
             return n.SendChangeLobbyoperatoredit(saved.m_iUniqindex, saved.m_iDelegateslot,
                                                  saved.m_arrEditdatas);
-        },
-        [this](std::vector<PacketEntry>& replies) {
-            if (!Applied(replies, ZGSProtocol::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
-                         ZGSProtocol::ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U))
-                return;
-            // The set stays in the editor under the number the server gave it.
-            ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U rec;
-            csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U(replies.front().m_arrPayload, rec);
-            if (csLobbyeditView* view = m_Lobbyeditview.get()) {
-                view->InitLobbyeditView();
-                for (size_t i = 0; i < view->m_arrEditsets.size(); ++i)
-                    if (view->m_arrEditsets[i].m_iUniqindex == rec.m_iEditindex)
-                        view->OnClickedEditset(static_cast<int32_t>(i));
-            }
-            LobbyChanged();
-        },
-        {.firstOnly = true}, "CoChangeLobbyoperatoredit");
+        });
+    const csOutcome<ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    // The set stays in the editor under the number the server gave it.
+    if (csLobbyeditView* view = m_Lobbyeditview.get()) {
+        view->InitLobbyeditView();
+        for (size_t i = 0; i < view->m_arrEditsets.size(); ++i)
+            if (view->m_arrEditsets[i].m_iUniqindex == outcome.value().m_iEditindex)
+                view->OnClickedEditset(static_cast<int32_t>(i));
+    }
+    LobbyChanged();
 }
 
 void csLobbyOperatoreditView::OnClickedChangeoperator() {
@@ -162,29 +145,31 @@ void csLobbyeditView::OnClickedEditset(int32_t index) {
 }
 
 void csLobbyeditView::OnClickedSelect(int32_t number) {
-    csRequestTask::Start(
-        this, [number](csNetworkManager& n) { return n.SendSelectLobbyoperatoredit(number); },
-        [this](std::vector<PacketEntry>& replies) {
-            if (!Applied(replies, ZGSProtocol::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U,
-                         ZGSProtocol::ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U))
-                return;
-            ListEditsets();
-            LobbyChanged();
-        },
-        {.firstOnly = true}, "CoSelectLobbyoperatoredit");
+    StartCoroutine(CoSelect(number), "CoSelectLobbyoperatoredit");
 }
 
 void csLobbyeditView::OnClickedDelete(int32_t number) {
-    csRequestTask::Start(
-        this, [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); },
-        [this](std::vector<PacketEntry>& replies) {
-            if (!Applied(replies, ZGSProtocol::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U,
-                         ZGSProtocol::ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U))
-                return;
-            InitLobbyeditView();
-            LobbyChanged();
-        },
-        {.firstOnly = true}, "CoDeleteLobbyoperatoredit");
+    StartCoroutine(CoDelete(number), "CoDeleteLobbyoperatoredit");
+}
+
+eng::Task csLobbyeditView::CoSelect(int32_t number) {
+    eng::TaskOf<csOutcome<ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U>(
+            [number](csNetworkManager& n) { return n.SendSelectLobbyoperatoredit(number); });
+    const csOutcome<ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    ListEditsets();
+    LobbyChanged();
+}
+
+eng::Task csLobbyeditView::CoDelete(int32_t number) {
+    eng::TaskOf<csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>(
+            [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); });
+    const csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    InitLobbyeditView();
+    LobbyChanged();
 }
 
 void csLobbyeditView::ListEditsets() {

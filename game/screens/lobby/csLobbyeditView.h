@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/ui/csLibraryLinks.h"
@@ -37,6 +38,9 @@ public:
     void OnClickedComplete();
     // The slots' names and the selected slot's mark, from the set being edited.
     void Redraw();
+
+private:
+    eng::Task CoChange(NetLobbyeditset saved);
 };
 
 class csLobbyeditView : public csUIView {
@@ -64,6 +68,8 @@ public:
 private:
     // The rows again: each set's number, its pick mark and its controls.
     void ListEditsets();
+    eng::Task CoSelect(int32_t number);
+    eng::Task CoDelete(int32_t number);
 };
 
 // Registers the editor's template.

@@ -8,9 +8,9 @@
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/screens/lobby/csMainLobby.h"
-#include "game/state/csReplyTable.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
@@ -49,24 +49,19 @@ eng::Task csMainLobby::CoCheckAttendance() {
         !AttendanceDue(um->m_iAttendancedate, eng::Clock::UtcNow().ToDateInt()))
         co_return;
     ++m_iAttendancechecks;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendCheckAttendance(); },
-        [this](std::vector<PacketEntry>& replies) {
-            const csUserManager* user = csUserManager::INSTANCE.get();
-            if (user == nullptr || replies.empty() ||
-                replies.front().m_iOpcode != proto::Op(ZGSProtocol::ZGS_CHECK_ATTENDANCE_SUCC_U) ||
-                !user->Replies().Apply(replies.front()))
-                return;
-            RefreshMail();
-            RefreshAttendance();
-            csNavigator* navigator = csNavigator::CURRENT;
-            if (navigator == nullptr || navigator->ISTUTORIALING() || IsAdverpopupShown() ||
-                csUIView::IsBlockingPopupOpen())
-                return;
-            navigator->ShowAttendanceView(gameObject(), true);
-        },
-        {.firstOnly = true});
-    co_await request;
+    // A refusal is not acted on: no popup for it.
+    eng::TaskOf<csOutcome<ZGS_CHECK_ATTENDANCE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHECK_ATTENDANCE_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendCheckAttendance(); }, {.showRefusal = false});
+    const csOutcome<ZGS_CHECK_ATTENDANCE_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    RefreshMail();
+    RefreshAttendance();
+    csNavigator* navigator = csNavigator::CURRENT;
+    if (navigator == nullptr || navigator->ISTUTORIALING() || IsAdverpopupShown() ||
+        csUIView::IsBlockingPopupOpen())
+        co_return;
+    navigator->ShowAttendanceView(gameObject(), true);
 }
 
 void csMainLobby::OnClickedMilestone() {
