@@ -118,7 +118,8 @@ void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     // The equipment tabs' cells open the upgrade screens of the operator and spaceship folders:
     // the operator's is one kept screen, the spaceship's is made anew each time.
     if (auto* inventory = items != nullptr ? items->GetComponent<csInventory>() : nullptr) {
-        inventory->m_OperatorequipUpgradeview = HiddenUnder(csOperatorequipUpgradeview::kTemplatePath, canvas);
+        inventory->m_OperatorequipUpgradeview =
+            HiddenUnder(csOperatorequipUpgradeview::kTemplatePath, canvas);
         inventory->m_pfSpaceshipequipUpgradeview =
             eng::Resources::Load<eng::ObjectTemplate>(csSpaceshipequipUpgradeview::kTemplatePath);
     }
