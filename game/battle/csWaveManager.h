@@ -283,4 +283,8 @@ private:
     eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star, csMissionbefore before,
                                           csMissionresult& result);
     void ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec);
+    // The auto-repeat run of the panel: a mission flown on auto-pilot joins it (the economy mode
+    // is the mode it flags), one flown by hand ends it; each completion adds its gold and rewards.
+    void FeedAutomodeStart(bool iseconomy);
+    void FeedAutomodeResult(const csMissionresult& result);
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "game/protocol/zgsMission.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csRequestTask.h"
@@ -114,6 +116,37 @@ PacketEntry MissionRewards(std::vector<ZGS_MYITEM> items, std::vector<ZGS_MYITEM
     return Reply(Z::ZGS_COMPLETE_MISSION_U,
                  [&](proto::Writer& w) { return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_MISSION_U(w, rec); });
 }
+
+// The auto-repeat panel as the battle feeds it: its run and what each battle reported.
+class RunPanel : public csAutomodeclock {
+public:
+    void StartAutomode(int32_t, int32_t modeflag, int32_t, const std::string& mission,
+                       const std::string& wave) override {
+        calls.push_back("start " + std::to_string(modeflag) + " " + mission + " " + wave);
+        running = true;
+    }
+    void StopAutomode() override {
+        calls.push_back("stop");
+        running = false;
+    }
+    bool ISAUTOSTART() const override { return running; }
+    void ChangeMissioninfo(const std::string& mission, const std::string& wave) override {
+        calls.push_back("captions " + mission + " " + wave);
+    }
+    void EarnGold(int64_t earned, int64_t total) override {
+        calls.push_back("gold " + std::to_string(earned) + " " + std::to_string(total));
+    }
+    void AddRecvitems(const std::vector<ZGS_MYITEM>* items, const std::vector<ZGS_MYPART>* parts,
+                      const std::vector<ZGS_MYOPERATOREQUIP>*,
+                      const std::vector<ZGS_MYSPACESHIPEQUIP>*) override {
+        std::string text = "items";
+        for (const ZGS_MYITEM& i : *items)
+            text += " " + std::to_string(i.m_iItemindex) + "x" + std::to_string(i.m_iCount);
+        calls.push_back(text + " parts " + std::to_string(parts->size()));
+    }
+    std::vector<std::string> calls;
+    bool running = false;
+};
 
 class csWaveManagerFlowTest : public testkit::ScreenTest {
 protected:
@@ -488,6 +521,32 @@ TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
     EXPECT_EQ(screen->m_Mission.firstitems.size(), 1u);
     EXPECT_EQ(itempopups, 1);
     EXPECT_TRUE(devices.Analytics().Logged("MISSIONCLEAR_11"));
+}
+
+TEST_F(csWaveManagerFlowTest, MissionsFlownOnAutoPilotFeedTheAutorepeatRun) {
+    auto* panel = eng::GameObject::Create("Automodeinfo")->AddComponent<RunPanel>();
+    battle->m_Automodeinfo = panel;
+    const std::string automode = std::to_string(um->m_iUserindex) + "_ISAUTOMODE";
+    eng::PlayerPrefs::SetInt(automode, 1);
+    Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {})});
+    ASSERT_TRUE(Start(11));
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"start 0 11 3", "captions 11 3"}));
+
+    panel->calls.clear();
+    mode->m_lpCurwavefile = std::make_shared<jsWavefile>();
+    mode->m_lpCurwavefile->FILENAME = "wave1103";
+    Script(Z::ZGS_COMPLETE_WAVE, {MissionRewards({{16, 3}}, {}), WaveSucc(1, 350, 1350, 120, 620)});
+    ASSERT_TRUE(Clear(3, true));
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"gold 350 1350", "items 16x3 parts 0"}));
+
+    // A mission flown by hand ends the run; its completion reports nothing to the panel.
+    panel->calls.clear();
+    eng::PlayerPrefs::SetInt(automode, 0);
+    Script(Z::ZGS_MISSION_START, {StartSucc(8802, 0, {})});
+    ASSERT_TRUE(Start(2));
+    Script(Z::ZGS_COMPLETE_WAVE, {WaveSucc(0, 40, 1390, 0, 620)});
+    ASSERT_TRUE(Clear(0, false));
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"stop"});
 }
 
 TEST_F(csWaveManagerFlowTest, BattleEndedWithoutAClearTouchesNoProgress) {

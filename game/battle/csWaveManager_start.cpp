@@ -25,6 +25,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -40,7 +41,7 @@ int32_t IntCell(const csTablerow& row, std::string_view column) {
 }
 
 float FloatCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return 0;
     float v = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
@@ -83,7 +84,7 @@ jsWavefile csWaveManager::ReadWaveRow(const csTablerow& row, eng::RandomSource& 
     w.EXP = IntCell(row, "EXP");
     w.GOLD = IntCell(row, "GOLD");
     std::vector<std::string> files;
-    if (const std::string* names = Cell(row, "FILENAME")) {
+    if (const csTablecell* names = Cell(row, "FILENAME")) {
         size_t start = 0;
         for (;;) {
             const size_t comma = names->find(',', start);
@@ -148,7 +149,7 @@ csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas
 
 std::string csWaveManager::UnreadableWavefile(const csJsondatas& data, int32_t missionindex) {
     for (const csMissionwaverow& row : MissionWaverows(data, missionindex)) {
-        const std::string* names = Cell(*row.row, "FILENAME");
+        const csTablecell* names = Cell(*row.row, "FILENAME");
         // Every file the row may draw, as ReadWaveRow names it; a row that names none has none.
         std::string_view list = names ? std::string_view(*names) : std::string_view();
         for (;;) {
@@ -211,10 +212,10 @@ csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas&
                                                               int32_t missionindex, bool firstclear) {
     for (const auto& [index, row] : data.m_hashEvents) {
         if (!row) continue;
-        const std::string* type = Cell(*row, "EVENTTYPE");
+        const csTablecell* type = Cell(*row, "EVENTTYPE");
         if (!type || *type != eventtype) continue;
         if (!Cell(*row, "DATA1") || IntCell(*row, "DATA1") != missionindex) continue;
-        const std::string* again = Cell(*row, "ISAGAIN");
+        const csTablecell* again = Cell(*row, "ISAGAIN");
         return {index, (again && *again == "1") || firstclear};
     }
     return {};
@@ -479,6 +480,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
             for (const auto& [column, text] : *row) out.emplace(column, text);
         }
         gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+        FeedAutomodeStart(iseconomy);
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshQuest();
@@ -509,6 +511,23 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         StartCoroutine(CoStartWave(), "CoStartWave");
     }
     co_return true;
+}
+
+void csWaveManager::FeedAutomodeStart(bool iseconomy) {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    csAutomodeclock* panel = gm != nullptr ? gm->m_Automodeinfo.get() : nullptr;
+    if (panel == nullptr) return;
+    if (!gm->ISAUTOPILOT()) {
+        panel->StopAutomode();
+        return;
+    }
+    // The captions the battle's header shows: the mission's name and its count of waves.
+    const eng::Text* name = gm->m_strMissionname.get();
+    const std::string mission = name != nullptr ? name->text() : std::to_string(m_iMission);
+    const std::string waves = std::to_string(m_iTotalwavecount);
+    panel->StartAutomode(0, iseconomy ? 1 : 0, 0, mission, waves);
+    // A later mission of the run shows its own captions.
+    panel->ChangeMissioninfo(mission, waves);
 }
 
 void csWaveManager::ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec) {
