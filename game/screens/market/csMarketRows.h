@@ -20,7 +20,7 @@ inline const char* BuyRefusalText(int32_t code) {
 }
 
 // The column's text, empty when the row or the column is missing.
-const std::string& Col(const csRow& row, std::string_view column);
+const csTablecell& Col(const csRow& row, std::string_view column);
 bool HasCol(const csRow& row, std::string_view column);
 // The column as a number; 0 when empty, missing or not a number.
 int32_t ColInt(const csRow& row, std::string_view column);
