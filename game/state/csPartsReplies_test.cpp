@@ -32,8 +32,8 @@ protected:
     // The batch answering `request` (asked as `asked`), applied and read for T.
     template <class T, class Q>
     csReplyEnd Answer(P request, const Q& asked, std::vector<PacketEntry> frames) {
-        const csReplyBatch batch{proto::Op(request), testkit::Reply(request, asked).m_arrPayload, std::move(frames),
-                                 true};
+        const csReplyBatch batch{proto::Op(request), testkit::Reply(request, asked).m_arrPayload,
+                                 std::move(frames), true};
         return um->Replies().ApplyAnswer(batch, typeid(T)).End();
     }
     std::vector<int32_t> Parts() const {
@@ -69,7 +69,8 @@ TEST_F(AskedReplies, ADismantlingRemovesTheListedPartsElseTheOnesAsked) {
         rec.m_iRecvmaterial = 4;
         rec.m_iCount = static_cast<int32_t>(c.listed.size());
         rec.m_iMypartsindex = c.listed;
-        EXPECT_EQ(Answer<ZGS_DROP_PARTS_SUCC_U>(P::ZGS_DROP_PARTS, ask, {testkit::Reply(P::ZGS_DROP_PARTS_SUCC_U, rec)}),
+        EXPECT_EQ(Answer<ZGS_DROP_PARTS_SUCC_U>(P::ZGS_DROP_PARTS, ask,
+                                                {testkit::Reply(P::ZGS_DROP_PARTS_SUCC_U, rec)}),
                   csReplyEnd::Success);
         EXPECT_EQ(Parts(), c.left);
         EXPECT_EQ(um->MYGOLD(), 700);
@@ -80,21 +81,24 @@ TEST_F(AskedReplies, ALockAppliesToThePartAskedAndOnlyInItsOwnBatch) {
     ZGS_LOCK_PARTS ask;
     ask.m_iMypartsindex = 2;
     ask.m_iIslock = 1;
-    EXPECT_EQ(Answer<ZGS_LOCK_PARTS_SUCC_U>(P::ZGS_LOCK_PARTS, ask,
-                                            {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{2, 1})}),
-              csReplyEnd::Success);
+    EXPECT_EQ(
+        Answer<ZGS_LOCK_PARTS_SUCC_U>(
+            P::ZGS_LOCK_PARTS, ask, {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{2, 1})}),
+        csReplyEnd::Success);
     EXPECT_EQ(Lock(2), 1);
     // A part not held has nothing to lock.
     ask.m_iMypartsindex = 9;
-    EXPECT_EQ(Answer<ZGS_LOCK_PARTS_SUCC_U>(P::ZGS_LOCK_PARTS, ask,
-                                            {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{9, 1})}),
-              csReplyEnd::Success);
+    EXPECT_EQ(
+        Answer<ZGS_LOCK_PARTS_SUCC_U>(
+            P::ZGS_LOCK_PARTS, ask, {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{9, 1})}),
+        csReplyEnd::Success);
     EXPECT_EQ(Parts(), (std::vector<int32_t>{1, 3, 2}));
     // In another request's batch a lock reply is no answer and changes nothing.
     ZGS_REROLL_PARTS reroll;
     reroll.m_iMypartsindex = 1;
-    EXPECT_EQ(Answer<ZGS_REROLL_PARTS_SUCC_U>(P::ZGS_REROLL_PARTS, reroll,
-                                              {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{1, 1})}),
+    EXPECT_EQ(Answer<ZGS_REROLL_PARTS_SUCC_U>(
+                  P::ZGS_REROLL_PARTS, reroll,
+                  {testkit::Reply(P::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{1, 1})}),
               csReplyEnd::Unreadable);
     EXPECT_EQ(Lock(1), 0);
     EXPECT_EQ(Parts(), (std::vector<int32_t>{1, 3, 2}));
@@ -126,10 +130,11 @@ TEST_F(AskedReplies, ThePushSwitchesAreTheOnesAskedAndARefusalKeepsThem) {
     um->m_arrPushsettings = {0, 0, 0, 0};
     ZGS_CHANGE_PUSHSETTING ask;
     ask.m_arrPushsettings = {1, 1, 1, 1};
-    EXPECT_EQ(Answer<ZGS_CHANGE_PUSHSETTING_SUCC_U>(
-                  P::ZGS_CHANGE_PUSHSETTING, ask,
-                  {testkit::Reply(P::ZGS_CHANGE_PUSHSETTING_SUCC_U, ZGS_CHANGE_PUSHSETTING_SUCC_U{{0, 0, 1, 0}})}),
-              csReplyEnd::Success);
+    EXPECT_EQ(
+        Answer<ZGS_CHANGE_PUSHSETTING_SUCC_U>(
+            P::ZGS_CHANGE_PUSHSETTING, ask,
+            {testkit::Reply(P::ZGS_CHANGE_PUSHSETTING_SUCC_U, ZGS_CHANGE_PUSHSETTING_SUCC_U{{0, 0, 1, 0}})}),
+        csReplyEnd::Success);
     EXPECT_EQ(um->m_arrPushsettings, (ZgsPushsettings{1, 1, 1, 1}));
     ask.m_arrPushsettings = {0, 0, 0, 0};
     EXPECT_EQ(Answer<ZGS_CHANGE_PUSHSETTING_SUCC_U>(
