@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/settings/csRegistCommander.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -49,6 +51,14 @@ eng::Task csCouponview::CoSendCoupon(std::string code) {
     if (!outcome.ok()) co_return;
     // The state has added the count to an owned item, or filed a new one.
     const ZGS_USE_COUPONITEM_SUCC_U& rec = outcome.value();
-    if (ShowItemReceived) ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
+    // The coupon's item is shown in the item-received popup.
+    if (ShowItemReceived) {
+        ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
+    } else {
+        const csItemrecvPopup::csItems items{rec.m_arrItems[0]};
+        const csJsondatas* data = csJsondatas::INSTANCE.get();
+        csItemrecvPopup::ShowItemrecvPopup(
+            data ? data->m_Popupcodes.GetText("csExtrastore1-3") : std::string(), &items);
+    }
     OnClickedExit();
 }
