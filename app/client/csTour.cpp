@@ -289,6 +289,7 @@ csTour::State csTour::AfterFrame() {
             if (!lobby || !lobby->m_bResourceload || !canvas || Busy()) return State::Running;
             Collect();
             Print("tour: " + std::to_string(m_arrEntries.size()) + " entries");
+            screenshots::Request("lobby");  // the hub itself, before any entry covers it
             m_eStep = Step::Press;
             m_iFrames = 0;
             return State::Running;

@@ -68,7 +68,7 @@ GameObject* BuildChatView(GameObject* parent) {
     newtag->SetActive(false);
     view->m_objNewtag = newtag;
     b.Button("Send", &csChatView::OnClickedSend);
-    b.Button("Exit", &csChatView::OnClickedExit);
+    b.Exit("Exit", &csChatView::OnClickedExit);
     return b;
 }
 

@@ -60,7 +60,7 @@ GameObject* BuildMailcontent(GameObject* parent) {
     panel->m_pfGameitem = Template(csMaillistView::kGameitemTemplate);
     panel->m_btnRecv = b.Button("Recv", &csMailcontentView::OnClickedRecvitem);
     panel->m_btnDel = b.Button("Del", &csMailcontentView::OnClickedDelmail);
-    b.Button("Exit", &csMailcontentView::OnClickedExit);
+    b.Exit("Exit", &csMailcontentView::OnClickedExit);
     return b;
 }
 
@@ -76,7 +76,7 @@ GameObject* BuildMaillistView(GameObject* parent) {
     view->m_btnRecvall = all;
     b.Button("Delall", &csMaillistView::OnClickedDelall);
     b.Button("Total", &csMaillistView::OnClickedTotalmail);
-    b.Button("Exit", &csMaillistView::OnClickedExit);
+    b.Exit("Exit", &csMaillistView::OnClickedExit);
     view->m_MailcontentView = BuildMailcontent(b)->GetComponent<csMailcontentView>();
     return b;
 }

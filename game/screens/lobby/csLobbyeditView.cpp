@@ -54,7 +54,7 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "LobbyeditView");
     auto* view = b.Target<csLobbyeditView>();
     view->m_bHideback = true;
-    b.Button("Exit", &csLobbyeditView::OnClickedExit);
+    b.Exit("Exit", &csLobbyeditView::OnClickedExit);
     csTreeBuilder edit = b.Node("LobbyOperatoreditView");
     auto* operatoredit = edit.Target<csLobbyOperatoreditView>();
     operatoredit->m_Lobbyeditview = view;

@@ -22,7 +22,7 @@ eng::GameObject* BuildOperatorView(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "OperatorView");
     auto* view = b.Target<csOperatorView>();
     view->m_bHideback = true;
-    b.Button("Exit", &csOperatorView::OnClickedExit);
+    b.Exit("Exit", &csOperatorView::OnClickedExit);
     b->SetActive(false);
     return b;
 }

@@ -106,7 +106,7 @@ GameObject* BuildQuestview(GameObject* parent) {
     csTreeBuilder timelimit = b.Node("Timelimit");
     view->m_strTimelimit = timelimit.Label("Text");
     view->m_objTimelimit = timelimit.obj();
-    b.Button("Exit", &csQuestview::OnClickedExit);
+    b.Exit("Exit", &csQuestview::OnClickedExit);
     return b;
 }
 
@@ -183,7 +183,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
     view->m_strMessage = b.Label("Message");
     view->m_strRemaintime = b.Label("Remaintime");
     b.Button("Rewardlist", &csEventquestlist::OnClickedRewardlist);
-    b.Button("Exit", &csEventquestlist::OnClickedExit);
+    b.Exit("Exit", &csEventquestlist::OnClickedExit);
     csTreeBuilder panel = b.Node("Rewardlistview");
     auto* list = panel.Target<csRewardlistView>();
     csTreeBuilder cells = panel.Node("Items");
@@ -192,7 +192,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
     list->m_tfItemparent = cells.obj();
     list->m_strEventname = panel.Label("Eventname");
     list->m_strRemaintime = panel.Label("Remaintime");
-    panel.Button("Exit", &csRewardlistView::OnClickedExit);
+    panel.Exit("Exit", &csRewardlistView::OnClickedExit);
     panel->SetActive(false);
     view->m_RewardlistView = list;
     return b;
@@ -228,7 +228,7 @@ GameObject* BuildAttendanceView(GameObject* parent) {
                                                     &csAttendanceView::OnClickedRecvCumulreward, k)),
                             "curpoint");
     view->m_tfCumulrewarditems = cumuls.obj();
-    b.Button("Exit", &csAttendanceView::OnClickedExit);
+    b.Exit("Exit", &csAttendanceView::OnClickedExit);
     return b;
 }
 
@@ -284,7 +284,7 @@ GameObject* BuildMilestoneView(GameObject* parent) {
     view->m_btnRight = right->gameObject();
     view->m_btnShowskin = b.At(b.Button("Showskin", &csMilestoneView::OnClickedSkinview)).obj();
     b.Button("Mission", &csMilestoneView::OnClickedMission);
-    b.Button("Exit", &csMilestoneView::OnClickedExit);
+    b.Exit("Exit", &csMilestoneView::OnClickedExit);
     return b;
 }
 
