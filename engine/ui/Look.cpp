@@ -247,7 +247,13 @@ LookKind KindOf(GameObject& g, LookRole role) {
         // A template's own picture (a list's cell) with no art and nothing shown in it: a named
         // box, so that the cells still show.
         if (g.sourceTemplate() && !img->overrideSprite() && !AnyChildShows(g)) return LookKind::Picture;
-        if (g.childCount() > 0) return LookKind::Panel;
+        // A picture the screen kit has words for (an item's, with its count) stays a picture,
+        // what it holds below its words; another image holding things is their panel.
+        if (g.childCount() > 0)
+            return img->overrideSprite() && S().speaker.words &&
+                           !S().speaker.words(g, LookAsk::Picture).text.empty()
+                       ? LookKind::Picture
+                       : LookKind::Panel;
         return img->overrideSprite() ? LookKind::Picture : LookKind::Backdrop;
     }
     if (g.childCount() == 0) return LookKind::None;
@@ -382,6 +388,15 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
     return {used, lineX > 0.f || lineH > 0.f ? lineY + lineH : std::max(0.f, lineY - kGap)};
 }
 
+// The box of a picture's words alone (keeps them).
+Size PictureWords(GameObject& g, float maxW) {
+    const LookWords w = Keep(g, Look::Ask(g, LookAsk::Picture));
+    if (w.text.empty()) return {kPicture, kPicture};
+    const float limit = std::max(kPicture, std::min(maxW, kPictureMaxW)) - 4.f;
+    const Vector2 v = Look::Measure(w.text, true, Look::kPicturePixels, limit);
+    return {std::max(kPicture, std::ceil(v.x) + 6.f), std::max(kPicture, std::ceil(v.y) + 4.f)};
+}
+
 Size MeasureUncached(GameObject& g, float maxW) {
     const LookRole role = Resolve(g);
     const LookKind kind = KindOf(g, role);
@@ -414,12 +429,11 @@ Size MeasureUncached(GameObject& g, float maxW) {
             Keep(g, S().speaker.words ? S().speaker.words(g, LookAsk::Picture) : LookWords{});
             return {std::min(kGaugeW, maxW), kGaugeH};
         case LookKind::Picture: {
-            // A box, wider and taller where its words need it.
-            const LookWords w = Keep(g, Look::Ask(g, LookAsk::Picture));
-            if (w.text.empty()) return {kPicture, kPicture};
-            const float limit = std::max(kPicture, std::min(maxW, kPictureMaxW)) - 4.f;
-            const Vector2 v = Look::Measure(w.text, true, Look::kPicturePixels, limit);
-            return {std::max(kPicture, std::ceil(v.x) + 6.f), std::max(kPicture, std::ceil(v.y) + 4.f)};
+            // A box, wider and taller where its words need it, and what it holds below them.
+            const Size words = PictureWords(g, maxW);
+            const Size held = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr);
+            if (held.w <= 0.f) return words;
+            return {std::max(words.w, held.w + 2.f * kPanelPad), words.h + held.h + kPanelPad};
         }
         case LookKind::Figure:
             Keep(g, Look::Ask(g, LookAsk::Picture));
@@ -466,8 +480,7 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     LookKind kind = static_cast<LookKind>(g.look().kind);
     if (g.look().measurePass != S().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
-    if ((kind == LookKind::Picture || kind == LookKind::Figure) && g.look().measurePass != S().pass)
-        Keep(g, Look::Ask(g, LookAsk::Picture));
+    if (kind == LookKind::Figure && g.look().measurePass != S().pass) Keep(g, Look::Ask(g, LookAsk::Picture));
     const Clip inner = Cut(clip, x, y, w, h);
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
@@ -504,6 +517,17 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, fw - 2.f * kPanelPad), &inner, {},
                          role == LookRole::Row);
             break;
+        case LookKind::Picture: {
+            // Its words on top, what it holds below them.
+            const Size words = PictureWords(g, fw);
+            LookState& l = g.look();
+            l.innerX = x;
+            l.innerY = y;
+            l.innerW = w;
+            l.innerH = std::min(h, words.h);
+            FlowChildren(g, x + kPanelPad, y + l.innerH, std::max(0.f, fw - 2.f * kPanelPad), &inner);
+            break;
+        }
         case LookKind::Container:
             if (role != LookRole::Leaf) FlowChildren(g, x, y, fw, &inner, {}, role == LookRole::Row);
             break;

@@ -168,10 +168,21 @@ eng::LookWords IconWords(const eng::GameObject& g) {
     return {};
 }
 
-// A label showing a bare figure: digits with at most separators and signs ("350", "00:17", "3/5").
+// The popup or screen `g` is shown on: the nearest such ancestor, by the roles the pass gave.
+eng::LookRole HostRole(const eng::GameObject& g) {
+    for (const eng::GameObject* p = g.parent(); p; p = p->parent()) {
+        const auto r = static_cast<eng::LookRole>(p->look().role);
+        if (r == eng::LookRole::Popup || r == eng::LookRole::Screen) return r;
+    }
+    return eng::LookRole::Auto;
+}
+
+// A label showing a bare figure: digits with at most separators and signs ("350", "00:17", "3/5"),
+// its markup aside.
 bool BareFigure(const eng::Text& t) {
     bool digit = false;
-    for (const char c : t.text()) {
+    const std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
+    for (const char c : shown) {
         if (c >= '0' && c <= '9') {
             digit = true;
             continue;
@@ -270,6 +281,9 @@ eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
                     csLookCaptions::FindPicture(img->overrideSprite()->name, w))
                     return {w, eng::LookSource::Captions};
             }
+            // A popup is closed, a screen is left.
+            if (eng::Look::BareName(g) == "Exit" && HostRole(g) == eng::LookRole::Popup)
+                return {"Close", eng::LookSource::Captions};
             return Said(csLookCaptions::Find(g), eng::LookSource::Captions);
         }
     }

@@ -73,6 +73,7 @@ constexpr Row kRows[] = {
     {"Tickettime", "Tickets refill in"},
     {"Selected", "selected"},
     {"Isnew", "new"},
+    {"Newtag", "new"},
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
@@ -80,6 +81,11 @@ constexpr Row kRows[] = {
     {"Awakennumber", "Awakening"},
     {"Healingtime", "Healed"},
     {"Mentalgauge", "Mental"},
+    {"Progress", "Progress"},
+    {"Gauge", "Progress"},
+    {"BGMSlider", "Music volume"},
+    {"EffectSlider", "Effects volume"},
+    {"Itemcount", "How many"},
     {"Operatoricon/Skill1", "in team, skill 1"},
     {"Operatoricon/Skill2", "in team, skill 2"},
     {"Operatoricon/Skill3", "in team, skill 3"},
@@ -160,6 +166,7 @@ constexpr Row kRows[] = {
     {"Recvall", "Claim all"},
     {"Delall", "Delete the read mails"},
     {"Total", "Mails"},
+    {"Maillistview/Mailcount", "Mails"},
     {"Questview", "Quests"},
     {"Questview/Leftmenus/Tab1", "Quest type 1"},
     {"Questview/Leftmenus/Tab2", "Quest type 2"},
@@ -416,7 +423,8 @@ std::string_view Find(const eng::GameObject& g, bool blank) {
     // The path's names from the object up, kept as views: a look-up allocates nothing.
     std::string_view names[kDepth];
     int n = 0;
-    for (const eng::GameObject* p = &g; p && n < kDepth; p = p->parent()) names[n++] = eng::Look::BareName(*p);
+    for (const eng::GameObject* p = &g; p && n < kDepth; p = p->parent())
+        names[n++] = eng::Look::BareName(*p);
     if (n == 0) return {};
     for (const Table* table : {&Rows(), blank ? &BlankRows() : nullptr}) {
         if (!table) continue;
@@ -424,8 +432,9 @@ std::string_view Find(const eng::GameObject& g, bool blank) {
         // One of a numbered set ("Slot3"): the row for the set.
         const std::string_view whole = names[0];
         names[0] = WithoutNumber(whole);
-        const std::string_view w = names[0].size() < whole.size() && !names[0].empty() ? Lookup(*table, names, n)
-                                                                                          : std::string_view{};
+        const std::string_view w = names[0].size() < whole.size() && !names[0].empty()
+                                       ? Lookup(*table, names, n)
+                                       : std::string_view{};
         names[0] = whole;
         if (!w.empty()) return w;
     }

@@ -37,10 +37,26 @@ void Each(const std::map<int32_t, std::shared_ptr<Row>>& table, auto&& fn) {
         if (row) fn(key, *row);
 }
 
+// Pictures only art explains, in families numbered or lettered in their paths (the look says them
+// by the path: csLookCaptions::FindPicture); stand-ins so that the path is kept.
+void Family(std::string_view start, std::initializer_list<std::string_view> ends) {
+    for (std::string_view end : ends) {
+        std::string path(start);
+        path += end;
+        if (eng::Resources::IsSafePath(path) && !eng::Resources::Exists(path))
+            eng::Resources::Register(path, std::make_shared<eng::Sprite>(path));
+    }
+}
+
 }  // namespace
 
 void RegisterPictureStandins(const csJsondatas& t) {
     Table().clear();
+    Family("Images/UI/Mosung/tile-elemental-0", {"1", "2", "3", "4"});
+    Family("Images/UI/Operator/icon-elemental-small-", {"01", "02", "03", "04", "05"});
+    Family("Images/UI/Operator/text-rank-", {"c", "b", "a", "s", "ss"});
+    Family("Images/UI/Operator/iconframe-rank-", {"c", "b", "a", "s", "ss"});
+    Family("Images/UI/Mission/parts-", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"});
     Each(t.m_hashIteminfo, [](int32_t, const jsIteminfo& r) {
         if (r.ICON) Standin("Images/UI/" + *r.ICON, r.NAME);
     });

@@ -927,8 +927,10 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             }
             // What the picture stands for: its thing's name, its caption, else its sprite's.
             const LookWords words = Look::WordsOf(*g);
-            DrawTextBox(words.text, true, kDimInk, Look::kPicturePixels, 4, l.x + 2.f, l.y, l.w - 4.f, l.h,
-                        alpha, words.from, g);
+            // A picture holding things (an item's count) has its words in its top part.
+            const bool top = kind == LookKind::Picture && l.innerH > 0.f;
+            DrawTextBox(words.text, true, kDimInk, Look::kPicturePixels, 4, l.x + 2.f, top ? l.innerY : l.y,
+                        l.w - 4.f, top ? l.innerH : l.h, alpha, words.from, g);
             break;
         }
         case LookKind::Backdrop: {

@@ -40,7 +40,7 @@ GameObject* BuildMoneyhistoryView(GameObject* parent) {
     gold.Node("On");
     gold.Node("Off");
     view->m_objLeftmenus = {crystal.obj(), gold.obj()};
-    view->m_tfMoneyitemparent = b.Node("Scroll").Node("Content");
+    view->m_tfMoneyitemparent = b.Node("Scroll").Node("Content").As(eng::LookRole::List).obj();
     view->m_pfMoneyitem = eng::Resources::Load<eng::ObjectTemplate>(csMoneyhistoryView::kItemTemplate);
     b.Exit("Exit", &csMoneyhistoryView::OnClickedExit);
     return b;

@@ -67,7 +67,7 @@ GameObject* BuildMailcontent(GameObject* parent) {
 GameObject* BuildMaillistView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Maillistview");
     auto* view = b.Target<csMaillistView>();
-    view->m_tfMaillist = b.Node("Scroll").Node("Content");
+    view->m_tfMaillist = b.Node("Scroll").Node("Content").As(eng::LookRole::List).obj();
     view->m_strMailcount = b.Label("Mailcount");
     view->m_pfMailitem = Template(csMaillistView::kItemTemplate);
     csTreeBuilder all = b.Node("Recvall");

@@ -182,6 +182,7 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
 
 GameObject* BuildDecoybatch(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
+    b.As(eng::LookRole::Panel);  // one area: its decoy and what can be done with it, read as one
     auto* panel = b.Target<csDecoybatch>();
     panel->m_objRedback = Hidden(b.Node("Redback"));
     panel->m_objLockedback = Hidden(b.Node("Lockedback"));
