@@ -1,3 +1,54 @@
+# Unity batches by a hash of each file's path rather than by its place in the list: a file added
+# leaves the other files in the batches they were in, so a clash of names between two files of a
+# batch shows in the branch that brings it. The count of batches is a power of two, so that as a
+# target grows its batches only split. WEX_UNITY_BATCH=0 puts a whole target in one batch, which
+# shows every clash a target holds.
+function(wex_unity_batches target)
+  if(NOT WEX_UNITY OR NOT WEX_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  set(cpp)
+  foreach(s IN LISTS srcs)
+    if(s MATCHES "\\.cpp$")
+      get_filename_component(abs "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      list(APPEND cpp "${abs}")
+    endif()
+  endforeach()
+  list(LENGTH cpp n)
+  math(EXPR want "(${n} + ${WEX_UNITY_BATCH} - 1) / ${WEX_UNITY_BATCH}")
+  set(batches 1)
+  while(batches LESS want)
+    math(EXPR batches "${batches} * 2")
+  endwhile()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(s IN LISTS cpp)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${s}")
+    string(MD5 h "${rel}")
+    string(SUBSTRING "${h}" 0 6 h)
+    math(EXPR b "0x${h} % ${batches}")
+    set_source_files_properties("${s}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "batch${b}")
+  endforeach()
+endfunction()
+
+# One precompiled header for the test programs of the state layer and above: the test framework and
+# the three headers nearly every one of them includes, parsed once per build instead of once per
+# batch. Made by the first test program that uses it.
+function(wex_test_pch)
+  if(TARGET wex_test_pch)
+    return()
+  endif()
+  set(src "${CMAKE_BINARY_DIR}/wex_test_pch.cpp")
+  file(WRITE "${src}" "")
+  add_library(wex_test_pch OBJECT "${src}")
+  set_target_properties(wex_test_pch PROPERTIES UNITY_BUILD OFF)
+  target_link_libraries(wex_test_pch PRIVATE game_state testkit GTest::gmock GTest::gtest)
+  target_compile_options(wex_test_pch PRIVATE -Og)
+  target_precompile_headers(wex_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map>
+                            <memory> <string> <vector> <engine/core/GameObject.h> <game/data/csJsondatas.h>
+                            <game/state/csUserManager.h>)
+endfunction()
+
 # One static library per source folder and one GoogleTest binary beside it.
 # Sources are globbed so a new file needs no edit here: every *.cpp except
 # *_test.cpp goes into the library, every *_test.cpp into its test binary.
@@ -18,6 +69,7 @@ function(wex_module name)
 
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    wex_unity_batches(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${WEX_GENERATED_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     add_dependencies(${name} wex_settings)
@@ -29,9 +81,14 @@ function(wex_module name)
 
   if(tests)
     add_executable(${name}_tests ${tests})
+    wex_unity_batches(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     # Test code is mostly assertion macros: optimising it costs more build time than it saves at run time.
     target_compile_options(${name}_tests PRIVATE -Og)
+    if(WEX_TEST_PCH AND (name STREQUAL "game_state" OR "game_state" IN_LIST M_DEPS))
+      wex_test_pch()
+      target_precompile_headers(${name}_tests REUSE_FROM wex_test_pch)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")

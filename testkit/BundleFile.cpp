@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "engine/assets/AssetBundle.h"
+
 namespace testkit {
 
 void WriteBundle(const std::filesystem::path& path, const std::map<std::string, std::string>& assets) {
@@ -18,6 +20,17 @@ void WriteBundle(const std::filesystem::path& path, const std::map<std::string, 
         ADD_FAILURE() << "cannot write " << path << ": " << zip_strerror(z);
         zip_discard(z);
     }
+}
+
+std::map<std::string, std::string> ReadBundle(const std::filesystem::path& path) {
+    std::map<std::string, std::string> assets;
+    if (!std::filesystem::is_regular_file(path)) return assets;
+    auto load = eng::AssetBundle::LoadFromFile(path.string());
+    if (!load) return assets;
+    for (const std::string& name : load.bundle->GetAllAssetNames())
+        if (auto a = load.bundle->LoadTextAsset(name)) assets[name] = a->text();
+    load.bundle->Unload(true);
+    return assets;
 }
 
 }  // namespace testkit

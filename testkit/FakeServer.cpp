@@ -444,6 +444,11 @@ void FakeServer::Hold() {
     m_bHold = true;
 }
 
+void FakeServer::WithLock(const std::function<void()>& f) const {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    f();
+}
+
 void FakeServer::Release() {
     {
         std::lock_guard<std::mutex> lock(m_Lock);

@@ -124,6 +124,10 @@ public:
     void Hold();
     void Release();
 
+    // Runs f under the server's lock, where the scripted answers run: state those answers change
+    // can be read from another thread without a lock of its own.
+    void WithLock(const std::function<void()>& f) const;
+
     // Sends frames (or raw bytes) to every open connection, unasked.
     void Push(const std::vector<PacketEntry>& frames);
     void PushRaw(const std::vector<uint8_t>& bytes);

@@ -18,6 +18,9 @@
 
 namespace testkit {
 
+// The bundles of the packed fixtures.
+inline constexpr const char* kFixtureBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"};
+
 // The packed fixtures: WEX_FIXTURES when set, else the build's own.
 inline std::filesystem::path FixtureDir() {
     const char* env = std::getenv("WEX_FIXTURES");
@@ -26,7 +29,7 @@ inline std::filesystem::path FixtureDir() {
 
 // Puts every fixture bundle into `data` and loads its tables; empty, or what failed.
 inline std::string LoadFixtureTables(csJsondatas& data) {
-    for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"}) {
+    for (const char* b : kFixtureBundles) {
         auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
         if (!load) return std::string(b) + ": " + load.error;
         csBundleentry entry(b, "1");

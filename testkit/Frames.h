@@ -6,12 +6,17 @@
 //   });
 //   testkit::Reply(ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U, rec);   // the same, from the record
 //
+// and what a scripted server was asked, read back from a request's payload:
+//
+//   const std::optional<ZGS_SWEEP_MISSION> sent = testkit::Asked<ZGS_SWEEP_MISSION>(request.m_arrPayload);
+//
 // A writer callback may return the payload length (as the generated writers do) or nothing; then
 // the stream's position is the length.
 
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -48,6 +53,14 @@ requires std::invocable<F&, proto::Writer&> PacketEntry Frame(Op op, F&& write) 
 template <class Op, class T>
 PacketEntry Reply(Op op, const T& rec) {
     return Frame(op, [&](proto::Writer& w) { return proto::Encode(w, rec); });
+}
+
+// The record a request's payload holds, decoded by its layout; none when it does not decode.
+template <class T>
+std::optional<T> Asked(const std::vector<uint8_t>& payload) {
+    T rec;
+    if (!proto::Decode(proto::Payload(payload.data(), payload.size()), rec)) return std::nullopt;
+    return rec;
 }
 
 }  // namespace testkit

@@ -46,6 +46,12 @@ inline std::vector<uint8_t> I32s(std::initializer_list<int32_t> values) {
     return out;
 }
 
+// a followed by b.
+inline std::vector<uint8_t> Cat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 inline std::vector<uint8_t> Bytes(size_t n, int seed) {
     std::vector<uint8_t> p(n);
     for (size_t i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(i * 7 + seed);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/protocol/Codec.h"
+#include "testkit/ZgsBytes.h"
 
 namespace colltest {
 
@@ -43,9 +44,8 @@ private:
     std::vector<uint8_t> m_Bytes;
 };
 
-inline std::vector<uint8_t> Written(const proto::Writer& w) {
-    return std::vector<uint8_t>(w.Written().begin(), w.Written().end());
-}
+// One function for all the byte helpers: tests use several of their namespaces at once.
+using zgstest::Written;
 
 // Decodes; on success, re-encodes the record into *again (when given).
 using Codec = std::function<bool(proto::Payload, std::vector<uint8_t>* again)>;

@@ -13,46 +13,46 @@
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/protocol/zgsPvpShapes.h"
+#include "testkit/ZgsBytes.h"
 
 namespace pvptest {
 
-struct Bytes {
+struct PvpBytes {
     std::vector<uint8_t> b;
-    Bytes& U8(uint8_t v) {
+    PvpBytes& U8(uint8_t v) {
         b.push_back(v);
         return *this;
     }
-    Bytes& I32(int32_t v) { return LE(static_cast<uint32_t>(v), 4); }
-    Bytes& I64(int64_t v) { return LE(static_cast<uint64_t>(v), 8); }
-    Bytes& F32(float v) { return LE(std::bit_cast<uint32_t>(v), 4); }
-    Bytes& F64(double v) { return LE(std::bit_cast<uint64_t>(v), 8); }
+    PvpBytes& I32(int32_t v) { return LE(static_cast<uint32_t>(v), 4); }
+    PvpBytes& I64(int64_t v) { return LE(static_cast<uint64_t>(v), 8); }
+    PvpBytes& F32(float v) { return LE(std::bit_cast<uint32_t>(v), 4); }
+    PvpBytes& F64(double v) { return LE(std::bit_cast<uint64_t>(v), 8); }
     // UTF-16LE code units, then zeros up to the width.
-    Bytes& Text(const std::u16string& s, size_t width) {
+    PvpBytes& Text(const std::u16string& s, size_t width) {
         const size_t start = b.size();
         for (char16_t c : s) LE(c, 2);
         b.resize(start + width, 0);
         return *this;
     }
-    Bytes& Zeros(size_t n) {
+    PvpBytes& Zeros(size_t n) {
         b.resize(b.size() + n, 0);
         return *this;
     }
-    Bytes& Append(const std::vector<uint8_t>& more) {
+    PvpBytes& Append(const std::vector<uint8_t>& more) {
         b.insert(b.end(), more.begin(), more.end());
         return *this;
     }
     size_t size() const { return b.size(); }
 
 private:
-    Bytes& LE(uint64_t v, int n) {
+    PvpBytes& LE(uint64_t v, int n) {
         for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
         return *this;
     }
 };
 
-inline std::vector<uint8_t> Written(const proto::Writer& w) {
-    return {w.Written().begin(), w.Written().end()};
-}
+// One function for all the byte helpers: tests use several of their namespaces at once.
+using zgstest::Written;
 
 // A team whose every value is derived from the seed, so that two teams never share bytes.
 inline PvpTeamBlock SampleTeam(int32_t seed) {
@@ -84,7 +84,7 @@ inline PvpTeamBlock SampleTeam(int32_t seed) {
 }
 
 // The units of SampleTeam after its spaceship, written from the block tables.
-inline void SampleUnitBytes(Bytes& g, const PvpTeamBlock& t) {
+inline void SampleUnitBytes(PvpBytes& g, const PvpTeamBlock& t) {
     for (const auto& e : t.SPACESHIPEQUIPS) {
         g.I32(e.m_iUniqindex).I32(e.m_iArtifactindex);
         for (int32_t o : e.m_arrOptions) g.I32(o);
@@ -111,14 +111,14 @@ inline void SampleUnitBytes(Bytes& g, const PvpTeamBlock& t) {
     }
 }
 
-inline void SampleShipBytes(Bytes& g, const ZGS_MYSPACESHIP& ship) {
+inline void SampleShipBytes(PvpBytes& g, const ZGS_MYSPACESHIP& ship) {
     g.I32(ship.m_iUniqindex).I32(ship.m_iSpaceshipindex).Text(ship.m_strRank, 8).I32(ship.m_iLevel);
     for (int32_t e : ship.m_arrEquipuniqindexes) g.I32(e);
 }
 
 // The 772 bytes of a PvpTeamBlock.
 inline std::vector<uint8_t> TeamBytes(const PvpTeamBlock& t) {
-    Bytes g;
+    PvpBytes g;
     SampleShipBytes(g, t.SPACESHIP[0]);
     g.Text(t.SKINRANK, 8).I32(t.SKININDEX);
     SampleUnitBytes(g, t);
@@ -137,7 +137,7 @@ inline ZGS_MYTEAM SampleSlots(int32_t seed) {
 }
 
 inline std::vector<uint8_t> SlotsBytes(const ZGS_MYTEAM& t) {
-    Bytes g;
+    PvpBytes g;
     g.I32(t.m_iBattleship).Text(t.m_strSkinrank, 8).I32(t.m_iShipskin);
     for (int32_t v : t.m_iOperators) g.I32(v);
     for (int32_t v : t.m_iParts) g.I32(v);

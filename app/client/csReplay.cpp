@@ -1,10 +1,8 @@
 #include "app/client/csReplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/net/InFlight.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Random.h"
+#include "game/battle/csBattlecourse.h"
 #include "game/state/csUserManager.h"
 
 namespace {
@@ -39,10 +38,8 @@ bool csReplay::TakeOption(int argc, char** argv, int& i, csReplayOptions& option
     }
     if (a != "--seed") return false;
     const char* text = i + 1 < argc ? argv[i + 1] : "";
-    const size_t n = std::strlen(text);
     uint32_t seed = 0;
-    const auto [end, ec] = std::from_chars(text, text + n, seed);
-    if (n == 0 || text[0] < '0' || text[0] > '9' || ec != std::errc() || end != text + n) {
+    if (!eng::ParseSeed(text, seed)) {
         std::fprintf(stderr, "--seed needs a number from 0 to 4294967295, got '%s'\n", text);
         bad = true;
         return true;
@@ -75,7 +72,8 @@ void csReplay::AfterFrame(float frameSeconds) {
     if (m_Options.fast) eng::Clock::Advance(frameSeconds);
 }
 
-std::string csReplay::Digest(const csUserManager* user, const std::string& outcome) {
+std::string csReplay::Digest(const csUserManager* user, const std::string& outcome,
+                             const csBattlecourse& course, const eng::RandomSource& random) {
     std::string text;
     if (user != nullptr) {
         text += "user " + std::to_string(user->m_iUserindex) + " " + user->m_strNickname + "\n";
@@ -100,6 +98,9 @@ std::string csReplay::Digest(const csUserManager* user, const std::string& outco
         });
     }
     text += outcome;
+    text += "course " + std::to_string(course.units) + " units " + std::to_string(course.hits) + " hits " +
+            std::to_string(course.hash) + "\n";
+    text += "draws " + std::to_string(random.Draws()) + " " + std::to_string(random.Fingerprint()) + "\n";
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text) {
         h ^= c;

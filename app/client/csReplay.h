@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <string>
 
+class csBattlecourse;
 class csUserManager;
+namespace eng {
+class RandomSource;
+}
 
 struct csReplayOptions {
     bool seeded = false;
@@ -35,9 +39,11 @@ public:
     void BeforeFrame();
     void AfterFrame(float frameSeconds);
 
-    // FNV-1a over the player's totals, progress and holdings (in index order) and the outcome's
-    // text, as 16 hex digits.
-    static std::string Digest(const csUserManager* user, const std::string& outcome);
+    // FNV-1a over the player's totals, progress and holdings (in index order), the outcome's
+    // text, the battles' course (units and hits) and the random draws taken, as 16 hex digits:
+    // a battle that went otherwise gives another digest, even when it ended alike.
+    static std::string Digest(const csUserManager* user, const std::string& outcome,
+                              const csBattlecourse& course, const eng::RandomSource& random);
 
 private:
     csReplayOptions m_Options;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/client/csScreenshots.h"
+#include "app/client/csWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -33,128 +34,22 @@ constexpr int kCloseFrames = 300;    // and it closes within 5 s of its exit
 constexpr int kQuietFrames = 8;      // frames with nothing in flight before a screen counts as shown
 constexpr int kBattleFrames = 60 * 200;
 
-void Print(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using walk::BackKey;
+using walk::Bare;
+using walk::Busy;
+using walk::ExitOf;
+using walk::FollowTrail;
+using walk::Hosts;
+using walk::IsFailurePopup;
+using walk::IsHost;
+using walk::LobbyCanvas;
+using walk::PathUnder;
+using walk::Print;
+using walk::ShownPopup;
+using walk::TrailUnder;
 
-std::string Bare(std::string name) {
-    if (const auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
-    return name;
-}
-
-eng::GameObject* LobbyCanvas() {
-    csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby ? lobby->gameObject()->FindChild("Canvas") : nullptr;
-}
-
-std::string PathUnder(const eng::GameObject* root, const eng::GameObject* g) {
-    std::string path;
-    for (; g && g != root; g = g->parent())
-        path = path.empty() ? Bare(g->name()) : Bare(g->name()) + "/" + path;
-    return path;
-}
-
-// Sibling numbers from `root` down to `g` ("3/0/2"): they find the same place again once a list is
-// rebuilt with objects of the same names.
-std::string TrailUnder(const eng::GameObject* root, const eng::GameObject* g) {
-    std::string trail;
-    for (; g && g != root; g = g->parent()) {
-        const std::string at = std::to_string(g->GetSiblingIndex());
-        trail = trail.empty() ? at : at + "/" + trail;
-    }
-    return trail;
-}
-
-eng::GameObject* FollowTrail(eng::GameObject* root, const std::string& trail) {
-    eng::GameObject* g = root;
-    for (std::size_t at = 0; g && at < trail.size();) {
-        std::size_t end = trail.find('/', at);
-        if (end == std::string::npos) end = trail.size();
-        g = g->GetChild(std::stoi(trail.substr(at, end - at)));
-        at = end + 1;
-    }
-    return g;
-}
-
-bool IsHost(const eng::GameObject& g) {
-    if (!eng::Look::Placed(g)) return false;
-    const auto kind = static_cast<eng::LookKind>(g.look().kind);
-    return kind == eng::LookKind::Screen || kind == eng::LookKind::Popup;
-}
-
-// Screens and popups shown under `g` (not the busy overlay).
-void Hosts(eng::GameObject* g, std::vector<eng::GameObject*>& out) {
-    if (!g || !g->activeInHierarchy()) return;
-    if (IsHost(*g) && !g->GetComponent<csLoadingManager>()) out.push_back(g);
-    for (int i = 0; i < g->childCount(); ++i) Hosts(g->GetChild(i), out);
-}
-
-bool Busy() {
-    const csUserManager* user = csUserManager::INSTANCE.get();
-    const csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-    if (net && net->IsReceiving()) return true;
-    const csLoadingManager* loading = csLoadingManager::INSTANCE.get();
-    return loading && loading->gameObject()->activeInHierarchy() && loading->showCount() > 0;
-}
-
-csMessagePopup* ShownPopup(eng::GameObject* g) {
-    if (!g || !g->activeInHierarchy()) return nullptr;
-    if (auto* p = g->GetComponent<csMessagePopup>()) return p;
-    for (int i = 0; i < g->childCount(); ++i)
-        if (csMessagePopup* p = ShownPopup(g->GetChild(i))) return p;
-    return nullptr;
-}
-
-bool HasVisibleText(const eng::Text& t) {
-    return std::any_of(t.text().begin(), t.text().end(), [](char c) { return c != ' ' && c != '\n'; });
-}
-
-bool IsListName(std::string_view n) {
-    for (std::string_view part : {"Content", "content", "list", "List", "Rows", "Cards", "Grid", "Items"})
-        if (n.find(part) != std::string_view::npos) return true;
-    return false;
-}
-
-// What a screen shows: labels with text, and the rows of its lists.
-void CountContent(const eng::GameObject* g, int& labels, int& rows) {
-    if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) return;
-    if (const auto* t = g->GetComponent<eng::Text>(); t && HasVisibleText(*t)) ++labels;
-    if (g->look().namedCaption) ++labels;  // a button showing its name
-    if (IsListName(g->name()))
-        for (int i = 0; i < g->childCount(); ++i) rows += g->GetChild(i)->activeInHierarchy() ? 1 : 0;
-    for (int i = 0; i < g->childCount(); ++i) CountContent(g->GetChild(i), labels, rows);
-}
-
-// The exit the look put on the screen's header, or another placed exit below it.
-eng::GameObject* ExitOf(eng::GameObject* g) {
-    if (!g || !g->activeInHierarchy()) return nullptr;
-    for (int i = 0; i < g->childCount(); ++i) {
-        eng::GameObject* c = g->GetChild(i);
-        if (!c->activeInHierarchy()) continue;
-        const auto* b = c->GetComponent<eng::Button>();
-        if (b && b->IsInteractable() && eng::Look::Placed(*c) && eng::Look::RoleOf(*c) == eng::LookRole::Exit)
-            return c;
-        if (IsHost(*c)) continue;  // a screen opened inside has exits of its own
-        if (eng::GameObject* e = ExitOf(c)) return e;
-    }
-    return nullptr;
-}
-
-// One press of the device's back key: held now, let go at the tour's next frame.
-bool g_backHeld = false;
-void BackKey() {
-    eng::Input::SetKey(eng::KeyCode::Escape, true);
-    g_backHeld = true;
-}
-
-int32_t Answered() { return csNetworkManager::s_iBatchesAnswered.load(); }
-int32_t Unanswered() { return csNetworkManager::s_iBatchesUnanswered.load(); }
-
-bool IsFailurePopup(const csMessagePopup& p) {
-    const eng::Text* t = p.m_strMessage.get();
-    return t && t->text() == csMessagePopup::GetEngmessage(csRequestTask::kFailText);
-}
+int32_t Answered() { return walk::Answered(); }
+int32_t Unanswered() { return walk::Unanswered(); }
 
 }  // namespace
 
@@ -261,7 +156,7 @@ void csTour::NextEntry() {
 
 void csTour::Report(eng::GameObject* screen) {
     int labels = 0, rows = 0;
-    CountContent(screen, labels, rows);
+    walk::CountContent(screen, labels, rows);
     const std::string name = Bare(screen->name());
     const int32_t answered = Answered() - m_iAnsweredAtPress;
     const int32_t unanswered = Unanswered() - m_iUnansweredAtPress;
@@ -276,17 +171,26 @@ void csTour::Report(eng::GameObject* screen) {
 }
 
 csTour::State csTour::AfterFrame() {
-    if (g_backHeld) {
-        eng::Input::SetKey(eng::KeyCode::Escape, false);
-        g_backHeld = false;
-    }
-    eng::Input::RemoveEndedTouches();
+    walk::ReleaseInput();
     csMainLobby* lobby = csMainLobby::INSTANCE.get();
     eng::GameObject* canvas = LobbyCanvas();
     ++m_iFrames;
     switch (m_eStep) {
         case Step::Start:
             if (!lobby || !lobby->m_bResourceload || !canvas || Busy()) return State::Running;
+            // A mission the client was killed in: resumed and played out first, as a player would.
+            if (csMessagePopup* question = walk::ResumeQuestion()) {
+                std::string why;
+                if (walk::AnswerResume(*question, why)) {
+                    m_bResuming = true;
+                    m_eStep = Step::Battle;
+                    m_iFrames = 0;
+                } else if (m_iFrames > kOpenFrames) {
+                    Fail("the lobby's resume question: " + why);
+                    m_eStep = Step::Summary;
+                }
+                return State::Running;
+            }
             Collect();
             Print("tour: " + std::to_string(m_arrEntries.size()) + " entries");
             screenshots::Request("lobby");  // the hub itself, before any entry covers it
@@ -339,6 +243,7 @@ csTour::State csTour::AfterFrame() {
             }
             m_eStep = Step::Opening;
             m_iFrames = 0;
+            m_iQuiet = 0;
             return State::Running;
         }
 
@@ -363,7 +268,10 @@ csTour::State csTour::AfterFrame() {
                 m_iQuiet = 0;
                 return State::Running;
             }
-            if (m_iFrames > kOpenFrames) {
+            // Nothing shown and nothing on its way for a few frames: nothing will open (a press
+            // opens its screen, or sends the request that does, at once).
+            m_iQuiet = opened || Busy() ? 0 : m_iQuiet + 1;
+            if (m_iQuiet >= kQuietFrames || m_iFrames > kOpenFrames) {
                 if (e.mustOpen) {
                     Fail("screen ?: " + e.opener + " opened nothing");
                 } else {
@@ -588,11 +496,7 @@ csTour::State csTour::AfterFrame() {
                 screenshots::Request("wave-" + std::to_string(m_iWave));
             }
             if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
-                // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
-                m_bAutopilot = true;
-                if (const csUserManager* user = csUserManager::INSTANCE.get())
-                    eng::PlayerPrefs::SetInt(std::to_string(user->m_iUserindex) + "_ISAUTOMODE", 1);
-                gm->RefreshGamemode(false);
+                m_bAutopilot = walk::SetAutopilot(*gm);
             }
             // On the way, the battle's own entries: the auto-repeat panel, then the settings.
             if (m_bAutopilot && gm && m_iBattlePanel < 2 && m_iFrames > 120 && !Busy()) {
@@ -723,6 +627,14 @@ csTour::State csTour::AfterFrame() {
             if (back && !Busy()) {
                 Print("back in the lobby");
                 m_eStep = Step::Summary;
+                if (m_bResuming) {  // the resumed mission is over: now the tour
+                    m_bResuming = false;
+                    m_bPressedOk = false;
+                    m_bAutopilot = false;
+                    m_iWave = 0;
+                    m_eStep = Step::Start;
+                }
+                m_iFrames = 0;
                 return State::Running;
             }
             if (m_iFrames > kOpenFrames + 30) {

@@ -9,7 +9,8 @@
 // auto-repeat panel and in-battle settings on the way, and leaves the result screen, ending with
 //   tour: S screens, F failures
 // A failure line names the screen and why: it did not open, showed nothing, met a failure popup or
-// an unanswered request, or did not close back to the lobby.
+// an unanswered request, or did not close back to the lobby. When the lobby first asks to resume a
+// mission the client was killed in, the tour answers yes and plays that mission out first.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,5 +83,6 @@ private:
     bool m_bTouching = false;  // a finger held on the screen to send a popup away
     bool m_bPressedOk = false;
     bool m_bExitPending = false;  // a battle panel reported, its exit not pressed yet
+    bool m_bResuming = false;     // a killed mission resumed from the lobby's question, before the tour
     int32_t m_iWave = 0;
 };

@@ -28,11 +28,14 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "app/client/csLookLines.h"
 #include "app/client/csMissionRun.h"
+#include "app/client/csPlayWatch.h"
 #include "app/client/csReplay.h"
 #include "app/client/csScreenshots.h"
 #include "app/client/csTour.h"
 #include "app/client/csWindowRun.h"
+#include "app/client/journey/csJourney.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -43,6 +46,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Finger.h"
+#include "engine/util/Random.h"
+#include "game/battle/csBattlecourse.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/jsAccessserverArray.h"
 #include "game/flow/csPhoneche.h"
@@ -79,6 +84,7 @@ enum ExitStatus : int {
     kExitDatafolderNotWritable = 14,
     kExitMissionNotStarted = 15,
     kExitTourFailed = 16,
+    kExitJourneyFailed = 17,
 };
 
 struct Options {
@@ -92,7 +98,9 @@ struct Options {
     int32_t playMission = 0;  // 0: no mission after the lobby
     float missionSeconds = 300;
     bool tour = false;
+    bool journey = false;
     std::string screenshots;  // with --window: the folder of the pictures
+    bool tapPoints = false;   // with --window: where taps reach, for a player outside the client
     csReplayOptions replay;
 };
 
@@ -122,8 +130,14 @@ void RegisterPackedAccessList(const std::string& url) {
 class HeadlessDriver {
 public:
     // Without autoStart the title waits for a person's press (a window with nothing to run).
-    HeadlessDriver(bool exitAtLobby, csMissionRun* mission, csTour* tour, bool autoStart)
-        : m_exitAtLobby(exitAtLobby), m_mission(mission), m_tour(tour), m_autoStart(autoStart) {}
+    HeadlessDriver(bool exitAtLobby, csMissionRun* mission, csTour* tour, csJourney* journey, bool autoStart)
+        : m_exitAtLobby(exitAtLobby),
+          m_mission(mission),
+          m_tour(tour),
+          m_journey(journey),
+          m_autoStart(autoStart) {}
+    // A person's run: the steps of their battles are printed too.
+    void Watch(csPlayWatch* watch) { m_watch = watch; }
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
@@ -145,6 +159,8 @@ public:
             case Hold::Tables:
                 return BootFailed(*user, kExitTablesFailed,
                                   "tables failed: the data tables could not be loaded");
+            case Hold::Datafolder:
+                return BootFailed(*user, kExitDatafolderNotWritable, "data folder not writable");
             case Hold::None:
                 break;
         }
@@ -167,6 +183,12 @@ public:
         const bool entered =
             csSceneManager::m_bCompleteLoad && lobby && lobby->gameObject()->activeInHierarchy();
         Once(m_lobby, entered, "lobby entered");
+        if (m_lobby && m_watch) m_watch->AfterFrame();
+        if (m_lobby && m_journey) {
+            if (m_journey->AfterFrame() != csJourney::State::Done) return true;
+            if (m_journey->Failures() > 0) m_status = kExitJourneyFailed;
+            return false;
+        }
         if (m_lobby && m_tour) {
             if (m_tour->AfterFrame() != csTour::State::Done) return true;
             if (m_tour->Failures() > 0) m_status = kExitTourFailed;
@@ -249,7 +271,9 @@ private:
     bool m_exitAtLobby;
     csMissionRun* m_mission;
     csTour* m_tour;
+    csJourney* m_journey;
     bool m_autoStart;
+    csPlayWatch* m_watch = nullptr;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
     int m_status = kExitOk;
 };
@@ -295,6 +319,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.packedList = argv[++i];
         } else if (a == "--tour") {
             opt.tour = true;
+        } else if (a == "--journey") {
+            opt.journey = true;
         } else if (a == "--screenshots") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fprintf(stderr, "--screenshots needs a folder\n");
@@ -303,6 +329,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.screenshots = argv[++i];
         } else if (a == "--window") {
             opt.window = true;
+        } else if (a == "--tap-points") {
+            opt.tapPoints = true;
         } else if (a == "--splash") {
             opt.splash = true;
         } else if (a == "--exit-at-lobby") {
@@ -323,8 +351,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
-                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] "
-                "[--screenshots DIR] %s\n",
+                "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] [--journey] "
+                "[--screenshots DIR] [--tap-points] %s\n",
                 csReplay::kUsage);
             std::exit(0);
         } else {
@@ -363,7 +391,11 @@ int main(int argc, char** argv) {
     if (opt.headless && !eng::PlayerPrefs::HasKey("ACCOUNTTYPE")) eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
     std::unique_ptr<csMissionRun> mission;
     std::unique_ptr<csTour> tour;
-    if (opt.tour)
+    std::unique_ptr<csJourney> journey;
+    if (opt.journey)
+        journey = std::make_unique<csJourney>(opt.playMission > 0 ? opt.playMission : kTourMission,
+                                              WithSlash(opt.accessUrl) + "dev/player");
+    else if (opt.tour)
         tour = std::make_unique<csTour>(opt.playMission > 0 ? opt.playMission : kTourMission);
     else if (opt.playMission > 0)
         mission = std::make_unique<csMissionRun>(opt.playMission, opt.missionSeconds);
@@ -378,16 +410,29 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
-    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour, mission.get(), tour.get(),
-                          !opt.window || mission || tour);
+    if (opt.tapPoints && !opt.window) {
+        std::fprintf(stderr, "--tap-points needs --window: it tells where the window takes taps\n");
+        return kExitUsage;
+    }
+    // In a window with nothing run by itself the run is the person's: it goes on past the lobby.
+    const bool person = opt.window && !mission && !tour && !journey;
+    HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(),
+                          tour.get(), journey.get(), !person);
+    csPlayWatch watch;
+    if (person) driver.Watch(&watch);
+    csLookLines lookLines;
     eng::SceneManager::LoadScene(FirstSceneName(!opt.splash));
 
     constexpr float kFrame = 1.f / 60.f;
     bool running = true;
     int status = kExitOk;
     if (opt.window) {
-        const WindowRunResult r =
-            RunInWindow([&] { return driver.AfterFrame(); }, opt.frames, g_stop, !opt.screenshots.empty());
+        const WindowRunResult r = RunInWindow(
+            [&] {
+                if (opt.tapPoints) lookLines.AfterFrame();
+                return driver.AfterFrame();
+            },
+            opt.frames, g_stop, !opt.screenshots.empty());
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
         if (screenshots::Enabled()) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());
@@ -419,9 +464,10 @@ int main(int argc, char** argv) {
         }
     }
     if (replay.Fast()) {
-        std::printf(
-            "state digest: %s\n",
-            csReplay::Digest(csUserManager::INSTANCE.get(), mission ? mission->Outcome() : "").c_str());
+        std::printf("state digest: %s\n",
+                    csReplay::Digest(csUserManager::INSTANCE.get(), mission ? mission->Outcome() : "",
+                                     csBattlecourse::Current(), eng::Random::Default())
+                        .c_str());
         std::fflush(stdout);
     }
     eng::Application::NotifyQuit();

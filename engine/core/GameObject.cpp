@@ -31,6 +31,8 @@ void CoreAccess::UpdateLive(Component* c) {
 void CoreAccess::PropagateActive(GameObject* g, bool active) {
     if (g->m_activeInHierarchy == active) return;
     g->m_activeInHierarchy = active;
+    // A screen object shown or hidden through a plain parent (a scene's root) is laid out again.
+    if (g->rectTransform()) MarkLookDirty();
     Ref<GameObject> guard(g);
     for (std::size_t i = 0; i < g->m_components.size(); ++i) {
         Component* c = g->m_components[i].get();

@@ -8,6 +8,7 @@
 
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Look.h"
 
 namespace eng {
@@ -109,6 +110,7 @@ void Loop::Tick(float dt) {
 
     // 1. Fixed steps owed by the scaled time.
     const float fdt = Time::fixedDeltaTime;
+    bool stepped = !(fdt > 0.f && scaled > 0.0);  // no step could run: input need not wait for one
     if (fdt > 0.f && scaled > 0.0) {
         double credit = scaled;
         if (Time::maximumDeltaTime > 0.f)
@@ -124,6 +126,7 @@ void Loop::Tick(float dt) {
             Time::fixedTime = static_cast<float>(fixedTime);
             Time::time = Time::fixedTime;
             Time::deltaTime = fdt;
+            stepped = true;
             CoreAccess::RunPass([](Component* c) { c->FixedUpdate(); });
             if (auto& phys = H().physics) phys();
             CoreAccess::ResumeTasks(true);
@@ -155,6 +158,7 @@ void Loop::Tick(float dt) {
         --h.running;
     }
     Settle(h);
+    Input::EndFrame(stepped);
 
     // 8. The look of what changed on the screens, before the frame is drawn.
     Look::Flush();

@@ -25,6 +25,7 @@
 //   7. The frame-end hooks, by rank (see AddFrameEndHook). The engine services
 //      keep theirs after every ordinary one: the device callbacks posted before
 //      this point, then the preference store's flush when something changed.
+//      Then Input learns whether the frame ran a physics step (Input::EndFrame).
 // Components added during a pass get their hooks from the next frame on;
 // components destroyed during a pass get no further hooks.
 

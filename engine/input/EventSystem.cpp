@@ -108,22 +108,22 @@ struct Press {
     bool eligibleForClick = false;
 };
 
-struct State {
+struct EventState {
     std::deque<Press> presses;  // stable references while handlers run
     Ref<GameObject> selected;
 };
 
-State& S() {
-    static State s;
+EventState& Events() {
+    static EventState s;
     return s;
 }
 
 Press& PressFor(int id) {
-    for (Press& p : S().presses)
+    for (Press& p : Events().presses)
         if (p.pointerId == id) return p;
-    S().presses.push_back(Press{});
-    S().presses.back().pointerId = id;
-    return S().presses.back();
+    Events().presses.push_back(Press{});
+    Events().presses.back().pointerId = id;
+    return Events().presses.back();
 }
 
 template <class H>
@@ -258,9 +258,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     return false;
 }
 
-GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }
-void EventSystem::SetSelectedGameObject(GameObject* obj) { S().selected = obj; }
+GameObject* EventSystem::currentSelectedGameObject() { return Events().selected.get(); }
+void EventSystem::SetSelectedGameObject(GameObject* obj) { Events().selected = obj; }
 
-void EventSystem::Reset() { S() = State{}; }
+void EventSystem::Reset() { Events() = EventState{}; }
 
 }  // namespace eng

@@ -18,15 +18,17 @@ using eng::EventSystem;
 using eng::GameObject;
 using eng::Vector2;
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_pointerLog;
 
 class Pad : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
 public:
     void OnPointerDown(const eng::PointerEventData& e) override {
-        g_log.push_back("down " + gameObject()->name() + " hit " +
-                        (e.pointerCurrentRaycast ? e.pointerCurrentRaycast->name() : "none"));
+        g_pointerLog.push_back("down " + gameObject()->name() + " hit " +
+                               (e.pointerCurrentRaycast ? e.pointerCurrentRaycast->name() : "none"));
     }
-    void OnPointerUp(const eng::PointerEventData&) override { g_log.push_back("up " + gameObject()->name()); }
+    void OnPointerUp(const eng::PointerEventData&) override {
+        g_pointerLog.push_back("up " + gameObject()->name());
+    }
 };
 
 class Stick : public eng::Component,
@@ -34,11 +36,11 @@ class Stick : public eng::Component,
               public eng::IDragHandler,
               public eng::IEndDragHandler {
 public:
-    void OnBeginDrag(const eng::PointerEventData&) override { g_log.push_back("begin"); }
+    void OnBeginDrag(const eng::PointerEventData&) override { g_pointerLog.push_back("begin"); }
     void OnDrag(const eng::PointerEventData& e) override {
-        g_log.push_back("drag " + std::to_string(static_cast<int>(e.delta.x)));
+        g_pointerLog.push_back("drag " + std::to_string(static_cast<int>(e.delta.x)));
     }
-    void OnEndDrag(const eng::PointerEventData&) override { g_log.push_back("end"); }
+    void OnEndDrag(const eng::PointerEventData&) override { g_pointerLog.push_back("end"); }
 };
 
 // Screen 1280 x 720; the overlay canvas's centre is the screen point (640, 360).
@@ -46,7 +48,7 @@ class EventSystemTest : public eng::testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        g_log.clear();
+        g_pointerLog.clear();
         canvas = MakeCanvas();
     }
     GameObject* Panel(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
@@ -137,7 +139,7 @@ TEST_F(EventSystemTest, PointerDownAndUpGoToTheHandlerUpTheTree) {
     Panel("Inner", pad, {0.f, 0.f}, {50.f, 50.f});
     EventSystem::PointerDown({640.f, 360.f});
     EventSystem::PointerUp({0.f, 0.f});  // released elsewhere: up still goes to the pressed object
-    EXPECT_EQ(g_log, (std::vector<std::string>{"down Pad hit Inner", "up Pad"}));
+    EXPECT_EQ(g_pointerLog, (std::vector<std::string>{"down Pad hit Inner", "up Pad"}));
 }
 
 TEST_F(EventSystemTest, TapClicksAButtonOnlyWhenReleasedOverIt) {
@@ -165,7 +167,7 @@ TEST_F(EventSystemTest, DragGoesToTheDragHandlerAndCancelsTheClick) {
     EventSystem::PointerDrag({650.f, 360.f}, 3);
     EventSystem::PointerDrag({670.f, 360.f}, 3);
     EventSystem::PointerUp({670.f, 360.f}, 3);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"begin", "drag 10", "drag 20", "end"}));
+    EXPECT_EQ(g_pointerLog, (std::vector<std::string>{"begin", "drag 10", "drag 20", "end"}));
     EXPECT_EQ(clicks, 0);
 }
 

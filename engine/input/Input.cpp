@@ -12,10 +12,13 @@ namespace {
 struct Edge {
     bool held = false;
     int changedFrame = -1;  // the frame the last change counts for
+    bool shown = false;     // a frame with a physics step has read it held
+    bool releasePending = false;
 };
 
 struct InputState {
     std::array<Touch, Input::kMaxTouches> touches{};
+    std::array<bool, Input::kMaxTouches> touchShown{};  // in its phase, by a frame with a physics step
     std::size_t touchCount = 0;
     std::array<Edge, static_cast<std::size_t>(KeyCode::Count)> keys{};
     std::array<Edge, 3> mouse{};
@@ -31,9 +34,28 @@ InputState& S() noexcept {
 int FrameOfChange() noexcept { return detail::CoreAccess::inTick ? Time::frameCount : Time::frameCount + 1; }
 
 void SetEdge(Edge& e, bool held) noexcept {
+    if (held && e.releasePending) {
+        e.releasePending = false;  // pressed again before the release showed: still held
+        return;
+    }
+    if (!held && e.held && !e.shown) {
+        e.releasePending = true;
+        return;
+    }
     if (e.held == held) return;
     e.held = held;
     e.changedFrame = FrameOfChange();
+    e.shown = false;
+}
+
+// At a frame's end: a press this frame showed counts as read; a release kept for it comes next frame.
+void ShowEdge(Edge& e, bool stepped) noexcept {
+    if (!stepped || !e.held || e.changedFrame > Time::frameCount) return;
+    e.shown = true;
+    if (!e.releasePending) return;
+    e.releasePending = false;
+    e.held = false;
+    e.changedFrame = Time::frameCount + 1;
 }
 
 bool Down(const Edge& e) noexcept { return e.held && e.changedFrame == Time::frameCount; }
@@ -48,8 +70,24 @@ std::size_t KeyIndex(KeyCode k) noexcept {
 Touch* FindTouch(int fingerId) noexcept {
     InputState& s = S();
     for (std::size_t i = 0; i < s.touchCount; ++i)
-        if (s.touches[i].fingerId == fingerId) return &s.touches[i];
+        if (s.touches[i].fingerId == fingerId) {
+            s.touchShown[i] = false;  // found to be changed
+            return &s.touches[i];
+        }
     return nullptr;
+}
+
+bool Over(TouchPhase p) noexcept { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+
+void RemoveEnded(bool onlyShown) noexcept {
+    InputState& s = S();
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < s.touchCount; ++i) {
+        if (Over(s.touches[i].phase) && (!onlyShown || s.touchShown[i])) continue;
+        s.touches[w] = s.touches[i];
+        s.touchShown[w++] = s.touchShown[i];
+    }
+    s.touchCount = w;
 }
 
 }  // namespace
@@ -79,10 +117,8 @@ Vector2 Input::mousePosition() noexcept { return S().mousePosition; }
 
 bool Input::anyPointerHeld() noexcept {
     const InputState& s = S();
-    for (std::size_t i = 0; i < s.touchCount; ++i) {
-        const TouchPhase p = s.touches[i].phase;
-        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) return true;
-    }
+    for (std::size_t i = 0; i < s.touchCount; ++i)
+        if (!Over(s.touches[i].phase)) return true;
     for (const Edge& e : s.mouse)
         if (e.held) return true;
     return false;
@@ -92,7 +128,10 @@ void Input::SetTouches(const Touch* touches, std::size_t count) noexcept {
     InputState& s = S();
     if (!touches) count = 0;
     s.touchCount = count < kMaxTouches ? count : kMaxTouches;
-    for (std::size_t i = 0; i < s.touchCount; ++i) s.touches[i] = touches[i];
+    for (std::size_t i = 0; i < s.touchCount; ++i) {
+        s.touches[i] = touches[i];
+        s.touchShown[i] = false;
+    }
 }
 
 void Input::SetTouch(const Touch& t) noexcept {
@@ -101,7 +140,10 @@ void Input::SetTouch(const Touch& t) noexcept {
         *existing = t;
         return;
     }
-    if (s.touchCount < kMaxTouches) s.touches[s.touchCount++] = t;
+    if (s.touchCount < kMaxTouches) {
+        s.touchShown[s.touchCount] = false;
+        s.touches[s.touchCount++] = t;
+    }
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position) noexcept {
@@ -125,15 +167,9 @@ void Input::EndTouch(int fingerId) noexcept {
     }
 }
 
-void Input::RemoveEndedTouches() noexcept {
-    InputState& s = S();
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < s.touchCount; ++i) {
-        const TouchPhase p = s.touches[i].phase;
-        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) s.touches[w++] = s.touches[i];
-    }
-    s.touchCount = w;
-}
+void Input::RemoveEndedTouches() noexcept { RemoveEnded(false); }
+
+void Input::RemoveShownEndedTouches() noexcept { RemoveEnded(true); }
 
 void Input::ClearTouches() noexcept { S().touchCount = 0; }
 
@@ -149,6 +185,14 @@ void Input::SetMouseButton(int b, bool held) noexcept {
 }
 
 void Input::SetMousePosition(Vector2 p) noexcept { S().mousePosition = p; }
+
+void Input::EndFrame(bool stepped) noexcept {
+    InputState& s = S();
+    for (Edge& e : s.keys) ShowEdge(e, stepped);
+    for (Edge& e : s.mouse) ShowEdge(e, stepped);
+    if (stepped)
+        for (std::size_t i = 0; i < s.touchCount; ++i) s.touchShown[i] = true;
+}
 
 void Input::Reset() noexcept { S() = InputState{}; }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Touches, keys and the mouse as the game polls them. Headless, tests (and
-// later the windowed backend) inject the state; it stays as injected until
+// Touches, keys and the mouse as the game polls them. Headless, tests and
+// the windowed backend inject the state; it stays as injected until
 // changed. "Down"/"up" edges of keys and mouse buttons hold for the frame
 // after the change when it is made between frames, or for the rest of the
 // current frame when made inside one.
+// A press released before any frame with a physics step showed it stays held
+// until one has (or one frame, while time stands still): the game reads keys
+// in its physics step, and a tap quicker than a frame is still a tap.
 // Main thread only.
 
 #include <cstddef>
@@ -71,11 +74,16 @@ public:
     static void MoveTouch(int fingerId, Vector2 position) noexcept;
     static void EndTouch(int fingerId) noexcept;
     static void RemoveEndedTouches() noexcept;
+    // The ended touches that a frame with a physics step has shown (a backend's frame start).
+    static void RemoveShownEndedTouches() noexcept;
     static void ClearTouches() noexcept;
 
     static void SetKey(KeyCode key, bool held) noexcept;
     static void SetMouseButton(int button, bool held) noexcept;
     static void SetMousePosition(Vector2 p) noexcept;
+
+    // The loop, at a frame's end: stepped when the frame ran a physics step or none could run.
+    static void EndFrame(bool stepped) noexcept;
 
     // Everything released, no touches (tests).
     static void Reset() noexcept;

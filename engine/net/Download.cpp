@@ -96,14 +96,17 @@ DownloadResult Perform(const std::string& url, Sink& sink, const Download::Progr
         else if (sink.writeFailed) {
             r.writeError = ErrnoText(sink.writeErrno);
             r.error = "cannot write the file: " + r.writeError;
-        } else if (code == CURLE_ABORTED_BY_CALLBACK)
+        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
             r.error = "aborted";
-        else
+        } else {
             r.error = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(code));
+            r.transient = true;
+        }
         return r;
     }
     if (r.httpStatus < 200 || r.httpStatus >= 300) {
         r.error = "HTTP/1.1 " + std::to_string(r.httpStatus);
+        r.transient = r.httpStatus >= 500;
         return r;
     }
     r.ok = true;
@@ -132,6 +135,17 @@ DownloadResult Download::ToFile(const std::string& url, const std::filesystem::p
         r.writeError = std::move(why);
         return r;
     };
+    // A folder where the file belongs would refuse the rename on every start: it is cleared,
+    // whatever it holds. (A link is replaced by the rename, its target left alone.)
+    if (fs::is_directory(fs::symlink_status(dest, ec))) {
+        const std::uintmax_t removed = fs::remove_all(dest, ec);
+        if (ec)
+            return localFault("cannot clear the folder " + dest.string(),
+                              dest.string() + ": " + ec.message());
+        Debug::LogWarning("download: a folder stood where {} belongs ({} entries); cleared", dest.string(),
+                          removed);
+    }
+    ec.clear();
     if (dest.has_parent_path()) fs::create_directories(dest.parent_path(), ec);
     if (ec) return localFault("cannot create " + dest.parent_path().string(), ec.message());
     // One temporary name per transfer: an abandoned transfer to the same place may still run.

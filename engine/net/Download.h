@@ -28,6 +28,8 @@ struct DownloadResult {
     // ToFile / Bundle: why the file could not be written on this side (a full disk, a read-only or
     // foreign folder, a file where a folder should be); empty when the fault, if any, was not ours.
     std::string writeError;
+    // The transfer broke off or the server failed for the moment (a 5xx): asking again may succeed.
+    bool transient = false;
 };
 
 class Download {

@@ -7,11 +7,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "engine/prefs/AppData.h"
+#include "testkit/Files.h"
 #include "testkit/TempAppData.h"
 
 namespace fs = std::filesystem;
@@ -20,12 +22,7 @@ using eng::DownloadRequest;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testkit::ReadAll;
 
 // The bytes of a zip archive with one stored entry, as a bundle download serves them.
 std::string ZipOf(const std::string& text) {
@@ -244,6 +241,41 @@ TEST_F(DownloadTest, AFolderThatTakesNoFileIsToldApartFromTheNetwork) {
         EXPECT_FALSE(r.ok) << url;
         EXPECT_TRUE(r.writeError.empty()) << url << ": " << r.writeError;
     }
+}
+
+// Whatever stands where a bundle belongs is cleared and the bundle fetched into its place; a link
+// is replaced, never followed into what it points at.
+TEST_F(DownloadTest, WhateverStandsWhereABundleBelongsMakesWayForIt) {
+    const fs::path outside = appData.Path() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep") << "not the cache's";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"an empty folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a folder with files and folders",
+         [](const fs::path& p) {
+             fs::create_directories(p / "sub" / "deeper");
+             std::ofstream(p / "file") << "x";
+             std::ofstream(p / "sub" / "deeper" / "file") << "y";
+         }},
+        {"a link to a folder", [&](const fs::path& p) { fs::create_directory_symlink(outside, p); }},
+        {"a link to nowhere", [&](const fs::path& p) { fs::create_symlink(appData.Path() / "none", p); }},
+    };
+    int version = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path cached = Download::CachePath(++version, "mai");
+        fs::create_directories(cached.parent_path());
+        c.make(cached);
+        const auto r = Download::Bundle(web.Url("/bundle"), "mai", version);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cached)));
+        EXPECT_EQ(ReadAll(cached), BundleBytes());
+        EXPECT_TRUE(Download::Bundle(web.Url("/bundle"), "mai", version).fromCache);
+    }
+    EXPECT_EQ(ReadAll(outside / "keep"), "not the cache's");
 }
 
 TEST_F(DownloadTest, ADownloadThatIsNoBundleIsAnErrorAndNotCached) {

@@ -27,11 +27,11 @@ using eng::GameObject;
 using eng::Physics2D;
 using eng::Rigidbody2D;
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string>* g_triggerLog = nullptr;
 
 // Logs "object>other+" for an enter and "object>other-" for an exit, then runs
 // the test's reaction.
-class Recorder : public eng::Component {
+class TriggerRecorder : public eng::Component {
 public:
     std::function<void(Collider2D*, bool)> react;
     void OnTriggerEnter2D(Collider2D* other) override { Note(other, true); }
@@ -39,8 +39,9 @@ public:
 
 private:
     void Note(Collider2D* other, bool enter) {
-        if (g_log)
-            g_log->push_back(gameObject()->name() + ">" + other->gameObject()->name() + (enter ? "+" : "-"));
+        if (g_triggerLog)
+            g_triggerLog->push_back(gameObject()->name() + ">" + other->gameObject()->name() +
+                                    (enter ? "+" : "-"));
         if (react) react(other, enter);
     }
 };
@@ -49,11 +50,11 @@ class Physics2DTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_log = &log;
+        g_triggerLog = &log;
     }
     void TearDown() override {
         EngineTest::TearDown();
-        g_log = nullptr;
+        g_triggerLog = nullptr;
     }
     // One frame of exactly one fixed step.
     void Step(int n = 1) { fixed.Step(n); }
@@ -65,7 +66,7 @@ protected:
         auto* c = g->AddComponent<CircleCollider2D>();
         c->SetRadius(r);
         c->SetIsTrigger(trigger);
-        g->AddComponent<Recorder>();
+        g->AddComponent<TriggerRecorder>();
         return g;
     }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -80,14 +81,14 @@ TEST_F(Physics2DTest, EnterAndExitFollowAMovingTurningChild) {
     // A body turns an arm whose box reaches from the pivot out to x = 2.
     GameObject* body = GameObject::Create("Body");
     body->AddComponent<Rigidbody2D>();
-    body->AddComponent<Recorder>();
+    body->AddComponent<TriggerRecorder>();
     GameObject* arm = GameObject::Create("Arm", body);
     arm->transform()->SetLocalPosition({0.5f, 0.f, 0.f});
     auto* box = arm->AddComponent<BoxCollider2D>();
     box->SetSize({1.f, 0.2f});
     box->SetOffset({0.75f, 0.f});
     box->SetIsTrigger(true);
-    arm->AddComponent<Recorder>();
+    arm->AddComponent<TriggerRecorder>();
     Circle("Target", {0.f, 1.5f}, 0.2f, false);
 
     Step();
@@ -250,7 +251,7 @@ TEST_F(Physics2DTest, CallbacksThatDestroyOrAddStaySafe) {
     GameObject* b = Circle("B", {0.2f, 0}, 1.f);
     Circle("C", {0.4f, 0}, 1.f);
     eng::Ref<GameObject> bRef(b);
-    a->GetComponent<Recorder>()->react = [&](Collider2D* other, bool enter) {
+    a->GetComponent<TriggerRecorder>()->react = [&](Collider2D* other, bool enter) {
         if (enter && other->gameObject()->name() == "B") eng::DestroyImmediate(other->gameObject());
     };
     Step();
@@ -261,7 +262,7 @@ TEST_F(Physics2DTest, CallbacksThatDestroyOrAddStaySafe) {
 
     // An exit's callback destroys its own object; an enter adds a collider.
     GameObject* d = Circle("D", {0.3f, 0}, 1.f);
-    d->GetComponent<Recorder>()->react = [&](Collider2D*, bool enter) {
+    d->GetComponent<TriggerRecorder>()->react = [&](Collider2D*, bool enter) {
         if (enter && d->GetComponent<BoxCollider2D>() == nullptr)
             d->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         if (!enter) eng::DestroyImmediate(d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
@@ -13,6 +14,9 @@ public:
     // An empty path goes back to the default.
     static void SetDir(const std::filesystem::path& dir);
     static std::filesystem::path DefaultDir();
+    // Why `dir` cannot take a file now (it cannot be made, or is read-only or full): a small file
+    // is written there, synced and removed again. Empty when it went through.
+    static std::string WriteFault(const std::filesystem::path& dir);
 };
 
 }  // namespace eng

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include "testkit/TempAppData.h"
 
 namespace {
 
@@ -55,6 +58,26 @@ TEST(AppData, SetDirOverridesAndEmptyRestoresTheDefault) {
     EXPECT_EQ(eng::AppData::Dir(), std::filesystem::path("/tmp/some-test-dir"));
     eng::AppData::SetDir({});
     EXPECT_EQ(eng::AppData::Dir(), eng::AppData::DefaultDir());
+}
+
+// Whether the data folder takes a file is found out by writing one: a folder that cannot be made
+// or that refuses files says why, and the try leaves nothing behind.
+TEST(AppData, WriteFaultSaysWhyAFolderTakesNoFile) {
+    testkit::TempAppData app;
+    EXPECT_EQ(eng::AppData::WriteFault(app.Path()), "");
+    EXPECT_EQ(eng::AppData::WriteFault(app.Path() / "new" / "folder"), "") << "made as needed";
+    EXPECT_TRUE(std::filesystem::is_directory(app.Path() / "new" / "folder"));
+    std::ofstream(app.Path() / "a-file") << "not a folder";
+    EXPECT_EQ(eng::AppData::WriteFault(app.Path() / "a-file" / "wexclient"), "Not a directory");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("probe"), std::string::npos) << entry.path();
+
+    const std::filesystem::path locked = app.Path() / "locked";
+    std::filesystem::create_directory(locked);
+    testkit::ReadOnlyFolder readOnly(locked);
+    if (!readOnly.Taken()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    EXPECT_NE(eng::AppData::WriteFault(locked), "");
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
 }  // namespace

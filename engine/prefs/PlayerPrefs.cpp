@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,39 +15,37 @@
 
 #include "engine/core/Loop.h"
 #include "engine/debug/Debug.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-// File layout, one entry a line, fields split by tabs:
-//   WEXPREFS 1
-//   <tag>\t<key>\t<value>        tag: i int32, l int64, f float, d double, s string
-//   END <entries> <crc32 of every byte above, 8 hex digits>
-// Keys and string values escape backslash, tab, CR, LF and NUL, so any text
-// (Korean, '=', newlines) survives. A missing END line means a cut file.
-constexpr std::string_view kHeader = "WEXPREFS 1\n";
 constexpr std::string_view kFileName = "prefs.dat";
 constexpr std::uintmax_t kMaxFileSize = 64u * 1024u * 1024u;
 constexpr int kRetryInterval = 60;  // frames between tries after a failed write
 
-using Value = std::variant<std::int32_t, std::int64_t, float, double, std::string>;
+using prefsfile::Entries;
+using prefsfile::Reading;
+using prefsfile::Value;
 
 struct Store {
     std::mutex mutex;
-    std::map<std::string, Value, std::less<>> entries;
+    Entries entries;
     bool open = false;
     bool persist = false;  // false: memory only (no folder, or a file we must not overwrite)
     bool dirty = false;
     int retryWait = 0;
     fs::path dir;
     fs::path file;
+    // Beside the file: the temporary a write goes to, the backup and the backup's next copy.
+    fs::path temp, backup, backupNext;
     std::string buffer;  // kept between flushes so a flush reuses its capacity
     PlayerPrefs::FlushHook hook;
 };
 
-Store& S() {
+Store& TheStore() {
     static Store store;
     return store;
 }
@@ -60,217 +56,31 @@ constexpr int kFlushRank = 200;
 [[maybe_unused]] const int g_flushHook =
     Loop::AddFrameEndHook([] { PlayerPrefs::FlushIfDirty(); }, {.rank = kFlushRank, .keep = true});
 
-std::uint32_t Crc32(std::string_view data) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char ch : data) crc = table[(crc ^ ch) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
-bool Unescape(std::string_view text, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case '0':
-                out += '\0';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
-template <typename T>
-void AppendNumber(std::string& out, T value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, res.ptr);
-}
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto res = std::from_chars(text.data(), end, value);
-    return res.ec == std::errc() && res.ptr == end;
-}
-
-void Serialize(const Store& s, std::string& out) {
-    out.clear();
-    out += kHeader;
-    for (const auto& [key, value] : s.entries) {
-        static constexpr char kTags[] = {'i', 'l', 'f', 'd', 's'};
-        out += kTags[value.index()];
-        out += '\t';
-        AppendEscaped(out, key);
-        out += '\t';
-        std::visit(
-            [&out](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>)
-                    AppendEscaped(out, v);
-                else
-                    AppendNumber(out, v);
-            },
-            value);
-        out += '\n';
-    }
-    const std::uint32_t crc = Crc32(out);
-    char tail[48];
-    const int n = std::snprintf(tail, sizeof tail, "END %zu %08x\n", s.entries.size(), crc);
-    out.append(tail, static_cast<std::size_t>(n));
-}
-
-// One entry line as written; false when its tag, key or value does not read.
-bool ParseEntry(std::string_view line, std::string& key, Value& value) {
-    const std::size_t t1 = line.find('\t');
-    const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-    if (t1 != 1 || t2 == std::string_view::npos || !Unescape(line.substr(2, t2 - 2), key)) return false;
-    const std::string_view raw = line.substr(t2 + 1);
-    switch (line[0]) {
-        case 'i': {
-            value = std::int32_t{};
-            return ParseNumber(raw, std::get<std::int32_t>(value));
-        }
-        case 'l': {
-            value = std::int64_t{};
-            return ParseNumber(raw, std::get<std::int64_t>(value));
-        }
-        case 'f': {
-            value = float{};
-            return ParseNumber(raw, std::get<float>(value));
-        }
-        case 'd': {
-            value = double{};
-            return ParseNumber(raw, std::get<double>(value));
-        }
-        case 's': {
-            std::string str;
-            if (!Unescape(raw, str)) return false;
-            value = std::move(str);
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-// Fills entries from the file text, or gives the reason it is unreadable. A file whose checksum
-// holds but with a line that does not read (another version's tag, a value out of range) keeps
-// its other entries: the lines left out are described in `dropped`.
-bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& entries, std::string& why,
-           std::vector<std::string>& dropped) {
-    entries.clear();
-    dropped.clear();
-    if (text.substr(0, kHeader.size()) != kHeader) {
-        why = "bad header";
+// The whole file, or why it cannot be read.
+bool ReadFile(const fs::path& file, std::string& text, std::string& why) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        why = ec.message();
         return false;
     }
-    const std::size_t endPos = text.rfind("END ");
-    if (endPos == std::string_view::npos || endPos < kHeader.size() || text[endPos - 1] != '\n' ||
-        text.back() != '\n') {
-        why = "no end marker (cut short?)";
+    if (size > kMaxFileSize) {
+        why = "file too large";
         return false;
     }
-    const std::string_view body = text.substr(0, endPos);
-    const std::string_view endLine = text.substr(endPos + 4, text.size() - endPos - 5);
-    const std::size_t space = endLine.find(' ');
-    std::size_t count = 0;
-    std::uint32_t crc = 0;
-    if (space == std::string_view::npos || !ParseNumber(endLine.substr(0, space), count)) {
-        why = "bad end marker";
-        return false;
-    }
-    {
-        const std::string_view hex = endLine.substr(space + 1);
-        const char* end = hex.data() + hex.size();
-        auto res = std::from_chars(hex.data(), end, crc, 16);
-        if (hex.size() != 8 || res.ec != std::errc() || res.ptr != end) {
-            why = "bad end marker";
-            return false;
-        }
-    }
-    if (Crc32(body) != crc) {
-        why = "checksum mismatch";
-        return false;
-    }
-
-    std::string key;
-    std::size_t pos = kHeader.size();
-    std::size_t lines = 0;
-    while (pos < body.size()) {
-        const std::size_t nl = body.find('\n', pos);
-        const std::string_view line = body.substr(pos, nl - pos);
-        pos = nl + 1;
-        ++lines;
-        Value value;
-        if (!ParseEntry(line, key, value)) {
-            const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
-            dropped.push_back(t1 == 1 && t2 != std::string_view::npos
-                                  ? "bad value for key '" + std::string(line.substr(2, t2 - 2)) + "'"
-                                  : "bad entry line " + std::to_string(lines));
-            continue;
-        }
-        entries.insert_or_assign(key, std::move(value));
-    }
-    if (lines != count) {
-        why = "entry count mismatch";
-        entries.clear();
-        dropped.clear();
+    std::ifstream in(file, std::ios::binary);
+    text.assign(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        why = "cannot read";
         return false;
     }
     return true;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path p = file;
+    p += std::string(suffix);
+    return p;
 }
 
 void SyncDir(const fs::path& dir) {
@@ -280,12 +90,20 @@ void SyncDir(const fs::path& dir) {
     ::close(fd);
 }
 
+// The file about to be replaced becomes the backup, the copy whose entries stand in for those a
+// damaged file lost. A link, so nothing is copied; none on the first write, and none where the
+// folder takes no links.
+void KeepAsBackup(const Store& s) {
+    ::unlink(s.backupNext.c_str());
+    if (::link(s.file.c_str(), s.backupNext.c_str()) != 0) return;
+    if (::rename(s.backupNext.c_str(), s.backup.c_str()) != 0) ::unlink(s.backupNext.c_str());
+}
+
 // Temporary file in the same folder, fsync, rename over the old file: a crash
 // at any point leaves either the old store or the new one, never a mix.
 bool WriteStore(Store& s) {
-    Serialize(s, s.buffer);
-    fs::path tmp = s.file;
-    tmp += ".tmp";
+    prefsfile::Serialize(s.entries, s.buffer);
+    const fs::path& tmp = s.temp;
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Debug::LogError("PlayerPrefs: cannot create {}: {}", tmp.string(),
@@ -319,6 +137,7 @@ bool WriteStore(Store& s) {
         ::unlink(tmp.c_str());
         return false;
     }
+    KeepAsBackup(s);
     if (::rename(tmp.c_str(), s.file.c_str()) != 0) {
         Debug::LogError("PlayerPrefs: cannot replace {}: {}", s.file.string(),
                         std::generic_category().message(errno));
@@ -364,9 +183,30 @@ void SetAside(Store& s, const std::string& why, bool empty) {
         s.file.string(), why, ec ? ec.message() : std::string("no free name"));
 }
 
+// A damaged file's lost entries (cut off, or lines that do not read) from the backup, so that
+// the guest id and the rest are never dropped while a readable copy of them exists. What the
+// damaged file still gives is newer and stays. (A key deleted since the backup would come back:
+// the game deletes none.)
+void TakeLostEntriesFromBackup(Store& s) {
+    const fs::path& backup = s.backup;
+    std::error_code ec;
+    if (!fs::exists(backup, ec)) return;
+    std::string text, why;
+    if (!ReadFile(backup, text, why)) {
+        Debug::LogError("PlayerPrefs: backup {} cannot be read: {}", backup.string(), why);
+        return;
+    }
+    Reading old;
+    prefsfile::Parse(text, old);
+    std::size_t taken = 0;
+    for (auto& [key, value] : old.entries)
+        if (s.entries.emplace(key, std::move(value)).second) ++taken;
+    if (taken > 0) Debug::LogWarning("PlayerPrefs: {} entries taken back from {}", taken, backup.string());
+}
+
 template <typename T>
 T GetAs(std::string_view key, T def) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) return def;
@@ -375,7 +215,7 @@ T GetAs(std::string_view key, T def) {
 }
 
 void Put(std::string_view key, Value value) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) {
@@ -404,7 +244,7 @@ bool PlayerPrefs::GetBool(std::string_view key, bool def) {
 void PlayerPrefs::SetBool(std::string_view key, bool value) { Put(key, std::int32_t{value ? 1 : 0}); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it != s.entries.end())
@@ -414,13 +254,13 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.entries.find(key) != s.entries.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) return;
@@ -429,7 +269,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.entries.empty()) return;
     s.entries.clear();
@@ -438,7 +278,7 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     Close();
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.entries.clear();
     s.dirty = false;
@@ -447,6 +287,9 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     s.persist = true;
     s.dir = dir;
     s.file = dir / kFileName;
+    s.temp = WithSuffix(s.file, ".tmp");
+    s.backup = WithSuffix(s.file, ".bak");
+    s.backupNext = WithSuffix(s.file, ".bak.new");
 
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
@@ -460,46 +303,38 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
         }
     }
     // A temporary left by a crash mid-flush is never the store itself.
-    fs::path tmp = s.file;
-    tmp += ".tmp";
-    fs::remove(tmp, ec);
+    fs::remove(s.temp, ec);
+    fs::remove(s.backupNext, ec);
 
     if (!fs::exists(s.file, ec)) return true;
 
-    std::string why;
-    std::vector<std::string> dropped;
-    const std::uintmax_t size = fs::file_size(s.file, ec);
-    if (ec) {
-        why = ec.message();
-    } else if (size > kMaxFileSize) {
-        why = "file too large";
-    } else {
-        std::ifstream in(s.file, std::ios::binary);
-        std::string text(static_cast<std::size_t>(size), '\0');
-        if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-            why = "cannot read";
-        } else if (Parse(text, s.entries, why, dropped) && dropped.empty()) {
+    std::string text, why;
+    Reading got;
+    if (ReadFile(s.file, text, why)) {
+        prefsfile::Parse(text, got);
+        if (got.Whole()) {
+            s.entries = std::move(got.entries);
             fs::permissions(s.file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
                             ec);
             return true;
         }
+        why = got.why.empty() ? "entries left out" : got.why;
     }
-    if (!dropped.empty()) {
-        // Only those entries are lost: the file is kept aside as it was, the rest is written anew.
-        std::string list;
-        for (const std::string& d : dropped) list += (list.empty() ? "" : ", ") + d;
-        Debug::LogError("PlayerPrefs: {} entries of {} left out: {}", dropped.size(), s.file.string(), list);
-        SetAside(s, "entries left out", false);
-        s.dirty = s.persist;
-        return false;
-    }
-    s.entries.clear();
-    SetAside(s, why, true);
+    s.entries = std::move(got.entries);
+    std::string list;
+    for (const std::string& d : got.dropped) list += (list.empty() ? "" : ", ") + d;
+    if (got.droppedCount > got.dropped.size()) list += ", ...";
+    Debug::LogError("PlayerPrefs: {} is damaged ({}): {} entries read whole, {} lines left out{}{}",
+                    s.file.string(), why, s.entries.size(), got.droppedCount, list.empty() ? "" : ": ", list);
+    TakeLostEntriesFromBackup(s);
+    SetAside(s, why, s.entries.empty());
+    // What was kept reaches a whole file without being set again.
+    s.dirty = s.persist && !s.entries.empty();
     return false;
 }
 
 void PlayerPrefs::Close() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.open && s.dirty) SaveLocked(s);
     s.entries.clear();
@@ -511,7 +346,7 @@ void PlayerPrefs::Close() {
 }
 
 void PlayerPrefs::AbandonForTests() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.entries.clear();
     s.open = false;
@@ -522,25 +357,25 @@ void PlayerPrefs::AbandonForTests() {
 }
 
 bool PlayerPrefs::IsOpen() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.open;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.file;
 }
 
 bool PlayerPrefs::Save() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return SaveLocked(s);
 }
 
 void PlayerPrefs::FlushIfDirty() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (!s.dirty || !s.open || !s.persist) return;
     if (s.retryWait > 0) {
@@ -551,13 +386,13 @@ void PlayerPrefs::FlushIfDirty() {
 }
 
 bool PlayerPrefs::IsDirty() {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.dirty;
 }
 
 void PlayerPrefs::SetFlushHookForTests(FlushHook hook) {
-    Store& s = S();
+    Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.hook = std::move(hook);
 }

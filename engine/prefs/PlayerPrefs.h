@@ -36,10 +36,12 @@ public:
     static void DeleteAll();
 
     // Loads <dir>/prefs.dat (creating dir, owner-only, when missing); a store
-    // already open is flushed and closed first. A corrupt or unreadable file
-    // is reported and renamed to prefs.dat.corrupt-<n>; the store then starts
-    // empty and false is returned. When the file cannot be set aside the store
-    // stays in memory only, so the file is never overwritten.
+    // already open is flushed and closed first. A damaged or unreadable file
+    // is reported and renamed to prefs.dat.corrupt-<n>, and false is returned;
+    // the store keeps every line of it that reads whole, and takes what it
+    // lost from prefs.dat.bak (the file as it was before the last write). When
+    // the file cannot be set aside the store stays in memory only, so the
+    // file is never overwritten.
     static bool Open(const std::filesystem::path& dir);
     // Flushes when dirty, then forgets every key and detaches from the file.
     static void Close();

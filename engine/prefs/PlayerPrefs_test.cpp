@@ -14,6 +14,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/prefs/AppData.h"
+#include "testkit/Files.h"
 #include "testkit/TempAppData.h"
 
 namespace {
@@ -21,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testkit::ReadAll;
 
 void WriteAll(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -214,19 +212,24 @@ TEST_F(PlayerPrefsTest, ABrokenFileIsReportedSetAsideAndNeverOverwritten) {
     flipped[good.find("A\t") + 2] = '7';
     std::string badCount = good;
     badCount.replace(badCount.find("END 2"), 5, "END 3");
+    const std::string nameLine = good.substr(good.find("s\tNAME"));
+    // Whatever is damaged, each line that reads whole is kept: its own checksum vouches for it.
     struct Case {
         const char* name;
         std::string text;
+        bool keepsA, keepsName;
     };
     const std::vector<Case> cases = {
-        {"garbage", "not a preference file"},
-        {"binary", std::string("\0\1\2\3", 4)},
-        {"cut before end marker", good.substr(0, good.find("END"))},
-        {"cut inside end marker", good.substr(0, good.size() - 3)},
-        {"no final newline", good.substr(0, good.size() - 1)},
-        {"value changed", flipped},
-        {"count changed", badCount},
-        {"future version", "WEXPREFS 2\n" + good.substr(good.find('\n') + 1)},
+        {"garbage", "not a preference file", false, false},
+        {"binary", std::string("\0\1\2\3", 4), false, false},
+        {"cut before end marker", good.substr(0, good.find("END")), true, true},
+        {"cut inside end marker", good.substr(0, good.size() - 3), true, true},
+        {"no final newline", good.substr(0, good.size() - 1), true, true},
+        {"cut inside the last entry", good.substr(0, good.find("END") - 4), true, false},
+        {"value changed", flipped, false, true},
+        {"count changed", badCount, true, true},
+        {"header lost", nameLine, false, true},
+        {"future version", "WEXPREFS 3\n" + good.substr(good.find('\n') + 1), true, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -238,14 +241,79 @@ TEST_F(PlayerPrefsTest, ABrokenFileIsReportedSetAsideAndNeverOverwritten) {
         const fs::path aside = app.Path() / ("prefs.dat.corrupt-" + std::to_string(n));
         EXPECT_TRUE(LoggedError("prefs.dat"));
         EXPECT_EQ(ReadAll(aside), c.text) << "the broken file is kept as it was";
-        EXPECT_FALSE(PlayerPrefs::HasKey("A")) << "the store starts empty";
+        EXPECT_EQ(PlayerPrefs::HasKey("A"), c.keepsA);
+        if (c.keepsA) {
+            EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+        }
+        EXPECT_EQ(PlayerPrefs::GetString("NAME", "none"), c.keepsName ? "한국어=값" : "none");
         // A later save makes a fresh store and leaves the set-aside copy alone.
         PlayerPrefs::SetInt("B", 2);
         EXPECT_TRUE(PlayerPrefs::Save());
         Reopen();
         EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+        EXPECT_EQ(PlayerPrefs::HasKey("NAME"), c.keepsName);
         EXPECT_EQ(ReadAll(aside), c.text);
         PlayerPrefs::Close();
+        fs::remove(app.Path() / "prefs.dat.bak");  // each case on its own
+    }
+}
+
+// What a damaged store lost comes back from the backup, the file as it was before the last
+// write: the guest id is never dropped while a readable copy of it exists.
+TEST_F(PlayerPrefsTest, ADamagedStoreTakesWhatItLostFromTheBackup) {
+    PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+    PlayerPrefs::SetString("USERID", "guest-1234");
+    PlayerPrefs::SetInt("ZLAST", 5);  // written last: the first a cut loses
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("ZLAST", 6);
+    ASSERT_TRUE(PlayerPrefs::Save());  // the first file is now the backup
+    PlayerPrefs::Close();
+    const std::string good = ReadAll(File());
+    const std::string backup = ReadAll(app.Path() / "prefs.dat.bak");
+    ASSERT_NE(backup.find("ZLAST\t5"), std::string::npos);
+
+    const std::size_t idLine = good.find("s\tUSERID");
+    std::string damagedId = good;
+    damagedId[good.find("guest-1234") + 7] = 'x';
+    struct Case {
+        const char* name;
+        std::string text;
+        bool withBackup;
+        const char* userid;  // nullptr: none
+        int zlast;           // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"cut after the guest id", good.substr(0, good.find('\n', idLine) + 4), true, "guest-1234", 5},
+        {"cut after the guest id, no backup", good.substr(0, good.find('\n', idLine) + 4), false,
+         "guest-1234", 0},
+        {"cut inside the guest id", good.substr(0, idLine + 12), true, "guest-1234", 5},
+        {"guest id changed", damagedId, true, "guest-1234", 6},
+        {"guest id changed, no backup", damagedId, false, nullptr, 6},
+        {"nothing readable", "garbage", true, "guest-1234", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(File(), c.text);
+        if (c.withBackup)
+            WriteAll(app.Path() / "prefs.dat.bak", backup);
+        else
+            fs::remove(app.Path() / "prefs.dat.bak");
+        EXPECT_FALSE(PlayerPrefs::Open(app.Path()));
+        EXPECT_EQ(PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+        EXPECT_EQ(PlayerPrefs::HasKey("USERID"), c.userid != nullptr);
+        if (c.userid) {
+            EXPECT_EQ(PlayerPrefs::GetString("USERID"), c.userid);
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("ZLAST"), c.zlast);
+        // What was kept and taken back is whole on disk by the next start.
+        PlayerPrefs::FlushIfDirty();
+        Reopen();
+        if (c.userid) {
+            EXPECT_EQ(PlayerPrefs::GetString("USERID"), c.userid);
+        }
+        PlayerPrefs::Close();
+        for (const auto& e : fs::directory_iterator(app.Path()))
+            if (e.path().filename().string().find("corrupt") != std::string::npos) fs::remove(e.path());
     }
 }
 
@@ -293,15 +361,20 @@ TEST_F(PlayerPrefsTest, ALineThatDoesNotReadUnderAGoodChecksumCostsOnlyThatEntry
     }
 }
 
-TEST_F(PlayerPrefsTest, EveryTruncationOfAStoreIsDetected) {
+TEST_F(PlayerPrefsTest, EveryTruncationOfAStoreIsDetectedAndKeepsTheLinesBeforeTheCut) {
     PlayerPrefs::SetInt("A", 1);
     PlayerPrefs::SetString("B", "two\nlines");
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
     const std::string good = ReadAll(File());
+    const std::size_t endOfA = good.find('\n', good.find("i\tA")) + 1;
+    const std::size_t endOfB = good.find('\n', good.find("s\tB")) + 1;
     for (std::size_t len = 0; len < good.size(); ++len) {
         WriteAll(File(), good.substr(0, len));
         EXPECT_FALSE(PlayerPrefs::Open(app.Path())) << "cut at " << len;
+        EXPECT_EQ(PlayerPrefs::HasKey("A"), len >= endOfA) << "cut at " << len;
+        EXPECT_EQ(PlayerPrefs::GetString("B", "none"), len >= endOfB ? "two\nlines" : "none")
+            << "cut at " << len;
         PlayerPrefs::AbandonForTests();
         for (const auto& entry : fs::directory_iterator(app.Path()))
             if (entry.path().filename() != "prefs.dat") fs::remove(entry.path());

@@ -15,20 +15,20 @@ using eng::Animator;
 using eng::AnimatorController;
 using eng::GameObject;
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_animCalls;
 
 class Banner : public eng::Component {
     ENG_MESSAGES(Banner, ENG_MSG(OnEndBattleAni), ENG_MSG(OnHalf))
 public:
-    void OnEndBattleAni() { g_calls.push_back("end@" + std::to_string(eng::Time::frameCount)); }
-    void OnHalf(int v) { g_calls.push_back("half " + std::to_string(v)); }
+    void OnEndBattleAni() { g_animCalls.push_back("end@" + std::to_string(eng::Time::frameCount)); }
+    void OnHalf(int v) { g_animCalls.push_back("half " + std::to_string(v)); }
 };
 
 class AnimatorTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_calls.clear();
+        g_animCalls.clear();
         ctrl.name = "Banner";
         eng::AnimatorState start;
         start.name = "Start";
@@ -44,7 +44,7 @@ protected:
         anim = g->AddComponent<Animator>();
         anim->SetController(&ctrl);
         anim->onStateEnd.AddListener(
-            [](std::string_view s) { g_calls.push_back("ended " + std::string(s)); });
+            [](std::string_view s) { g_animCalls.push_back("ended " + std::string(s)); });
     }
     AnimatorController ctrl;
     Animator* anim = nullptr;
@@ -54,11 +54,11 @@ TEST_F(AnimatorTest, TimedEventsAndEndFireAsFramesPass) {
     anim->Play("Start");
     // 0.5 s at 60 frames per second: the end falls in frame 30.
     stepper.Step(14);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_animCalls.empty());
     stepper.Step(1);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"half 7"});
+    EXPECT_EQ(g_animCalls, std::vector<std::string>{"half 7"});
     stepper.Step(15);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"half 7", "end@30", "ended Start"}));
+    EXPECT_EQ(g_animCalls, (std::vector<std::string>{"half 7", "end@30", "ended Start"}));
     EXPECT_EQ(anim->currentStateName(), "Idle");
     EXPECT_FALSE(anim->isFinished());
 }
@@ -80,7 +80,7 @@ TEST_F(AnimatorTest, UnknownStateEndsOnTheNextFrameAndParametersReadBack) {
     EXPECT_FALSE(anim->isFinished());
     stepper.Step();
     EXPECT_TRUE(anim->isFinished());
-    EXPECT_EQ(g_calls, std::vector<std::string>{"ended NoSuchState"});
+    EXPECT_EQ(g_animCalls, std::vector<std::string>{"ended NoSuchState"});
     anim->SetBool("Open", true);
     anim->SetInteger("Grade", 3);
     anim->SetFloat("Speed", 1.5f);
@@ -113,7 +113,7 @@ TEST_F(AnimatorTest, LoopingStateCountsLoopsInNormalizedTime) {
     const eng::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo();
     EXPECT_TRUE(info.IsName("Idle"));
     EXPECT_NEAR(info.normalizedTime, 2.5f, 1e-4f);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_animCalls.empty());
 }
 
 TEST_F(AnimatorTest, ListenerDestroyingTheObjectIsSafe) {

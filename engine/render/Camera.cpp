@@ -8,7 +8,7 @@
 namespace eng {
 
 namespace {
-std::vector<Camera*>& Registry() {
+std::vector<Camera*>& Cameras() {
     static std::vector<Camera*> cams;
     return cams;
 }
@@ -16,27 +16,27 @@ std::vector<Camera*>& Registry() {
 
 void Camera::OnEnable() {
     if (m_registered) return;
-    Registry().push_back(this);
+    Cameras().push_back(this);
     m_registered = true;
 }
 
 void Camera::OnDisable() {
     if (!m_registered) return;
-    std::erase(Registry(), this);
+    std::erase(Cameras(), this);
     m_registered = false;
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Registry())
+    for (Camera* c : Cameras())
         if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
 
 void Camera::ResetRegistry() {
-    for (Camera* c : Registry()) c->m_registered = false;
-    Registry().clear();
+    for (Camera* c : Cameras()) c->m_registered = false;
+    Cameras().clear();
 }
 
 void Camera::SetOrthographicSize(float s) {

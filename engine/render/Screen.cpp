@@ -11,19 +11,19 @@ struct ScreenState {
     Rect safeArea{};
     unsigned generation = 1;
 };
-ScreenState& S() noexcept {
+ScreenState& TheScreen() noexcept {
     static ScreenState s;
     return s;
 }
 }  // namespace
 
-int Screen::width() noexcept { return S().width; }
-int Screen::height() noexcept { return S().height; }
-float Screen::dpi() noexcept { return S().dpi; }
+int Screen::width() noexcept { return TheScreen().width; }
+int Screen::height() noexcept { return TheScreen().height; }
+float Screen::dpi() noexcept { return TheScreen().dpi; }
 
 void Screen::SetResolution(int w, int h) {
     if (w < 1 || h < 1) return;
-    ScreenState& s = S();
+    ScreenState& s = TheScreen();
     if (s.width == w && s.height == h) return;
     s.width = w;
     s.height = h;
@@ -31,26 +31,26 @@ void Screen::SetResolution(int w, int h) {
 }
 
 void Screen::SetDpi(float d) noexcept {
-    if (d > 0.f) S().dpi = d;
+    if (d > 0.f) TheScreen().dpi = d;
 }
 
 Rect Screen::safeArea() noexcept {
-    const ScreenState& s = S();
+    const ScreenState& s = TheScreen();
     if (s.customSafeArea) return s.safeArea;
     return {0.f, 0.f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void Screen::SetSafeArea(Rect r) noexcept {
-    S().safeArea = r;
-    S().customSafeArea = true;
+    TheScreen().safeArea = r;
+    TheScreen().customSafeArea = true;
 }
 
-unsigned Screen::generation() noexcept { return S().generation; }
+unsigned Screen::generation() noexcept { return TheScreen().generation; }
 
 void Screen::Reset() noexcept {
-    const unsigned gen = S().generation;
-    S() = ScreenState{};
-    S().generation = gen + 1;
+    const unsigned gen = TheScreen().generation;
+    TheScreen() = ScreenState{};
+    TheScreen().generation = gen + 1;
     sleepTimeout = -2;
 }
 

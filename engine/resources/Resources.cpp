@@ -13,13 +13,13 @@ namespace eng {
 
 namespace {
 
-struct Registry {
+struct Catalog {
     std::map<std::string, std::shared_ptr<Object>, std::less<>> items;
     std::filesystem::path root;
 };
 
-Registry& R() {
-    static Registry* r = new Registry;
+Catalog& R() {
+    static Catalog* r = new Catalog;
     return *r;
 }
 

@@ -13,7 +13,7 @@ namespace {
 using eng::GameObject;
 using eng::Resources;
 
-struct Popup : eng::Component {
+struct LoadedPopup : eng::Component {
     int awakeCount = 0;
     void Awake() override { ++awakeCount; }
 };
@@ -54,7 +54,7 @@ TEST_F(ResourcesTest, InstantiateBuildsAFreshCopyNamedClone) {
     Resources::RegisterTemplate("Prefabs/UI/Messagepopup", [](GameObject* parent) {
         GameObject* root = GameObject::Create("Messagepopup", parent);
         GameObject::Create("Text", GameObject::Create("Frame", root));
-        root->AddComponent<Popup>();
+        root->AddComponent<LoadedPopup>();
         return root;
     });
     const auto* tmpl = Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Messagepopup");
@@ -66,8 +66,8 @@ TEST_F(ResourcesTest, InstantiateBuildsAFreshCopyNamedClone) {
     EXPECT_EQ(a->name(), "Messagepopup(Clone)");
     EXPECT_EQ(a->parent(), canvas);
     EXPECT_NE(a->FindChild("Frame/Text"), nullptr);
-    EXPECT_EQ(a->GetComponent<Popup>()->awakeCount, 1);
-    EXPECT_NE(a->GetComponent<Popup>(), b->GetComponent<Popup>());
+    EXPECT_EQ(a->GetComponent<LoadedPopup>()->awakeCount, 1);
+    EXPECT_NE(a->GetComponent<LoadedPopup>(), b->GetComponent<LoadedPopup>());
     EXPECT_EQ(b->transform()->position(), eng::Vector3(3, 4, 0));
     // A live copy is made again from its template, not cloned from its state.
     a->FindChild("Frame")->SetName("Changed");

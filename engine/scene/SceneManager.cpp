@@ -30,7 +30,7 @@ struct Pending {
     bool async;
 };
 
-struct State {
+struct SceneState {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<Entry> scenes{{0, ""}};  // the start scene, before any load
     int nextHandle = 1;
@@ -40,15 +40,15 @@ struct State {
     bool pumping = false;
 };
 
-State& S() {
-    static State* s = new State;
+SceneState& Scenes() {
+    static SceneState* s = new SceneState;
     return *s;
 }
 
 Scene MakeScene(const Entry& e) { return Scene{e.handle, e.name, true}; }
 
 const Entry* FindHandle(int handle) {
-    for (auto& e : S().scenes)
+    for (auto& e : Scenes().scenes)
         if (e.handle == handle) return &e;
     return nullptr;
 }
@@ -61,7 +61,7 @@ void DestroyRootsWhere(auto pred) {
 }
 
 void RunLoad(const std::string& name, LoadSceneMode mode) {
-    State& s = S();
+    SceneState& s = Scenes();
     auto it = s.builders.find(name);
     if (it == s.builders.end()) return;
     if (mode == LoadSceneMode::Single) {
@@ -82,7 +82,7 @@ void RunLoad(const std::string& name, LoadSceneMode mode) {
 }
 
 bool RunUnload(const std::string& name) {
-    State& s = S();
+    SceneState& s = Scenes();
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](const Entry& e) { return e.name == name; });
     if (it == s.scenes.end() || it->handle == kKeptHandle) return false;
     const int handle = it->handle;
@@ -109,7 +109,7 @@ void Finish(Pending& p) {
 
 // Frame end: advance async loads, run the ones due, in order.
 void Pump() {
-    State& s = S();
+    SceneState& s = Scenes();
     if (s.pumping || s.pending.empty()) return;
     s.pumping = true;
     std::size_t i = 0;
@@ -147,11 +147,11 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void SceneManager::Register(std::string name, Builder builder) {
     EnsurePump();
-    S().builders[std::move(name)] = std::move(builder);
+    Scenes().builders[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
-    return S().builders.find(name) != S().builders.end();
+    return Scenes().builders.find(name) != Scenes().builders.end();
 }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -160,8 +160,8 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         Debug::LogError("LoadScene: no scene named '{}' is registered", name);
         return false;
     }
-    if (CoreAccess::inTick || S().pumping) {
-        S().pending.push_back({Pending::Load, std::string(name), mode, nullptr, false});
+    if (CoreAccess::inTick || Scenes().pumping) {
+        Scenes().pending.push_back({Pending::Load, std::string(name), mode, nullptr, false});
     } else {
         RunLoad(std::string(name), mode);
     }
@@ -175,16 +175,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    S().pending.push_back({Pending::Load, std::string(name),
-                           additive ? LoadSceneMode::Additive : LoadSceneMode::Single, op, true});
+    Scenes().pending.push_back({Pending::Load, std::string(name),
+                                additive ? LoadSceneMode::Additive : LoadSceneMode::Single, op, true});
     return op;
 }
 
 bool SceneManager::UnloadScene(std::string_view name) {
     EnsurePump();
     if (!GetSceneByName(name).IsValid() || name == kKeptName) return false;
-    if (CoreAccess::inTick || S().pumping) {
-        S().pending.push_back({Pending::Unload, std::string(name), LoadSceneMode::Single, nullptr, false});
+    if (CoreAccess::inTick || Scenes().pumping) {
+        Scenes().pending.push_back(
+            {Pending::Unload, std::string(name), LoadSceneMode::Single, nullptr, false});
         return true;
     }
     return RunUnload(std::string(name));
@@ -194,7 +195,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     EnsurePump();
     if (!GetSceneByName(name).IsValid() || name == kKeptName) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    S().pending.push_back({Pending::Unload, std::string(name), LoadSceneMode::Single, op, true});
+    Scenes().pending.push_back({Pending::Unload, std::string(name), LoadSceneMode::Single, op, true});
     return op;
 }
 
@@ -211,21 +212,21 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    for (auto& e : S().scenes)
+    for (auto& e : Scenes().scenes)
         if (e.name == name) return MakeScene(e);
     return {};
 }
 
 int SceneManager::sceneCount() {
     int n = 0;
-    for (auto& e : S().scenes)
+    for (auto& e : Scenes().scenes)
         if (e.handle != kKeptHandle) ++n;
     return n;
 }
 
 Scene SceneManager::GetSceneAt(int index) {
     int n = 0;
-    for (auto& e : S().scenes) {
+    for (auto& e : Scenes().scenes) {
         if (e.handle == kKeptHandle) continue;
         if (n++ == index) return MakeScene(e);
     }
@@ -240,22 +241,22 @@ Scene SceneManager::SceneOf(const GameObject* obj) {
 
 void SceneManager::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
-    State& s = S();
+    SceneState& s = Scenes();
     if (!FindHandle(kKeptHandle)) s.scenes.push_back({kKeptHandle, kKeptName});
     CoreAccess::SetSceneHandle(obj->root(), kKeptHandle);
 }
 
 int SceneManager::AddSceneLoadedHook(LoadedHook fn) {
-    S().hooks.emplace_back(++S().nextHookId, std::move(fn));
-    return S().nextHookId;
+    Scenes().hooks.emplace_back(++Scenes().nextHookId, std::move(fn));
+    return Scenes().nextHookId;
 }
 
 void SceneManager::RemoveSceneLoadedHook(int id) {
-    std::erase_if(S().hooks, [id](const auto& e) { return e.first == id; });
+    std::erase_if(Scenes().hooks, [id](const auto& e) { return e.first == id; });
 }
 
 void SceneManager::Reset() {
-    State& s = S();
+    SceneState& s = Scenes();
     s.builders.clear();
     s.scenes = {{0, ""}};
     s.nextHandle = 1;

@@ -18,6 +18,12 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
+// The named colours the game's screens use.
+inline constexpr Color kRed{1.f, 0.f, 0.f, 1.f};
+inline constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
+inline constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
+inline constexpr Color kYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+
 // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" (hex digits in either case) or one
 // of the rich-text colour names (red, cyan, blue, darkblue, lightblue, purple,
 // yellow, lime, fuchsia, white, silver, grey, black, orange, brown, maroon,

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 
-enum class Tag { None, Bold, Italic, Size, Color, Break, Dropped, Nothing };
+enum class RichTag { None, Bold, Italic, Size, Color, Break, Dropped, Nothing };
 
 bool SameLower(std::string_view a, std::string_view lower) {
     if (a.size() != lower.size()) return false;
@@ -16,17 +16,17 @@ bool SameLower(std::string_view a, std::string_view lower) {
     return true;
 }
 
-Tag TagOf(std::string_view name) {
-    if (SameLower(name, "b")) return Tag::Bold;
-    if (SameLower(name, "i")) return Tag::Italic;
-    if (SameLower(name, "size")) return Tag::Size;
-    if (SameLower(name, "color")) return Tag::Color;
-    if (SameLower(name, "br")) return Tag::Break;
+RichTag TagOf(std::string_view name) {
+    if (SameLower(name, "b")) return RichTag::Bold;
+    if (SameLower(name, "i")) return RichTag::Italic;
+    if (SameLower(name, "size")) return RichTag::Size;
+    if (SameLower(name, "color")) return RichTag::Color;
+    if (SameLower(name, "br")) return RichTag::Break;
     for (std::string_view d :
          {"font", "material", "u", "s", "sup", "sub", "align", "alpha", "mark", "nobr", "line-height"})
-        if (SameLower(name, d)) return Tag::Dropped;
-    if (SameLower(name, "quad") || SameLower(name, "sprite")) return Tag::Nothing;
-    return Tag::None;
+        if (SameLower(name, d)) return RichTag::Dropped;
+    if (SameLower(name, "quad") || SameLower(name, "sprite")) return RichTag::Nothing;
+    return RichTag::None;
 }
 
 std::string_view Unquote(std::string_view v) {
@@ -106,12 +106,12 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
         // <#RRGGBB> is a colour as <color=#RRGGBB> is.
         const bool hash = !closing && !body.empty() && body.front() == '#';
         const std::size_t nameEnd = body.find_first_of("= /");
-        const Tag tag = hash ? Tag::Color : TagOf(body.substr(0, nameEnd));
-        if (tag == Tag::None) {
+        const RichTag tag = hash ? RichTag::Color : TagOf(body.substr(0, nameEnd));
+        if (tag == RichTag::None) {
             ++i;
             continue;
         }
-        if (tag == Tag::Break) {
+        if (tag == RichTag::Break) {
             breakLine(i, close + 1);
             i = close + 1;
             continue;
@@ -122,7 +122,7 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
                                        : nameEnd == std::string_view::npos
                                            ? std::string_view{}
                                            : Unquote(body.substr(nameEnd + 1));
-        if (tag == Tag::Color) {
+        if (tag == RichTag::Color) {
             if (closing) {
                 colors.Pop();
             } else {
@@ -130,7 +130,7 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
                 ParseHtmlString(value, col);  // an unknown colour keeps the one in force
                 colors.Push(col);
             }
-        } else if (tag == Tag::Size) {
+        } else if (tag == RichTag::Size) {
             if (closing) {
                 sizes.Pop();
             } else {
@@ -140,9 +140,9 @@ void ParseRichRuns(std::string_view text, bool rich, Color base, float baseSize,
                 if (r.ec == std::errc() && parsed > 0.f && parsed < 1000.f) v = parsed;
                 sizes.Push(v);
             }
-        } else if (tag == Tag::Bold) {
+        } else if (tag == RichTag::Bold) {
             bold = closing ? (bold > 0 ? bold - 1 : 0) : bold + 1;
-        } else if (tag == Tag::Italic) {
+        } else if (tag == RichTag::Italic) {
             italic = closing ? (italic > 0 ? italic - 1 : 0) : italic + 1;
         }
         start = i = close + 1;

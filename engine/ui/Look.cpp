@@ -31,7 +31,7 @@ namespace {
 // Pixels of the look.
 constexpr float kGap = 6.f;          // between items on a line and between lines
 constexpr float kScreenPad = 10.f;   // inside a screen's body
-constexpr float kHeader = 34.f;      // a screen's header line
+constexpr float kHeaderLine = 34.f;  // a screen's header line
 constexpr float kPanelPad = 8.f;     // inside panels and popups
 constexpr float kButtonPadX = 10.f;  // inside a button's frame
 constexpr float kButtonPadY = 5.f;
@@ -68,7 +68,7 @@ struct Nested {
     bool done = false;
 };
 
-struct State {
+struct LayoutState {
     LookSpeaker speaker;
     Look::Measurer measurer;
     std::uint32_t pass = 0;
@@ -81,8 +81,8 @@ struct State {
     std::vector<RichRun> runs;
 };
 
-State& S() {
-    static State* s = new State;
+LayoutState& Layout() {
+    static LayoutState* s = new LayoutState;
     return *s;
 }
 
@@ -100,7 +100,7 @@ T* Own(const GameObject& g) {
 // A child label that captions its button: the screen kit's say, else a bare label (one holding
 // nothing else).
 bool IsCaption(const GameObject& label) {
-    if (S().speaker.caption) return S().speaker.caption(label);
+    if (Layout().speaker.caption) return Layout().speaker.caption(label);
     return label.childCount() == 0;
 }
 
@@ -117,7 +117,7 @@ LookRole DefaultRole(const GameObject& g) {
 }
 
 LookRole Guess(const GameObject& g) {
-    const LookRole r = S().speaker.role ? S().speaker.role(g) : LookRole::Auto;
+    const LookRole r = Layout().speaker.role ? Layout().speaker.role(g) : LookRole::Auto;
     return r == LookRole::Auto ? DefaultRole(g) : r;
 }
 
@@ -129,9 +129,9 @@ LookRole Resolve(GameObject& g) {
         l.role = l.said;
         return static_cast<LookRole>(l.said);
     }
-    if (l.role == 0 || l.rolePass != S().pass) {
+    if (l.role == 0 || l.rolePass != Layout().pass) {
         l.role = static_cast<std::uint8_t>(Guess(g));
-        l.rolePass = S().pass;
+        l.rolePass = Layout().pass;
     }
     return static_cast<LookRole>(l.role);
 }
@@ -142,6 +142,7 @@ bool OutOfFlow(LookRole r) {
         case LookRole::Overlay:
         case LookRole::Badge:
         case LookRole::Free:
+        case LookRole::Pinned:
         case LookRole::Skip:
         case LookRole::Screen:
         case LookRole::Popup:
@@ -250,8 +251,8 @@ LookKind KindOf(GameObject& g, LookRole role) {
         // A picture the screen kit has words for (an item's, with its count) stays a picture,
         // what it holds below its words; another image holding things is their panel.
         if (g.childCount() > 0)
-            return img->overrideSprite() && S().speaker.words &&
-                           !S().speaker.words(g, LookAsk::Picture).text.empty()
+            return img->overrideSprite() && Layout().speaker.words &&
+                           !Layout().speaker.words(g, LookAsk::Picture).text.empty()
                        ? LookKind::Picture
                        : LookKind::Panel;
         return img->overrideSprite() ? LookKind::Picture : LookKind::Backdrop;
@@ -308,11 +309,11 @@ Size CaptionSize(GameObject& g, float maxW) {
         Keep(g, {});
         return TextSize(*t, maxW);
     }
-    LookWords said = S().speaker.words ? S().speaker.words(g, LookAsk::Caption) : LookWords{};
+    LookWords said = Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Caption) : LookWords{};
     if (said.text.empty() || said.from == LookSource::None) {
         if (HoldsContent(g))
             said = {};
-        else if (said = S().speaker.words ? S().speaker.words(g, LookAsk::Blank) : LookWords{};
+        else if (said = Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Blank) : LookWords{};
                  said.text.empty() || said.from == LookSource::None)
             said = Look::Ask(g, LookAsk::Caption);
     }
@@ -333,7 +334,7 @@ void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip,
     l.clipW = clip.w;
     l.clipH = clip.h;
     l.kind = static_cast<std::uint8_t>(kind);
-    l.pass = S().pass;
+    l.pass = Layout().pass;
 }
 
 Size Measure(GameObject& g, float maxW);
@@ -411,8 +412,8 @@ Size MeasureUncached(GameObject& g, float maxW) {
             LookWords w;
             if (const Text* t = BadgeLabel(g))
                 w = {t->text(), LookSource::Label};
-            else if (S().speaker.words)
-                w = S().speaker.words(g, LookAsk::Caption);
+            else if (Layout().speaker.words)
+                w = Layout().speaker.words(g, LookAsk::Caption);
             Keep(g, w);
             if (w.text.empty()) return {kBadge, kBadge};
             const Vector2 v = Look::Measure(w.text, true, Look::kBadgePixels, 1e6f);
@@ -426,7 +427,7 @@ Size MeasureUncached(GameObject& g, float maxW) {
             return {std::min(kInputW, maxW), kInputH};
         case LookKind::Gauge:
             // What it measures, where the screen kit says it, inside the bar.
-            Keep(g, S().speaker.words ? S().speaker.words(g, LookAsk::Picture) : LookWords{});
+            Keep(g, Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Picture) : LookWords{});
             return {std::min(kGaugeW, maxW), kGaugeH};
         case LookKind::Picture: {
             // A box, wider and taller where its words need it, and what it holds below them.
@@ -462,9 +463,9 @@ Size MeasureUncached(GameObject& g, float maxW) {
 
 Size Measure(GameObject& g, float maxW) {
     LookState& l = g.look();
-    if (l.measurePass == S().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
+    if (l.measurePass == Layout().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
     const Size s = MeasureUncached(g, maxW);
-    l.measurePass = S().pass;
+    l.measurePass = Layout().pass;
     l.measureWidth = maxW;
     l.measuredW = s.w;
     l.measuredH = s.h;
@@ -478,14 +479,14 @@ void PlaceHost(GameObject& g, GameObject& host);
 void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) {
     const LookRole role = Resolve(g);
     LookKind kind = static_cast<LookKind>(g.look().kind);
-    if (g.look().measurePass != S().pass) kind = KindOf(g, role);
+    if (g.look().measurePass != Layout().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
-    if (kind == LookKind::Figure && g.look().measurePass != S().pass) Keep(g, Look::Ask(g, LookAsk::Picture));
+    if (kind == LookKind::Figure && g.look().measurePass != Layout().pass) Keep(g, Look::Ask(g, LookAsk::Picture));
     const Clip inner = Cut(clip, x, y, w, h);
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
     const LookState& measured = g.look();
-    const float fw = measured.measurePass == S().pass && measured.measureWidth > 0.f
+    const float fw = measured.measurePass == Layout().pass && measured.measureWidth > 0.f
                          ? std::max(w, measured.measureWidth)
                          : w;
     switch (kind) {
@@ -537,10 +538,25 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     if (role != LookRole::Leaf) PlaceOutOfFlow(g, clip);
 }
 
+// A pinned object on the whole window: its parent's rect spans the canvas, its own rect (scaled as
+// the canvas is) is its box.
+void PlacePinned(GameObject& c, const GameObject& parent) {
+    const RectTransform* area = parent.rectTransform();
+    const RectTransform* own = c.rectTransform();
+    const Vector2 span = area ? area->sizeDelta() : Vector2{};
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    const Vector3 p = c.transform()->localPosition();
+    const float cx = sw * 0.5f + (span.x > 0.f ? p.x / span.x * sw : p.x * Layout().scale);
+    const float cy = sh * 0.5f - (span.y > 0.f ? p.y / span.y * sh : p.y * Layout().scale);
+    Size m = own ? Size{own->sizeDelta().x * Layout().scale, own->sizeDelta().y * Layout().scale} : Size{};
+    if (m.w <= 0.f || m.h <= 0.f) m = Measure(c, sw);
+    Place(c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, Clip{0.f, 0.f, sw, sh});
+}
+
 // Overlays, badges, free objects and lone exits among the children of a placed object; screens
 // and popups opened inside it wait for their host.
 void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
-    State& s = S();
+    LayoutState& s = Layout();
     const LookState box = g.look();
     float badges = box.x + box.w - 2.f;  // marks line up leftwards from the top-right corner
     for (int i = 0; i < g.childCount(); ++i) {
@@ -569,6 +585,9 @@ void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
                 Place(*c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, clip);
                 break;
             }
+            case LookRole::Pinned:
+                PlacePinned(*c, g);
+                break;
             case LookRole::Screen:
             case LookRole::Popup:
                 s.nested.push_back({c, s.hosts.empty() ? nullptr : s.hosts.back(), false});
@@ -604,7 +623,7 @@ void CollectExits(GameObject& g, std::vector<GameObject*>& out) {
 
 // The exits below `g` measured: their total width and height on one line.
 Size MeasureExits(GameObject& g) {
-    State& s = S();
+    LayoutState& s = Layout();
     const std::size_t from = s.exits.size();
     CollectExits(g, s.exits);
     Size all;
@@ -619,7 +638,7 @@ Size MeasureExits(GameObject& g) {
 
 // Places the exits below `g` right-aligned on a line ending at `right`.
 void PlaceExits(GameObject& g, float right, float y, const Clip& clip) {
-    State& s = S();
+    LayoutState& s = Layout();
     const std::size_t from = s.exits.size();
     CollectExits(g, s.exits);
     float x = right;
@@ -636,7 +655,7 @@ void PlaceExits(GameObject& g, float right, float y, const Clip& clip) {
 // Lays out the screens and popups that were opened inside `host` and found while its content was
 // placed (from `from` on), each over the host.
 void PlaceNested(GameObject& host, std::size_t from) {
-    State& s = S();
+    LayoutState& s = Layout();
     for (std::size_t k = from; k < s.nested.size(); ++k) {
         if (s.nested[k].done || s.nested[k].host != &host) continue;
         s.nested[k].done = true;
@@ -713,7 +732,7 @@ void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip&
     Keep(g, Look::Ask(g, LookAsk::Title));
     const Clip own = Cut(clip, x, y, w, h);
     const Size exits = MeasureExits(g);
-    const float header = std::max(kHeader, exits.h + 8.f);
+    const float header = std::max(kHeaderLine, exits.h + 8.f);
     PlaceExits(g, x + w - kScreenPad, y + (header - exits.h) * 0.5f, own);
     const float bx = x + kScreenPad, by = y + header;
     const float bw = std::max(0.f, w - 2.f * kScreenPad), bh = std::max(0.f, h - header - kScreenPad);
@@ -728,7 +747,7 @@ void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip&
 // A screen fills its host's free area (a screen opened in another covers that one whole); a
 // popup dims the whole canvas and centres a panel as wide as its content.
 void PlaceHost(GameObject& g, GameObject& host) {
-    State& s = S();
+    LayoutState& s = Layout();
     const LookState hl = host.look();
     const Clip all{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const std::size_t mark = s.nested.size();
@@ -765,7 +784,7 @@ void PlaceHost(GameObject& g, GameObject& host) {
 }
 
 void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
-    State& s = S();
+    LayoutState& s = Layout();
     s.scale = canvas.scaleFactor();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Clip all{0.f, 0.f, w, h};
@@ -797,7 +816,7 @@ void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
 // other's own content is ordered (it comes above that, and below what follows the other).
 void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter,
                std::vector<GameObject*>& later) {
-    State& s = S();
+    LayoutState& s = Layout();
     g.look().order = ++counter;
     // Backgrounds and faces first, under what else their parent holds.
     for (int pass = 0; pass < 2; ++pass)
@@ -814,7 +833,7 @@ void OrderTree(GameObject& g, GameObject& canvasObject, std::uint32_t& counter,
 }
 
 void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counter) {
-    std::vector<GameObject*>& later = S().walk;
+    std::vector<GameObject*>& later = Layout().walk;
     const std::size_t from = later.size();
     if (&host == &canvasObject) {
         // On the canvas itself popups come last: they dim whatever else is shown.
@@ -822,7 +841,7 @@ void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counte
         for (int pass = 0; pass < 2; ++pass)
             for (int i = 0; i < host.childCount(); ++i) {
                 GameObject* c = host.GetChild(i);
-                if (!c->activeSelf() || c->look().pass != S().pass) continue;
+                if (!c->activeSelf() || c->look().pass != Layout().pass) continue;
                 const bool popup = static_cast<LookRole>(c->look().role) == LookRole::Popup;
                 if (popup != (pass == 1)) continue;
                 // What opens inside a child comes right after that child.
@@ -846,7 +865,7 @@ void FindCanvases(GameObject& g) {
         if (Resolve(g) != LookRole::Skip) {
             LayoutCanvas(g, *c);
             std::uint32_t counter = 0;
-            S().walk.clear();
+            Layout().walk.clear();
             OrderHost(g, g, counter);
         }
         return;  // canvases inside it are laid out with it
@@ -857,7 +876,7 @@ void FindCanvases(GameObject& g) {
 // Headless: half the size for ASCII, the whole size for other characters, greedy word wrap, the
 // markup read as the window reads it.
 Vector2 Estimate(std::string_view text, bool rich, float px, float maxWidth) {
-    std::vector<RichRun>& runs = S().runs;
+    std::vector<RichRun>& runs = Layout().runs;
     ParseRichRuns(text, rich, {}, px, runs);
     float widest = 0.f, line = 0.f, word = 0.f, lineH = 0.f, height = 0.f;
     bool any = false;
@@ -900,7 +919,7 @@ Vector2 Estimate(std::string_view text, bool rich, float px, float maxWidth) {
 }  // namespace
 
 void Look::SetSpeaker(const LookSpeaker& speaker) {
-    S().speaker = speaker;
+    Layout().speaker = speaker;
     MarkDirty();
 }
 
@@ -911,17 +930,17 @@ void Look::Say(GameObject& g, LookRole role) {
 }
 
 void Look::SetMeasurer(Measurer measurer) {
-    S().measurer = std::move(measurer);
+    Layout().measurer = std::move(measurer);
     MarkDirty();
 }
 
 Vector2 Look::Measure(std::string_view text, bool rich, float pixels, float maxWidth) {
-    if (S().measurer) return S().measurer(text, rich, pixels, maxWidth);
+    if (Layout().measurer) return Layout().measurer(text, rich, pixels, maxWidth);
     return Estimate(text, rich, pixels, maxWidth);
 }
 
 void Look::Flush() {
-    State& s = S();
+    LayoutState& s = Layout();
     if (!detail::lookDirty && s.screenW == Screen::width() && s.screenH == Screen::height()) return;
     detail::lookDirty = false;
     s.screenW = Screen::width();
@@ -933,10 +952,10 @@ void Look::Flush() {
         if (GameObject* r = roots[i].get()) FindCanvases(*r);
 }
 
-std::uint32_t Look::pass() noexcept { return S().pass; }
+std::uint32_t Look::pass() noexcept { return Layout().pass; }
 
 bool Look::Placed(const GameObject& g) noexcept {
-    return g.look().pass != 0 && g.look().pass == S().pass && g.activeInHierarchy();
+    return g.look().pass != 0 && g.look().pass == Layout().pass && g.activeInHierarchy();
 }
 
 LookRole Look::RoleOf(GameObject& g) {
@@ -958,8 +977,8 @@ LookWords Look::WordsOf(const GameObject& g) noexcept {
 }
 
 LookWords Look::Ask(const GameObject& g, LookAsk ask) {
-    if (S().speaker.words) {
-        const LookWords w = S().speaker.words(g, ask);
+    if (Layout().speaker.words) {
+        const LookWords w = Layout().speaker.words(g, ask);
         if (!w.text.empty() && w.from != LookSource::None) return w;
     }
     switch (ask) {
@@ -1015,7 +1034,7 @@ bool Look::ScrollIntoView(GameObject& g) {
 void Look::ScrollAt(Vector2 point, float pixels) {
     // The innermost scrolled body under the point, by the last pass's boxes.
     GameObject* best = nullptr;
-    std::vector<GameObject*>& walk = S().walk;
+    std::vector<GameObject*>& walk = Layout().walk;
     walk.clear();
     auto& roots = detail::WorldData().roots;
     for (std::size_t i = 0; i < roots.size(); ++i)
@@ -1037,7 +1056,7 @@ void Look::ScrollAt(Vector2 point, float pixels) {
 }
 
 void Look::Reset() {
-    State& s = S();
+    LayoutState& s = Layout();
     s.speaker = {};
     s.measurer = nullptr;
     s.screenW = s.screenH = -1;

@@ -16,6 +16,9 @@
 //   Exit        on the header line of its screen or popup.
 //   Overlay     covers its parent's box (a face, a frame, a backdrop), out of the flow.
 //   Free        where its transform says, from its parent's centre, out of the flow.
+//   Pinned      where its transform says on the whole canvas, out of the flow: its parent's rect
+//               stands for the canvas (a local position is the same fraction of the canvas from
+//               its centre), and its box is its own rect's size (a stick pad under the finger).
 //
 // The transforms keep what the game set: boxes are presentation only. The renderer draws from
 // them and the UI ray cast hits them (engine/input/EventSystem.h). Roles are said by the screen kit
@@ -52,6 +55,7 @@ enum class LookRole : std::uint8_t {
     Overlay,
     Badge,  // a small mark on its parent's top-right corner
     Free,
+    Pinned,
     Skip,  // neither placed nor drawn, nor anything below it; on a canvas: its transforms place it
     Leaf,  // drawn from its own components; its children are not laid out
     DockTop,

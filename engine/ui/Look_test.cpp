@@ -32,6 +32,7 @@ LookRole ByName(const GameObject& g) {
     if (n == "On") return LookRole::Overlay;
     if (n == "Mark") return LookRole::Badge;
     if (n.rfind("Free", 0) == 0) return LookRole::Free;
+    if (n.rfind("Pinned", 0) == 0) return LookRole::Pinned;
     if (n == "Menu") return LookRole::DockBottom;
     return LookRole::Auto;
 }
@@ -183,6 +184,44 @@ TEST_F(LookTest, FacesMarksFreeObjectsAndDocksStayOutOfTheFlow) {
     EXPECT_EQ(TapTarget(home->gameObject()), home->gameObject());
 }
 
+// A pinned object sits on the whole window wherever its parent is laid out: its parent's rect
+// stands for the canvas, and its own rect gives its box.
+TEST_F(LookTest, APinnedObjectIsPlacedOnTheWholeWindowByItsParentsRect) {
+    GameObject* bar = Node("Bar", canvas);
+    MakeButton("Skill", bar, "Skill");
+    bar->rectTransform()->SetSizeDelta({1920.f, 3240.f});
+    GameObject* pad = Node("PinnedPad", bar);
+    pad->rectTransform()->SetSizeDelta({200.f, 200.f});
+    GameObject* knob = Node("FreeKnob", pad);
+    Label("Text", knob, "+");
+    struct Case {
+        Vector2 at;      // the pad's local position
+        Vector2 centre;  // its box's centre, window pixels
+    };
+    const Case cases[] = {
+        {{0.f, 0.f}, {640.f, 360.f}},
+        {{-600.f, -1000.f}, {640.f - 400.f, 360.f + 1000.f / 3240.f * 720.f}},
+        {{960.f, 1620.f}, {1280.f, 0.f}},  // a corner of the window
+    };
+    for (const Case& c : cases) {
+        pad->transform()->SetLocalPosition({c.at.x, c.at.y, 0.f});
+        knob->transform()->SetLocalPosition({30.f, -20.f, 0.f});
+        Look::MarkDirty();  // a move alone asks for no new pass
+        Look::Flush();
+        const Box b = BoxOf(pad);
+        EXPECT_NEAR(b.x + b.w * 0.5f, c.centre.x, 0.5f);
+        EXPECT_NEAR(b.y + b.h * 0.5f, c.centre.y, 0.5f);
+        EXPECT_NEAR(b.w, 200.f, 0.01f);
+        EXPECT_NEAR(b.h, 200.f, 0.01f);
+        // What it holds is laid out from its own box.
+        const Box k = BoxOf(knob);
+        EXPECT_NEAR(k.x + k.w * 0.5f, c.centre.x + 30.f, 0.5f);
+        EXPECT_NEAR(k.y + k.h * 0.5f, c.centre.y + 20.f, 0.5f);
+    }
+    // It takes no room in its parent's flow.
+    EXPECT_LT(BoxOf(bar).w, 200.f);
+}
+
 TEST_F(LookTest, ATallBodyScrollsAndAControlBelowTheEdgeIsScrolledIntoView) {
     GameObject* view = Node("LongView", canvas);
     std::vector<GameObject*> rows;
@@ -225,6 +264,25 @@ TEST_F(LookTest, ThePassRunsAtTheFrameEndOnlyAfterAChange) {
     Loop::Tick(1.f / 60.f);
     EXPECT_GT(Look::pass(), shown);
     EXPECT_FALSE(Look::Placed(*t->gameObject()));
+}
+
+// A scene's root is a plain object: shown again (a battle's way back to the lobby), the canvas under
+// it is laid out again, though nothing on the canvas itself changed.
+TEST_F(LookTest, ACanvasShownAgainWithItsPlainParentIsLaidOutAgain) {
+    GameObject* scene = GameObject::Create("LobbyScene");
+    GameObject* lobby = GameObject::CreateUI("Canvas", scene);
+    lobby->AddComponent<Canvas>();
+    Button* entry = MakeButton("btnMail", lobby, "Mail");
+    Loop::Tick(1.f / 60.f);
+    ASSERT_TRUE(Look::Placed(*entry->gameObject()));
+    scene->SetActive(false);
+    Loop::Tick(1.f / 60.f);
+    Label("Elsewhere", canvas, "another scene's change");  // a pass while the scene is away
+    Loop::Tick(1.f / 60.f);
+    scene->SetActive(true);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_TRUE(Look::Placed(*entry->gameObject()));
+    EXPECT_EQ(TapTarget(entry->gameObject()), entry->gameObject());
 }
 
 TEST_F(LookTest, ACanvasInWorldSpaceOrLeftToItsTransformsIsNotLaidOut) {

@@ -1,6 +1,7 @@
 #include "engine/util/Random.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 namespace eng {
@@ -17,6 +18,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 }  // namespace
 
+bool ParseSeed(std::string_view text, std::uint32_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size()) return false;
+    seed = v;
+    return true;
+}
+
 void RandomSource::InitState(int seed) {
     // Spread the seed so nearby seeds give unrelated sequences. An all-zero
     // state would stick at zero, hence the guard below.
@@ -28,9 +38,15 @@ void RandomSource::InitState(int seed) {
     s_[2] = std::uint32_t(b);
     s_[3] = std::uint32_t(b >> 32);
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    draws_ = 0;
+}
+
+std::uint64_t RandomSource::Fingerprint() const {
+    return (std::uint64_t(s_[0] ^ s_[2]) << 32 | (s_[1] ^ s_[3])) ^ draws_;
 }
 
 std::uint32_t RandomSource::NextUInt() {
+    ++draws_;
     const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
     const std::uint32_t t = s_[1] << 9;
     s_[2] ^= s_[0];

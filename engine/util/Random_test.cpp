@@ -8,6 +8,25 @@
 
 namespace {
 
+// One range for every command line that takes a seed.
+TEST(Random, SeedsArePlainDigitsOfThirtyTwoBits) {
+    const struct {
+        const char* text;
+        bool ok;
+        std::uint32_t seed;
+    } cases[] = {
+        {"0", true, 0},   {"7", true, 7},           {"4294967295", true, 4294967295u},
+        {"007", true, 7}, {"4294967296", false, 0}, {"99999999999999999999", false, 0},
+        {"-1", false, 0}, {"+1", false, 0},         {" 1", false, 0},
+        {"1 ", false, 0}, {"", false, 0},           {"0x10", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t seed = 12345;
+        EXPECT_EQ(eng::ParseSeed(c.text, seed), c.ok) << c.text;
+        EXPECT_EQ(seed, c.ok ? c.seed : 12345u) << c.text;
+    }
+}
+
 TEST(Random, SameSeedSameSequence) {
     eng::RandomSource a(1), b(2);
     b.InitState(1);
@@ -21,6 +40,25 @@ TEST(Random, SameSeedSameSequence) {
     const int first = eng::Random::Range(0, 1000000);
     eng::Random::InitState(7);
     EXPECT_EQ(eng::Random::Range(0, 1000000), first);
+}
+
+// Every kind of draw counts; the fingerprint tells apart seeds and counts of draws alike.
+TEST(Random, DrawsAndFingerprintFollowTheSequence) {
+    eng::RandomSource a(5), b(5), other(6);
+    EXPECT_EQ(a.Fingerprint(), b.Fingerprint());
+    a.Range(0, 10);
+    a.Range(0.f, 1.f);
+    a.value();
+    EXPECT_EQ(a.Draws(), 3u);
+    EXPECT_NE(a.Fingerprint(), b.Fingerprint());
+    for (int i = 0; i < 3; ++i) {
+        b.NextUInt();
+        other.NextUInt();
+    }
+    EXPECT_EQ(a.Fingerprint(), b.Fingerprint());
+    EXPECT_NE(other.Fingerprint(), b.Fingerprint());
+    a.InitState(5);
+    EXPECT_EQ(a.Draws(), 0u);
 }
 
 TEST(Random, IntRangeIsHalfOpen) {

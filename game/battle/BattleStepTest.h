@@ -25,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csBuffIcon.h"
 #include "game/battle/csEnergyUI.h"
@@ -40,7 +41,7 @@
 
 namespace battlestep {
 
-constexpr float kStep = 1.f / 64.f;
+using battletest::kStep;
 
 // The mode manager, answering as scripted and counting what it is asked.
 class ScriptedMode : public csWaveManager {

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
@@ -34,7 +35,7 @@
 
 namespace herotest {
 
-constexpr float kStep = 1.f / 64.f;
+using battletest::kStep;
 constexpr const char* kShake = "Ani_Camera_Shake_Onhit_l";
 
 // The battle manager, recording the calls the hero makes on it.

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/AiTestWorld.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csBuffIcon.h"
 #include "game/battle/csEnergyUI.h"
@@ -32,7 +33,7 @@
 
 namespace herobattle {
 
-constexpr float kStep = 1.f / 64.f;
+using battletest::kStep;
 
 // The battle manager, recording the hero's calls.
 class Battle : public aitest::RecordingBattle {

@@ -17,6 +17,7 @@
 #include "engine/render/SkeletonAnimationData.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMonster.h"
@@ -25,7 +26,7 @@
 
 namespace monstertest {
 
-inline constexpr float kStep = 1.f / 64.f;  // sums of steps stay exact
+using battletest::kStep;
 inline constexpr const char* kWormTemplate = "Prefabs/Char/Worm";
 inline constexpr const char* kMonsterTemplate = "Prefabs/Char/Mon";
 inline constexpr const char* kSkeleton = "Spine/Mon";

@@ -31,7 +31,7 @@
 
 namespace strikertest {
 
-constexpr float kStep = 1.f / 32.f;  // sums of steps stay exact in single precision
+constexpr float kStrikerStep = 1.f / 32.f;  // sums of steps stay exact in single precision
 constexpr int32_t kStrikerIndex = 7;
 constexpr int32_t kShotIndex = 1;
 constexpr float kWeaponDist = 20.f;
@@ -62,7 +62,7 @@ class StrikerWorld : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Time::fixedDeltaTime = kStep;
+        eng::Time::fixedDeltaTime = kStrikerStep;
         eng::Random::InitState(2024);
         RegisterBattleTemplates();
         RegisterTemplates();
@@ -194,7 +194,7 @@ protected:
         s->ROTPARENT()->SetEulerAngles({0.f, 0.f, degrees - 90.f});
     }
 
-    testkit::Stepper step{kStep};
+    testkit::Stepper step{kStrikerStep};
     csJsondatas* data = nullptr;
     csSoundManager* sound = nullptr;
     csGameManager* battle = nullptr;

@@ -13,7 +13,6 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleendArgs.h"
@@ -24,8 +23,6 @@
 namespace {
 
 constexpr const char* kRefused = "시스템 오류입니다.";
-
-bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
 
 int32_t GameTime() {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
@@ -102,26 +99,23 @@ eng::Task csAbyssManager::CoEndAbyss(bool wavecomplete, float remaining) {
                   oneshot = m_bOneshot ? 1 : 0, active = m_iActivecount;
     const int64_t total = AbyssScoreToWire(score.total);
     const float damage = m_fMydamage;
-    ZGS_COMPLETE_ABYSSWAVE_SUCC_U reply;
-    bool accepted = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& net) {
-            return net.SendCompleteAbysswave(complete, battlekey, wave, total, damage, oneshot, active,
-                                             static_cast<int32_t>(hits.size()), hits, 0);
-        },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& first = replies.front();
-            if (Is(first, ZGSProtocol::ZGS_COMPLETE_ABYSSWAVE_SUCC_U) &&
-                csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(
-                    proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), reply)) {
-                accepted = true;
-                return;
-            }
-            csMessagePopup::ShowPopup(kRefused);
-        },
-        {.overlayFrame = true, .firstOnly = true, .timeout = std::numeric_limits<float>::max()});
-    const bool answered = co_await request;
-    if (!answered || !accepted) co_return;
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_ABYSSWAVE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_COMPLETE_ABYSSWAVE_SUCC_U>(
+            [=](csNetworkManager& net) {
+                return net.SendCompleteAbysswave(complete, battlekey, wave, total, damage, oneshot, active,
+                                                 static_cast<int32_t>(hits.size()), hits, 0);
+            },
+            {.overlayFrame = true,
+             .timeout = std::numeric_limits<float>::max(),
+             .showRefusal = false,
+             .showUnreadable = false});
+    const csOutcome<ZGS_COMPLETE_ABYSSWAVE_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    if (!outcome.ok()) {
+        csMessagePopup::ShowPopup(kRefused);
+        co_return;
+    }
+    const ZGS_COMPLETE_ABYSSWAVE_SUCC_U& reply = outcome.value();
     gm = GM();
     if (!gm) co_return;
 
@@ -137,13 +131,8 @@ eng::Task csAbyssManager::CoEndAbyss(bool wavecomplete, float remaining) {
         if (const csHero* ship = m_Myheroes[m].get())
             if (const csEnergyUI* bar = ship->ENERGYUI())
                 args.figures[m] = {bar->HITDATA(), bar->DAMAGEDATA(), bar->HEALDATA()};
-    csUserManager* user = csUserManager::INSTANCE.get();
-    for (const ZGS_MYITEM& item : reply.REWARDS) {
-        args.rewards.push_back(item);
-        if (!user) continue;
-        auto [it, fresh] = user->m_hashMyitems.try_emplace(item.m_iItemindex, item);
-        if (!fresh) it->second.m_iCount += item.m_iCount;
-    }
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    args.rewards.assign(reply.REWARDS.begin(), reply.REWARDS.end());  // in the stock already
     if (user)
         for (size_t m = 0; m < user->m_Pvp3on3team.size() && m < args.battleships.size(); ++m) {
             args.battleships[m] = user->m_Pvp3on3team[m].m_Spaceship;

@@ -18,6 +18,8 @@
 #include "game/ui/csBattleendArgs.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -90,9 +92,7 @@ std::string Wave(const std::vector<TL>& rows) {
     return s + "]}";
 }
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {
@@ -184,8 +184,9 @@ protected:
         const auto sent = Sent(Z::ZGS_COMPLETE_ABYSSWAVE);
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_ABYSSWAVE(
-                proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_ABYSSWAVE>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }

@@ -11,6 +11,8 @@
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -92,6 +94,18 @@ void RegisterScenePieces() {
         });
 }
 
+// The units' status bars sit at the screen points of their units: a screen layer whose
+// transforms place them, under the HUD.
+eng::GameObject* BarLayer(eng::GameObject* parent) {
+    auto* layer = eng::GameObject::CreateUI("HPManager", parent);
+    layer->AddComponent<eng::Canvas>()->SetSortingOrder(-1);
+    csLook::SetRole(layer, eng::LookRole::Skip);
+    return layer;
+}
+
+// The stick pad's frame, canvas units.
+constexpr float kPadsize = 240.f;
+
 eng::GameObject* Container(const char* name, eng::GameObject* parent) {
     return eng::GameObject::Create(name, parent);
 }
@@ -115,8 +129,21 @@ eng::GameObject* BuildStrikerButton(csGameManager* battle, size_t slot, eng::Gam
 void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     battle->m_uiGameback = eng::GameObject::CreateUI("Gameback", canvas);
     battle->m_objButtonparent = eng::GameObject::CreateUI("Buttons", canvas);
+    // The stick pad's places are in the canvas's reference units: the button parent stands for
+    // the reference canvas, so the pad shows under the finger (or at its resting place) whatever
+    // the window's size. It frames the knob, which sits off its centre as far as the stick is
+    // pushed; neither takes taps.
+    battle->m_objButtonparent->rectTransform()->SetSizeDelta(
+        {csGameManager::kPadreferencewidth, csGameManager::kPadreferenceheight});
     auto* pad = eng::GameObject::CreateUI("Canvaspad", battle->m_objButtonparent.get());
-    eng::GameObject::CreateUI("Stick", pad);
+    pad->rectTransform()->SetSizeDelta({kPadsize, kPadsize});
+    pad->AddComponent<eng::Image>()->SetColor({1.f, 1.f, 1.f, 0.25f});
+    pad->AddComponent<eng::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* knob = eng::GameObject::CreateUI("Stick", pad);
+    knob->AddComponent<eng::Image>();
+    knob->AddComponent<eng::Button>();
+    csLook::SetRole(pad, eng::LookRole::Pinned);
+    csLook::SetRole(knob, eng::LookRole::Free);
     for (size_t i = 0; i < battle->m_btnSkill.size(); ++i) {
         auto* b = eng::GameObject::CreateUI("Skill" + std::to_string(i), battle->m_objButtonparent.get());
         b->rectTransform()->SetAnchoredPosition({100.f * static_cast<float>(i), 0.f});
@@ -154,6 +181,7 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     auto* panel = eng::GameObject::CreateUI("Waveinfo", canvas);
     battle->m_textWaveinfo = eng::GameObject::CreateUI("Label", panel)->AddComponent<eng::Text>();
     battle->m_strMissionname = eng::GameObject::CreateUI("Missionname", canvas)->AddComponent<eng::Text>();
+    battle->m_strWavetime = eng::GameObject::CreateUI("Time", canvas)->AddComponent<eng::Text>();
     battle->m_sldWaving = eng::GameObject::CreateUI("Wavingslider", canvas)->AddComponent<eng::Slider>();
     auto* markers = eng::GameObject::CreateUI("Wavemarkers", canvas);
     eng::Instantiate(Template(kWavemarkerTemplate), markers);
@@ -201,7 +229,7 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     battle->m_WormManager = Container("WormManager", ingame);
     battle->m_ItemManager = Container("ItemManager", ingame);
     battle->m_FontManager = Container("FontManager", ingame);
-    battle->m_HPManager = Container("HPManager", ingame);
+    battle->m_HPManager = BarLayer(ingame);
     battle->m_SpaceshipManager = Container("SpaceshipManager", ingame);
     battle->m_DebriManager = Container("DebriManager", ingame);
     battle->m_objRedmask = Container("Redmask", ingame);

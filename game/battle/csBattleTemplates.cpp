@@ -81,21 +81,24 @@ eng::GameObject* BuildAbyssUi(eng::GameObject* parent) {
 }
 
 // A unit's status bar. Bullets, reload, AP and the name labels start hidden:
-// the units that use them show them.
+// the units that use them show them. The bars lie one under the other (the reload bar in the
+// bullets' place), over the unit.
 eng::GameObject* BuildEnergyUI(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("EnergyUINew", parent);
     auto* ui = root->AddComponent<csEnergyUI>();
-    const auto slider = [root](const char* name, bool shown) {
+    constexpr float kBarstep = 4.f;  // the bar's own units; the bar is scaled with its unit
+    const auto slider = [root](const char* name, bool shown, int row) {
         auto* obj = eng::GameObject::CreateUI(name, root);
+        obj->transform()->SetLocalPosition({0.f, -kBarstep * static_cast<float>(row), 0.f});
         obj->SetActive(shown);
         return obj->AddComponent<eng::Slider>();
     };
-    ui->m_sldHPBar = slider("HPBar", true);
-    ui->m_sldAPBar = slider("APBar", false);
-    ui->m_sldBulletBar = slider("BulletBar", false);
+    ui->m_sldHPBar = slider("HPBar", true, 0);
+    ui->m_sldAPBar = slider("APBar", false, 1);
+    ui->m_sldBulletBar = slider("BulletBar", false, 2);
     ui->m_sldBulletBar->SetWholeNumbers(true);
-    ui->m_sldLoadBar = slider("LoadBar", false);
-    slider("TimerBar", false);  // a striker skill's time left
+    ui->m_sldLoadBar = slider("LoadBar", false, 2);
+    slider("TimerBar", false, 3);  // a striker skill's time left
     for (size_t i = 0; i < ui->m_strName.size(); ++i) {
         auto* label = eng::GameObject::CreateUI("Name" + std::to_string(i), root);
         label->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/csBattleTemplates.h"
+#include "game/battle/csBattlecourse.h"
 #include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
@@ -39,7 +40,10 @@ struct SlowShare {
 
 }  // namespace
 
-void csCharacter::Awake() { FindUIAnchor(); }
+void csCharacter::Awake() {
+    csBattlecourse::Current().Unit(gameObject()->name());
+    FindUIAnchor();
+}
 
 void csCharacter::FixedUpdate() { UnitStep(); }
 
@@ -135,6 +139,7 @@ void csCharacter::UnitStep() {
 }
 
 float csCharacter::ApplyDamage(double amount, bool keep) {
+    csBattlecourse::Current().Hit(amount);
     if (m_arrShieldflags[0]) {
         if (ISSHIELDBAR()) {
             auto* bar = m_objShieldbar->GetComponent<csShieldbar>();

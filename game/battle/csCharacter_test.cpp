@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csShieldbar.h"
 #include "game/battle/csWeird.h"
@@ -34,7 +35,7 @@ public:
     void OnDropShield() override { ++drops; }
 };
 
-constexpr float kStep = 1.f / 64.f;  // sums of steps stay exact in single precision
+using battletest::kStep;
 
 class UnitTest : public testkit::EngineTest {
 protected:

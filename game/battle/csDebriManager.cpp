@@ -16,7 +16,6 @@
 #include "game/battle/csHero.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
@@ -25,8 +24,6 @@
 
 namespace {
 constexpr const char* kRefused = "시스템 오류입니다.";
-
-bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
 
 float Gap(const jsDebriline& line, int32_t counter) {
     const auto& gaps = line.SHOWDELTATIME;
@@ -66,26 +63,21 @@ bool csDebriManager::ReadDebrilines(std::deque<jsDebriline>& lines) {
 
 eng::Task csDebriManager::CoStartDebri() {
     const int32_t mission = m_iMission;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_DEBRIWAR_START_SUCC_U>> call = csRequestTask::Call<ZGS_DEBRIWAR_START_SUCC_U>(
         [mission](csNetworkManager& net) { return net.SendDebriwarStart(mission); },
-        [this, mission](std::vector<PacketEntry>& replies) {
-            const PacketEntry& first = replies.front();
-            ZGS_DEBRIWAR_START_SUCC_U rec;
-            if (!Is(first, ZGSProtocol::ZGS_DEBRIWAR_START_SUCC_U) ||
-                !csREAD_ZGSProtocol::csREAD_ZGS_DEBRIWAR_START_SUCC_U(
-                    proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec)) {
-                csMessagePopup::ShowPopup(kRefused);
-                return;
-            }
-            OnDebriStarted(mission, rec);
-        },
-        {.firstOnly = true});
-    co_await request;
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_DEBRIWAR_START_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    if (!outcome.ok()) {
+        csMessagePopup::ShowPopup(kRefused);
+        co_return;
+    }
+    OnDebriStarted(mission, outcome.value());
 }
 
 void csDebriManager::OnDebriStarted(int32_t mission, const ZGS_DEBRIWAR_START_SUCC_U& rec) {
+    // The state has taken the reply's items; the debris war flies the first team.
     csUserManager* user = csUserManager::INSTANCE.get();
-    if (user) user->ApplyDebriwarStartSucc(rec);
     ResetWavecache();
     m_hashAlivemonsters.clear();
     m_iDebrigold = 0;
@@ -101,10 +93,7 @@ void csDebriManager::OnDebriStarted(int32_t mission, const ZGS_DEBRIWAR_START_SU
     gm->SetMissionInfo(m_iMission, 0, m_iTotalwavecount, 8, 0, nullptr, 0, false);
     static const csTeamloadout kNoteam{};
     const csTeamloadout* team = &kNoteam;
-    if (user) {
-        user->m_iMyteamindex = 0;
-        team = &user->MYTEAM();
-    }
+    if (user) team = &user->MYTEAM();
     gm->InitGameManager(false, 1, 0, 1, team->MYSPACESHIP().m_iSpaceshipindex, team->MYSPACESHIP().m_iLevel,
                         team->MYOPERATORS(), team, false, 0, 0, 8, false, nullptr, 0);
     gm->ISWAVING(true);

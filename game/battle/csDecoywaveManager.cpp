@@ -31,6 +31,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr const char* kRestartText = "시스템 오류입니다.\n같은 증상�
 constexpr const char* kMapchangedText = "모성이 갱신되었습니다. 처음부터 다시 시도하세요.";
 constexpr const char* kNoshipText =
     "전투에는 배틀쉽이 필요합니다.\n배틀쉽 슬롯에 보유한 배틀쉽을 배치해주세요.";
-
-bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
 
 const std::string* Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
@@ -95,25 +94,27 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t tilecenterindex
     ResetWavecache();
     m_iDecoyuniqindex = uniqindex;
     m_iMission = missionindex;
-    // The decoy battle always flies team 1.
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->m_iMyteamindex = 0;
+    // The decoy battle always flies team 1 (the start's reply sets it).
     StartCoroutine(CoStartMission(uniqindex, tilecenterindex, 0, mosungkey), "CoStartMission");
 }
 
-eng::TaskOf<bool> csDecoywaveManager::CoSendDecoyRequest(csDecoysender send) {
+eng::TaskOf<csReplyAnswer> csDecoywaveManager::CoCallDecoy(csDecoysender send, const std::type_info& want) {
     // The one instance is the mission layer, which holds the battle requests' retry rule.
     if (auto* wave = dynamic_cast<csWaveManager*>(this)) {
-        eng::TaskOf<bool> sent = wave->CoSendBattleRequest(std::move(send), 0);
+        eng::TaskOf<csReplyAnswer> sent = wave->CoCallBattle(std::move(send), 0, want);
         co_return co_await sent;
     }
+    csBatchClaim claim;
     for (;;) {
         csUserManager* user = csUserManager::INSTANCE.get();
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-        if (!net) co_return false;
+        if (!net) co_return csReplyAnswer{};
         if (send(*net)) {
+            claim.Sent(*net);
             do co_await eng::NextFrame();
             while (net->IsReceiving());
-            if (!net->GetReplies().empty()) co_return true;
+            claim.Taken();
+            if (!net->GetReplies().empty()) co_return csRequestTask::ReadBatch(*net, want);
         }
         co_await eng::NextFrame();
     }
@@ -124,31 +125,21 @@ eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecent
     csLoadingManager* loading = csLoadingManager::INSTANCE.get();
     if (loading) loading->ShowLoadingView();
     co_await eng::NextFrame();
-    eng::TaskOf<bool> sent = CoSendDecoyRequest([=](csNetworkManager& net) {
-        return net.SendDecoyStart(uniqindex, tilecenterindex, myteamindex, mosungkey);
-    });
-    const bool answered = co_await sent;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
+    eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
+        [=](csNetworkManager& net) {
+            return net.SendDecoyStart(uniqindex, tilecenterindex, myteamindex, mosungkey);
+        },
+        typeid(ZGS_DECOY_START_SUCC_U));
+    const csOutcome<ZGS_DECOY_START_SUCC_U> outcome(co_await sent);
     if ((loading = csLoadingManager::INSTANCE.get())) loading->HideLoadingView();
-    if (!answered || !net) co_return;
-    const std::vector<PacketEntry> replies = net->GetReplies();
-    net->ClearReplies();
-    const PacketEntry& first = replies.front();
-    if (Is(first, ZGSProtocol::ZGS_DECOY_START_SUCC_U)) {
-        ZGS_DECOY_START_SUCC_U rec;
-        if (csREAD_ZGSProtocol::csREAD_ZGS_DECOY_START_SUCC_U(
-                proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec)) {
-            ApplyDecoyStart(rec);
-            co_return;
-        }
-        eng::Debug::LogWarning("decoy start: a reply that does not decode");
+    if (outcome.givenUp()) co_return;
+    if (outcome.ok()) {
+        ApplyDecoyStart(outcome.value());
+    } else if (outcome.refused()) {
+        RefuseDecoyStart(outcome.result());
+    } else {
+        eng::Debug::LogWarning("decoy start: no reply that can be read");
         RefuseDecoyStart(0);
-    } else if (Is(first, ZGSProtocol::ZGS_DECOY_START_FAIL_U)) {
-        ZGS_DECOY_START_FAIL_U rec;
-        const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_DECOY_START_FAIL_U(
-            proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec);
-        RefuseDecoyStart(ok ? rec.ERRORCODE : 0);
     }
 }
 
@@ -237,8 +228,7 @@ bool csDecoywaveManager::ApplyDecoyStart(const ZGS_DECOY_START_SUCC_U& rec) {
     m_iPendingspawns = 0;
     m_iMission = decoy.HOMEWORLDINDEX;
     ResetWavecache();
-    // 3.-5. Quests, operators and team 1.
-    user->ApplyDecoyStartSucc(rec, *data);
+    // 3.-5. Quests, operators and team 1, which the state has taken.
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
     // 6.-8.
     m_arrWavefiles.clear();

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "game/battle/csMoiwaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csOutcome.h"
 
 class csNetworkManager;
 class csTeamloadout;
@@ -70,13 +72,15 @@ protected:
     // The start reply: false (with the refusal shown) when the table or the level is unknown.
     bool ApplyDecoyStart(const ZGS_DECOY_START_SUCC_U& rec);
     void RefuseDecoyStart(int32_t result);
-    // The wave report's rewards: the user's state, the tallies and the boxes; a gold pair of the
-    // gold list sets the report's gold.
-    void BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at, int32_t& reportgold);
+    // The wave report's rewards, which the state has taken: the tallies and the boxes, the gold
+    // shown again when it moved from `goldbefore`; a gold pair of the gold list sets the report's gold.
+    void BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at, int32_t& reportgold,
+                          int64_t goldbefore);
     eng::Task CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC_U rec, int32_t gold);
-    // Sends with the battle requests' retry rule until a batch is in.
+    // Sends with the battle requests' retry rule until a batch is in, which the reply table
+    // applies; read for a request that waits for `want`.
     using csDecoysender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
-    eng::TaskOf<bool> CoSendDecoyRequest(csDecoysender send);
+    eng::TaskOf<csReplyAnswer> CoCallDecoy(csDecoysender send, const std::type_info& want);
     // The decoy result screen with the gold and the four tallies gathered so far.
     virtual void ShowDecoyResult(bool cleared, bool finished);
 };

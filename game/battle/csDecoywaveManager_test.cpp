@@ -18,6 +18,8 @@
 #include "game/protocol/zgsDecoy.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -65,9 +67,7 @@ public:
     void RefreshMygold() override { calls.push_back("RefreshMygold"); }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {
@@ -162,8 +162,9 @@ protected:
         ZGS_COMPLETE_DECOYWAVE rec;
         const auto sent = Sent(Z::ZGS_COMPLETE_DECOYWAVE);
         if (i < sent.size()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_DECOYWAVE(
-                proto::Payload(sent[i].m_arrPayload.data(), sent[i].m_arrPayload.size()), rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_DECOYWAVE>(sent[i].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         } else {
             ADD_FAILURE() << "no report " << i;
         }
@@ -257,9 +258,9 @@ TEST_F(csDecoywaveManagerTest, AStartReplyBuildsTheBattleWithTeamOneAndTheDecoyS
 
     const auto sent = Sent(Z::ZGS_DECOY_START);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_DECOY_START req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_DECOY_START(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const auto asked = testkit::Asked<ZGS_DECOY_START>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_DECOY_START& req = *asked;
     EXPECT_EQ(req.TILECENTERINDEX, 34);
     EXPECT_EQ(req.MYTEAMINDEX, 0);
     EXPECT_EQ(req.MOSUNGKEY, 56);

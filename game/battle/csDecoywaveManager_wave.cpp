@@ -29,8 +29,6 @@ constexpr const char* kRestartText = "시스템 오류입니다.\n같은 증상�
 constexpr int32_t kGolditem = 7;
 constexpr int32_t kMaxalive = 30;
 
-bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
-
 void Tally(csRewardtable& table, const ZGS_MYITEM& item) {
     auto [it, fresh] = table.try_emplace(item.m_iItemindex, item.m_iItemindex, item.m_iCount);
     if (!fresh) it->second.second += item.m_iCount;
@@ -121,50 +119,36 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
     const std::u16string file =
         eng::Utf8ToUtf16(m_lpCurwavefile ? m_lpCurwavefile->FILENAME.value_or("") : std::string());
     const int32_t boss = bosskill ? 1 : 0;
-    eng::TaskOf<bool> sent = CoSendDecoyRequest([=](csNetworkManager& net) {
-        const csGameManager* gm = csGameManager::INSTANCE.get();
-        const int32_t alive = gm && gm->DECOYHERO() ? 1 : 0;
-        return net.SendCompleteDecoywave(decoy, mission, file, 1, alive, battlekey, boss);
-    });
-    const bool answered = co_await sent;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-    if (!answered || !net) co_return;
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const int64_t goldbefore = user ? user->m_lGold : 0;
+    eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
+        [=](csNetworkManager& net) {
+            const csGameManager* gm = csGameManager::INSTANCE.get();
+            const int32_t alive = gm && gm->DECOYHERO() ? 1 : 0;
+            return net.SendCompleteDecoywave(decoy, mission, file, 1, alive, battlekey, boss);
+        },
+        typeid(ZGS_COMPLETE_DECOYWAVE_SUCC_U));
+    const csOutcome<ZGS_COMPLETE_DECOYWAVE_SUCC_U> outcome(co_await sent);
+    if (outcome.givenUp()) co_return;
     // 3.
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
-    const std::vector<PacketEntry> replies = net->GetReplies();
-    net->ClearReplies();
     int32_t gold = 0;
-    for (const PacketEntry& reply : replies) {
-        const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
-        if (Is(reply, ZGSProtocol::ZGS_COMPLETE_DECOYWAVE_FAIL_U)) {
+    for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
+        if (reply.Is(ZGSProtocol::ZGS_COMPLETE_DECOYWAVE_FAIL_U)) {
             csMessagePopup::ShowPopup(kRestartText);
-        } else if (Is(reply, ZGSProtocol::ZGS_COMPLETE_DECOY_U)) {
-            ZGS_COMPLETE_DECOY_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_DECOY_U(payload, rec))
-                BookDecoyRewards(rec, kill.m_vecPosition, gold);
-            else
-                eng::Debug::LogWarning("decoy wave: rewards that do not decode; none booked");
-        } else if (Is(reply, ZGSProtocol::ZGS_COMPLETE_DECOYWAVE_SUCC_U)) {
-            ZGS_COMPLETE_DECOYWAVE_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_DECOYWAVE_SUCC_U(payload, rec)) {
-                eng::Debug::LogWarning("decoy wave: a result that does not decode");
-                continue;
-            }
-            eng::Task apply = CoApplyDecoywaveResult(rec, gold);
+        } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOY_U>()) {
+            BookDecoyRewards(*rec, kill.m_vecPosition, gold, goldbefore);
+        } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOYWAVE_SUCC_U>()) {
+            eng::Task apply = CoApplyDecoywaveResult(*rec, gold);
             co_await apply;
         }
     }
 }
 
 void csDecoywaveManager::BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at,
-                                          int32_t& reportgold) {
-    csUserManager* user = csUserManager::INSTANCE.get();
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
+                                          int32_t& reportgold, int64_t goldbefore) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
     csGameManager* gm = GM();
-    // The user's state first: gold, gold packs and items.
-    const int64_t before = user ? user->m_lGold : 0;
-    if (user && data) user->ApplyCompleteDecoyU(rec, *data);
     for (const ZGS_MYITEM& item : rec.SURVIVALDROPS) Tally(m_hashSurvivalrewards, item);
     for (const ZGS_MYITEM& item : rec.BOSSDROPS) Tally(m_hashBossrewards, item);
     if (gm) gm->CreatePinkbox(static_cast<int32_t>(rec.SURVIVALDROPS.size() + rec.BOSSDROPS.size()), at);
@@ -176,12 +160,13 @@ void csDecoywaveManager::BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::
     }
     for (const ZGS_MYITEM& item : rec.DROPS) Tally(m_hashDroprewards, item);
     if (gm) gm->CreateWhitebox(static_cast<int32_t>(rec.GOLDDROPS.size() + rec.DROPS.size()), at);
-    if (csLobbyHub* hub = csLobbyHub::CURRENT; hub && user && user->m_lGold != before) hub->RefreshMygold();
+    if (csLobbyHub* hub = csLobbyHub::CURRENT; hub && user && user->m_lGold != goldbefore)
+        hub->RefreshMygold();
 }
 
 eng::Task csDecoywaveManager::CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC_U rec, int32_t gold) {
     csGameManager* gm = GM();
-    csUserManager* user = csUserManager::INSTANCE.get();
+    const csUserManager* user = csUserManager::INSTANCE.get();
     csLobbyHub* hub = csLobbyHub::CURRENT;
     // 1.-2.
     m_bWavecompletedisplay = true;
@@ -190,11 +175,8 @@ eng::Task csDecoywaveManager::CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC
         m_lpNextwavefile = NextWavefile(m_lpCurwavefile);
         if (gm) gm->ISWARPMOVE(true);
     }
-    // 3.-5.
-    if (user) {
-        user->ApplyCompleteDecoywaveSucc(rec);
-        if (hub) hub->RefreshQuest();
-    }
+    // 3.-5. The quests and mail, which the state has taken.
+    if (user && hub) hub->RefreshQuest();
     if (gm)
         gm->RefreshGoldnBox(static_cast<int32_t>(m_hashSurvivalrewards.size() + m_hashBossrewards.size()),
                             static_cast<int32_t>(m_hashWaverewards.size() + m_hashDroprewards.size()), gold);

@@ -11,6 +11,7 @@
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csCharacter.h"
 #include "game/battle/csGameManager.h"
@@ -27,7 +28,7 @@ public:
     void OnReloadBullet() override { ++reloads; }
 };
 
-constexpr float kStep = 1.f / 64.f;  // sums of steps stay exact in single precision
+using battletest::kStep;
 
 class EnergyTest : public testkit::EngineTest {
 protected:

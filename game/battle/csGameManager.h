@@ -431,6 +431,8 @@ public:
     // (csGameManager_setup.cpp, csGameManager_mission.cpp, csGameManager_modes.cpp)
 public:
     static constexpr float kCamerasize = 24.f;  // the battle camera's orthographic size
+    // The canvas the stick pad is placed on, in its reference units.
+    static constexpr float kPadreferencewidth = 1920.f, kPadreferenceheight = 3240.f;
     static constexpr float GLOBALACTIVECOOLTIME = 1.f;
     static constexpr float kReferencewidth = 960.f;
 
@@ -494,6 +496,10 @@ public:
     std::array<eng::Ref<eng::Slider>, 2> m_sldTimegauge;
     eng::Ref<eng::Text> m_strMissionname;
     eng::Ref<eng::Text> m_textWaveinfo;  // its parent is the wave-info panel
+    // The wave clock's time left, in tenths of a second as last shown (-1: not yet).
+    eng::Ref<eng::Text> m_strWavetime;
+    int32_t m_iShownwavetime = -1;
+    void ShowWavetime();
     int32_t m_iWave = 1;
     eng::Ref<eng::GameObject> m_objWaving;
     eng::Ref<eng::ObjectTemplate> m_pfBossicon;
@@ -632,6 +638,10 @@ public:
     void Resurrection(const csOwnedoperators* operators, double hp, int32_t ap, const csUpgradegrid* grid,
                       bool keepplace, int32_t valuea, int32_t valueb);
     void MissionFail(int32_t extra, const std::string& wavefile, int32_t value, const csUpgradegrid* grid);
+    // A battle whose ships cannot be built: at the next step the failure popup shows, and its OK
+    // goes back to the lobby (an empty field would hold the player for ever).
+    virtual void BattleNotBuilt(std::string_view why);
+    bool m_bNotbuilt = false;
     void EndBattleFail();
     void EndBattleClear();
 

@@ -76,7 +76,7 @@ eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, int32_t a
 eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, const csMissionresult& result) {
     eng::GameObject* screen =
         ShowMissionResult(mode, result.firstclear ? 1 : 0, result.battletype, result.gold);
-    if (auto* clear = screen ? screen->GetComponent<csBattleclear>() : nullptr) clear->m_Mission = result;
+    if (auto* clear = screen ? screen->GetComponent<csBattleclear>() : nullptr) clear->ShowMission(result);
     return screen;
 }
 

@@ -6,6 +6,8 @@
 #include "game/battle/BattleStepTest.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/ui/csBattleendArgs.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUITemplates.h"
 
 namespace {
 using battlestep::BattleStep;
@@ -59,6 +61,38 @@ TEST_F(csGameManagerEndTest, AMissionResultOpensTheClearScreenWithTheBattlesNumb
     EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
 }
 
+TEST_F(csGameManagerEndTest, TheResultScreenSaysWhichOutcomeItIs) {
+    Hero();
+    for (const bool cleared : {true, false}) {
+        csMissionresult result;
+        result.cleared = cleared;
+        result.gold = 120;
+        gm->ShowMissionResult(mode, result);
+        auto* clear = OnCanvas<csBattleclear>();
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->m_strTitle->text(), cleared ? "Mission cleared" : "Mission failed");
+        EXPECT_EQ(clear->m_Mission.gold, 120);
+        eng::Destroy(clear->gameObject());
+        Frames();
+    }
+}
+
+// A battle whose ships cannot be built does not leave the player on an empty field: the failure
+// popup comes up, and its OK goes back to the lobby.
+TEST_F(csGameManagerEndTest, ABattleThatCannotBeBuiltEndsWithTheFailurePopupAndGoesBack) {
+    csUITemplates::RegisterMessagepopup();
+    gm->m_bGaming = true;
+    gm->BattleNotBuilt("no ship");
+    Frames(3);
+    EXPECT_FALSE(gm->ISGAMING());
+    EXPECT_EQ(CountOnCanvas<csMessagePopup>(), 1);
+    auto* popup = OnCanvas<csMessagePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(navigator.battleEndOpenlobby.empty());
+    popup->OnClickedOK();
+    EXPECT_EQ(navigator.battleEndOpenlobby, std::vector<bool>{true});
+}
+
 TEST_F(csGameManagerEndTest, TheFailScreensContinueAsksTheServerAndItsGiveUpEndsTheBattle) {
     Hero();
     team.m_Operators = operators;
@@ -104,6 +138,22 @@ TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     EXPECT_EQ(decoy->m_hashWaverewards.at(7).second, 300);
     EXPECT_TRUE(decoy->m_hashBossrewards.empty());
     EXPECT_EQ(decoy->m_hashSurvivalrewards.at(20).second, 1);
+    // It shows what it was handed: the outcome, and each tally's items with their counts; an
+    // empty tally shows nothing.
+    EXPECT_EQ(decoy->m_strTitle->text(), "Defense won");
+    EXPECT_EQ(decoy->m_strGold->text(), "300");
+    const auto counts = [&](size_t group) {
+        std::vector<std::string> out;
+        eng::GameObject* cells = decoy->m_tfRewardgroups[group].get();
+        if (!cells->parent()->activeSelf()) return out;
+        for (int i = 0; i < cells->childCount(); ++i)
+            out.push_back(cells->GetChild(i)->FindChild("Count")->GetComponent<eng::Text>()->text());
+        return out;
+    };
+    EXPECT_EQ(counts(0), std::vector<std::string>{"5"});
+    EXPECT_EQ(counts(1), std::vector<std::string>{"300"});
+    EXPECT_TRUE(counts(2).empty());
+    EXPECT_EQ(counts(3), std::vector<std::string>{"1"});
     // The next-decoy card holds the OK button.
     decoy->m_Decoynextpopup->SetActive(true);
     decoy->OnClickedOK();

@@ -232,6 +232,11 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero->HP());
 }
 
+void csGameManager::BattleNotBuilt(std::string_view why) {
+    eng::Debug::LogError("the battle cannot be built: {}", why);
+    m_bNotbuilt = true;
+}
+
 void csGameManager::MissionFail(int32_t /*extra*/, const std::string& wavefile, int32_t value,
                                 const csUpgradegrid* grid) {
     eng::ObjectTemplate* tmpl = m_pfBattleFail.get();

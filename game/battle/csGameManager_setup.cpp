@@ -362,6 +362,7 @@ void csGameManager::InitGameManager(bool /*unused*/, int32_t wave, int32_t missi
     csHeroManager::InitGameManager(spaceshipindex, spaceshiplevel, operators, team, heroflag, resume, grid,
                                    false, 0, 0, false);
     csHero* hero = m_lpHero.get();
+    if (!hero) BattleNotBuilt("the hero ship cannot be built");
     // 19.
     if ((battletype == 4 || battletype == 5) && hero && hero->TEAMNUMBER() == 1) radius *= 0.7f;
     if (auto* circle = gameObject()->GetComponent<eng::CircleCollider2D>()) circle->SetRadius(radius);

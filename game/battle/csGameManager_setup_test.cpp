@@ -103,6 +103,8 @@ TEST_F(csGameManagerSetupTest, ASetUpWithoutAShipKeepsTheManagerAlive) {
     ASSERT_EQ(battle->gameObject()->parent(), battle->HERO()->gameObject());
     battle->InitGameManager(false, 1, 2, 1, 0, kShiplevel, operators, &team, false, 0, 1, 1, false, nullptr,
                             0);
+    // The battle is ended as one that cannot be built (the failure popup, then the lobby).
+    EXPECT_TRUE(battle->m_bNotbuilt);
     step.Step(1);
     EXPECT_EQ(csGameManager::INSTANCE.get(), battle);
     EXPECT_EQ(battle->HERO(), nullptr);

@@ -16,15 +16,19 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csBackground.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/state/csIngameSettingState.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 constexpr float kStickradius = 150.f;
@@ -36,6 +40,13 @@ constexpr float kGuidez = 1.1f;
 
 void Show(eng::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
+}
+
+// The pad and its knob are drawn where the look last placed them: a move asks for a new pass.
+void MovePad(eng::GameObject& part, eng::Vector3 at) {
+    if (part.transform()->localPosition() == at) return;
+    part.transform()->SetLocalPosition(at);
+    eng::Look::MarkDirty();
 }
 }  // namespace
 
@@ -56,6 +67,12 @@ eng::GameObject* csGameManager::StickpadObject() {
 }
 
 void csGameManager::FixedUpdate() {
+    if (m_bNotbuilt) {
+        m_bNotbuilt = false;
+        m_bGaming = false;
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, [] { LeaveBattle(); });
+        return;
+    }
     csHero* hero = m_lpHero.get();
     if (!hero || !ISGAMING()) return;
     const int32_t type = BATTLETYPE();
@@ -126,6 +143,7 @@ void csGameManager::FixedUpdate() {
         !ISWARPMOVE() && type != 6 && type != 3) {
         const float dt = eng::Time::deltaTime;
         m_fWavetime = std::max(m_fWavetime - dt, 0.f);
+        ShowWavetime();
         if (m_fWavetime > 0.f) {
             if (eng::Slider* s = m_sldWaving.get()) s->SetValue(s->value() + m_fWavesliderspeed * dt);
         } else if (!ISPVPGAME() && !(mode && mode->ISBOSSWAVE())) {
@@ -144,6 +162,15 @@ void csGameManager::FixedUpdate() {
             }
         }
     }
+}
+
+void csGameManager::ShowWavetime() {
+    eng::Text* label = m_strWavetime.get();
+    // Rounded up: the label reads 0.0 only once the time is out.
+    const auto tenths = static_cast<int32_t>(std::ceil(m_fWavetime * 10.f));
+    if (!label || tenths == m_iShownwavetime) return;
+    m_iShownwavetime = tenths;
+    label->SetText(eng::Format("{0:N1}", static_cast<float>(tenths) / 10.f));
 }
 
 void csGameManager::UpdateStick() {
@@ -167,7 +194,8 @@ void csGameManager::UpdateStick() {
         if (pad && !m_bFixedpad) {
             const auto w = static_cast<float>(std::max(eng::Screen::width(), 1));
             const auto h = static_cast<float>(std::max(eng::Screen::height(), 1));
-            pad->transform()->SetLocalPosition({at.x / w * 1920.f - 960.f, at.y / h * 3240.f - 1620.f, 0.f});
+            MovePad(*pad, {at.x / w * kPadreferencewidth - kPadreferencewidth * 0.5f,
+                           at.y / h * kPadreferenceheight - kPadreferenceheight * 0.5f, 0.f});
         }
         StickDown(at);
         return;
@@ -176,7 +204,7 @@ void csGameManager::UpdateStick() {
         eng::Vector2 d = eng::Input::GetTouch(0).position - m_vStickorigin;
         const float length = d.magnitude();
         if (length >= kStickradius) d = d * (kStickradius / length);
-        if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({d.x, d.y, 0.f});
+        if (eng::GameObject* knob = m_btnStick.get()) MovePad(*knob, {d.x, d.y, 0.f});
         if (length >= 1.f)
             hero->StartMov(d * (1.f / d.magnitude()), false);
         else
@@ -197,7 +225,7 @@ void csGameManager::StickDown(eng::Vector2 point) {
 void csGameManager::StickUp() {
     if (!m_bStickheld) return;
     m_bStickheld = false;
-    if (eng::GameObject* knob = m_btnStick.get()) knob->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (eng::GameObject* knob = m_btnStick.get()) MovePad(*knob, {0.f, 0.f, 0.f});
     StartCoroutine(CoShowStickpad(), "CoShowStickpad");
 }
 
@@ -207,7 +235,10 @@ eng::Task csGameManager::CoShowStickpad() {
     if (!pad) co_return;
     pad->SetActive(true);
     if (!m_bFixedpad)
-        if (eng::RectTransform* rt = pad->rectTransform()) rt->SetAnchoredPosition({-600.f, -1000.f});
+        if (eng::RectTransform* rt = pad->rectTransform()) {
+            rt->SetAnchoredPosition({-600.f, -1000.f});
+            eng::Look::MarkDirty();
+        }
 }
 
 eng::GameObject* csGameManager::ShowTouchAlim(bool show) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/state/csResumeSnapshot.h"
 
@@ -203,9 +204,16 @@ protected:
 
 TEST_F(csGameManagerClockTest, AnUntimedWaveGetsTwentySecondsAndFailsWhenTheyRunOut) {
     Hero();
+    auto* label = eng::GameObject::CreateUI("Time")->AddComponent<eng::Text>();
+    gm->m_strWavetime = label;
     gm->ResetWaveTime();
     EXPECT_EQ(gm->m_fWavetime, 20.f);
     EXPECT_FALSE(mode->ISFEVERWAVE());
+    // The HUD shows the time left, to a tenth.
+    EXPECT_EQ(label->text(), "20.0");
+    RunFor(1.f);
+    EXPECT_EQ(label->text(), eng::Format("{0:N1}", std::ceil(gm->m_fWavetime * 10.f) / 10.f));
+    EXPECT_NE(label->text(), "20.0");
     gm->m_fWavetime = 0.05f;
     Frames(5);
     EXPECT_FALSE(gm->ISGAMING());
@@ -227,14 +235,37 @@ TEST_F(csGameManagerClockTest, ATimedWaveIsAFeverWaveClearedByTimeOverOnce) {
     EXPECT_EQ(slider->value(), 24.f);
     RunFor(1.f);
     EXPECT_NEAR(slider->value(), 29.f, 0.1f);
-    // The wave ends as any wave does: the ship stops.
+    // The wave ends as any wave does: the ship stops, its wave ends (its striker cool-downs stop
+    // counting) and the healers' ways are dropped.
     hero->StartMov({1.f, 0.f}, 0);
     ASSERT_TRUE(hero->ISMOV());
+    hero->m_fStrikercooltime[0] = 30.f;
+    hero->RestartStrikerCooltime();
+    eng::Resources::RegisterTemplate("Test/Healer",
+                                     [](eng::GameObject* p) { return eng::GameObject::Create("Healer", p); });
+    eng::Resources::RegisterTemplate(
+        "Test/Healerway", [](eng::GameObject* p) { return eng::GameObject::Create("Healerway", p); });
+    auto* mask = eng::GameObject::Create("Redmask");
+    mask->transform()->SetLocalScale({4.f, 4.f, 1.f});
+    gm->m_objRedmask = mask;
+    gm->m_pfHealerspaceship = eng::Resources::Load<eng::ObjectTemplate>("Test/Healer");
+    gm->m_pfHealerway = eng::Resources::Load<eng::ObjectTemplate>("Test/Healerway");
+    gm->MakeHealer(60, 1, 0.f);
+    Frames(2);
+    ASSERT_EQ(gm->HealerwayCount(), 1u);
     RunFor(1.5f);
     EXPECT_EQ(mode->timeoverclears, 1);
     EXPECT_FALSE(gm->ISWAVING());
     EXPECT_TRUE(gm->ISGAMING());
     EXPECT_FALSE(hero->ISMOV());
+    EXPECT_EQ(gm->HealerwayCount(), 0u);
+    const float cooltime = hero->m_fStrikercooltime[0];
+    gm->m_bGametiming = false;  // a wave on again, with the clock held
+    gm->m_bWaving = true;
+    Frames(10);
+    EXPECT_EQ(hero->m_fStrikercooltime[0], cooltime);
+    gm->m_bWaving = false;
+    gm->m_bGametiming = true;
     Frames(10);
     EXPECT_EQ(mode->timeoverclears, 1);
 }

@@ -41,6 +41,7 @@ void csGameManager::ResetWaveTime() {
     }
     if (m_fWavetime > 0.f) m_fWavesliderspeed = 10.f / m_fWavetime;
     m_fWavetimetotal = m_fWavetime;
+    ShowWavetime();
 }
 
 void csGameManager::NextWave(int32_t wave, int32_t decoyvalue, bool showonhud) {

@@ -116,17 +116,17 @@ TEST_F(FactoryTest, UnknownIndexOrMissingTemplateGivesNone) {
     EXPECT_TRUE(Live().empty());
 }
 
-struct RageCase {
+struct ManagerRageCase {
     bool isme;
     int32_t ragestep;
     float speed;  // after the enemy-side halving
     float power;
 };
 
-class RageTest : public FactoryTest, public ::testing::WithParamInterface<RageCase> {};
+class RageTest : public FactoryTest, public ::testing::WithParamInterface<ManagerRageCase> {};
 
 TEST_P(RageTest, BossRageScalesEnemyShotsOnly) {
-    const RageCase& c = GetParam();
+    const ManagerRageCase& c = GetParam();
     shooter->m_iRagestep = c.ragestep;
     csMissile* m = Fire(c.isme, record, 10.f);
     ASSERT_NE(m, nullptr);
@@ -135,10 +135,10 @@ TEST_P(RageTest, BossRageScalesEnemyShotsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RageTest,
-                         ::testing::Values(RageCase{false, 2, 8.f * 3 * 0.5f, 30.f},
-                                           RageCase{false, 1, 8.f * 2 * 0.5f, 20.f},
-                                           RageCase{false, 0, 8.f * 0.5f, 10.f},
-                                           RageCase{true, 2, 8.f, 10.f}));
+                         ::testing::Values(ManagerRageCase{false, 2, 8.f * 3 * 0.5f, 30.f},
+                                           ManagerRageCase{false, 1, 8.f * 2 * 0.5f, 20.f},
+                                           ManagerRageCase{false, 0, 8.f * 0.5f, 10.f},
+                                           ManagerRageCase{true, 2, 8.f, 10.f}));
 
 TEST_F(FactoryTest, PullShotCarriesAZoneSizedToItsRange) {
     manager->m_pfPullmissile = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/Missile/Pull");

@@ -17,7 +17,7 @@ namespace {
 using herotest::HeroBattle;
 
 // A hero that records what the cards ask of the added main weapons.
-class CardHero : public csHero {
+class MountHero : public csHero {
 public:
     struct Mounted {
         int32_t slot;
@@ -60,7 +60,7 @@ protected:
                     for (jsOperatorskill& k : list) k.OPERATORINDEX = index;
         user->m_Myteams[0] = team;
         user->m_iMyteamindex = 0;
-        hero = BattleHero<CardHero>();
+        hero = BattleHero<MountHero>();
         battle->HERO(hero);
         basic = std::make_shared<jsOperatorskill>(Skill("WEAPON", "BASIC", {}, kWeapon));
         basic->OPERATORINDEX = 1;
@@ -104,7 +104,7 @@ protected:
                 hero->DASHCOUNT()};
     }
 
-    CardHero* hero = nullptr;
+    MountHero* hero = nullptr;
     std::shared_ptr<jsOperatorskill> basic;
 };
 
@@ -165,7 +165,7 @@ TEST_F(HeroCardsTest, StatCardsChangeTheirStat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hero = BattleHero<CardHero>();
+        hero = BattleHero<MountHero>();
         hero->m_fWeaponpower = 400;
         c.arrange(hero);
         Stats expected = Read();
@@ -206,7 +206,7 @@ TEST_F(HeroCardsTest, CardsWithoutTheTierOrWithoutARecordChangeNothing) {
 TEST_F(HeroCardsTest, AWeaponCardMountsTheOperatorsWeapon) {
     Select(12, 0, 3);
     ASSERT_EQ(hero->mounted.size(), 1u);
-    const CardHero::Mounted& m = hero->mounted[0];
+    const MountHero::Mounted& m = hero->mounted[0];
     EXPECT_EQ(m.slot, 1);
     EXPECT_FLOAT_EQ(m.power, TeamPower());
     EXPECT_EQ(m.skill.get(), &Lists(3, "WEAPON").front());
@@ -243,7 +243,7 @@ TEST_F(HeroCardsTest, OperatorCardsByOwnedFlagAndGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hero = BattleHero<CardHero>();
+        hero = BattleHero<MountHero>();
         const csUpgradegrid grid{};
         Select(c.kind, 0, c.operatorindex, c.owned, c.grid ? &grid : nullptr);
         EXPECT_EQ(hero->mounted.size(), c.mounted);
@@ -315,7 +315,7 @@ TEST_F(HeroCardsTest, UpgradeTiersOfTheGridGiveUpgradedCopies) {
 TEST_F(HeroCardsTest, AnActiveCardKeepsTheApCollectedBeforeIt) {
     for (const bool owned : {false, true}) {
         SCOPED_TRACE(owned);
-        hero = BattleHero<CardHero>();
+        hero = BattleHero<MountHero>();
         Bar(hero)->InitApUI(50);
         Bar(hero)->AP(15);
         const int before = battle->skillbuttons;

@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr float kStep = 0.125f;  // one fixed step per frame, exact in binary
+constexpr float kMissileStep = 0.125f;  // one fixed step per frame, exact in binary
 constexpr int32_t kBurst = 9;
 
 class MissileTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::Time::fixedDeltaTime = kStep;
+        eng::Time::fixedDeltaTime = kMissileStep;
         eng::Random::InitState(99);
         store = eng::GameObject::Create("Data")->AddComponent<csJsondatas>();
         for (const char* name : {"Prefabs/Missile/Shot", "Prefabs/Missile/Puff"})
@@ -67,7 +67,7 @@ protected:
         return out;
     }
 
-    testkit::Stepper steps{kStep};
+    testkit::Stepper steps{kMissileStep};
     csJsondatas* store = nullptr;
     csGameManager* manager = nullptr;
     eng::GameObject* holder = nullptr;
@@ -130,7 +130,7 @@ TEST_F(MissileTest, CutInFreezesFlightAndAge) {
     hero->m_bShowactive = false;
     steps.Step(1);
     EXPECT_FLOAT_EQ(flying->transform()->position().y, y + 1.f);
-    EXPECT_FLOAT_EQ(area->m_fLifetimer, kStep);
+    EXPECT_FLOAT_EQ(area->m_fLifetimer, kMissileStep);
 }
 
 TEST_F(MissileTest, RecycledBeamOutlivesItsTime) {

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csAddHp.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr float kStep = 1.f / 64.f;  // sums of steps stay exact in single precision
+using battletest::kStep;
 
 struct Hit {
     int32_t kind;

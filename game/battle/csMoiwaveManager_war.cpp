@@ -13,7 +13,6 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLobbyHub.h"
@@ -24,8 +23,13 @@ namespace {
 
 constexpr const char* kSystemError = "시스템 오류입니다.";
 // Both requests are sent again until a connection takes them: no time-out ends a battle's exchange.
-constexpr csRequestTask::Options kUntilSent{
-    .overlayFrame = true, .firstOnly = true, .timeout = std::numeric_limits<float>::max()};
+// A refusal shows the system error; a reply that cannot be read ends the exchange without one.
+csRequestTask::CallOptions UntilSent() {
+    return {.overlayFrame = true,
+            .timeout = std::numeric_limits<float>::max(),
+            .showRefusal = false,
+            .showUnreadable = false};
+}
 
 const std::string* Cell(const csRow& row, const char* key) {
     if (!row) return nullptr;
@@ -88,20 +92,14 @@ int32_t csMoiwaveManager::BuildMoiwarWaves(int32_t missionindex) {
 }
 
 eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/) {
-    PacketEntry first;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [missionindex](csNetworkManager& net) { return net.SendMoiwarStart(missionindex); },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); }, kUntilSent);
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
-    ZGS_MOIWAR_START_SUCC_U rec;
-    if (first.m_iOpcode != proto::Op(ZGSProtocol::ZGS_MOIWAR_START_SUCC_U) ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_MOIWAR_START_SUCC_U(payload, rec)) {
-        if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MOIWAR_START_FAIL_U))
-            csMessagePopup::ShowPopup(kSystemError);
+    eng::TaskOf<csOutcome<ZGS_MOIWAR_START_SUCC_U>> call = csRequestTask::Call<ZGS_MOIWAR_START_SUCC_U>(
+        [missionindex](csNetworkManager& net) { return net.SendMoiwarStart(missionindex); }, UntilSent());
+    const csOutcome<ZGS_MOIWAR_START_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) {
+        if (outcome.refused()) csMessagePopup::ShowPopup(kSystemError);
         co_return;
     }
+    const ZGS_MOIWAR_START_SUCC_U& rec = outcome.value();
     m_iBattletype = 2;
     ResetWavecache();
     m_hashAlivemonsters.clear();
@@ -110,8 +108,8 @@ eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/
     m_iEventindex = 1;
     m_iBattlekey = rec.m_iBattleserial;
     const int32_t bossindex = BuildMoiwarWaves(missionindex);
+    // The state has taken the quest counts; the stage flies the first team.
     csUserManager* user = csUserManager::INSTANCE.get();
-    if (user) user->ApplyNewquestcounts(rec.m_arrNewquestcounts);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
     csGameManager* gm = GM();
     if (!gm || !user) co_return;
@@ -123,7 +121,6 @@ eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/
                 for (const auto& [column, text] : *row) out.emplace(column, text);
         }
     gm->SetMissionInfo(m_iMission, 0, m_iTotalwavecount, 2, bossindex, &rows, 0, false);
-    user->m_iMyteamindex = 0;
     const csTeamloadout& team = user->MYTEAM();
     gm->InitGameManager(false, 1, 0, 1, team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel,
                         team.m_Operators, &team, false, 0, 0, 2, false, nullptr, 0);
@@ -133,21 +130,15 @@ eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/
 
 eng::Task csMoiwaveManager::CoCompleteMoiwar() {
     const int32_t mission = m_iMission, key = m_iBattlekey;
-    PacketEntry first;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [mission, key](csNetworkManager& net) { return net.SendCompleteMoiwar(mission, key); },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); }, kUntilSent);
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
-    ZGS_COMPLETE_MOIWAR_SUCC_U rec;
-    if (first.m_iOpcode != proto::Op(ZGSProtocol::ZGS_COMPLETE_MOIWAR_SUCC_U) ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_MOIWAR_SUCC_U(payload, rec)) {
-        if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_MOIWAR_FAIL_U))
-            csMessagePopup::ShowPopup(kSystemError);
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_MOIWAR_SUCC_U>> call = csRequestTask::Call<ZGS_COMPLETE_MOIWAR_SUCC_U>(
+        [mission, key](csNetworkManager& net) { return net.SendCompleteMoiwar(mission, key); }, UntilSent());
+    const csOutcome<ZGS_COMPLETE_MOIWAR_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) {
+        if (outcome.refused()) csMessagePopup::ShowPopup(kSystemError);
         co_return;
     }
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->ApplyCompleteMoiwarSucc(rec, mission);
+    // The state has taken the stage's items and the last stage cleared.
+    const ZGS_COMPLETE_MOIWAR_SUCC_U& rec = outcome.value();
     m_bMissioncomplete = true;
     co_await eng::WaitSeconds(2.f);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();

@@ -13,14 +13,13 @@
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
 using Z = ZGSProtocol;
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 class csMoiwaveManagerWarTest : public setuptest::BattleSetup, public missionnet::ServerLink {
 protected:

@@ -444,7 +444,7 @@ TEST_F(MonsterLifeTest, SpeedAndTurnFollowTheRunningAction) {
 
 // A monster borrowing a striker's model: the turn sheet on "Spine", the
 // striker's weapon mounts moved under "Axis".
-eng::GameObject* BuildStrikerMonster(eng::GameObject* parent) {
+eng::GameObject* BuildSheetMonster(eng::GameObject* parent) {
     auto* root = eng::GameObject::Create("StMon", parent);
     eng::GameObject::Create("Axis", root);
     auto* spine = eng::GameObject::Create("Spine", root);
@@ -453,7 +453,7 @@ eng::GameObject* BuildStrikerMonster(eng::GameObject* parent) {
     return root;
 }
 
-eng::GameObject* BuildStrikerWeapon(eng::GameObject* parent) {
+eng::GameObject* BuildSheetWeapon(eng::GameObject* parent) {
     auto* root = eng::GameObject::Create("Weapon_ST3", parent);
     eng::GameObject::Create("Muzzle1", root)->transform()->SetLocalPosition({-1.f, 1.f, 0.f});
     eng::GameObject::Create("Muzzle2", root)->transform()->SetLocalPosition({1.f, 1.f, 0.f});
@@ -461,8 +461,8 @@ eng::GameObject* BuildStrikerWeapon(eng::GameObject* parent) {
 }
 
 TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) {
-    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildStrikerMonster);
-    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildStrikerWeapon);
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildSheetWeapon);
     csMonster* m = SpawnHead<csMonster>("Prefabs/Char/StMon", {}, Record(100), monstertest::Chase(0.f),
                                         {.strikermodel = 3});
     steps.Step(2);
@@ -490,24 +490,32 @@ TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) 
 
 TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
     RegisterBattleTemplates();
-    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildStrikerMonster);
-    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildStrikerWeapon);
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildSheetWeapon);
     struct Case {
         const char* name;
         const char* tmpl;
         monstertest::Head head;
+        int32_t showenergy = 1;  // the row's ISSHOWENERGY
     };
     const Case cases[] = {
         {"summoned", kMonsterTemplate, {.summoned = true}},
         {"appearing", kMonsterTemplate, {}},
         {"striker model", "Prefabs/Char/StMon", {.strikermodel = 3}},
+        {"a row that shows no bar", kMonsterTemplate, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = Record(100);
-        record->ISSHOWENERGY = 1;
+        record->ISSHOWENERGY = c.showenergy;
         csMonster* m = SpawnHead<csMonster>(c.tmpl, {}, record, monstertest::Chase(0.f), c.head);
         steps.Step(1);
+        if (c.showenergy != 1) {
+            // Such a row gets no bar at all, whatever the monster goes through.
+            for (int i = 0; i < 200 && m->APPEAR(); ++i) steps.Step(1);
+            EXPECT_EQ(m->ENERGYUI(), nullptr);
+            continue;
+        }
         ASSERT_NE(m->ENERGYUI(), nullptr);
         const eng::GameObject* bar = m->ENERGYUI()->gameObject();
         if (m->APPEAR()) {

@@ -300,26 +300,23 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
         if (const csHero* ship = ref.get()) enemyhp += ship->HP();
     const int32_t my = PvpHpToWire(myhp), theirs = PvpHpToWire(enemyhp);
     const int32_t enemy = m_Enemyteaminfo.m_iUserindex, key = m_iBattlekey;
-    PacketEntry first;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_PVP3ON3_END_SUCC_U>> call = csRequestTask::Call<ZGS_PVP3ON3_END_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendPvp3on3End(my, enemy, theirs, mine[0], mine[1], mine[2], key);
         },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
         // The HP must reach the server, which decides the outcome: no time-out.
-        {.overlayFrame = true, .firstOnly = true, .timeout = std::numeric_limits<float>::max()});
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
-    if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVP3ON3_END_FAIL_U)) {
+        {.overlayFrame = true,
+         .timeout = std::numeric_limits<float>::max(),
+         .showRefusal = false,
+         .showUnreadable = false});
+    const csOutcome<ZGS_PVP3ON3_END_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
         csMessagePopup::ShowPopup(kSystemError);
         co_return;
     }
-    ZGS_PVP3ON3_END_SUCC_U rec;
-    if (first.m_iOpcode != proto::Op(ZGSProtocol::ZGS_PVP3ON3_END_SUCC_U) ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_END_SUCC_U(payload, rec))
-        co_return;
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->ApplyPvp3on3EndSucc(rec);
+    if (!outcome.ok()) co_return;
+    // The state has taken the standing and the rewards.
+    const ZGS_PVP3ON3_END_SUCC_U& rec = outcome.value();
     if (fromsetting) {
         // Left from the panel: back to the lobby without a result screen.
         if (csGameManager* gm = GM()) gm->DestroyGame();

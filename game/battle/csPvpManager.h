@@ -77,6 +77,8 @@ protected:
     eng::Task CoStartPvpsolo(std::string name, int32_t upgrade);
     // Reports the solo outcome and opens its result screen.
     eng::Task CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting);
+    // A refused report (2: the opponent's planet changed): its popup, then back to the lobby.
+    eng::Task CoRefusedInvasionResult(int32_t result, eng::Ref<csIngameSetting> setting);
     // The end of an arena solo battle: the arena result screen from what the battle knows.
     eng::Task CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setting);
     // A ship's hits, damage and healing as its HP bar counted them (zeros without a bar).

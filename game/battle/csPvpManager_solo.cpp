@@ -129,22 +129,13 @@ void csPvpManager::Startpvp() {
 // Fetches the player's arena teams; the battle is set up from the current team once the
 // list has ended. No opponent is built on this way in.
 eng::Task csPvpManager::CoStartPvp() {
-    std::vector<PacketEntry> replies;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_GET_PVPUSERTEAM_END_U>> call = csRequestTask::Call<ZGS_GET_PVPUSERTEAM_END_U>(
         [](csNetworkManager& net) { return net.SendGetPvpuserteam(1); },
-        [&replies](std::vector<PacketEntry>& got) { replies = std::move(got); }, {.overlayFrame = true});
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    std::vector<ZGS_GET_PVPUSERTEAM_U> teams;
-    for (const PacketEntry& reply : replies) {
-        const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_U)) {
-            ZGS_GET_PVPUSERTEAM_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPUSERTEAM_U(payload, rec))
-                teams.push_back(rec);
-            else
-                eng::Debug::LogWarning("GET_PVPUSERTEAM: a team that does not decode is skipped");
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_END_U)) {
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_PVPUSERTEAM_END_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
+        if (reply.Is(ZGSProtocol::ZGS_GET_PVPUSERTEAM_END_U)) {
             csGameManager* gm = GM();
             csUserManager* user = csUserManager::INSTANCE.get();
             if (!gm || !user) {
@@ -153,7 +144,7 @@ eng::Task csPvpManager::CoStartPvp() {
             }
             SetupSoloBattle(*gm, *user);
             gm->ISWAVING(true);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPUSERTEAM_FAIL_U)) {
+        } else if (reply.Is(ZGSProtocol::ZGS_GET_PVPUSERTEAM_FAIL_U)) {
             csMessagePopup::ShowPopup(kSystemError);
         }
     }
@@ -193,7 +184,7 @@ eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
                        true, &grid, false, "", 0, false);
     if (!opponent) {
         eng::Destroy(sensor);
-        eng::Debug::LogError("PvP solo: the opponent's ship cannot be built");
+        gm->BattleNotBuilt("PvP solo: the opponent's ship cannot be built");
         co_return;
     }
     if (csEnergyUI* bar = opponent->ENERGYUI())
@@ -371,23 +362,23 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
     const int32_t group = m_Enemyinfo.m_iGroupindex, planet = m_Enemyinfo.m_iPlanetindex;
     const int32_t damage = proto::FloatToInt32(m_fMydamage);
     const int32_t oneshot = m_bOneshot ? 1 : 0;
-    std::vector<PacketEntry> replies;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& net) {
-            return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
-        },
-        [&replies](std::vector<PacketEntry>& got) { replies = got; },
-        // The outcome must reach the server: giving up would leave the battle without its end.
-        {.timeout = std::numeric_limits<float>::max()});
-    const bool answered = co_await request;
-    if (!answered) co_return;
+    eng::TaskOf<csOutcome<ZGS_WAR_INVASION_RESULT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_WAR_INVASION_RESULT_SUCC_U>(
+            [=](csNetworkManager& net) {
+                return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
+            },
+            // The outcome must reach the server: giving up would leave the battle without its end.
+            {.timeout = std::numeric_limits<float>::max(), .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_WAR_INVASION_RESULT_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
     if (!fromsetting) co_await eng::WaitSeconds(3.f);
-    for (const PacketEntry& reply : replies) {
-        const proto::Payload payload(reply.m_arrPayload.data(), reply.m_arrPayload.size());
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_SUCC_U)) {
-            ZGS_WAR_INVASION_RESULT_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_WAR_INVASION_RESULT_SUCC_U(payload, rec)) continue;
-            if (user) user->m_lGold = rec.m_lGold;
+    // A refusal that cannot be read ends the battle as one with the system error does.
+    const bool unreadrefusal =
+        outcome.unreadable() &&
+        outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_FAIL_U);
+    for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
+        if (const auto* rec = reply.As<ZGS_WAR_INVASION_RESULT_SUCC_U>()) {
+            // The state has taken the gold.
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
             csGameManager* gm = GM();
             if (!gm) continue;
@@ -398,9 +389,9 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
                 continue;
             }
             eng::GameObject* screen =
-                gm->ShowPvpsoloResult(dynamic_cast<csWaveManager*>(this), win ? 1 : 0, rec.m_iGoldgained);
-            if (rec.m_iGoldgained >= 1) {
-                const csItemrecvPopup::csItems items{ZGS_MYITEM{7, rec.m_iGoldgained}};
+                gm->ShowPvpsoloResult(dynamic_cast<csWaveManager*>(this), win ? 1 : 0, rec->m_iGoldgained);
+            if (rec->m_iGoldgained >= 1) {
+                const csItemrecvPopup::csItems items{ZGS_MYITEM{7, rec->m_iGoldgained}};
                 if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items)) {
                     if (screen) popup->SetParent(screen, false);
                     popup->transform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -410,18 +401,25 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
                             content->SetText(PopupText("csPvpManager1-1"));
                 }
             }
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_FAIL_U)) {
-            ZGS_WAR_INVASION_RESULT_FAIL_U rec;
-            const bool read = csREAD_ZGSProtocol::csREAD_ZGS_WAR_INVASION_RESULT_FAIL_U(payload, rec);
-            eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(
-                read && rec.m_iResult == 2 ? PopupText("csPvpManager1-2") : kSystemError);
-            while (popup) co_await eng::NextFrame();
-            CloseSetting(setting);
-            if (csNavigator* nav = csNavigator::CURRENT) {
-                nav->BattleEnd(true);
-                nav->RefreshMainlobby(1);
-                nav->RefreshInvasion();
-            }
+        } else if (const auto* fail = reply.As<ZGS_WAR_INVASION_RESULT_FAIL_U>()) {
+            eng::Task refused = CoRefusedInvasionResult(fail->m_iResult, setting);
+            co_await refused;
         }
+    }
+    if (unreadrefusal) {
+        eng::Task refused = CoRefusedInvasionResult(0, setting);
+        co_await refused;
+    }
+}
+
+eng::Task csPvpManager::CoRefusedInvasionResult(int32_t result, eng::Ref<csIngameSetting> setting) {
+    eng::Ref<eng::GameObject> popup =
+        csMessagePopup::ShowPopup(result == 2 ? PopupText("csPvpManager1-2") : kSystemError);
+    while (popup) co_await eng::NextFrame();
+    CloseSetting(setting);
+    if (csNavigator* nav = csNavigator::CURRENT) {
+        nav->BattleEnd(true);
+        nav->RefreshMainlobby(1);
+        nav->RefreshInvasion();
     }
 }

@@ -287,9 +287,9 @@ TEST_F(csPvpManagerSoloTest, TheTeamFetchSetsTheBattleUpOnlyWhenTheListEnds) {
         EXPECT_FALSE(mode->m_bDecided);
         ASSERT_TRUE(StepUntil(step, [&] { return Sent(Z::ZGS_GET_PVPUSERTEAM).size() == sent + 1; }));
         const auto r = Sent(Z::ZGS_GET_PVPUSERTEAM)[sent++];
-        ZGS_GET_PVPUSERTEAM req;
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPUSERTEAM(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
+        const auto asked = testkit::Asked<ZGS_GET_PVPUSERTEAM>(r.m_arrPayload);
+        ASSERT_TRUE(asked);
+        const ZGS_GET_PVPUSERTEAM& req = *asked;
         EXPECT_EQ(req.QUERYVALUE, 1);
         StepUntil(
             step, [] { return false; }, 5);  // the batch in, then its handling

@@ -214,7 +214,8 @@ eng::Task csStriker::CoAlterego() {
 
     std::shared_ptr<const jsStrikermovedata> row;
     if (const csJsondatas* data = csJsondatas::INSTANCE.get()) {
-        for (const auto& [index, r] : data->m_hashStrikermovedata)
+        // The table's first turret row, as the table lists them (not by striker number).
+        for (const auto& r : data->m_arrStrikermovedata)
             if (r && r->MOVETYPE == "TURRET") {
                 row = r;
                 break;

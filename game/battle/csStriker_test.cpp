@@ -24,7 +24,7 @@
 
 namespace {
 
-using strikertest::kStep;
+using strikertest::kStrikerStep;
 using strikertest::TargetUnit;
 
 // A striker-skill row with its two values, its text and, when given, a first missile type.
@@ -879,11 +879,11 @@ TEST_F(StrikerTest, AutopilotRampsSpeedUpAndDown) {
     step.Step(1);                                    // 180 x 1/32 = 5.6: capped at the top speed
     EXPECT_TRUE(s->m_bMoving);
     EXPECT_FLOAT_EQ(s->MOVSPEED(), 4.f);
-    EXPECT_NEAR(s->transform()->position().magnitude(), 4.f * kStep, 1e-4f);
+    EXPECT_NEAR(s->transform()->position().magnitude(), 4.f * kStrikerStep, 1e-4f);
     const eng::Vector3 before = s->transform()->position();
     s->SPEEDDOWN(0.5f);
     step.Step(1);
-    EXPECT_NEAR((s->transform()->position() - before).magnitude(), 2.f * kStep, 1e-4f);
+    EXPECT_NEAR((s->transform()->position() - before).magnitude(), 2.f * kStrikerStep, 1e-4f);
     s->TARGETMONSTER(nullptr);  // nothing to chase: the AI stops it
     step.Step(1);
     EXPECT_FALSE(s->m_bMoving);

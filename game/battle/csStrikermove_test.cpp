@@ -17,7 +17,7 @@
 
 namespace {
 
-using strikertest::kStep;
+using strikertest::kStrikerStep;
 
 class StrikermoveTest : public strikertest::StrikerWorld {
 protected:
@@ -227,8 +227,8 @@ TEST_F(StrikermoveTest, DanglePullGrowsWithTheDistance) {
     step.Step(1);
     const float nearMove = (nearBody->transform()->position() - n0).magnitude();
     const float farMove = (farBody->transform()->position() - f0).magnitude();
-    EXPECT_NEAR(nearMove, 4.f * kStep, 1e-4f);
-    EXPECT_NEAR(farMove, 8.f * kStep, 1e-4f);
+    EXPECT_NEAR(nearMove, 4.f * kStrikerStep, 1e-4f);
+    EXPECT_NEAR(farMove, 8.f * kStrikerStep, 1e-4f);
 }
 
 TEST_F(StrikermoveTest, DanglePullIsAppliedInTheStrikersFrame) {
@@ -241,7 +241,7 @@ TEST_F(StrikermoveTest, DanglePullIsAppliedInTheStrikersFrame) {
     owner->transform()->SetPosition({0.f, 4.f, 0.f});
     step.Step(1);
     // (0, 4) in the striker's own axes is (-4, 0) in the world.
-    EXPECT_TRUE(Near(body->transform()->position(), {-4.f * kStep, 0.f, 0.f}));
+    EXPECT_TRUE(Near(body->transform()->position(), {-4.f * kStrikerStep, 0.f, 0.f}));
 }
 
 TEST_F(StrikermoveTest, DangleWithinDistOrWithDepthOnlyIsLeftAlone) {

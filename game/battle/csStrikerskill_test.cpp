@@ -15,7 +15,7 @@
 
 namespace {
 
-using strikertest::kStep;
+using strikertest::kStrikerStep;
 using strikertest::TargetUnit;
 
 class StrikerSkillTest : public strikertest::StrikerWorld {
@@ -591,6 +591,7 @@ protected:
         other->MOVETYPE = "POINT";
         data->m_hashStrikermovedata[1] = other;
         data->m_hashStrikermovedata[3] = turret;
+        data->m_arrStrikermovedata = {other, turret};
         jsAttackMissile& m = Missile();
         m.DIST = 0.5f;             // the copy's share of the weapon power
         m.SHOOTDELTATIME = 0.05f;  // taken off the copy's shot interval
@@ -664,8 +665,22 @@ TEST_F(StrikerAlteregoTest, WhileACopyExistsOnlyTheSoundPlays) {
     EXPECT_EQ(s->COPYSTRIKER(), copy);
 }
 
+// The table's first turret row, whatever striker number a later one carries.
+TEST_F(StrikerAlteregoTest, TheCopyTakesTheTablesFirstTurretRow) {
+    auto later = std::make_shared<jsStrikermovedata>();
+    later->STRIKERINDEX = 2;
+    later->MOVETYPE = "TURRET";
+    data->m_hashStrikermovedata[2] = later;
+    data->m_arrStrikermovedata.push_back(later);
+    Use("ALTERGO");
+    step.Step(1);
+    ASSERT_NE(s->COPYSTRIKER(), nullptr);
+    EXPECT_EQ(s->COPYSTRIKER()->m_lpMovedata, data->m_hashStrikermovedata[3]);
+}
+
 TEST_F(StrikerAlteregoTest, WithoutATurretRowTheCopyStaysHidden) {
     data->m_hashStrikermovedata.erase(3);
+    data->m_arrStrikermovedata.pop_back();
     Use("ALTERGO");
     step.Step(1);
     csStriker* copy = s->COPYSTRIKER();

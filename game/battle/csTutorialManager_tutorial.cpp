@@ -24,7 +24,6 @@
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/state/csResumeSnapshot.h"
@@ -33,6 +32,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csSpeech.h"
 
 namespace {
@@ -336,29 +336,22 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
     if (!net) co_return;
     const int32_t language = eng::PlayerPrefs::GetInt("LANGUAGE", 0);
     const int32_t push = user->m_arrPushsettings[1] == 1 ? 1 : 0;
+    csBatchClaim claim;
     while (!net->SendRegistAccount(user->m_strID, nickname, kAccounttype, language, push))
         co_await eng::NextFrame();
+    claim.Sent(*net);
     do co_await eng::NextFrame();
     while (net->IsReceiving());
-    std::vector<PacketEntry> replies = net->TakeReplies();
-    bool registered = false, suspended = false;
-    if (!replies.empty()) {
-        const PacketEntry& first = replies.front();
-        const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
-        eng::Debug::Log("REGIST: gp.Protocol = {}", first.m_iOpcode);
-        if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U)) {
-            ZGS_REGIST_ACCOUNT_FAIL_U rec;
-            const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_FAIL_U(payload, rec);
-            eng::Debug::Log("REGIST_FAIL");
-            suspended = ok && rec.m_iResult == 3;
-            if (!suspended) csMessagePopup::ShowPopup(ok && rec.m_iResult == 1 ? kNametakenText : kFailText);
-        } else if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_SUCC_U)) {
-            ZGS_REGIST_ACCOUNT_SUCC_U rec;
-            registered = csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_SUCC_U(payload, rec);
-            eng::Debug::Log("REGIST_SUCC");
-        } else {
-            csMessagePopup::ShowPopup(kFailText);
-        }
+    claim.Taken();
+    const csOutcome<ZGS_REGIST_ACCOUNT_SUCC_U> registration =
+        csRequestTask::Read<ZGS_REGIST_ACCOUNT_SUCC_U>(*net);
+    const bool registered = registration.ok();
+    const bool suspended = registration.refused() && registration.result() == 3;
+    if (registration.refused()) {
+        eng::Debug::Log("REGIST_FAIL");
+        if (!suspended) csMessagePopup::ShowPopup(registration.result() == 1 ? kNametakenText : kFailText);
+    } else if (registered) {
+        eng::Debug::Log("REGIST_SUCC");
     } else {
         csMessagePopup::ShowPopup(kFailText);
     }
@@ -376,25 +369,24 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
         const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
         while (!net->SendLogin(user->m_strID, std::string(), version, kAccounttype, user->m_FirebaseToken))
             co_await eng::NextFrame();
+        claim.Sent(*net);
         do co_await eng::NextFrame();
         while (net->IsReceiving());
-        replies = net->TakeReplies();
-        const PacketEntry* first = replies.empty() ? nullptr : &replies.front();
-        const proto::Payload payload =
-            first ? proto::Payload(first->m_arrPayload.data(), first->m_arrPayload.size()) : proto::Payload();
-        ZGS_LOGIN_SUCC_U rec;
-        if (first && first->m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U) &&
-            csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(payload, rec)) {
+        claim.Taken();
+        // The new account's first login: the sign-in record and the login batch's data.
+        const csOutcome<ZGS_LOGIN_SUCC_U> login =
+            csRequestTask::Read<ZGS_LOGIN_SUCC_U>(*net, csReplyGroup::SignIn | csReplyGroup::Login);
+        if (login.ok()) {
             for (const char* key : {"_ISAUTOMODE", "_ISLOOPPLAY", "_ISSPEEDUP"})
-                eng::PlayerPrefs::SetInt(std::to_string(rec.m_iUserindex) + key, 0);
-            user->ProcessLoginSucc(rec);
+                eng::PlayerPrefs::SetInt(std::to_string(login.value().m_iUserindex) + key, 0);
+            user->StartSession();
             // The new account's chat session: the lobby's own start may have run before there
             // was a user to log in.
             user->ChatServerLogin();
         } else {
             csMessagePopup::ShowPopup(kFailText);
         }
-        user->GetMydatas(replies);
+        user->FinishLoginBatch();
     }
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
     // Only a registered account has finished the first battle: after a refusal the step is

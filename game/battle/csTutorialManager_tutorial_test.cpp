@@ -16,6 +16,8 @@
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/Frames.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -30,9 +32,7 @@ public:
     }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {
@@ -113,9 +113,9 @@ TEST_F(csTutorialManagerTutorialTest, TheFirstBattleEndsWithTheRegistrationAndTh
 
     const auto sent = Sent(Z::ZGS_REGIST_ACCOUNT);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_REGIST_ACCOUNT req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const auto asked = testkit::Asked<ZGS_REGIST_ACCOUNT>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_REGIST_ACCOUNT& req = *asked;
     EXPECT_EQ(req.m_strID, u"acct-31");
     EXPECT_EQ(req.m_strNickname, u"Pilot");
     EXPECT_EQ(req.m_iAccounttype, 2);

@@ -22,8 +22,7 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
     if (islobby) m_iRefusedcompletions = 0;
     ResetWavecache();
     m_strUnreadablewave.clear();
-    StartCoroutine(CoStartMission(m_iMission, 0, islobby, iseconomy, usebuffcount, usebuffitem),
-                   "CoStartMission");
+    StartCoroutine(CoStartMission(0, islobby, iseconomy, usebuffcount, usebuffitem), "CoStartMission");
 }
 
 int32_t csWaveManager::WAVETIME() const {

@@ -11,12 +11,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/battle/csDecoywaveManager.h"
 #include "game/data/csTablereader.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csTeamloadout.h"
 
 class csBuffIcon;
@@ -25,7 +27,6 @@ class csNetworkManager;
 class csWexnet;
 struct csMissionresult;
 struct csUserCollection;
-struct csUserProgress;
 struct jsBuffData;
 namespace eng {
 class GameObject;
@@ -221,10 +222,15 @@ public:
     };
     static csMissionevent FindMissionEvent(const csJsondatas& data, std::string_view eventtype,
                                            int32_t missionindex, bool firstclear);
-    // A first clear moves the mode's last mission and chapter on; true when a chapter holds the
-    // next mission (the world map moves to it).
-    static bool ApplyFirstclear(csUserProgress& progress, const csJsondatas& data, int32_t mode,
-                                int32_t missionindex);
+    // The mode of a mission (0 normal, 1 ace, 2 legend) by the mission-type table; 0 when unlisted.
+    static int32_t MissionMode(const csJsondatas& data, int32_t missionindex);
+    // What a completion's presentation reads of the state as it was before the reply: the mode,
+    // the player's level, and whether the mission was never cleared in its mode.
+    struct csMissionbefore {
+        int32_t mode = 0;
+        int32_t level = 0;
+        bool unplayed = false;
+    };
 
     // The mission's sub-wave record and the escort ship of missions ending in 2, which the start
     // flow asks of the layers that fill them in.
@@ -234,22 +240,34 @@ public:
     // The decoy layer's ship, on the player's side, for the fleet to protect.
     virtual void MakeEscort(int32_t variant, const csTeamloadout& team);
 
-    // The start task of a campaign mission (StartMission starts it); CoNextWave above is its end.
-    eng::Task CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby, bool iseconomy,
-                             int32_t usebuffcount, std::array<int32_t, 4> usebuffitem);
+    // The start task of the campaign mission m_iMission (StartMission starts it); CoNextWave above
+    // is its end.
+    eng::Task CoStartMission(int32_t myteamindex, bool islobby, bool iseconomy, int32_t usebuffcount,
+                             std::array<int32_t, 4> usebuffitem);
+    // A start the server refused: its code's popup, or the reconnect popup.
+    void RefusedStart(int32_t result);
     // Sends until a batch with replies came back: the first failure to connect resends at once,
     // later ones after the countdown popup; an empty batch goes again `emptyframes` frames later.
+    // The batch is applied by the reply table and read for a request that waits for `want` (given
+    // up: no request client). Should the task end before the batch, the table still applies it.
     using csBattlesender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
-    eng::TaskOf<bool> CoSendBattleRequest(csBattlesender send, int32_t emptyframes);
+    eng::TaskOf<csReplyAnswer> CoCallBattle(csBattlesender send, int32_t emptyframes,
+                                            const std::type_info& want);
+    template <class T>
+    eng::TaskOf<csOutcome<T>> CoBattleCall(csBattlesender send, int32_t emptyframes) {
+        eng::TaskOf<csReplyAnswer> call = CoCallBattle(std::move(send), emptyframes, typeid(T));
+        csReplyAnswer answer = co_await call;
+        co_return csOutcome<T>(std::move(answer));
+    }
     eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
     static std::string ReconnectText(int32_t seconds);
     static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left
 
 private:
-    eng::TaskOf<bool> CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionindex, int32_t missionmode,
+    eng::TaskOf<bool> CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionmode,
                                      bool isfirstclearmission, bool iseconomy, int32_t usebuffcount,
                                      std::array<int32_t, 4> usebuffitem);
-    eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star,
+    eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star, csMissionbefore before,
                                           csMissionresult& result);
-    void ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec);
+    void ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec);
 };

@@ -32,38 +32,6 @@
 
 namespace {
 
-const std::optional<std::vector<int32_t>>* MissionsOfMode(const jsChapter& chapter, int32_t mode) {
-    if (!chapter.MISSIONS) return nullptr;
-    if (mode == 2) return &chapter.MISSIONS->LEGEND;
-    if (mode == 1) return &chapter.MISSIONS->ACE;
-    return &chapter.MISSIONS->NORMAL;
-}
-
-}  // namespace
-
-bool csWaveManager::ApplyFirstclear(csUserProgress& progress, const csJsondatas& data, int32_t mode,
-                                    int32_t missionindex) {
-    if (mode < 0 || mode >= static_cast<int32_t>(progress.m_iMylastmission.size())) return false;
-    const auto m = static_cast<size_t>(mode);
-    progress.m_iMylastmission[m] = missionindex;
-    if (!data.m_Chapters || !data.m_Chapters->CHAPTERS || data.m_Chapters->CHAPTERS->empty()) return false;
-    const std::vector<jsChapter>& chapters = *data.m_Chapters->CHAPTERS;
-    const int64_t next = int64_t{missionindex} + 1;
-    bool matched = false;
-    for (const jsChapter& chapter : chapters) {
-        const auto* missions = MissionsOfMode(chapter, mode);
-        if (!missions || !*missions) continue;
-        if (std::find((*missions)->begin(), (*missions)->end(), next) == (*missions)->end()) continue;
-        progress.m_iMylastchapter[m] = chapter.UNIQINDEX;
-        matched = true;
-    }
-    // The last mission of the last chapter: no chapter holds a next one.
-    if (!matched) progress.m_iMylastchapter[m] = chapters.back().UNIQINDEX;
-    return matched;
-}
-
-namespace {
-
 eng::Transform* ActiveCanvas() {
     eng::GameObject* canvas = csUIView::SceneCanvas();
     return canvas ? canvas->transform() : nullptr;
@@ -90,89 +58,82 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
     co_await eng::NextFrame();
     if (!data || !user) co_return;
 
-    // 2. The request, sent until a batch came back.
+    // 2. The request, sent until a batch came back; the reply table applies it. What the reply
+    // changes is read against the state as it was before.
     const std::string wavefile = m_lpCurwavefile ? m_lpCurwavefile->FILENAME.value_or("") : std::string();
     const int32_t cleared = std::max(m_iWaveindex - 1, 0);
     const int32_t mission = m_iMission, battlekey = m_iBattlekey, active = m_iActivecount,
                   boss = m_iBossdamagecount, goldway = m_iGoldway;
     const float damage = m_fMydamage;
     const int32_t oneshot = m_bOneshot ? 1 : 0;
-    eng::TaskOf<bool> sent = CoSendBattleRequest(
+    const csMissionbefore before{MissionMode(*data, mission), user->GetUserLevel(), false};
+    const bool unplayed = before.mode >= 0 && before.mode < 3 &&
+                          user->m_iMylastmission[static_cast<size_t>(before.mode)] < mission;
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_WAVE_SUCC_U>> call = CoBattleCall<ZGS_COMPLETE_WAVE_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendCompleteWave(mission, eng::Utf8ToUtf16(wavefile), cleared, battlekey, damage,
                                         oneshot, active, boss, 0, goldway, star);
         },
         1);
-    const bool answered = co_await sent;
-    csNetworkManager* net = user->m_NetworkManager.get();
-    if (!answered || !net) co_return;
-    eng::Debug::Log("mission {} completion: {} replies", mission, net->GetReplies().size());
+    const csOutcome<ZGS_COMPLETE_WAVE_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    const std::vector<csReplyAnswer::Record>& replies = outcome.answer().Records();
+    eng::Debug::Log("mission {} completion: {} replies", mission, replies.size());
 
     // 3. The replies in order.
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
     csMissionresult result;
-    const std::vector<PacketEntry> replies = net->GetReplies();
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_MISSION_U)) {
-            ZGS_COMPLETE_MISSION_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_MISSION_U(reply.m_arrPayload, rec)) {
-                eng::Debug::LogWarning("mission completion: rewards that do not decode; none applied");
-                continue;
-            }
-            // 4. Mission rewards.
-            user->ApplyCompleteMissionU(rec);
+    for (const csReplyAnswer::Record& reply : replies) {
+        if (const auto* rec = reply.As<ZGS_COMPLETE_MISSION_U>()) {
+            // 4. Mission rewards (in the state already).
             if (gm) {
-                gm->CreatePinkbox(static_cast<int32_t>(rec.m_arrOperators.size() + rec.m_arrPinkitems.size()),
-                                  kill.m_vecPosition);
+                gm->CreatePinkbox(
+                    static_cast<int32_t>(rec->m_arrOperators.size() + rec->m_arrPinkitems.size()),
+                    kill.m_vecPosition);
                 gm->CreateWhitebox(
-                    static_cast<int32_t>(rec.m_arrParts.size() + rec.m_arrItems.size() +
-                                         rec.m_arrOperatorequips.size() + rec.m_arrSpaceshipequips.size()),
+                    static_cast<int32_t>(rec->m_arrParts.size() + rec->m_arrItems.size() +
+                                         rec->m_arrOperatorequips.size() + rec->m_arrSpaceshipequips.size()),
                     kill.m_vecPosition);
             }
-            result.firstitems.insert(result.firstitems.end(), rec.m_arrFirstitems.begin(),
-                                     rec.m_arrFirstitems.end());
-            result.firstparts.insert(result.firstparts.end(), rec.m_arrFirstparts.begin(),
-                                     rec.m_arrFirstparts.end());
+            result.firstitems.insert(result.firstitems.end(), rec->m_arrFirstitems.begin(),
+                                     rec->m_arrFirstitems.end());
+            result.firstparts.insert(result.firstparts.end(), rec->m_arrFirstparts.begin(),
+                                     rec->m_arrFirstparts.end());
             result.firstspaceshipequips.insert(result.firstspaceshipequips.end(),
-                                               rec.m_arrFirstspaceshipequips.begin(),
-                                               rec.m_arrFirstspaceshipequips.end());
+                                               rec->m_arrFirstspaceshipequips.begin(),
+                                               rec->m_arrFirstspaceshipequips.end());
             result.firstoperatorequips.insert(result.firstoperatorequips.end(),
-                                              rec.m_arrFirstoperatorequips.begin(),
-                                              rec.m_arrFirstoperatorequips.end());
-            if (rec.m_iMilestonepoint > 0 && csNavigator::CURRENT) csNavigator::CURRENT->RefreshMainlobby(1);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U)) {
+                                              rec->m_arrFirstoperatorequips.begin(),
+                                              rec->m_arrFirstoperatorequips.end());
+            if (rec->m_iMilestonepoint > 0 && csNavigator::CURRENT) csNavigator::CURRENT->RefreshMainlobby(1);
+        } else if (reply.Is(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U)) {
             RefusedCompletion();
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U)) {
+        } else if (const auto* rec = reply.As<ZGS_COMPLETE_WAVE_SUCC_U>()) {
             m_iRefusedcompletions = 0;
-            ZGS_COMPLETE_WAVE_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE_SUCC_U(reply.m_arrPayload, rec)) {
-                eng::Debug::LogWarning("wave completion: a reply that does not decode; nothing applied");
-                continue;
-            }
-            eng::TaskOf<bool> applied = CoApplyMissionClear(rec, star, result);
+            eng::TaskOf<bool> applied =
+                CoApplyMissionClear(*rec, star, csMissionbefore{before.mode, before.level, unplayed}, result);
             co_await applied;
         }
     }
-    net->ClearReplies();
+}
+
+int32_t csWaveManager::MissionMode(const csJsondatas& data, int32_t missionindex) {
+    const auto it = data.m_dicMissiontypes.find(missionindex);
+    return it != data.m_dicMissiontypes.end() ? it->second : 0;
 }
 
 eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star,
-                                                     csMissionresult& result) {
+                                                     csMissionbefore before, csMissionresult& result) {
     csJsondatas* data = csJsondatas::INSTANCE.get();
     csUserManager* user = csUserManager::INSTANCE.get();
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (!data || !user) co_return false;
-    // 5. Applying the wave completion reply. The state takes the reply's gold and experience
-    // totals (the experience won is in the total already), the stars, quests, mail, strikers and
-    // receive rates.
+    // 5. The wave completion reply. The state has taken the reply's gold and experience totals,
+    // the stars, quests, mail, strikers and receive rates, and a first clear's progress.
     m_bWavecompletedisplay = true;
-    const int32_t mode = [&] {
-        const auto it = data->m_dicMissiontypes.find(m_iMission);
-        return it != data->m_dicMissiontypes.end() ? it->second : 0;
-    }();
-    const bool isfirstclearmission = rec.m_iClear == 1 && mode >= 0 && mode < 3 &&
-                                     user->m_iMylastmission[static_cast<size_t>(mode)] < m_iMission;
-    const bool levelup = user->ApplyCompleteWaveSucc(rec, m_iMission, star);
+    const int32_t mode = before.mode;
+    const bool isfirstclearmission = rec.m_iClear == 1 && before.unplayed;
+    const bool levelup = rec.m_iClear == 1 && user->GetUserLevel() > before.level;
     if (gm) {
         gm->EatRemainitems();
         gm->RefreshGoldnBox();
@@ -200,7 +161,7 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
             eng::Ref<eng::GameObject> eventview = csNavigator::CURRENT->StartEvent(story.index, nullptr);
             while (eventview) co_await eng::NextFrame();
         }
-        if (isfirstclearmission && ApplyFirstclear(*user, *data, mode, m_iMission))
+        if (isfirstclearmission && csUserProgress::ChapterOfNext(*data, mode, m_iMission))
             if (csLobbyHub* hub = csLobbyHub::CURRENT)
                 hub->SetCurrentChapter(user->m_iMylastchapter[static_cast<size_t>(mode)], mode, 0, true);
         if (levelup) m_bUserlevelup = true;
@@ -282,9 +243,6 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
                                        {"MISSIONINDEX", std::to_string(m_iMission)},
                                        {"ISFIRSTCLEAR", isfirstclearmission ? "True" : "False"},
                                        {"ISCONTINUEGAME", m_bResurrected ? "True" : "False"}});
-    // 10. Strikers (the state replaced the first two records) and the team's striker records.
-    csTeamloadout& team = user->MYTEAM();
-    for (size_t i = 0; i < team.m_Strikers.size(); ++i) team.m_Strikers[i] = rec.m_arrStrikers[i];
     m_bWavecompletedisplay = false;
     co_return true;
 }

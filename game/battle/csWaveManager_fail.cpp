@@ -17,12 +17,12 @@
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csOverlayHold.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -35,28 +35,6 @@ std::string PopupText(std::string_view code) {
     return data ? data->m_Popupcodes.GetText(code) : std::string();
 }
 
-// Holds one show of the busy overlay; gives it back when the task ends, however it ends.
-class OverlayHold {
-public:
-    OverlayHold() {
-        if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) {
-            m_Manager = lm;
-            m_bHeld = lm->ShowLoadingView() != nullptr;
-        }
-    }
-    ~OverlayHold() { Release(); }
-    OverlayHold(const OverlayHold&) = delete;
-    OverlayHold& operator=(const OverlayHold&) = delete;
-    void Release() {
-        if (!m_bHeld) return;
-        m_bHeld = false;
-        if (csLoadingManager* lm = m_Manager.get()) lm->HideLoadingView();
-    }
-
-private:
-    eng::Ref<csLoadingManager> m_Manager;
-    bool m_bHeld = false;
-};
 }  // namespace
 
 int32_t csWaveManager::TodaysAdvertcount() {
@@ -163,7 +141,7 @@ eng::Task csWaveManager::CoAutoReconnect() {
 eng::Task csWaveManager::CoReconnect() {
     m_bReconnecting = true;
     ++m_iReconnectattempts;
-    OverlayHold overlay;
+    csOverlayHold overlay;
     co_await eng::NextFrame();
     csUserManager* user = csUserManager::INSTANCE.get();
     csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
@@ -172,25 +150,19 @@ eng::Task csWaveManager::CoReconnect() {
         co_return;
     }
     const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
+    csBatchClaim claim;
     while (!net->SendLogin(user->m_strID, user->m_strGuestId, version, kAccounttype, user->m_FirebaseToken))
         co_await eng::NextFrame();
+    claim.Sent(*net);
     do co_await eng::NextFrame();
     while (net->IsReceiving());
-    const std::vector<PacketEntry> replies = net->TakeReplies();
+    claim.Taken();
+    // A re-login takes the sign-in record and the login batch's data; a refusal changes nothing.
+    const csOutcome<ZGS_LOGIN_SUCC_U> outcome =
+        csRequestTask::Read<ZGS_LOGIN_SUCC_U>(*net, csReplyGroup::SignIn | csReplyGroup::Login);
     overlay.Release();
     m_bReconnecting = false;
-    bool loggedin = false;
-    if (!replies.empty() && replies.front().m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U)) {
-        const PacketEntry& first = replies.front();
-        ZGS_LOGIN_SUCC_U rec;
-        if (csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(
-                proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec)) {
-            user->ApplyLoginSucc(rec);
-            user->ReadMydatas(replies);
-            loggedin = true;
-        }
-    }
-    if (!loggedin) {
+    if (!outcome.ok()) {
         ShowReconnectPopup();
         co_return;
     }

@@ -25,6 +25,7 @@
 #include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ public:
     }
 };
 
+// The battle of these tests has no tables to build its ships from: that is not what they test.
+class FlowBattle : public csGameManager {
+public:
+    int unbuilt = 0;
+    void BattleNotBuilt(std::string_view) override { ++unbuilt; }
+};
+
 class Hub : public csLobbyHub {
 public:
     std::vector<std::string> calls;
@@ -59,9 +67,7 @@ public:
     }
 };
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 template <class W>
 PacketEntry Reply(Z op, W write) {
@@ -114,7 +120,7 @@ protected:
         RegisterResultTemplates();
         data = &Store();
         // The screens open on the lobby's canvas, where the popups are read back.
-        battle = eng::GameObject::Create("GameManager")->AddComponent<csGameManager>();
+        battle = eng::GameObject::Create("GameManager")->AddComponent<FlowBattle>();
         mode = eng::GameObject::Create("WaveManager")->AddComponent<FlowMode>();
         battle->m_WaveManager = mode->gameObject();
         csLobbyHub::CURRENT = &hub;
@@ -151,8 +157,8 @@ protected:
     bool Start(int32_t missionindex, int32_t buffcount = 0, std::array<int32_t, 4> buffs = {}) {
         mode->m_iMission = missionindex;
         mode->m_iBattletype = 1;
-        started = mode->StartCoroutine(mode->CoStartMission(missionindex, 0, true, false, buffcount, buffs),
-                                       "CoStartMission");
+        started =
+            mode->StartCoroutine(mode->CoStartMission(0, true, false, buffcount, buffs), "CoStartMission");
         return StepUntil([&] { return Play() && !started.running(); }, 2000);
     }
     // What a player does meanwhile: picks the first bonus card, closes the reward popups.
@@ -182,7 +188,9 @@ protected:
         const auto sent = Sent(Z::ZGS_MISSION_START);
         EXPECT_GT(sent.size(), i);
         if (sent.size() > i) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(sent[i].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_MISSION_START>(sent[i].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -191,7 +199,9 @@ protected:
         const auto sent = Sent(Z::ZGS_COMPLETE_WAVE);
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(sent[0].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_COMPLETE_WAVE>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -329,7 +339,7 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     server.Refuse();
     mode->m_iMission = 11;
     mode->m_iBattletype = 1;
-    started = mode->StartCoroutine(mode->CoStartMission(11, 0, true, false, 0, {}), "CoStartMission");
+    started = mode->StartCoroutine(mode->CoStartMission(0, true, false, 0, {}), "CoStartMission");
     // The first failure resends at once; the second shows a 6-second countdown.
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));

@@ -19,13 +19,13 @@
 #include "game/data/csJsondatas.h"
 #include "game/data/csTablereader.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserCollection.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csOverlayHold.h"
+#include "game/ui/csRequestTask.h"
 
 namespace {
 constexpr const char* kRestartfailText =
@@ -60,29 +60,6 @@ float FloatCell(const csTablerow& row, std::string_view name, float fallback = 0
 }
 
 bool Present(const csTablerow& row, std::string_view name) { return !Trim(Cell(row, name)).empty(); }
-
-// Holds one show of the busy overlay; gives it back when the task ends, however it ends.
-class OverlayHold {
-public:
-    OverlayHold() {
-        if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) {
-            m_Manager = lm;
-            m_bHeld = lm->ShowLoadingView() != nullptr;
-        }
-    }
-    ~OverlayHold() { Release(); }
-    OverlayHold(const OverlayHold&) = delete;
-    OverlayHold& operator=(const OverlayHold&) = delete;
-    void Release() {
-        if (!m_bHeld) return;
-        m_bHeld = false;
-        if (csLoadingManager* lm = m_Manager.get()) lm->HideLoadingView();
-    }
-
-private:
-    eng::Ref<csLoadingManager> m_Manager;
-    bool m_bHeld = false;
-};
 
 std::string PopupText(std::string_view code) {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
@@ -206,10 +183,11 @@ eng::Task csWaveManager::CoRestartMission() {
     const int32_t saved = eng::PlayerPrefs::HasKey(missionkey) ? eng::PlayerPrefs::GetInt(missionkey, 0) : 0;
     const std::u16string wavefile =
         eng::Utf8ToUtf16(eng::PlayerPrefs::GetString(csResumeSnapshot::Key("GAMING.WAVEFILE"), ""));
-    OverlayHold overlay;
+    csOverlayHold overlay;
     co_await eng::NextFrame();
 
-    ZGS_WAVE_RESTART_SUCC_U rec;
+    csOutcome<ZGS_WAVE_RESTART_SUCC_U> outcome;
+    csBatchClaim claim;
     int32_t failures = 0;
     for (;;) {
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
@@ -230,22 +208,20 @@ eng::Task csWaveManager::CoRestartMission() {
             }
             continue;
         }
+        claim.Sent(*net);
         do co_await eng::NextFrame();
         while (net->IsReceiving());
-        std::vector<PacketEntry> replies = net->TakeReplies();
-        if (replies.empty()) {
+        claim.Taken();
+        if (net->GetReplies().empty()) {
             co_await eng::NextFrame();
             continue;
         }
         overlay.Release();
-        const PacketEntry& first = replies.front();
-        const bool success = first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U) &&
-                             csREAD_ZGSProtocol::csREAD_ZGS_WAVE_RESTART_SUCC_U(
-                                 proto::Payload(first.m_arrPayload.data(), first.m_arrPayload.size()), rec);
-        if (!success) {
+        outcome = csRequestTask::Read<ZGS_WAVE_RESTART_SUCC_U>(*net);
+        if (!outcome.ok()) {
             // Nothing was built: the popup leads back to the lobby instead of an empty battle.
-            if (first.m_iOpcode != proto::Op(ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U))
-                eng::Debug::LogWarning("resume: unexpected reply {:#x}", first.m_iOpcode);
+            if (!outcome.refused())
+                eng::Debug::LogWarning("resume: unexpected reply {:#x}", outcome.answer().Opcode());
             eng::Ref<csWaveManager> self(this);
             csMessagePopup::ShowPopup(kRestartfailText, [self] {
                 if (csWaveManager* mode = self.get()) mode->OnFailrestart();
@@ -254,6 +230,7 @@ eng::Task csWaveManager::CoRestartMission() {
         }
         break;
     }
+    const ZGS_WAVE_RESTART_SUCC_U& rec = outcome.value();
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     const auto rowsit =
         data ? data->m_hashMissionCsvs.find(saved) : decltype(data->m_hashMissionCsvs.end()){};
@@ -265,7 +242,6 @@ eng::Task csWaveManager::CoRestartMission() {
         csMessagePopup::ShowPopup(kRestartfailText, [self] {
             if (csWaveManager* mode = self.get()) mode->OnFailrestart();
         });
-        if (csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr) net->ClearReplies();
         co_return;
     }
     const csRowlist& rows = rowsit->second;
@@ -289,8 +265,7 @@ eng::Task csWaveManager::CoRestartMission() {
     m_iWaveindex = std::max(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1), 1);
     m_bElitemission = IntCell(head, "FEVERCHECK") == 1;
     eng::Debug::Log("m_bElitemission = {}", m_bElitemission ? "True" : "False");
-    user->m_iMyteamindex = 0;
-    const csTeamloadout& team = user->MYTEAM();
+    const csTeamloadout& team = user->MYTEAM();  // the first team, which the resume flies
 
     csResumewaves waves = BuildResumeWavefiles(*data, saved, m_iWaveindex);
     const int32_t bossindex = waves.bossindex;
@@ -336,7 +311,6 @@ eng::Task csWaveManager::CoRestartMission() {
     if (m_iMission % 10 == 2) MakeEscort((m_iMission / 10) % 3 + 1, user->MYTEAM());
     gm->ISGAMETIMING(true);
     StartPickupEvent(m_iMission);
-    if (csNetworkManager* net = user->m_NetworkManager.get()) net->ClearReplies();
 }
 
 void csWaveManager::SetWavefiles(csResumewaves waves) {

@@ -19,16 +19,13 @@
 #include "game/state/csResumeSnapshot.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
+#include "testkit/FixtureTables.h"
+#include "testkit/TempAppData.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
-using Cells = std::vector<std::pair<const char*, const char*>>;
-
-csRow Row(const Cells& cells) {
-    auto row = std::make_shared<csTablerow>();
-    for (const auto& [k, v] : cells) (*row)[k] = v;
-    return row;
-}
+using uitest::Row;
 
 // A mission of `count` rows; row n's file is "n" + index x 10 and its level is n.
 csRowlist Mission(int32_t index, int32_t count, int32_t bossrow = 0) {
@@ -282,6 +279,26 @@ TEST_F(csWaveManagerResumeBattle, TheSavedWaveIsRebuiltWithTheUpgradesAndStartsT
 }
 
 }  // namespace
+
+// The start builds the same real escort the resume builds, not only asks for one.
+TEST_F(csWaveManagerResumeBattle, AnEscortMissionStartsWithItsDecoyShip) {
+    data->m_hashMissionCsvs[32] = Mission(32, 3);  // ends in 2: the escort of variant 1
+    const testkit::TempAppData files;
+    testkit::FileWavefiles(*data, files.Path(), {"wave321", "wave322", "wave323"});
+    ZGS_MISSION_START_SUCC_U reply;
+    reply.m_iBattleserial = 55;
+    Script(ZGSProtocol::ZGS_MISSION_START, {testkit::Reply(ZGSProtocol::ZGS_MISSION_START_SUCC_U, reply)});
+    layer->m_iMission = 32;
+    layer->m_iBattletype = 1;
+    layer->StartCoroutine(layer->CoStartMission(0, true, false, 0, {}), "CoStartMission");
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return battle->DECOYHERO() != nullptr; }, 600));
+    csHero* escort = battle->DECOYHERO();
+    EXPECT_NE(escort, battle->HERO());
+    EXPECT_TRUE(escort->ISDECOY());
+    EXPECT_TRUE(escort->ISCOPY());
+    EXPECT_EQ(escort->TEAMNUMBER(), 0);
+}
 
 TEST_F(csWaveManagerResumeBattle, AnEscortMissionGetsItsDecoyShipBackOnResume) {
     data->m_hashMissionCsvs[32] = Mission(32, 3);  // ends in 2: the escort of variant 1

@@ -220,12 +220,14 @@ csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas&
 
 // ---- the start task ----
 
-eng::TaskOf<bool> csWaveManager::CoSendBattleRequest(csBattlesender send, int32_t emptyframes) {
+eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int32_t emptyframes,
+                                                       const std::type_info& want) {
     int32_t failures = 0;
+    csBatchClaim claim;
     for (;;) {
         csUserManager* user = csUserManager::INSTANCE.get();
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-        if (!net) co_return false;
+        if (!net) co_return csReplyAnswer{};
         const eng::Ref<csWexnet> connection = send(*net);
         if (!connection) {
             ++m_iReconnectattempts;
@@ -237,9 +239,11 @@ eng::TaskOf<bool> csWaveManager::CoSendBattleRequest(csBattlesender send, int32_
             continue;
         }
         m_bSendfailing = false;
+        claim.Sent(*net);
         do co_await eng::NextFrame();
         while (net->IsReceiving());
-        if (!net->GetReplies().empty()) co_return true;
+        claim.Taken();
+        if (!net->GetReplies().empty()) co_return csRequestTask::ReadBatch(*net, want);
         // An empty batch is sent again, silently and without counting.
         if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
         for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
@@ -279,9 +283,8 @@ void csWaveManager::MakeEscort(int32_t variant, const csTeamloadout& team) {
     if (csHero* ship = MakeDecoy(variant, team.m_Spaceship.m_iLevel, team, 0)) ship->ISDECOY(true);
 }
 
-eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteamindex, bool islobby,
-                                        bool iseconomy, int32_t usebuffcount,
-                                        std::array<int32_t, 4> usebuffitem) {
+eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool iseconomy,
+                                        int32_t usebuffcount, std::array<int32_t, 4> usebuffitem) {
     csJsondatas* data = csJsondatas::INSTANCE.get();
     csUserManager* user = csUserManager::INSTANCE.get();
     if (!data || !user) {
@@ -289,16 +292,16 @@ eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteaminde
         co_return;
     }
     // A wave file that cannot be read would play the mission without monsters and report it lost.
-    if (const std::string unreadable = UnreadableWavefile(*data, missionindex); !unreadable.empty()) {
+    if (const std::string unreadable = UnreadableWavefile(*data, m_iMission); !unreadable.empty()) {
         RefuseMissionStart(*data, unreadable);
         co_return;
     }
     // 1. First clear and the pre-battle story.
-    const auto modeit = data->m_dicMissiontypes.find(missionindex);
+    const auto modeit = data->m_dicMissiontypes.find(m_iMission);
     const int32_t missionmode = modeit != data->m_dicMissiontypes.end() ? modeit->second : 0;
     const bool isfirstclearmission = missionmode >= 0 && missionmode < 3 &&
                                      user->m_iMylastmission[static_cast<size_t>(missionmode)] < m_iMission;
-    if (const csMissionevent story = FindMissionEvent(*data, "3", missionindex, isfirstclearmission);
+    if (const csMissionevent story = FindMissionEvent(*data, "3", m_iMission, isfirstclearmission);
         story.play && csNavigator::CURRENT) {
         eng::Ref<eng::GameObject> eventview = csNavigator::CURRENT->StartEvent(story.index, nullptr);
         while (eventview) co_await eng::NextFrame();
@@ -313,82 +316,73 @@ eng::Task csWaveManager::CoStartMission(int32_t missionindex, int32_t myteaminde
     }
     co_await eng::NextFrame();
 
-    // 3-5. The fleet team and the request, sent until a batch came back.
+    // 3-5. The fleet team and the request, sent until a batch came back; the reply table applies it.
     const int32_t buffs = std::clamp(usebuffcount, 0, 4);
     const std::vector<int32_t> bufflist(usebuffitem.begin(), usebuffitem.begin() + buffs);
-    eng::TaskOf<bool> sent = CoSendBattleRequest(
-        [missionindex, myteamindex, buffs, bufflist](csNetworkManager& net) {
+    const int32_t mission = m_iMission;
+    eng::TaskOf<csOutcome<ZGS_MISSION_START_SUCC_U>> call = CoBattleCall<ZGS_MISSION_START_SUCC_U>(
+        [mission, myteamindex, buffs, bufflist](csNetworkManager& net) {
             csUserManager* um = csUserManager::INSTANCE.get();
             const csJsondatas* tables = csJsondatas::INSTANCE.get();
             if (!um || !tables) return eng::Ref<csWexnet>();
-            const csTeamloadout team = ForcedTeam(um->MYTEAM(), *um, *tables, missionindex);
-            return net.SendMissionStart(missionindex, myteamindex, {team.Team()}, buffs, bufflist);
+            const csTeamloadout team = ForcedTeam(um->MYTEAM(), *um, *tables, mission);
+            return net.SendMissionStart(mission, myteamindex, {team.Team()}, buffs, bufflist);
         },
         2);
-    const bool answered = co_await sent;
-    csNetworkManager* net = user->m_NetworkManager.get();
-    if (answered && net) {
+    const csOutcome<ZGS_MISSION_START_SUCC_U> outcome = co_await call;
+    if (!outcome.givenUp()) {
         co_await eng::NextFrame();
         // 6. The replies in order.
-        const std::vector<PacketEntry> replies = net->GetReplies();
-        for (const PacketEntry& reply : replies) {
-            if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MISSION_START_FAIL_U)) {
-                ZGS_MISSION_START_FAIL_U fail;
-                m_iMission = missionindex;
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START_FAIL_U(reply.m_arrPayload, fail)) {
-                    eng::Debug::LogWarning("mission start: a refusal that does not decode");
-                    ShowReconnectPopup();
-                } else if (fail.m_iResult == 2) {
-                    csMessagePopup::ShowPopup("함대에너지가 부족합니다.",
-                                              csMessagePopup::csAction([this] { OnFailmission(); }));
-                } else if (fail.m_iResult == 3) {
-                    csMessagePopup::ShowPopup("팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.",
-                                              csMessagePopup::csAction([this] { OnFailmission(); }));
-                } else {
-                    ShowReconnectPopup();
-                }
-            } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U)) {
-                ZGS_MISSION_START_SUCC_U rec;
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START_SUCC_U(reply.m_arrPayload, rec)) {
-                    eng::Debug::LogWarning(
-                        "mission start: a success reply that does not decode; nothing built");
-                    continue;
-                }
-                eng::TaskOf<bool> built = CoBuildMission(rec, missionindex, missionmode, isfirstclearmission,
-                                                         iseconomy, buffs, usebuffitem);
+        for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
+            if (const auto* fail = reply.As<ZGS_MISSION_START_FAIL_U>()) {
+                RefusedStart(fail->m_iResult);
+            } else if (const auto* rec = reply.As<ZGS_MISSION_START_SUCC_U>()) {
+                eng::TaskOf<bool> built =
+                    CoBuildMission(*rec, missionmode, isfirstclearmission, iseconomy, buffs, usebuffitem);
                 co_await built;
             }
         }
-        net->ClearReplies();
+        if (outcome.unreadable() &&
+            outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_MISSION_START_FAIL_U))
+            ShowReconnectPopup();
     }
     // The overlay goes whatever the replies were.
     if (loadingview)
         if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
 }
 
-eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionindex,
-                                                int32_t missionmode, bool isfirstclearmission, bool iseconomy,
+void csWaveManager::RefusedStart(int32_t result) {
+    if (result == 2) {
+        csMessagePopup::ShowPopup("함대에너지가 부족합니다.",
+                                  csMessagePopup::csAction([this] { OnFailmission(); }));
+    } else if (result == 3) {
+        csMessagePopup::ShowPopup("팀에 회복중인 오퍼레이터가 포함되어 있어 시작할 수 없습니다.",
+                                  csMessagePopup::csAction([this] { OnFailmission(); }));
+    } else {
+        ShowReconnectPopup();
+    }
+}
+
+eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionmode,
+                                                bool isfirstclearmission, bool iseconomy,
                                                 int32_t usebuffcount, std::array<int32_t, 4> usebuffitem) {
     csJsondatas* data = csJsondatas::INSTANCE.get();
     csUserManager* user = csUserManager::INSTANCE.get();
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (!data || !user) co_return false;
-    // 7. Applying the success reply.
-    eng::Device::Analytics().LogEvent(eng::Format("MISSIONSTART_{0}", missionindex),
+    // 7. The success reply, which the state has taken (its hearts and items, the first team flown).
+    eng::Device::Analytics().LogEvent(eng::Format("MISSIONSTART_{0}", m_iMission),
                                       {{"item_id", std::to_string(int64_t{user->m_iUserindex})},
                                        {"item_name", user->m_strNickname},
-                                       {"MISSIONINDEX", std::to_string(int64_t{missionindex})},
+                                       {"MISSIONINDEX", std::to_string(int64_t{m_iMission})},
                                        {"ISFIRSTCLEAR", isfirstclearmission ? "True" : "False"},
                                        {"ISGOBLIN", m_bGoblinpending ? "True" : "False"}});
-    ResetMissionState(missionindex, rec);
-    user->ApplyMissionStartSucc(rec);
+    ResetMissionState(rec);
     m_lpSubwave = ReadSubwave(eng::Format("wave{0}", 40000 + missionmode));
     m_iLapcount = 0;
     m_iPendingspawns = 0;
-    user->m_iMyteamindex = 0;
     // The introductory missions fly their forced team; the stored team stays as it is.
-    csTeamloadout myteam = ForcedTeam(user->MYTEAM(), *user, *data, missionindex);
-
+    csTeamloadout myteam = ForcedTeam(user->MYTEAM(), *user, *data, m_iMission);
     csMissionwaves waves = BuildMissionWaves(*data, m_iMission, eng::Random::Default());
     const auto rowsit = data->m_hashMissionCsvs.find(m_iMission);
     static const csRowlist kNone;
@@ -429,7 +423,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         if (csHero* hero = gm ? gm->HERO() : nullptr) hero->ChangeOperatorSkin(operatorindex, true);
         if (slot != 0) co_await eng::NextFrame();
     }
-    if (missionindex % 10 == 2) MakeEscort((missionindex / 10) % 3 + 1, myteam);
+    if (m_iMission % 10 == 2) MakeEscort((m_iMission / 10) % 3 + 1, myteam);
     if (gm) {
         gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0,
                         &user->m_hashMyoperatorequips, &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
@@ -439,7 +433,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
             auto& out = rows.emplace_back();
             for (const auto& [column, text] : *row) out.emplace(column, text);
         }
-        gm->SetMissionInfo(missionindex, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+        gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshQuest();
@@ -462,7 +456,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
     }
     if (gm) gm->ISWAVING(true);
     StartCoroutine(CoStartWhenLoaded(), "CoStartWhenLoaded");
-    StartPickupEvent(missionindex);  // the gold rush (index divisible by 5) or the coin shower (ending in 7)
+    StartPickupEvent(m_iMission);  // the gold rush (index divisible by 5) or the coin shower (ending in 7)
     if (m_bGoblinpending) {
         m_bGoblinwave = true;
         m_bGoblinpending = false;
@@ -472,7 +466,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
     co_return true;
 }
 
-void csWaveManager::ResetMissionState(int32_t missionindex, const ZGS_MISSION_START_SUCC_U& rec) {
+void csWaveManager::ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec) {
     m_hashAlivemonsters.clear();
     m_iActivecount = 0;
     m_fMydamage = 0;
@@ -480,7 +474,6 @@ void csWaveManager::ResetMissionState(int32_t missionindex, const ZGS_MISSION_ST
     m_bOneshot = true;
     m_lpHeldtimeline.reset();
     m_lpBosswavefile = nullptr;
-    m_iMission = missionindex;
     m_bResurrected = false;
     m_bQuickstart = false;
     m_iEventindex = 1;

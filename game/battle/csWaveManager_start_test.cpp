@@ -9,12 +9,11 @@
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/UiTest.h"
 
 namespace {
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 class csWaveManagerStartTest : public testkit::EngineTest {
 protected:
@@ -180,11 +179,11 @@ TEST_F(csWaveManagerStartTest, FirstClearMovesTheLastMissionAndChapter) {
     };
     for (const auto& c : cases) {
         user->m_iMylastchapter = {0, 0, 0};
-        EXPECT_EQ(csWaveManager::ApplyFirstclear(*user, *data, c.mode, c.mission), c.moved) << c.mission;
+        EXPECT_EQ(user->ApplyFirstclear(*data, c.mode, c.mission), c.moved) << c.mission;
         EXPECT_EQ(user->m_iMylastmission[static_cast<size_t>(c.mode)], c.mission);
         EXPECT_EQ(user->m_iMylastchapter[static_cast<size_t>(c.mode)], c.chapter) << c.mission;
     }
-    EXPECT_FALSE(csWaveManager::ApplyFirstclear(*user, *data, 3, 5));  // no such mode: nothing changes
+    EXPECT_FALSE(user->ApplyFirstclear(*data, 3, 5));  // no such mode: nothing changes
 }
 
 }  // namespace

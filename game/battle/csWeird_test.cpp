@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/BattleTestStep.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csBossgauge.h"
 #include "game/battle/csCharacter.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr float kStep = 1.f / 64.f;  // whole seconds are whole frames, sums stay exact
+using battletest::kStep;
 constexpr int kSecond = 64;
 constexpr int32_t kShot = 31;
 

@@ -73,9 +73,19 @@ eng::TaskOf<csBundlefetch> csAssetBundleManager::CoFetchBundle(std::string name)
     }
     const FetchMark mark(*this, m_setFetching, name);
     const int32_t version = source->second.version;
-    std::shared_ptr<eng::DownloadRequest> req =
-        eng::DownloadRequest::StartBundle(source->second.url, name, version);
-    while (!req->isDone()) co_await eng::NextFrame();
+    const std::string url = source->second.url;
+    std::shared_ptr<eng::DownloadRequest> req;
+    // A transfer cut off on the way, or a server failing for the moment, is asked again a few
+    // times before the bundle is given up.
+    for (int attempt = 1;; ++attempt) {
+        req = eng::DownloadRequest::StartBundle(url, name, version);
+        while (!req->isDone()) co_await eng::NextFrame();
+        const eng::DownloadResult& tried = req->result();
+        if (tried.ok || !tried.transient || attempt == kFetchAttempts) break;
+        eng::Debug::LogWarning("bundle {}: {}; asking again ({} of {})", name, tried.error, attempt + 1,
+                               kFetchAttempts);
+        co_await eng::WaitRealtime(kRetrySeconds * static_cast<float>(attempt));
+    }
     const eng::DownloadResult& r = req->result();
     out.fromCache = r.fromCache;
     out.writeError = r.writeError;

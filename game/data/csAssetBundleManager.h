@@ -37,8 +37,14 @@ class csAssetBundleManager : public eng::Component {
 public:
     using BundleDic = std::map<std::string, csBundleentry, std::less<>>;
 
+    // How often one fetch asks for a bundle whose transfer broke off, and the pause before the
+    // second try (the next pauses grow by as much).
+    static constexpr int kFetchAttempts = 3;
+    static constexpr float kRetrySeconds = 1.f;
+
     // Fetches bundle `name` from its source in m_dicSources (the cached copy of that version when
-    // there is one), opens it and files it under its name in place of what was filed before.
+    // there is one), opens it and files it under its name in place of what was filed before. A
+    // download cut off on its way is tried again, up to kFetchAttempts in all.
     eng::TaskOf<csBundlefetch> CoFetchBundle(std::string name);
     // A bundle that could not be read: its cached copy is deleted and it is fetched once more, in
     // the background; nothing when a fetch of it is already under way or it has no source.

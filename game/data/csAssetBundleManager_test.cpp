@@ -11,15 +11,13 @@
 #include "game/data/csTableError.h"
 #include "game/data/csTablereader.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FixtureTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
+using testkit::FixtureDir;
 
 class csJsondatasTest : public testkit::EngineTest {
 protected:

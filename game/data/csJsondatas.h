@@ -244,6 +244,7 @@ public:
     csIntTable<int64_t> m_hashStrikerexpinfo;                              // level -> total experience
     csIntTable<csShared<jsStrikerAwaken>> m_hashStrikerAwakens;            // STEP
     csIntTable<csShared<jsStrikermovedata>> m_hashStrikermovedata;         // STRIKERINDEX
+    std::vector<csShared<jsStrikermovedata>> m_arrStrikermovedata;         // the same, in the table's order
     csTextTable<csShared<jsStrikerWeird>> m_hashStrikerweirddata;          // TYPE
     csIntTable<csShared<jsStrikerdata>> m_hashStrikers;
     csIntTable<csStattable> m_hashStrikerstats;    // level -> {long, crash, hp, reduce, attack, afterphs}

@@ -14,10 +14,6 @@
 
 namespace {
 
-[[noreturn]] void Missing(std::string_view what, int64_t key) {
-    throw csTableError(std::string(what) + " has no entry '" + std::to_string(key) + "'");
-}
-
 // Applies every change aimed at one of `objects`, in order, with factor 1.
 float ApplyChanges(float value, const std::vector<jsOperatorequipSkillAct>* changes,
                    std::initializer_list<std::string_view> objects) {
@@ -122,18 +118,18 @@ float csJsondatas::GetTotalcoeffnparts(const std::vector<jsOperatorequipSkillAct
 void csJsondatas::OperatorPowerTerms(const jsOperatordata& data, const ZGS_MYOPERATOR& my, float& base,
                                      float& sum) const {
     const auto star = m_hashWeaponstats.find(data.STAR);
-    if (star == m_hashWeaponstats.end()) Missing("the weapon stats", data.STAR);
+    if (star == m_hashWeaponstats.end()) csMissingEntry("the weapon stats", data.STAR);
     const auto level = star->second.find(my.m_iLevel);
     if (level == star->second.end() || level->second.empty())
-        Missing("the weapon stats of star " + std::to_string(data.STAR), my.m_iLevel);
+        csMissingEntry("the weapon stats of star " + std::to_string(data.STAR), my.m_iLevel);
     base = level->second[0];
     sum = 0.0f;
     for (int32_t s = 1; s <= my.m_iAwaken; ++s) {
         const auto step = m_hashOperatorAwakens.find(s);
-        if (step == m_hashOperatorAwakens.end()) Missing("the awakening steps", s);
+        if (step == m_hashOperatorAwakens.end()) csMissingEntry("the awakening steps", s);
         const auto& attack = step->second->ATTACKDATA;
         if (!attack || data.ELEMENT < 0 || static_cast<size_t>(data.ELEMENT) >= attack->size())
-            Missing("the ATTACKDATA of awakening step " + std::to_string(s), data.ELEMENT);
+            csMissingEntry("the ATTACKDATA of awakening step " + std::to_string(s), data.ELEMENT);
         sum += (*attack)[static_cast<size_t>(data.ELEMENT)];
     }
 }
@@ -176,7 +172,7 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
 
     const auto kind = [this](int32_t index) -> const jsOperatordata& {
         const auto it = m_hashOperators.find(index);
-        if (it == m_hashOperators.end()) Missing("the operator table", index);
+        if (it == m_hashOperators.end()) csMissingEntry("the operator table", index);
         return *it->second;
     };
     static constexpr std::string_view kRoles[4] = {"WEAPON", "PASSIVE", "PASSIVE", "ACTIVE"};
@@ -191,8 +187,8 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
         const jsOperatordata& data = kind(slot.m_iOperatorindex);
         const auto step = data.AWAKENDATA.find(slot.m_iAwaken);
         if (step == data.AWAKENDATA.end())
-            Missing("the awakening skills of operator " + std::to_string(slot.m_iOperatorindex),
-                    slot.m_iAwaken);
+            csMissingEntry("the awakening skills of operator " + std::to_string(slot.m_iOperatorindex),
+                           slot.m_iAwaken);
         for (const auto& [type, skills] : step->second) {
             if (skills.empty() || !skills.front().SKILLTYPE || *skills.front().SKILLTYPE != kRoles[i])
                 continue;
@@ -213,8 +209,8 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
                     list != step->second.end() && !list->second.empty())
                     weapon = &list->second.front();
             if (weapon == nullptr)
-                Missing("the weapon skills of operator " + std::to_string(owned->m_iOperatorindex),
-                        owned->m_iAwaken);
+                csMissingEntry("the weapon skills of operator " + std::to_string(owned->m_iOperatorindex),
+                               owned->m_iAwaken);
             M += GetOperatorBasicPower(weapon, nullptr, data, *owned);
         }
     }
@@ -233,7 +229,7 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
                 if (t < 1) continue;
                 if (static_cast<size_t>(t) >= m_hashSpaceshipequipdatas.size() ||
                     !m_hashSpaceshipequipdatas[static_cast<size_t>(t)])
-                    Missing("the spaceship equipment options", t);
+                    csMissingEntry("the spaceship equipment options", t);
                 const auto& byrank = *m_hashSpaceshipequipdatas[static_cast<size_t>(t)];
                 const auto values = byrank.find(rank);
                 if (values == byrank.end())
@@ -241,7 +237,8 @@ float csJsondatas::TeamBasicPower(int32_t rosterflag, std::optional<std::span<co
                                        rank + "'");
                 const auto v = values->second.find(level);
                 if (v == values->second.end())
-                    Missing("spaceship equipment option " + std::to_string(t) + " of rank " + rank, level);
+                    csMissingEntry("spaceship equipment option " + std::to_string(t) + " of rank " + rank,
+                                   level);
                 if (t == 2) N += M * v->second * 0.01f;  // attack percent, of the operators' power alone
             }
         }

@@ -17,7 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double PhaseSeconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 [[noreturn]] void Fail(std::string_view table, const std::string& what) {
     throw csTableError("table '" + std::string(table) + "': " + what);
@@ -65,7 +65,7 @@ csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::strin
         if (!j.is_object()) Fail(asset, "the text is not a JSON object");
         from_json(j, *out);
     }
-    if (m_pPhaseTimes) m_pPhaseTimes->m_dJson += SecondsSince(t0);
+    if (m_pPhaseTimes) m_pPhaseTimes->m_dJson += PhaseSeconds(t0);
     return out;
 }
 
@@ -75,7 +75,7 @@ struct DerivedTimer {
     csLoadphaseTimes* times;
     Clock::time_point t0 = Clock::now();
     ~DerivedTimer() {
-        if (times) times->m_dDerived += SecondsSince(t0);
+        if (times) times->m_dDerived += PhaseSeconds(t0);
     }
 };
 }  // namespace
@@ -238,8 +238,10 @@ void csJsondatas::LoadStrikerAwaken() {
         }
     }
     if (w->MOVEDATA)
-        for (jsStrikermovedata& m : *w->MOVEDATA)
+        for (jsStrikermovedata& m : *w->MOVEDATA) {
             AddUnique(m_hashStrikermovedata, m.STRIKERINDEX, Share(w, m), "StrikerAwaken");
+            m_arrStrikermovedata.push_back(Share(w, m));
+        }
     if (w->WEIRDDATA) {
         static constexpr std::pair<std::string_view, int32_t> kTypes[] = {
             {"FIRE", 1},     {"BLEED", 2},   {"ELECTRONIC", 3}, {"OVERLOAD", 4}, {"DAMAGE", 5},

@@ -13,15 +13,13 @@
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FixtureTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
+using testkit::FixtureDir;
 
 template <class V>
 std::map<int32_t, V> AsMap(const csIntTable<V>& t) {

@@ -14,31 +14,20 @@
 #include "engine/util/Clock.h"
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
+#include "testkit/BundleFile.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FixtureTables.h"
 #include "tools/csJsoncrypt/csJsoncrypt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"};
+using testkit::kFixtureBundles;
 
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
+using testkit::FixtureDir;
 
-// The enciphered assets of a packed bundle, by name; empty when the file is absent.
-std::map<std::string, std::string> ReadBundle(const fs::path& path) {
-    std::map<std::string, std::string> assets;
-    if (!fs::is_regular_file(path)) return assets;
-    auto load = eng::AssetBundle::LoadFromFile(path.string());
-    if (!load) return assets;
-    for (const std::string& name : load.bundle->GetAllAssetNames())
-        if (auto a = load.bundle->LoadTextAsset(name)) assets[name] = a->text();
-    load.bundle->Unload(true);
-    return assets;
-}
+using testkit::ReadBundle;
 
 class csJsondatasLoadTest : public testkit::EngineTest {
 protected:
@@ -80,7 +69,7 @@ protected:
             scratch = fs::temp_directory_path() /
                       ("jsondatas-" + variant + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
             fs::create_directories(scratch);
-            for (const char* b : kBundles) {
+            for (const char* b : kFixtureBundles) {
                 auto assets = ReadBundle(FixtureDir() / b);
                 for (auto& [name, text] : ReadBundle(broken / b)) {
                     if (text.empty())
@@ -95,7 +84,7 @@ protected:
             }
             dir = scratch;
         }
-        for (const char* b : kBundles) {
+        for (const char* b : kFixtureBundles) {
             auto load = eng::AssetBundle::LoadFromFile((dir / b).string());
             ASSERT_TRUE(load) << load.error;
             csBundleentry entry(b, "3");

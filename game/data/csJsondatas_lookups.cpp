@@ -13,12 +13,6 @@
 
 namespace {
 
-[[noreturn]] void Missing(std::string_view what, std::string_view key) {
-    throw csTableError(std::string(what) + " has no entry '" + std::string(key) + "'");
-}
-
-[[noreturn]] void Missing(std::string_view what, int64_t key) { Missing(what, std::to_string(key)); }
-
 // A cell parsed as a 32-bit decimal integer: surrounding spaces and a
 // leading '+' allowed, as the loader reads its cells.
 int32_t ParseInt(std::string_view cell, std::string_view what) {
@@ -46,13 +40,13 @@ template <class Info>
 int32_t LevelFromExp(const csTextTable<csShared<Info>>& limits, const csIntTable<int64_t>& bounds,
                      std::string_view rank, int64_t exp, std::string_view what) {
     const auto limit = limits.find(rank);
-    if (limit == limits.end()) Missing(what, rank);
+    if (limit == limits.end()) csMissingEntry(what, rank);
     const int32_t cap = limit->second->MAXLEVEL;
     const auto n = static_cast<int64_t>(bounds.size());
     int32_t level = 1;
     while (level < n) {
         const auto next = bounds.find(level + 1);
-        if (next == bounds.end()) Missing("the level table", level + 1);
+        if (next == bounds.end()) csMissingEntry("the level table", level + 1);
         if (exp < next->second) return level;
         if (level >= cap) return level;
         ++level;
@@ -109,7 +103,7 @@ int32_t csJsondatas::GetStrikerLevel(int32_t /*strikerindex*/, std::string_view 
 
 int32_t csJsondatas::GetSpaceshipequipLevelinfo(std::string_view rank, int32_t exp) const {
     const auto it = m_hashSpaceshipequipLevelexps.find(rank);
-    if (it == m_hashSpaceshipequipLevelexps.end()) Missing("the spaceship equipment levels", rank);
+    if (it == m_hashSpaceshipequipLevelexps.end()) csMissingEntry("the spaceship equipment levels", rank);
     int32_t level = 0;
     for (const auto& [lv, bound] : it->second) {
         level = lv;
@@ -126,7 +120,7 @@ const jsOperatorequipLevelinfo* csJsondatas::GetOperatorequipLevelinfo(
     const ZGS_MYOPERATOREQUIP& equip) const {
     const std::string rank = eng::Utf16ToUtf8(equip.m_strRank);
     const auto it = m_hashOperatorequipNeedexp.find(rank);
-    if (it == m_hashOperatorequipNeedexp.end()) Missing("the operator equipment levels", rank);
+    if (it == m_hashOperatorequipNeedexp.end()) csMissingEntry("the operator equipment levels", rank);
     const jsOperatorequipLevelinfo* result = nullptr;
     if (!it->second->LEVELINFO) return result;
     for (const jsOperatorequipLevelinfo& row : *it->second->LEVELINFO) {
@@ -157,7 +151,7 @@ float csJsondatas::GetEquipsk8illAppltydata(const jsOperatorequipSkillAct& act, 
 double csJsondatas::GetMonsterHp(const jsMonsterdata& monster, int32_t level, int32_t basedata,
                                  float extrarate) const {
     if (!monster.BASEDATAS || basedata < 0 || static_cast<size_t>(basedata) >= monster.BASEDATAS->size())
-        Missing("monster " + std::to_string(monster.UNIQINDEX) + "'s base data", basedata);
+        csMissingEntry("monster " + std::to_string(monster.UNIQINDEX) + "'s base data", basedata);
     const jsMonsterBase& base = (*monster.BASEDATAS)[static_cast<size_t>(basedata)];
     const float h = (1.0f + m_fMonsterhprate * static_cast<float>(level)) * static_cast<float>(base.HP);
     return static_cast<double>(h) + static_cast<double>(h) * static_cast<double>(extrarate);
@@ -166,7 +160,7 @@ double csJsondatas::GetMonsterHp(const jsMonsterdata& monster, int32_t level, in
 double csJsondatas::GetMonsterHp(int32_t monsterindex, int32_t level, int32_t basedata,
                                  float extrarate) const {
     const auto it = m_hashMonsters.find(monsterindex);
-    if (it == m_hashMonsters.end()) Missing("the monster table", monsterindex);
+    if (it == m_hashMonsters.end()) csMissingEntry("the monster table", monsterindex);
     return GetMonsterHp(*it->second, level, basedata, extrarate);
 }
 
@@ -183,7 +177,7 @@ std::string csJsondatas::GetStrikerMentalColor(float percent) const {
 csRow csJsondatas::GetPvpLeagueLevel(int32_t table, int32_t points) const {
     if (table < 0 || static_cast<size_t>(table) >= m_hashPvpCsvs.size() ||
         !m_hashPvpCsvs[static_cast<size_t>(table)])
-        Missing("the arena tables", table);
+        csMissingEntry("the arena tables", table);
     const csIntTable<csRow>& rows = *m_hashPvpCsvs[static_cast<size_t>(table)];
     csRow result;
     if (const auto first = rows.find(1); first != rows.end()) result = first->second;
@@ -212,7 +206,7 @@ bool csJsondatas::CheckResearchLevelup(int32_t research, int32_t level) const {
 bool csJsondatas::CheckResearchLevelup(int32_t research, int32_t level, int64_t gold,
                                        const std::function<const ZGS_MYITEM*(int32_t)>& owned) const {
     const auto it = m_hashResearchCsvs.find(research);
-    if (it == m_hashResearchCsvs.end()) Missing("the research table", research);
+    if (it == m_hashResearchCsvs.end()) csMissingEntry("the research table", research);
     const auto next = it->second.find(level + 1);
     if (next == it->second.end()) return false;
     static const std::string kNeeditem = "NEEDITEM", kNeedcount = "NEEDCOUNT";

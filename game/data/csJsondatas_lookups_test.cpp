@@ -20,6 +20,7 @@
 #include "game/data/csTableError.h"
 #include "game/protocol/zgsOwned.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FixtureTables.h"
 
 namespace {
 
@@ -455,10 +456,7 @@ TEST_F(csJsondatasLookupsTest, TutorialStepWaitsForAMissionAboveTwoNotYetCleared
 
 // ---- over the packed sample set ----
 
-std::filesystem::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? std::filesystem::path(env) : std::filesystem::path(build_settings::kFixtureDir);
-}
+using testkit::FixtureDir;
 
 class csJsondatasSampleLookupsTest : public testkit::EngineTest {
 protected:

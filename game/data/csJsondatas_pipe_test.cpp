@@ -15,19 +15,18 @@
 #include "game/data/csBundleentry.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
+#include "testkit/BundleFile.h"
 #include "testkit/EngineTest.h"
+#include "testkit/FixtureTables.h"
 #include "tools/csJsoncrypt/csJsoncrypt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kBundles[] = {"systemjsons", "mai", "wave", "scripts", "items"};
+using testkit::kFixtureBundles;
 
-fs::path FixtureDir() {
-    const char* env = std::getenv("WEX_FIXTURES");
-    return env && *env ? fs::path(env) : fs::path(build_settings::kFixtureDir);
-}
+using testkit::FixtureDir;
 
 // The loaders are protected: tests call them on hand-made rows.
 class csPipeProbe : public csJsondatas {
@@ -80,7 +79,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         store = eng::GameObject::Create("Jsondatas")->AddComponent<csJsondatas>();
-        for (const char* b : kBundles) {
+        for (const char* b : kFixtureBundles) {
             auto load = eng::AssetBundle::LoadFromFile((FixtureDir() / b).string());
             ASSERT_TRUE(load) << load.error;
             csBundleentry entry(b, "3");
@@ -600,16 +599,7 @@ TEST_F(csPipeLoaderTest, NoPaidMissionRowsStillFileChapterOne) {
 // ---------------------------------------------------------------------------
 // The broken sample variants through the whole load.
 
-std::map<std::string, std::string> ReadBundle(const fs::path& path) {
-    std::map<std::string, std::string> assets;
-    if (!fs::is_regular_file(path)) return assets;
-    auto load = eng::AssetBundle::LoadFromFile(path.string());
-    if (!load) return assets;
-    for (const std::string& name : load.bundle->GetAllAssetNames())
-        if (auto a = load.bundle->LoadTextAsset(name)) assets[name] = a->text();
-    load.bundle->Unload(true);
-    return assets;
-}
+using testkit::ReadBundle;
 
 class csPipeBrokenTest : public testkit::EngineTest {
 protected:
@@ -625,7 +615,7 @@ protected:
         scratch = fs::temp_directory_path() / ("jsondatas-pipe-" + variant + "-" +
                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(scratch);
-        for (const char* b : kBundles) {
+        for (const char* b : kFixtureBundles) {
             auto assets = ReadBundle(FixtureDir() / b);
             for (auto& [name, text] : ReadBundle(broken / b)) {
                 if (text.empty())

@@ -12,10 +12,10 @@
 
 namespace {
 
-using Row = std::map<std::string, std::string>;
+using Cells = std::map<std::string, std::string>;
 
-std::vector<Row> Sorted(const std::vector<csTablerow>& rows) {
-    std::vector<Row> out;
+std::vector<Cells> Sorted(const std::vector<csTablerow>& rows) {
+    std::vector<Cells> out;
     for (const auto& r : rows) out.emplace_back(r.begin(), r.end());
     return out;
 }
@@ -52,7 +52,7 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
     const struct {
         const char* what;
         const char* text;
-        std::vector<Row> rows;
+        std::vector<Cells> rows;
     } cases[] = {
         {"header only", "A|B|C", {}},
         {"header and LF", "A|B|C\n", {}},

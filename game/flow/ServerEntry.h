@@ -13,4 +13,8 @@ struct ServerEntry {
     int32_t chatport = 0;
     int32_t state = 0;
     int32_t extra = 0;
+
+    // The server a player starts on, and the one taken when the saved one is not in the list.
+    static constexpr int32_t kDefault = 2;
+    static constexpr int32_t kFallback = 1;
 };

@@ -19,7 +19,7 @@
 
 namespace {
 
-eng::GameObject* Hidden(const char* path, eng::GameObject* canvas) {
+eng::GameObject* HiddenUnder(const char* path, eng::GameObject* canvas) {
     eng::GameObject* obj = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), canvas);
     if (obj != nullptr) obj->SetActive(false);
     return obj;
@@ -107,12 +107,12 @@ void BuildRightmenu(const csTreeBuilder& panel, csMainLobby* hub) {
 void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     eng::GameObject* canvas = LobbyCanvas(lobby);
     if (canvas == nullptr || lobbyhub == nullptr) return;
-    eng::GameObject* map = Hidden(csWorldmap2::kTemplatePath, canvas);
+    eng::GameObject* map = HiddenUnder(csWorldmap2::kTemplatePath, canvas);
     lobbyhub->m_uiLobbyviews[0] = map;
     if (auto* worldmap = map != nullptr ? map->GetComponent<csWorldmap2>() : nullptr)
         if (csMoiwar* moiwar = worldmap->m_Moiwar.get())
-            moiwar->m_StartMoiwarinfo = Hidden(csStartMoiwarinfo::kTemplatePath, canvas);
-    lobbyhub->m_uiLobbyviews[4] = Hidden(csInventory::kTemplate, canvas);
+            moiwar->m_StartMoiwarinfo = HiddenUnder(csStartMoiwarinfo::kTemplatePath, canvas);
+    lobbyhub->m_uiLobbyviews[4] = HiddenUnder(csInventory::kTemplate, canvas);
 }
 
 void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub) {

@@ -12,13 +12,13 @@
 
 namespace {
 
-const eng::ObjectTemplate* Template(const char* path) {
+const eng::ObjectTemplate* TemplateAt(const char* path) {
     return eng::Resources::Load<eng::ObjectTemplate>(path);
 }
 
 template <class T>
 T* Open(const char* path, eng::GameObject* hideback) {
-    eng::GameObject* obj = homeworld::OpenOver(Template(path), hideback);
+    eng::GameObject* obj = homeworld::OpenOver(TemplateAt(path), hideback);
     return obj != nullptr ? obj->GetComponent<T>() : nullptr;
 }
 
@@ -55,7 +55,7 @@ eng::GameObject* csMainManager::ShowArenastore(eng::GameObject* hideback) {
     // One store, shown again and filled anew on each opening.
     static eng::Ref<csArenastoreview> kept;
     if (!kept) {
-        eng::GameObject* obj = csUIView::OpenOnCanvas(Template(csArenastoreview::kTemplatePath));
+        eng::GameObject* obj = csUIView::OpenOnCanvas(TemplateAt(csArenastoreview::kTemplatePath));
         if (obj == nullptr) return nullptr;
         obj->SetActive(false);
         kept = obj->GetComponent<csArenastoreview>();

@@ -53,7 +53,7 @@ namespace fs = std::filesystem;
 using Z = ZGSProtocol;
 
 constexpr int32_t kUser = 7;
-constexpr const char* kStepKey = "7_TUTORIALINDEX";
+constexpr const char* kRunStepKey = "7_TUTORIALINDEX";
 
 PacketEntry LoginSucc() {
     ZGS_LOGIN_SUCC_U rec;
@@ -150,7 +150,7 @@ protected:
         csPhoneche::SetSceneHook(nullptr);
         ScreenTest::TearDown();
     }
-    static int32_t Stored() { return eng::PlayerPrefs::GetInt(kStepKey, -1); }
+    static int32_t Stored() { return eng::PlayerPrefs::GetInt(kRunStepKey, -1); }
     csWaveManager* Mode() const {
         csGameManager* gm = csGameManager::INSTANCE.get();
         return gm ? gm->MODEMANAGER() : nullptr;

@@ -93,7 +93,9 @@ void csPhoneche::SetPopupHook(PopupHook hook) { Popup() = std::move(hook); }
 void csPhoneche::SetSceneHook(SceneHook hook) { Scene() = std::move(hook); }
 
 void csPhoneche::GoOn() {
-    if (m_Exchange && m_Exchange->socket) m_Exchange->socket->Shutdown();
+    // The connection goes with the exchange: a server still sending meets a closed socket rather
+    // than one that takes its bytes and reads none.
+    m_Exchange.reset();
     m_eResult = Result::Continued;
     if (Scene()) {
         Scene()("Main", "Loading");

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/net/InFlight.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/protocol/Opcodes.h"
@@ -72,6 +73,14 @@ protected:
     csPhoneche* RunCheck(std::chrono::milliseconds budget = std::chrono::seconds(5)) {
         csPhoneche* check = StartCheck();
         EXPECT_TRUE(RunFramesUntil([&] { return check->m_eResult != csPhoneche::Result::Checking; }, budget));
+        return check;
+    }
+    // The exchange ends by itself (an answer, a close, its deadline) while a server may still be
+    // busy sending: wait for that end, then one frame takes the outcome.
+    csPhoneche* RunCheckToItsEnd(std::chrono::milliseconds budget) {
+        csPhoneche* check = StartCheck();
+        EXPECT_TRUE(eng::InFlight::WaitForNone(budget));
+        eng::Loop::Tick(0.02f);
         return check;
     }
 
@@ -216,7 +225,7 @@ TEST_F(csPhonecheTest, NoServerBrokenListOrRefusedReplyGoesOn) {
         c.setup(server);
         scenes.clear();
         // Generous: only a check that waits for ever (or for the whole trickle) fails this.
-        csPhoneche* check = RunCheck(std::chrono::seconds(20));
+        csPhoneche* check = RunCheckToItsEnd(std::chrono::seconds(20));
         EXPECT_EQ(check->m_eResult, csPhoneche::Result::Continued);
         EXPECT_EQ(scenes.size(), 1u);
         EXPECT_TRUE(popups.empty());

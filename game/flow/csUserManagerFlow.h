@@ -77,12 +77,14 @@ public:
     bool m_bBootFailed = false;
     // What holds the boot where it stands, for a caller that cannot tap the screen (the headless
     // client): a notice or popup it waits behind, or the failure it stopped at.
-    enum class BootHold { None, UpdateNotice, Maintenance, AccessList, Tables };
+    enum class BootHold { None, UpdateNotice, Maintenance, AccessList, Tables, Datafolder };
     BootHold m_eBootHold = BootHold::None;
     // The last access query got a whole answer from one of its attempts.
     bool m_bAccessAnswered = false;
     // "PATH (REASON)" of the first write the data folder refused (full, read-only, not a folder);
-    // empty while none was. The boot goes on from what is cached.
+    // empty while none was. A data folder that takes no file at all stops the boot at its start
+    // (Datafolder); a part of it that refuses one (a cache folder) lets it go on from what is
+    // cached.
     std::string m_strDatafolderFault;
 
     eng::Task CoStartLogin();

@@ -31,14 +31,11 @@
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPictureStandins.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 
 namespace {
-
-constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
-constexpr int32_t kDefaultServer = 2;
-constexpr int32_t kFallbackServer = 1;
 
 void Event(const char* name) { eng::Device::Analytics().LogEvent(name); }
 
@@ -123,9 +120,9 @@ void csUserManagerFlow::Start() {
 }
 
 void csUserManagerFlow::ChooseServer() {
-    int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
+    int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", ServerEntry::kDefault);
     if (m_hashServers.find(index) == m_hashServers.end()) {
-        index = kFallbackServer;
+        index = ServerEntry::kFallback;
         eng::PlayerPrefs::SetInt("MYSERVERINDEX", index);
     }
     if (m_hashAccounts.find(index) == m_hashAccounts.end() && !m_hashAccounts.empty()) {
@@ -142,7 +139,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U1(e.m_arrPayload, rec)) {
                 // A list that does not decode is a failed answer, not an empty one.
                 eng::Debug::LogError("server list refused (count {})", rec.m_iCount);
-                ShowPopup(kFailText, nullptr);
+                ShowPopup(csRequestTask::kFailText, nullptr);
                 continue;
             }
             Event("ACCESSSERVER_SUCCESS");
@@ -162,7 +159,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             ACS_SERVERINFO_SUCC_U2 rec;
             if (!csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_SUCC_U2(e.m_arrPayload, rec)) {
                 eng::Debug::LogError("account list refused (count {})", rec.m_iCount);
-                ShowPopup(kFailText, nullptr);
+                ShowPopup(csRequestTask::kFailText, nullptr);
                 continue;
             }
             accountcount = static_cast<int32_t>(rec.m_arrAccounts.size());
@@ -173,7 +170,7 @@ void csUserManagerFlow::HandleAccessFrames(const std::vector<PacketEntry>& frame
             ACS_SERVERINFO_FAIL_U rec;
             if (csREAD_ACSProtocol::csREAD_ACS_SERVERINFO_FAIL_U(e.m_arrPayload, rec))
                 eng::Debug::Log("server list failed: result {}", rec.m_iResult);
-            ShowPopup(kFailText, nullptr);
+            ShowPopup(csRequestTask::kFailText, nullptr);
         }
     }
 }
@@ -284,6 +281,16 @@ eng::TaskOf<bool> csUserManagerFlow::CoLoadTables(std::set<std::string> cached) 
 eng::Task csUserManagerFlow::CoStartLogin() {
     Event("LOADINGSCENE_1_1");
     eng::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+    // Bundles and preferences live in the data folder: one that takes no file (read-only, full)
+    // would lose every choice of the run, cached bundles or not. Found out before anything else.
+    if (const std::string fault = eng::AppData::WriteFault(eng::AppData::Dir()); !fault.empty()) {
+        NoteDatafolderFault(fault);
+        m_bBootFailed = true;
+        m_eBootHold = BootHold::Datafolder;
+        ShowProgress(*this, false, m_fProgressBar);
+        ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
+        co_return;
+    }
     Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));
     while (m_strID.empty()) co_await eng::NextFrame();
 
@@ -354,7 +361,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
                 m_bBootFailed = true;
                 m_eBootHold = BootHold::AccessList;
                 ShowProgress(*this, false, m_fProgressBar);
-                ShowPopup(kFailText, m_uiCanvas.get());
+                ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
                 csStartupLog::Step("access list failed");
                 co_return;
             }
@@ -417,7 +424,7 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         m_bBootFailed = true;
         m_eBootHold = BootHold::Tables;
         ShowProgress(*this, false, m_fProgressBar);
-        ShowPopup(kFailText, m_uiCanvas.get());
+        ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
         csStartupLog::Step("tables failed");
         co_return;
     }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -68,7 +69,7 @@ std::string AccessBundle(const std::string& json, const fs::path& dir) {
 }
 
 template <class Fn>
-std::vector<uint8_t> Encode(Fn fn) {
+std::vector<uint8_t> Encoded(Fn fn) {
     proto::Writer w;
     const int64_t n = fn(w);
     return std::vector<uint8_t>(w.Data(), w.Data() + n);
@@ -93,14 +94,14 @@ ACS_ACCOUNT Account(int32_t server) {
 }
 
 PacketEntry ServersFrame(const std::vector<ACS_SERVER>& servers) {
-    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encode([&](proto::Writer& w) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U1), Encoded([&](proto::Writer& w) {
                 return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U1(
                     w, static_cast<int32_t>(servers.size()), servers);
             })};
 }
 
 PacketEntry AccountsFrame(const std::vector<ACS_ACCOUNT>& accounts) {
-    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encode([&](proto::Writer& w) {
+    return {proto::Op(ACSProtocol::ACS_SERVERINFO_SUCC_U2), Encoded([&](proto::Writer& w) {
                 return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_SUCC_U2(
                     w, static_cast<int32_t>(accounts.size()), accounts);
             })};
@@ -136,24 +137,36 @@ public:
             }
             res.set_content(directList, "application/json");
         });
-        m_Server.Get(R"(/AndroidEng/real/([^/]+)/(.+))",
-                     [this](const httplib::Request& req, httplib::Response& res) {
-                         std::lock_guard<std::mutex> lock(m_Lock);
-                         const std::string name = req.matches[2];
-                         bundleRequests.push_back(req.matches[1].str() + "/" + name);
-                         fs::path file = FixtureDir() / name;
-                         if (name == missingBundle) {
-                             res.status = 404;
-                             return;
-                         }
-                         if (!brokenSet.empty() && fs::exists(FixtureDir() / "broken" / brokenSet / name))
-                             file = FixtureDir() / "broken" / brokenSet / name;
-                         if (name.find('/') != std::string::npos || !fs::is_regular_file(file)) {
-                             res.status = 404;
-                             return;
-                         }
-                         res.set_content(ReadAll(file), "application/octet-stream");
-                     });
+        m_Server.Get(
+            R"(/AndroidEng/real/([^/]+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+                std::lock_guard<std::mutex> lock(m_Lock);
+                const std::string name = req.matches[2];
+                bundleRequests.push_back(req.matches[1].str() + "/" + name);
+                fs::path file = FixtureDir() / name;
+                if (name == missingBundle) {
+                    res.status = 404;
+                    return;
+                }
+                if (!brokenSet.empty() && fs::exists(FixtureDir() / "broken" / brokenSet / name))
+                    file = FixtureDir() / "broken" / brokenSet / name;
+                if (name.find('/') != std::string::npos || !fs::is_regular_file(file)) {
+                    res.status = 404;
+                    return;
+                }
+                if (auto cut = cutBundles.find(name); cut != cutBundles.end() && cut->second > 0) {
+                    // The whole length announced, half the bytes sent, the connection closed.
+                    --cut->second;
+                    auto bytes = std::make_shared<std::string>(ReadAll(file));
+                    res.set_content_provider(bytes->size(), "application/octet-stream",
+                                             [bytes](size_t offset, size_t, httplib::DataSink& sink) {
+                                                 if (offset > 0) return false;
+                                                 sink.write(bytes->data(), bytes->size() / 2);
+                                                 return true;
+                                             });
+                    return;
+                }
+                res.set_content(ReadAll(file), "application/octet-stream");
+            });
         m_iPort = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) std::this_thread::yield();
@@ -192,6 +205,7 @@ public:
     std::string directList;
     std::string brokenSet;
     std::string missingBundle;
+    std::map<std::string, int> cutBundles;  // bundle name -> how many of its downloads break off
     std::atomic<int> accessHits{0};
     std::atomic<int> directHits{0};
 
@@ -553,6 +567,31 @@ TEST_F(csUserManagerBootTest, ADownloadedBundleThatCannotBeReadIsNeitherFetchedA
     EXPECT_TRUE(fs::exists(eng::Download::CachePath(3, "items")));
 }
 
+// A download that breaks off on its way is asked again within the start; only one that breaks
+// off every time is given up, and the tables then fail as without the bundle.
+TEST_F(csUserManagerBootTest, ABundleDownloadThatBreaksOffIsAskedAgainWithinTheStart) {
+    const int attempts = csAssetBundleManager::kFetchAttempts;
+    for (const int cuts : {1, attempts - 1, attempts}) {
+        SCOPED_TRACE(std::to_string(cuts) + " broken off");
+        std::error_code ec;
+        fs::remove(eng::Download::CachePath(3, "mai"), ec);
+        storage.cutBundles["mai"] = cuts;
+        const size_t before = Count(storage.BundleRequests(), "100/mai");
+        eng::Resources::RegisterText("json/access", List());
+        OpenTitle();
+        ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+        const bool given = cuts >= attempts;
+        EXPECT_EQ(StartShown(), !given);
+        EXPECT_EQ(user->m_eBootHold,
+                  given ? csUserManagerFlow::BootHold::Tables : csUserManagerFlow::BootHold::None);
+        EXPECT_EQ(Count(storage.BundleRequests(), "100/mai"),
+                  before + static_cast<size_t>(std::min(cuts + 1, attempts)));
+        EXPECT_EQ(fs::exists(eng::Download::CachePath(3, "mai")), !given) << "a cut copy is never kept";
+        EXPECT_TRUE(user->m_strDatafolderFault.empty());
+        Restart();
+    }
+}
+
 // A packed list that names no data bundles cannot carry the boot: the direct list is asked for,
 // and where there is none either, the access list is what failed.
 TEST_F(csUserManagerBootTest, APackedListWithoutBundlesLeavesTheBootToTheDirectList) {
@@ -572,41 +611,80 @@ TEST_F(csUserManagerBootTest, APackedListWithoutBundlesLeavesTheBootToTheDirectL
     EXPECT_EQ(storage.directHits.load(), 2);
 }
 
-// A data folder that takes no file is told apart from the network: the direct list needs no
-// file, and the boot goes on from what is cached. A path through a regular file fails for every
-// user, root included.
-TEST_F(csUserManagerBootTest, ADataFolderThatTakesNoFileIsToldAndTheCacheStillServes) {
+// A data folder that takes no file keeps neither bundles nor preferences: the boot finds it out at
+// its start, before anything is fetched, cached bundles or not. A path through a regular file
+// fails for every user, root included; a read-only folder is made so for root too.
+TEST_F(csUserManagerBootTest, ADataFolderThatTakesNoFileStopsTheBootAtItsStart) {
     storage.SetAccessBundle(AccessBundle(List(), appData.Path()));
     storage.directList = List();
     eng::Resources::RegisterText("json/access", List());
     {
-        SCOPED_TRACE("nothing cached");
+        SCOPED_TRACE("below a file");
         const fs::path file = appData.Path() / "a-file";
         WriteFile(file, "not a folder");
         eng::AppData::SetDir(file / "wexclient");
         OpenTitle();
         ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
         eng::AppData::SetDir(appData.Path());
-        EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Tables);
+        EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Datafolder);
         EXPECT_EQ(user->m_strDatafolderFault, (file / "wexclient").string() + " (Not a directory)");
-        EXPECT_EQ(Count(steps, "data folder not writable"), 1u);
-        EXPECT_EQ(storage.directHits.load(), 1) << "the list comes without a file";
-        EXPECT_FALSE(devices.Analytics().Logged("PATCHFAIL"));
-        EXPECT_TRUE(storage.BundleRequests().empty()) << "nothing is fetched that could not be kept";
+        EXPECT_EQ(steps, std::vector<std::string>{"data folder not writable"});
+        EXPECT_EQ(storage.accessHits.load() + storage.directHits.load(), 0) << "nothing is fetched";
+        EXPECT_TRUE(storage.BundleRequests().empty());
     }
     Restart();
     {
-        SCOPED_TRACE("every data bundle cached");
+        SCOPED_TRACE("read-only, every data bundle cached");
         for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"})
             WriteFile(eng::Download::CachePath(3, b), ReadAll(FixtureDir() / b));
-        WriteFile(appData.Path() / "bundles" / "0", "not a folder");  // where the access bundle goes
+        testkit::ReadOnlyFolder readOnly(appData.Path());
+        if (!readOnly.Taken()) GTEST_SKIP() << "this file system cannot make a folder read-only";
         OpenTitle();
         ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
-        EXPECT_TRUE(StartShown());
-        EXPECT_FALSE(user->m_strDatafolderFault.empty());
+        EXPECT_FALSE(StartShown());
+        EXPECT_EQ(user->m_eBootHold, csUserManagerFlow::BootHold::Datafolder);
+        EXPECT_EQ(user->m_strDatafolderFault.rfind(appData.Path().string() + " (", 0), 0u)
+            << user->m_strDatafolderFault;
         EXPECT_EQ(Count(steps, "data folder not writable"), 1u);
-        EXPECT_TRUE(storage.BundleRequests().empty());
     }
+}
+
+// A part of the data folder that takes no file (where the access bundle goes) is told, and the
+// boot goes on from what is cached.
+TEST_F(csUserManagerBootTest, ACacheFolderThatTakesNoFileIsToldAndTheCacheStillServes) {
+    storage.SetAccessBundle(AccessBundle(List(), appData.Path()));
+    storage.directList = List();
+    eng::Resources::RegisterText("json/access", List());
+    for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"})
+        WriteFile(eng::Download::CachePath(3, b), ReadAll(FixtureDir() / b));
+    WriteFile(appData.Path() / "bundles" / "0", "not a folder");  // where the access bundle goes
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_TRUE(StartShown());
+    EXPECT_FALSE(user->m_strDatafolderFault.empty());
+    EXPECT_EQ(Count(steps, "data folder not writable"), 1u);
+    EXPECT_EQ(storage.directHits.load(), 1) << "the list comes without a file";
+    EXPECT_FALSE(devices.Analytics().Logged("PATCHFAIL"));
+    EXPECT_TRUE(storage.BundleRequests().empty());
+}
+
+// A folder where a cached bundle belongs, whatever it holds, makes way for the bundle.
+TEST_F(csUserManagerBootTest, AFolderWhereACachedBundleBelongsMakesWayForIt) {
+    eng::Resources::RegisterText("json/access", List());
+    for (const char* b : {"systemjsons", "mai", "wave", "scripts", "items"})
+        WriteFile(eng::Download::CachePath(3, b), ReadAll(FixtureDir() / b));
+    for (const char* b : {"mai", "wave"}) {
+        const fs::path cached = eng::Download::CachePath(3, b);
+        fs::remove(cached);
+        WriteFile(cached / "inside" / "file", "x");
+    }
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([&] { return StartShown() || user->m_bBootFailed; }));
+    EXPECT_TRUE(StartShown());
+    EXPECT_TRUE(user->m_strDatafolderFault.empty()) << user->m_strDatafolderFault;
+    EXPECT_EQ(storage.BundleRequests(), (std::vector<std::string>{"100/mai", "100/wave"}));
+    for (const char* b : {"mai", "wave"})
+        EXPECT_EQ(ReadAll(eng::Download::CachePath(3, b)), ReadAll(FixtureDir() / b));
 }
 
 // Server choice from the access server's replies, without the network.
@@ -658,7 +736,7 @@ TEST_F(csUserManagerServerChoiceTest, BrokenOrFailedRepliesChangeNothingStoredAn
     eng::PlayerPrefs::SetInt("MYSERVERINDEX", 3);
     PacketEntry truncated = AccountsFrame({Account(1)});
     truncated.m_arrPayload.resize(10);
-    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Encode([](proto::Writer& w) {
+    PacketEntry fail{proto::Op(ACSProtocol::ACS_SERVERINFO_FAIL_U), Encoded([](proto::Writer& w) {
                          return csWRITE_ACSProtocol::WRITE_ACS_SERVERINFO_FAIL_U(w, 5);
                      })};
     user->HandleAccessFrames({truncated});

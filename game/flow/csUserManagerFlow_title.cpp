@@ -37,7 +37,9 @@
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/state/csPushNotification.h"
 #include "game/state/csResumeSnapshot.h"
+#include "game/ui/csIcon.h"
 #include "game/ui/csObjectpool.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -45,9 +47,6 @@
 
 namespace {
 
-constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
-constexpr int32_t kDefaultServer = 2;
-constexpr int32_t kFallbackServer = 1;
 constexpr int32_t kFirstTutorial = 10001;
 constexpr int32_t kTutorialNotStarted = 10012;
 constexpr double kKeepAliveSeconds = 10.0;
@@ -57,17 +56,14 @@ void SetLoginButtons(std::array<eng::Ref<eng::GameObject>, 3>& buttons, bool act
         if (eng::GameObject* g = b.get()) g->SetActive(active);
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-    if (eng::GameObject* g = obj.get()) g->SetActive(active);
-}
-
 void HideToggle(const eng::Ref<eng::Toggle>& toggle) {
     if (eng::Toggle* t = toggle.get()) t->gameObject()->SetActive(false);
 }
 
-// The guest id kept on the device, made once.
+// The guest id kept on the device, made once. A stored value that is no text, or empty, is no id:
+// signing in with it would wait for ever.
 std::string StoredOrNewGuestId() {
-    if (eng::PlayerPrefs::HasKey("USERID")) return eng::PlayerPrefs::GetString("USERID");
+    if (std::string stored = eng::PlayerPrefs::GetString("USERID"); !stored.empty()) return stored;
     std::string id = eng::Device::NewGuid();
     eng::PlayerPrefs::SetString("USERID", id);
     return id;
@@ -110,8 +106,8 @@ void csUserManagerFlow::Accountlogin(int32_t accounttype) {
                     t->SetIsOn(true);
                 }
             }
-            SetActive(m_btnLogin[1], true);
-            SetActive(m_btnLogin[0], true);
+            csIcon::SetActive(m_btnLogin[1], true);
+            csIcon::SetActive(m_btnLogin[0], true);
             break;
         default:
             break;
@@ -156,7 +152,7 @@ void csUserManagerFlow::OnClickedGamestart() {
     if (csSoundManager* sound = csSoundManager::INSTANCE.get())
         if (eng::AudioSource* actor = sound->m_ActorSource.get()) actor->Stop();
     start->SetActive(false);
-    SetActive(m_btnLogout, false);
+    csIcon::SetActive(m_btnLogout, false);
     HideToggle(m_tglRegist);
     StartCoroutine(CoLogin(), "CoLogin");
 }
@@ -181,7 +177,7 @@ void csUserManagerFlow::OnClickedRegistaccount() {
 
 void csUserManagerFlow::CloseRegistAccount() { eng::PlayerPrefs::SetBool("ISFIRSTAPP", false); }
 
-void csUserManagerFlow::OnClickedSetting() { SetActive(m_objCustomerQuestion, true); }
+void csUserManagerFlow::OnClickedSetting() { csIcon::SetActive(m_objCustomerQuestion, true); }
 
 void csUserManagerFlow::OnClickedLogout() {
     eng::Ref<csUserManagerFlow> self(this);
@@ -204,10 +200,10 @@ eng::Task csUserManagerFlow::CoQuit() {
 }
 
 ServerEntry csUserManagerFlow::GetMyServer() const {
-    const int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", kDefaultServer);
+    const int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", ServerEntry::kDefault);
     eng::Debug::Log("5. myserverindex = {}", index);
     auto it = m_hashServers.find(index);
-    if (it == m_hashServers.end()) it = m_hashServers.find(kFallbackServer);
+    if (it == m_hashServers.end()) it = m_hashServers.find(ServerEntry::kFallback);
     // An empty list leaves nothing to connect to; the login then fails to send.
     return it != m_hashServers.end() ? it->second : ServerEntry{};
 }
@@ -225,7 +221,7 @@ void csUserManagerFlow::StartKeepAlive(int32_t /*accountcount*/) {
 
 eng::Task csUserManagerFlow::CoKeepAlive() {
     while (m_strID.empty() && m_strGuestId.empty()) co_await eng::NextFrame();
-    SetActive(m_btnStart, true);
+    csIcon::SetActive(m_btnStart, true);
     // Ten seconds of the clock, not of frames: a headless run steps frames far faster than real
     // time and would flood the server with pings.
     eng::DateTime last = eng::Clock::UtcNow();
@@ -333,15 +329,15 @@ void csUserManagerFlow::LoginFailed(LoginOutcome outcome) {
         case LoginOutcome::UpdateRequired:
             break;  // ProcessLogin showed their own message
         default:
-            ShowLoginPopup(kFailText, nullptr);
+            ShowLoginPopup(csRequestTask::kFailText, nullptr);
             break;
     }
     if (csSceneManager* loader = GetComponent<csSceneManager>())
         if (eng::Slider* bar = loader->m_ProgressBarImage.get()) bar->gameObject()->SetActive(false);
     // The update notice leads to the store only; every other failure may be tried again.
     if (outcome != LoginOutcome::UpdateRequired) {
-        SetActive(m_btnStart, true);
-        SetActive(m_btnLogout, true);
+        csIcon::SetActive(m_btnStart, true);
+        csIcon::SetActive(m_btnLogout, true);
     }
 }
 
@@ -422,7 +418,7 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
-            SetActive(m_objRegistcommander, false);
+            csIcon::SetActive(m_objRegistcommander, false);
             StartCoroutine(CoLogin(), "CoLogin");
             // After the start: the new login begins by clearing the outcome.
             m_eLoginOutcome = LoginOutcome::Registered;
@@ -440,7 +436,7 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             else if (rec.m_iResult == 1)
                 ShowLoginPopup("이미 존재하는 이름입니다. 다른 이름을 사용해주세요.", nullptr);
             else
-                ShowLoginPopup(kFailText, nullptr);
+                ShowLoginPopup(csRequestTask::kFailText, nullptr);
             return false;
         }
         default:

@@ -309,6 +309,22 @@ TEST_F(TitleTest, GuestSignInKeepsOneGuestId) {
     EXPECT_TRUE(devices.Analytics().Logged("GUESTLOGIN"));
 }
 
+// A stored guest id that is no id (empty, or of another type) would hold the boot for ever,
+// which waits for an id: a new one is made.
+TEST_F(TitleTest, AStoredGuestIdThatIsNoIdIsMadeAgain) {
+    for (const bool asText : {true, false}) {
+        SCOPED_TRACE(asText ? "empty text" : "a number");
+        if (asText)
+            eng::PlayerPrefs::SetString("USERID", "");
+        else
+            eng::PlayerPrefs::SetInt("USERID", 7);
+        um->m_strID.clear();
+        um->Accountlogin(1);
+        EXPECT_FALSE(um->m_strID.empty());
+        EXPECT_EQ(eng::PlayerPrefs::GetString("USERID"), um->m_strID);
+    }
+}
+
 TEST_F(TitleTest, NoAccountYetOffersTheChoice) {
     um->Accountlogin(0);
     EXPECT_TRUE(logins[0]->activeSelf());

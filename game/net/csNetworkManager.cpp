@@ -11,6 +11,7 @@
 #include "engine/text/Utf.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csNetContext.h"
+#include "game/net/csRequestWatch.h"
 #include "game/net/csSideExchange.h"
 #include "game/net/csSocket.h"
 #include "game/net/csTeagongji.h"
@@ -28,7 +29,6 @@ int32_t csNetworkManager::m_iChatport = 0;
 namespace {
 
 constexpr int32_t kAccountTypeGames = 2;
-constexpr int kConnectWaitMicros = 50000;
 constexpr int kAccessAttempts = 3;
 
 bool Fits(int64_t n) { return n >= 0 && n <= csFrameReader::kMaxFrameLength - csFrameReader::kHeaderSize; }
@@ -110,6 +110,12 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
     for (;;) {
         m_Connection = ConnectOrReuse(m_Connection);
         if (!m_Connection) return nullptr;
+        if (!csRequestWatch::Sending(opcode)) {
+            // Held back: the batch reads as cut off before any reply, and nothing went out.
+            ClearReplies();
+            m_eBatch.store(BatchState::Incomplete, std::memory_order_release);
+            return m_Connection;
+        }
 
         // The stream grows as needed, so a long request is never cut.
         proto::Writer stream(proto::kDefaultStreamCapacity);
@@ -128,6 +134,10 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
             continue;
         }
         if (form == SendForm::N || (form == SendForm::C && threadFlag == 0)) return m_Connection;
+        KeepGivenup();
+        ++m_uBatch;
+        m_iAskedop = opcode;
+        m_arrAsked.assign(stream.Data(), stream.Data() + n);
         StartReplyThread(true);
         return m_Connection;
     }
@@ -330,15 +340,45 @@ std::vector<PacketEntry> csNetworkManager::GetReplies() const {
 }
 
 std::vector<PacketEntry> csNetworkManager::TakeReplies() {
-    std::lock_guard<std::mutex> lock(m_ReplyLock);
     std::vector<PacketEntry> out;
-    out.swap(m_arrReplies);
+    {
+        std::lock_guard<std::mutex> lock(m_ReplyLock);
+        out.swap(m_arrReplies);
+    }
+    csRequestWatch::Taken(out);
     return out;
 }
 
 void csNetworkManager::ClearReplies() {
     std::lock_guard<std::mutex> lock(m_ReplyLock);
     m_arrReplies.clear();
+}
+
+csReplyBatch csNetworkManager::TakeBatch() {
+    csReplyBatch batch;
+    batch.m_iRequest = m_iAskedop;
+    batch.m_arrAsked = m_arrAsked;
+    batch.m_arrReplies = TakeReplies();
+    batch.m_bComplete = IsBatchComplete();
+    return batch;
+}
+
+void csNetworkManager::GiveUp(uint32_t batch) {
+    if (batch == m_uBatch && m_iAskedop != 0) m_bGivenup = true;
+}
+
+void csNetworkManager::KeepGivenup() {
+    if (!m_bGivenup) return;
+    m_bGivenup = false;
+    JoinReplyThread();
+    m_arrLate.push_back(TakeBatch());
+}
+
+std::vector<csReplyBatch> csNetworkManager::TakeLateBatches() {
+    if (m_bGivenup && !IsReceiving()) KeepGivenup();
+    std::vector<csReplyBatch> out;
+    out.swap(m_arrLate);
+    return out;
 }
 
 std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& host, int32_t port,
@@ -356,7 +396,7 @@ std::vector<PacketEntry> csNetworkManager::QueryAccessServer(const std::string& 
         std::string error;
         std::shared_ptr<csSocket> socket =
             exchange != nullptr ? exchange->Connect(host, port, &error)
-                                : csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+                                : csSocket::ConnectWithWait(host, port, csSocket::kConnectWaitMicros, &error);
         if (!socket) {
             eng::Debug::Log("ConnectToServer error - " + error);
             continue;

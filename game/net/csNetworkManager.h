@@ -14,6 +14,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/net/csFrameIO.h"
 #include "game/net/csFrameReader.h"
+#include "game/net/csReplyBatch.h"
 #include "game/net/csWexnet.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/zgsOwned.h"  // records the senders take
@@ -121,6 +122,19 @@ public:
     std::vector<PacketEntry> TakeReplies();
     void ClearReplies();
 
+    // The last batch whole, once it has ended: the request it answers and its frames, which leave
+    // the list. Main thread.
+    csReplyBatch TakeBatch();
+    // The number of the current batch (one more with every request that waits for replies).
+    uint32_t BatchNumber() const { return m_uBatch; }
+    // Whoever asked no longer waits for that batch (given up, or its task died with its screen):
+    // when it is still the current one it is kept, and once it has ended, even behind the next
+    // request's send, it is among the late batches. Main thread.
+    void GiveUp(uint32_t batch);
+    // Batches given up that have ended, oldest first; they leave the client. Main thread.
+    bool HasLateBatches() const { return !m_arrLate.empty() || (m_bGivenup && !IsReceiving()); }
+    std::vector<csReplyBatch> TakeLateBatches();
+
     // Frames the server sent behind an end of batch never count as replies
     // of the next request: a message that has a handler of its own (the
     // invasion screen's pushes) waits here for that handler, anything else
@@ -179,6 +193,14 @@ private:
     std::atomic<BatchState> m_eBatch{BatchState::None};
     std::atomic<bool> m_bBatchTimedOut{false};
     std::vector<PacketEntry> m_arrPushes;  // guarded by m_ReplyLock
+    // The request of the current batch, as sent; the main thread's alone.
+    int32_t m_iAskedop = 0;
+    std::vector<uint8_t> m_arrAsked;
+    uint32_t m_uBatch = 0;
+    bool m_bGivenup = false;
+    std::vector<csReplyBatch> m_arrLate;
+    // A batch given up is set aside before a new one replaces it.
+    void KeepGivenup();
     // Bytes of the game connection not yet taken as frames. A frame whose
     // first bytes came behind an end of batch stays here, marked, until it
     // is whole (only one thread uses the reader at a time).

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/debug/Debug.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
 #include "game/net/csNetContext.h"
 #include "game/net/csNetworkManager.h"
+#include "game/net/csSenderFields.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsGachya.h"
@@ -17,11 +17,8 @@ namespace {
 
 using namespace csWRITE_ZGSProtocol;
 
-int32_t StoredLanguage() { return eng::PlayerPrefs::GetInt("LANGUAGE", 0); }
-
-int32_t Units(const std::u16string& s) {
-    return s.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(s.size());
-}
+using senderfields::StoredLanguage;
+using senderfields::Units;
 
 std::vector<uint8_t> Utf8Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 

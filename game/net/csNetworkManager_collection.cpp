@@ -16,7 +16,7 @@
 using namespace csWRITE_ZGSProtocol;
 
 namespace {
-constexpr int32_t Op(ZGSProtocol e) { return proto::Op(e); }
+using proto::Op;
 }  // namespace
 
 eng::Ref<csWexnet> csNetworkManager::SendOperatorLevelup(int32_t myoperator, int32_t batch) {

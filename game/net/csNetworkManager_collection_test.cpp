@@ -16,10 +16,7 @@ namespace {
 using nettest::I32s;
 using testkit::FakeServer;
 
-std::vector<uint8_t> Cat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using nettest::Cat;
 
 std::vector<uint8_t> F32s(std::initializer_list<float> values) {
     std::vector<uint8_t> out;
@@ -58,7 +55,7 @@ protected:
     csNetworkManager* net = nullptr;
 };
 
-struct SenderCase {
+struct CollectionSender {
     const char* name;
     ZGSProtocol opcode;
     std::function<eng::Ref<csWexnet>(csNetworkManager&)> send;
@@ -79,7 +76,7 @@ TEST_F(csNetworkManagerCollectionTest, EverySenderWritesItsFieldsInWireOrder) {
     const std::vector<ZGS_MYITEM> items{{104001, 5}, {104002, 1}};
     const auto itemBytes = I32s({104001, 5, 104002, 1});
 
-    const std::vector<SenderCase> cases = {
+    const std::vector<CollectionSender> cases = {
         {"OPERATOR_LEVELUP", Z::ZGS_OPERATOR_LEVELUP, [](auto& n) { return n.SendOperatorLevelup(501, 1); },
          I32s({501, 1})},
         {"OPERATOR_RANKUP", Z::ZGS_OPERATOR_RANKUP, [](auto& n) { return n.SendOperatorRankup(501, u"SS"); },
@@ -138,7 +135,7 @@ TEST_F(csNetworkManagerCollectionTest, EverySenderWritesItsFieldsInWireOrder) {
          [](auto& n) { return n.SendSelectLobbyoperatoredit(0); }, I32s({0})},
     };
     bool first = true;
-    for (const SenderCase& c : cases) {
+    for (const CollectionSender& c : cases) {
         SCOPED_TRACE(c.name);
         const auto payload = Sent(c.send, proto::Op(c.opcode));
         // The prefix: the session value of the last batch end (0 before the first), the user.

@@ -14,10 +14,7 @@ namespace {
 using nettest::I32s;
 using testkit::FakeServer;
 
-std::vector<uint8_t> Cat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using nettest::Cat;
 
 class csNetworkManagerFleetTest : public nettest::NetTest {
 protected:
@@ -48,7 +45,7 @@ protected:
     csNetworkManager* net = nullptr;
 };
 
-struct SenderCase {
+struct FleetSender {
     const char* name;
     int32_t opcode;  // as the server knows it
     std::function<eng::Ref<csWexnet>(csNetworkManager&)> send;
@@ -72,7 +69,7 @@ TEST_F(csNetworkManagerFleetTest, EverySenderWritesItsOpcodeAndFieldsInWireOrder
     picks[0] = 901;
     picks[1] = 902;
 
-    const std::vector<SenderCase> cases = {
+    const std::vector<FleetSender> cases = {
         {"LOCK_MYSTRIKER", 0x20000177, [](csNetworkManager& n) { return n.SendLockMystriker(9001, 1); },
          I32s({9001, 1})},
         {"RANKUP_MYSTRIKER", 0x2000017A,
@@ -131,7 +128,7 @@ TEST_F(csNetworkManagerFleetTest, EverySenderWritesItsOpcodeAndFieldsInWireOrder
          },
          I32s({88, 2, 90, 91})},
     };
-    for (const SenderCase& c : cases) {
+    for (const FleetSender& c : cases) {
         SCOPED_TRACE(c.name);
         const auto payload = Sent(c.send, c.opcode);
         EXPECT_EQ(payload, Cat(I32s({77, 4321}), c.body));

@@ -12,7 +12,7 @@
 namespace {
 using Form = csNetworkManager::SendForm;
 using namespace csWRITE_ZGSProtocol;
-constexpr int32_t Op(ZGSProtocol e) { return proto::Op(e); }
+using proto::Op;
 }  // namespace
 
 eng::Ref<csWexnet> csNetworkManager::SendMissionStart(int32_t missionindex, int32_t teamindex,

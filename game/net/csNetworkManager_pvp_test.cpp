@@ -41,10 +41,10 @@ private:
     }
 };
 
-constexpr int32_t kSession = 55;
-constexpr int32_t kUser = 4321;
+constexpr int32_t kPvpSession = 55;
+constexpr int32_t kPvpUser = 4321;
 
-B Prefix() { return B().I32(kSession).I32(kUser); }
+B Prefix() { return B().I32(kPvpSession).I32(kPvpUser); }
 
 ZGS_MYTEAM Team(int32_t seed) {
     ZGS_MYTEAM t;
@@ -70,12 +70,12 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
-        um->m_iUserindex = kUser;
+        um->m_iUserindex = kPvpUser;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
         csNetworkManager::m_iGameport = server.Port();
-        server.SetSession(kSession);
-        csRequestClientBase::SessionValue = kSession;  // as after an earlier batch
+        server.SetSession(kPvpSession);
+        csRequestClientBase::SessionValue = kPvpSession;  // as after an earlier batch
     }
 
     FakeServer server;

@@ -1,9 +1,9 @@
 // Senders of the shop, item-use, mail, quest, event, attendance and inquiry requests.
 #include <string>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
 #include "game/net/csNetworkManager.h"
+#include "game/net/csSenderFields.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAttendance.h"
 #include "game/protocol/zgsExtrastore.h"
@@ -18,11 +18,8 @@ using namespace csWRITE_ZGSProtocol;
 
 constexpr char16_t kEndMark = u'\u200B';
 
-int32_t StoredLanguage() { return eng::PlayerPrefs::GetInt("LANGUAGE", 0); }
-
-int32_t Units(const std::u16string& s) {
-    return s.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(s.size());
-}
+using senderfields::StoredLanguage;
+using senderfields::Units;
 
 }  // namespace
 

@@ -16,20 +16,20 @@ namespace {
 using testkit::FakeServer;
 using zgstest::Golden;
 
-constexpr int32_t kSession = 31;
-constexpr int32_t kUser = 5150;
+constexpr int32_t kShopSession = 31;
+constexpr int32_t kShopUser = 5150;
 
 class ShopSenderTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
         um = eng::GameObject::Create("usermanager")->AddComponent<testkit::NetPlayer>();
-        um->m_iUserindex = kUser;
+        um->m_iUserindex = kShopUser;
         net = um->m_NetworkManager.get();
         csNetworkManager::m_strGamehost = server.Host();
         csNetworkManager::m_iGameport = server.Port();
-        csRequestClientBase::SessionValue = kSession;
-        server.SetSession(kSession);
+        csRequestClientBase::SessionValue = kShopSession;
+        server.SetSession(kShopSession);
     }
 
     // Sends, waits for the batch, and returns the request the server recorded last.
@@ -43,14 +43,14 @@ protected:
         return all.empty() ? FakeServer::Request{} : all.back();
     }
 
-    static Golden Prefix() { return Golden().I32(kSession).I32(kUser); }
+    static Golden Prefix() { return Golden().I32(kShopSession).I32(kShopUser); }
 
     FakeServer server;
     testkit::NetPlayer* um = nullptr;
     csNetworkManager* net = nullptr;
 };
 
-struct SenderCase {
+struct ShopSender {
     const char* name;
     std::function<eng::Ref<csWexnet>(csNetworkManager&)> send;
     ZGSProtocol opcode;
@@ -58,7 +58,7 @@ struct SenderCase {
 };
 
 TEST_F(ShopSenderTest, NumberOnlyRequestsCarryThePrefixAndTheirFields) {
-    const SenderCase cases[] = {
+    const ShopSender cases[] = {
         {"use item",
          [](csNetworkManager& n) { return n.SendUsePackageItem(600100, 3, 0); },
          ZGSProtocol::ZGS_USE_PACKAGE_ITEM,

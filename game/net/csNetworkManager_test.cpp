@@ -6,6 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/csAccessQuery.h"
+#include "game/net/csRequestWatch.h"
 #include "game/net/csSocket.h"
 #include "game/net/csTeagongji.h"
 #include "game/protocol/Opcodes.h"
@@ -359,6 +360,56 @@ TEST_F(csNetworkManagerTest, AbortEndsAHangingBatchAsIncomplete) {
     EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
 }
 
+// A batch is taken with the request it answers, as sent.
+TEST_F(csNetworkManagerTest, ABatchIsTakenWithItsRequest) {
+    server.Script(kRequest, {{kReplyA, std::vector<uint8_t>{1}}, {kReplyB, std::vector<uint8_t>{2}}});
+    ASSERT_TRUE(Request(7));
+    const csReplyBatch batch = net->TakeBatch();
+    EXPECT_EQ(batch.m_iRequest, kRequest);
+    EXPECT_EQ(batch.m_arrAsked, I32s({0, 4321, 7}));
+    ASSERT_EQ(batch.m_arrReplies.size(), 2u);
+    EXPECT_EQ(batch.m_arrReplies[1].m_iOpcode, kReplyB);
+    EXPECT_TRUE(batch.m_bComplete);
+    EXPECT_TRUE(net->GetReplies().empty()) << "the frames left the list";
+}
+
+// A batch its asker gave up on is kept once it ends, before the next request's replies or after;
+// giving up an older batch than the current one changes nothing.
+TEST_F(csNetworkManagerTest, AGivenUpBatchIsKeptForTheLateReplies) {
+    struct Case {
+        const char* what;
+        bool nextRequest;  // the next request goes out before the late batches are taken
+    };
+    for (const Case c :
+         {Case{"taken once it ended", false}, Case{"kept behind the next request's send", true}}) {
+        SCOPED_TRACE(c.what);
+        server.Hold();
+        server.Script(kRequest, {{kReplyA, std::vector<uint8_t>{1}}});
+        ASSERT_TRUE(net->SendRequest(kRequest, PrefixedRequest(1)));
+        const uint32_t asked = net->BatchNumber();
+        net->GiveUp(asked);
+        EXPECT_FALSE(net->HasLateBatches()) << "still receiving";
+        server.Release();
+        if (c.nextRequest) {
+            server.Script(kRequest, {{kReplyC, std::vector<uint8_t>{3}}});
+            ASSERT_TRUE(Request(2));
+            net->GiveUp(asked);  // that batch is not the current one any more
+            ASSERT_EQ(net->GetReplies().size(), 1u);
+            EXPECT_EQ(net->GetReplies()[0].m_iOpcode, kReplyC);
+        } else {
+            ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+        }
+        ASSERT_TRUE(net->HasLateBatches());
+        const std::vector<csReplyBatch> late = net->TakeLateBatches();
+        ASSERT_EQ(late.size(), 1u);
+        EXPECT_EQ(late[0].m_arrAsked, I32s({late[0].m_arrAsked[0], 4321, 1}));
+        ASSERT_EQ(late[0].m_arrReplies.size(), 1u);
+        EXPECT_EQ(late[0].m_arrReplies[0].m_iOpcode, kReplyA);
+        EXPECT_FALSE(net->HasLateBatches());
+        net->ClearReplies();
+    }
+}
+
 // Six connections without a completed batch lock the instance out; a
 // completed batch or a new login lifts it.
 TEST_F(csNetworkManagerTest, ConnectCounterLocksOutAfterSixDropsAndIsReset) {
@@ -396,6 +447,43 @@ TEST_F(csNetworkManagerTest, RefusedServerSendsNothingAndKeepsTheThread) {
     EXPECT_FALSE(net->IsReceiving());
     EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::None);
     EXPECT_EQ(net->ConnectCount(), 0);  // failed connects do not count
+}
+
+// A watched run sees each request as it leaves and the replies as they are taken; a request it
+// holds back never reaches the server and its batch reads as cut off before any reply, so the
+// screen that sent it gives up at once.
+TEST_F(csNetworkManagerTest, WatchSeesRequestsAndRepliesAndHoldsBackWhatItRefuses) {
+    constexpr int32_t kHeld = kRequest + 10;
+    FakeServer::Batch answer;
+    answer.frames = {{kReplyA, {1}}};
+    server.ScriptBatch(kRequest, answer);
+    std::vector<int32_t> sent, taken;
+    struct Unwatch {
+        ~Unwatch() { csRequestWatch::Remove(); }
+    } unwatch;
+    csRequestWatch::Install({[&](int32_t op) {
+                                 sent.push_back(op);
+                                 return op != kHeld;
+                             },
+                             [&](const std::vector<PacketEntry>& replies) {
+                                 for (const PacketEntry& e : replies) taken.push_back(e.m_iOpcode);
+                             }});
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(net->IsBatchComplete());
+    EXPECT_EQ(net->TakeReplies().size(), 1u);
+
+    EXPECT_TRUE(net->SendRequest(kHeld, PrefixedRequest(2)));  // as sent, for the screen's loop
+    EXPECT_FALSE(net->IsReceiving());
+    EXPECT_EQ(net->LastBatchState(), csNetworkManager::BatchState::Incomplete);
+    EXPECT_TRUE(net->TakeReplies().empty());
+
+    ASSERT_TRUE(Request(3));  // the connection still serves the next
+    csRequestWatch::Remove();
+    ASSERT_TRUE(Request(4));
+    EXPECT_EQ(sent, (std::vector<int32_t>{kRequest, kHeld, kRequest}));
+    EXPECT_EQ(taken, (std::vector<int32_t>{kReplyA}));
+    EXPECT_TRUE(server.RequestsOf(kHeld).empty());
+    EXPECT_EQ(server.RequestsOf(kRequest).size(), 3u);
 }
 
 TEST_F(csNetworkManagerTest, FormsNAndCStartNoThreadUnlessAsked) {

@@ -3,10 +3,6 @@
 #include "engine/net/InFlight.h"
 #include "game/net/csSocket.h"
 
-namespace {
-constexpr int kConnectWaitMicros = 50000;
-}
-
 csSideExchange::csSideExchange(Body body) {
     eng::InFlight::Begin();  // on this thread, so that a wait between frames already sees it
     m_Thread = std::thread([this, body = std::move(body)] {
@@ -32,7 +28,8 @@ std::shared_ptr<csSocket> csSideExchange::Connect(const std::string& host, int32
         if (error != nullptr) *error = "cancelled";
         return nullptr;
     }
-    std::shared_ptr<csSocket> socket = csSocket::ConnectWithWait(host, port, kConnectWaitMicros, error);
+    std::shared_ptr<csSocket> socket =
+        csSocket::ConnectWithWait(host, port, csSocket::kConnectWaitMicros, error);
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Socket = socket;
     // A cancel that came during the connect still ends the exchange.

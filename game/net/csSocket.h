@@ -20,6 +20,8 @@ public:
 
     // Blocking connect. None on failure, with the reason in *error.
     static std::shared_ptr<csSocket> Connect(const std::string& host, int port, std::string* error);
+    // How long the game's clients wait for a connect.
+    static constexpr int kConnectWaitMicros = 50000;
     // Non-blocking connect that waits up to waitMicros for the socket to
     // become writable, then switches it to blocking mode.
     static std::shared_ptr<csSocket> ConnectWithWait(const std::string& host, int port, int waitMicros,

@@ -5,10 +5,6 @@
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
 
-namespace {
-constexpr int kConnectWaitMicros = 50000;
-}
-
 csWexnet::~csWexnet() {
     // Normally done in OnDestroy; a torn-down world may skip it.
     Disconnect();
@@ -42,7 +38,7 @@ bool csWexnet::ConnectToServer() { return ConnectToServer(m_strHost, m_iPort); }
 std::shared_ptr<csSocket> csWexnet::ConnectToServerBlocking(const std::string& host, int32_t port) {
     Disconnect();
     std::string error;
-    m_Socket = csSocket::ConnectWithWait(host, port, kConnectWaitMicros, &error);
+    m_Socket = csSocket::ConnectWithWait(host, port, csSocket::kConnectWaitMicros, &error);
     if (!m_Socket) eng::Debug::Log("ConnectToServer error - " + error);
     return m_Socket;
 }

@@ -11,7 +11,7 @@ using nettest::Bytes;
 using nettest::RunFramesUntil;
 using testkit::FakeServer;
 
-constexpr int32_t kRequest = 0x30000001;  // a chat-server opcode: the fake server adds nothing
+constexpr int32_t kChatRequest = 0x30000001;  // a chat-server opcode: the fake server adds nothing
 
 class RecordingNet : public csWexnet {
 public:
@@ -66,11 +66,11 @@ TEST_F(csWexnetTest, FramesRoundTripUnderEveryDeliveryMode) {
         SCOPED_TRACE(c.name);
         FakeServer server;
         server.SetDelivery(c.delivery, c.splitAt);
-        server.Script(kRequest, batch);
+        server.Script(kChatRequest, batch);
         RecordingNet* net = MakeNet();
         ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
         const auto payload = Bytes(300, 9);
-        ASSERT_EQ(net->SendPacket(kRequest, payload.data(), 300), 308);
+        ASSERT_EQ(net->SendPacket(kChatRequest, payload.data(), 300), 308);
         ASSERT_TRUE(RunFramesUntil([&] { return net->received.size() >= batch.size(); }));
         ASSERT_EQ(net->received.size(), batch.size());
         for (size_t i = 0; i < batch.size(); ++i) {
@@ -96,12 +96,12 @@ TEST_F(csWexnetTest, FramesSplitAtEveryByteArriveWholeAndInOrder) {
     FakeServer server;
     FakeServer::Batch always;
     always.frames = batch;
-    server.ScriptAlways(kRequest, always);
+    server.ScriptAlways(kChatRequest, always);
     for (size_t at = 1; at < stream.size(); ++at) {
         server.SetDelivery(FakeServer::Delivery::Split, at);
         RecordingNet* net = MakeNet();
         ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
-        ASSERT_EQ(net->SendPacket(kRequest, nullptr, 0), 8);
+        ASSERT_EQ(net->SendPacket(kChatRequest, nullptr, 0), 8);
         ASSERT_TRUE(RunFramesUntil([&] { return net->received.size() >= 3; })) << at;
         ASSERT_EQ(net->received.size(), 3u) << at;
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(net->received[i].m_arrPayload, batch[i].m_arrPayload) << at;
@@ -112,10 +112,10 @@ TEST_F(csWexnetTest, FramesSplitAtEveryByteArriveWholeAndInOrder) {
 TEST_F(csWexnetTest, CoalescedFramesAreHandedOverInOneStep) {
     FakeServer server;
     server.SetDelivery(FakeServer::Delivery::Coalesced);
-    server.Script(kRequest, {{0x3000000A, {1}}, {0x3000000A, {2}}, {0x3000000A, {3}}});
+    server.Script(kChatRequest, {{0x3000000A, {1}}, {0x3000000A, {2}}, {0x3000000A, {3}}});
     RecordingNet* net = MakeNet();
     ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
-    net->SendPacket(kRequest, nullptr, 0);
+    net->SendPacket(kChatRequest, nullptr, 0);
     // Wait until the receive thread queued all three, then one step drains them.
     ASSERT_TRUE(testkit::WaitUntil([&] { return net->QueuedCount() >= 3; }));
     ASSERT_TRUE(RunFramesUntil([&] { return !net->received.empty(); }));
@@ -137,14 +137,14 @@ public:
 TEST_F(csWexnetTest, HookMayDestroyItsComponentDuringTheDrain) {
     FakeServer server;
     server.SetDelivery(FakeServer::Delivery::Coalesced);
-    server.Script(kRequest, {{0x3000000A, {1}}, {0x3000000A, {2}}, {0x3000000A, {3}}});
+    server.Script(kChatRequest, {{0x3000000A, {1}}, {0x3000000A, {2}}, {0x3000000A, {3}}});
     int count = 0;
     auto* obj = eng::GameObject::Create("net");
     auto* net = obj->AddComponent<SelfDestroyingNet>();
     net->count = &count;
     const eng::Ref<eng::GameObject> ref(obj);
     ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
-    net->SendPacket(kRequest, nullptr, 0);
+    net->SendPacket(kChatRequest, nullptr, 0);
     ASSERT_TRUE(testkit::WaitUntil([&] { return net->QueuedCount() >= 3; }));
     ASSERT_TRUE(RunFramesUntil([&] { return !ref; }));
     EXPECT_EQ(count, 1);
@@ -156,10 +156,10 @@ TEST_F(csWexnetTest, ServerCloseGivesOneDisconnectAndNoOpcodeZeroFrame) {
     FakeServer::Batch b;
     b.frames = {{0x30000002, {7}}};
     b.closeAfter = true;
-    server.ScriptBatch(kRequest, b);
+    server.ScriptBatch(kChatRequest, b);
     RecordingNet* net = MakeNet();
     ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
-    net->SendPacket(kRequest, nullptr, 0);
+    net->SendPacket(kChatRequest, nullptr, 0);
     ASSERT_TRUE(RunFramesUntil([&] { return net->disconnected > 0; }));
     for (int i = 0; i < 5; ++i) eng::Loop::Tick(0.02f);
     EXPECT_EQ(net->disconnected, 1);
@@ -177,10 +177,10 @@ TEST_F(csWexnetTest, ImpossibleFrameLengthClosesTheConnection) {
         FakeServer::Batch b;
         b.frames = {{0x30000002, {1}}};
         b.raw = nettest::I32s({length, 0x3000000A});
-        server.ScriptBatch(kRequest, b);
+        server.ScriptBatch(kChatRequest, b);
         RecordingNet* net = MakeNet();
         ASSERT_TRUE(net->ConnectToServer(server.Host(), server.Port()));
-        net->SendPacket(kRequest, nullptr, 0);
+        net->SendPacket(kChatRequest, nullptr, 0);
         ASSERT_TRUE(RunFramesUntil([&] { return net->disconnected > 0; }));
         ASSERT_EQ(net->received.size(), 1u);  // the good frame before it still arrives
         EXPECT_TRUE(server.WaitForOpenConnections(0));
@@ -196,7 +196,7 @@ TEST_F(csWexnetTest, RefusedConnectReportsErrorAndCallsNoHook) {
     EXPECT_EQ(net->connected, 0);
     EXPECT_TRUE(Logged("ConnectToServer error - "));
     EXPECT_FALSE(net->IsConnected());
-    EXPECT_EQ(net->SendPacket(kRequest, nullptr, 0), -1);
+    EXPECT_EQ(net->SendPacket(kChatRequest, nullptr, 0), -1);
     EXPECT_FALSE(net->ConnectToServerBlocking(server.Host(), server.Port()));
     EXPECT_FALSE(net->ConnectToServer("not-an-address", server.Port()));
 }

@@ -2,7 +2,9 @@
 //
 // A message's payload layout is declared ONCE, as a static member template `Layout` of its
 // record. The encoder, the decoder and the size all run that same declaration with a different
-// visitor (proto::Writer, proto::Reader, proto::Sizer), so the three can never disagree.
+// visitor (proto::Writer, proto::Reader, proto::Sizer), so the three can never disagree. Each
+// field is declared with its name, so that a visitor by name (the development server's JSON
+// reader and writer) runs the same declaration too.
 //
 // ---------------------------------------------------------------------------------------------
 // HOW TO ADD A MESSAGE
@@ -19,8 +21,8 @@
 //          int32_t m_iItemindex = 0;
 //          int32_t m_iCount = 0;
 //          template <class V, class M> static void Layout(V& v, M& m) {
-//              v.I32(m.m_iItemindex);
-//              v.I32(m.m_iCount);
+//              v.I32("ITEMINDEX", m.m_iItemindex);
+//              v.I32("COUNT", m.m_iCount);
 //          }
 //      };
 //
@@ -33,14 +35,18 @@
 //          std::array<int32_t, 3> m_arrFlags{};   // three int32 back to back, no count
 //          template <class V, class M> static void Layout(V& v, M& m) {
 //              proto::RequestPrefix(v, m);        // m_iSessionvalue, m_iUserindex
-//              v.Text(m.m_strName, 32);
-//              v.CountedArray(m.m_iItemcount, m.m_arrItems, 100);
-//              v.Array(m.m_arrFlags);
+//              v.Text("NAME", m.m_strName, 32);
+//              v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, 100);
+//              v.Array("FLAGS", m.m_arrFlags);
 //          }
 //      };
 //
-//    `M` is the record or `const` record: write `m.` before every field. The visitors refuse a
-//    field of the wrong width at compile time (v.I32 on an int64_t does not compile).
+//    `M` is the record or `const` record: write `m.` before every field. Every field call names
+//    its field first: the member's name without its prefix (m_i, m_l, m_str, m_arr, m_f, m_byt,
+//    ...), in capitals; a member already named in capitals keeps its name. A call without its
+//    name, or with a name not made of capitals, digits and '_', does not compile, nor does a field
+//    of the wrong width (v.I32 on an int64_t). A counted array or text is named by the array or
+//    text; its count is no field of its own by name (a reader by name takes it from the length).
 //
 // 2. The public functions, declared in the same header. The codec "classes" are namespaces so
 //    that every group header reopens them; never define them as classes.
@@ -91,35 +97,42 @@
 //    length of a record whose counts are all 0 (the whole length of a fixed layout).
 //
 // ---------------------------------------------------------------------------------------------
-// FIELD KINDS (the same call on every visitor)
+// FIELD KINDS (the same call on every visitor; K is the field's name, "ITEMINDEX")
 // ---------------------------------------------------------------------------------------------
-//   v.I32(int32_t)  v.I64(int64_t)  v.I16(int16_t)  v.U8(uint8_t)  v.F32(float)  v.F64(double)
-//   v.Bool32(bool)              int32 on the wire; reads true exactly when the value is 1,
+//   v.I32(K, int32_t)  v.I64(K, int64_t)  v.I16(K, int16_t)  v.U8(K, uint8_t)  v.F32(K, float)
+//   v.F64(K, double)
+//   v.Bool32(K, bool)           int32 on the wire; reads true exactly when the value is 1,
 //                               writes 1 or 0. Most records keep their flags as int32_t
 //                               (m_iPlaying...) and use I32; use Bool32 only for a bool field.
-//   v.Text(u16string, W)        fixed-width UTF-16LE field of W bytes. Writing cuts the text to
+//   v.Text(K, u16string, W)     fixed-width UTF-16LE field of W bytes. Writing cuts the text to
 //                               W/2 code units (never splitting a surrogate pair) and zero-fills
 //                               the rest; reading removes trailing U+0000.
-//   v.CountedText(n, s, max)    int32 n, then n code units. The writer writes exactly n units
+//   v.CountedText(K, n, s, max) int32 n, then n code units. The writer writes exactly n units
 //                               (the text cut, or followed by zero units) after clamping n to
 //                               [0, max]; the reader fails on n < 0 or n > max (n keeps the value
 //                               read, s stays empty) and removes trailing U+0000.
-//   v.ByteCountedText(n, s, max)  the same with a one-byte count (device-check messages); the
+//   v.ByteCountedText(K, n, s, max)  the same with a one-byte count (device-check messages); the
 //                               writer clamps to 255, the reader fails on n > max.
-//   v.CountedArray(n, vec, max) int32 n, then n elements (numbers or records) back to back;
+//   v.CountedArray(K, n, vec, max)  int32 n, then n elements (numbers or records) back to back;
 //                               clamping and refusal as CountedText; a short or refused array
 //                               is left empty. The writer writes exactly n elements, default
 //                               ones after the end of a shorter vector.
-//   v.Array(std::array<T, N>)   N elements, no count.
-//   v.Array(vec, n)             n elements, no count (count given by an earlier field or by the
+//   v.Array(K, std::array<T, N>)  N elements, no count.
+//   v.Array(K, vec, n)          n elements, no count (count given by an earlier field or by the
 //                               layout); the reader resizes vec to n.
-//   v.Count(n, max) -> int32_t  a count whose array comes later: returns the count to use
-//                               (clamped when writing, 0 when the reader refused it).
-//   v.Units(s, n)               n code units of a text whose count came earlier.
-//   v.Record(sub)               a nested record (runs sub's Layout).
-//   proto::RequestPrefix(v, m)  session value, then user number: the start of every game-server
-//                               request except the few whose own layout says otherwise (those
-//                               simply declare their fields in their own order).
+//   v.Count(n, max) -> int32_t  a count whose arrays or text come later: returns the count to use
+//                               (clamped when writing, 0 when the reader refused it). No name:
+//                               the arrays that use it are named.
+//   v.Units(K, s, n)            n code units of a text whose count came earlier.
+//   v.Record(K, sub)            a nested record (runs sub's Layout).
+//   proto::RequestPrefix(v, m)  session value, then user number ("SESSIONVALUE", "USERINDEX"): the
+//                               start of every game-server request except the few whose own
+//                               layout says otherwise (those simply declare their fields in their
+//                               own order).
+//
+// The byte visitors run a Layout through proto::Fields, which drops the names (proto::Visit);
+// their own calls (w.I32(x), without a name) stay for writing bytes by hand in tests. A visitor by
+// name implements the calls above itself and runs T::Layout(*this, rec).
 //
 // Decoders (proto::Decode) reset the record, read in wire order and return false on a refused
 // count or a payload shorter than the layout; they never read past the payload, and every field
@@ -179,6 +192,114 @@ std::u16string_view CutUnits(std::u16string_view s, size_t units);
 // Meant for tests and frame headers, not for message decoding.
 int32_t ReadI32(Payload p, size_t offset);
 int64_t ReadI64(Payload p, size_t offset);
+
+// ---------------------------------------------------------------------------------------------
+// Field names. Every field call of a Layout names its field first: the member's name without its
+// prefix, in capitals ("ITEMINDEX" for m_iItemindex; a member already named in capitals keeps its
+// name). The byte visitors below never see the name; a visitor by name (a reader or writer of
+// another format) does. The name is checked when compiled: a name left out, empty or not made of
+// capitals, digits and '_' does not compile.
+// ---------------------------------------------------------------------------------------------
+class Key {
+public:
+    template <size_t N>
+    consteval Key(const char (&name)[N]) : m_Name(name) {  // NOLINT: a literal converts implicitly
+        if (N < 2) throw "a field's name is empty";
+        for (size_t i = 0; i + 1 < N; ++i) {
+            const char c = name[i];
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                throw "a field's name is made of capitals, digits and '_'";
+        }
+    }
+    constexpr const char* Name() const { return m_Name; }
+
+private:
+    const char* m_Name;
+};
+
+// What a Layout runs on for the byte visitors (Writer, Reader, Sizer): each named field call goes
+// on to the visitor's own call without the name. It only forwards, so it costs nothing.
+template <class V>
+class Fields {
+public:
+    explicit Fields(V& v) : m_V(v) {}
+
+    template <class T>
+    void I32(Key, T& x) {
+        m_V.I32(x);
+    }
+    template <class T>
+    void I64(Key, T& x) {
+        m_V.I64(x);
+    }
+    template <class T>
+    void I16(Key, T& x) {
+        m_V.I16(x);
+    }
+    template <class T>
+    void U8(Key, T& x) {
+        m_V.U8(x);
+    }
+    template <class T>
+    void F32(Key, T& x) {
+        m_V.F32(x);
+    }
+    template <class T>
+    void F64(Key, T& x) {
+        m_V.F64(x);
+    }
+    template <class T>
+    void Bool32(Key, T& x) {
+        m_V.Bool32(x);
+    }
+    template <class S>
+    void Text(Key, S& s, int32_t widthBytes) {
+        m_V.Text(s, widthBytes);
+    }
+    template <class N, class S>
+    void CountedText(Key, N& n, S& s, int32_t max) {
+        m_V.CountedText(n, s, max);
+    }
+    template <class N, class S>
+    void ByteCountedText(Key, N& n, S& s, int32_t max) {
+        m_V.ByteCountedText(n, s, max);
+    }
+    // A count is named by what it counts, so it takes no name of its own.
+    template <class N>
+    int32_t Count(N& n, int32_t max) {
+        return m_V.Count(n, max);
+    }
+    template <class S>
+    void Units(Key, S& s, int32_t n) {
+        m_V.Units(s, n);
+    }
+    template <class N, class A>
+    void CountedArray(Key, N& n, A& a, int32_t max) {
+        m_V.CountedArray(n, a, max);
+    }
+    template <class A>
+    void Array(Key, A& a) {
+        m_V.Array(a);
+    }
+    template <class A>
+    void Array(Key, A& a, int32_t n) {
+        m_V.Array(a, n);
+    }
+    template <class R>
+    void Record(Key, R& r) {
+        m_V.Record(r);
+    }
+
+private:
+    V& m_V;
+};
+
+// Runs a record's Layout on one of the byte visitors.
+template <class V, class T>
+void Visit(V& v, T& rec) {
+    Fields<V> fields(v);
+    std::remove_const_t<T>::Layout(fields, rec);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Writer: a growable, zero-filled byte stream with a position.
@@ -278,7 +399,7 @@ public:
     }
     template <class T>
     void Record(const T& r) {
-        T::Layout(*this, r);
+        Visit(*this, r);
     }
 
 private:
@@ -369,7 +490,7 @@ public:
     void Record(T& r) {
         if (!m_Ok) return;
         T tmp{};
-        T::Layout(*this, tmp);
+        Visit(*this, tmp);
         if (m_Ok) r = std::move(tmp);
     }
 
@@ -458,7 +579,7 @@ public:
     }
     template <class T>
     void Record(const T& r) {
-        T::Layout(*this, r);
+        Visit(*this, r);
     }
 
 private:
@@ -498,28 +619,28 @@ void Writer::Element(const T& e) {
     if constexpr (std::is_arithmetic_v<T>)
         detail::NumberField(*this, e);
     else
-        T::Layout(*this, e);
+        Visit(*this, e);
 }
 template <class T>
 void Sizer::Element(const T& e) {
     if constexpr (std::is_arithmetic_v<T>)
         detail::NumberField(*this, e);
     else
-        T::Layout(*this, e);
+        Visit(*this, e);
 }
 template <class T>
 void Reader::Element(T& e) {
     if constexpr (std::is_arithmetic_v<T>)
         detail::NumberField(*this, e);
     else
-        T::Layout(*this, e);
+        Visit(*this, e);
 }
 
 // Payload length of a record as Encode would write it.
 template <class T>
 int64_t SizeOf(const T& rec) {
     Sizer s;
-    T::Layout(s, rec);
+    Visit(s, rec);
     return s.Size();
 }
 // Payload length of a record whose counts are all 0: the whole length of a fixed layout.
@@ -557,15 +678,15 @@ void Reader::Array(std::vector<T>& a, int32_t n) {
 // The request prefix of game-server requests.
 template <class V, class M>
 void RequestPrefix(V& v, M& m) {
-    v.I32(m.m_iSessionvalue);
-    v.I32(m.m_iUserindex);
+    v.I32("SESSIONVALUE", m.m_iSessionvalue);
+    v.I32("USERINDEX", m.m_iUserindex);
 }
 
 // Writes the record from offset 0 of the stream; returns the payload length.
 template <class T>
 int64_t Encode(Writer& stream, const T& rec) {
     stream.Clear();
-    T::Layout(stream, rec);
+    Visit(stream, rec);
     return stream.Position();
 }
 
@@ -574,7 +695,7 @@ template <class T>
 bool Decode(Payload payload, T& rec) {
     rec = T{};
     Reader r(payload);
-    T::Layout(r, rec);
+    Visit(r, rec);
     return r.Ok();
 }
 

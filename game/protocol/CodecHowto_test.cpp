@@ -1,5 +1,6 @@
 // The example of the how-to at the top of Codec.h, kept compiling and passing here so that the
-// how-to stays true. Everything sits in an unnamed namespace: the real records live elsewhere.
+// how-to stays true. Everything sits in a namespace of its own: the real records of the same names
+// live elsewhere, and a unity batch puts them beside these.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,15 +9,15 @@
 
 #include "game/protocol/Codec.h"
 
-namespace {
+namespace codechowto {
 
 struct ZGS_MYITEM {
     int32_t m_iItemindex = 0;
     int32_t m_iCount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iCount);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("COUNT", m.m_iCount);
     }
 };
 
@@ -30,9 +31,9 @@ struct ZGS_EXAMPLE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Text(m.m_strName, 32);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, 100);
-        v.Array(m.m_arrFlags);
+        v.Text("NAME", m.m_strName, 32);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, 100);
+        v.Array("FLAGS", m.m_arrFlags);
     }
 };
 
@@ -60,4 +61,4 @@ TEST(ZgsExample, GoldenBytesAndRefusals) {
     EXPECT_EQ(proto::MinSize<ZGS_EXAMPLE>(), 56);
 }
 
-}  // namespace
+}  // namespace codechowto

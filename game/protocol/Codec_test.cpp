@@ -8,9 +8,9 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 
-Bytes Of(const proto::Writer& w) { return Bytes(w.Written().begin(), w.Written().end()); }
+ByteVec Of(const proto::Writer& w) { return ByteVec(w.Written().begin(), w.Written().end()); }
 
 // A small record of every field kind, used to cut payloads at every byte.
 struct ELEM {
@@ -18,8 +18,8 @@ struct ELEM {
     std::u16string m_strB;  // 8 bytes
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iA);
-        v.Text(m.m_strB, 8);
+        v.I32("A", m.m_iA);
+        v.Text("B", m.m_strB, 8);
     }
     bool operator==(const ELEM&) const = default;
 };
@@ -48,21 +48,21 @@ struct ALLKINDS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I64(m.m_lBig);
-        v.I16(m.m_sShort);
-        v.U8(m.m_bytByte);
-        v.F32(m.m_fFloat);
-        v.F64(m.m_dDouble);
-        v.Bool32(m.m_bFlag);
-        v.Text(m.m_strFixed, 10);
-        v.CountedText(m.m_iTextlength, m.m_strCounted, 8);
-        v.ByteCountedText(m.m_bytLength, m.m_strByteCounted, 4);
-        v.CountedArray(m.m_iCount, m.m_arrElems, 3);
-        v.Array(m.m_arrPair);
+        v.I64("BIG", m.m_lBig);
+        v.I16("SHORT", m.m_sShort);
+        v.U8("BYTE", m.m_bytByte);
+        v.F32("FLOAT", m.m_fFloat);
+        v.F64("DOUBLE", m.m_dDouble);
+        v.Bool32("FLAG", m.m_bFlag);
+        v.Text("FIXED", m.m_strFixed, 10);
+        v.CountedText("COUNTED", m.m_iTextlength, m.m_strCounted, 8);
+        v.ByteCountedText("BYTECOUNTED", m.m_bytLength, m.m_strByteCounted, 4);
+        v.CountedArray("ELEMS", m.m_iCount, m.m_arrElems, 3);
+        v.Array("PAIR", m.m_arrPair);
         int32_t later = v.Count(m.m_iLatercount, 5);
-        v.Record(m.m_Nested);
-        v.Array(m.m_arrLater, later);
-        v.I32(m.m_iTail);
+        v.Record("NESTED", m.m_Nested);
+        v.Array("LATER", m.m_arrLater, later);
+        v.I32("TAIL", m.m_iTail);
     }
     bool operator==(const ALLKINDS&) const = default;
 };
@@ -110,12 +110,12 @@ TEST(Codec, ShortPayloadAtEveryCutIsRefusedWithoutReadingPast) {
     for (int64_t cut = 0; cut < n; ++cut) {
         SCOPED_TRACE(cut);
         // An exactly sized heap copy, so that a read past its end shows under the sanitizers.
-        Bytes copy(w.Data(), w.Data() + cut);
+        ByteVec copy(w.Data(), w.Data() + cut);
         ALLKINDS out;
         EXPECT_FALSE(proto::Decode(copy, out));
         EXPECT_EQ(out.m_iTail, 0);
     }
-    Bytes longer(w.Data(), w.Data() + n);
+    ByteVec longer(w.Data(), w.Data() + n);
     longer.push_back(0xEE);  // bytes behind the layout are ignored
     ALLKINDS out;
     EXPECT_TRUE(proto::Decode(longer, out));
@@ -125,7 +125,7 @@ TEST(Codec, FieldsBeforeTheCutAreFilledAndNoneIsHalfRead) {
     proto::Writer w;
     proto::Encode(w, Sample());
     // Cut inside the counted text: fields before it are kept, the count was read, the text not.
-    Bytes copy(w.Data(), w.Data() + 8 + 8 + 2 + 1 + 4 + 8 + 4 + 10 + 4 + 3);
+    ByteVec copy(w.Data(), w.Data() + 8 + 8 + 2 + 1 + 4 + 8 + 4 + 10 + 4 + 3);
     ALLKINDS out;
     EXPECT_FALSE(proto::Decode(copy, out));
     EXPECT_EQ(out.m_iUserindex, 1234);
@@ -137,7 +137,7 @@ TEST(Codec, FieldsBeforeTheCutAreFilledAndNoneIsHalfRead) {
 
 TEST(Codec, DecodeResetsTheRecordFirst) {
     ALLKINDS dirty = Sample();
-    Bytes four = {1, 0, 0, 0};
+    ByteVec four = {1, 0, 0, 0};
     EXPECT_FALSE(proto::Decode(four, dirty));
     EXPECT_EQ(dirty.m_iSessionvalue, 1);
     EXPECT_EQ(dirty.m_iUserindex, 0);
@@ -152,8 +152,8 @@ struct COUNTED {
     int32_t m_iAfter = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrValues, 3);
-        v.I32(m.m_iAfter);
+        v.CountedArray("VALUES", m.m_iCount, m.m_arrValues, 3);
+        v.I32("AFTER", m.m_iAfter);
     }
 };
 struct COUNTEDTEXT {
@@ -162,8 +162,8 @@ struct COUNTEDTEXT {
     int32_t m_iAfter = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iLength, m.m_strText, 3);
-        v.I32(m.m_iAfter);
+        v.CountedText("TEXT", m.m_iLength, m.m_strText, 3);
+        v.I32("AFTER", m.m_iAfter);
     }
 };
 struct BYTECOUNTED {
@@ -171,11 +171,11 @@ struct BYTECOUNTED {
     std::u16string m_strText;  // max 3
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.ByteCountedText(m.m_bytLength, m.m_strText, 3);
+        v.ByteCountedText("TEXT", m.m_bytLength, m.m_strText, 3);
     }
 };
 
-Bytes CountThenUnits(int32_t count, int units) {
+ByteVec CountThenUnits(int32_t count, int units) {
     proto::Writer w;
     w.I32(count);
     for (int i = 0; i < units; ++i) w.I32(0x00410041);  // two 'A' units, or one int32 element
@@ -192,7 +192,7 @@ TEST(Codec, CountsBelowZeroOrAboveMaxAreRefused) {
                           {4, false},  {std::numeric_limits<int32_t>::max(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        Bytes b = CountThenUnits(c.count, 3);
+        ByteVec b = CountThenUnits(c.count, 3);
         COUNTED arr;
         EXPECT_EQ(proto::Decode(b, arr), c.ok);
         EXPECT_EQ(arr.m_iCount, c.count);  // the count keeps the value read
@@ -216,7 +216,7 @@ TEST(Codec, ByteCountAboveMaxIsRefused) {
         bool ok;
     } cases[] = {{0, true}, {3, true}, {4, false}, {255, false}};
     for (const auto& c : cases) {
-        Bytes b(1 + 2 * 255, 0x41);
+        ByteVec b(1 + 2 * 255, 0x41);
         b[0] = c.count;
         BYTECOUNTED r;
         EXPECT_EQ(proto::Decode(b, r), c.ok) << int(c.count);
@@ -226,7 +226,7 @@ TEST(Codec, ByteCountAboveMaxIsRefused) {
 
 TEST(Codec, CountLargerThanPayloadIsRefusedBeforeAllocating) {
     COUNTED r;
-    Bytes b = {3, 0, 0, 0, 1, 0, 0, 0};  // says 3 values, holds 1
+    ByteVec b = {3, 0, 0, 0, 1, 0, 0, 0};  // says 3 values, holds 1
     EXPECT_FALSE(proto::Decode(b, r));
     EXPECT_TRUE(r.m_arrValues.empty());
 }
@@ -261,14 +261,14 @@ TEST(Codec, WriterPadsShortArraysWithDefaultElements) {
     proto::Writer w;
     int64_t n = proto::Encode(w, COUNTED{3, {5}, 1});
     ASSERT_EQ(n, 20);
-    EXPECT_EQ(Of(w), (Bytes{3, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(Of(w), (ByteVec{3, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 struct FIXED32 {
     std::u16string m_strText;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strText, 32);
+        v.Text("TEXT", m.m_strText, 32);
     }
 };
 
@@ -301,7 +301,7 @@ TEST(Codec, FixedWidthTextIsCutPaddedAndStripped) {
 TEST(Codec, FixedWidthTextBytes) {
     proto::Writer w;
     proto::Encode(w, FIXED32{u"abc"});
-    Bytes expect(32, 0);
+    ByteVec expect(32, 0);
     expect[0] = 'a';
     expect[2] = 'b';
     expect[4] = 'c';
@@ -317,7 +317,7 @@ TEST(Codec, ReusedStreamHoldsOnlyTheNewPayload) {
     proto::Encode(w, FIXED32{u"0123456789abcdef"});
     int64_t n = proto::Encode(w, FIXED32{u"z"});
     ASSERT_EQ(n, 32);
-    Bytes expect(32, 0);
+    ByteVec expect(32, 0);
     expect[0] = 'z';
     EXPECT_EQ(Of(w), expect);
     EXPECT_EQ(proto::Encode(w, COUNTED{0, {}, 0}), 8);
@@ -333,31 +333,31 @@ struct NUMBERS {
     double m_dF = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iA);
-        v.I64(m.m_lB);
-        v.I16(m.m_sC);
-        v.U8(m.m_bytD);
-        v.F32(m.m_fE);
-        v.F64(m.m_dF);
+        v.I32("A", m.m_iA);
+        v.I64("B", m.m_lB);
+        v.I16("C", m.m_sC);
+        v.U8("D", m.m_bytD);
+        v.F32("E", m.m_fE);
+        v.F64("F", m.m_dF);
     }
 };
 
 TEST(Codec, NumbersAreLittleEndianWithoutPadding) {
     proto::Writer w;
     ASSERT_EQ(proto::Encode(w, NUMBERS{0x01020304, -2, 0x0506, 0xAB, 1.0f, 2.0}), 27);
-    EXPECT_EQ(Of(w), (Bytes{0x04, 0x03, 0x02, 0x01,                             // int32
-                            0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     // int64 -2
-                            0x06, 0x05,                                         // int16
-                            0xAB,                                               // byte
-                            0x00, 0x00, 0x80, 0x3F,                             // float 1.0
-                            0,    0,    0,    0,    0,    0,    0x00, 0x40}));  // double 2.0
+    EXPECT_EQ(Of(w), (ByteVec{0x04, 0x03, 0x02, 0x01,                             // int32
+                              0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,     // int64 -2
+                              0x06, 0x05,                                         // int16
+                              0xAB,                                               // byte
+                              0x00, 0x00, 0x80, 0x3F,                             // float 1.0
+                              0,    0,    0,    0,    0,    0,    0x00, 0x40}));  // double 2.0
 }
 
 struct FLAG {
     bool m_bFlag = false;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Bool32(m.m_bFlag);
+        v.Bool32("FLAG", m.m_bFlag);
     }
 };
 
@@ -404,6 +404,20 @@ static_assert(!TakesI64<proto::Writer, int32_t>);
 static_assert(!TakesI32<proto::Sizer, int16_t>);
 static_assert(!TakesI32<proto::Reader, int64_t>);
 static_assert(!TakesBool32<proto::Writer, int32_t>);
+
+// A Layout runs on the byte visitors only through proto::Fields, where a field call without its
+// name does not compile.
+template <class V, class T>
+concept TakesUnnamedField = requires(proto::Fields<V>& f, T& x) {
+    f.I32(x);
+};
+template <class V, class T>
+concept TakesNamedField = requires(proto::Fields<V>& f, T& x) {
+    f.I32("COUNT", x);
+};
+static_assert(TakesNamedField<proto::Writer, const int32_t> && TakesNamedField<proto::Reader, int32_t>);
+static_assert(!TakesUnnamedField<proto::Writer, const int32_t> && !TakesUnnamedField<proto::Reader, int32_t>);
+static_assert(!TakesUnnamedField<proto::Sizer, const int32_t>);
 
 TEST(Codec, CutUnitsKeepsSurrogatePairsWhole) {
     struct Case {

@@ -16,9 +16,9 @@ struct ACS_SERVERINFO {
     int32_t m_iAccounttype = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdLength);
-        v.CountedText(m.m_iGuestidlength, m.m_strGuestId, kMaxIdLength);
-        v.I32(m.m_iAccounttype);
+        v.CountedText("ID", m.m_iIdlength, m.m_strID, kMaxIdLength);
+        v.CountedText("GUESTID", m.m_iGuestidlength, m.m_strGuestId, kMaxIdLength);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
     }
 };
 
@@ -34,14 +34,14 @@ struct ACS_SERVER {
     int32_t m_iExtra = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iServerindex);
-        v.Text(m.m_strName, 32);
-        v.Text(m.m_strGamehost, 32);
-        v.I32(m.m_iGameport);
-        v.Text(m.m_strChathost, 32);
-        v.I32(m.m_iChatport);
-        v.I32(m.m_iState);
-        v.I32(m.m_iExtra);
+        v.I32("SERVERINDEX", m.m_iServerindex);
+        v.Text("NAME", m.m_strName, 32);
+        v.Text("GAMEHOST", m.m_strGamehost, 32);
+        v.I32("GAMEPORT", m.m_iGameport);
+        v.Text("CHATHOST", m.m_strChathost, 32);
+        v.I32("CHATPORT", m.m_iChatport);
+        v.I32("STATE", m.m_iState);
+        v.I32("EXTRA", m.m_iExtra);
     }
 };
 
@@ -51,7 +51,7 @@ struct ACS_SERVERINFO_SUCC_U1 {
     std::vector<ACS_SERVER> m_arrServers;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrServers, kMaxServers);
+        v.CountedArray("SERVERS", m.m_iCount, m.m_arrServers, kMaxServers);
     }
 };
 
@@ -64,11 +64,11 @@ struct ACS_ACCOUNT {
     int64_t m_lExp = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iServerindex);
-        v.Text(m.m_strNickname, 64);
-        v.I32(m.m_iOperatorindex);
-        v.I32(m.m_iSkinindex);
-        v.I64(m.m_lExp);
+        v.I32("SERVERINDEX", m.m_iServerindex);
+        v.Text("NICKNAME", m.m_strNickname, 64);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.I32("SKININDEX", m.m_iSkinindex);
+        v.I64("EXP", m.m_lExp);
     }
 };
 
@@ -78,7 +78,7 @@ struct ACS_SERVERINFO_SUCC_U2 {
     std::vector<ACS_ACCOUNT> m_arrAccounts;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrAccounts, kMaxAccounts);
+        v.CountedArray("ACCOUNTS", m.m_iCount, m.m_arrAccounts, kMaxAccounts);
     }
 };
 
@@ -86,7 +86,7 @@ struct ACS_SERVERINFO_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

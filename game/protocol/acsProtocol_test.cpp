@@ -4,19 +4,21 @@
 
 #include <vector>
 
+#include "testkit/ZgsBytes.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 using namespace csWRITE_ACSProtocol;
 using namespace csREAD_ACSProtocol;
 
-Bytes Of(const proto::Writer& w) { return Bytes(w.Written().begin(), w.Written().end()); }
+using zgstest::Written;
 
 TEST(AcsServerinfo, GuestOnlyQueryLayout) {
     proto::Writer w;
     int64_t n = WRITE_ACS_SERVERINFO(w, 0, u"", 10, u"0123456789", 2);
     ASSERT_EQ(n, 32);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     EXPECT_EQ(proto::ReadI32(b, 0), 0);
     EXPECT_EQ(proto::ReadI32(b, 4), 10);
     EXPECT_EQ(b[8], '0');
@@ -56,7 +58,7 @@ TEST(AcsServerinfoSuccU1, RecordsAre116BytesAtTheirOffsets) {
     std::vector<ACS_SERVER> servers = {Server(1, u"10.0.0.1"), Server(2, u"123.123.123.123")};
     proto::Writer w;
     ASSERT_EQ(WRITE_ACS_SERVERINFO_SUCC_U1(w, 2, servers), 4 + 2 * 116);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     const size_t k1 = 4 + 116;
     EXPECT_EQ(proto::ReadI32(b, k1 + 0), 2);
     EXPECT_EQ(b[k1 + 4], 'A');
@@ -104,7 +106,7 @@ TEST(AcsServerinfoSuccU2, AccountsAre84BytesAtTheirOffsets) {
     std::vector<ACS_ACCOUNT> accounts = {{2, u"\uD55C\uAE00nick", 1001, 3, 123456789012LL}};
     proto::Writer w;
     ASSERT_EQ(WRITE_ACS_SERVERINFO_SUCC_U2(w, 1, accounts), 4 + 84);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     EXPECT_EQ(proto::ReadI32(b, 4), 2);
     EXPECT_EQ(proto::ReadI32(b, 4 + 68), 1001);
     EXPECT_EQ(proto::ReadI32(b, 4 + 72), 3);

@@ -11,8 +11,8 @@ struct CHK_PHONEINFO {
     std::u16string m_strOperatorsystem;  // 128 bytes
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strPhonemodel, 128);
-        v.Text(m.m_strOperatorsystem, 128);
+        v.Text("PHONEMODEL", m.m_strPhonemodel, 128);
+        v.Text("OPERATORSYSTEM", m.m_strOperatorsystem, 128);
     }
 };
 
@@ -26,8 +26,8 @@ struct CHK_PHONEINFO2 {
     std::u16string m_strOperatorsystem;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.ByteCountedText(m.m_bytModellength, m.m_strPhonemodel, kMaxModel);
-        v.ByteCountedText(m.m_bytSystemlength, m.m_strOperatorsystem, kMaxSystem);
+        v.ByteCountedText("PHONEMODEL", m.m_bytModellength, m.m_strPhonemodel, kMaxModel);
+        v.ByteCountedText("OPERATORSYSTEM", m.m_bytSystemlength, m.m_strOperatorsystem, kMaxSystem);
     }
 };
 
@@ -37,7 +37,7 @@ struct CHK_PHONEINFO2_SUCC_U {
     std::u16string m_strMessage;  // empty: the client goes on
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iMessagelength, m.m_strMessage, kMaxMessage);
+        v.CountedText("MESSAGE", m.m_iMessagelength, m.m_strMessage, kMaxMessage);
     }
 };
 

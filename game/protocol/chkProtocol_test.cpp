@@ -4,19 +4,21 @@
 
 #include <vector>
 
+#include "testkit/ZgsBytes.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 using namespace csWRITE_CHKProtocol;
 using namespace csREAD_CHKProtocol;
 
-Bytes Of(const proto::Writer& w) { return Bytes(w.Written().begin(), w.Written().end()); }
+using zgstest::Written;
 
 TEST(ChkPhoneinfo2, ByteCountedLayout) {
     proto::Writer w;
     int64_t n = WRITE_CHK_PHONEINFO2(w, u"SM-G998N", u"Android OS 13 / API-3");
     ASSERT_EQ(n, 1 + 16 + 1 + 42);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     EXPECT_EQ(b[0], 8);
     EXPECT_EQ(b[1], 'S');
     EXPECT_EQ(b[17], 21);

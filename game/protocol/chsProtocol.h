@@ -23,17 +23,17 @@ struct CHS_CHATLINE {
     int32_t m_iArenarank = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUserindex);
-        v.Text(m.m_strNickname, 32);
-        v.I32(m.m_iExtra1);
-        v.I32(m.m_iTime);
-        v.I32(m.m_iOperatorindex);
-        v.I32(m.m_iFullawaken);
-        v.I32(m.m_iExtra2);
-        v.Text(m.m_strChat, 128);
-        v.I32(m.m_iChatindex);
-        v.I32(m.m_iLevel);
-        v.I32(m.m_iArenarank);
+        v.I32("USERINDEX", m.m_iUserindex);
+        v.Text("NICKNAME", m.m_strNickname, 32);
+        v.I32("EXTRA1", m.m_iExtra1);
+        v.I32("TIME", m.m_iTime);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.I32("FULLAWAKEN", m.m_iFullawaken);
+        v.I32("EXTRA2", m.m_iExtra2);
+        v.Text("CHAT", m.m_strChat, 128);
+        v.I32("CHATINDEX", m.m_iChatindex);
+        v.I32("LEVEL", m.m_iLevel);
+        v.I32("ARENARANK", m.m_iArenarank);
     }
 };
 
@@ -43,9 +43,9 @@ struct CHS_LOGIN {
     int32_t m_iLevel = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUserindex);
-        v.Text(m.m_strNickname, 32);
-        v.I32(m.m_iLevel);
+        v.I32("USERINDEX", m.m_iUserindex);
+        v.Text("NICKNAME", m.m_strNickname, 32);
+        v.I32("LEVEL", m.m_iLevel);
     }
 };
 
@@ -54,8 +54,8 @@ struct CHS_LOGIN_SUCC_U {
     int32_t m_iLastchatindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iChatsession);
-        v.I32(m.m_iLastchatindex);
+        v.I32("CHATSESSION", m.m_iChatsession);
+        v.I32("LASTCHATINDEX", m.m_iLastchatindex);
     }
 };
 
@@ -64,7 +64,7 @@ struct CHS_RESULT_ONLY {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 struct CHS_LOGIN_FAIL_U : CHS_RESULT_ONLY {};
@@ -77,8 +77,8 @@ struct CHS_SESSION_RESULT {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iChatsession);
-        v.I32(m.m_iResult);
+        v.I32("CHATSESSION", m.m_iChatsession);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 struct CHS_GET_CHAT_HISTORY_FAIL_U : CHS_SESSION_RESULT {};
@@ -90,7 +90,7 @@ struct CHS_SESSION_ONLY {
     int32_t m_iChatsession = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iChatsession);
+        v.I32("CHATSESSION", m.m_iChatsession);
     }
 };
 struct CHS_CHAT_SUCC_U : CHS_SESSION_ONLY {};
@@ -102,8 +102,8 @@ struct CHS_GET_CHAT_HISTORY {
     int32_t m_iChatindex = 0;  // lines older than this one are wanted
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iChatsession);
-        v.I32(m.m_iChatindex);
+        v.I32("CHATSESSION", m.m_iChatsession);
+        v.I32("CHATINDEX", m.m_iChatindex);
     }
 };
 
@@ -113,7 +113,7 @@ struct CHS_GET_CHAT_HISTORY_SUCC_U {
     std::vector<CHS_CHATLINE> m_arrLines;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrLines, kMaxLines);
+        v.CountedArray("LINES", m.m_iCount, m.m_arrLines, kMaxLines);
     }
 };
 
@@ -127,11 +127,11 @@ struct CHS_CHAT {
     int32_t m_iParam2 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iChatsession);
-        v.CountedText(m.m_iChatlength, m.m_strChat, kMaxChat);
-        v.I32(m.m_iOperatorindex);
-        v.I32(m.m_iParam1);
-        v.I32(m.m_iParam2);
+        v.I32("CHATSESSION", m.m_iChatsession);
+        v.CountedText("CHAT", m.m_iChatlength, m.m_strChat, kMaxChat);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.I32("PARAM1", m.m_iParam1);
+        v.I32("PARAM2", m.m_iParam2);
     }
 };
 
@@ -140,7 +140,7 @@ struct CHS_CHAT_M {
     std::vector<CHS_CHATLINE> m_arrLines;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrLines, 1);
+        v.Array("LINES", m.m_arrLines, 1);
     }
 };
 
@@ -151,7 +151,7 @@ struct CHS_CHATINDEXES {
     std::vector<int32_t> m_arrChatindexes;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrChatindexes, kMaxIndexes);
+        v.CountedArray("CHATINDEXES", m.m_iCount, m.m_arrChatindexes, kMaxIndexes);
     }
 };
 struct CHS_DELETE_CHAT : CHS_CHATINDEXES {};
@@ -163,8 +163,8 @@ struct CHS_PROHIBIT_USER_PAIR {
     int32_t m_iTarget = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUserindex);
-        v.I32(m.m_iTarget);
+        v.I32("USERINDEX", m.m_iUserindex);
+        v.I32("TARGET", m.m_iTarget);
     }
 };
 struct CHS_PROHIBIT_USER : CHS_PROHIBIT_USER_PAIR {};

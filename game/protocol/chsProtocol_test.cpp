@@ -4,13 +4,15 @@
 
 #include <vector>
 
+#include "testkit/ZgsBytes.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 using namespace csWRITE_CHSProtocol;
 using namespace csREAD_CHSProtocol;
 
-Bytes Of(const proto::Writer& w) { return Bytes(w.Written().begin(), w.Written().end()); }
+using zgstest::Written;
 
 CHS_CHATLINE Line(int32_t index, std::u16string chat) {
     return CHS_CHATLINE{4321, u"\uD55C\uAE00pilot", 0, 93015, 1007, 1, 0, std::move(chat), index, 42, 3};
@@ -19,7 +21,7 @@ CHS_CHATLINE Line(int32_t index, std::u16string chat) {
 TEST(ChsChatline, Is196BytesAtItsOffsets) {
     proto::Writer w;
     ASSERT_EQ(WRITE_CHS_CHAT_M(w, Line(555, u"hello")), 196);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     EXPECT_EQ(proto::ReadI32(b, 0), 4321);
     EXPECT_EQ(b[4], 0x5C);
     EXPECT_EQ(proto::ReadI32(b, 40), 93015);
@@ -56,7 +58,7 @@ TEST(ChsChatM, TextFillingItsFieldDecodesWhole) {
 TEST(ChsChat, FiveUnitTextIs30Bytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_CHS_CHAT(w, 77, 5, u"hello", 1007, 0, 0), 30);
-    Bytes b = Of(w);
+    ByteVec b = Written(w);
     EXPECT_EQ(proto::ReadI32(b, 0), 77);
     EXPECT_EQ(proto::ReadI32(b, 4), 5);
     EXPECT_EQ(b[8], 'h');
@@ -122,7 +124,7 @@ TEST(ChsDeleteChat, IndexListLimit) {
     }
     proto::Writer w;
     ASSERT_EQ(WRITE_CHS_DELETE_CHAT_M(w, 2, {31, 32}), 12);
-    EXPECT_EQ(Of(w), (Bytes{2, 0, 0, 0, 31, 0, 0, 0, 32, 0, 0, 0}));
+    EXPECT_EQ(Written(w), (ByteVec{2, 0, 0, 0, 31, 0, 0, 0, 32, 0, 0, 0}));
 }
 
 // Every message goes out with its fields in wire order and comes back unchanged.

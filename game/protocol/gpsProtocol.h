@@ -20,7 +20,7 @@ struct GPS_LOGIN_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -31,8 +31,8 @@ struct GPS_CHECK_PAYMENT {
     std::vector<uint8_t> m_arrData;  // passed through byte for byte
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I64(m.m_lPaymentindex);
-        v.CountedArray(m.m_iLength, m.m_arrData, kMaxData);
+        v.I64("PAYMENTINDEX", m.m_lPaymentindex);
+        v.CountedArray("DATA", m.m_iLength, m.m_arrData, kMaxData);
     }
 };
 
@@ -44,9 +44,9 @@ struct GPS_CHECK_PAYMENT_SUCC_U {
     std::u16string m_strText;  // 64 bytes
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I64(m.m_lPaymentindex);
-        v.CountedArray(m.m_iLength, m.m_arrData, kMaxData);
-        v.Text(m.m_strText, 64);
+        v.I64("PAYMENTINDEX", m.m_lPaymentindex);
+        v.CountedArray("DATA", m.m_iLength, m.m_arrData, kMaxData);
+        v.Text("TEXT", m.m_strText, 64);
     }
 };
 
@@ -55,8 +55,8 @@ struct GPS_CHECK_PAYMENT_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I64(m.m_lPaymentindex);
-        v.I32(m.m_iResult);
+        v.I64("PAYMENTINDEX", m.m_lPaymentindex);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

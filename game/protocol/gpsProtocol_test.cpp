@@ -6,25 +6,25 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 using namespace csWRITE_GPSProtocol;
 using namespace csREAD_GPSProtocol;
 
 TEST(GpsCheckPayment, LayoutAndSizes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_GPS_CHECK_PAYMENT(w, 0x0102030405060708LL, 3, {0xDE, 0xAD, 0x00}), 15);
-    EXPECT_EQ(Bytes(w.Written().begin(), w.Written().end()),
-              (Bytes{8, 7, 6, 5, 4, 3, 2, 1, 3, 0, 0, 0, 0xDE, 0xAD, 0x00}));
+    EXPECT_EQ(ByteVec(w.Written().begin(), w.Written().end()),
+              (ByteVec{8, 7, 6, 5, 4, 3, 2, 1, 3, 0, 0, 0, 0xDE, 0xAD, 0x00}));
     GPS_CHECK_PAYMENT r;
     ASSERT_TRUE(csREAD_GPS_CHECK_PAYMENT(w.Written(), r));
     EXPECT_EQ(r.m_lPaymentindex, 0x0102030405060708LL);
-    EXPECT_EQ(r.m_arrData, (Bytes{0xDE, 0xAD, 0x00}));
+    EXPECT_EQ(r.m_arrData, (ByteVec{0xDE, 0xAD, 0x00}));
 
     ASSERT_EQ(WRITE_GPS_CHECK_PAYMENT_SUCC_U(w, 9, 3, {1, 2, 3}, u"verified"), 79);
     EXPECT_EQ(w.Data()[15], 'v');
     GPS_CHECK_PAYMENT_SUCC_U s;
     ASSERT_TRUE(csREAD_GPS_CHECK_PAYMENT_SUCC_U(w.Written(), s));
-    EXPECT_EQ(s.m_arrData, (Bytes{1, 2, 3}));
+    EXPECT_EQ(s.m_arrData, (ByteVec{1, 2, 3}));
     EXPECT_EQ(s.m_strText, u"verified");
 }
 
@@ -51,7 +51,7 @@ TEST(GpsMessages, EmptyAndResultMessages) {
     EXPECT_EQ(WRITE_GPS_LOGIN(w), 0);
     EXPECT_EQ(WRITE_GPS_LOGIN_SUCC_U(w), 0);
     EXPECT_EQ(WRITE_GPS_PING(w), 0);
-    Bytes junk = {1, 2, 3};
+    ByteVec junk = {1, 2, 3};
     GPS_LOGIN a;
     GPS_LOGIN_SUCC_U b;
     GPS_PING c;

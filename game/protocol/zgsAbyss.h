@@ -30,18 +30,18 @@ struct ZGS_GET_ABYSSDATA_SUCC_U {
     std::array<ZGS_MYITEM, 1> TICKET{};  // the tickets owned, a total
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.HIGHSCORE);
-        v.I32(m.LASTSCORE);
-        v.I32(m.TIERINDEX);
-        v.I32(m.TIERRANK);
-        v.F64(m.TIERPERCENTILE);
-        v.I32(m.NEXTTIERRANK);
-        v.I32(m.PREVTIERRANK);
-        v.Array(m.FIRSTPLACE);
-        v.I32(m.ISFINISH);
-        v.I32(m.ENDDATE);
-        v.I32(m.MAXWAVE);
-        v.Array(m.TICKET);
+        v.I32("HIGHSCORE", m.HIGHSCORE);
+        v.I32("LASTSCORE", m.LASTSCORE);
+        v.I32("TIERINDEX", m.TIERINDEX);
+        v.I32("TIERRANK", m.TIERRANK);
+        v.F64("TIERPERCENTILE", m.TIERPERCENTILE);
+        v.I32("NEXTTIERRANK", m.NEXTTIERRANK);
+        v.I32("PREVTIERRANK", m.PREVTIERRANK);
+        v.Array("FIRSTPLACE", m.FIRSTPLACE);
+        v.I32("ISFINISH", m.ISFINISH);
+        v.I32("ENDDATE", m.ENDDATE);
+        v.I32("MAXWAVE", m.MAXWAVE);
+        v.Array("TICKET", m.TICKET);
     }
 };
 
@@ -56,10 +56,10 @@ struct ZGS_ABYSS_START_SUCC_U {
     std::array<ZGS_MYITEM, 1> TICKET{};  // the tickets owned after paying
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.BATTLEKEY);
-        v.I32(m.STARTWAVE);
-        v.I64(m.SCORE);
-        v.Array(m.TICKET);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
+        v.I32("STARTWAVE", m.STARTWAVE);
+        v.I64("SCORE", m.SCORE);
+        v.Array("TICKET", m.TICKET);
     }
 };
 
@@ -75,9 +75,9 @@ struct ZGS_ABYSSWAVE_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.BATTLEKEY);
-        v.I32(m.WAVE);
-        v.Text(m.FILENAME, kWaveFilenameBytes);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
+        v.I32("WAVE", m.WAVE);
+        v.Text("FILENAME", m.FILENAME, kWaveFilenameBytes);
     }
 };
 
@@ -103,15 +103,15 @@ struct ZGS_COMPLETE_ABYSSWAVE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.ISWAVECOMPLETE);
-        v.I32(m.BATTLEKEY);
-        v.I32(m.WAVE);
-        v.I64(m.TOTALSCORE);
-        v.I32(m.MYDAMAGE);
-        v.I32(m.ISONESHOT);
-        v.I32(m.ACTIVECOUNT);
-        v.CountedArray(m.WAVECOUNT, m.WAVEDATA, kMaxWaves);
-        v.I32(m.WAVEVALUE);
+        v.I32("ISWAVECOMPLETE", m.ISWAVECOMPLETE);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
+        v.I32("WAVE", m.WAVE);
+        v.I64("TOTALSCORE", m.TOTALSCORE);
+        v.I32("MYDAMAGE", m.MYDAMAGE);
+        v.I32("ISONESHOT", m.ISONESHOT);
+        v.I32("ACTIVECOUNT", m.ACTIVECOUNT);
+        v.CountedArray("WAVEDATA", m.WAVECOUNT, m.WAVEDATA, kMaxWaves);
+        v.I32("WAVEVALUE", m.WAVEVALUE);
     }
 };
 
@@ -125,10 +125,10 @@ struct ZGS_COMPLETE_ABYSSWAVE_SUCC_U {
     std::vector<ZGS_MYITEM> REWARDS;  // amounts to add
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.ISWAVECOMPLETE);
-        v.I64(m.SCORE);
-        v.I32(m.ISHIGHSCORE);
-        v.CountedArray(m.REWARDCOUNT, m.REWARDS, kMaxRewards);
+        v.I32("ISWAVECOMPLETE", m.ISWAVECOMPLETE);
+        v.I64("SCORE", m.SCORE);
+        v.I32("ISHIGHSCORE", m.ISHIGHSCORE);
+        v.CountedArray("REWARDS", m.REWARDCOUNT, m.REWARDS, kMaxRewards);
     }
 };
 

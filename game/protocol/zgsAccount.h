@@ -22,12 +22,12 @@ struct ZGS_LOGIN {
     std::u16string m_strToken;  // push token, empty when the device has none
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdlength);
-        v.CountedText(m.m_iGuestidlength, m.m_strGuestId, kMaxIdlength);
-        v.I32(m.m_iAppversion);
-        v.I32(m.m_iAccounttype);
-        v.I32(m.m_iLanguage);
-        v.CountedText(m.m_iTokenlength, m.m_strToken, kMaxTokenlength);
+        v.CountedText("ID", m.m_iIdlength, m.m_strID, kMaxIdlength);
+        v.CountedText("GUESTID", m.m_iGuestidlength, m.m_strGuestId, kMaxIdlength);
+        v.I32("APPVERSION", m.m_iAppversion);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
+        v.I32("LANGUAGE", m.m_iLanguage);
+        v.CountedText("TOKEN", m.m_iTokenlength, m.m_strToken, kMaxTokenlength);
     }
 };
 
@@ -37,8 +37,8 @@ struct ZGS_LOGIN_FAIL_U {
     std::u16string m_strNickname;  // adopted when the client starts over as a new player
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
-        v.Text(m.m_strNickname, 64);
+        v.I32("RESULT", m.m_iResult);
+        v.Text("NICKNAME", m.m_strNickname, 64);
     }
 };
 
@@ -50,11 +50,11 @@ struct ZGS_REGIST_ACCOUNT {
     int32_t m_iEventpush = 0;  // 1 when event notices are on
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strID, 256);
-        v.Text(m.m_strNickname, 64);
-        v.I32(m.m_iAccounttype);
-        v.I32(m.m_iLanguage);
-        v.I32(m.m_iEventpush);
+        v.Text("ID", m.m_strID, 256);
+        v.Text("NICKNAME", m.m_strNickname, 64);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
+        v.I32("LANGUAGE", m.m_iLanguage);
+        v.I32("EVENTPUSH", m.m_iEventpush);
     }
 };
 
@@ -64,9 +64,9 @@ struct ZGS_REGIST_ACCOUNT_SUCC_U {
     int32_t m_iUserindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strID, 256);
-        v.Text(m.m_strNickname, 64);
-        v.I32(m.m_iUserindex);
+        v.Text("ID", m.m_strID, 256);
+        v.Text("NICKNAME", m.m_strNickname, 64);
+        v.I32("USERINDEX", m.m_iUserindex);
     }
 };
 
@@ -83,8 +83,8 @@ struct ZGS_ACCOUNT_WIDTHDRAWAL {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iAccounttype);
-        v.CountedText(m.m_iIdlength, m.m_strID, kMaxIdlength);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
+        v.CountedText("ID", m.m_iIdlength, m.m_strID, kMaxIdlength);
     }
 };
 

@@ -14,7 +14,7 @@ struct ZGS_CHECK_ATTENDANCE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iLanguage);
+        v.I32("LANGUAGE", m.m_iLanguage);
     }
 };
 
@@ -27,11 +27,11 @@ struct ZGS_CHECK_ATTENDANCE_SUCC_U {
     int32_t m_iNewmailcount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iAttendancedate);
-        v.Array(m.m_arrRecveddailys);
-        v.Array(m.m_arrRecvedcumuls);
-        v.I32(m.m_iLongtimenosee);
-        v.I32(m.m_iNewmailcount);
+        v.I32("ATTENDANCEDATE", m.m_iAttendancedate);
+        v.Array("RECVEDDAILYS", m.m_arrRecveddailys);
+        v.Array("RECVEDCUMULS", m.m_arrRecvedcumuls);
+        v.I32("LONGTIMENOSEE", m.m_iLongtimenosee);
+        v.I32("NEWMAILCOUNT", m.m_iNewmailcount);
     }
 };
 
@@ -39,7 +39,7 @@ struct ZGS_CHECK_ATTENDANCE_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -51,8 +51,8 @@ struct ZGS_RECV_CUMULATTENDANCE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iCumulindex);
-        v.I32(m.m_iLanguage);
+        v.I32("CUMULINDEX", m.m_iCumulindex);
+        v.I32("LANGUAGE", m.m_iLanguage);
     }
 };
 
@@ -60,7 +60,7 @@ struct ZGS_RECV_CUMULATTENDANCE_SUCC_U {
     int32_t m_iCumulindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iCumulindex);
+        v.I32("CUMULINDEX", m.m_iCumulindex);
     }
 };
 
@@ -69,7 +69,7 @@ struct ZGS_RECV_CUMULATTENDANCE_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -86,11 +86,11 @@ struct ZGS_GAME_QUESTION {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Text(m.m_strPhoneos, 128);
-        v.Text(m.m_strType, 32);
-        v.Text(m.m_strEmail, 64);
-        v.Text(m.m_strTime, 64);
-        v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
+        v.Text("PHONEOS", m.m_strPhoneos, 128);
+        v.Text("TYPE", m.m_strType, 32);
+        v.Text("EMAIL", m.m_strEmail, 64);
+        v.Text("TIME", m.m_strTime, 64);
+        v.CountedText("TEXT", m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
@@ -103,7 +103,7 @@ struct ZGS_GAME_QUESTION_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

@@ -21,12 +21,12 @@ struct DecoyBlock {
     int64_t BATCHTIME = 0;        // yyyyMMddHHmmss, UTC
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.UNIQINDEX);
-        v.I32(m.HOMEWORLDINDEX);
-        v.I32(m.TRYCOUNT);
-        v.I32(m.TILECENTERINDEX);
-        v.I32(m.LEVEL);
-        v.I64(m.BATCHTIME);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
+        v.I32("HOMEWORLDINDEX", m.HOMEWORLDINDEX);
+        v.I32("TRYCOUNT", m.TRYCOUNT);
+        v.I32("TILECENTERINDEX", m.TILECENTERINDEX);
+        v.I32("LEVEL", m.LEVEL);
+        v.I64("BATCHTIME", m.BATCHTIME);
     }
 };
 
@@ -36,8 +36,8 @@ struct DecoyListRow {
     int32_t VALUE = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.UNIQINDEX);
-        v.I32(m.VALUE);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
+        v.I32("VALUE", m.VALUE);
     }
 };
 
@@ -49,7 +49,7 @@ struct ZGS_GET_DESCOYLIST_SUCC_U {
     std::vector<DecoyListRow> DECOYS;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.DECOYCOUNT, m.DECOYS, kMaxDecoys);
+        v.CountedArray("DECOYS", m.DECOYCOUNT, m.DECOYS, kMaxDecoys);
     }
 };
 
@@ -68,10 +68,10 @@ struct ZGS_PLACEMENT_DECOY {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.TILECENTERINDEX);
-        v.I32(m.HOMEWORLDINDEX);
-        v.CountedArray(m.FUELCOUNT, m.FUELS, kMaxFuels);
-        v.I32(m.MOSUNGKEY);
+        v.I32("TILECENTERINDEX", m.TILECENTERINDEX);
+        v.I32("HOMEWORLDINDEX", m.HOMEWORLDINDEX);
+        v.CountedArray("FUELS", m.FUELCOUNT, m.FUELS, kMaxFuels);
+        v.I32("MOSUNGKEY", m.MOSUNGKEY);
     }
 };
 
@@ -84,9 +84,9 @@ struct ZGS_PLACEMENT_DECOY_SUCC_U {
     PvpQuestcounts NEWQUESTCOUNTS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.DECOY);
-        v.CountedArray(m.FUELCOUNT, m.FUELS, kMaxFuels);
-        v.Array(m.NEWQUESTCOUNTS);
+        v.Array("DECOY", m.DECOY);
+        v.CountedArray("FUELS", m.FUELCOUNT, m.FUELS, kMaxFuels);
+        v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
     }
 };
 
@@ -100,8 +100,8 @@ struct ZGS_WITHDRAW_DECOY {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.TILECENTERINDEX);
-        v.I32(m.MOSUNGKEY);
+        v.I32("TILECENTERINDEX", m.TILECENTERINDEX);
+        v.I32("MOSUNGKEY", m.MOSUNGKEY);
     }
 };
 
@@ -111,9 +111,9 @@ struct ZGS_WITHDRAW_DECOY_SUCC_U {
     int32_t NEWMAILCOUNT = 0;  // meaningful only with ISMAILREWARD 1
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.TILECENTERINDEX);
-        v.I32(m.ISMAILREWARD);
-        v.I32(m.NEWMAILCOUNT);
+        v.I32("TILECENTERINDEX", m.TILECENTERINDEX);
+        v.I32("ISMAILREWARD", m.ISMAILREWARD);
+        v.I32("NEWMAILCOUNT", m.NEWMAILCOUNT);
     }
 };
 
@@ -129,10 +129,10 @@ struct ZGS_DECOY_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.TILECENTERINDEX);
-        v.I32(m.MYTEAMINDEX);
-        v.I32(m.MOSUNGKEY);
-        v.I32(m.UNIQINDEX);
+        v.I32("TILECENTERINDEX", m.TILECENTERINDEX);
+        v.I32("MYTEAMINDEX", m.MYTEAMINDEX);
+        v.I32("MOSUNGKEY", m.MOSUNGKEY);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
     }
 };
 
@@ -149,13 +149,13 @@ struct ZGS_DECOY_START_SUCC_U {
     int32_t BATTLEKEY = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.VALUECOUNT, m.VALUES, kMaxValues);
-        v.I32(m.EXTRA);
-        v.Array(m.OPERATORS);
-        v.Array(m.DECOY);
-        v.Array(m.NEWQUESTCOUNTS);
-        v.Array(m.EXTRAS);
-        v.I32(m.BATTLEKEY);
+        v.CountedArray("VALUES", m.VALUECOUNT, m.VALUES, kMaxValues);
+        v.I32("EXTRA", m.EXTRA);
+        v.Array("OPERATORS", m.OPERATORS);
+        v.Array("DECOY", m.DECOY);
+        v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
+        v.Array("EXTRAS", m.EXTRAS);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
     }
 };
 
@@ -169,8 +169,8 @@ struct ZGS_DECOYWAVE_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.HOMEWORLDINDEX);
-        v.Text(m.FILENAME, kWaveFilenameBytes);
+        v.I32("HOMEWORLDINDEX", m.HOMEWORLDINDEX);
+        v.Text("FILENAME", m.FILENAME, kWaveFilenameBytes);
     }
 };
 
@@ -182,10 +182,10 @@ struct ZGS_DECOYWAVE_START_SUCC_U {
     int32_t BATTLEKEY = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.OPERATORS);
-        v.Array(m.NEWQUESTCOUNTS);
-        v.Array(m.EXTRAS);
-        v.I32(m.BATTLEKEY);
+        v.Array("OPERATORS", m.OPERATORS);
+        v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
+        v.Array("EXTRAS", m.EXTRAS);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
     }
 };
 
@@ -205,13 +205,13 @@ struct ZGS_COMPLETE_DECOYWAVE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.HOMEWORLDINDEX);
-        v.Text(m.FILENAME, kWaveFilenameBytes);
-        v.I32(m.ISWAVECOMPLETE);
-        v.I32(m.ISDECOYALIVE);
-        v.I32(m.UNIQINDEX);
-        v.I32(m.BATTLEKEY);
-        v.I32(m.ISBOSSKILL);
+        v.I32("HOMEWORLDINDEX", m.HOMEWORLDINDEX);
+        v.Text("FILENAME", m.FILENAME, kWaveFilenameBytes);
+        v.I32("ISWAVECOMPLETE", m.ISWAVECOMPLETE);
+        v.I32("ISDECOYALIVE", m.ISDECOYALIVE);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
+        v.I32("ISBOSSKILL", m.ISBOSSKILL);
     }
 };
 
@@ -230,10 +230,10 @@ struct ZGS_COMPLETE_DECOY_U {
     std::vector<ZGS_MYITEM> SURVIVALDROPS;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.DROPCOUNT, m.DROPS, kMaxDrops);
-        v.CountedArray(m.GOLDDROPCOUNT, m.GOLDDROPS, kMaxOtherDrops);
-        v.CountedArray(m.BOSSDROPCOUNT, m.BOSSDROPS, kMaxOtherDrops);
-        v.CountedArray(m.SURVIVALDROPCOUNT, m.SURVIVALDROPS, kMaxOtherDrops);
+        v.CountedArray("DROPS", m.DROPCOUNT, m.DROPS, kMaxDrops);
+        v.CountedArray("GOLDDROPS", m.GOLDDROPCOUNT, m.GOLDDROPS, kMaxOtherDrops);
+        v.CountedArray("BOSSDROPS", m.BOSSDROPCOUNT, m.BOSSDROPS, kMaxOtherDrops);
+        v.CountedArray("SURVIVALDROPS", m.SURVIVALDROPCOUNT, m.SURVIVALDROPS, kMaxOtherDrops);
     }
 };
 
@@ -247,12 +247,12 @@ struct ZGS_COMPLETE_DECOYWAVE_SUCC_U {
     int32_t ISFINISH = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.ISCLEAR);
-        v.I32(m.NEWMAILCOUNT);
-        v.I32(m.EXTRA1);
-        v.I32(m.EXTRA2);
-        v.Array(m.NEWQUESTCOUNTS);
-        v.I32(m.ISFINISH);
+        v.I32("ISCLEAR", m.ISCLEAR);
+        v.I32("NEWMAILCOUNT", m.NEWMAILCOUNT);
+        v.I32("EXTRA1", m.EXTRA1);
+        v.I32("EXTRA2", m.EXTRA2);
+        v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
+        v.I32("ISFINISH", m.ISFINISH);
     }
 };
 

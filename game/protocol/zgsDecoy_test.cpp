@@ -10,7 +10,7 @@ using namespace pvptest;
 using namespace csWRITE_ZGSProtocol;
 using namespace csREAD_ZGSProtocol;
 
-void DecoyBytes(Bytes& g, const DecoyBlock& d) {
+void DecoyBytes(PvpBytes& g, const DecoyBlock& d) {
     g.I32(d.UNIQINDEX)
         .I32(d.HOMEWORLDINDEX)
         .I32(d.TRYCOUNT)
@@ -23,7 +23,7 @@ const DecoyBlock kDecoy{31, 4, 2, 77, 3, 20240131235959};
 
 TEST(ZgsDecoy, ListAtFiveHundredAndFiveHundredOne) {
     for (int32_t n : {0, 500, 501}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(n);
         for (int32_t i = 0; i < n; ++i) g.I32(i + 1).I32(-i);
         ZGS_GET_DESCOYLIST_SUCC_U r;
@@ -45,10 +45,10 @@ TEST(ZgsDecoy, PlacementGoldenBytesAndFuelBounds) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PLACEMENT_DECOY(w, 1, 2, 77, 4, 0, {}, 9999),
               24);  // no fuels: the array is not touched
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(77).I32(4).I32(0).I32(9999).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(77).I32(4).I32(0).I32(9999).b);
 
     std::vector<ZGS_MYITEM> fuels;
-    Bytes g;
+    PvpBytes g;
     g.I32(1).I32(2).I32(77).I32(4).I32(100);
     for (int32_t i = 0; i < 100; ++i) {
         fuels.push_back({700 + i, i + 1});
@@ -63,7 +63,7 @@ TEST(ZgsDecoy, PlacementGoldenBytesAndFuelBounds) {
     g.b[16] = 101;  // the count alone says 101
     EXPECT_FALSE(csREAD_ZGS_PLACEMENT_DECOY(g.b, r));
 
-    Bytes s;
+    PvpBytes s;
     DecoyBytes(s, kDecoy);
     s.I32(1).I32(700).I32(3).I32(0).I32(2).I32(-1).I32(5);
     ASSERT_EQ(s.size(), 56u);
@@ -76,7 +76,7 @@ TEST(ZgsDecoy, PlacementGoldenBytesAndFuelBounds) {
 
 TEST(ZgsDecoy, BattleStartReplyMovesWithItsValues) {
     for (int32_t n : {0, 3, 100, 101}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(n);
         for (int32_t i = 0; i < n; ++i) g.I32(i);
         g.I32(-5);
@@ -107,7 +107,7 @@ TEST(ZgsDecoy, BattleStartReplyMovesWithItsValues) {
 TEST(ZgsDecoy, WaveEndRequestAndFilenameWidth) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_COMPLETE_DECOYWAVE(w, 1, 2, 5, u"wave12345", 1, 0, 11, 77, 1), 64);
-    Bytes g;
+    PvpBytes g;
     g.I32(1).I32(2).I32(5).Text(u"wave12345", 32).I32(1).I32(0).I32(11).I32(77).I32(1);
     EXPECT_EQ(Written(w), g.b);
     EXPECT_EQ(w.Data()[12 + 18], 0);  // 9 units, then 14 NUL bytes
@@ -124,9 +124,9 @@ TEST(ZgsDecoy, WaveEndRequestAndFilenameWidth) {
     EXPECT_TRUE(s.FILENAME.empty());
 
     ASSERT_EQ(WRITE_ZGS_DECOY_START(w, 1, 2, 22, 3, 44, 11), 24);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(22).I32(3).I32(44).I32(11).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(22).I32(3).I32(44).I32(11).b);
     ASSERT_EQ(WRITE_ZGS_WITHDRAW_DECOY(w, 1, 2, 22, 44), 16);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(22).I32(44).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(22).I32(44).b);
 }
 
 // Four counted lists, each checked when reached: a refused count keeps the lists before it.
@@ -139,7 +139,7 @@ TEST(ZgsDecoy, RewardListsAndTheirMaxima) {
     for (const Case& c :
          {Case{{0, 0, 0, 0}, true, 4}, Case{{30, 10, 10, 10}, true, 4}, Case{{31, 0, 0, 0}, false, 0},
           Case{{2, 11, 0, 0}, false, 1}, Case{{1, 1, 1, 11}, false, 3}, Case{{1, -1, 0, 0}, false, 1}}) {
-        Bytes g;
+        PvpBytes g;
         for (size_t l = 0; l < 4; ++l) {
             g.I32(c.counts[l]);
             for (int32_t i = 0; i < c.counts[l]; ++i) g.I32(static_cast<int32_t>(l * 100) + i).I32(i + 1);

@@ -19,9 +19,9 @@ struct ZGS_RESEARCH_LEVELUP_SUCC_U {
     int32_t m_iAbilitypoint = 0;  // at offset 6
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iAbilityindex);
-        v.Text(m.m_Nextlevel, 2);
-        v.I32(m.m_iAbilitypoint);
+        v.I32("ABILITYINDEX", m.m_iAbilityindex);
+        v.Text("NEXTLEVEL", m.m_Nextlevel, 2);
+        v.I32("ABILITYPOINT", m.m_iAbilitypoint);
     }
 };
 
@@ -35,8 +35,8 @@ struct ZGS_RESEARCH_LEVELUP_TARGET {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iAbilityindex);
-        v.I32(m.m_Nextlevel);
+        v.I32("ABILITYINDEX", m.m_iAbilityindex);
+        v.I32("NEXTLEVEL", m.m_Nextlevel);
     }
 };
 
@@ -51,12 +51,12 @@ struct ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U {
     int32_t m_iCrystal = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iAbilityindex);
-        v.Text(m.m_Nextlevel, 2);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
-        v.I32(m.m_iCrystal);
+        v.I32("ABILITYINDEX", m.m_iAbilityindex);
+        v.Text("NEXTLEVEL", m.m_Nextlevel, 2);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
+        v.I32("CRYSTAL", m.m_iCrystal);
     }
 };
 
@@ -70,8 +70,8 @@ struct ZGS_GET_ESSENCE_OPERATORS_SUCC_U {
     int32_t m_iRemaintime = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_iOperatorchips);
-        v.I32(m.m_iRemaintime);
+        v.Array("OPERATORCHIPS", m.m_iOperatorchips);
+        v.I32("REMAINTIME", m.m_iRemaintime);
     }
 };
 
@@ -87,8 +87,8 @@ struct ZGS_CHANGE_ESSENCECHIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperatorchipindex);
-        v.CountedArray(m.m_iEssencechipcount, m.m_arrEssencechips, kMaxChips);
+        v.I32("OPERATORCHIPINDEX", m.m_iOperatorchipindex);
+        v.CountedArray("ESSENCECHIPS", m.m_iEssencechipcount, m.m_arrEssencechips, kMaxChips);
     }
 };
 
@@ -100,9 +100,9 @@ struct ZGS_CHANGE_ESSENCECHIP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrMyitems, kMaxItems);
-        v.Array(m.m_arrMadeitem);
-        v.Array(m.m_iNewquestcount);
+        v.CountedArray("MYITEMS", m.m_iItemcount, m.m_arrMyitems, kMaxItems);
+        v.Array("MADEITEM", m.m_arrMadeitem);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -116,8 +116,8 @@ struct ZGS_EXCHANGE_PUBLICESSENCE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iChangecount);
-        v.I32(m.m_iEssenceindex);
+        v.I32("CHANGECOUNT", m.m_iChangecount);
+        v.I32("ESSENCEINDEX", m.m_iEssenceindex);
     }
 };
 
@@ -126,7 +126,7 @@ struct ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U {
     std::array<ZGS_MYITEM, 2> m_arrItems{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrItems);
+        v.Array("ITEMS", m.m_arrItems);
     }
 };
 
@@ -141,7 +141,7 @@ struct ZGS_CHANGE_ESSENCECHIP_PUBLIC {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iEssencechipcount, m.m_arrEssencechips, kMaxChips);
+        v.CountedArray("ESSENCECHIPS", m.m_iEssencechipcount, m.m_arrEssencechips, kMaxChips);
     }
 };
 
@@ -153,8 +153,8 @@ struct ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrMadeitem{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrMyitems, kMaxItems);
-        v.Array(m.m_arrMadeitem);
+        v.CountedArray("MYITEMS", m.m_iItemcount, m.m_arrMyitems, kMaxItems);
+        v.Array("MADEITEM", m.m_arrMadeitem);
     }
 };
 

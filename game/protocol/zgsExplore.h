@@ -20,12 +20,12 @@ struct ExploreRecord {
     int32_t m_iAdver = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iExploreindex);
-        v.Array(m.m_arrOperatoruniqindexes);
-        v.I64(m.m_lStarttime);
-        v.I32(m.m_iExtra);
-        v.I32(m.m_iCreditedseconds);
-        v.I32(m.m_iAdver);
+        v.I32("EXPLOREINDEX", m.m_iExploreindex);
+        v.Array("OPERATORUNIQINDEXES", m.m_arrOperatoruniqindexes);
+        v.I64("STARTTIME", m.m_lStarttime);
+        v.I32("EXTRA", m.m_iExtra);
+        v.I32("CREDITEDSECONDS", m.m_iCreditedseconds);
+        v.I32("ADVER", m.m_iAdver);
     }
 };
 
@@ -38,8 +38,8 @@ struct ZGS_GET_MYEXPLORE_SUCC_U {
     int32_t m_iAdvercount = 0;  // advert reductions used today
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iExplorecount, m.m_arrExplores, kMaxExplores);
-        v.I32(m.m_iAdvercount);
+        v.CountedArray("EXPLORES", m.m_iExplorecount, m.m_arrExplores, kMaxExplores);
+        v.I32("ADVERCOUNT", m.m_iAdvercount);
     }
 };
 
@@ -53,8 +53,8 @@ struct ZGS_EXPLORE_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iExploreindex);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.I32("EXPLOREINDEX", m.m_iExploreindex);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
     }
 };
 
@@ -63,8 +63,8 @@ struct ZGS_EXPLORE_START_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcounts{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrExplore);
-        v.Array(m.m_arrNewquestcounts);
+        v.Array("EXPLORE", m.m_arrExplore);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
     }
 };
 
@@ -78,8 +78,8 @@ struct ZGS_EXPLORE_RECV {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iExplorecount, m.m_arrExploreindexes, kMaxExplores);
-        v.I32(m.m_iRecvall);
+        v.CountedArray("EXPLOREINDEXES", m.m_iExplorecount, m.m_arrExploreindexes, kMaxExplores);
+        v.I32("RECVALL", m.m_iRecvall);
     }
 };
 
@@ -102,14 +102,15 @@ struct ZGS_EXPLORE_RECV_SUCC_U {
     int32_t m_iRecvall = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iClosedcount, m.m_arrClosed, kMaxClosed);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.I32(m.m_iGoldgained);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxSpaceshipequips);
-        v.Array(m.m_arrNewquestcounts);
-        v.I32(m.m_iRecvall);
+        v.CountedArray("CLOSED", m.m_iClosedcount, m.m_arrClosed, kMaxClosed);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("GOLDGAINED", m.m_iGoldgained);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips,
+                       kMaxSpaceshipequips);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
+        v.I32("RECVALL", m.m_iRecvall);
     }
 };
 
@@ -120,7 +121,7 @@ struct ZGS_EXPLORE_STOP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iExploreindex);
+        v.I32("EXPLOREINDEX", m.m_iExploreindex);
     }
 };
 
@@ -128,7 +129,7 @@ struct ZGS_EXPLORE_STOP_SUCC_U {
     std::array<ExploreRecord, 1> m_arrExplore{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrExplore);
+        v.Array("EXPLORE", m.m_arrExplore);
     }
 };
 
@@ -142,8 +143,8 @@ struct ZGS_EXPLORE_REDUCETIME {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iExploreindex);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("EXPLOREINDEX", m.m_iExploreindex);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
 
@@ -155,9 +156,9 @@ struct ZGS_EXPLORE_REDUCETIME_SUCC_U {
     int32_t m_iAdvercount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrExplore);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.I32(m.m_iAdvercount);
+        v.Array("EXPLORE", m.m_arrExplore);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("ADVERCOUNT", m.m_iAdvercount);
     }
 };
 
@@ -168,7 +169,7 @@ struct ZGS_RECV_HELP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iHelptype);
+        v.I32("HELPTYPE", m.m_iHelptype);
     }
 };
 
@@ -177,8 +178,8 @@ struct ZGS_RECV_HELP_SUCC_U {
     int32_t m_iCrystal = 0;  // crystals granted
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iHelptype);
-        v.I32(m.m_iCrystal);
+        v.I32("HELPTYPE", m.m_iHelptype);
+        v.I32("CRYSTAL", m.m_iCrystal);
     }
 };
 

@@ -14,9 +14,9 @@ struct ZGS_MYEXTRASTOREITEM {
     int32_t m_iSaleper = 0;    // discount in percent
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iOnsale);
-        v.I32(m.m_iSaleper);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("ONSALE", m.m_iOnsale);
+        v.I32("SALEPER", m.m_iSaleper);
     }
 };
 
@@ -27,9 +27,9 @@ struct ZGS_EXTRASTORENPC {
     int32_t m_iLevel = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I64(m.m_lExp);
-        v.I32(m.m_iLevel);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I64("EXP", m.m_lExp);
+        v.I32("LEVEL", m.m_iLevel);
     }
 };
 
@@ -50,11 +50,11 @@ struct ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U {
     int32_t m_iIsadver = 0;       // not read by the client
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrExtrastoreitems);
-        v.Array(m.m_arrTrader);
-        v.I32(m.m_iRemaintime);
-        v.I32(m.m_iRefreshprice);
-        v.I32(m.m_iIsadver);
+        v.Array("EXTRASTOREITEMS", m.m_arrExtrastoreitems);
+        v.Array("TRADER", m.m_arrTrader);
+        v.I32("REMAINTIME", m.m_iRemaintime);
+        v.I32("REFRESHPRICE", m.m_iRefreshprice);
+        v.I32("ISADVER", m.m_iIsadver);
     }
 };
 
@@ -62,7 +62,7 @@ struct ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -73,7 +73,7 @@ struct ZGS_BUY_MYEXTRASTORE_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iSeqindex);
+        v.I32("SEQINDEX", m.m_iSeqindex);
     }
 };
 
@@ -87,13 +87,13 @@ struct ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U {
     int32_t m_iSeqindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrItems);
-        v.Array(m.m_arrExtrastoreitems);
-        v.Array(m.m_arrTrader);
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lGold);
-        v.Array(m.m_arrNewquestcount);
-        v.I32(m.m_iSeqindex);
+        v.Array("ITEMS", m.m_arrItems);
+        v.Array("EXTRASTOREITEMS", m.m_arrExtrastoreitems);
+        v.Array("TRADER", m.m_arrTrader);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
+        v.I32("SEQINDEX", m.m_iSeqindex);
     }
 };
 
@@ -102,7 +102,7 @@ struct ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -113,7 +113,7 @@ struct ZGS_CHANGE_MYEXTRASTORE_ITEMS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iIsadver);
+        v.I32("ISADVER", m.m_iIsadver);
     }
 };
 
@@ -125,11 +125,11 @@ struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U {
     int32_t m_iIsadver = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrExtrastoreitems);
-        v.I32(m.m_iCrystal);
-        v.I32(m.m_iRefreshprice);
-        v.Array(m.m_arrNewquestcount);
-        v.I32(m.m_iIsadver);
+        v.Array("EXTRASTOREITEMS", m.m_arrExtrastoreitems);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I32("REFRESHPRICE", m.m_iRefreshprice);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
+        v.I32("ISADVER", m.m_iIsadver);
     }
 };
 
@@ -138,7 +138,7 @@ struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

@@ -21,9 +21,9 @@ struct ZGS_GACHYA_NEW {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGachyaindex);
-        v.I32(m.m_iIs10gachya);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperatorindexes, kMaxOperators);
+        v.I32("GACHYAINDEX", m.m_iGachyaindex);
+        v.I32("IS10GACHYA", m.m_iIs10gachya);
+        v.CountedArray("OPERATORINDEXES", m.m_iOperatorcount, m.m_arrOperatorindexes, kMaxOperators);
     }
 };
 
@@ -57,14 +57,14 @@ struct ZGS_GACHYA_NEW_U {
     std::array<int32_t, 3> m_arrRaredos{};  // door grade 0..2 per slot
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrSlotkinds);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxOthers);
-        v.CountedArray(m.m_iPartcount, m.m_arrParts, kMaxOthers);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOthers);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxOthers);
-        v.CountedArray(m.m_iStrikercount, m.m_arrStrikers, kMaxOthers);
-        v.Array(m.m_arrRaredos);
+        v.Array("SLOTKINDS", m.m_arrSlotkinds);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxOthers);
+        v.CountedArray("PARTS", m.m_iPartcount, m.m_arrParts, kMaxOthers);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOthers);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxOthers);
+        v.CountedArray("STRIKERS", m.m_iStrikercount, m.m_arrStrikers, kMaxOthers);
+        v.Array("RAREDOS", m.m_arrRaredos);
     }
 };
 
@@ -78,12 +78,12 @@ struct ZGS_GACHYA_NEW_END_U {
     int32_t m_iGoldgachyacount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iGachyaindex);
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lGold);
-        v.Record(m.m_arrChangeditem);
-        v.Array(m.m_arrNewquestcount);
-        v.I32(m.m_iGoldgachyacount);
+        v.I32("GACHYAINDEX", m.m_iGachyaindex);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("GOLD", m.m_lGold);
+        v.Record("CHANGEDITEM", m.m_arrChangeditem);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
+        v.I32("GOLDGACHYACOUNT", m.m_iGoldgachyacount);
     }
 };
 
@@ -97,8 +97,8 @@ struct ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iRemainskycount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iCantry);
-        v.I32(m.m_iRemainskycount);
+        v.I32("CANTRY", m.m_iCantry);
+        v.I32("REMAINSKYCOUNT", m.m_iRemainskycount);
     }
 };
 
@@ -113,8 +113,8 @@ struct ZGS_GACHYA {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGachyatype);
-        v.I32(m.m_iCount);
+        v.I32("GACHYATYPE", m.m_iGachyatype);
+        v.I32("COUNT", m.m_iCount);
     }
 };
 
@@ -129,10 +129,10 @@ struct ZGS_GACHYA_SUCC_U {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.m_iCount, kMaxCount);
-        v.Array(m.m_arrGachyaitems, n);
-        v.Array(m.m_arrItems, n);
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lGold);
+        v.Array("GACHYAITEMS", m.m_arrGachyaitems, n);
+        v.Array("ITEMS", m.m_arrItems, n);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("GOLD", m.m_lGold);
     }
 };
 
@@ -148,10 +148,10 @@ struct ZGS_GACHYA_NEW_MANAGER {
     std::vector<int32_t> m_arrOperatorindexes;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUserindex);
-        v.I32(m.m_iGachyaindex);
-        v.I32(m.m_iManagerarg);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperatorindexes, kMaxOperators);
+        v.I32("USERINDEX", m.m_iUserindex);
+        v.I32("GACHYAINDEX", m.m_iGachyaindex);
+        v.I32("MANAGERARG", m.m_iManagerarg);
+        v.CountedArray("OPERATORINDEXES", m.m_iOperatorcount, m.m_arrOperatorindexes, kMaxOperators);
     }
 };
 

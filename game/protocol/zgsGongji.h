@@ -19,9 +19,9 @@ struct ZGS_GONGJI {
     int64_t m_lPosttime = 0;  // only compared for order (as unsigned)
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iNoticeindex);
-        v.Text(m.m_strTitle, 64);
-        v.I64(m.m_lPosttime);
+        v.I32("NOTICEINDEX", m.m_iNoticeindex);
+        v.Text("TITLE", m.m_strTitle, 64);
+        v.I64("POSTTIME", m.m_lPosttime);
     }
 };
 
@@ -32,8 +32,8 @@ struct ZGS_GET_GONGJIS_SUCC_U {
     int32_t m_iOpenindex = 0;  // the notice to open first
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iNoticecount, m.m_arrNotices, kMaxNotices);
-        v.I32(m.m_iOpenindex);
+        v.CountedArray("NOTICES", m.m_iNoticecount, m.m_arrNotices, kMaxNotices);
+        v.I32("OPENINDEX", m.m_iOpenindex);
     }
 };
 
@@ -46,7 +46,7 @@ struct ZGS_GET_GONGJICONTENT {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iNoticeindex);
+        v.I32("NOTICEINDEX", m.m_iNoticeindex);
     }
 };
 
@@ -58,10 +58,10 @@ struct ZGS_GONGJICONTENT {
     std::u16string m_strButtonlink;  // http(s) address, or a lobby destination
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iContenttype);
-        v.Text(m.m_strContent, 4096);
-        v.Text(m.m_strButtontext, 32);
-        v.Text(m.m_strButtonlink, 128);
+        v.I32("CONTENTTYPE", m.m_iContenttype);
+        v.Text("CONTENT", m.m_strContent, 4096);
+        v.Text("BUTTONTEXT", m.m_strButtontext, 32);
+        v.Text("BUTTONLINK", m.m_strButtonlink, 128);
     }
 };
 
@@ -70,7 +70,7 @@ struct ZGS_GET_GONGJICONTENT_SUCC_U {
     std::array<ZGS_GONGJICONTENT, 1> m_arrContents{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrContents);
+        v.Array("CONTENTS", m.m_arrContents);
     }
 };
 
@@ -86,7 +86,7 @@ struct ZGS_CHANGE_PUSHSETTING {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Array(m.m_arrPushsettings);
+        v.Array("PUSHSETTINGS", m.m_arrPushsettings);
     }
 };
 
@@ -94,7 +94,7 @@ struct ZGS_CHANGE_PUSHSETTING_SUCC_U {
     ZgsPushsettings m_arrPushsettings{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPushsettings);
+        v.Array("PUSHSETTINGS", m.m_arrPushsettings);
     }
 };
 
@@ -107,7 +107,7 @@ struct ZGS_CHANGE_YAGANPUSH {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iYaganpush);
+        v.I32("YAGANPUSH", m.m_iYaganpush);
     }
 };
 
@@ -115,7 +115,7 @@ struct ZGS_CHANGE_YAGANPUSH_SUCC_U {
     int32_t m_iYaganpush = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iYaganpush);
+        v.I32("YAGANPUSH", m.m_iYaganpush);
     }
 };
 
@@ -130,8 +130,8 @@ struct ZGS_OPTION_CHANGEPUSH {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOption1);
-        v.I32(m.m_iOption2);
+        v.I32("OPTION1", m.m_iOption1);
+        v.I32("OPTION2", m.m_iOption2);
     }
 };
 
@@ -140,8 +140,8 @@ struct ZGS_OPTION_CHANGEPUSH_SUCC_U {
     int32_t m_iOption2 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iOption1);
-        v.I32(m.m_iOption2);
+        v.I32("OPTION1", m.m_iOption1);
+        v.I32("OPTION2", m.m_iOption2);
     }
 };
 

@@ -18,10 +18,10 @@ struct NetHealingslot {
     int32_t m_iUnlock = 0;        // 1 = unlocked
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iHealindex);
-        v.I32(m.m_iHealoperator);
-        v.I64(m.m_lStarttime);
-        v.I32(m.m_iUnlock);
+        v.I32("HEALINDEX", m.m_iHealindex);
+        v.I32("HEALOPERATOR", m.m_iHealoperator);
+        v.I64("STARTTIME", m.m_lStarttime);
+        v.I32("UNLOCK", m.m_iUnlock);
     }
 };
 
@@ -37,8 +37,8 @@ struct ZGS_ENTER_HEALINGROOM_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrHeart{};  // the heart total
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iHealslotcount, m.m_arrHealslots, kMaxSlots);
-        v.Array(m.m_arrHeart);
+        v.CountedArray("HEALSLOTS", m.m_iHealslotcount, m.m_arrHealslots, kMaxSlots);
+        v.Array("HEART", m.m_arrHeart);
     }
 };
 
@@ -53,8 +53,8 @@ struct ZGS_HEALING_SET_OPERATOR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iHealingindex);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("HEALINGINDEX", m.m_iHealingindex);
     }
 };
 
@@ -63,8 +63,8 @@ struct ZGS_HEALING_SET_OPERATOR_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrSetslots);
-        v.Array(m.m_iNewquestcount);
+        v.Array("SETSLOTS", m.m_arrSetslots);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -79,7 +79,7 @@ struct ZGS_HEALING_SET_OPERATORS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iOperatorcount, m.m_iOperator, kMaxOperators);
+        v.CountedArray("OPERATOR", m.m_iOperatorcount, m.m_iOperator, kMaxOperators);
     }
 };
 
@@ -90,8 +90,8 @@ struct ZGS_HEALING_SET_OPERATORS_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iSetcount, m.m_arrSetslots, kMaxSlots);
-        v.Array(m.m_iNewquestcount);
+        v.CountedArray("SETSLOTS", m.m_iSetcount, m.m_arrSetslots, kMaxSlots);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -105,8 +105,8 @@ struct ZGS_HEALING_OUT_OPERATOR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iHealingindex);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("HEALINGINDEX", m.m_iHealingindex);
     }
 };
 
@@ -118,11 +118,11 @@ struct ZGS_HEALING_OUT_OPERATOR_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrHeartitem{};  // the heart total when its item is 12
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iHealingindex);
-        v.Array(m.m_arrOperators);
-        v.Array(m.m_iNewquestcount);
-        v.Array(m.m_arrHeartitem);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("HEALINGINDEX", m.m_iHealingindex);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
+        v.Array("HEARTITEM", m.m_arrHeartitem);
     }
 };
 
@@ -135,7 +135,7 @@ struct ZGS_HEALING_UNLOCKINDEX {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iHealingindex);
+        v.I32("HEALINGINDEX", m.m_iHealingindex);
     }
 };
 
@@ -146,10 +146,10 @@ struct ZGS_HEALING_UNLOCKINDEX_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iHealingindex);
-        v.I64(m.m_lGold);
-        v.I32(m.m_iMycrystal);
-        v.Array(m.m_iNewquestcount);
+        v.I32("HEALINGINDEX", m.m_iHealingindex);
+        v.I64("GOLD", m.m_lGold);
+        v.I32("MYCRYSTAL", m.m_iMycrystal);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 

@@ -16,8 +16,8 @@ struct PlanetKeyRecord {
     int32_t m_iSecondkey = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iPlanetindex);
-        v.I32(m.m_iSecondkey);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I32("SECONDKEY", m.m_iSecondkey);
     }
 };
 
@@ -30,12 +30,12 @@ struct HeldPlanetRecord {
     int32_t m_iUpgradelevel = 0;  // 0 to 4
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iHolder);
-        v.Text(m.m_strHoldername, 32);
-        v.I32(m.m_iHoldericon);
-        v.I32(m.m_iHeldseconds);
-        v.I32(m.m_iUpgradelevel);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("HOLDER", m.m_iHolder);
+        v.Text("HOLDERNAME", m.m_strHoldername, 32);
+        v.I32("HOLDERICON", m.m_iHoldericon);
+        v.I32("HELDSECONDS", m.m_iHeldseconds);
+        v.I32("UPGRADELEVEL", m.m_iUpgradelevel);
     }
 };
 
@@ -47,11 +47,11 @@ struct WarPlanetRecord {
     int32_t m_iValue2 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iValue1);
-        v.Text(m.m_strAttackername, 32);
-        v.I32(m.m_iAttackericon);
-        v.I32(m.m_iValue2);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("VALUE1", m.m_iValue1);
+        v.Text("ATTACKERNAME", m.m_strAttackername, 32);
+        v.I32("ATTACKERICON", m.m_iAttackericon);
+        v.I32("VALUE2", m.m_iValue2);
     }
 };
 
@@ -60,8 +60,8 @@ struct CooltimePlanetRecord {
     int32_t m_iCooltime = 0;  // seconds left
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iCooltime);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("COOLTIME", m.m_iCooltime);
     }
 };
 
@@ -71,9 +71,9 @@ struct InvasionAlimRecord {
     int64_t m_lTime = 0;  // yyyyMMddHHmmss, UTC
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strName, 32);
-        v.I32(m.m_iKind);
-        v.I64(m.m_lTime);
+        v.Text("NAME", m.m_strName, 32);
+        v.I32("KIND", m.m_iKind);
+        v.I64("TIME", m.m_lTime);
     }
 };
 
@@ -94,14 +94,14 @@ struct ZGS_ENTER_INVASION_SUCC_U {
     std::vector<CooltimePlanetRecord> m_arrCooltime;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iLightningcount);
-        v.I32(m.m_iLightningtime);
-        v.I32(m.m_iMyplanet);
-        v.I32(m.m_iMyheldseconds);
-        v.I32(m.m_iGroupindex);
-        v.CountedArray(m.m_iHeldcount, m.m_arrHeld, kMaxPlanets);
-        v.CountedArray(m.m_iWarcount, m.m_arrWar, kMaxPlanets);
-        v.CountedArray(m.m_iCooltimecount, m.m_arrCooltime, kMaxPlanets);
+        v.I32("LIGHTNINGCOUNT", m.m_iLightningcount);
+        v.I32("LIGHTNINGTIME", m.m_iLightningtime);
+        v.I32("MYPLANET", m.m_iMyplanet);
+        v.I32("MYHELDSECONDS", m.m_iMyheldseconds);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.CountedArray("HELD", m.m_iHeldcount, m.m_arrHeld, kMaxPlanets);
+        v.CountedArray("WAR", m.m_iWarcount, m.m_arrWar, kMaxPlanets);
+        v.CountedArray("COOLTIME", m.m_iCooltimecount, m.m_arrCooltime, kMaxPlanets);
     }
 };
 
@@ -122,11 +122,11 @@ struct ZGS_LEAVE_INVASION_M {
     std::vector<CooltimePlanetRecord> m_arrCooltime;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iGroupindex);
-        v.CountedArray(m.m_iFreedcount, m.m_arrFreed, kMaxPlanets);
-        v.CountedArray(m.m_iHeldcount, m.m_arrHeld, kMaxPlanets);
-        v.CountedArray(m.m_iWarcount, m.m_arrWar, kMaxPlanets);
-        v.CountedArray(m.m_iCooltimecount, m.m_arrCooltime, kMaxPlanets);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.CountedArray("FREED", m.m_iFreedcount, m.m_arrFreed, kMaxPlanets);
+        v.CountedArray("HELD", m.m_iHeldcount, m.m_arrHeld, kMaxPlanets);
+        v.CountedArray("WAR", m.m_iWarcount, m.m_arrWar, kMaxPlanets);
+        v.CountedArray("COOLTIME", m.m_iCooltimecount, m.m_arrCooltime, kMaxPlanets);
     }
 };
 
@@ -139,8 +139,8 @@ struct ZGS_SET_INVASION {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
     }
 };
 struct ZGS_RECV_INVASION : ZGS_SET_INVASION {};
@@ -151,9 +151,9 @@ struct ZGS_SET_INVASION_SUCC_U {
     int32_t m_iPlanetindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
     }
 };
 
@@ -167,11 +167,11 @@ struct ZGS_RECV_INVASION_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iGoldgained);
-        v.I64(m.m_lGold);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("GOLDGAINED", m.m_iGoldgained);
+        v.I64("GOLD", m.m_lGold);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
 
@@ -184,9 +184,9 @@ struct ZGS_INVASION_UPGRADE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.I32(m.m_iLevel);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I32("LEVEL", m.m_iLevel);
     }
 };
 
@@ -195,8 +195,8 @@ struct ZGS_INVASION_UPGRADE_SUCC_U {
     int32_t m_iCrystal = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iCrystal);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("CRYSTAL", m.m_iCrystal);
     }
 };
 
@@ -207,8 +207,8 @@ struct ZGS_ENTER_INVASION_ALIM_U {
     int32_t m_iValue = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iAlimcount, m.m_arrAlims, kMaxAlims);
-        v.I32(m.m_iValue);
+        v.CountedArray("ALIMS", m.m_iAlimcount, m.m_arrAlims, kMaxAlims);
+        v.I32("VALUE", m.m_iValue);
     }
 };
 
@@ -221,9 +221,9 @@ struct ZGS_WAR_INVASION {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.I32(m.m_iOperatorindex);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
     }
 };
 
@@ -236,12 +236,12 @@ struct ZGS_WAR_INVASION_SUCC_U {
     int32_t m_iBattleserial = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iLightningcount);
-        v.I32(m.m_iLightningtime);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.I32(m.m_iStars);
-        v.I32(m.m_iBattleserial);
+        v.I32("LIGHTNINGCOUNT", m.m_iLightningcount);
+        v.I32("LIGHTNINGTIME", m.m_iLightningtime);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I32("STARS", m.m_iStars);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
     }
 };
 
@@ -259,16 +259,16 @@ struct ZGS_WAR_INVASION_RESULT {
     int32_t m_iReserved = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iSessionvalue);
-        v.I32(m.m_iBattleserial);
-        v.I32(m.m_iUserindex);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.I32(m.m_iOperatorindex);
-        v.I32(m.m_iWin);
-        v.I32(m.m_iDamage);
-        v.I32(m.m_iOneshot);
-        v.I32(m.m_iReserved);
+        v.I32("SESSIONVALUE", m.m_iSessionvalue);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.I32("USERINDEX", m.m_iUserindex);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.I32("WIN", m.m_iWin);
+        v.I32("DAMAGE", m.m_iDamage);
+        v.I32("ONESHOT", m.m_iOneshot);
+        v.I32("RESERVED", m.m_iReserved);
     }
 };
 
@@ -278,9 +278,9 @@ struct ZGS_WAR_INVASION_RESULT_SUCC_U {
     int64_t m_lGold = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrPlanet);
-        v.I32(m.m_iGoldgained);
-        v.I64(m.m_lGold);
+        v.Array("PLANET", m.m_arrPlanet);
+        v.I32("GOLDGAINED", m.m_iGoldgained);
+        v.I64("GOLD", m.m_lGold);
     }
 };
 

@@ -18,9 +18,9 @@ struct ZGS_USE_PACKAGE_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iCount);
-        v.I32(m.m_iSelectindex);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("COUNT", m.m_iCount);
+        v.I32("SELECTINDEX", m.m_iSelectindex);
     }
 };
 
@@ -34,12 +34,12 @@ struct ZGS_USE_PACKAGE_ITEM_START_U {
     int32_t m_iAddarmor = 0;  // added by the milestone screen only
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iUsedcount);
-        v.I64(m.m_lGold);
-        v.I32(m.m_iCrystal);
-        v.Array(m.m_arrNewquestcount);
-        v.I32(m.m_iAddarmor);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("USEDCOUNT", m.m_iUsedcount);
+        v.I64("GOLD", m.m_lGold);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
+        v.I32("ADDARMOR", m.m_iAddarmor);
     }
 };
 
@@ -62,11 +62,12 @@ struct ZGS_USE_PACKAGE_ITEM_U {
     std::vector<ZGS_MYOPERATOR> m_arrOperators;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.CountedArray(m.m_iPartcount, m.m_arrParts, kMaxParts);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxSpaceshipequips);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("PARTS", m.m_iPartcount, m.m_arrParts, kMaxParts);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips,
+                       kMaxSpaceshipequips);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
     }
 };
 
@@ -79,7 +80,7 @@ struct ZGS_USE_PACKAGE_ITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -90,7 +91,7 @@ struct ZGS_USE_COUPONITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Text(m.m_strCouponcode, 64);
+        v.Text("COUPONCODE", m.m_strCouponcode, 64);
     }
 };
 
@@ -98,7 +99,7 @@ struct ZGS_USE_COUPONITEM_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrItems{};  // reward, an amount
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrItems);
+        v.Array("ITEMS", m.m_arrItems);
     }
 };
 
@@ -107,7 +108,7 @@ struct ZGS_USE_COUPONITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -118,7 +119,7 @@ struct ZGS_BUY_HEARTSTOREITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iUniqindex);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
     }
 };
 
@@ -129,8 +130,8 @@ struct ZGS_BUY_HEARTSTOREITEM_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrHearts{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrItems);
-        v.Array(m.m_arrHearts);
+        v.Array("ITEMS", m.m_arrItems);
+        v.Array("HEARTS", m.m_arrHearts);
     }
 };
 
@@ -139,7 +140,7 @@ struct ZGS_BUY_HEARTSTOREITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -151,8 +152,8 @@ struct ZGS_REFUND_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iCount);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("COUNT", m.m_iCount);
     }
 };
 
@@ -161,8 +162,8 @@ struct ZGS_REFUND_ITEM_SUCC_U {
     int64_t m_lGold = 0;                     // total
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrItems);
-        v.I64(m.m_lGold);
+        v.Array("ITEMS", m.m_arrItems);
+        v.I64("GOLD", m.m_lGold);
     }
 };
 
@@ -170,7 +171,7 @@ struct ZGS_REFUND_ITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

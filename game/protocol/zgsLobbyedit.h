@@ -19,9 +19,9 @@ struct NetLobbyeditset {
     NetLobbyeditslots m_arrEditdatas{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iDelegateslot);
-        v.Array(m.m_arrEditdatas);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("DELEGATESLOT", m.m_iDelegateslot);
+        v.Array("EDITDATAS", m.m_arrEditdatas);
     }
 };
 
@@ -32,7 +32,7 @@ struct ZGS_GET_MYRELATIONSHIPS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iRewardtype);
+        v.I32("REWARDTYPE", m.m_iRewardtype);
     }
 };
 
@@ -43,8 +43,8 @@ struct ZGS_GET_MYRELATIONSHIPS_SUCC_U {
     int32_t m_iRewardtype = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_iCompleteindexes, kMaxIndexes);
-        v.I32(m.m_iRewardtype);
+        v.CountedArray("COMPLETEINDEXES", m.m_iCount, m.m_iCompleteindexes, kMaxIndexes);
+        v.I32("REWARDTYPE", m.m_iRewardtype);
     }
 };
 
@@ -58,8 +58,8 @@ struct ZGS_RELATIONSHIP_COMPLETE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iIndex);
-        v.I32(m.m_iRewardtype);
+        v.I32("INDEX", m.m_iIndex);
+        v.I32("REWARDTYPE", m.m_iRewardtype);
     }
 };
 
@@ -71,9 +71,9 @@ struct ZGS_RELATIONSHIP_COMPLETE_SUCC_U {
     int32_t m_iAddpower = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrRewards, kMaxRewards);
-        v.I32(m.m_iAddhp);
-        v.I32(m.m_iAddpower);
+        v.CountedArray("REWARDS", m.m_iItemcount, m.m_arrRewards, kMaxRewards);
+        v.I32("ADDHP", m.m_iAddhp);
+        v.I32("ADDPOWER", m.m_iAddpower);
     }
 };
 
@@ -87,8 +87,8 @@ struct ZGS_GET_LOBBYOPERATOREDIT_U {
     int32_t m_iEditindex = 0;  // the arrangement picked for the lobby, 0 = random
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
-        v.I32(m.m_iEditindex);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.I32("EDITINDEX", m.m_iEditindex);
     }
 };
 
@@ -101,9 +101,9 @@ struct ZGS_CHANGE_LOBBYOPERATOREDIT {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iEditindex);
-        v.I32(m.m_iDelegate);
-        v.Array(m.m_arrList);
+        v.I32("EDITINDEX", m.m_iEditindex);
+        v.I32("DELEGATE", m.m_iDelegate);
+        v.Array("LIST", m.m_arrList);
     }
 };
 
@@ -113,9 +113,9 @@ struct ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U {
     NetLobbyeditslots m_arrList{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iEditindex);
-        v.I32(m.m_iDelegate);
-        v.Array(m.m_arrList);
+        v.I32("EDITINDEX", m.m_iEditindex);
+        v.I32("DELEGATE", m.m_iDelegate);
+        v.Array("LIST", m.m_arrList);
     }
 };
 
@@ -128,7 +128,7 @@ struct ZGS_DELETE_LOBBYOPERATOREDIT {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iEditindex);
+        v.I32("EDITINDEX", m.m_iEditindex);
     }
 };
 
@@ -136,7 +136,7 @@ struct ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U {
     int32_t m_iEditindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iEditindex);
+        v.I32("EDITINDEX", m.m_iEditindex);
     }
 };
 
@@ -150,7 +150,7 @@ struct ZGS_SELECT_LOBBYOPERATOREDIT {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iEditindex);
+        v.I32("EDITINDEX", m.m_iEditindex);
     }
 };
 
@@ -158,7 +158,7 @@ struct ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U {
     int32_t m_iEditindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iEditindex);
+        v.I32("EDITINDEX", m.m_iEditindex);
     }
 };
 

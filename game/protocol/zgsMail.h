@@ -21,14 +21,14 @@ struct ZGS_MYMAIL {
     std::array<int32_t, 5> m_arrItemindexes{};  // 0 or less: empty slot
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.Text(m.m_strTitle, 64);
-        v.I32(m.m_iValue);
-        v.I64(m.m_lSenddate);
-        v.I32(m.m_iKeepdays);
-        v.I32(m.m_iCheck);
-        v.I32(m.m_iNew);
-        v.Array(m.m_arrItemindexes);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.Text("TITLE", m.m_strTitle, 64);
+        v.I32("VALUE", m.m_iValue);
+        v.I64("SENDDATE", m.m_lSenddate);
+        v.I32("KEEPDAYS", m.m_iKeepdays);
+        v.I32("CHECK", m.m_iCheck);
+        v.I32("NEW", m.m_iNew);
+        v.Array("ITEMINDEXES", m.m_arrItemindexes);
     }
 };
 
@@ -53,7 +53,7 @@ struct ZGS_GET_MYMAILS_U {
     std::vector<ZGS_MYMAIL> m_arrMails;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iMailcount, m.m_arrMails, kMaxMails);
+        v.CountedArray("MAILS", m.m_iMailcount, m.m_arrMails, kMaxMails);
     }
 };
 
@@ -66,7 +66,7 @@ struct ZGS_GET_MYMAILS_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -77,7 +77,7 @@ struct ZGS_GET_MYMAIL_CONTENT {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMailindex);
+        v.I32("MAILINDEX", m.m_iMailindex);
     }
 };
 
@@ -89,9 +89,9 @@ struct ZGS_GET_MYMAIL_CONTENT_SUCC_U {
     std::u16string m_strText;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrMails);
-        v.Array(m.m_arrItemcounts);
-        v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
+        v.Array("MAILS", m.m_arrMails);
+        v.Array("ITEMCOUNTS", m.m_arrItemcounts);
+        v.CountedText("TEXT", m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
@@ -99,7 +99,7 @@ struct ZGS_GET_MYMAIL_CONTENT_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -110,7 +110,7 @@ struct ZGS_GET_MYMAIL_RECVITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMailindex);
+        v.I32("MAILINDEX", m.m_iMailindex);
     }
 };
 
@@ -125,10 +125,10 @@ struct ZGSMailRecvBody {
     std::array<int32_t, 4> m_arrNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_arrNewquestcount);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
     }
 };
 
@@ -138,7 +138,7 @@ struct ZGS_GET_MYMAIL_RECVITEM_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -149,7 +149,7 @@ struct ZGS_SET_MYMAIL_DEL {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMailindex);
+        v.I32("MAILINDEX", m.m_iMailindex);
     }
 };
 
@@ -157,7 +157,7 @@ struct ZGS_SET_MYMAIL_DEL_SUCC_U {
     int32_t m_iMailindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMailindex);
+        v.I32("MAILINDEX", m.m_iMailindex);
     }
 };
 
@@ -165,7 +165,7 @@ struct ZGS_SET_MYMAIL_DEL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -184,7 +184,7 @@ struct ZGS_GET_MYMAIL_RECVALL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -206,7 +206,7 @@ struct ZGS_SET_MYMAIL_DELALL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -230,20 +230,20 @@ struct ZGS_SEND_MAIL {
     int32_t m_iSendcount5 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strRecvname, 64);
-        v.Text(m.m_strTitle, 64);
-        v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
-        v.I32(m.m_iValiddate);
-        v.I32(m.m_iSenditemnum1);
-        v.I32(m.m_iSendcount1);
-        v.I32(m.m_iSenditemnum2);
-        v.I32(m.m_iSendcount2);
-        v.I32(m.m_iSenditemnum3);
-        v.I32(m.m_iSendcount3);
-        v.I32(m.m_iSenditemnum4);
-        v.I32(m.m_iSendcount4);
-        v.I32(m.m_iSenditemnum5);
-        v.I32(m.m_iSendcount5);
+        v.Text("RECVNAME", m.m_strRecvname, 64);
+        v.Text("TITLE", m.m_strTitle, 64);
+        v.CountedText("TEXT", m.m_iTextlength, m.m_strText, kMaxText);
+        v.I32("VALIDDATE", m.m_iValiddate);
+        v.I32("SENDITEMNUM1", m.m_iSenditemnum1);
+        v.I32("SENDCOUNT1", m.m_iSendcount1);
+        v.I32("SENDITEMNUM2", m.m_iSenditemnum2);
+        v.I32("SENDCOUNT2", m.m_iSendcount2);
+        v.I32("SENDITEMNUM3", m.m_iSenditemnum3);
+        v.I32("SENDCOUNT3", m.m_iSendcount3);
+        v.I32("SENDITEMNUM4", m.m_iSenditemnum4);
+        v.I32("SENDCOUNT4", m.m_iSendcount4);
+        v.I32("SENDITEMNUM5", m.m_iSenditemnum5);
+        v.I32("SENDCOUNT5", m.m_iSendcount5);
     }
 };
 
@@ -256,7 +256,7 @@ struct ZGS_SEND_MAIL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

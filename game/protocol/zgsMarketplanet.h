@@ -34,10 +34,10 @@ struct ZGS_MYMARKETPLANETITEM {
     int64_t m_lStarttime = 0;  // start of a bought monthly term
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iBuycount);
-        v.I64(m.m_lBuytime);
-        v.I64(m.m_lStarttime);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("BUYCOUNT", m.m_iBuycount);
+        v.I64("BUYTIME", m.m_lBuytime);
+        v.I64("STARTTIME", m.m_lStarttime);
     }
 };
 
@@ -56,11 +56,11 @@ struct ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iPackagecount, m.m_arrPackage, kMaxPerType);
-        v.CountedArray(m.m_iMonthlycount, m.m_arrMonthly, kMaxPerType);
-        v.CountedArray(m.m_iMoneycount, m.m_arrMoney, kMaxPerType);
-        v.CountedArray(m.m_iSkincount, m.m_arrSkin, kMaxPerType);
-        v.Array(m.m_arrNewquestcount);
+        v.CountedArray("PACKAGE", m.m_iPackagecount, m.m_arrPackage, kMaxPerType);
+        v.CountedArray("MONTHLY", m.m_iMonthlycount, m.m_arrMonthly, kMaxPerType);
+        v.CountedArray("MONEY", m.m_iMoneycount, m.m_arrMoney, kMaxPerType);
+        v.CountedArray("SKIN", m.m_iSkincount, m.m_arrSkin, kMaxPerType);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
     }
 };
 
@@ -75,9 +75,9 @@ struct ZGS_CHECK_MYMARKETPLANET_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMarketplanettype);
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iUserdata);
+        v.I32("MARKETPLANETTYPE", m.m_iMarketplanettype);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("USERDATA", m.m_iUserdata);
     }
 };
 
@@ -87,9 +87,9 @@ struct ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U {
     int32_t m_iBuycount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMarketplanettype);
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iBuycount);
+        v.I32("MARKETPLANETTYPE", m.m_iMarketplanettype);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("BUYCOUNT", m.m_iBuycount);
     }
 };
 
@@ -113,15 +113,15 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMarketplanettype);
-        v.I32(m.m_iUniqindex);
+        v.I32("MARKETPLANETTYPE", m.m_iMarketplanettype);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
         const int32_t r = v.Count(m.m_iReceiptlength, kMaxReceiptBytes);
         const int32_t t = v.Count(m.m_iTokenlength, kMaxTokenUnits);
-        v.Array(m.m_arrReceipt, r);
-        v.Units(m.m_strToken, t);
-        v.I32(m.m_iAccounttype);
-        v.I32(m.m_iUserdata);
-        v.I32(m.m_iLanguage);
+        v.Array("RECEIPT", m.m_arrReceipt, r);
+        v.Units("TOKEN", m.m_strToken, t);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
+        v.I32("USERDATA", m.m_iUserdata);
+        v.I32("LANGUAGE", m.m_iLanguage);
     }
 };
 
@@ -142,16 +142,16 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_ZGS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMarketplanettype);
-        v.I32(m.m_iUniqindex);
+        v.I32("MARKETPLANETTYPE", m.m_iMarketplanettype);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
         const int32_t r = v.Count(m.m_iReceiptlength, kMaxReceiptBytes);
         const int32_t t = v.Count(m.m_iTokenlength, kMaxTokenUnits);
-        v.Array(m.m_arrReceipt, r);
-        v.Units(m.m_strToken, t);
-        v.I32(m.m_iMore);
-        v.I32(m.m_iAccounttype);
-        v.I32(m.m_iUserdata);
-        v.I32(m.m_iLanguage);
+        v.Array("RECEIPT", m.m_arrReceipt, r);
+        v.Units("TOKEN", m.m_strToken, t);
+        v.I32("MORE", m.m_iMore);
+        v.I32("ACCOUNTTYPE", m.m_iAccounttype);
+        v.I32("USERDATA", m.m_iUserdata);
+        v.I32("LANGUAGE", m.m_iLanguage);
     }
 };
 
@@ -164,8 +164,8 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iReceiptlength, m.m_arrReceipt, kMaxReceiptBytes);
-        v.I32(m.m_iMore);
+        v.CountedArray("RECEIPT", m.m_iReceiptlength, m.m_arrReceipt, kMaxReceiptBytes);
+        v.I32("MORE", m.m_iMore);
     }
 };
 
@@ -195,17 +195,17 @@ struct ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U {
     std::vector<ZGS_MYSPACESHIP> m_arrSpaceships;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMarketplanettype);
-        v.I32(m.m_iUniqindex);
-        v.Record(m.m_arrBoughtitem);
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lGold);
-        v.Array(m.m_arrNewquestcount);
-        v.I32(m.m_iNewmailcount);
-        v.Record(m.m_arrNextitem);
-        v.CountedArray(m.m_iEventitemcount, m.m_arrEventitems, kMaxEventitems);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
-        v.CountedArray(m.m_iSpaceshipcount, m.m_arrSpaceships, kMaxSpaceships);
+        v.I32("MARKETPLANETTYPE", m.m_iMarketplanettype);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.Record("BOUGHTITEM", m.m_arrBoughtitem);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
+        v.I32("NEWMAILCOUNT", m.m_iNewmailcount);
+        v.Record("NEXTITEM", m.m_arrNextitem);
+        v.CountedArray("EVENTITEMS", m.m_iEventitemcount, m.m_arrEventitems, kMaxEventitems);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.CountedArray("SPACESHIPS", m.m_iSpaceshipcount, m.m_arrSpaceships, kMaxSpaceships);
     }
 };
 

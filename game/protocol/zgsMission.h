@@ -26,10 +26,10 @@ struct WaveRecord {
     int32_t m_iValue4 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iId);
-        v.I32(m.m_iValue2);
-        v.I32(m.m_iValue3);
-        v.I32(m.m_iValue4);
+        v.I32("ID", m.m_iId);
+        v.I32("VALUE2", m.m_iValue2);
+        v.I32("VALUE3", m.m_iValue3);
+        v.I32("VALUE4", m.m_iValue4);
     }
 };
 
@@ -45,10 +45,10 @@ struct ZGS_MISSION_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.I32(m.m_iTeamindex);
-        v.Array(m.m_arrTeam);
-        v.CountedArray(m.m_iBuffcount, m.m_arrBuffs, kMaxBuffs);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.I32("TEAMINDEX", m.m_iTeamindex);
+        v.Array("TEAM", m.m_arrTeam);
+        v.CountedArray("BUFFS", m.m_iBuffcount, m.m_arrBuffs, kMaxBuffs);
     }
 };
 
@@ -69,16 +69,16 @@ struct ZGS_MISSION_START_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iListcount, m.m_arrList, kMaxList);
-        v.I32(m.m_iValue);
-        v.Array(m.m_arrNewquestcounts);
-        v.Array(m.m_arrRecvrates);
-        v.Array(m.m_arrValues);
-        v.I32(m.m_iBattleserial);
-        v.I32(m.m_iHeartcount);
-        v.I32(m.m_iHeartremaintime);
-        v.I32(m.m_iGoblin);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("LIST", m.m_iListcount, m.m_arrList, kMaxList);
+        v.I32("VALUE", m.m_iValue);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
+        v.Array("RECVRATES", m.m_arrRecvrates);
+        v.Array("VALUES", m.m_arrValues);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.I32("HEARTCOUNT", m.m_iHeartcount);
+        v.I32("HEARTREMAINTIME", m.m_iHeartremaintime);
+        v.I32("GOBLIN", m.m_iGoblin);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
 
@@ -100,17 +100,17 @@ struct ZGS_COMPLETE_WAVE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.Text(m.m_strWavefilename, kWavefileBytes);
-        v.I32(m.m_iWavescleared);
-        v.I32(m.m_iBattleserial);
-        v.I32(m.m_iHerodamage);
-        v.I32(m.m_iOneshot);
-        v.I32(m.m_iActivecount);
-        v.I32(m.m_iBossdamagecount);
-        v.I32(m.m_iReserved);
-        v.I32(m.m_iBalloongold);
-        v.I32(m.m_iStargrade);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.Text("WAVEFILENAME", m.m_strWavefilename, kWavefileBytes);
+        v.I32("WAVESCLEARED", m.m_iWavescleared);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.I32("HERODAMAGE", m.m_iHerodamage);
+        v.I32("ONESHOT", m.m_iOneshot);
+        v.I32("ACTIVECOUNT", m.m_iActivecount);
+        v.I32("BOSSDAMAGECOUNT", m.m_iBossdamagecount);
+        v.I32("RESERVED", m.m_iReserved);
+        v.I32("BALLOONGOLD", m.m_iBalloongold);
+        v.I32("STARGRADE", m.m_iStargrade);
     }
 };
 
@@ -137,26 +137,26 @@ struct ZGS_COMPLETE_WAVE_SUCC_U {
     int32_t m_iBusted = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iClear);
-        v.I32(m.m_iGoldgained);
-        v.I64(m.m_lGold);
-        v.Array(m.m_arrOperators);
-        v.Array(m.m_arrValues1);
-        v.I32(m.m_iExpgained);
-        v.I64(m.m_lExp);
-        v.I32(m.m_iNewmailcount);
-        v.I32(m.m_iValue1);
-        v.Array(m.m_arrValues2);
-        v.Array(m.m_arrValues3);
-        v.Array(m.m_arrNewquestcounts);
-        v.Array(m.m_arrStrikers);
-        v.Array(m.m_arrValues4);
-        v.Array(m.m_arrRecvrates);
-        v.I32(m.m_iFleetenergyA);
-        v.I32(m.m_iFleetenergyB);
-        v.I32(m.m_iAdverrewardnumber);
-        v.I32(m.m_iValue2);
-        v.I32(m.m_iBusted);
+        v.I32("CLEAR", m.m_iClear);
+        v.I32("GOLDGAINED", m.m_iGoldgained);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.Array("VALUES1", m.m_arrValues1);
+        v.I32("EXPGAINED", m.m_iExpgained);
+        v.I64("EXP", m.m_lExp);
+        v.I32("NEWMAILCOUNT", m.m_iNewmailcount);
+        v.I32("VALUE1", m.m_iValue1);
+        v.Array("VALUES2", m.m_arrValues2);
+        v.Array("VALUES3", m.m_arrValues3);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
+        v.Array("STRIKERS", m.m_arrStrikers);
+        v.Array("VALUES4", m.m_arrValues4);
+        v.Array("RECVRATES", m.m_arrRecvrates);
+        v.I32("FLEETENERGYA", m.m_iFleetenergyA);
+        v.I32("FLEETENERGYB", m.m_iFleetenergyB);
+        v.I32("ADVERREWARDNUMBER", m.m_iAdverrewardnumber);
+        v.I32("VALUE2", m.m_iValue2);
+        v.I32("BUSTED", m.m_iBusted);
     }
 };
 
@@ -169,8 +169,8 @@ struct ZGS_WAVE_RESTART {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.Text(m.m_strWavefilename, kWavefileBytes);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.Text("WAVEFILENAME", m.m_strWavefilename, kWavefileBytes);
     }
 };
 
@@ -183,10 +183,10 @@ struct ZGS_WAVE_RESTART_SUCC_U {
     int32_t m_iRevived = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strWavefilename, 32);
-        v.CountedArray(m.m_iWavecount, m.m_arrWaves, kMaxWaves);
-        v.I32(m.m_iBattleserial);
-        v.I32(m.m_iRevived);
+        v.Text("WAVEFILENAME", m.m_strWavefilename, 32);
+        v.CountedArray("WAVES", m.m_iWavecount, m.m_arrWaves, kMaxWaves);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.I32("REVIVED", m.m_iRevived);
     }
 };
 
@@ -199,9 +199,9 @@ struct ZGS_WAVE_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.Text(m.m_strWavefilename, 32);
-        v.Array(m.m_arrWaves);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.Text("WAVEFILENAME", m.m_strWavefilename, 32);
+        v.Array("WAVES", m.m_arrWaves);
     }
 };
 
@@ -213,11 +213,11 @@ struct ZGS_WAVE_START_SUCC_U {
     int32_t m_iBattleserial = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrWaves);
-        v.Array(m.m_arrOperators);
-        v.Array(m.m_arrNewquestcounts);
-        v.Array(m.m_arrValues);
-        v.I32(m.m_iBattleserial);
+        v.Array("WAVES", m.m_arrWaves);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
+        v.Array("VALUES", m.m_arrValues);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
     }
 };
 
@@ -259,18 +259,21 @@ struct ZGS_COMPLETE_MISSION_U {
     int32_t m_iMilestonepoint = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.CountedArray(m.m_iPinkitemcount, m.m_arrPinkitems, kMaxPinkitems);
-        v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxParts);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxSpaceshipequips);
-        v.CountedArray(m.m_iFirstitemcount, m.m_arrFirstitems, kMaxFirstitems);
-        v.CountedArray(m.m_iFirstpartscount, m.m_arrFirstparts, kMaxFirstparts);
-        v.CountedArray(m.m_iFirstspaceshipequipcount, m.m_arrFirstspaceshipequips, kMaxFirstspaceshipequips);
-        v.CountedArray(m.m_iFirstoperatorequipcount, m.m_arrFirstoperatorequips, kMaxFirstoperatorequips);
-        v.I32(m.m_iRewardbucket);
-        v.I32(m.m_iMilestonepoint);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("PINKITEMS", m.m_iPinkitemcount, m.m_arrPinkitems, kMaxPinkitems);
+        v.CountedArray("PARTS", m.m_iPartscount, m.m_arrParts, kMaxParts);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips,
+                       kMaxSpaceshipequips);
+        v.CountedArray("FIRSTITEMS", m.m_iFirstitemcount, m.m_arrFirstitems, kMaxFirstitems);
+        v.CountedArray("FIRSTPARTS", m.m_iFirstpartscount, m.m_arrFirstparts, kMaxFirstparts);
+        v.CountedArray("FIRSTSPACESHIPEQUIPS", m.m_iFirstspaceshipequipcount, m.m_arrFirstspaceshipequips,
+                       kMaxFirstspaceshipequips);
+        v.CountedArray("FIRSTOPERATOREQUIPS", m.m_iFirstoperatorequipcount, m.m_arrFirstoperatorequips,
+                       kMaxFirstoperatorequips);
+        v.I32("REWARDBUCKET", m.m_iRewardbucket);
+        v.I32("MILESTONEPOINT", m.m_iMilestonepoint);
     }
 };
 

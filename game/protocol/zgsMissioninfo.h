@@ -18,8 +18,8 @@ struct ZGS_GET_MYMISSION_STARS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iFirstvalue);
-        v.I32(m.m_iEntrycount);
+        v.I32("FIRSTVALUE", m.m_iFirstvalue);
+        v.I32("ENTRYCOUNT", m.m_iEntrycount);
     }
 };
 
@@ -31,8 +31,8 @@ struct ZGS_GET_MYMISSION_STARS_SUCC_U {
     std::vector<uint8_t> m_arrStars;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iFirstvalue);
-        v.CountedArray(m.m_iCount, m.m_arrStars, kMaxStars);
+        v.I32("FIRSTVALUE", m.m_iFirstvalue);
+        v.CountedArray("STARS", m.m_iCount, m.m_arrStars, kMaxStars);
     }
 };
 
@@ -43,7 +43,7 @@ struct ZGS_GET_MISSION_INFO {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
     }
 };
 
@@ -58,14 +58,14 @@ struct ZGS_GET_MISSION_INFO_SUCC_U {
     int32_t m_iInfo6 = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMissionindex);
-        v.I32(m.m_iInfo1);
-        v.I32(m.m_iInfo2);
-        v.I32(m.m_iInfo3);
-        v.I32(m.m_iInfo4);
-        v.Array(m.m_arrRecvrates);
-        v.I32(m.m_iInfo5);
-        v.I32(m.m_iInfo6);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.I32("INFO1", m.m_iInfo1);
+        v.I32("INFO2", m.m_iInfo2);
+        v.I32("INFO3", m.m_iInfo3);
+        v.I32("INFO4", m.m_iInfo4);
+        v.Array("RECVRATES", m.m_arrRecvrates);
+        v.I32("INFO5", m.m_iInfo5);
+        v.I32("INFO6", m.m_iInfo6);
     }
 };
 
@@ -77,8 +77,8 @@ struct ZGS_SWEEP_MISSION {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.I32(m.m_iRuncount);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.I32("RUNCOUNT", m.m_iRuncount);
     }
 };
 
@@ -89,10 +89,10 @@ struct ZGS_SWEEP_MISSION_SUCC_U {
     int64_t m_lGold = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrTicket);
-        v.I32(m.m_iHeartcount);
-        v.I32(m.m_iHeartremaintime);
-        v.I64(m.m_lGold);
+        v.Array("TICKET", m.m_arrTicket);
+        v.I32("HEARTCOUNT", m.m_iHeartcount);
+        v.I32("HEARTREMAINTIME", m.m_iHeartremaintime);
+        v.I64("GOLD", m.m_lGold);
     }
 };
 
@@ -108,8 +108,8 @@ struct ZGS_GET_MYPAIDMISSIONS_SUCC_U {
     std::vector<int32_t> m_arrIndexes;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iChaptercount, m.m_arrChapters, kMaxChapters);
-        v.CountedArray(m.m_iIndexcount, m.m_arrIndexes, kMaxIndexes);
+        v.CountedArray("CHAPTERS", m.m_iChaptercount, m.m_arrChapters, kMaxChapters);
+        v.CountedArray("INDEXES", m.m_iIndexcount, m.m_arrIndexes, kMaxIndexes);
     }
 };
 
@@ -120,7 +120,7 @@ struct ZGS_MYPAIDMISSIONS_COMPLETE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iPaidindex);
+        v.I32("PAIDINDEX", m.m_iPaidindex);
     }
 };
 
@@ -131,8 +131,8 @@ struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U {
     int32_t m_iPaidindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.I32(m.m_iPaidindex);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("PAIDINDEX", m.m_iPaidindex);
     }
 };
 
@@ -143,8 +143,8 @@ struct ZGS_GET_MYFLEETENERGY_SUCC_U {
     int32_t m_iFleetenergyB = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iFleetenergyA);
-        v.I32(m.m_iFleetenergyB);
+        v.I32("FLEETENERGYA", m.m_iFleetenergyA);
+        v.I32("FLEETENERGYB", m.m_iFleetenergyB);
     }
 };
 
@@ -158,8 +158,8 @@ struct ZGS_USE_FLEETENERGYITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.I32(m.m_iAdver);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("ADVER", m.m_iAdver);
     }
 };
 
@@ -171,9 +171,9 @@ struct ZGS_USE_FLEETENERGYITEM_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iHeartcount);
-        v.I32(m.m_iHeartremaintime);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("HEARTCOUNT", m.m_iHeartcount);
+        v.I32("HEARTREMAINTIME", m.m_iHeartremaintime);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
 
@@ -185,8 +185,8 @@ struct ZGS_MISSION_CONTINUE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.I32(m.m_iAdver);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.I32("ADVER", m.m_iAdver);
     }
 };
 
@@ -196,9 +196,9 @@ struct ZGS_MISSION_CONTINUE_SUCC_U {
     int32_t m_iAdvercount = 0;  // advert-paid continues today
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMissionindex);
-        v.Array(m.m_arrItem);
-        v.I32(m.m_iAdvercount);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.Array("ITEM", m.m_arrItem);
+        v.I32("ADVERCOUNT", m.m_iAdvercount);
     }
 };
 
@@ -210,8 +210,8 @@ struct ZGS_ADVER_MISSIONREWARD {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iRewardnumber);
-        v.I32(m.m_iMultiple);
+        v.I32("REWARDNUMBER", m.m_iRewardnumber);
+        v.I32("MULTIPLE", m.m_iMultiple);
     }
 };
 
@@ -224,8 +224,8 @@ struct ZGS_ADVER_MISSIONREWARD_SUCC_U {
     std::vector<ZGS_MYPART> m_arrParts;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxParts);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("PARTS", m.m_iPartscount, m.m_arrParts, kMaxParts);
     }
 };
 

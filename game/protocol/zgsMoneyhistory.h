@@ -16,11 +16,11 @@ struct ZGS_MONEYHISTORY {
     std::u16string m_strTag;    // reason, 64 bytes
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iDate);
-        v.I32(m.m_iTime);
-        v.I32(m.m_iMoney);
-        v.I64(m.m_lTotalmoney);
-        v.Text(m.m_strTag, 64);
+        v.I32("DATE", m.m_iDate);
+        v.I32("TIME", m.m_iTime);
+        v.I32("MONEY", m.m_iMoney);
+        v.I64("TOTALMONEY", m.m_lTotalmoney);
+        v.Text("TAG", m.m_strTag, 64);
     }
 };
 
@@ -34,7 +34,7 @@ struct ZGS_PAYMENTFAIL {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
+        v.CountedText("TEXT", m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
@@ -47,7 +47,7 @@ struct ZGS_PAYMENTFAIL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -58,7 +58,7 @@ struct ZGS_GET_MYMONEYHISTORY {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iType);
+        v.I32("TYPE", m.m_iType);
     }
 };
 
@@ -68,7 +68,7 @@ struct ZGS_GET_MYMONEYHISTORY_SUCC_U {
     std::vector<ZGS_MONEYHISTORY> m_arrHistories;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrHistories, kMaxLines);
+        v.CountedArray("HISTORIES", m.m_iCount, m.m_arrHistories, kMaxLines);
     }
 };
 
@@ -76,7 +76,7 @@ struct ZGS_GET_MYMONEYHISTORY_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

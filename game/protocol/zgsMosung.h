@@ -16,8 +16,8 @@ struct MosungTileRecord {
     int32_t m_iElement = 0;  // 0 locked, 1 to 4 an element, 999 background
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iTileid);
-        v.I32(m.m_iElement);
+        v.I32("TILEID", m.m_iTileid);
+        v.I32("ELEMENT", m.m_iElement);
     }
 };
 
@@ -31,12 +31,12 @@ struct PlacedDecoyRecord {
     int64_t m_lPlacementtime = 0;  // yyyyMMddHHmmss, UTC
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iPlacementid);
-        v.I32(m.m_iDecoyindex);
-        v.I32(m.m_iTrycount);
-        v.I32(m.m_iSlot);
-        v.I32(m.m_iExtra);
-        v.I64(m.m_lPlacementtime);
+        v.I32("PLACEMENTID", m.m_iPlacementid);
+        v.I32("DECOYINDEX", m.m_iDecoyindex);
+        v.I32("TRYCOUNT", m.m_iTrycount);
+        v.I32("SLOT", m.m_iSlot);
+        v.I32("EXTRA", m.m_iExtra);
+        v.I64("PLACEMENTTIME", m.m_lPlacementtime);
     }
 };
 
@@ -58,16 +58,16 @@ struct ZGS_GET_MOSUNG_MAP_SUCC_U {
     int32_t m_iAdver = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrTiles);
-        v.I32(m.m_iRenewalseconds);
-        v.Array(m.m_arrPlaceddecoy);
-        v.CountedArray(m.m_iUsedslotcount, m.m_arrUsedslots, kSlots);
-        v.I32(m.m_iUnlockprice);
-        v.I32(m.m_iMapnumber);
-        v.I32(m.m_iExtra);
-        v.I32(m.m_iWithdrawal);
-        v.I32(m.m_iMailed);
-        v.I32(m.m_iAdver);
+        v.Array("TILES", m.m_arrTiles);
+        v.I32("RENEWALSECONDS", m.m_iRenewalseconds);
+        v.Array("PLACEDDECOY", m.m_arrPlaceddecoy);
+        v.CountedArray("USEDSLOTS", m.m_iUsedslotcount, m.m_arrUsedslots, kSlots);
+        v.I32("UNLOCKPRICE", m.m_iUnlockprice);
+        v.I32("MAPNUMBER", m.m_iMapnumber);
+        v.I32("EXTRA", m.m_iExtra);
+        v.I32("WITHDRAWAL", m.m_iWithdrawal);
+        v.I32("MAILED", m.m_iMailed);
+        v.I32("ADVER", m.m_iAdver);
     }
 };
 
@@ -79,7 +79,7 @@ struct ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
     }
 };
 
@@ -92,9 +92,9 @@ struct ZGS_UNLOCK_MOSUNG_MAP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iTileindex);
-        v.I32(m.m_iMapnumber);
-        v.I32(m.m_iAdver);
+        v.I32("TILEINDEX", m.m_iTileindex);
+        v.I32("MAPNUMBER", m.m_iMapnumber);
+        v.I32("ADVER", m.m_iAdver);
     }
 };
 
@@ -106,11 +106,11 @@ struct ZGS_UNLOCK_MOSUNG_MAP_SUCC_U {
     int32_t m_iElement = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iTileindex);
-        v.I32(m.m_iUnlockprice);
-        v.I32(m.m_iCrystal);
-        v.I32(m.m_iAdver);
-        v.I32(m.m_iElement);
+        v.I32("TILEINDEX", m.m_iTileindex);
+        v.I32("UNLOCKPRICE", m.m_iUnlockprice);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I32("ADVER", m.m_iAdver);
+        v.I32("ELEMENT", m.m_iElement);
     }
 };
 

@@ -23,7 +23,7 @@ struct ZGS_GET_MYOPERATORS_SUCC_U {
     std::vector<ZGS_MYOPERATOR> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -37,8 +37,8 @@ struct ZGS_OPERATOR_RANKUP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.Text(m.m_strNextrank, 8);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.Text("NEXTRANK", m.m_strNextrank, 8);
     }
 };
 
@@ -52,11 +52,11 @@ struct ZGS_OPERATOR_RANKUP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iOperator);
-        v.Array(m.m_arrOperators);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -73,8 +73,8 @@ struct ZGS_USE_OPERATOR_ITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.CountedArray("USEITEMS", m.m_iItemcount, m.m_arrUseitems, kMaxItems);
     }
 };
 
@@ -86,9 +86,9 @@ struct ZGS_USE_OPERATOR_ITEM_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrOperators);
-        v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.CountedArray("USEITEMS", m.m_iItemcount, m.m_arrUseitems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -103,9 +103,9 @@ struct ZGS_SET_SENIOR_OPERATOR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iCheck);
-        v.I32(m.m_iSkinindex);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("CHECK", m.m_iCheck);
+        v.I32("SKININDEX", m.m_iSkinindex);
     }
 };
 
@@ -114,8 +114,8 @@ struct ZGS_SET_SENIOR_OPERATOR_SUCC_U {
     int32_t m_iSkinindex = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iSenioroperatorindex);
-        v.I32(m.m_iSkinindex);
+        v.I32("SENIOROPERATORINDEX", m.m_iSenioroperatorindex);
+        v.I32("SKININDEX", m.m_iSkinindex);
     }
 };
 
@@ -129,8 +129,8 @@ struct ZGS_OPERATOR_AWAKEN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iAwakenstep);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("AWAKENSTEP", m.m_iAwakenstep);
     }
 };
 
@@ -143,10 +143,10 @@ struct ZGS_OPERATOR_AWAKEN_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iAwakenstep);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("AWAKENSTEP", m.m_iAwakenstep);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -161,8 +161,8 @@ struct ZGS_OPERATOR_LEVELUP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iBatch);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("BATCH", m.m_iBatch);
     }
 };
 
@@ -175,10 +175,10 @@ struct ZGS_OPERATOR_LEVELUP_SUCC_U {
     std::array<ZGS_MYOPERATOR, 1> m_arrOperators{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
-        v.Array(m.m_arrOperators);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
+        v.Array("OPERATORS", m.m_arrOperators);
     }
 };
 
@@ -192,7 +192,7 @@ struct ZGS_REFUND_OPERATOR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
+        v.I32("OPERATOR", m.m_iOperator);
     }
 };
 
@@ -207,11 +207,11 @@ struct ZGS_REFUND_OPERATOR_SUCC_U {
     int32_t m_iCrystal = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iListcount, m.m_arrListitems, kMaxItems);
-        v.CountedArray(m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
-        v.I64(m.m_lMygold);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iCrystal);
+        v.CountedArray("LISTITEMS", m.m_iListcount, m.m_arrListitems, kMaxItems);
+        v.CountedArray("SECONDITEMS", m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
+        v.I64("MYGOLD", m.m_lMygold);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("CRYSTAL", m.m_iCrystal);
     }
 };
 
@@ -225,7 +225,7 @@ struct ZGS_BUY_OPERATOR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
+        v.I32("OPERATOR", m.m_iOperator);
     }
 };
 
@@ -234,8 +234,8 @@ struct ZGS_BUY_OPERATOR_SUCC_U {
     std::array<ZGS_MYOPERATOR, 1> m_arrOperators{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrCostitem);
-        v.Array(m.m_arrOperators);
+        v.Array("COSTITEM", m.m_arrCostitem);
+        v.Array("OPERATORS", m.m_arrOperators);
     }
 };
 

@@ -21,7 +21,7 @@ struct ZGS_GET_MYOPERATOREQUIP_U {
     std::vector<ZGS_MYOPERATOREQUIP> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -36,8 +36,8 @@ struct ZGS_EQUIP_OPERATOREQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iOperatorequip);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("OPERATOREQUIP", m.m_iOperatorequip);
     }
 };
 
@@ -46,8 +46,8 @@ struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U {
     int32_t m_iOperatorequip = 0;  // what the operator wears now, 0 = none
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iOperator);
-        v.I32(m.m_iOperatorequip);
+        v.I32("OPERATOR", m.m_iOperator);
+        v.I32("OPERATOREQUIP", m.m_iOperatorequip);
     }
 };
 
@@ -66,9 +66,9 @@ struct ZGS_LEVELUP_OPERATOREQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iOperatorequip);
-        v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.I32("OPERATOREQUIP", m.m_iOperatorequip);
+        v.CountedArray("USECHIPS", m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -82,9 +82,9 @@ struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrChipitems;  // new chip totals
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrEquip);
-        v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.Array("EQUIP", m.m_arrEquip);
+        v.CountedArray("USECHIPS", m.m_iUsechipcount, m.m_iUsechips, kMaxUsechips);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -98,8 +98,8 @@ struct ZGS_LOCK_OPERATOREQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyequip);
-        v.I32(m.m_iIslock);
+        v.I32("MYEQUIP", m.m_iMyequip);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -108,8 +108,8 @@ struct ZGS_LOCK_OPERATOREQUIP_SUCC_U {
     int32_t m_iIslock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyequip);
-        v.I32(m.m_iIslock);
+        v.I32("MYEQUIP", m.m_iMyequip);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -124,7 +124,7 @@ struct ZGS_DROP_OPERATOREQUIPS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
+        v.CountedArray("MYEQUIP", m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
 };
 
@@ -139,10 +139,10 @@ struct ZGS_DROP_OPERATOREQUIPS_SUCC_U {
     std::vector<int32_t> m_iMyequip;  // dismantled pieces
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iRecvgold);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
-        v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
+        v.I32("RECVGOLD", m.m_iRecvgold);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("RECVITEMS", m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
+        v.CountedArray("MYEQUIP", m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
 };
 

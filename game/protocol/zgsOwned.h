@@ -19,8 +19,8 @@ struct ZGS_MYITEM {
     int32_t m_iCount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iItemindex);
-        v.I32(m.m_iCount);
+        v.I32("ITEMINDEX", m.m_iItemindex);
+        v.I32("COUNT", m.m_iCount);
     }
 };
 
@@ -35,13 +35,13 @@ struct ZGS_MYPART {
     int32_t m_iLock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iPartindex);
-        v.Array(m.m_arrTier);
-        v.Array(m.m_arrOptiongrades);
-        v.Array(m.m_arrOptionkinds);
-        v.Array(m.m_arrOptionvalues);
-        v.I32(m.m_iLock);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("PARTINDEX", m.m_iPartindex);
+        v.Array("TIER", m.m_arrTier);
+        v.Array("OPTIONGRADES", m.m_arrOptiongrades);
+        v.Array("OPTIONKINDS", m.m_arrOptionkinds);
+        v.Array("OPTIONVALUES", m.m_arrOptionvalues);
+        v.I32("LOCK", m.m_iLock);
     }
 };
 
@@ -56,13 +56,13 @@ struct ZGS_MYOPERATOREQUIP {
     int32_t m_iLock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iEquipindex);
-        v.I32(m.m_iSkillindex);
-        v.I32(m.m_iExp);
-        v.Text(m.m_strRank, kZgsRankBytes);
-        v.I32(m.m_iOperatoruniqindex);
-        v.I32(m.m_iLock);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("EQUIPINDEX", m.m_iEquipindex);
+        v.I32("SKILLINDEX", m.m_iSkillindex);
+        v.I32("EXP", m.m_iExp);
+        v.Text("RANK", m.m_strRank, kZgsRankBytes);
+        v.I32("OPERATORUNIQINDEX", m.m_iOperatoruniqindex);
+        v.I32("LOCK", m.m_iLock);
     }
 };
 
@@ -77,13 +77,13 @@ struct ZGS_MYSPACESHIPEQUIP {
     int32_t m_iLock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iArtifactindex);
-        v.Array(m.m_arrOptions);
-        v.I32(m.m_iExp);
-        v.Text(m.m_strRank, kZgsRankBytes);
-        v.I32(m.m_iSpaceshipuniqindex);
-        v.I32(m.m_iLock);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("ARTIFACTINDEX", m.m_iArtifactindex);
+        v.Array("OPTIONS", m.m_arrOptions);
+        v.I32("EXP", m.m_iExp);
+        v.Text("RANK", m.m_strRank, kZgsRankBytes);
+        v.I32("SPACESHIPUNIQINDEX", m.m_iSpaceshipuniqindex);
+        v.I32("LOCK", m.m_iLock);
     }
 };
 
@@ -100,15 +100,15 @@ struct ZGS_MYOPERATOR {
     int32_t m_iAwaken = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iOperatorindex);
-        v.Text(m.m_strRank, kZgsRankBytes);
-        v.I64(m.m_lExp);
-        v.I32(m.m_iLevel);
-        v.I32(m.m_iMental);
-        v.I32(m.m_iSkin);
-        v.I32(m.m_iEquipuniqindex);
-        v.I32(m.m_iAwaken);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.Text("RANK", m.m_strRank, kZgsRankBytes);
+        v.I64("EXP", m.m_lExp);
+        v.I32("LEVEL", m.m_iLevel);
+        v.I32("MENTAL", m.m_iMental);
+        v.I32("SKIN", m.m_iSkin);
+        v.I32("EQUIPUNIQINDEX", m.m_iEquipuniqindex);
+        v.I32("AWAKEN", m.m_iAwaken);
     }
     bool WearsEquip() const { return m_iEquipuniqindex >= 1; }
 };
@@ -125,14 +125,14 @@ struct ZGS_MYSTRIKER {
     int32_t m_iLock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iStrikerindex);
-        v.Text(m.m_strRank, kZgsRankBytes);
-        v.I64(m.m_lExp);
-        v.I32(m.m_iLevel);
-        v.I32(m.m_iMental);
-        v.I32(m.m_iAwaken);
-        v.I32(m.m_iLock);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("STRIKERINDEX", m.m_iStrikerindex);
+        v.Text("RANK", m.m_strRank, kZgsRankBytes);
+        v.I64("EXP", m.m_lExp);
+        v.I32("LEVEL", m.m_iLevel);
+        v.I32("MENTAL", m.m_iMental);
+        v.I32("AWAKEN", m.m_iAwaken);
+        v.I32("LOCK", m.m_iLock);
     }
 };
 
@@ -145,11 +145,11 @@ struct ZGS_MYSPACESHIP {
     std::array<int32_t, 3> m_arrEquipuniqindexes{};  // slots 0..2, below 1 for an empty slot
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iUniqindex);
-        v.I32(m.m_iSpaceshipindex);
-        v.Text(m.m_strRank, kZgsRankBytes);
-        v.I32(m.m_iLevel);
-        v.Array(m.m_arrEquipuniqindexes);
+        v.I32("UNIQINDEX", m.m_iUniqindex);
+        v.I32("SPACESHIPINDEX", m.m_iSpaceshipindex);
+        v.Text("RANK", m.m_strRank, kZgsRankBytes);
+        v.I32("LEVEL", m.m_iLevel);
+        v.Array("EQUIPUNIQINDEXES", m.m_arrEquipuniqindexes);
     }
 };
 
@@ -163,12 +163,12 @@ struct ZGS_MYTEAM {
     std::array<int32_t, 2> m_iStrikertype{};  // [0] striker type, [1] carried back as received
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iBattleship);
-        v.Text(m.m_strSkinrank, kZgsRankBytes);
-        v.I32(m.m_iShipskin);
-        v.Array(m.m_iOperators);
-        v.Array(m.m_iParts);
-        v.Array(m.m_iStrikertype);
+        v.I32("BATTLESHIP", m.m_iBattleship);
+        v.Text("SKINRANK", m.m_strSkinrank, kZgsRankBytes);
+        v.I32("SHIPSKIN", m.m_iShipskin);
+        v.Array("OPERATORS", m.m_iOperators);
+        v.Array("PARTS", m.m_iParts);
+        v.Array("STRIKERTYPE", m.m_iStrikertype);
     }
 };
 
@@ -186,16 +186,16 @@ struct ZGS_LOBBYOPERATOR {
     float m_fRotate = 0.0f;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyoperator);
-        v.I32(m.m_iSkinselect);
-        v.I32(m.m_iSpareA);
-        v.I32(m.m_iMode);
-        v.I32(m.m_iSpareB);
-        v.I32(m.m_iMotionstop);
-        v.F32(m.m_fPosx);
-        v.F32(m.m_fPosy);
-        v.F32(m.m_fScale);
-        v.F32(m.m_fRotate);
+        v.I32("MYOPERATOR", m.m_iMyoperator);
+        v.I32("SKINSELECT", m.m_iSkinselect);
+        v.I32("SPAREA", m.m_iSpareA);
+        v.I32("MODE", m.m_iMode);
+        v.I32("SPAREB", m.m_iSpareB);
+        v.I32("MOTIONSTOP", m.m_iMotionstop);
+        v.F32("POSX", m.m_fPosx);
+        v.F32("POSY", m.m_fPosy);
+        v.F32("SCALE", m.m_fScale);
+        v.F32("ROTATE", m.m_fRotate);
     }
 };
 
@@ -207,9 +207,9 @@ struct ZGS_MYHEALSLOT {
     int32_t m_iSpare = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iSlotindex);
-        v.I32(m.m_iOperatorindex);
-        v.I64(m.m_lStarttime);
-        v.I32(m.m_iSpare);
+        v.I32("SLOTINDEX", m.m_iSlotindex);
+        v.I32("OPERATORINDEX", m.m_iOperatorindex);
+        v.I64("STARTTIME", m.m_lStarttime);
+        v.I32("SPARE", m.m_iSpare);
     }
 };

@@ -4,15 +4,17 @@
 
 #include <vector>
 
+#include "testkit/ZgsBytes.h"
+
 namespace {
 
-std::vector<uint8_t> Bytes(const proto::Writer& w) { return {w.Written().begin(), w.Written().end()}; }
+using zgstest::Written;
 
 template <class T>
 std::vector<uint8_t> EncodeRec(const T& rec) {
     proto::Writer w;
     proto::Encode(w, rec);
-    return Bytes(w);
+    return Written(w);
 }
 
 TEST(ZgsOwned, SizesAreTheWireSizes) {

@@ -13,8 +13,8 @@ struct ZGS_PACKET_END_U {
     int32_t m_iTeagongji = 0;  // 1 while a notice is active
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iSessionvalue);
-        v.I32(m.m_iTeagongji);
+        v.I32("SESSIONVALUE", m.m_iSessionvalue);
+        v.I32("TEAGONGJI", m.m_iTeagongji);
     }
 };
 
@@ -30,7 +30,7 @@ struct ZGS_GET_TEAGONGJI_SUCC_U {
     std::u16string m_strText;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedText(m.m_iTextlength, m.m_strText, kMaxText);
+        v.CountedText("TEXT", m.m_iTextlength, m.m_strText, kMaxText);
     }
 };
 
@@ -38,7 +38,7 @@ struct ZGS_GET_TEAGONGJI_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

@@ -6,14 +6,14 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using ByteVec = std::vector<uint8_t>;
 using namespace csWRITE_ZGSProtocol;
 using namespace csREAD_ZGSProtocol;
 
 TEST(ZgsPacketEndU, SessionValueThenNoticeFlag) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PACKET_END_U(w, 0x11223344, 1), 8);
-    EXPECT_EQ(Bytes(w.Written().begin(), w.Written().end()), (Bytes{0x44, 0x33, 0x22, 0x11, 1, 0, 0, 0}));
+    EXPECT_EQ(ByteVec(w.Written().begin(), w.Written().end()), (ByteVec{0x44, 0x33, 0x22, 0x11, 1, 0, 0, 0}));
     ZGS_PACKET_END_U r;
     ASSERT_TRUE(csREAD_ZGS_PACKET_END_U(w.Written(), r));
     EXPECT_EQ(r.m_iSessionvalue, 0x11223344);
@@ -30,7 +30,7 @@ TEST(ZgsGetTeagongji, RequestAndPingAreEmpty) {
     EXPECT_EQ(WRITE_ZGS_PING(w), 0);
     ZGS_GET_TEAGONGJI g;
     ZGS_PING p;
-    Bytes junk = {9, 9};
+    ByteVec junk = {9, 9};
     EXPECT_TRUE(csREAD_ZGS_GET_TEAGONGJI({}, g));
     EXPECT_TRUE(csREAD_ZGS_PING(junk, p));
 }

@@ -23,7 +23,7 @@ struct ZGS_GET_MYPARTS_U {
     std::vector<ZGS_MYPART> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -36,7 +36,7 @@ struct ZGS_DROP_PARTS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iCount, m.m_iMypartsindex, kMaxParts);
+        v.CountedArray("MYPARTSINDEX", m.m_iCount, m.m_iMypartsindex, kMaxParts);
     }
 };
 
@@ -52,12 +52,12 @@ struct ZGS_DROP_PARTS_SUCC_U {
     std::vector<int32_t> m_iMypartsindex;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iRecvmaterial);
-        v.I32(m.m_iRecvgold);
-        v.Array(m.m_arrMaterial);
-        v.I64(m.m_lGold);
-        v.Array(m.m_iNewquestcount);
-        v.CountedArray(m.m_iCount, m.m_iMypartsindex, kMaxParts);
+        v.I32("RECVMATERIAL", m.m_iRecvmaterial);
+        v.I32("RECVGOLD", m.m_iRecvgold);
+        v.Array("MATERIAL", m.m_arrMaterial);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
+        v.CountedArray("MYPARTSINDEX", m.m_iCount, m.m_iMypartsindex, kMaxParts);
     }
 };
 
@@ -71,8 +71,8 @@ struct ZGS_LOCK_PARTS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMypartsindex);
-        v.I32(m.m_iIslock);
+        v.I32("MYPARTSINDEX", m.m_iMypartsindex);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -81,8 +81,8 @@ struct ZGS_LOCK_PARTS_SUCC_U {
     int32_t m_iIslock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMypartsindex);
-        v.I32(m.m_iIslock);
+        v.I32("MYPARTSINDEX", m.m_iMypartsindex);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -96,8 +96,8 @@ struct ZGS_REROLL_PARTS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMypartsindex);
-        v.Array(m.m_bytIsrerollstat);
+        v.I32("MYPARTSINDEX", m.m_iMypartsindex);
+        v.Array("ISREROLLSTAT", m.m_bytIsrerollstat);
     }
 };
 
@@ -107,9 +107,9 @@ struct ZGS_REROLL_PARTS_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrMaterial);
-        v.Array(m.m_arrParts);
-        v.Array(m.m_iNewquestcount);
+        v.Array("MATERIAL", m.m_arrMaterial);
+        v.Array("PARTS", m.m_arrParts);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -125,8 +125,8 @@ struct ZGS_LEVELUP_PARTS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMypartsindex);
-        v.I32(m.m_iListcount);
+        v.I32("MYPARTSINDEX", m.m_iMypartsindex);
+        v.I32("LISTCOUNT", m.m_iListcount);
     }
 };
 
@@ -138,9 +138,9 @@ struct ZGS_LEVELUP_PARTS_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iListcount, m.m_arrParts, kMaxParts);
-        v.I64(m.m_lGold);
-        v.Array(m.m_iNewquestcount);
+        v.CountedArray("PARTS", m.m_iListcount, m.m_arrParts, kMaxParts);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -156,8 +156,8 @@ struct ZGS_TIERUP_PARTS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMypartsindex);
-        v.CountedArray(m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
+        v.I32("MYPARTSINDEX", m.m_iMypartsindex);
+        v.CountedArray("MATERIALS", m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
     }
 };
 
@@ -168,8 +168,8 @@ struct ZGS_TIERUP_PARTS_SUCC_U {
     std::vector<int32_t> m_iMaterials;  // consumed
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrParts);
-        v.CountedArray(m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
+        v.Array("PARTS", m.m_arrParts);
+        v.CountedArray("MATERIALS", m.m_iMaterialcount, m.m_iMaterials, kMaxMaterials);
     }
 };
 

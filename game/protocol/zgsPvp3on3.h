@@ -22,12 +22,12 @@ struct PvpOpponentBlock {
     std::array<PvpTeamBlock, 3> TEAMS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.USERINDEX);
-        v.Text(m.NICKNAME, kPvpNicknameBytes);
-        v.I32(m.LEVEL);
-        v.I32(m.SCORE);
-        v.I32(m.OPERATORINDEX);
-        v.Array(m.TEAMS);
+        v.I32("USERINDEX", m.USERINDEX);
+        v.Text("NICKNAME", m.NICKNAME, kPvpNicknameBytes);
+        v.I32("LEVEL", m.LEVEL);
+        v.I32("SCORE", m.SCORE);
+        v.I32("OPERATORINDEX", m.OPERATORINDEX);
+        v.Array("TEAMS", m.TEAMS);
     }
 };
 
@@ -38,7 +38,7 @@ struct ZGS_PVP3ON3_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.ISCRYSTAL);
+        v.I32("ISCRYSTAL", m.ISCRYSTAL);
     }
 };
 
@@ -46,14 +46,14 @@ struct ZGS_PVP3ON3_START {
 // instants sit unaligned at 2404 and 2416).
 template <class V, class M>
 void Pvp3on3StartTail(V& v, M& m) {
-    v.I32(m.ENEMYUSERINDEX);
-    v.I32(m.PVP1ON1TICKETCOUNT);
-    v.I64(m.PVP1ON1CHARGETIME);
-    v.I32(m.PVP3ON3TICKETCOUNT);
-    v.I64(m.PVP3ON3CHARGETIME);
-    v.Array(m.NEWQUESTCOUNTS);
-    v.I32(m.CRYSTAL);
-    v.I32(m.BATTLEKEY);
+    v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+    v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+    v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+    v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+    v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+    v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
+    v.I32("CRYSTAL", m.CRYSTAL);
+    v.I32("BATTLEKEY", m.BATTLEKEY);
 }
 
 // 2448 bytes.
@@ -69,7 +69,7 @@ struct ZGS_PVP3ON3_START_SUCC_U {
     int32_t BATTLEKEY = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.OPPONENT);
+        v.Array("OPPONENT", m.OPPONENT);
         Pvp3on3StartTail(v, m);
     }
 };
@@ -83,7 +83,7 @@ struct ZGS_PVP3ON3_NEW_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.ISCRYSTAL);
+        v.I32("ISCRYSTAL", m.ISCRYSTAL);
     }
 };
 
@@ -101,9 +101,9 @@ struct ZGS_PVP3ON3_NEW_START_SUCC_U {
     int32_t WAVE = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.OPPONENT);
+        v.Array("OPPONENT", m.OPPONENT);
         Pvp3on3StartTail(v, m);
-        v.I32(m.WAVE);
+        v.I32("WAVE", m.WAVE);
     }
 };
 
@@ -123,13 +123,13 @@ struct ZGS_PVP3ON3_END {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.MYHP);
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.ENEMYHP);
-        v.Array(m.GAMEDATA1);
-        v.Array(m.GAMEDATA2);
-        v.Array(m.GAMEDATA3);
-        v.I32(m.BATTLEKEY);
+        v.I32("MYHP", m.MYHP);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("ENEMYHP", m.ENEMYHP);
+        v.Array("GAMEDATA1", m.GAMEDATA1);
+        v.Array("GAMEDATA2", m.GAMEDATA2);
+        v.Array("GAMEDATA3", m.GAMEDATA3);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
     }
 };
 
@@ -156,23 +156,23 @@ struct ZGS_PVP3ON3_END_SUCC_U {
     int32_t DEGRADECOUNT = 0;  // below 0: no demotion notice
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.ISWIN);
-        v.I32(m.PVP1ON1TICKETCOUNT);
-        v.I64(m.PVP1ON1CHARGETIME);
-        v.I32(m.PVP3ON3TICKETCOUNT);
-        v.I64(m.PVP3ON3CHARGETIME);
-        v.Array(m.GAMEDATA1);
-        v.Array(m.GAMEDATA2);
-        v.Array(m.GAMEDATA3);
-        v.I32(m.PVP3ON3STREAK);
-        v.I32(m.STREAKBONUS);
-        v.Array(m.POINTS);
-        v.I32(m.NEWSCORE);
-        v.CountedArray(m.REWARDCOUNT, m.REWARDS, kMaxRewards);
-        v.Array(m.COINREWARDS);
-        v.I32(m.PVP3ON3VALUE);
-        v.I32(m.DEGRADECOUNT);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("ISWIN", m.ISWIN);
+        v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+        v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+        v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+        v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+        v.Array("GAMEDATA1", m.GAMEDATA1);
+        v.Array("GAMEDATA2", m.GAMEDATA2);
+        v.Array("GAMEDATA3", m.GAMEDATA3);
+        v.I32("PVP3ON3STREAK", m.PVP3ON3STREAK);
+        v.I32("STREAKBONUS", m.STREAKBONUS);
+        v.Array("POINTS", m.POINTS);
+        v.I32("NEWSCORE", m.NEWSCORE);
+        v.CountedArray("REWARDS", m.REWARDCOUNT, m.REWARDS, kMaxRewards);
+        v.Array("COINREWARDS", m.COINREWARDS);
+        v.I32("PVP3ON3VALUE", m.PVP3ON3VALUE);
+        v.I32("DEGRADECOUNT", m.DEGRADECOUNT);
     }
 };
 
@@ -197,14 +197,14 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.BATTLEKEY);
-        v.I32(m.WAVE);
-        v.Array(m.WAVEVALUES1);
-        v.Array(m.WAVEVALUES2);
-        v.I32(m.MYDAMAGE);
-        v.I32(m.ISONESHOT);
-        v.I32(m.ACTIVECOUNT);
-        v.I32(m.WAVEVALUE);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
+        v.I32("WAVE", m.WAVE);
+        v.Array("WAVEVALUES1", m.WAVEVALUES1);
+        v.Array("WAVEVALUES2", m.WAVEVALUES2);
+        v.I32("MYDAMAGE", m.MYDAMAGE);
+        v.I32("ISONESHOT", m.ISONESHOT);
+        v.I32("ACTIVECOUNT", m.ACTIVECOUNT);
+        v.I32("WAVEVALUE", m.WAVEVALUE);
     }
 };
 
@@ -216,10 +216,10 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U {
     std::array<ZGS_MYITEM, 1> COINREWARDS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.OPPONENT);
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.WAVE);
-        v.Array(m.COINREWARDS);
+        v.Array("OPPONENT", m.OPPONENT);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("WAVE", m.WAVE);
+        v.Array("COINREWARDS", m.COINREWARDS);
     }
 };
 
@@ -234,13 +234,13 @@ struct ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U {
     int32_t REWARDCOUNT = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.PVP1ON1TICKETCOUNT);
-        v.I64(m.PVP1ON1CHARGETIME);
-        v.I32(m.PVP3ON3TICKETCOUNT);
-        v.I64(m.PVP3ON3CHARGETIME);
-        v.I32(m.POINTS);
-        v.I32(m.NEWSCORE);
-        v.I32(m.REWARDCOUNT);
+        v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+        v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+        v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+        v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+        v.I32("POINTS", m.POINTS);
+        v.I32("NEWSCORE", m.NEWSCORE);
+        v.I32("REWARDCOUNT", m.REWARDCOUNT);
     }
 };
 

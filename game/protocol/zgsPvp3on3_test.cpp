@@ -25,7 +25,7 @@ PvpOpponentBlock SampleOpponent() {
 }
 
 std::vector<uint8_t> OpponentBytes(const PvpOpponentBlock& o) {
-    Bytes g;
+    PvpBytes g;
     g.I32(o.USERINDEX).Text(o.NICKNAME, 64).I32(o.LEVEL).I32(o.SCORE).I32(o.OPERATORINDEX);
     for (const auto& t : o.TEAMS) g.Append(TeamBytes(t));
     return g.b;
@@ -37,7 +37,7 @@ TEST(ZgsPvp3on3, StartReplyGoldenBytes) {
     const PvpOpponentBlock opp = SampleOpponent();
     const auto oppBytes = OpponentBytes(opp);
     ASSERT_EQ(oppBytes.size(), 2396u);
-    Bytes g;
+    PvpBytes g;
     g.Append(oppBytes)
         .I32(8080)
         .I32(5)
@@ -78,7 +78,7 @@ TEST(ZgsPvp3on3, StartReplyGoldenBytes) {
     EXPECT_EQ(WRITE_ZGS_PVP3ON3_NEW_START_SUCC_U(w, {opp}, 8080, 5, 1, 0, 2, {}, 7777, -99, 6), 2452);
 
     // The wave report's success reply carries the same opponent block.
-    Bytes c;
+    PvpBytes c;
     c.Append(oppBytes).I32(8080).I32(2).I32(10).I32(40);
     ASSERT_EQ(WRITE_ZGS_PVP3ON3_NEW_COMPLETEWAVE_SUCC_U(w, {opp}, 8080, 2, {{{10, 40}}}), 2412);
     EXPECT_TRUE(SameBytes(Written(w), c.b));
@@ -87,15 +87,15 @@ TEST(ZgsPvp3on3, StartReplyGoldenBytes) {
 TEST(ZgsPvp3on3, EndRequestGoldenBytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PVP3ON3_END(w, 1, 2, 3000, 8080, 0, {1, 2, 3}, {4.5f, 5, 6}, {0, 0, 0}, 777), 60);
-    Bytes g;
+    PvpBytes g;
     g.I32(1).I32(2).I32(3000).I32(8080).I32(0).F32(1).F32(2).F32(3).F32(4.5f).F32(5).F32(6).Zeros(12).I32(
         777);
     EXPECT_EQ(Written(w), g.b);
-    EXPECT_EQ(proto::ReadI32(w.Written(), 32), proto::ReadI32(Bytes().F32(4.5f).b, 0));  // GAMEDATA2 at 32
+    EXPECT_EQ(proto::ReadI32(w.Written(), 32), proto::ReadI32(PvpBytes().F32(4.5f).b, 0));  // GAMEDATA2 at 32
 }
 
-Bytes EndReply(int32_t count) {
-    Bytes g;
+PvpBytes EndReply(int32_t count) {
+    PvpBytes g;
     g.I32(8080).I32(1).I32(4).I64(20240131000000).I32(2).I64(20240131000001);
     for (int32_t i = 0; i < 9; ++i) g.F32(static_cast<float>(i));
     g.I32(3).I32(2).I32(30).I32(10).I32(1800).I32(count);
@@ -112,7 +112,7 @@ TEST(ZgsPvp3on3, EndReplyOffsetsAndRewardBounds) {
     };
     for (const Case c : {Case{0, true, 116}, Case{2, true, 132}, Case{5, true, 156}, Case{6, false, 164},
                          Case{-1, false, 116}}) {
-        const Bytes g = EndReply(c.count);
+        const PvpBytes g = EndReply(c.count);
         ASSERT_EQ(g.size(), c.size);
         ZGS_PVP3ON3_END_SUCC_U r;
         EXPECT_EQ(csREAD_ZGS_PVP3ON3_END_SUCC_U(g.b, r), c.ok) << c.count;
@@ -139,7 +139,7 @@ TEST(ZgsPvp3on3, EndReplyOffsetsAndRewardBounds) {
 TEST(ZgsPvp3on3, WaveMessagesGoldenBytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_PVP3ON3_NEW_COMPLETEWAVE(w, 1, 2, 3, 4, {5, 6, 7}, {8, 9, 10}, 11, 1, 13, 0), 56);
-    EXPECT_EQ(Written(w), Bytes()
+    EXPECT_EQ(Written(w), PvpBytes()
                               .I32(1)
                               .I32(2)
                               .I32(3)
@@ -155,7 +155,7 @@ TEST(ZgsPvp3on3, WaveMessagesGoldenBytes) {
                               .I32(13)
                               .I32(0)
                               .b);
-    const auto end = Bytes().I32(4).I64(20240131000000).I32(2).I64(7).I32(-12).I32(1500).I32(3).b;
+    const auto end = PvpBytes().I32(4).I64(20240131000000).I32(2).I64(7).I32(-12).I32(1500).I32(3).b;
     ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U r;
     ASSERT_TRUE(csREAD_ZGS_PVP3ON3_NEW_COMPLETEWAVE_END_U(end, r));
     EXPECT_EQ(r.PVP1ON1CHARGETIME, 20240131000000);  // unaligned at 4

@@ -26,19 +26,19 @@ using PvpQuestcounts = std::array<int32_t, 4>;
 // Session value, then user number: the start of every request of these messages.
 template <class V, class M>
 void PvpRequestPrefix(V& v, M& m) {
-    v.I32(m.SESSIONVALUE);
-    v.I32(m.USERINDEX);
+    v.I32("SESSIONVALUE", m.SESSIONVALUE);
+    v.I32("USERINDEX", m.USERINDEX);
 }
 
 // The units of a team by value after its spaceship: three spaceship equipments, four operators,
 // four operator equipments, four parts and three strikers (728 bytes).
 template <class V, class M>
 void PvpTeamUnits(V& v, M& m) {
-    v.Array(m.SPACESHIPEQUIPS);
-    v.Array(m.OPERATORS);
-    v.Array(m.OPERATOREQUIPS);
-    v.Array(m.PARTS);
-    v.Array(m.STRIKERS);
+    v.Array("SPACESHIPEQUIPS", m.SPACESHIPEQUIPS);
+    v.Array("OPERATORS", m.OPERATORS);
+    v.Array("OPERATOREQUIPS", m.OPERATOREQUIPS);
+    v.Array("PARTS", m.PARTS);
+    v.Array("STRIKERS", m.STRIKERS);
 }
 
 // One whole team as the server shows it to others, 772 bytes. An operator or part whose
@@ -54,9 +54,9 @@ struct PvpTeamBlock {
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.SPACESHIP);
-        v.Text(m.SKINRANK, kZgsRankBytes);
-        v.I32(m.SKININDEX);
+        v.Array("SPACESHIP", m.SPACESHIP);
+        v.Text("SKINRANK", m.SKINRANK, kZgsRankBytes);
+        v.I32("SKININDEX", m.SKININDEX);
         PvpTeamUnits(v, m);
     }
 };
@@ -67,7 +67,7 @@ struct PvpTeamBlock {
         int32_t ERRORCODE = 0;                                      \
         template <class V, class M>                                 \
         static void Layout(V& v, M& m) {                            \
-            v.I32(m.ERRORCODE);                                     \
+            v.I32("ERRORCODE", m.ERRORCODE);                        \
         }                                                           \
     };                                                              \
     namespace csWRITE_ZGSProtocol {                                 \

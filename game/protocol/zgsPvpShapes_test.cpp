@@ -134,9 +134,9 @@ TEST(ZgsPvpMessages, FailureRepliesAndEndMarkers) {
     };
     for (const Fixed& f : fails) {
         EXPECT_EQ(f.layout, 4) << f.name;
-        EXPECT_FALSE(f.decode(pvptest::Bytes().U8(2).U8(0).U8(0).b)) << f.name;
+        EXPECT_FALSE(f.decode(pvptest::PvpBytes().U8(2).U8(0).U8(0).b)) << f.name;
     }
-    const auto code = pvptest::Bytes().I32(2).b;
+    const auto code = pvptest::PvpBytes().I32(2).b;
     ZGS_PVP3ON3_START_FAIL_U r;
     ASSERT_TRUE(csREAD_ZGS_PVP3ON3_START_FAIL_U(code, r));
     EXPECT_EQ(r.ERRORCODE, 2);

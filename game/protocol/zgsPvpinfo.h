@@ -23,13 +23,13 @@ struct PvpEnemyBlock {
     int32_t BATTLERESULT = 0;  // 0 not fought, 1 won, 2 lost
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.USERINDEX);
-        v.Text(m.NICKNAME, kPvpNicknameBytes);
-        v.I32(m.LEVEL);
-        v.I32(m.SCORE);
-        v.I32(m.OPERATORINDEX);
-        v.Array(m.TEAM);
-        v.I32(m.BATTLERESULT);
+        v.I32("USERINDEX", m.USERINDEX);
+        v.Text("NICKNAME", m.NICKNAME, kPvpNicknameBytes);
+        v.I32("LEVEL", m.LEVEL);
+        v.I32("SCORE", m.SCORE);
+        v.I32("OPERATORINDEX", m.OPERATORINDEX);
+        v.Array("TEAM", m.TEAM);
+        v.I32("BATTLERESULT", m.BATTLERESULT);
     }
 };
 
@@ -49,16 +49,16 @@ struct ZGS_GET_PVPINFOS_SUCC_U {
     int32_t PVP3ON3LOSE = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.PVP1ON1SCORE);
-        v.I32(m.PVP1ON1SEASONEND);
-        v.I32(m.PVP3ON3SCORE);
-        v.I32(m.PVP3ON3SEASONEND);
-        v.I32(m.PVP1ON1STREAK);
-        v.I32(m.PVP3ON3STREAK);
-        v.I32(m.PVP3ON3VALUE);
-        v.I32(m.PVPVALUE);
-        v.I32(m.PVP3ON3WIN);
-        v.I32(m.PVP3ON3LOSE);
+        v.I32("PVP1ON1SCORE", m.PVP1ON1SCORE);
+        v.I32("PVP1ON1SEASONEND", m.PVP1ON1SEASONEND);
+        v.I32("PVP3ON3SCORE", m.PVP3ON3SCORE);
+        v.I32("PVP3ON3SEASONEND", m.PVP3ON3SEASONEND);
+        v.I32("PVP1ON1STREAK", m.PVP1ON1STREAK);
+        v.I32("PVP3ON3STREAK", m.PVP3ON3STREAK);
+        v.I32("PVP3ON3VALUE", m.PVP3ON3VALUE);
+        v.I32("PVPVALUE", m.PVPVALUE);
+        v.I32("PVP3ON3WIN", m.PVP3ON3WIN);
+        v.I32("PVP3ON3LOSE", m.PVP3ON3LOSE);
     }
 };
 
@@ -77,14 +77,14 @@ struct ZGS_RESET_PVPENEMYIES_SUCC_U {
     std::array<ZGS_MYITEM, 1> REWARD{};  // an amount to add
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.PVP1ON1TICKETCOUNT);
-        v.I64(m.PVP1ON1CHARGETIME);
-        v.I32(m.PVP3ON3TICKETCOUNT);
-        v.I64(m.PVP3ON3CHARGETIME);
-        v.Array(m.ENEMIES);
-        v.I32(m.RESETCOUNT);
-        v.I32(m.ISREWARD);
-        v.Array(m.REWARD);
+        v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+        v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+        v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+        v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+        v.Array("ENEMIES", m.ENEMIES);
+        v.I32("RESETCOUNT", m.RESETCOUNT);
+        v.I32("ISREWARD", m.ISREWARD);
+        v.Array("REWARD", m.REWARD);
     }
 };
 

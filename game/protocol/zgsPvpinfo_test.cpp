@@ -27,7 +27,7 @@ PvpEnemyBlock SampleEnemy(int32_t i) {
 // The opponent list reply, written by hand: 3464 bytes, 64-bit instants unaligned at 4 and 16.
 TEST(ZgsPvpinfo, ResetEnemiesReplyGoldenBytes) {
     std::array<PvpEnemyBlock, 4> enemies;
-    Bytes g;
+    PvpBytes g;
     g.I32(3).I64(20240131235959).I32(2).I64(20240201000000);
     for (int32_t i = 0; i < 4; ++i) {
         enemies[i] = SampleEnemy(i);
@@ -64,18 +64,18 @@ TEST(ZgsPvpinfo, StandingAndRequests) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GET_PVPINFOS_SUCC_U(w, 1, 20240131, 3, 20240229, -3, 4, 5, 6, 7, 8), 40);
     const auto golden =
-        Bytes().I32(1).I32(20240131).I32(3).I32(20240229).I32(-3).I32(4).I32(5).I32(6).I32(7).I32(8).b;
+        PvpBytes().I32(1).I32(20240131).I32(3).I32(20240229).I32(-3).I32(4).I32(5).I32(6).I32(7).I32(8).b;
     EXPECT_EQ(Written(w), golden);
     ZGS_GET_PVPINFOS_SUCC_U r;
     ASSERT_TRUE(csREAD_ZGS_GET_PVPINFOS_SUCC_U(golden, r));
     EXPECT_EQ(r.PVP1ON1STREAK, -3);
     EXPECT_EQ(r.PVP3ON3LOSE, 8);
     ASSERT_EQ(WRITE_ZGS_RESET_PVPENEMYIES(w, 5, 6), 8);
-    EXPECT_EQ(Written(w), Bytes().I32(5).I32(6).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(5).I32(6).b);
 }
 
 TEST(ZgsPvpsolo, StartReplyHasNoGapBeforeItsInstants) {
-    const auto golden = Bytes()
+    const auto golden = PvpBytes()
                             .I32(501)
                             .I32(4)
                             .I64(20240131120000)
@@ -95,7 +95,7 @@ TEST(ZgsPvpsolo, StartReplyHasNoGapBeforeItsInstants) {
     EXPECT_EQ(proto::ReadI64(w.Written(), 8), 20240131120000);
     EXPECT_EQ(proto::ReadI32(w.Written(), 16), 2);
     ASSERT_EQ(WRITE_ZGS_PVPSOLO_START(w, 1, 2, 501), 12);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(501).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(501).b);
 }
 
 TEST(ZgsPvpsolo, EndReplyRewardCountBounds) {
@@ -104,7 +104,7 @@ TEST(ZgsPvpsolo, EndReplyRewardCountBounds) {
         bool ok;
     };
     for (const Case c : {Case{0, true}, Case{5, true}, Case{6, false}, Case{-1, false}}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(501)
             .I32(1)
             .I32(4)
@@ -142,7 +142,7 @@ TEST(ZgsPvpsolo, EndReplyRewardCountBounds) {
 
 TEST(ZgsPvpstore, ListBoundsAndPurchase) {
     for (int32_t count : {0, 100, 101}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(count);
         for (int32_t i = 0; i < count; ++i) g.I32(i + 1).I32(i % 3);
         ZGS_GET_PVPSTOREITEMS_SUCC_U r;
@@ -151,8 +151,8 @@ TEST(ZgsPvpstore, ListBoundsAndPurchase) {
     }
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_BUY_PVPSTOREITEM(w, 1, 2, 7), 12);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(7).b);
-    const auto golden = Bytes().I32(7).I32(3).I32(4001).I32(12).I32(10).I32(1234).b;
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(7).b);
+    const auto golden = PvpBytes().I32(7).I32(3).I32(4001).I32(12).I32(10).I32(1234).b;
     ZGS_BUY_PVPSTOREITEM_SUCC_U r;
     ASSERT_TRUE(csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U(golden, r));
     EXPECT_EQ(r.STOREITEM[0].BUYCOUNT, 3);

@@ -17,7 +17,7 @@ struct ZGS_PVPSOLO_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.ENEMYUSERINDEX);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
     }
 };
 
@@ -32,13 +32,13 @@ struct ZGS_PVPSOLO_START_SUCC_U {
     int32_t BATTLEKEY = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.PVP1ON1TICKETCOUNT);
-        v.I64(m.PVP1ON1CHARGETIME);
-        v.I32(m.PVP3ON3TICKETCOUNT);
-        v.I64(m.PVP3ON3CHARGETIME);
-        v.Array(m.NEWQUESTCOUNTS);
-        v.I32(m.BATTLEKEY);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+        v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+        v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+        v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+        v.Array("NEWQUESTCOUNTS", m.NEWQUESTCOUNTS);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
     }
 };
 
@@ -55,11 +55,11 @@ struct ZGS_PVPSOLO_END {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.MYHP);
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.ENEMYHP);
-        v.Array(m.GAMEDATA);
-        v.I32(m.BATTLEKEY);
+        v.I32("MYHP", m.MYHP);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("ENEMYHP", m.ENEMYHP);
+        v.Array("GAMEDATA", m.GAMEDATA);
+        v.I32("BATTLEKEY", m.BATTLEKEY);
     }
 };
 
@@ -82,19 +82,19 @@ struct ZGS_PVPSOLO_END_SUCC_U {
     std::array<ZGS_MYITEM, 2> COINREWARDS{};  // both amounts belong to the item of entry 0
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.ENEMYUSERINDEX);
-        v.I32(m.ISWIN);
-        v.I32(m.PVP1ON1TICKETCOUNT);
-        v.I64(m.PVP1ON1CHARGETIME);
-        v.I32(m.PVP3ON3TICKETCOUNT);
-        v.I64(m.PVP3ON3CHARGETIME);
-        v.Array(m.GAMEDATA);
-        v.I32(m.PVP1ON1STREAK);
-        v.I32(m.STREAKBONUS);
-        v.Array(m.POINTS);
-        v.I32(m.NEWSCORE);
-        v.CountedArray(m.REWARDCOUNT, m.REWARDS, kMaxRewards);
-        v.Array(m.COINREWARDS);
+        v.I32("ENEMYUSERINDEX", m.ENEMYUSERINDEX);
+        v.I32("ISWIN", m.ISWIN);
+        v.I32("PVP1ON1TICKETCOUNT", m.PVP1ON1TICKETCOUNT);
+        v.I64("PVP1ON1CHARGETIME", m.PVP1ON1CHARGETIME);
+        v.I32("PVP3ON3TICKETCOUNT", m.PVP3ON3TICKETCOUNT);
+        v.I64("PVP3ON3CHARGETIME", m.PVP3ON3CHARGETIME);
+        v.Array("GAMEDATA", m.GAMEDATA);
+        v.I32("PVP1ON1STREAK", m.PVP1ON1STREAK);
+        v.I32("STREAKBONUS", m.STREAKBONUS);
+        v.Array("POINTS", m.POINTS);
+        v.I32("NEWSCORE", m.NEWSCORE);
+        v.CountedArray("REWARDS", m.REWARDCOUNT, m.REWARDS, kMaxRewards);
+        v.Array("COINREWARDS", m.COINREWARDS);
     }
 };
 

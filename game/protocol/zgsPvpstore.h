@@ -16,8 +16,8 @@ struct PvpStoreItemBlock {
     int32_t BUYCOUNT = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.UNIQINDEX);
-        v.I32(m.BUYCOUNT);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
+        v.I32("BUYCOUNT", m.BUYCOUNT);
     }
 };
 
@@ -29,7 +29,7 @@ struct ZGS_GET_PVPSTOREITEMS_SUCC_U {
     std::vector<PvpStoreItemBlock> STOREITEMS;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.COUNT, m.STOREITEMS, kMaxItems);
+        v.CountedArray("STOREITEMS", m.COUNT, m.STOREITEMS, kMaxItems);
     }
 };
 
@@ -42,7 +42,7 @@ struct ZGS_BUY_PVPSTOREITEM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.UNIQINDEX);
+        v.I32("UNIQINDEX", m.UNIQINDEX);
     }
 };
 
@@ -53,9 +53,9 @@ struct ZGS_BUY_PVPSTOREITEM_SUCC_U {
     std::array<ZGS_MYITEM, 1> ARENACOIN{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.STOREITEM);
-        v.Array(m.ITEM);
-        v.Array(m.ARENACOIN);
+        v.Array("STOREITEM", m.STOREITEM);
+        v.Array("ITEM", m.ITEM);
+        v.Array("ARENACOIN", m.ARENACOIN);
     }
 };
 

@@ -19,7 +19,7 @@ struct ZGS_GET_PVPUSERTEAM {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.QUERYVALUE);
+        v.I32("QUERYVALUE", m.QUERYVALUE);
     }
 };
 
@@ -27,7 +27,7 @@ struct ZGS_GET_PVPUSERTEAM_START_U {
     int32_t QUERYVALUE = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.QUERYVALUE);
+        v.I32("QUERYVALUE", m.QUERYVALUE);
     }
 };
 
@@ -43,9 +43,9 @@ struct ZGS_GET_PVPUSERTEAM_U {
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.USERINDEX);
-        v.Array(m.TEAMSLOTS);
-        v.Array(m.SPACESHIP);
+        v.I32("USERINDEX", m.USERINDEX);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS);
+        v.Array("SPACESHIP", m.SPACESHIP);
         PvpTeamUnits(v, m);
     }
 };
@@ -65,9 +65,9 @@ struct ZGS_GET_USERINFO_PVPTEAM_U {
     std::array<ZGS_MYSTRIKER, 3> STRIKERS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.TEAMINDEX);
-        v.Array(m.TEAMSLOTS);
-        v.Array(m.SPACESHIP);
+        v.I32("TEAMINDEX", m.TEAMINDEX);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS);
+        v.Array("SPACESHIP", m.SPACESHIP);
         PvpTeamUnits(v, m);
     }
 };
@@ -79,7 +79,7 @@ struct ZGS_CHANGE_PVPTEAM1 {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.Array(m.TEAMSLOTS);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS);
     }
 };
 
@@ -87,7 +87,7 @@ struct ZGS_CHANGE_PVPTEAM1_SUCC_U {
     std::array<ZGS_MYTEAM, 1> TEAMSLOTS{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.TEAMSLOTS);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS);
     }
 };
 
@@ -105,8 +105,8 @@ struct ZGS_CHANGE_PVPTEAM3 {
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
         const int32_t n = v.Count(m.TEAMCOUNT, kMaxTeams);
-        v.Array(m.TEAMINDEXES, n);
-        v.Array(m.TEAMSLOTS, n);
+        v.Array("TEAMINDEXES", m.TEAMINDEXES, n);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS, n);
     }
 };
 
@@ -118,8 +118,8 @@ struct ZGS_CHANGE_PVPTEAM3_SUCC_U {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.TEAMCOUNT, kMaxTeams);
-        v.Array(m.TEAMINDEXES, n);
-        v.Array(m.TEAMSLOTS, n);
+        v.Array("TEAMINDEXES", m.TEAMINDEXES, n);
+        v.Array("TEAMSLOTS", m.TEAMSLOTS, n);
     }
 };
 

@@ -40,7 +40,7 @@ TEST(PvpTeamBlock, GoldenBytesWithSubBlocksAtTheirOffsets) {
 TEST(ZgsPvpteam, UserteamReplyIs820BytesWithUnitsAtTheirOffsets) {
     const PvpTeamBlock units = SampleTeam(5);
     const ZGS_MYTEAM slots = SampleSlots(7);
-    Bytes g;
+    PvpBytes g;
     g.I32(4242).Append(SlotsBytes(slots));
     SampleShipBytes(g, units.SPACESHIP[0]);
     SampleUnitBytes(g, units);
@@ -73,19 +73,19 @@ TEST(ZgsPvpteam, UserteamReplyIs820BytesWithUnitsAtTheirOffsets) {
 TEST(ZgsPvpteam, RequestsGoldenBytes) {
     proto::Writer w;
     ASSERT_EQ(WRITE_ZGS_GET_PVPUSERTEAM(w, 9, 77, 1), 12);
-    EXPECT_EQ(Written(w), Bytes().I32(9).I32(77).I32(1).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(9).I32(77).I32(1).b);
 
     const ZGS_MYTEAM solo = SampleSlots(1);
     ASSERT_EQ(WRITE_ZGS_CHANGE_PVPTEAM1(w, 9, 77, {solo, SampleSlots(2)}), 64);  // only the first team
-    EXPECT_EQ(Written(w), Bytes().I32(9).I32(77).Append(SlotsBytes(solo)).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(9).I32(77).Append(SlotsBytes(solo)).b);
     // No team at all still writes a whole (empty) one rather than reading past the array.
     ASSERT_EQ(WRITE_ZGS_CHANGE_PVPTEAM1(w, 9, 77, {}), 64);
-    EXPECT_EQ(Written(w), Bytes().I32(9).I32(77).Zeros(56).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(9).I32(77).Zeros(56).b);
 
     // Teams 1 and 3 changed: the numbers as bytes at 12 and 13, the teams from 14, unaligned.
     const ZGS_MYTEAM a = SampleSlots(4), b = SampleSlots(6);
     ASSERT_EQ(WRITE_ZGS_CHANGE_PVPTEAM3(w, 9, 77, 2, {1, 3}, {a, b}), 126);
-    Bytes g;
+    PvpBytes g;
     g.I32(9).I32(77).I32(2).U8(1).U8(3).Append(SlotsBytes(a)).Append(SlotsBytes(b));
     EXPECT_EQ(Written(w), g.b);
     ZGS_CHANGE_PVPTEAM3 r;
@@ -100,7 +100,7 @@ TEST(ZgsPvpteam, TeamCountRefusalsAndCap) {
         bool ok;
     };
     for (const Case c : {Case{0, true}, Case{3, true}, Case{4, false}, Case{-1, false}}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(c.count);
         for (int32_t i = 0; i < 3; ++i) g.U8(static_cast<uint8_t>(i + 1));
         for (int32_t i = 0; i < 3; ++i) g.Append(SlotsBytes(SampleSlots(i)));

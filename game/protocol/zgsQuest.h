@@ -16,9 +16,9 @@ struct ZGS_MYQUEST {
     int32_t m_iRecved = 0;  // 1 once claimed
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iQuestindex);
-        v.I32(m.m_iProgress);
-        v.I32(m.m_iRecved);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
+        v.I32("PROGRESS", m.m_iProgress);
+        v.I32("RECVED", m.m_iRecved);
     }
 };
 
@@ -28,8 +28,8 @@ struct ZGS_MYEVENTQUEST {
     int32_t m_iState = 0;  // above 0: its points count toward the event gauge
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iQuestindex);
-        v.I32(m.m_iState);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
+        v.I32("STATE", m.m_iState);
     }
 };
 
@@ -56,11 +56,11 @@ struct ZGS_GET_MYQUEST_SUCC_U {
     int32_t m_iRemaintime2 = 0;  // seconds until kind 2 is renewed
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iQuestcount1, m.m_arrQuests1, kMaxQuests1);
-        v.CountedArray(m.m_iQuestcount2, m.m_arrQuests2, kMaxQuests2);
-        v.CountedArray(m.m_iQuestcount3, m.m_arrQuests3, kMaxQuests3);
-        v.I32(m.m_iRemaintime1);
-        v.I32(m.m_iRemaintime2);
+        v.CountedArray("QUESTS1", m.m_iQuestcount1, m.m_arrQuests1, kMaxQuests1);
+        v.CountedArray("QUESTS2", m.m_iQuestcount2, m.m_arrQuests2, kMaxQuests2);
+        v.CountedArray("QUESTS3", m.m_iQuestcount3, m.m_arrQuests3, kMaxQuests3);
+        v.I32("REMAINTIME1", m.m_iRemaintime1);
+        v.I32("REMAINTIME2", m.m_iRemaintime2);
     }
 };
 
@@ -68,7 +68,7 @@ struct ZGS_GET_MYQUEST_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -80,8 +80,8 @@ struct ZGS_REWARD_MYQUEST {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iQuesttype);
-        v.I32(m.m_iQuestindex);
+        v.I32("QUESTTYPE", m.m_iQuesttype);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
     }
 };
 
@@ -106,16 +106,17 @@ struct ZGS_REWARD_MYQUEST_SUCC_U {
     int32_t m_iNewquestcount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iQuesttype);
-        v.I32(m.m_iQuestindex);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.CountedArray(m.m_iPartcount, m.m_arrParts, kMaxParts);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxSpaceshipequips);
-        v.I32(m.m_iValue);
-        v.I64(m.m_lExp);
-        v.Array(m.m_arrNextquest);
-        v.I32(m.m_iNewquestcount);
+        v.I32("QUESTTYPE", m.m_iQuesttype);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.CountedArray("PARTS", m.m_iPartcount, m.m_arrParts, kMaxParts);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxOperatorequips);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips,
+                       kMaxSpaceshipequips);
+        v.I32("VALUE", m.m_iValue);
+        v.I64("EXP", m.m_lExp);
+        v.Array("NEXTQUEST", m.m_arrNextquest);
+        v.I32("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -124,7 +125,7 @@ struct ZGS_REWARD_MYQUEST_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -135,7 +136,7 @@ struct ZGS_REWARD_MYQUEST_ALL {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iQuesttype);
+        v.I32("QUESTTYPE", m.m_iQuesttype);
     }
 };
 
@@ -149,11 +150,11 @@ struct ZGS_REWARD_MYQUEST_ALL_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iQuesttype);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.I32(m.m_iValue);
-        v.I64(m.m_lExp);
-        v.Array(m.m_arrNewquestcount);
+        v.I32("QUESTTYPE", m.m_iQuesttype);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.I32("VALUE", m.m_iValue);
+        v.I64("EXP", m.m_lExp);
+        v.Array("NEWQUESTCOUNT", m.m_arrNewquestcount);
     }
 };
 
@@ -161,7 +162,7 @@ struct ZGS_REWARD_MYQUEST_ALL_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -172,7 +173,7 @@ struct ZGS_TUTOEX_COMPLETE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iTutoex);
+        v.I32("TUTOEX", m.m_iTutoex);
     }
 };
 
@@ -180,7 +181,7 @@ struct ZGS_TUTOEX_COMPLETE_SUCC_U {
     std::u16string m_strTutoexdatas;  // 32 bytes: one finished tutorial / 100000 per code unit
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strTutoexdatas, 32);
+        v.Text("TUTOEXDATAS", m.m_strTutoexdatas, 32);
     }
 };
 
@@ -188,7 +189,7 @@ struct ZGS_TUTOEX_COMPLETE_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -199,7 +200,7 @@ struct ZGS_EVENT_COMPLETE {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iEventindex);
+        v.I32("EVENTINDEX", m.m_iEventindex);
     }
 };
 
@@ -211,9 +212,9 @@ struct ZGS_EVENT_COMPLETE_SUCC_U {
     std::u16string m_strEventcompletes;  // 32 bytes: one event index per code unit
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iEventindex);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Text(m.m_strEventcompletes, 32);
+        v.I32("EVENTINDEX", m.m_iEventindex);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Text("EVENTCOMPLETES", m.m_strEventcompletes, 32);
     }
 };
 
@@ -221,7 +222,7 @@ struct ZGS_EVENT_COMPLETE_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -244,11 +245,11 @@ struct ZGS_GET_EVENTQUEST_SUCC_U {
     int32_t m_iBasepoints = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrTypepoints);
-        v.Array(m.m_arrTypeprogress);
-        v.CountedArray(m.m_iQuestcount, m.m_arrQuests, kMaxQuests);
-        v.I32(m.m_iRemaintime);
-        v.I32(m.m_iBasepoints);
+        v.Array("TYPEPOINTS", m.m_arrTypepoints);
+        v.Array("TYPEPROGRESS", m.m_arrTypeprogress);
+        v.CountedArray("QUESTS", m.m_iQuestcount, m.m_arrQuests, kMaxQuests);
+        v.I32("REMAINTIME", m.m_iRemaintime);
+        v.I32("BASEPOINTS", m.m_iBasepoints);
     }
 };
 
@@ -256,7 +257,7 @@ struct ZGS_GET_EVENTQUEST_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 
@@ -268,8 +269,8 @@ struct ZGS_COMPLETE_EVENTQUEST {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iQuesttype);
-        v.I32(m.m_iQuestindex);
+        v.I32("QUESTTYPE", m.m_iQuesttype);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
     }
 };
 
@@ -279,9 +280,9 @@ struct ZGS_COMPLETE_EVENTQUEST_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrItems{};  // item index above 0: the reward comes by mail
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iQuestindex);
-        v.I32(m.m_iValue);
-        v.Array(m.m_arrItems);
+        v.I32("QUESTINDEX", m.m_iQuestindex);
+        v.I32("VALUE", m.m_iValue);
+        v.Array("ITEMS", m.m_arrItems);
     }
 };
 
@@ -289,7 +290,7 @@ struct ZGS_COMPLETE_EVENTQUEST_FAIL_U {
     int32_t m_iResult = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iResult);
+        v.I32("RESULT", m.m_iResult);
     }
 };
 

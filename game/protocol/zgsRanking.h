@@ -18,10 +18,10 @@ struct RankingRowBlock {
     int32_t SCORE = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.RANK);
-        v.I32(m.USERINDEX);
-        v.Text(m.NICKNAME, kRankingNameBytes);
-        v.I32(m.SCORE);
+        v.I32("RANK", m.RANK);
+        v.I32("USERINDEX", m.USERINDEX);
+        v.Text("NICKNAME", m.NICKNAME, kRankingNameBytes);
+        v.I32("SCORE", m.SCORE);
     }
 };
 
@@ -35,8 +35,8 @@ struct ZGS_GET_PVPRANKING {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         PvpRequestPrefix(v, m);
-        v.I32(m.LEAGUE);
-        v.I32(m.RESERVED);
+        v.I32("LEAGUE", m.LEAGUE);
+        v.I32("RESERVED", m.RESERVED);
     }
 };
 
@@ -50,10 +50,10 @@ struct ZGS_GET_PVPRANKING_SUCC_U {
     int32_t MYTOTALRANK = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.COUNT, m.CURRANKING, kMaxRankingRows);
-        v.I32(m.MYCURRANK);
-        v.CountedArray(m.TOTALCOUNT, m.TOTALRANKING, kMaxRankingRows);
-        v.I32(m.MYTOTALRANK);
+        v.CountedArray("CURRANKING", m.COUNT, m.CURRANKING, kMaxRankingRows);
+        v.I32("MYCURRANK", m.MYCURRANK);
+        v.CountedArray("TOTALRANKING", m.TOTALCOUNT, m.TOTALRANKING, kMaxRankingRows);
+        v.I32("MYTOTALRANK", m.MYTOTALRANK);
     }
 };
 
@@ -65,8 +65,8 @@ struct ZGS_CHANGED_RANKINGS {
     std::array<int32_t, 50> RANKVALUES2{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.RANKVALUES1);
-        v.Array(m.RANKVALUES2);
+        v.Array("RANKVALUES1", m.RANKVALUES1);
+        v.Array("RANKVALUES2", m.RANKVALUES2);
     }
 };
 
@@ -86,14 +86,14 @@ struct ZGS_GET_ABYSSRANKING_SUCC_U {
     int32_t PREVTIERRANK = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.TIERINDEX);
-        v.CountedArray(m.COUNT, m.CURRANKING, kMaxRankingRows);
-        v.I32(m.MYCURRANK);
-        v.CountedArray(m.TOTALCOUNT, m.TOTALRANKING, kMaxRankingRows);
-        v.I32(m.MYTOTALRANK);
-        v.I32(m.HIGHSCORE);
-        v.I32(m.NEXTTIERRANK);
-        v.I32(m.PREVTIERRANK);
+        v.I32("TIERINDEX", m.TIERINDEX);
+        v.CountedArray("CURRANKING", m.COUNT, m.CURRANKING, kMaxRankingRows);
+        v.I32("MYCURRANK", m.MYCURRANK);
+        v.CountedArray("TOTALRANKING", m.TOTALCOUNT, m.TOTALRANKING, kMaxRankingRows);
+        v.I32("MYTOTALRANK", m.MYTOTALRANK);
+        v.I32("HIGHSCORE", m.HIGHSCORE);
+        v.I32("NEXTTIERRANK", m.NEXTTIERRANK);
+        v.I32("PREVTIERRANK", m.PREVTIERRANK);
     }
 };
 

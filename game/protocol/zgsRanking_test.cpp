@@ -11,13 +11,13 @@ using namespace pvptest;
 using namespace csWRITE_ZGSProtocol;
 using namespace csREAD_ZGSProtocol;
 
-void Rows(Bytes& g, int32_t n, int32_t base) {
+void Rows(PvpBytes& g, int32_t n, int32_t base) {
     for (int32_t i = 0; i < n; ++i)
         g.I32(i + 1).I32(base + i).Text(i == 0 ? u"ABCDEFGHIJKLMNOP" : u"Kim", 32).I32(900 - i);
 }
 
 TEST(ZgsRanking, PvpRankingGoldenBytesAndOffsets) {
-    Bytes g;
+    PvpBytes g;
     g.I32(2);
     Rows(g, 2, 100);
     g.I32(21).I32(1);
@@ -41,7 +41,7 @@ TEST(ZgsRanking, PvpRankingGoldenBytesAndOffsets) {
     EXPECT_EQ(Written(w), g.b);
 
     ASSERT_EQ(WRITE_ZGS_GET_PVPRANKING(w, 1, 2, 4, 0), 16);
-    EXPECT_EQ(Written(w), Bytes().I32(1).I32(2).I32(4).I32(0).b);
+    EXPECT_EQ(Written(w), PvpBytes().I32(1).I32(2).I32(4).I32(0).b);
 }
 
 // Lists at their maximum and one above, for each of the two counts of both replies.
@@ -54,7 +54,7 @@ TEST(ZgsRanking, ListsAtFiftyAndFiftyOne) {
     for (const Case c : {Case{false, 50, 50, true}, Case{false, 51, 0, false}, Case{false, 0, 51, false},
                          Case{true, 50, 50, true}, Case{true, 51, 0, false}, Case{true, 3, 51, false},
                          Case{false, -1, 0, false}}) {
-        Bytes g;
+        PvpBytes g;
         if (c.abyss) g.I32(4);
         g.I32(c.cur);
         Rows(g, c.cur < 0 ? 0 : c.cur, 100);
@@ -95,7 +95,7 @@ TEST(ZgsRanking, ListsAtFiftyAndFiftyOne) {
 }
 
 TEST(ZgsRanking, AbyssRankingOffsetsAndChangedRankings) {
-    Bytes g;
+    PvpBytes g;
     g.I32(2).I32(2);
     Rows(g, 2, 100);
     g.I32(3).I32(1);
@@ -121,7 +121,7 @@ TEST(ZgsRanking, AbyssRankingOffsetsAndChangedRankings) {
 }
 
 TEST(ZgsAbyss, DataReplyGoldenBytes) {
-    Bytes g;
+    PvpBytes g;
     g.I32(9000).I32(8000).I32(3).I32(120).F64(12.5).I32(100).I32(300);
     g.I32(1).I32(777).Text(u"Top", 32).I32(99999);
     g.I32(0).I32(20240131).I32(14).I32(600001).I32(2);
@@ -139,7 +139,7 @@ TEST(ZgsAbyss, DataReplyGoldenBytes) {
               96);
     EXPECT_EQ(Written(w), g.b);
 
-    const auto start = Bytes().I32(55).I32(3).I64(1LL << 40).I32(600001).I32(4).b;
+    const auto start = PvpBytes().I32(55).I32(3).I64(1LL << 40).I32(600001).I32(4).b;
     ZGS_ABYSS_START_SUCC_U s;
     ASSERT_TRUE(csREAD_ZGS_ABYSS_START_SUCC_U(start, s));
     EXPECT_EQ(s.SCORE, 1LL << 40);  // int64 at 8
@@ -148,7 +148,7 @@ TEST(ZgsAbyss, DataReplyGoldenBytes) {
 
 TEST(ZgsAbyss, WaveReportBoundsAndFilename) {
     for (int32_t n : {0, 20, 21}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(1).I32(2).I32(1).I32(55).I32(7).I64(123456789012).I32(1234).I32(1).I32(3).I32(n);
         for (int32_t i = 0; i < n; ++i) g.I32(i + 1).I32(i);
         g.I32(1);
@@ -163,7 +163,7 @@ TEST(ZgsAbyss, WaveReportBoundsAndFilename) {
         EXPECT_EQ(Written(w), g.b);
     }
     for (int32_t n : {10, 11}) {
-        Bytes g;
+        PvpBytes g;
         g.I32(1).I64(5000000000).I32(1).I32(n);
         for (int32_t i = 0; i < n; ++i) g.I32(i + 1).I32(i);
         ZGS_COMPLETE_ABYSSWAVE_SUCC_U r;

@@ -18,7 +18,7 @@ using ZgsQuestcounts = std::array<int32_t, 4>;
         int32_t m_iResult = 0;                                   \
         template <class V, class M>                              \
         static void Layout(V& v, M& m) {                         \
-            v.I32(m.m_iResult);                                  \
+            v.I32("RESULT", m.m_iResult);                        \
         }                                                        \
     };                                                           \
     namespace csWRITE_ZGSProtocol {                              \

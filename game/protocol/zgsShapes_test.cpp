@@ -19,7 +19,7 @@ using colltest::Of;
 using namespace csREAD_ZGSProtocol;
 
 // Offsets before each list and the fixed fields after it, from the message layouts.
-const std::vector<ListCase>& Lists() {
+const std::vector<ListCase>& ShapeLists() {
     static const std::vector<ListCase> cases = {
         {"GET_MYOPERATORS_SUCC_U", Of(csREAD_ZGS_GET_MYOPERATORS_SUCC_U), 0, 44, 200, 0},
         {"OPERATOR_RANKUP_SUCC_U", Of(csREAD_ZGS_OPERATOR_RANKUP_SUCC_U), 56, 8, 10, 16},
@@ -56,7 +56,7 @@ const std::vector<ListCase>& Lists() {
 // At the maximum the list decodes and the record encodes back to the very bytes; one more, a
 // negative count or a payload one byte short is refused.
 TEST(ZgsCollectionLists, MaximumDecodesAndOneMoreIsRefused) {
-    for (const ListCase& c : Lists()) {
+    for (const ListCase& c : ShapeLists()) {
         SCOPED_TRACE(c.name);
         const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
         std::vector<uint8_t> again;
@@ -77,7 +77,7 @@ TEST(ZgsCollectionLists, MaximumDecodesAndOneMoreIsRefused) {
 }
 
 TEST(ZgsCollectionLists, ShortPayloadsOfSmallListsAreRefusedAtEveryCut) {
-    for (const ListCase& c : Lists()) {
+    for (const ListCase& c : ShapeLists()) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(colltest::RefusesEveryCut(c.codec, c.Payload(2, 2)));
     }

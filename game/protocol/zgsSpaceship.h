@@ -23,7 +23,7 @@ struct ZGS_GET_MYSPACESHIPS_SUCC_U {
     std::vector<ZGS_MYSPACESHIP> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -37,8 +37,8 @@ struct ZGS_SPACESHIP_LEVELUP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyspaceshipindex);
-        v.I32(m.m_iBatch);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.I32("BATCH", m.m_iBatch);
     }
 };
 
@@ -52,11 +52,11 @@ struct ZGS_SPACESHIP_LEVELUP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyspaceshipindex);
-        v.I32(m.m_Nextlevel);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.I32("NEXTLEVEL", m.m_Nextlevel);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -71,8 +71,8 @@ struct ZGS_SPACESHIP_RANKUP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyspaceshipindex);
-        v.Text(m.m_strNextrank, kZgsRankBytes);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.Text("NEXTRANK", m.m_strNextrank, kZgsRankBytes);
     }
 };
 
@@ -87,12 +87,12 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyspaceshipindex);
-        v.Text(m.m_strNextrank, kZgsRankBytes);
-        v.I64(m.m_lGold);
-        v.I32(m.m_Nextlevel);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.Text("NEXTRANK", m.m_strNextrank, kZgsRankBytes);
+        v.I64("GOLD", m.m_lGold);
+        v.I32("NEXTLEVEL", m.m_Nextlevel);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -106,7 +106,7 @@ struct ZGS_BUY_SPACESHIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iBuyindex);
+        v.I32("BUYINDEX", m.m_iBuyindex);
     }
 };
 
@@ -117,10 +117,10 @@ struct ZGS_BUY_SPACESHIP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrDatas);
-        v.I32(m.m_iCrystal);
-        v.I64(m.m_lMygold);
-        v.Array(m.m_iNewquestcount);
+        v.Array("DATAS", m.m_arrDatas);
+        v.I32("CRYSTAL", m.m_iCrystal);
+        v.I64("MYGOLD", m.m_lMygold);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -138,10 +138,10 @@ struct ZGS_CHANGE_TEAM_SPACESHIPSKIN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iTeamgroup);
-        v.I32(m.m_iTeamindex);
-        v.Text(m.m_strNewskinrank, kZgsRankBytes);
-        v.I32(m.m_iNewskinindex);
+        v.I32("TEAMGROUP", m.m_iTeamgroup);
+        v.I32("TEAMINDEX", m.m_iTeamindex);
+        v.Text("NEWSKINRANK", m.m_strNewskinrank, kZgsRankBytes);
+        v.I32("NEWSKININDEX", m.m_iNewskinindex);
     }
 };
 
@@ -151,9 +151,9 @@ struct ZGS_CHANGE_TEAM_SPACESHIPSKIN_SUCC_U {
     std::array<ZGS_MYTEAM, 1> m_arrDatas{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iTeamgroup);
-        v.I32(m.m_iTeamindex);
-        v.Array(m.m_arrDatas);
+        v.I32("TEAMGROUP", m.m_iTeamgroup);
+        v.I32("TEAMINDEX", m.m_iTeamindex);
+        v.Array("DATAS", m.m_arrDatas);
     }
 };
 
@@ -166,7 +166,7 @@ struct ZGS_RECV_MILESTONESKIN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMilestoneindex);
+        v.I32("MILESTONEINDEX", m.m_iMilestoneindex);
     }
 };
 
@@ -176,9 +176,9 @@ struct ZGS_RECV_MILESTONESKIN_SUCC_U {
     int32_t m_iLastMilestoneskin = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iSkinitemindex);
-        v.I32(m.m_iMilestonepoint);
-        v.I32(m.m_iLastMilestoneskin);
+        v.I32("SKINITEMINDEX", m.m_iSkinitemindex);
+        v.I32("MILESTONEPOINT", m.m_iMilestonepoint);
+        v.I32("LASTMILESTONESKIN", m.m_iLastMilestoneskin);
     }
 };
 
@@ -191,7 +191,7 @@ struct ZGS_REFUND_SPACESHIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyspaceshipindex);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
     }
 };
 
@@ -206,11 +206,11 @@ struct ZGS_REFUND_SPACESHIP_SUCC_U {
     int32_t m_iCrystal = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iListcount, m.m_arrListitems, kMaxItems);
-        v.CountedArray(m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
-        v.I64(m.m_lMygold);
-        v.I32(m.m_iMyspaceshipindex);
-        v.I32(m.m_iCrystal);
+        v.CountedArray("LISTITEMS", m.m_iListcount, m.m_arrListitems, kMaxItems);
+        v.CountedArray("SECONDITEMS", m.m_iSecondcount, m.m_arrSeconditems, kMaxItems);
+        v.I64("MYGOLD", m.m_lMygold);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.I32("CRYSTAL", m.m_iCrystal);
     }
 };
 

@@ -121,7 +121,7 @@ TEST(ZgsSpaceship, ReplyOffsets) {
     EXPECT_EQ(milestone.m_iLastMilestoneskin, 4);
 }
 
-const std::vector<ListCase>& Lists() {
+const std::vector<ListCase>& SpaceshipLists() {
     static const std::vector<ListCase> cases = {
         {"GET_MYSPACESHIPS_SUCC_U", Of(csREAD_ZGS_GET_MYSPACESHIPS_SUCC_U), 0, 32, 200, 0},
         {"SPACESHIP_LEVELUP_SUCC_U", Of(csREAD_ZGS_SPACESHIP_LEVELUP_SUCC_U), 16, 8, 10, 16},
@@ -133,7 +133,7 @@ const std::vector<ListCase>& Lists() {
 }
 
 TEST(ZgsSpaceshipLists, MaximumDecodesAndOneMoreIsRefused) {
-    for (const ListCase& c : Lists()) {
+    for (const ListCase& c : SpaceshipLists()) {
         SCOPED_TRACE(c.name);
         const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
         std::vector<uint8_t> again;

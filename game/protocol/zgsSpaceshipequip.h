@@ -22,7 +22,7 @@ struct ZGS_GET_MYSPACESHIPEQUIP_U {
     std::vector<ZGS_MYSPACESHIPEQUIP> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -35,9 +35,9 @@ struct ZGS_EQUIP_SPACESHIPEQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyspaceshipindex);
-        v.I32(m.m_iEquiptype);
-        v.I32(m.m_iEquipindex);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.I32("EQUIPTYPE", m.m_iEquiptype);
+        v.I32("EQUIPINDEX", m.m_iEquipindex);
     }
 };
 
@@ -48,10 +48,10 @@ struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyspaceshipindex);
-        v.I32(m.m_iEquiptype);
-        v.I32(m.m_iEquipindex);
-        v.Array(m.m_iNewquestcount);
+        v.I32("MYSPACESHIPINDEX", m.m_iMyspaceshipindex);
+        v.I32("EQUIPTYPE", m.m_iEquiptype);
+        v.I32("EQUIPINDEX", m.m_iEquipindex);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -71,9 +71,9 @@ struct ZGS_LEVELUP_SPACESHIPEQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iEquipindex);
-        v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.I32("EQUIPINDEX", m.m_iEquipindex);
+        v.CountedArray("USECHIPS", m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -87,9 +87,9 @@ struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrChipitems;  // new totals
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrEquip);
-        v.CountedArray(m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.Array("EQUIP", m.m_arrEquip);
+        v.CountedArray("USECHIPS", m.m_iUsechipcount, m.m_iUsechips, kMaxMaterials);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -103,8 +103,8 @@ struct ZGS_LOCK_SPACESHIPEQUIP {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMyequip);
-        v.I32(m.m_iIslock);
+        v.I32("MYEQUIP", m.m_iMyequip);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -113,8 +113,8 @@ struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U {
     int32_t m_iIslock = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMyequip);
-        v.I32(m.m_iIslock);
+        v.I32("MYEQUIP", m.m_iMyequip);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -129,7 +129,7 @@ struct ZGS_DROP_SPACESHIPEQUIPS {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
+        v.CountedArray("MYEQUIP", m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
 };
 
@@ -144,10 +144,10 @@ struct ZGS_DROP_SPACESHIPEQUIPS_SUCC_U {
     std::vector<int32_t> m_iMyequip;  // dismantled
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iRecvgold);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
-        v.CountedArray(m.m_iCount, m.m_iMyequip, kMaxEquips);
+        v.I32("RECVGOLD", m.m_iRecvgold);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("RECVITEMS", m.m_iItemcount, m.m_arrRecvitems, kMaxItems);
+        v.CountedArray("MYEQUIP", m.m_iCount, m.m_iMyequip, kMaxEquips);
     }
 };
 

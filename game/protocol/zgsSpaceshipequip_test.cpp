@@ -126,7 +126,7 @@ TEST(ZgsSpaceshipequip, RefusedSecondCountKeepsWhatWasReadBeforeIt) {
     EXPECT_TRUE(rec.m_arrChipitems.empty());
 }
 
-const std::vector<ListCase>& Lists() {
+const std::vector<ListCase>& EquipLists() {
     static const std::vector<ListCase> cases = {
         {"GET_MYSPACESHIPEQUIP_U", Of(csREAD_ZGS_GET_MYSPACESHIPEQUIP_U), 0, 44, 200, 0},
         {"LEVELUP_SPACESHIPEQUIP materials", Of(csREAD_ZGS_LEVELUP_SPACESHIPEQUIP), 12, 4, 4000, 4},
@@ -142,7 +142,7 @@ const std::vector<ListCase>& Lists() {
 }
 
 TEST(ZgsSpaceshipequipLists, MaximumDecodesAndOneMoreIsRefused) {
-    for (const ListCase& c : Lists()) {
+    for (const ListCase& c : EquipLists()) {
         SCOPED_TRACE(c.name);
         const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
         std::vector<uint8_t> again;

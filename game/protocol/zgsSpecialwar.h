@@ -17,7 +17,7 @@ struct ZGS_MOIWAR_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iStageindex);
+        v.I32("STAGEINDEX", m.m_iStageindex);
     }
 };
 
@@ -26,8 +26,8 @@ struct ZGS_MOIWAR_START_SUCC_U {
     int32_t m_iBattleserial = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrNewquestcounts);
-        v.I32(m.m_iBattleserial);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
     }
 };
 
@@ -39,8 +39,8 @@ struct ZGS_COMPLETE_MOIWAR {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iStageindex);
-        v.I32(m.m_iBattleserial);
+        v.I32("STAGEINDEX", m.m_iStageindex);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
     }
 };
 
@@ -51,8 +51,8 @@ struct ZGS_COMPLETE_MOIWAR_SUCC_U {
     std::array<int32_t, 4> m_arrNewquestcounts{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_arrNewquestcounts);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNTS", m.m_arrNewquestcounts);
     }
 };
 
@@ -63,8 +63,8 @@ struct ZGS_DEBRIWAR_START_SUCC_U {
     std::array<ZGS_MYITEM, 1> m_arrItem{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iBattleserial);
-        v.Array(m.m_arrItem);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.Array("ITEM", m.m_arrItem);
     }
 };
 
@@ -82,14 +82,14 @@ struct ZGS_DEBRIWAR_END {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iBattleserial);
-        v.I32(m.m_iWave);
-        v.I64(m.m_lScore);
-        v.I32(m.m_iRewardvalue);
-        v.I32(m.m_iDamage);
-        v.I32(m.m_iOneshot);
-        v.I32(m.m_iActivecount);
-        v.I32(m.m_iReserved);
+        v.I32("BATTLESERIAL", m.m_iBattleserial);
+        v.I32("WAVE", m.m_iWave);
+        v.I64("SCORE", m.m_lScore);
+        v.I32("REWARDVALUE", m.m_iRewardvalue);
+        v.I32("DAMAGE", m.m_iDamage);
+        v.I32("ONESHOT", m.m_iOneshot);
+        v.I32("ACTIVECOUNT", m.m_iActivecount);
+        v.I32("RESERVED", m.m_iReserved);
     }
 };
 
@@ -103,11 +103,11 @@ struct ZGS_DEBRIWAR_END_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrItems;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I64(m.m_lScore);
-        v.I32(m.m_iNewbest);
+        v.I64("SCORE", m.m_lScore);
+        v.I32("NEWBEST", m.m_iNewbest);
         const int32_t n = v.Count(m.m_iItemcount, kMaxItems);
-        v.I64(m.m_lGold);
-        v.Array(m.m_arrItems, n);
+        v.I64("GOLD", m.m_lGold);
+        v.Array("ITEMS", m.m_arrItems, n);
     }
 };
 
@@ -118,7 +118,7 @@ struct ZGS_GOBLIN_START {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
     }
 };
 
@@ -132,8 +132,8 @@ struct ZGS_COMPLETE_GOBLIN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMissionindex);
-        v.I32(m.m_iRewardvalue);
+        v.I32("MISSIONINDEX", m.m_iMissionindex);
+        v.I32("REWARDVALUE", m.m_iRewardvalue);
     }
 };
 
@@ -153,12 +153,12 @@ struct ZGS_COMPLETE_GOBLIN_SUCC_U {
     int64_t m_lGold = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxPerSection);
-        v.CountedArray(m.m_iItemcount2, m.m_arrItems2, kMaxPerSection);
-        v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxPerSection);
-        v.CountedArray(m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxPerSection);
-        v.CountedArray(m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxPerSection);
-        v.I64(m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxPerSection);
+        v.CountedArray("ITEMS2", m.m_iItemcount2, m.m_arrItems2, kMaxPerSection);
+        v.CountedArray("PARTS", m.m_iPartscount, m.m_arrParts, kMaxPerSection);
+        v.CountedArray("OPERATOREQUIPS", m.m_iOperatorequipcount, m.m_arrOperatorequips, kMaxPerSection);
+        v.CountedArray("SPACESHIPEQUIPS", m.m_iSpaceshipequipcount, m.m_arrSpaceshipequips, kMaxPerSection);
+        v.I64("GOLD", m.m_lGold);
     }
 };
 

@@ -27,7 +27,7 @@ struct ZGS_GET_MYSTRIKERS_U {
     std::vector<ZGS_MYSTRIKER> m_arrDatas;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.CountedArray(m.m_iCount, m.m_arrDatas, kMaxDatas);
+        v.CountedArray("DATAS", m.m_iCount, m.m_arrDatas, kMaxDatas);
     }
 };
 
@@ -39,8 +39,8 @@ struct ZGS_LOCK_MYSTRIKER {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMystrikerindex);
-        v.I32(m.m_iIslock);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -49,8 +49,8 @@ struct ZGS_LOCK_MYSTRIKER_SUCC_U {
     int32_t m_iIslock = 0;  // the state now in force
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMystrikerindex);
-        v.I32(m.m_iIslock);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.I32("ISLOCK", m.m_iIslock);
     }
 };
 
@@ -64,8 +64,8 @@ struct ZGS_RANKUP_MYSTRIKER {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMystrikerindex);
-        v.Text(m.m_strNextrank, kZgsRankBytes);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.Text("NEXTRANK", m.m_strNextrank, kZgsRankBytes);
     }
 };
 
@@ -78,10 +78,10 @@ struct ZGS_RANKUP_MYSTRIKER_SUCC_U {
     ZgsQuestcounts m_iNewquestcount{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrList);
-        v.I64(m.m_lGold);
-        v.CountedArray(m.m_iItemcount, m.m_arrItems, kMaxItems);
-        v.Array(m.m_iNewquestcount);
+        v.Array("LIST", m.m_arrList);
+        v.I64("GOLD", m.m_lGold);
+        v.CountedArray("ITEMS", m.m_iItemcount, m.m_arrItems, kMaxItems);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 
@@ -102,9 +102,10 @@ struct ZGS_EXPUP_MYSTRIKER {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMystrikerindex);
-        v.CountedArray(m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex, kMaxMaterials);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.CountedArray("MATERIALSTRIKERINDEX", m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex,
+                       kMaxMaterials);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -118,9 +119,10 @@ struct ZGS_EXPUP_MYSTRIKER_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrChipitems;  // new totals; dropped when the player holds none
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrList);
-        v.CountedArray(m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex, kMaxMaterials);
-        v.CountedArray(m.m_iChipcount, m.m_arrChipitems, kMaxChips);
+        v.Array("LIST", m.m_arrList);
+        v.CountedArray("MATERIALSTRIKERINDEX", m.m_iMaterialstrikercount, m.m_iMaterialstrikerindex,
+                       kMaxMaterials);
+        v.CountedArray("CHIPITEMS", m.m_iChipcount, m.m_arrChipitems, kMaxChips);
     }
 };
 
@@ -137,9 +139,9 @@ struct ZGS_STRIKER_AWAKEN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMystrikerindex);
-        v.I32(m.m_iAwakenstep);
-        v.CountedArray(m.m_iCount, m.m_iAwakenmaterials, kMaxMaterials);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.I32("AWAKENSTEP", m.m_iAwakenstep);
+        v.CountedArray("AWAKENMATERIALS", m.m_iCount, m.m_iAwakenmaterials, kMaxMaterials);
     }
 };
 
@@ -151,9 +153,9 @@ struct ZGS_STRIKER_AWAKEN_SUCC_U {
     std::vector<int32_t> m_iAwakenmaterials;  // consumed
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iMystrikerindex);
-        v.I32(m.m_iAwakenstep);
-        v.CountedArray(m.m_iCount, m.m_iAwakenmaterials, kMaxMaterials);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.I32("AWAKENSTEP", m.m_iAwakenstep);
+        v.CountedArray("AWAKENMATERIALS", m.m_iCount, m.m_iAwakenmaterials, kMaxMaterials);
     }
 };
 
@@ -169,8 +171,8 @@ struct ZGS_MENTALUP_MYSTRIKER {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iMystrikerindex);
-        v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
+        v.I32("MYSTRIKERINDEX", m.m_iMystrikerindex);
+        v.CountedArray("USEITEMS", m.m_iItemcount, m.m_arrUseitems, kMaxItems);
     }
 };
 
@@ -181,8 +183,8 @@ struct ZGS_MENTALUP_MYSTRIKER_SUCC_U {
     std::vector<ZGS_MYITEM> m_arrUseitems;  // new totals; dropped when the player holds none
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrList);
-        v.CountedArray(m.m_iItemcount, m.m_arrUseitems, kMaxItems);
+        v.Array("LIST", m.m_arrList);
+        v.CountedArray("USEITEMS", m.m_iItemcount, m.m_arrUseitems, kMaxItems);
     }
 };
 
@@ -195,7 +197,7 @@ struct ZGS_GET_STRIKERGACHYA_SKYCOUNT_SUCC_U {
     int32_t m_iRemainskycount = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iRemainskycount);
+        v.I32("REMAINSKYCOUNT", m.m_iRemainskycount);
     }
 };
 

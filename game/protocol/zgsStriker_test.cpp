@@ -159,7 +159,7 @@ TEST(ZgsStriker, RepliesRoundTripWithTheirFieldsInPlace) {
     EXPECT_EQ(sky.m_iRemainskycount, 37);
 }
 
-const std::vector<ListCase>& Lists() {
+const std::vector<ListCase>& StrikerLists() {
     static const std::vector<ListCase> cases = {
         {"GET_MYSTRIKERS_U", Of(csREAD_ZGS_GET_MYSTRIKERS_U), 0, 40, 200, 0},
         {"RANKUP_MYSTRIKER_SUCC_U", Of(csREAD_ZGS_RANKUP_MYSTRIKER_SUCC_U), 48, 8, 10, 16},
@@ -176,7 +176,7 @@ const std::vector<ListCase>& Lists() {
 }
 
 TEST(ZgsStrikerLists, MaximumDecodesAndOneMoreIsRefused) {
-    for (const ListCase& c : Lists()) {
+    for (const ListCase& c : StrikerLists()) {
         SCOPED_TRACE(c.name);
         const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
         std::vector<uint8_t> again;

@@ -20,8 +20,8 @@ struct ZGS_GET_MYTEAMS_SUCC_U {
     std::array<ZGS_MYTEAM, 4> m_arrPvpteams{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrDatas);
-        v.Array(m.m_arrPvpteams);
+        v.Array("DATAS", m.m_arrDatas);
+        v.Array("PVPTEAMS", m.m_arrPvpteams);
     }
 };
 
@@ -40,8 +40,8 @@ struct ZGS_CHANGE_MYTEAMS {
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
         const int32_t n = v.Count(m.m_iCount, kMaxTeams);
-        v.Array(m.m_iTeamindex, n);
-        v.Array(m.m_arrDatas, n);
+        v.Array("TEAMINDEX", m.m_iTeamindex, n);
+        v.Array("DATAS", m.m_arrDatas, n);
     }
 };
 
@@ -54,9 +54,9 @@ struct ZGS_CHANGE_MYTEAMS_SUCC_U {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         const int32_t n = v.Count(m.m_iCount, kMaxTeams);
-        v.Array(m.m_iTeamindex, n);
-        v.Array(m.m_arrDatas, n);
-        v.Array(m.m_iNewquestcount);
+        v.Array("TEAMINDEX", m.m_iTeamindex, n);
+        v.Array("DATAS", m.m_arrDatas, n);
+        v.Array("NEWQUESTCOUNT", m.m_iNewquestcount);
     }
 };
 

@@ -18,7 +18,7 @@ struct ZGS_GET_USERINFO {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iViewedindex);
+        v.I32("VIEWEDINDEX", m.m_iViewedindex);
     }
 };
 
@@ -46,26 +46,26 @@ struct ZGS_GET_USERINFO_START_U {
     int32_t m_iRanking = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strNickname, 32);
-        v.I64(m.m_lExp);
-        v.I32(m.m_iSenioroperatorindex);
-        v.I32(m.m_iOperatorskin);
-        v.I32(m.m_iFullawaken);
-        v.I32(m.m_iPremiummonthly);
-        v.I32(m.m_iAbilitypoint);
-        v.Text(m.m_strAbilitylevels, 32);
-        v.I32(m.m_iLastmission);
-        v.I32(m.m_iLastmoiwar);
-        v.I32(m.m_iSoloscore);
-        v.I32(m.m_iTeamscore);
-        v.I32(m.m_iSolowinstreak);
-        v.I32(m.m_iTeamwinstreak);
-        v.I32(m.m_iArenaextra);
-        v.I32(m.m_iTeamwins);
-        v.I32(m.m_iTeamlosses);
-        v.Array(m.m_arrStatsettings);
-        v.I32(m.m_iTeamranking);
-        v.I32(m.m_iRanking);
+        v.Text("NICKNAME", m.m_strNickname, 32);
+        v.I64("EXP", m.m_lExp);
+        v.I32("SENIOROPERATORINDEX", m.m_iSenioroperatorindex);
+        v.I32("OPERATORSKIN", m.m_iOperatorskin);
+        v.I32("FULLAWAKEN", m.m_iFullawaken);
+        v.I32("PREMIUMMONTHLY", m.m_iPremiummonthly);
+        v.I32("ABILITYPOINT", m.m_iAbilitypoint);
+        v.Text("ABILITYLEVELS", m.m_strAbilitylevels, 32);
+        v.I32("LASTMISSION", m.m_iLastmission);
+        v.I32("LASTMOIWAR", m.m_iLastmoiwar);
+        v.I32("SOLOSCORE", m.m_iSoloscore);
+        v.I32("TEAMSCORE", m.m_iTeamscore);
+        v.I32("SOLOWINSTREAK", m.m_iSolowinstreak);
+        v.I32("TEAMWINSTREAK", m.m_iTeamwinstreak);
+        v.I32("ARENAEXTRA", m.m_iArenaextra);
+        v.I32("TEAMWINS", m.m_iTeamwins);
+        v.I32("TEAMLOSSES", m.m_iTeamlosses);
+        v.Array("STATSETTINGS", m.m_arrStatsettings);
+        v.I32("TEAMRANKING", m.m_iTeamranking);
+        v.I32("RANKING", m.m_iRanking);
     }
 };
 
@@ -78,7 +78,7 @@ struct ZGS_MYINFO_OPEN {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Array(m.m_arrStatsettings);
+        v.Array("STATSETTINGS", m.m_arrStatsettings);
     }
 };
 
@@ -86,7 +86,7 @@ struct ZGS_MYINFO_OPEN_SUCC_U {
     ZgsStatsettings m_arrStatsettings{};  // as the server stored them
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrStatsettings);
+        v.Array("STATSETTINGS", m.m_arrStatsettings);
     }
 };
 
@@ -99,7 +99,7 @@ struct ZGS_CHANGE_NICKNAME {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.Text(m.m_strNickname, 64);
+        v.Text("NICKNAME", m.m_strNickname, 64);
     }
 };
 
@@ -107,7 +107,7 @@ struct ZGS_CHANGE_NICKNAME_SUCC_U {
     std::u16string m_strNickname;  // the nickname now in force
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Text(m.m_strNickname, 64);
+        v.Text("NICKNAME", m.m_strNickname, 64);
     }
 };
 

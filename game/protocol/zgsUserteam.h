@@ -19,8 +19,8 @@ struct ZGS_WAR_GETUSERINFO {
     template <class V, class M>
     static void Layout(V& v, M& m) {
         proto::RequestPrefix(v, m);
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
     }
 };
 
@@ -34,10 +34,10 @@ struct WarUserteamRecord {
     std::vector<ZGS_MYPART> m_arrParts;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.Array(m.m_arrTeam);
-        v.Array(m.m_arrSpaceship);
-        v.Array(m.m_arrOperators);
-        v.CountedArray(m.m_iPartscount, m.m_arrParts, kMaxParts);
+        v.Array("TEAM", m.m_arrTeam);
+        v.Array("SPACESHIP", m.m_arrSpaceship);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.CountedArray("PARTS", m.m_iPartscount, m.m_arrParts, kMaxParts);
     }
 };
 
@@ -54,14 +54,14 @@ struct ZGS_WAR_GETUSERINFO_SUCC_U {
     int32_t m_iStars = 0;
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iGroupindex);
-        v.I32(m.m_iPlanetindex);
-        v.I64(m.m_lExp);
-        v.Array(m.m_arrTeams);
-        v.CountedArray(m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
-        v.I32(m.m_iAddhp);
-        v.I32(m.m_iAddpower);
-        v.I32(m.m_iStars);
+        v.I32("GROUPINDEX", m.m_iGroupindex);
+        v.I32("PLANETINDEX", m.m_iPlanetindex);
+        v.I64("EXP", m.m_lExp);
+        v.Array("TEAMS", m.m_arrTeams);
+        v.CountedArray("OPERATORS", m.m_iOperatorcount, m.m_arrOperators, kMaxOperators);
+        v.I32("ADDHP", m.m_iAddhp);
+        v.I32("ADDPOWER", m.m_iAddpower);
+        v.I32("STARS", m.m_iStars);
     }
 };
 
@@ -77,14 +77,14 @@ struct ZGS_GET_USERINFO_MISSIONTEAM_U {
     std::array<ZGS_MYSTRIKER, 3> m_arrStrikers{};
     template <class V, class M>
     static void Layout(V& v, M& m) {
-        v.I32(m.m_iTeamnumber);
-        v.Array(m.m_arrTeam);
-        v.Array(m.m_arrSpaceship);
-        v.Array(m.m_arrSpaceshipequips);
-        v.Array(m.m_arrOperators);
-        v.Array(m.m_arrOperatorequips);
-        v.Array(m.m_arrParts);
-        v.Array(m.m_arrStrikers);
+        v.I32("TEAMNUMBER", m.m_iTeamnumber);
+        v.Array("TEAM", m.m_arrTeam);
+        v.Array("SPACESHIP", m.m_arrSpaceship);
+        v.Array("SPACESHIPEQUIPS", m.m_arrSpaceshipequips);
+        v.Array("OPERATORS", m.m_arrOperators);
+        v.Array("OPERATOREQUIPS", m.m_arrOperatorequips);
+        v.Array("PARTS", m.m_arrParts);
+        v.Array("STRIKERS", m.m_arrStrikers);
     }
 };
 

@@ -8,14 +8,76 @@
 
 namespace {
 
-csReplyContext ProcessContext() { return csReplyContext{csJsondatas::INSTANCE.get(), nullptr}; }
+csReplyContext ProcessContext() {
+    csReplyContext context;
+    context.data = csJsondatas::INSTANCE.get();
+    return context;
+}
+
+csReplyContext BatchContext(const csReplyBatch& batch) {
+    csReplyContext context = ProcessContext();
+    context.askedop = batch.m_iRequest;
+    context.asked = proto::Payload(batch.m_arrAsked.data(), batch.m_arrAsked.size());
+    return context;
+}
+
+int64_t AnswerKey(int32_t askedop, int32_t op) {
+    return (static_cast<int64_t>(static_cast<uint32_t>(askedop)) << 32) | static_cast<uint32_t>(op);
+}
+
+uint32_t Hex(int32_t op) { return static_cast<uint32_t>(op); }
 
 }  // namespace
 
-void csReplyTable::Add(ZGSProtocol op, csReplyGroup group, bool needsData, Run run) {
-    if (!m_Entries.try_emplace(proto::Op(op), Entry{group, needsData, std::move(run)}).second) {
+void csReplyTable::Add(ZGSProtocol op, csReplyGroup group, bool needsData, bool refusal, Run run) {
+    Entry entry{group, needsData, refusal, std::move(run)};
+    const bool fresh =
+        m_iAnswering != 0
+            ? m_Answers.try_emplace(AnswerKey(m_iAnswering, proto::Op(op)), std::move(entry)).second
+            : m_Entries.try_emplace(proto::Op(op), std::move(entry)).second;
+    if (!fresh)
         throw std::logic_error("reply kind " + std::to_string(proto::Op(op)) + " is registered twice");
+}
+
+void csReplyTable::Answering(ZGSProtocol request, const std::function<void(csReplyTable&)>& kinds) {
+    m_iAnswering = proto::Op(request);
+    try {
+        kinds(*this);
+    } catch (...) {
+        m_iAnswering = 0;
+        throw;
     }
+    m_iAnswering = 0;
+}
+
+const csReplyTable::Entry* csReplyTable::Find(int32_t askedop, int32_t op) const {
+    if (askedop != 0)
+        if (const auto it = m_Answers.find(AnswerKey(askedop, op)); it != m_Answers.end()) return &it->second;
+    const auto it = m_Entries.find(op);
+    return it == m_Entries.end() ? nullptr : &it->second;
+}
+
+int csReplyTable::AskedMissing(proto::Payload payload) {
+    eng::Debug::LogError("a reply of {} bytes is read against its request, which is not known; skipped",
+                         payload.size());
+    return kSkipped;
+}
+
+int csReplyTable::RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context,
+                           Decoded* keep, const Entry** found) const {
+    const Entry* entry = Find(context.askedop, reply.m_iOpcode);
+    if (found != nullptr) *found = entry;
+    if (entry == nullptr || !Overlaps(entry->group, groups)) return 0;
+    if (entry->needsData && context.data == nullptr) {
+        eng::Debug::LogError("reply 0x{:08X} needs the data tables; skipped", Hex(reply.m_iOpcode));
+        return -1;
+    }
+    const int ran = entry->run(m_State, reply.m_arrPayload, context, keep);
+    if (ran == kApplied) return 1;
+    if (ran == kSkipped) return -1;
+    eng::Debug::LogWarning("reply 0x{:08X} of {} bytes does not decode: discarded", Hex(reply.m_iOpcode),
+                           reply.m_arrPayload.size());
+    return -1;
 }
 
 bool csReplyTable::Apply(const PacketEntry& reply, csReplyGroup groups) const {
@@ -23,18 +85,7 @@ bool csReplyTable::Apply(const PacketEntry& reply, csReplyGroup groups) const {
 }
 
 bool csReplyTable::Apply(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context) const {
-    const auto it = m_Entries.find(reply.m_iOpcode);
-    if (it == m_Entries.end() || !Overlaps(it->second.group, groups)) return true;
-    const Entry& entry = it->second;
-    if (entry.needsData && context.data == nullptr) {
-        eng::Debug::LogError("reply 0x{:08X} needs the data tables; skipped",
-                             static_cast<uint32_t>(reply.m_iOpcode));
-        return false;
-    }
-    if (entry.run(m_State, reply.m_arrPayload, context)) return true;
-    eng::Debug::LogWarning("reply 0x{:08X} of {} bytes does not decode: discarded",
-                           static_cast<uint32_t>(reply.m_iOpcode), reply.m_arrPayload.size());
-    return false;
+    return RunEntry(reply, groups, context, nullptr, nullptr) >= 0;
 }
 
 void csReplyTable::ApplyBatch(std::span<const PacketEntry> frames, csReplyGroup groups) const {
@@ -44,4 +95,70 @@ void csReplyTable::ApplyBatch(std::span<const PacketEntry> frames, csReplyGroup 
 void csReplyTable::ApplyBatch(std::span<const PacketEntry> frames, csReplyGroup groups,
                               const csReplyContext& context) const {
     for (const PacketEntry& frame : frames) Apply(frame, groups, context);
+}
+
+csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::type_info& want,
+                                        csReplyGroup groups) const {
+    const csReplyContext context = BatchContext(batch);
+    csReplyAnswer answer;
+    bool wanted = false, refused = false;
+    const PacketEntry* unread = nullptr;  // the first frame not read
+    bool unknown = false;                 // it has no entry (a frame that does not decode is logged)
+    for (const PacketEntry& frame : batch.m_arrReplies) {
+        Decoded decoded;
+        const Entry* entry = nullptr;
+        const int ran = RunEntry(frame, groups, context, &decoded, &entry);
+        if (ran <= 0) {
+            if (unread == nullptr) {
+                unread = &frame;
+                unknown = ran == 0;
+            }
+            continue;
+        }
+        if (entry->refusal && !refused) {
+            refused = true;
+            answer.m_iResult = decoded.result;
+        }
+        wanted = wanted || (decoded.type != nullptr && *decoded.type == want);
+        answer.m_arrRecords.push_back({frame.m_iOpcode, decoded.type, std::move(decoded.value)});
+    }
+    if (wanted) {
+        answer.m_eEnd = csReplyEnd::Success;
+        answer.m_iResult = 0;
+    } else if (refused) {
+        answer.m_eEnd = csReplyEnd::Refused;
+    } else if (!batch.m_bComplete) {
+        answer.m_eEnd = csReplyEnd::GivenUp;
+    } else {
+        answer.m_eEnd = csReplyEnd::Unreadable;
+        if (unread == nullptr) {
+            eng::Debug::LogWarning("request 0x{:08X}: its {} replies hold no answer", Hex(batch.m_iRequest),
+                                   batch.m_arrReplies.size());
+        } else {
+            answer.m_iOpcode = unread->m_iOpcode;
+            answer.m_uSize = unread->m_arrPayload.size();
+            if (unknown)
+                eng::Debug::LogWarning("reply 0x{:08X} of {} bytes is no answer to request 0x{:08X}",
+                                       Hex(unread->m_iOpcode), unread->m_arrPayload.size(),
+                                       Hex(batch.m_iRequest));
+        }
+    }
+    return answer;
+}
+
+void csReplyTable::ApplyLate(const csReplyBatch& batch) const {
+    if (batch.m_arrReplies.empty()) return;
+    eng::Debug::Log("request 0x{:08X} was given up; its {} replies are applied as they came",
+                    Hex(batch.m_iRequest), batch.m_arrReplies.size());
+    const csReplyContext context = BatchContext(batch);
+    for (const PacketEntry& frame : batch.m_arrReplies)
+        RunEntry(frame, csReplyGroup::All, context, nullptr, nullptr);
+}
+
+std::optional<int32_t> csReplyTable::RefusalCode(const PacketEntry& reply) const {
+    const Entry* entry = Find(0, reply.m_iOpcode);
+    if (entry == nullptr || !entry->refusal) return std::nullopt;
+    Decoded decoded;
+    if (RunEntry(reply, csReplyGroup::All, ProcessContext(), &decoded, nullptr) <= 0) return std::nullopt;
+    return decoded.result;
 }

@@ -1,16 +1,9 @@
 #include "game/state/csTeamloadout.h"
 
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 
-namespace {
-
-template <class Row, class Table>
-std::shared_ptr<const Row> FindRow(const Table& table, int32_t index) {
-    const auto it = table.find(index);
-    return it != table.end() ? it->second : nullptr;
-}
-
-}  // namespace
+using tables::RowOf;
 
 const std::shared_ptr<const jsOperatordata>& csTeamloadout::EmptyOperatordata() {
     static const std::shared_ptr<const jsOperatordata> empty = std::make_shared<const jsOperatordata>();
@@ -45,15 +38,14 @@ csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const 
     if (!spaceships.empty()) {
         m_Spaceship = spaceships.front();
         m_iSpaceshipid = m_Spaceship.m_iUniqindex;
-        if (data != nullptr)
-            m_Spaceshipdata = FindRow<jsSpaceship>(data->m_hashSpaceships, m_Spaceship.m_iSpaceshipindex);
+        if (data != nullptr) m_Spaceshipdata = RowOf(data->m_hashSpaceships, m_Spaceship.m_iSpaceshipindex);
     }
     for (size_t k = 0; k < kOperators && k < operators.size(); ++k) {
         if (operators[k].m_iUniqindex <= 0) continue;
         m_iOperatorids[k] = operators[k].m_iUniqindex;
         m_Operators[k] = operators[k];
         if (data == nullptr) continue;
-        if (auto row = FindRow<jsOperatordata>(data->m_hashOperators, operators[k].m_iOperatorindex)) {
+        if (auto row = RowOf(data->m_hashOperators, operators[k].m_iOperatorindex)) {
             m_Operatordatas[k] = std::move(row);
         }
     }
@@ -62,8 +54,7 @@ csTeamloadout::csTeamloadout(std::span<const ZGS_MYSPACESHIP> spaceships, const 
         m_iPartsids[k] = parts[k].m_iUniqindex;
         m_Parts[k] = parts[k];
         if (data == nullptr) continue;
-        if (auto row = FindRow<jsParts>(data->m_hashPartses, parts[k].m_iPartindex))
-            m_Partsdatas[k] = std::move(row);
+        if (auto row = RowOf(data->m_hashPartses, parts[k].m_iPartindex)) m_Partsdatas[k] = std::move(row);
     }
 }
 

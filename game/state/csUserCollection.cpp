@@ -498,6 +498,18 @@ void csUserCollection::ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD
     for (const ZGS_MYPART& p : rec.m_arrParts) m_arrMyparts.push_back(p);
 }
 
+void csUserCollection::ApplyPaidmissionReward(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec,
+                                              csUserWallet& wallet) {
+    if (rec.m_arrItems.empty()) return;
+    const ZGS_MYITEM& reward = rec.m_arrItems.front();
+    if (IsCrystalpackItem(reward.m_iItemindex)) {
+        wallet.m_iCrystal = sat::ToInt32(
+            sat::Add(wallet.m_iCrystal, sat::Mul(PackValue(reward.m_iItemindex), reward.m_iCount)));
+    } else {
+        StackItem(*this, reward);
+    }
+}
+
 void csUserCollection::ApplyMissionContinueSucc(const ZGS_MISSION_CONTINUE_SUCC_U& rec) {
     const ZGS_MYITEM& spent = rec.m_arrItem[0];
     if (auto it = m_hashMyitems.find(spent.m_iItemindex);

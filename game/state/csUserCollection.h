@@ -35,6 +35,7 @@ struct ZGS_GET_MYSPACESHIPS_SUCC_U;
 struct ZGS_GET_MYSTRIKERS_U;
 struct ZGS_LOGIN_SUCC_U;
 struct ZGS_MISSION_CONTINUE_SUCC_U;
+struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U;
 struct ZGS_PLACEMENT_DECOY_SUCC_U;
 struct ZGS_RECV_INVASION_SUCC_U;
 struct ZGS_REFUND_ITEM_SUCC_U;
@@ -161,6 +162,9 @@ struct csUserCollection {
     // sweep's success reply already counts in its gold total.
     void ApplySweepRewards(const ZGS_COMPLETE_MISSION_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec, csUserWallet& wallet);
+    // A paid mission's reward, the reply's first item: a crystal pack pays its table value in
+    // crystals, any other item joins the stock. A reply without items credits nothing.
+    void ApplyPaidmissionReward(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec, csUserWallet& wallet);
     // A paid continue: one of the spent item goes (the reply's count is not used; a stack that
     // reaches 0 stays listed, as the fail screen reads its count) and the day's advert
     // continues are kept under "LASTMISSIONADVER" + today's UTC date.

@@ -5,6 +5,7 @@
 
 #include "engine/debug/Debug.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/state/csUserCollection.h"
@@ -20,11 +21,7 @@ void ForEachTeam(csUserFleet& fleet, F&& f) {
     for (csTeamloadout& t : fleet.m_Pvp3on3team) f(t);
 }
 
-template <class Row, class Table>
-std::shared_ptr<const Row> FindRow(const Table& table, int32_t index) {
-    const auto it = table.find(index);
-    return it != table.end() ? it->second : nullptr;
-}
+using tables::RowOf;
 
 }  // namespace
 
@@ -90,8 +87,7 @@ void csUserFleet::RefreshOperator(const ZGS_MYOPERATOR& rec) {
         for (size_t k = 0; k < team.m_iOperatorids.size(); ++k) {
             if (team.m_iOperatorids[k] != rec.m_iUniqindex) continue;
             team.m_Operators[k] = rec;
-            auto row = data != nullptr ? FindRow<jsOperatordata>(data->m_hashOperators, rec.m_iOperatorindex)
-                                       : nullptr;
+            auto row = data != nullptr ? RowOf(data->m_hashOperators, rec.m_iOperatorindex) : nullptr;
             team.m_Operatordatas[k] = row ? std::move(row) : csTeamloadout::EmptyOperatordata();
             break;  // the first slot only
         }
@@ -106,7 +102,7 @@ void csUserFleet::RefreshSpaceship(const ZGS_MYSPACESHIP& rec) {
         if (team.m_iSpaceshipid != rec.m_iUniqindex) return;
         team.m_Spaceship = rec;
         team.m_Spaceshipdata =
-            data != nullptr ? FindRow<jsSpaceship>(data->m_hashSpaceships, rec.m_iSpaceshipindex) : nullptr;
+            data != nullptr ? RowOf(data->m_hashSpaceships, rec.m_iSpaceshipindex) : nullptr;
     });
     onSpaceshipRefreshed.Invoke(rec);
 }
@@ -118,7 +114,7 @@ void csUserFleet::RefreshParts(const ZGS_MYPART& rec) {
         for (size_t k = 0; k < team.m_iPartsids.size(); ++k) {
             if (team.m_iPartsids[k] != rec.m_iUniqindex) continue;
             team.m_Parts[k] = rec;
-            auto row = data != nullptr ? FindRow<jsParts>(data->m_hashPartses, rec.m_iPartindex) : nullptr;
+            auto row = data != nullptr ? RowOf(data->m_hashPartses, rec.m_iPartindex) : nullptr;
             team.m_Partsdatas[k] = row ? std::move(row) : csTeamloadout::EmptyParts();
             break;
         }
@@ -145,8 +141,7 @@ void csUserFleet::RefreshStriker(const ZGS_MYSTRIKER& rec) {
         for (size_t k = 0; k < team.m_Strikers.size(); ++k) {
             if (team.m_Strikers[k].m_iUniqindex != rec.m_iUniqindex) continue;
             team.m_Strikers[k] = rec;
-            auto row =
-                data != nullptr ? FindRow<jsStrikerdata>(data->m_hashStrikers, rec.m_iStrikerindex) : nullptr;
+            auto row = data != nullptr ? RowOf(data->m_hashStrikers, rec.m_iStrikerindex) : nullptr;
             team.m_Strikerdatas[k] = row ? std::move(row) : csTeamloadout::EmptyStrikerdata();
         }
     });

@@ -40,7 +40,15 @@ const ZGS_MYITEM* csUserManager::QueryItem(int32_t item) const {
     return it == m_hashMyitems.end() ? nullptr : &it->second;
 }
 
-void csUserManager::Update() { SyncTeaGongji(); }
+void csUserManager::Update() {
+    SyncTeaGongji();
+    ApplyLateReplies();
+}
+
+void csUserManager::ApplyLateReplies() {
+    if (!m_NetworkManager || !m_NetworkManager->HasLateBatches()) return;
+    for (const csReplyBatch& batch : m_NetworkManager->TakeLateBatches()) m_Replies.ApplyLate(batch);
+}
 
 void csUserManager::OnDestroy() {
     m_LoadStatus.Reset();

@@ -66,6 +66,7 @@ struct ZGS_SPACESHIP_RANKUP_SUCC_U;
 struct ZGS_REFUND_SPACESHIP_SUCC_U;
 struct ZGS_BUY_SPACESHIP_SUCC_U;
 struct ZGS_SWEEP_MISSION_SUCC_U;
+struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U;
 struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U;
 struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U;
@@ -170,6 +171,9 @@ public:
     // ---- login ----
     // The login record: the scalar state, the preference keys it sets and the heart clock.
     void ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
+    // What ProcessLoginSucc does once the sign-in record is stored: the session's preference keys,
+    // push topic, chapters, finished side tutorials, heart clock, first team.
+    void StartSession();
     // Stores the sign-in reply: each group's share.
     void ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec);
     // Every frame of the login batch in order, by opcode; other opcodes are skipped, and so is
@@ -177,10 +181,16 @@ public:
     void ReadMydatas(const std::vector<PacketEntry>& frames);
     // ReadMydatas, clears the list, then drops equipment references the batch did not list.
     void GetMydatas(std::vector<PacketEntry>& frames);
+    // The end of a login batch that went through the table: equipment references the batch did
+    // not list are dropped, the teams resolved again.
+    void FinishLoginBatch();
 
     // ---- replies ----
     // Every reply kind the state applies, registered once; screens apply their replies here.
     const csReplyTable& Replies() const { return m_Replies; }
+    // The batches of requests that gave up before their batch ended go through the table as they
+    // end (each frame, from Update), so the state is right whatever the screen did.
+    void ApplyLateReplies();
     // The groups' entry points into the table. Each applies a reply of its group's messages.
     // False when its payload does not decode (nothing applied, logged); true otherwise, also for
     // opcodes without a step in the group. The item-use start reply is applied as the item
@@ -210,6 +220,7 @@ public:
     void ApplyBuyMymarketplanetItemSucc(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec,
                                         int32_t (*operatorLevel)(const ZGS_MYOPERATOR&) = nullptr) {
         csUserWallet::ApplyBuyMymarketplanetItemSucc(rec, *this, operatorLevel);
+        ApplyPassBought(rec);
     }
     void AddRewardItems(const std::vector<ZGS_MYITEM>& items) {
         csUserCollection::AddRewardItems(items, *this);
@@ -241,6 +252,9 @@ public:
     // ---- sweeps ----
     // The hearts and their clock, the ticket stack and the gold total, each replaced.
     void ApplySweepMissionSucc(const ZGS_SWEEP_MISSION_SUCC_U& rec);
+    // ---- paid missions ----
+    // The claimed reward credited and the claim kept.
+    void ApplyMypaidmissionsCompleteSucc(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
     void ApplyAdverMissionrewardSucc(const ZGS_ADVER_MISSIONREWARD_SUCC_U& rec) {
         csUserCollection::ApplyAdverMissionrewardSucc(rec, *this);
     }

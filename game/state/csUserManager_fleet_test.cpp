@@ -48,7 +48,7 @@ ZGS_MYSPACESHIPEQUIP Equip(int32_t uniq, int32_t exp = 0) {
     return e;
 }
 
-ZGS_MYPART Part(int32_t uniq, int32_t lock = 0) {
+ZGS_MYPART FleetPart(int32_t uniq, int32_t lock = 0) {
     ZGS_MYPART p;
     p.m_iUniqindex = uniq;
     p.m_iPartindex = 4001;
@@ -99,8 +99,8 @@ protected:
 // before the parts they name.
 TEST_F(csUserManagerFleetTest, LoginBatchInChunksFillsTheState) {
     std::vector<ZGS_MYPART> first(200), second(17);
-    for (int32_t i = 0; i < 200; ++i) first[static_cast<size_t>(i)] = Part(1000 + i);
-    for (int32_t i = 0; i < 17; ++i) second[static_cast<size_t>(i)] = Part(2000 + i);
+    for (int32_t i = 0; i < 200; ++i) first[static_cast<size_t>(i)] = FleetPart(1000 + i);
+    for (int32_t i = 0; i < 17; ++i) second[static_cast<size_t>(i)] = FleetPart(2000 + i);
     std::vector<ZGS_MYSTRIKER> strikersA(200), strikersB{Striker(5000, 7)};
     for (int32_t i = 0; i < 200; ++i) strikersA[static_cast<size_t>(i)] = Striker(3000 + i);
 
@@ -174,10 +174,10 @@ TEST_F(csUserManagerFleetTest, RepeatedNumbersReplaceTheEarlierRecordAndAreLogge
               [](auto& w) { return WRITE_ZGS_GET_MYSPACESHIPEQUIP_U(w, 1, {Equip(55, 20)}); }),
         Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
               [](auto& w) {
-                  return WRITE_ZGS_GET_MYPARTS_U(w, 2, {Part(8), Part(9)});
+                  return WRITE_ZGS_GET_MYPARTS_U(w, 2, {FleetPart(8), FleetPart(9)});
               }),
         Frame(ZGSProtocol::ZGS_GET_MYPARTS_U,
-              [](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 1, {Part(8, 1)}); }),
+              [](auto& w) { return WRITE_ZGS_GET_MYPARTS_U(w, 1, {FleetPart(8, 1)}); }),
         Frame(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U,
               [](auto& w) {
                   return WRITE_ZGS_GET_MYSPACESHIPS_SUCC_U(w, 2, {Ship(7, {}), Ship(7, {55, 0, 0})});
@@ -223,7 +223,7 @@ TEST_F(csUserManagerFleetTest, RefusedChunksAddNothing) {
 
 TEST_F(csUserManagerFleetTest, SavedTeamsReplyRebuildsOnlyTheFirstNamedTeam) {
     um->m_hashMyspaceships[700] = Ship(700, {});
-    um->m_arrMyparts = {Part(8)};
+    um->m_arrMyparts = {FleetPart(8)};
     um->m_iNewquestcount = {5, 5, 5, 5};
     um->m_Myteams[1] = um->ChangeMyteam(Team(0, {}, {}));
 

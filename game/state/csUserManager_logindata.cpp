@@ -43,7 +43,10 @@ void csUserManager::ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     // Each group stores its share of the record (items filtered by the item table, the healing
     // room, counters, passes, the advert count of today's missions).
     ApplyLoginSucc(rec);
+    StartSession();
+}
 
+void csUserManager::StartSession() {
     const std::string user = std::to_string(m_iUserindex);
     for (const csPrefkeys::Key* key :
          {&csPrefkeys::ISAUTOMODE, &csPrefkeys::ISLOOPPLAY, &csPrefkeys::ISSPEEDUP}) {
@@ -77,6 +80,10 @@ void csUserManager::ProcessLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
 void csUserManager::GetMydatas(std::vector<PacketEntry>& frames) {
     ReadMydatas(frames);
     frames.clear();
+    FinishLoginBatch();
+}
+
+void csUserManager::FinishLoginBatch() {
     FinishCollectionLogin();  // operators wearing equipment the batch did not list wear nothing
     FinishFleetLogin();       // likewise the spaceships' slots 0..2; the teams are resolved again
 }

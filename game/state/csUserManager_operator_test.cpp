@@ -24,7 +24,7 @@ ZGS_MYOPERATOR Operator(int32_t uniq, int32_t equip, int32_t level = 1) {
     return o;
 }
 
-ZGS_MYOPERATOREQUIP Piece(int32_t uniq, int32_t wearer) {
+ZGS_MYOPERATOREQUIP WornPiece(int32_t uniq, int32_t wearer) {
     ZGS_MYOPERATOREQUIP e;
     e.m_iUniqindex = uniq;
     e.m_iEquipindex = 1;
@@ -47,7 +47,7 @@ protected:
         // fleet teams and the solo arena team.
         for (const ZGS_MYOPERATOR& o : {Operator(1, 11), Operator(2, 12), Operator(3, 0)})
             um->m_hashMyoperators[o.m_iUniqindex] = o;
-        for (const ZGS_MYOPERATOREQUIP& e : {Piece(11, 1), Piece(12, 2), Piece(13, 0)})
+        for (const ZGS_MYOPERATOREQUIP& e : {WornPiece(11, 1), WornPiece(12, 2), WornPiece(13, 0)})
             um->m_hashMyoperatorequips[e.m_iUniqindex] = e;
         um->m_Myteams[0] = um->ChangeMyteam(Team({1, 2, 0, 0}));
         um->m_Myteams[1] = um->ChangeMyteam(Team({3, 1, 0, 0}));

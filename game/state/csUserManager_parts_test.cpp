@@ -10,7 +10,7 @@
 
 namespace {
 
-ZGS_MYPART Part(int32_t uniq, uint8_t tier = 1, int32_t lock = 0) {
+ZGS_MYPART TierPart(int32_t uniq, uint8_t tier = 1, int32_t lock = 0) {
     ZGS_MYPART p;
     p.m_iUniqindex = uniq;
     p.m_iPartindex = 4001;
@@ -30,13 +30,13 @@ protected:
     void SetUp() override {
         eng::World::Reset();
         um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
-        um->m_arrMyparts = {Part(1), Part(2), Part(3), Part(4)};
+        um->m_arrMyparts = {TierPart(1), TierPart(2), TierPart(3), TierPart(4)};
     }
     void TearDown() override { eng::World::Reset(); }
-    // Part `uniq` in slot `slot` of a team.
+    // TierPart `uniq` in slot `slot` of a team.
     static void Seat(csTeamloadout& team, size_t slot, int32_t uniq) {
         team.m_iPartsids[slot] = uniq;
-        team.m_Parts[slot] = Part(uniq);
+        team.m_Parts[slot] = TierPart(uniq);
     }
     csUserManager* um = nullptr;
 };
@@ -44,28 +44,28 @@ protected:
 TEST_F(csUserManagerPartsTest, AChangedPartIsFoundByNumberMovedLastAndCopiedIntoTeams) {
     Seat(um->m_Myteams[1], 2, 2);
     Seat(um->m_Pvpsoloteam, 0, 2);
-    ZGS_MYPART changed = Part(2, 5);  // equal to nothing the list holds
+    ZGS_MYPART changed = TierPart(2, 5);  // equal to nothing the list holds
     um->ReplaceMypart(changed);
     EXPECT_EQ(Numbers(um->m_arrMyparts), (std::vector<int32_t>{1, 3, 4, 2}));
     EXPECT_EQ(um->m_arrMyparts.back().m_arrTier[0], 5);
     EXPECT_EQ(um->m_Myteams[1].m_Parts[2].m_arrTier[0], 5);
     EXPECT_EQ(um->m_Pvpsoloteam.m_Parts[0].m_arrTier[0], 5);
 
-    um->ReplaceMypart(Part(9));  // the server's word: a part the list lacks joins it
+    um->ReplaceMypart(TierPart(9));  // the server's word: a part the list lacks joins it
     EXPECT_EQ(Numbers(um->m_arrMyparts), (std::vector<int32_t>{1, 3, 4, 2, 9}));
-    um->ReplaceMypart(Part(0));  // names no part
+    um->ReplaceMypart(TierPart(0));  // names no part
     EXPECT_EQ(um->m_arrMyparts.size(), 5u);
 }
 
 TEST_F(csUserManagerPartsTest, LockTakesTheHeldRecordOrTheShownOne) {
     um->m_arrMyparts[2].m_arrTier = {4};  // the held record is newer than the one shown
     ZGS_LOCK_PARTS_SUCC_U lock{3, 1};
-    const ZGS_MYPART held = um->ApplyLockPartsSucc(lock, Part(3, 1));
+    const ZGS_MYPART held = um->ApplyLockPartsSucc(lock, TierPart(3, 1));
     EXPECT_EQ(held.m_iLock, 1);
     EXPECT_EQ(held.m_arrTier[0], 4);
     EXPECT_EQ(Numbers(um->m_arrMyparts), (std::vector<int32_t>{1, 2, 4, 3}));
 
-    const ZGS_MYPART added = um->ApplyLockPartsSucc(ZGS_LOCK_PARTS_SUCC_U{7, 1}, Part(7, 2));
+    const ZGS_MYPART added = um->ApplyLockPartsSucc(ZGS_LOCK_PARTS_SUCC_U{7, 1}, TierPart(7, 2));
     EXPECT_EQ(added.m_arrTier[0], 2);
     EXPECT_EQ(um->m_arrMyparts.back().m_iUniqindex, 7);
     EXPECT_EQ(um->m_arrMyparts.back().m_iLock, 1);
@@ -73,7 +73,7 @@ TEST_F(csUserManagerPartsTest, LockTakesTheHeldRecordOrTheShownOne) {
 
 TEST_F(csUserManagerPartsTest, TierupReplacesTheUpgradedPartAndRemovesTheConsumedOnes) {
     ZGS_TIERUP_PARTS_SUCC_U rec;
-    rec.m_arrParts[0] = Part(2, 3);
+    rec.m_arrParts[0] = TierPart(2, 3);
     rec.m_iMaterials = {4, 2, 1, 99};  // the upgraded part itself and an unknown number listed
     rec.m_iMaterialcount = 4;
     um->ApplyTierupPartsSucc(rec);
@@ -85,7 +85,7 @@ TEST_F(csUserManagerPartsTest, RerollStoresTheBoostMoneyThePartAndTheQuestCounts
     um->m_iNewquestcount = {5, 5, 5, 5};
     ZGS_REROLL_PARTS_SUCC_U rec;
     rec.m_arrMaterial[0] = ZGS_MYITEM{8, 40};
-    rec.m_arrParts[0] = Part(1, 2);
+    rec.m_arrParts[0] = TierPart(1, 2);
     rec.m_iNewquestcount = {0, 3, -1, 9};
     um->ApplyRerollPartsSucc(rec);
     EXPECT_EQ(um->m_hashMyitems.at(8).m_iCount, 40);

@@ -30,6 +30,8 @@
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
+#include "game/state/csBattleReplies.h"
+#include "game/state/csMissionReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
 
@@ -40,7 +42,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     using UM = csUserManager;
 
     // ---- sign-in, account, user info, push setting, gacha, market ----
-    t.Register(P::ZGS_LOGIN_SUCC_U, G::Account, csREAD_ZGS_LOGIN_SUCC_U,
+    t.Register(P::ZGS_LOGIN_SUCC_U, G::Account | G::SignIn, csREAD_ZGS_LOGIN_SUCC_U,
                [](UM& um, const ZGS_LOGIN_SUCC_U& r) { um.ApplyLoginSucc(r); });
     t.Register(P::ZGS_LOGIN_FAIL_U, G::Account, csREAD_ZGS_LOGIN_FAIL_U,
                [](UM& um, const ZGS_LOGIN_FAIL_U& r) { um.ApplyLoginFail(r); });
@@ -50,6 +52,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_CHANGE_NICKNAME_SUCC_U& r) { um.ApplyChangeNicknameSucc(r); });
     t.Register(P::ZGS_CHANGE_YAGANPUSH_SUCC_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U,
                [](UM& um, const ZGS_CHANGE_YAGANPUSH_SUCC_U& r) { um.ApplyChangeYaganpushSucc(r); });
+    t.RegisterRefusal(P::ZGS_CHANGE_YAGANPUSH_FAIL_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_FAIL_U);
     t.Register(P::ZGS_GACHYA_NEW_U, G::Account, csREAD_ZGS_GACHYA_NEW_U,
                [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
     t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
@@ -57,6 +60,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(
         P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
         [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
+    t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account,
+                      csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
 
     // ---- shop, item use, mail, quests, events, attendance ----
     t.Register(P::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U, G::Shop, csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U,
@@ -252,6 +257,9 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
 
     // ---- the world map: help reward, exploration time, planet upgrade ----
     worldmap::RegisterReplies(t);
+    // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
+    missionreplies::RegisterReplies(t);
+    battlereplies::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
@@ -270,8 +278,10 @@ bool csUserManager::ApplyCollectionLoginReply(const PacketEntry& reply, const cs
                                               std::vector<NetLobbyeditset>* lobbyedits) {
     // This entry point hands the arrangements back and never files them; without a list they go.
     std::vector<NetLobbyeditset> unwanted;
-    return m_Replies.Apply(reply, csReplyGroup::LoginCollection,
-                           csReplyContext{&data, lobbyedits != nullptr ? lobbyedits : &unwanted});
+    csReplyContext context;
+    context.data = &data;
+    context.lobbyedits = lobbyedits != nullptr ? lobbyedits : &unwanted;
+    return m_Replies.Apply(reply, csReplyGroup::LoginCollection, context);
 }
 
 bool csUserManager::ApplyFleetLoginReply(const PacketEntry& reply) {

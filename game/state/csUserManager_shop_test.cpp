@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> log;
 };
 
-ZGS_MYPART Part(int32_t uniq) {
+ZGS_MYPART ShopPart(int32_t uniq) {
     ZGS_MYPART p;
     p.m_iUniqindex = uniq;
     return p;
@@ -139,7 +139,7 @@ TEST_F(ShopApplyTest, ItemUseStartSpendsTheItem) {
 TEST_F(ShopApplyTest, ItemUseContentJoinsTheCollection) {
     ZGS_USE_PACKAGE_ITEM_U r;
     r.m_arrItems = {{500, 2}, {7, 1000}, {9, 30}, {1100005, 1}};
-    r.m_arrParts = {Part(11), Part(12)};
+    r.m_arrParts = {ShopPart(11), ShopPart(12)};
     ZGS_MYOPERATOREQUIP oe;
     oe.m_iUniqindex = 21;
     ZGS_MYSPACESHIPEQUIP se;
@@ -150,7 +150,7 @@ TEST_F(ShopApplyTest, ItemUseContentJoinsTheCollection) {
     r.m_arrOperatorequips = {oe};
     r.m_arrSpaceshipequips = {se};
     r.m_arrOperators = {op};
-    um->m_arrMyparts = {Part(10)};
+    um->m_arrMyparts = {ShopPart(10)};
     um->ApplyUsePackageItemContent(r);
     EXPECT_EQ(Held(500), 5);
     EXPECT_EQ(Held(7), -1);  // gold and crystal are only shown
@@ -225,7 +225,7 @@ TEST_F(ShopApplyTest, QuestRewardPaysPacksAndStoresTheRest) {
     r.m_iQuesttype = 2;
     r.m_arrItems = {{507001, 3}, {509001, 2}, {507002, 9}, {7, 500},
                     {9, 5},      {500, 1},    {506999, 1}, {508000, 1}};
-    r.m_arrParts = {Part(51)};
+    r.m_arrParts = {ShopPart(51)};
     r.m_lExp = 123456;
     r.m_iNewquestcount = 6;
     um->ApplyRewardMyquestSucc(r);

@@ -10,7 +10,7 @@
 
 namespace {
 
-ZGS_MYPART Part(int32_t id, std::array<uint8_t, 5> kinds, std::array<float, 5> values) {
+ZGS_MYPART StatPart(int32_t id, std::array<uint8_t, 5> kinds, std::array<float, 5> values) {
     ZGS_MYPART p;
     p.m_iUniqindex = id;
     p.m_arrOptionkinds = kinds;
@@ -45,16 +45,17 @@ TEST_F(csUserManagerStatsTest, TotalHp) {
         Parts parts;
         float want;
     };
-    const Parts hpParts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{},
+    const Parts hpParts{StatPart(1, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{},
                         ZGS_MYPART{}};
     const Case cases[] = {
         {"ability, percent and flat", u"0000001000", 1000.f, hpParts, 120.f},
         {"ability not learned", u"0000000000", 1000.f, hpParts, 65.f},
         {"an empty slot is skipped", u"0000001000", 1000.f,
-         Parts{Part(0, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{}, ZGS_MYPART{}},
+         Parts{StatPart(0, {15, 12, 0, 0, 0}, {2.5f, 40.f, 0, 0, 0}), ZGS_MYPART{}, ZGS_MYPART{},
+               ZGS_MYPART{}},
          55.f},
         {"each term floored apart", u"0000001000", 333.f,
-         Parts{Part(1, {15, 12, 0, 0, 0}, {2.5f, 0.5f, 0, 0, 0}), {}, {}, {}}, 18.f + 8.f + 0.5f},
+         Parts{StatPart(1, {15, 12, 0, 0, 0}, {2.5f, 0.5f, 0, 0, 0}), {}, {}, {}}, 18.f + 8.f + 0.5f},
         {"a level past the table adds nothing", u"0000003000", 1000.f, Parts{}, 0.f},
         {"a short ability text adds nothing", u"000", 1000.f, Parts{}, 0.f},
         {"level 2 reads the second entry", u"0000002000", 100.f, Parts{}, 7.f},
@@ -67,9 +68,9 @@ TEST_F(csUserManagerStatsTest, TotalHp) {
 
 TEST_F(csUserManagerStatsTest, ArmourGloveCriticalAndPower) {
     um->m_strAbilitylevels = u"1000000111";
-    const Parts parts{Part(1, {13, 16, 10, 11, 1}, {5.f, 30.f, 4.f, 1.5f, 10.f}), ZGS_MYPART{},
-                      Part(3, {14, 17, 14, 0, 0}, {5.f, 20.f, 7.f, 0, 0}),
-                      Part(0, {13, 10, 11, 14, 17}, {99.f, 99.f, 99.f, 99.f, 99.f})};
+    const Parts parts{StatPart(1, {13, 16, 10, 11, 1}, {5.f, 30.f, 4.f, 1.5f, 10.f}), ZGS_MYPART{},
+                      StatPart(3, {14, 17, 14, 0, 0}, {5.f, 20.f, 7.f, 0, 0}),
+                      StatPart(0, {13, 10, 11, 14, 17}, {99.f, 99.f, 99.f, 99.f, 99.f})};
     float extra = -1.f;
     EXPECT_FLOAT_EQ(um->GetSpaceshipGlove(100.f, parts, extra), 2.f + 5.f);
     EXPECT_FLOAT_EQ(extra, 0.3f);
@@ -91,9 +92,9 @@ TEST_F(csUserManagerStatsTest, ArmourGloveCriticalAndPower) {
 }
 
 TEST_F(csUserManagerStatsTest, CoefficientsPerStatKind) {
-    const Parts parts{Part(1, {4, 7, 12, 0, 0}, {10.f, 1.f, 50.f, 0, 0}),
-                      Part(2, {5, 4, 0, 0, 0}, {2.f, 1.f, 0, 0, 0}),
-                      Part(0, {4, 5, 6, 7, 4}, {9.f, 9.f, 9.f, 9.f, 9.f}), ZGS_MYPART{}};
+    const Parts parts{StatPart(1, {4, 7, 12, 0, 0}, {10.f, 1.f, 50.f, 0, 0}),
+                      StatPart(2, {5, 4, 0, 0, 0}, {2.f, 1.f, 0, 0, 0}),
+                      StatPart(0, {4, 5, 6, 7, 4}, {9.f, 9.f, 9.f, 9.f, 9.f}), ZGS_MYPART{}};
     std::array<float, 4> out{7, 7, 7, 7};
     csUserManager::GetPartsStatusCoefficient({1.f, 2.f, 3.f, 4.f}, parts, out);
     EXPECT_EQ(out, (std::array<float, 4>{11.f, 4.f, 0.f, 4.f}));

@@ -12,7 +12,7 @@
 
 namespace {
 
-ZGS_MYSTRIKER Striker(int32_t uniq, int32_t level = 1) {
+ZGS_MYSTRIKER StrikerAt(int32_t uniq, int32_t level = 1) {
     ZGS_MYSTRIKER s;
     s.m_iUniqindex = uniq;
     s.m_iStrikerindex = 3;
@@ -26,12 +26,12 @@ protected:
     void SetUp() override {
         eng::World::Reset();
         um = eng::GameObject::Create("usermanager")->AddComponent<csUserManager>();
-        for (int32_t id : {1, 2, 3}) um->m_hashMystrikers[id] = Striker(id);
+        for (int32_t id : {1, 2, 3}) um->m_hashMystrikers[id] = StrikerAt(id);
         // Mission team 0 keeps its striker type in the number slot; the arena teams name strikers.
         um->m_Myteams[0].m_iStrikerids = {2, 0};
-        um->m_Myteams[0].m_Strikers = {Striker(1), Striker(2)};
+        um->m_Myteams[0].m_Strikers = {StrikerAt(1), StrikerAt(2)};
         um->m_Pvpsoloteam.m_iStrikerids = {2, 1};
-        um->m_Pvpsoloteam.m_Strikers = {Striker(2), Striker(1)};
+        um->m_Pvpsoloteam.m_Strikers = {StrikerAt(2), StrikerAt(1)};
         um->m_hashMyitems[1300001] = ZGS_MYITEM{1300001, 9};
     }
     void TearDown() override { eng::World::Reset(); }
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(csUserManagerStrikerTest, FeedingDropsTheEatenFromEveryTeamAndUpdatesTheFed) {
     ZGS_EXPUP_MYSTRIKER_SUCC_U rec;
-    rec.m_arrList[0] = Striker(1, 7);
+    rec.m_arrList[0] = StrikerAt(1, 7);
     rec.m_iMaterialstrikercount = 3;
     rec.m_iMaterialstrikerindex = {2, 1, 44};  // the fed one and an unknown number are not eaten
     rec.m_iChipcount = 2;
@@ -73,7 +73,7 @@ TEST_F(csUserManagerStrikerTest, RepliesNamingNoHeldStrikerChangeNothing) {
     EXPECT_FALSE(um->m_hashMystrikers.contains(0));
     // A count beyond the list reads only what is there.
     ZGS_MENTALUP_MYSTRIKER_SUCC_U mental;
-    mental.m_arrList[0] = Striker(3);
+    mental.m_arrList[0] = StrikerAt(3);
     mental.m_arrList[0].m_iMental = 80;
     mental.m_iItemcount = 5;
     mental.m_arrUseitems = {{1300001, 2}};

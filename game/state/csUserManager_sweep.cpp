@@ -9,3 +9,8 @@ void csUserManager::ApplySweepMissionSucc(const ZGS_SWEEP_MISSION_SUCC_U& rec) {
     m_hashMyitems[ticket.m_iItemindex] = ticket;
     m_lGold = rec.m_lGold;
 }
+
+void csUserManager::ApplyMypaidmissionsCompleteSucc(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec) {
+    ApplyPaidmissionReward(rec, *this);
+    m_arrPaidindexes.push_back(rec.m_iPaidindex);
+}

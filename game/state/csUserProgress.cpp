@@ -8,6 +8,7 @@
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsLoginreply.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/protocol/zgsSpecialwar.h"
@@ -140,4 +141,36 @@ void csUserProgress::ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& r
     collection.AddRewardItems(rec.m_arrItems, wallet);
     m_iMylastmoiwar = stageindex;
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcounts);
+}
+
+bool csUserProgress::ApplyFirstclear(const csJsondatas& data, int32_t mode, int32_t missionindex) {
+    if (mode < 0 || mode >= static_cast<int32_t>(m_iMylastmission.size())) return false;
+    const auto m = static_cast<size_t>(mode);
+    m_iMylastmission[m] = missionindex;
+    if (!data.m_Chapters || !data.m_Chapters->CHAPTERS || data.m_Chapters->CHAPTERS->empty()) return false;
+    const std::optional<int32_t> chapter = ChapterOfNext(data, mode, missionindex);
+    // The last mission of the last chapter: no chapter holds a next one.
+    m_iMylastchapter[m] = chapter ? *chapter : data.m_Chapters->CHAPTERS->back().UNIQINDEX;
+    return chapter.has_value();
+}
+
+std::optional<int32_t> csUserProgress::ChapterOfNext(const csJsondatas& data, int32_t mode,
+                                                     int32_t missionindex) {
+    if (!data.m_Chapters || !data.m_Chapters->CHAPTERS) return std::nullopt;
+    const int64_t next = int64_t{missionindex} + 1;
+    std::optional<int32_t> found;
+    for (const jsChapter& chapter : *data.m_Chapters->CHAPTERS) {
+        const auto* missions = chapter.ModeMissions(mode);
+        if (missions && *missions &&
+            std::find((*missions)->begin(), (*missions)->end(), next) != (*missions)->end())
+            found = chapter.UNIQINDEX;
+    }
+    return found;
+}
+
+void csUserProgress::ApplyPassBought(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec) {
+    if (rec.m_iMarketplanettype != kPassMarket || rec.m_iUniqindex <= kPassKey) return;
+    const int32_t chapter = rec.m_iUniqindex - kPassKey;
+    if (std::find(m_arrPaidchapters.begin(), m_arrPaidchapters.end(), chapter) == m_arrPaidchapters.end())
+        m_arrPaidchapters.push_back(chapter);
 }

@@ -3,17 +3,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "game/protocol/zgsExplore.h"  // the explorations kept
 #include "game/protocol/zgsMosung.h"   // decoy placements
 
+struct ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U;
 struct ZGS_COMPLETE_MOIWAR_SUCC_U;
 struct ZGS_COMPLETE_WAVE_SUCC_U;
 struct ZGS_GET_MYMISSION_STARS_SUCC_U;
 struct ZGS_GET_MYPAIDMISSIONS_SUCC_U;
 struct ZGS_LOGIN_SUCC_U;
+class csJsondatas;
 struct csUserAccount;
 struct csUserCollection;
 struct csUserWallet;
@@ -31,6 +34,9 @@ struct csUserProgress {
     std::vector<ExploreRecord> m_arrMyexplores;
     std::vector<int32_t> m_arrPaidindexes;
     std::vector<int32_t> m_arrPaidchapters;  // 1-based chapters whose paid missions are bought
+    // A chapter's pass is the planet market's offer kPassKey + chapter of market kPassMarket.
+    static constexpr int32_t kPassMarket = 6;
+    static constexpr int32_t kPassKey = 100000;
 
     // ---- home world ----
     static constexpr int32_t kMosungTilekinds = 5;
@@ -57,10 +63,19 @@ struct csUserProgress {
     static void ApplyMyexplores(std::vector<ExploreRecord>& list, const ZGS_GET_MYEXPLORE_SUCC_U& rec);
     static void ReplaceExplore(std::vector<ExploreRecord>& list, const ExploreRecord& rec);
 
+    // A pass bought at the planet market: its chapter is owned (once).
+    void ApplyPassBought(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec);
+
     // ---- mission results ----
     // Returns true when a cleared run raised the player's level.
     bool ApplyCompleteWaveSucc(const ZGS_COMPLETE_WAVE_SUCC_U& rec, int32_t missionindex, int32_t stargrade,
                                csUserAccount& account, csUserWallet& wallet, csUserCollection& collection);
     void ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& rec, int32_t stageindex,
                                  csUserWallet& wallet, csUserCollection& collection);
+    // A first clear moves the mode's last mission and chapter on; true when a chapter holds the
+    // next mission (the world map moves to it). A mode outside 0..2 changes nothing.
+    bool ApplyFirstclear(const csJsondatas& data, int32_t mode, int32_t missionindex);
+    // The chapter of the mode that holds the mission after `missionindex` (the last one that
+    // does), or none.
+    static std::optional<int32_t> ChapterOfNext(const csJsondatas& data, int32_t mode, int32_t missionindex);
 };

@@ -9,8 +9,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Utf.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csBattleshipsetting_shared.h"
 #include "game/ui/csFleetNavigator.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csNavigator.h"
@@ -27,21 +29,15 @@ namespace {
 
 using namespace csTeamsettingRules;
 
-bool Shown(const eng::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+using battleshipsetting::Shown;
 
-void PausePreview() {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
-}
+using battleshipsetting::PausePreview;
 
 void RestartPreview() {
     if (csPreview* preview = csPreview::INSTANCE.get()) preview->RestartPreview();
 }
 
-template <class Table>
-auto RowOf(const Table& table, int32_t key) -> typename Table::mapped_type {
-    const auto it = table.find(key);
-    return it != table.end() ? it->second : nullptr;
-}
+using tables::RowOf;
 
 int32_t Selected() {
     const csUserManager* um = csUserManager::INSTANCE.get();

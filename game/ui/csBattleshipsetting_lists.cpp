@@ -10,8 +10,10 @@
 #include "engine/text/Color.h"
 #include "engine/ui/Image.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csBattleshipsetting_shared.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
@@ -26,11 +28,7 @@ namespace {
 
 using namespace csTeamsettingRules;
 
-template <class Table>
-auto RowOf(const Table& table, int32_t key) -> typename Table::mapped_type {
-    const auto it = table.find(key);
-    return it != table.end() ? it->second : nullptr;
-}
+using tables::RowOf;
 
 bool IsGridTab(int32_t tab) { return tab != 0 && tab != 1; }
 

@@ -10,6 +10,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csBattleshipsetting_shared.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
@@ -21,16 +22,14 @@
 
 namespace {
 
-bool Shown(const eng::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+using battleshipsetting::Shown;
 
 void SetTeamindex(csUserManager& um, int32_t team) {
     um.m_iMyteamindex = team;
     eng::PlayerPrefs::SetInt(std::to_string(um.m_iUserindex) + ".MYTEAMINDEX", team);
 }
 
-void PausePreview() {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
-}
+using battleshipsetting::PausePreview;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animation.h"
+#include "engine/text/ReplaceAll.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,14 +16,7 @@
 
 namespace {
 
-void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
-    std::size_t at = 0;
-    while ((at = s.find(what, at)) != std::string::npos) {
-        s.replace(at, what.size(), with);
-        at += with.size();
-    }
-}
+using eng::ReplaceAll;
 
 eng::Text* LabelOf(eng::Button* button) {
     if (!button) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/ReplaceAll.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,14 +14,7 @@
 
 namespace {
 
-void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
-    std::size_t at = 0;
-    while ((at = s.find(what, at)) != std::string::npos) {
-        s.replace(at, what.size(), with);
-        at += with.size();
-    }
-}
+using eng::ReplaceAll;
 
 // A child by path; the empty path is the object itself.
 eng::GameObject* Lookup(eng::GameObject* obj, std::string_view path) {

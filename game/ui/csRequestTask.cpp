@@ -6,38 +6,56 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csOverlayHold.h"
 
 namespace {
 
-// Holds one show of the busy overlay and gives it back exactly once, also
-// when the task is stopped with its screen.
-class csOverlayHold {
-public:
-    csOverlayHold() {
-        if (csLoadingManager* lm = csLoadingManager::INSTANCE.get()) {
-            m_Manager = lm;
-            m_bHeld = lm->ShowLoadingView() != nullptr;
-        }
-    }
-    ~csOverlayHold() { Release(); }
-    csOverlayHold(const csOverlayHold&) = delete;
-    csOverlayHold& operator=(const csOverlayHold&) = delete;
-    void Release() {
-        if (!m_bHeld) return;
-        m_bHeld = false;
-        if (csLoadingManager* lm = m_Manager.get()) lm->HideLoadingView();
-    }
-
-private:
-    eng::Ref<csLoadingManager> m_Manager;
-    bool m_bHeld = false;
-};
-
 bool TimedOut(float started, float timeout) { return eng::Time::unscaledTime - started > timeout; }
 
+// Sends until the connection takes the request, then waits (one frame at least) while the replies
+// come in. The client whose batch has ended, or none when it gave up: no client, never sent within
+// the time-out, or the time-out while receiving (the batch is cut off then and stays claimed).
+eng::TaskOf<csNetworkManager*> Exchange(const csRequestTask::Sender& send, float timeout,
+                                        csNetworkManager* own, csBatchClaim& claim) {
+    const float started = eng::Time::unscaledTime;
+    const auto pick = [own] { return own != nullptr ? own : csRequestTask::Network(); };
+    csNetworkManager* net = pick();
+    if (!net || !send) co_return nullptr;
+    for (;;) {
+        if ((net = pick()) == nullptr) co_return nullptr;
+        if (send(*net)) break;
+        if (TimedOut(started, timeout)) co_return nullptr;
+        co_await eng::NextFrame();
+    }
+    claim.Sent(*net);
+    // The replies are taken on a later frame than the send, however fast they came: a screen that
+    // sends as it opens has run its Start by then on every machine.
+    for (;;) {
+        co_await eng::NextFrame();
+        if ((net = pick()) == nullptr) co_return nullptr;
+        if (!net->IsReceiving()) co_return net;
+        if (TimedOut(started, timeout)) {
+            eng::Debug::LogWarning("request timed out after {} s", timeout);
+            net->Abort();
+            co_return nullptr;
+        }
+    }
+}
+
+float TimeoutOf(float timeout) { return timeout > 0.f ? timeout : csRequestTask::m_fTimeout; }
+
 }  // namespace
+
+csBatchClaim::~csBatchClaim() {
+    if (!m_bPending) return;
+    if (csNetworkManager* net = m_Own != nullptr ? m_Own : csRequestTask::Network()) net->GiveUp(m_uBatch);
+}
+
+void csBatchClaim::Sent(const csNetworkManager& net) {
+    m_uBatch = net.BatchNumber();
+    m_bPending = true;
+}
 
 csNetworkManager* csRequestTask::Network() {
     csUserManager* um = csUserManager::INSTANCE.get();
@@ -48,54 +66,71 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
     if (options.leadFrame) co_await eng::NextFrame();
     csOverlayHold overlay;
     if (options.overlayFrame) co_await eng::NextFrame();
-    const float timeout = options.timeout > 0.f ? options.timeout : m_fTimeout;
-    const float started = eng::Time::unscaledTime;
+    csBatchClaim claim(options.network);
+    eng::TaskOf<csNetworkManager*> exchange =
+        Exchange(send, TimeoutOf(options.timeout), options.network, claim);
+    csNetworkManager* net = co_await exchange;
     bool ok = false;
-    csNetworkManager* const own = options.network;
-    const auto pick = [own] { return own != nullptr ? own : Network(); };
-    csNetworkManager* net = pick();
-    if (net && send) {
-        // Send again each frame until the connection takes the request.
-        bool sent = false;
-        for (;;) {
-            if ((net = pick()) == nullptr) break;
-            if (send(*net)) {
-                sent = true;
-                break;
-            }
-            if (TimedOut(started, timeout)) break;
-            co_await eng::NextFrame();
-        }
-        if (sent) {
-            bool waited = true;
-            // The replies are taken on a later frame than the send, however fast they came: a
-            // screen that sends as it opens has run its Start by then on every machine.
-            for (;;) {
-                co_await eng::NextFrame();
-                if ((net = pick()) == nullptr || !net->IsReceiving()) break;
-                if (TimedOut(started, timeout)) {
-                    eng::Debug::LogWarning("request timed out after {} s", timeout);
-                    net->Abort();
-                    waited = false;
-                    break;
-                }
-            }
-            if (waited && net) {
-                std::vector<PacketEntry> replies =
-                    options.clearReplies ? net->TakeReplies() : net->GetReplies();
-                // A batch cut off before any reply is a failure, not an empty success.
-                const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
-                if (!(cut && replies.empty())) {
-                    if (options.firstOnly) replies.resize(1);  // the first, or an empty entry
-                    if (handle) handle(replies);
-                    ok = true;
-                }
-            }
+    if (net) {
+        claim.Taken();
+        std::vector<PacketEntry> replies = options.clearReplies ? net->TakeReplies() : net->GetReplies();
+        // A batch cut off before any reply is a failure, not an empty success.
+        const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
+        if (!(cut && replies.empty())) {
+            if (options.firstOnly) replies.resize(1);  // the first, or an empty entry
+            if (handle) handle(replies);
+            ok = true;
         }
     }
     overlay.Release();
     if (!ok) csMessagePopup::ShowPopup(kFailText);
     co_return ok;
+}
+
+csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_info& want) {
+    return ReadBatch(net, want, csReplyGroup::All);
+}
+
+csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_info& want,
+                                       csReplyGroup groups) {
+    const csReplyBatch batch = net.TakeBatch();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) {
+        eng::Debug::LogError("request 0x{:08X} answered without the user state; nothing applied",
+                             static_cast<uint32_t>(batch.m_iRequest));
+        return {};
+    }
+    return um->Replies().ApplyAnswer(batch, want, groups);
+}
+
+eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info& want, CallOptions options) {
+    if (options.leadFrame) co_await eng::NextFrame();
+    csOverlayHold overlay;
+    if (options.overlayFrame) co_await eng::NextFrame();
+    csBatchClaim claim(options.network);
+    eng::TaskOf<csNetworkManager*> exchange =
+        Exchange(send, TimeoutOf(options.timeout), options.network, claim);
+    csNetworkManager* net = co_await exchange;
+    csReplyAnswer answer;
+    if (net) {
+        claim.Taken();
+        answer = ReadBatch(*net, want);
+    }
+    overlay.Release();
+    switch (answer.End()) {
+        case csReplyEnd::Success:
+            break;
+        case csReplyEnd::Refused:
+            if (options.showRefusal) ShowFailPopup(answer.Result(), options.codes);
+            break;
+        case csReplyEnd::Unreadable:
+            if (options.showUnreadable) csMessagePopup::ShowPopup(kFailText);
+            break;
+        case csReplyEnd::GivenUp:
+            if (options.showGivenUp) csMessagePopup::ShowPopup(kFailText);
+            break;
+    }
+    co_return answer;
 }
 
 namespace {
@@ -118,6 +153,10 @@ eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler 
 }
 
 std::string csRequestTask::FailText(int32_t result, Codes codes) {
+    return FailText(result, std::span<const Code>(codes.begin(), codes.size()));
+}
+
+std::string csRequestTask::FailText(int32_t result, std::span<const Code> codes) {
     const csJsondatas* store = csJsondatas::INSTANCE.get();
     for (const auto& [code, key] : codes) {
         if (code != result) continue;
@@ -130,5 +169,9 @@ std::string csRequestTask::FailText(int32_t result, Codes codes) {
 }
 
 eng::GameObject* csRequestTask::ShowFailPopup(int32_t result, Codes codes) {
+    return csMessagePopup::ShowPopup(FailText(result, codes));
+}
+
+eng::GameObject* csRequestTask::ShowFailPopup(int32_t result, std::span<const Code> codes) {
     return csMessagePopup::ShowPopup(FailText(result, codes));
 }

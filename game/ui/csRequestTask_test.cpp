@@ -6,10 +6,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/zgsMissioninfo.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLoadingView.h"
 #include "testkit/FakeServer.h"
+#include "testkit/Frames.h"
 #include "testkit/UiTest.h"
 
 namespace {
@@ -284,6 +286,155 @@ TEST_F(csRequestTaskTest, TimeoutOptionOverridesTheDefault) {
     stepper.Step();
     EXPECT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Overlays(), 0);
+}
+
+// ---- the typed call: the reply table applies the batch, the caller gets what it came to ----
+
+using Refill = ZGS_USE_FLEETENERGYITEM_SUCC_U;
+
+PacketEntry Refilled(int32_t hearts) {
+    Refill rec;
+    rec.m_iHeartcount = hearts;
+    return testkit::Reply(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_SUCC_U, rec);
+}
+
+PacketEntry RefillRefused(int32_t code) {
+    return testkit::Reply(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_FAIL_U, ZGS_USE_FLEETENERGYITEM_FAIL_U{code});
+}
+
+class csRequestCallTest : public csRequestTaskTest {
+protected:
+    static constexpr int32_t kAsked = proto::Op(ZGSProtocol::ZGS_USE_FLEETENERGYITEM);
+
+    void SetUp() override {
+        csRequestTaskTest::SetUp();
+        user->m_iHeartcount = 1;
+    }
+    static csRequestTask::Sender SendRefill() {
+        return [](csNetworkManager& n) { return n.SendUseFleetenergyitem(0, std::vector<ZGS_MYITEM>(2), 1); };
+    }
+    // Starts the call as a task of the screen; the outcome lands in `outcome` when it ends.
+    void Call(csRequestTask::CallOptions options = {}) {
+        done = false;
+        owner->StartCoroutine(RunCall(this, std::move(options)), "CoCall");
+    }
+    static eng::Task RunCall(csRequestCallTest* self, csRequestTask::CallOptions options) {
+        eng::TaskOf<csOutcome<Refill>> call = csRequestTask::Call<Refill>(SendRefill(), std::move(options));
+        self->outcome = co_await call;
+        self->done = true;
+    }
+    void ClearCanvas() {
+        for (int i = canvas->childCount() - 1; i >= 0; --i) eng::DestroyImmediate(canvas->GetChild(i));
+    }
+
+    csOutcome<Refill> outcome;
+    bool done = false;
+};
+
+TEST_F(csRequestCallTest, TheOutcomeTellsWhatTheBatchCameTo) {
+    PacketEntry cut = Refilled(4);
+    cut.m_arrPayload.pop_back();
+    struct Case {
+        const char* what;
+        testkit::FakeServer::Batch batch;
+        csRequestTask::CallOptions options;
+        csReplyEnd end;
+        int32_t hearts;  // after the call
+        int32_t result;
+        std::vector<std::string> popups;
+    };
+    const auto Batch = [](std::vector<PacketEntry> frames) {
+        testkit::FakeServer::Batch b;
+        b.frames = std::move(frames);
+        return b;
+    };
+    const std::string generic = "System error. Please try again later.";
+    const Case cases[] = {
+        {"applied and read", Batch({Refilled(4)}), {}, csReplyEnd::Success, 4, 0, {}},
+        {"refused: the code's popup text",
+         Batch({RefillRefused(3)}),
+         {.codes = {{3, "csMailView1-3"}}},
+         csReplyEnd::Refused,
+         1,
+         3,
+         {"The mailbox is full."}},
+        {"refused with a code the screen does not name",
+         Batch({RefillRefused(9)}),
+         {.codes = {{3, "csMailView1-3"}}},
+         csReplyEnd::Refused,
+         1,
+         9,
+         {generic}},
+        {"refused, the popup left to the caller",
+         Batch({RefillRefused(3)}),
+         {.showRefusal = false},
+         csReplyEnd::Refused,
+         1,
+         3,
+         {}},
+        {"a success that does not decode is lost", Batch({cut}), {}, csReplyEnd::Unreadable, 1, 0, {generic}},
+        {"an unexpected kind is lost",
+         Batch({{kSucc, I32(1)}}),
+         {.showUnreadable = false},
+         csReplyEnd::Unreadable,
+         1,
+         0,
+         {}},
+        {"given up at the time-out (the server stays silent)",
+         Batch({}),
+         {.timeout = 1.f},
+         csReplyEnd::GivenUp,
+         1,
+         0,
+         {generic}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user->m_iHeartcount = 1;
+        ClearCanvas();
+        const bool silent = c.end == csReplyEnd::GivenUp;
+        server.SetBehaviour(silent ? testkit::FakeServer::Behaviour::Silent
+                                   : testkit::FakeServer::Behaviour::Answer);
+        if (!silent) server.ScriptBatch(kAsked, c.batch);
+        Call(c.options);
+        EXPECT_EQ(Overlays(), 1);
+        for (int i = 0; i < 600 && !done; ++i) {
+            if (net->IsReceiving() && !silent) {
+                ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+            }
+            stepper.Step();
+        }
+        ASSERT_TRUE(done);
+        EXPECT_EQ(outcome.answer().End(), c.end);
+        EXPECT_EQ(outcome.ok(), c.end == csReplyEnd::Success);
+        if (outcome.ok()) {
+            EXPECT_EQ(outcome.value().m_iHeartcount, 4);
+        }
+        EXPECT_EQ(outcome.result(), c.result);
+        EXPECT_EQ(user->m_iHeartcount, c.hearts);
+        stepper.Step();
+        EXPECT_EQ(Popups(), c.popups);
+        EXPECT_EQ(Overlays(), 0);
+    }
+}
+
+// The state is right whatever the screen did: a batch whose call stopped waiting still goes
+// through the table once it ends, on the main thread.
+TEST_F(csRequestCallTest, ABatchThatComesAfterItsCallGaveUpIsAppliedAllTheSame) {
+    // The screen closes while the batch is on its way.
+    server.Script(kAsked, {Refilled(4)});
+    server.Hold();
+    Call();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    owner->gameObject()->SetActive(false);
+    EXPECT_EQ(Overlays(), 1) << "gone at the frame's end";
+    server.Release();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
+    EXPECT_EQ(user->m_iHeartcount, 1) << "not before the frame that takes it";
+    stepper.Step();
+    EXPECT_EQ(user->m_iHeartcount, 4);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(Popups().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 #include "game/state/csTeamloadout.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csOperatoricon.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-template <class Table>
-auto Row(const Table& table, int32_t key) -> typename Table::mapped_type {
-    const auto it = table.find(key);
-    return it == table.end() ? nullptr : it->second;
-}
+using tables::RowOf;
 
 eng::GameObject* ChildOf(const eng::Component* c, std::string_view name) {
     return c == nullptr ? nullptr : c->gameObject()->FindChild(name);
@@ -167,7 +164,7 @@ void csTeamsetting::RefreshPartsmark() {
         return;
     }
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const auto row = db ? Row(db->m_hashSpaceships, ship->m_Myspaceshipdata.m_iSpaceshipindex) : nullptr;
+    const auto row = db ? RowOf(db->m_hashSpaceships, ship->m_Myspaceshipdata.m_iSpaceshipindex) : nullptr;
     if (!row || !row->RANK) return;
     const std::string rank = csIcon::Rank(ship->m_Myspaceshipdata.m_strRank);
     const auto it = std::find_if(row->RANK->begin(), row->RANK->end(),

@@ -4,21 +4,14 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csRowOf.h"
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
 
-namespace {
-
-template <class Table>
-auto Row(const Table& table, int32_t key) -> typename Table::mapped_type {
-    const auto it = table.find(key);
-    return it == table.end() ? nullptr : it->second;
-}
-
-}  // namespace
+using tables::RowOf;
 
 void csUnitlist::Start() { csUIView::Start(); }
 
@@ -38,7 +31,7 @@ csOperatoricon* csUnitlist::CreateOperatorIcon(const ZGS_MYOPERATOR& record) {
     csOperatoricon* icon = Instantiate<csOperatoricon>(0);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashOperators, record.m_iOperatorindex) : nullptr,
+    icon->InitIcon(gameObject(), record, db ? RowOf(db->m_hashOperators, record.m_iOperatorindex) : nullptr,
                    false, true);
     return icon;
 }
@@ -53,7 +46,7 @@ csSpaceshipicon* csUnitlist::CreateSpaceshipIcon(const ZGS_MYSPACESHIP& record) 
     csSpaceshipicon* icon = Instantiate<csSpaceshipicon>(1);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashSpaceships, record.m_iSpaceshipindex) : nullptr,
+    icon->InitIcon(gameObject(), record, db ? RowOf(db->m_hashSpaceships, record.m_iSpaceshipindex) : nullptr,
                    false, 0, std::u16string(), true);
     return icon;
 }
@@ -81,7 +74,7 @@ csStrikericon* csUnitlist::CreateStrikerIcon(const ZGS_MYSTRIKER& record, const 
     csStrikericon* icon = Instantiate<csStrikericon>(3);
     if (icon == nullptr) return nullptr;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    icon->InitIcon(gameObject(), record, db ? Row(db->m_hashStrikers, record.m_iStrikerindex) : nullptr,
+    icon->InitIcon(gameObject(), record, db ? RowOf(db->m_hashStrikers, record.m_iStrikerindex) : nullptr,
                    counts, useMainLock);
     return icon;
 }

@@ -46,7 +46,7 @@ std::vector<PacketEntry> LoginBatch(const Player& p) {
     out.push_back(Reply(Z::ZGS_LOGIN_SUCC_U, p.account));
 
     ZGS_GET_MYMISSION_STARS_SUCC_U stars;
-    stars.m_arrStars = p.stars;
+    stars.m_arrStars = p.StarBytes();
     out.push_back(Reply(Z::ZGS_GET_MYMISSION_STARS_SUCC_U, stars));
     Chunks<ZGS_GET_MYOPERATORS_SUCC_U>(out, Z::ZGS_GET_MYOPERATORS_SUCC_U, p.operators);
     Chunks<ZGS_GET_MYSPACESHIPS_SUCC_U>(out, Z::ZGS_GET_MYSPACESHIPS_SUCC_U, p.spaceships);

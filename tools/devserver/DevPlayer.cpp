@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <functional>
 
 #include "tools/devserver/DevJson.h"
 
@@ -38,13 +37,24 @@ void Player::Give(const ZGS_MYITEM& goods) {
     }
 }
 
-bool Player::Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals) {
+bool Player::Affords(const std::vector<ZGS_MYITEM>& price) const {
+    // A price may name one item twice: what it takes of each item counts together.
+    std::map<int32_t, int64_t> need;
     for (const ZGS_MYITEM& c : price) {
-        const int64_t have = c.m_iItemindex == kGoldItem      ? account.m_lGold
-                             : c.m_iItemindex == kCrystalItem ? account.m_iCrystal
-                                                              : ItemCount(c.m_iItemindex);
-        if (c.m_iCount < 0 || have < c.m_iCount) return false;
+        if (c.m_iCount < 0) return false;
+        need[c.m_iItemindex] += c.m_iCount;
     }
+    for (const auto& [item, count] : need) {
+        const int64_t have = item == kGoldItem      ? account.m_lGold
+                             : item == kCrystalItem ? account.m_iCrystal
+                                                    : ItemCount(item);
+        if (have < count) return false;
+    }
+    return true;
+}
+
+bool Player::Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals) {
+    if (!Affords(price)) return false;
     for (const ZGS_MYITEM& c : price) {
         Give({c.m_iItemindex, -c.m_iCount});
         if (totals != nullptr && c.m_iItemindex != kGoldItem && c.m_iItemindex != kCrystalItem)
@@ -68,6 +78,21 @@ ZGS_MYSTRIKER* Player::Striker(int32_t n) { return ByNumber(strikers, n); }
 ZGS_MYPART* Player::Part(int32_t n) { return ByNumber(parts, n); }
 ZGS_MYOPERATOREQUIP* Player::Operatorequip(int32_t n) { return ByNumber(operatorequips, n); }
 ZGS_MYSPACESHIPEQUIP* Player::Spaceshipequip(int32_t n) { return ByNumber(spaceshipequips, n); }
+
+int32_t Player::Stars(int32_t mission) const {
+    const auto it = stars.find(mission);
+    return it != stars.end() ? it->second : 0;
+}
+
+std::vector<uint8_t> Player::StarBytes() const {
+    std::vector<uint8_t> bytes;
+    for (const auto& [mission, n] : stars) {
+        if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) continue;
+        if (bytes.size() <= static_cast<size_t>(mission)) bytes.resize(static_cast<size_t>(mission) + 1, 0);
+        bytes[static_cast<size_t>(mission)] = static_cast<uint8_t>(std::clamp(n, 0, 3));
+    }
+    return bytes;
+}
 
 const Offer* Player::OfferOf(const std::string& kind, int32_t index) const {
     const auto k = catalogue.find(kind);
@@ -112,147 +137,160 @@ void Player::SendMail(const std::u16string& title, const std::vector<ZGS_MYITEM>
 
 namespace {
 
-Offer LoadOffer(const Json& j) {
-    Offer r;
-    Get(j, "ITEMS", r.items);
-    Get(j, "GOLD", r.gold);
-    Get(j, "CRYSTAL", r.crystal);
-    Get(j, "EXP", r.exp);
-    Get(j, "PRICE", r.price);
-    Get(j, "NEED", r.need);
-    Get(j, "POINTS", r.points);
-    return r;
+// The files' structure, one declaration for reading (J = JsonReader, P = Player) and writing
+// (J = JsonWriter, P = const Player).
+
+template <class J, class O>
+void OfferFields(J& j, O& o) {
+    j.Field("ITEMS", o.items);
+    j.Field("GOLD", o.gold);
+    j.Field("CRYSTAL", o.crystal);
+    j.Field("EXP", o.exp);
+    j.Field("PRICE", o.price);
+    j.Field("NEED", o.need);
+    j.Field("POINTS", o.points);
 }
 
-void LoadAccount(const Json& j, Player& p) {
-    FromValue(j, p.account);
-    Get(j, "ACCOUNTSERVER", p.accountServer);
-    Get(j, "MISSIONSTARS", p.stars);
-    Get(ObjectAt(j, "EXPLORE"), "EXPLORES", p.explore.m_arrExplores);
-    Get(ObjectAt(j, "EXPLORE"), "ADVERCOUNT", p.explore.m_iAdvercount);
-    Get(j, "RELATIONSHIPS", p.relationships);
-    Get(ObjectAt(j, "PAIDMISSIONS"), "CHAPTERS", p.paidmissions.m_arrChapters);
-    Get(ObjectAt(j, "PAIDMISSIONS"), "INDEXES", p.paidmissions.m_arrIndexes);
-    const Json fleet = ObjectAt(j, "FLEET");
-    Get(fleet, "SPACESHIPS", p.spaceships);
-    Get(fleet, "OPERATORS", p.operators);
-    Get(fleet, "STRIKERS", p.strikers);
-    Get(fleet, "PARTS", p.parts);
-    Get(fleet, "OPERATOREQUIPS", p.operatorequips);
-    Get(fleet, "SPACESHIPEQUIPS", p.spaceshipequips);
-    Get(fleet, "TEAMS", p.teams);
-    Get(fleet, "PVPTEAMS", p.pvpteams);
-    Get(fleet, "LOBBYSETS", p.lobbysets.m_arrDatas);
-    Get(fleet, "LOBBYSET", p.lobbysets.m_iEditindex);
+template <class J, class P>
+void AccountFile(J& j, P& p) {
+    j.Fields(p.account);
+    j.Field("ACCOUNTSERVER", p.accountServer);
+    j.Keyed("MISSIONSTARS", "MISSION", p.stars, [](auto& e, auto& stars) { e.Field("STARS", stars); });
+    j.Field("EXPLORE", p.explore);
+    j.Field("RELATIONSHIPS", p.relationships);
+    j.Field("PAIDMISSIONS", p.paidmissions);
+    j.Object("FLEET", [&](auto& f) {
+        f.Field("SPACESHIPS", p.spaceships);
+        f.Field("OPERATORS", p.operators);
+        f.Field("STRIKERS", p.strikers);
+        f.Field("PARTS", p.parts);
+        f.Field("OPERATOREQUIPS", p.operatorequips);
+        f.Field("SPACESHIPEQUIPS", p.spaceshipequips);
+        f.Field("TEAMS", p.teams);
+        f.Field("PVPTEAMS", p.pvpteams);
+        f.Field("LOBBYSETS", p.lobbysets.m_arrDatas);
+        f.Field("LOBBYSET", p.lobbysets.m_iEditindex);
+    });
 }
 
-void LoadMails(const Json& j, Player& p) {
-    for (const Json& m : ListAt(j, "MAILS")) {
-        Mail mail;
-        FromValue(m, mail.head);
-        if (mail.head.m_lSenddate == 0) mail.head.m_lSenddate = NowDigits();  // sent just now
-        Get(m, "ITEMCOUNTS", mail.counts);
-        Get(m, "TEXT", mail.text);
-        p.mails.push_back(std::move(mail));
-    }
+template <class J, class P>
+void MailsFile(J& j, P& p) {
+    j.List("MAILS", p.mails, [](auto& e, auto& m) {
+        e.Fields(m.head);
+        e.Field("ITEMCOUNTS", m.counts);
+        e.Field("TEXT", m.text);
+    });
 }
 
-void LoadQuests(const Json& j, Player& p) {
-    Get(j, "QUESTS", p.quests);
-    Get(j, "EVENTQUESTS", p.eventquests);
-    Get(j, "ATTENDANCEREWARDS", p.attendancerewards);
-    for (const Json& m : ListAt(j, "MILESTONES")) {
-        Milestone milestone;
-        Get(m, "NEEDPOINT", milestone.points);
-        Get(m, "SKINITEM", milestone.skinitem);
-        p.milestones[m.at("MILESTONEINDEX").get<int32_t>()] = milestone;
-    }
+template <class J, class P>
+void QuestsFile(J& j, P& p) {
+    j.Field("QUESTS", p.quests);
+    j.Field("EVENTQUESTS", p.eventquests);
+    j.Field("ATTENDANCEREWARDS", p.attendancerewards);
+    j.Keyed("MILESTONES", "MILESTONEINDEX", p.milestones, [](auto& e, auto& m) {
+        e.Field("NEEDPOINT", m.points);
+        e.Field("SKINITEM", m.skinitem);
+    });
 }
 
-void LoadArena(const Json& j, Player& p) {
-    Get(j, "PVPINFOS", p.pvpinfos);
-    Get(j, "PVPENEMIES", p.pvpenemies);
-    Get(j, "PVPRANKINGS", p.pvprankings);
-    Get(j, "ARENACOIN", p.arenacoin);
-    for (const Json& r : ListAt(j, "PVPSTORE")) {
-        PvpStoreRow row;
-        FromValue(r, row.state);
-        Get(r, "ITEMINDEX", row.itemindex);
-        Get(r, "COUNT", row.count);
-        Get(r, "PRICE", row.price);
-        Get(r, "LIMIT", row.limit);
-        p.pvpstore.push_back(row);
-    }
-    Get(j, "ABYSSDATA", p.abyss);
-    Get(j, "ABYSSRANKING", p.abyssranking);
-    const Json& invasion = ObjectAt(j, "INVASION");
-    Get(invasion, "LIGHTNINGCOUNT", p.invasion.m_iLightningcount);
-    Get(invasion, "LIGHTNINGTIME", p.invasion.m_iLightningtime);
-    Get(invasion, "GROUPINDEX", p.invasion.m_iGroupindex);
-    Get(invasion, "HELD", p.invasion.m_arrHeld);
-    Get(invasion, "ALIMS", p.invasionalims);
+template <class J, class P>
+void ArenaFile(J& j, P& p) {
+    j.Field("PVPINFOS", p.pvpinfos);
+    j.Field("PVPENEMIES", p.pvpenemies);
+    j.Field("PVPRANKINGS", p.pvprankings);
+    j.Field("ARENACOIN", p.arenacoin);
+    j.List("PVPSTORE", p.pvpstore, [](auto& e, auto& row) {
+        e.Fields(row.state);
+        e.Field("ITEMINDEX", row.itemindex);
+        e.Field("COUNT", row.count);
+        e.Field("PRICE", row.price);
+        e.Field("LIMIT", row.limit);
+    });
+    j.Field("ABYSSDATA", p.abyss);
+    j.Field("ABYSSRANKING", p.abyssranking);
+    j.Object("INVASION", [&](auto& i) {
+        i.Fields(p.invasion);
+        i.Field("ALIMS", p.invasionalims);
+    });
 }
 
-void LoadHomeworld(const Json& j, Player& p) {
-    Get(j, "MAP", p.homeworld);
-    Get(j, "REMAINREWARDS", p.remainrewards);
-    Get(j, "DECOYS", p.decoys);
-    Get(j, "HEALINGROOM", p.healingroom);
+template <class J, class P>
+void HomeworldFile(J& j, P& p) {
+    j.Field("MAP", p.homeworld);
+    j.Field("REMAINREWARDS", p.remainrewards);
+    j.Field("DECOYS", p.decoys);
+    j.Field("HEALINGROOM", p.healingroom);
 }
 
-void LoadStores(const Json& j, Player& p) {
-    const char* const kinds[] = {"PACKAGE", "MONTHLY", "MONEY", "SKIN"};
-    const Json market = ObjectAt(j, "MARKETPLANET");
-    for (size_t k = 0; k < p.market.size(); ++k) Get(market, kinds[k], p.market[k]);
-    const Json extra = ObjectAt(j, "EXTRASTORE");
-    Get(extra, "SLOTS", p.extrastore);
-    Get(extra, "TRADER", p.trader);
-    Get(extra, "REFRESHPRICE", p.extrastoreRefreshprice);
-    Get(extra, "REMAINTIME", p.extrastoreRemaintime);
-    for (const Json& r : ListAt(extra, "ROWS")) {
-        ExtraStoreRow row;
-        Get(r, "UNIQINDEX", row.uniqindex);
-        Get(r, "ITEMINDEX", row.itemindex);
-        Get(r, "COUNT", row.count);
-        Get(r, "PRICE", row.price);
-        Get(r, "ISCRYSTAL", row.crystal);
-        p.extrastoreRows.push_back(row);
-    }
-    Get(ObjectAt(j, "PICKUPGATE"), "CANTRY", p.pickupgate.m_iCantry);
-    Get(ObjectAt(j, "PICKUPGATE"), "REMAINSKYCOUNT", p.pickupgate.m_iRemainskycount);
+template <class J, class P>
+void StoresFile(J& j, P& p) {
+    j.Object("MARKETPLANET", [&](auto& m) {
+        const char* const kinds[] = {"PACKAGE", "MONTHLY", "MONEY", "SKIN"};
+        for (size_t k = 0; k < p.market.size(); ++k) m.Field(kinds[k], p.market[k]);
+    });
+    j.Object("EXTRASTORE", [&](auto& e) {
+        e.Field("SLOTS", p.extrastore);
+        e.Field("TRADER", p.trader);
+        e.Field("REFRESHPRICE", p.extrastoreRefreshprice);
+        e.Field("REMAINTIME", p.extrastoreRemaintime);
+        e.List("ROWS", p.extrastoreRows, [](auto& r, auto& row) {
+            r.Field("UNIQINDEX", row.uniqindex);
+            r.Field("ITEMINDEX", row.itemindex);
+            r.Field("COUNT", row.count);
+            r.Field("PRICE", row.price);
+            r.Field("ISCRYSTAL", row.crystal);
+        });
+    });
+    j.Field("PICKUPGATE", p.pickupgate);
 }
 
-void LoadCommunity(const Json& j, Player& p) {
-    for (const Json& u : ListAt(j, "PROFILES")) {
-        Profile profile;
-        FromValue(u, profile.profile);
-        Get(u, "MISSIONTEAMS", profile.missionteams);
-        p.profiles[u.at("USERINDEX").get<int32_t>()] = profile;
-    }
-    for (const Json& c : ListAt(j, "COUPONS")) {
-        ZGS_MYITEM item;
-        FromValue(c, item);
-        p.coupons[eng::Utf8ToUtf16(c.at("CODE").get<std::string>())] = item;
-    }
-    Get(j, "CRYSTALHISTORY", p.moneyhistory[0]);
-    Get(j, "GOLDHISTORY", p.moneyhistory[1]);
-    for (const Json& n : ListAt(j, "NOTICES")) {
-        ZGS_GONGJI notice;
-        FromValue(n, notice);
-        p.notices.push_back(notice);
-        ZGS_GONGJICONTENT content;
-        Get(n, "CONTENT", content);
-        p.noticecontents[notice.m_iNoticeindex] = content;
-    }
-    Get(j, "CHATHISTORY", p.chathistory);
+template <class J, class P>
+void CommunityFile(J& j, P& p) {
+    j.Keyed("PROFILES", "USERINDEX", p.profiles, [](auto& e, auto& u) {
+        e.Fields(u.profile);
+        e.Field("MISSIONTEAMS", u.missionteams);
+    });
+    j.Field("CRYSTALHISTORY", p.moneyhistory[0]);
+    j.Field("GOLDHISTORY", p.moneyhistory[1]);
+    j.List("NOTICES", p.notices, [](auto& e, auto& n) {
+        e.Fields(n.head);
+        e.Field("CONTENT", n.content);
+    });
+    j.Field("CHATHISTORY", p.chathistory);
+    j.List("COUPONS", p.coupons, [](auto& e, auto& c) {
+        e.Field("CODE", c.code);
+        e.Fields(c.item);
+    });
+    j.Field("USEDCOUPONS", p.usedcoupons);
 }
 
-void LoadOffers(const Json& j, Player& p) {
-    for (const auto& [kind, list] : j.items()) {
-        for (const Json& r : ListAt(j, kind.c_str()))
-            p.catalogue[kind][r.at("INDEX").get<int32_t>()] = LoadOffer(r);
-    }
+// Every key of the catalogue is a kind of its own ("QUEST", "PACKAGE", ...).
+void CatalogueFile(JsonReader& j, Player& p) {
+    for (const std::string& kind : j.Keys())
+        j.Keyed(kind, "INDEX", p.catalogue[kind], [](JsonReader& e, Offer& o) { OfferFields(e, o); });
 }
+void CatalogueFile(JsonWriter& j, const Player& p) {
+    for (const auto& [kind, offers] : p.catalogue)
+        j.Keyed(kind, "INDEX", offers, [](JsonWriter& e, const Offer& o) { OfferFields(e, o); });
+}
+
+struct File {
+    const char* name;  // without ".json"
+    bool required;
+    void (*read)(JsonReader&, Player&);
+    void (*write)(JsonWriter&, const Player&);
+};
+
+const File kFiles[] = {
+    {"player", true, AccountFile<JsonReader, Player>, AccountFile<JsonWriter, const Player>},
+    {"mails", false, MailsFile<JsonReader, Player>, MailsFile<JsonWriter, const Player>},
+    {"quests", false, QuestsFile<JsonReader, Player>, QuestsFile<JsonWriter, const Player>},
+    {"arena", false, ArenaFile<JsonReader, Player>, ArenaFile<JsonWriter, const Player>},
+    {"homeworld", false, HomeworldFile<JsonReader, Player>, HomeworldFile<JsonWriter, const Player>},
+    {"stores", false, StoresFile<JsonReader, Player>, StoresFile<JsonWriter, const Player>},
+    {"community", false, CommunityFile<JsonReader, Player>, CommunityFile<JsonWriter, const Player>},
+    {"catalogue", false, CatalogueFile, CatalogueFile},
+};
 
 bool ReadJson(const fs::path& file, bool required, Json& out, std::string& error) {
     std::ifstream in(file);
@@ -274,38 +312,34 @@ bool ReadJson(const fs::path& file, bool required, Json& out, std::string& error
 
 bool LoadPlayer(const fs::path& playerFile, Player& player, std::string& error) {
     const fs::path dir = playerFile.parent_path();
-    struct Part {
-        fs::path file;
-        bool required;
-        std::function<void(const Json&, Player&)> load;
-    };
-    const Part parts[] = {
-        {playerFile, true, LoadAccount},
-        {dir / "mails.json", false, LoadMails},
-        {dir / "quests.json", false, LoadQuests},
-        {dir / "arena.json", false, LoadArena},
-        {dir / "homeworld.json", false, LoadHomeworld},
-        {dir / "stores.json", false, LoadStores},
-        {dir / "community.json", false, LoadCommunity},
-        {dir / "catalogue.json", false, LoadOffers},
-    };
     Player p;
-    for (const Part& part : parts) {
+    for (const File& f : kFiles) {
+        const fs::path file = f.required ? playerFile : dir / (std::string(f.name) + ".json");
         Json j = Json::object();
-        if (!ReadJson(part.file, part.required, j, error)) return false;
-        if (!j.is_object()) {
-            error = part.file.string() + ": not a record";
-            return false;
-        }
+        if (!ReadJson(file, f.required, j, error)) return false;
         try {
-            part.load(j, p);
-        } catch (const Json::exception& ex) {
-            error = part.file.string() + ": " + ex.what();
+            JsonReader r(j);
+            f.read(r, p);
+        } catch (const std::exception& ex) {
+            error = file.string() + ": " + ex.what();
             return false;
         }
     }
+    for (Mail& m : p.mails)
+        if (m.head.m_lSenddate == 0) m.head.m_lSenddate = NowDigits();  // sent just now
     player = std::move(p);
     return true;
+}
+
+Json PlayerJson(const Player& player) {
+    Json out = Json::object();
+    for (const File& f : kFiles) {
+        Json& file = out[f.name];
+        file = Json::object();
+        JsonWriter w(file);
+        f.write(w, player);
+    }
+    return out;
 }
 
 }  // namespace devserver

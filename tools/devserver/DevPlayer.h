@@ -16,11 +16,13 @@
 //   stores.json     the planet market's purchase state, the extra store and the gacha gates
 //   community.json  other players' profiles, the money history, the notices, the chat history and
 //                   the coupons
-//   catalogue.json  the server's own catalogue: what each quest, event quest, paid mission,
-//                   relationship, moi-war stage, exploration, package, gacha, shop row and
-//                   growth step gives and costs, by kind and index
+//   catalogue.json  the server's own catalogue of what the tables do not say: what each quest,
+//                   event quest, paid mission, relationship, moi-war stage, exploration, package,
+//                   gacha, shop row and research gives and costs, by kind and index
 //
-// Only player.json must exist; a feature file left out leaves that feature empty.
+// Only player.json must exist; a feature file left out leaves that feature empty. Each file is an
+// object whose keys are the records' field names (DevJson.h); PlayerJson writes the player's state
+// now in the same files' form, so that what a request changed can be read back.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +55,9 @@
 #include "game/protocol/zgsRanking.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/protocol/zgsUserteam.h"
+#include "tools/devserver/DevJson.h"
+
+class csJsondatas;
 
 namespace devserver {
 
@@ -99,7 +104,22 @@ struct Milestone {
     int32_t skinitem = 0;  // the item it gives
 };
 
+struct Notice {
+    ZGS_GONGJI head;
+    ZGS_GONGJICONTENT content;
+};
+
+struct Coupon {
+    std::u16string code;
+    ZGS_MYITEM item;  // what it gives
+};
+
 struct Player {
+    // The development tables the client has (DevTables.h): what a level, a rank or an awakening
+    // costs comes from them, as a game server takes it from its own copy. None: every such
+    // request is refused.
+    const csJsondatas* tables = nullptr;
+
     // The account: the login reply's own fields, with the items and the healing beds.
     ZGS_LOGIN_SUCC_U account;
     int32_t accountServer = 1;
@@ -113,7 +133,11 @@ struct Player {
     std::array<ZGS_MYTEAM, 4> teams{};     // fleet teams 0..2 and an unused fourth
     std::array<ZGS_MYTEAM, 4> pvpteams{};  // the solo arena's, then the 3-on-3 arena's three
     ZGS_GET_LOBBYOPERATOREDIT_U lobbysets;
-    std::vector<uint8_t> stars;  // byte i: the stars of mission index i
+    std::map<int32_t, int32_t> stars;  // the stars of each mission cleared, by mission index
+    // Stars of a mission, 0 when it was never cleared.
+    int32_t Stars(int32_t mission) const;
+    // The stars as the login batch sends them: byte i for mission index i.
+    std::vector<uint8_t> StarBytes() const;
     ZGS_GET_MYEXPLORE_SUCC_U explore;
     std::array<std::vector<int32_t>, 2> relationships;  // collected, per reward track
     ZGS_GET_MYPAIDMISSIONS_SUCC_U paidmissions;
@@ -124,7 +148,7 @@ struct Player {
     ZGS_GET_EVENTQUEST_SUCC_U eventquests;
     std::vector<ZGS_MYITEM> attendancerewards;  // the four cumulative rewards
     std::map<int32_t, Milestone> milestones;    // by milestone index
-    std::map<std::u16string, ZGS_MYITEM> coupons;
+    std::vector<Coupon> coupons;
     std::set<std::u16string> usedcoupons;
 
     ZGS_GET_PVPINFOS_SUCC_U pvpinfos;
@@ -154,8 +178,7 @@ struct Player {
 
     std::map<int32_t, Profile> profiles;                        // other players, by user number
     std::array<std::vector<ZGS_MONEYHISTORY>, 2> moneyhistory;  // crystal, gold
-    std::vector<ZGS_GONGJI> notices;
-    std::map<int32_t, ZGS_GONGJICONTENT> noticecontents;  // by notice number
+    std::vector<Notice> notices;
     std::vector<CHS_CHATLINE> chathistory;
 
     // A new owned-record number, above every number the fixtures use.
@@ -184,6 +207,8 @@ struct Player {
     // from, with their new totals, go to `totals`. False, and nothing taken, when something is
     // short.
     bool Pay(const std::vector<ZGS_MYITEM>& price, std::vector<ZGS_MYITEM>* totals = nullptr);
+    // Whether the player holds all of a price.
+    bool Affords(const std::vector<ZGS_MYITEM>& price) const;
 
     // Owned records by number; none when the player owns no such record.
     ZGS_MYOPERATOR* Operator(int32_t uniqindex);
@@ -200,5 +225,9 @@ int64_t NowDigits();
 // Reads the player from player.json and the feature files beside it; false with the reason
 // (file and what is wrong) when a file does not parse or holds a value of the wrong kind.
 bool LoadPlayer(const std::filesystem::path& playerFile, Player& player, std::string& error);
+
+// The player's state now as the fixture files hold it: one object per file, under the file's name
+// without ".json" ("player", "mails", ...).
+nlohmann::json PlayerJson(const Player& player);
 
 }  // namespace devserver

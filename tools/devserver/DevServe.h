@@ -5,7 +5,10 @@
 // The answers run on the game server's thread under its lock, one at a time, so the player needs
 // no lock of its own as long as only the game server's answers touch it.
 
+#include <cstdio>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/protocol/Opcodes.h"
@@ -21,15 +24,24 @@ using PlayerRef = std::shared_ptr<Player>;
 using Frames = std::vector<PacketEntry>;
 
 // Answers every request of `op` with what `answer(player, request, frames)` appends; a request
-// whose payload does not decode as Req gets its failure reply.
+// whose payload does not decode as Req gets its failure reply, and so does one the tables cannot
+// answer (a row they lack throws): the player keeps what it had.
 template <class Req, class F>
 void On(testkit::FakeServer& server, ZGSProtocol op, PlayerRef player, F answer) {
     server.ScriptWith(proto::Op(op), [player, op, answer](const testkit::FakeServer::Request& r) {
         testkit::FakeServer::Batch b;
         Req req;
-        if (Read(r.m_arrPayload, req)) {
+        if (!Read(r.m_arrPayload, req)) {
+            b.frames = FailureReply(proto::Op(op));
+            return b;
+        }
+        Player before = *player;
+        try {
             answer(*player, req, b.frames);
-        } else {
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "devserver: %s: %s\n", std::string(proto::OpcodeName(proto::Op(op))).c_str(),
+                         ex.what());
+            *player = std::move(before);
             b.frames = FailureReply(proto::Op(op));
         }
         return b;

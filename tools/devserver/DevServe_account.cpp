@@ -187,19 +187,21 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
     // Notices and the money history.
     On<ZGS_GET_GONGJIS>(game, Z::ZGS_GET_GONGJIS, player, [](Player& p, const ZGS_GET_GONGJIS&, Frames& out) {
         ZGS_GET_GONGJIS_SUCC_U s;
-        s.m_arrNotices = p.notices;
-        s.m_iOpenindex = p.notices.empty() ? 0 : p.notices.front().m_iNoticeindex;
+        for (const Notice& n : p.notices) s.m_arrNotices.push_back(n.head);
+        s.m_iOpenindex = p.notices.empty() ? 0 : p.notices.front().head.m_iNoticeindex;
         out.push_back(Reply(Z::ZGS_GET_GONGJIS_SUCC_U, s));
     });
     On<ZGS_GET_GONGJICONTENT>(
         game, Z::ZGS_GET_GONGJICONTENT, player, [](Player& p, const ZGS_GET_GONGJICONTENT& r, Frames& out) {
-            const auto it = p.noticecontents.find(r.m_iNoticeindex);
-            if (it == p.noticecontents.end()) {
+            const auto it = std::find_if(p.notices.begin(), p.notices.end(), [&](const Notice& n) {
+                return n.head.m_iNoticeindex == r.m_iNoticeindex;
+            });
+            if (it == p.notices.end()) {
                 out.push_back(Refuse<ZGS_GET_GONGJICONTENT_FAIL_U>(Z::ZGS_GET_GONGJICONTENT_FAIL_U, 1));
                 return;
             }
             ZGS_GET_GONGJICONTENT_SUCC_U s;
-            s.m_arrContents[0] = it->second;
+            s.m_arrContents[0] = it->content;
             out.push_back(Reply(Z::ZGS_GET_GONGJICONTENT_SUCC_U, s));
         });
     On<ZGS_GET_MYMONEYHISTORY>(game, Z::ZGS_GET_MYMONEYHISTORY, player,
@@ -240,7 +242,8 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
     // A coupon gives what the fixture's coupon of that code gives, once.
     On<ZGS_USE_COUPONITEM>(
         game, Z::ZGS_USE_COUPONITEM, player, [](Player& p, const ZGS_USE_COUPONITEM& r, Frames& out) {
-            const auto it = p.coupons.find(r.m_strCouponcode);
+            const auto it = std::find_if(p.coupons.begin(), p.coupons.end(),
+                                         [&](const Coupon& c) { return c.code == r.m_strCouponcode; });
             if (it == p.coupons.end()) {
                 out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 3));
                 return;
@@ -249,9 +252,9 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                 out.push_back(Refuse<ZGS_USE_COUPONITEM_FAIL_U>(Z::ZGS_USE_COUPONITEM_FAIL_U, 1));
                 return;
             }
-            p.AddItem(it->second.m_iItemindex, it->second.m_iCount);
+            p.AddItem(it->item.m_iItemindex, it->item.m_iCount);
             ZGS_USE_COUPONITEM_SUCC_U s;
-            s.m_arrItems[0] = it->second;
+            s.m_arrItems[0] = it->item;
             out.push_back(Reply(Z::ZGS_USE_COUPONITEM_SUCC_U, s));
         });
 
@@ -302,6 +305,12 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
             uint8_t& flag = p.account.m_arrRecvedcumuls[static_cast<size_t>(k)];
             if (flag == 1) {
                 out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 2));
+                return;
+            }
+            // Reward k opens with k + 2 days stamped, as the attendance screen marks it.
+            const auto& days = p.account.m_arrRecveddailys;
+            if (k > std::count(days.begin(), days.end(), uint8_t{1}) - 2) {
+                out.push_back(Refuse<F>(Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U, 1));
                 return;
             }
             flag = 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpinfo.h"
@@ -165,14 +166,18 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
     On<ZGS_PVP3ON3_START>(
         game, Z::ZGS_PVP3ON3_START, player, [battlekey](Player& p, const ZGS_PVP3ON3_START& r, Frames& out) {
             ZGS_RESET_PVPENEMYIES_SUCC_U& t = p.pvpenemies;
-            constexpr int32_t kCrystalPrice = 20;
-            if (r.ISCRYSTAL == 1 ? p.account.m_iCrystal < kCrystalPrice : t.PVP3ON3TICKETCOUNT < 1) {
+            // A battle without a ticket costs the tables' crystal price.
+            const int32_t crystalPrice =
+                p.tables != nullptr && p.tables->m_Services && p.tables->m_Services->PVP
+                    ? p.tables->m_Services->PVP->PVP3ON3TICKETCRYSTAL
+                    : 20;
+            if (r.ISCRYSTAL == 1 ? p.account.m_iCrystal < crystalPrice : t.PVP3ON3TICKETCOUNT < 1) {
                 out.push_back(
                     Refuse<ZGS_PVP3ON3_START_FAIL_U>(Z::ZGS_PVP3ON3_START_FAIL_U, r.ISCRYSTAL == 1 ? 2 : 1));
                 return;
             }
             if (r.ISCRYSTAL == 1)
-                p.account.m_iCrystal -= kCrystalPrice;
+                p.account.m_iCrystal -= crystalPrice;
             else
                 --t.PVP3ON3TICKETCOUNT;
             ZGS_PVP3ON3_START_SUCC_U s;

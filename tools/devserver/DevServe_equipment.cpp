@@ -1,13 +1,17 @@
 // Parts and equipment: wearing, locking, levelling with materials, dismantling, and the parts'
-// option re-roll and tier-up. Material pieces add the catalogue's "EQUIPFEED" experience (index
-// 0) each, chips their "EQUIPITEM" experience; a re-roll costs "PARTSREROLL" (index 0); a part
-// or piece dismantled gives "DISMANTLE" (index 0: its gold and items).
+// option re-roll and tier-up. Feeding adds what the upgrade screens preview from the tables (a
+// material piece its level row's material experience, a chip its item row's DATA1); a re-roll
+// costs the parts table's re-roll money; a part or piece dismantled gives "DISMANTLE" (index 0:
+// its gold and items; a part's items are the boost money the screens add).
 
 #include <algorithm>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
 #include "game/protocol/zgsSpaceshipequip.h"
+#include "game/screens/operator/csOperatorequipUpgrade.h"
+#include "game/screens/spaceship/csSpaceshipequipRules.h"
 #include "tools/devserver/DevServe.h"
 
 namespace devserver {
@@ -15,17 +19,34 @@ namespace {
 
 using Z = ZGSProtocol;
 
-int64_t FeedExp(const Player& p, size_t pieces, const std::vector<ZGS_MYITEM>& chips) {
-    const Offer* feed = p.OfferOf("EQUIPFEED", 0);
-    int64_t exp = (feed != nullptr ? feed->exp : 0) * static_cast<int64_t>(pieces);
+// The parts' boost money: what a re-roll costs and a dismantled part gives.
+constexpr int32_t kBoostMoney = 8;
+
+// What feeding gives, as the upgrade screens preview it: each material piece its level row's
+// material experience, each chip its item row's DATA1.
+int64_t OperatorequipFeed(Player& p, const std::vector<int32_t>& pieces,
+                          const std::vector<ZGS_MYITEM>& chips) {
+    int64_t exp = 0;
+    for (int32_t n : pieces)
+        if (const ZGS_MYOPERATOREQUIP* m = p.Operatorequip(n)) exp += opequip::MaterialValue(*m);
     for (const ZGS_MYITEM& c : chips)
-        if (const Offer* chip = p.OfferOf("EQUIPITEM", c.m_iItemindex)) exp += chip->exp * c.m_iCount;
+        exp += int64_t{opequip::ChipValue(c.m_iItemindex - opequip::kFirstchip)} * c.m_iCount;
+    return exp;
+}
+int64_t SpaceshipequipFeed(Player& p, const std::vector<int32_t>& pieces,
+                           const std::vector<ZGS_MYITEM>& chips) {
+    int64_t exp = 0;
+    for (int32_t n : pieces)
+        if (const ZGS_MYSPACESHIPEQUIP* m = p.Spaceshipequip(n)) exp += spaceship::FeedValue(*p.tables, *m);
+    for (const ZGS_MYITEM& c : chips)
+        exp += int64_t{spaceship::ChipExp(*p.tables, c.m_iItemindex - spaceship::kFirstChip)} * c.m_iCount;
     return exp;
 }
 
-bool ChipsKnown(const Player& p, const std::vector<ZGS_MYITEM>& chips) {
-    return std::all_of(chips.begin(), chips.end(), [&](const ZGS_MYITEM& c) {
-        return p.OfferOf("EQUIPITEM", c.m_iItemindex) != nullptr;
+// Chips are the six items from `first` on, each spent at least once.
+bool Chips(const std::vector<ZGS_MYITEM>& chips, int32_t first) {
+    return std::all_of(chips.begin(), chips.end(), [first](const ZGS_MYITEM& c) {
+        return c.m_iItemindex >= first && c.m_iItemindex < first + 6 && c.m_iCount > 0;
     });
 }
 
@@ -76,19 +97,33 @@ void ServeParts(testkit::FakeServer& game, PlayerRef player) {
         out.push_back(Reply(Z::ZGS_DROP_PARTS_SUCC_U, s));
     });
     // A re-roll turns each chosen option over to the next grade.
+    // A re-roll of the chosen open options costs the parts table's re-roll money for the number
+    // of open options left out; each chosen option turns over to the next grade (1 to 4).
     On<ZGS_REROLL_PARTS>(
         game, Z::ZGS_REROLL_PARTS, player, [](Player& p, const ZGS_REROLL_PARTS& r, Frames& out) {
             ZGS_MYPART* part = p.Part(r.m_iMypartsindex);
-            const Offer* cost = p.OfferOf("PARTSREROLL", 0);
+            int32_t open = 0, chosen = 0;
+            if (part != nullptr)
+                for (size_t k = 0; k < part->m_arrOptionkinds.size(); ++k) {
+                    open += part->m_arrOptionkinds[k] != 0;
+                    chosen += part->m_arrOptionkinds[k] != 0 && r.m_bytIsrerollstat[k] == 1;
+                }
+            const csJsondatas* db = p.tables;
+            const std::vector<int32_t>* costs = db && db->m_Partsdatas && db->m_Partsdatas->REROLL &&
+                                                        db->m_Partsdatas->REROLL->NEEDREROLLMONEY
+                                                    ? &*db->m_Partsdatas->REROLL->NEEDREROLLMONEY
+                                                    : nullptr;
             ZGS_REROLL_PARTS_SUCC_U s;
             std::vector<ZGS_MYITEM> totals;
-            if (part == nullptr || cost == nullptr || !p.Pay(cost->price, &totals)) {
+            if (part == nullptr || chosen == 0 || costs == nullptr ||
+                static_cast<size_t>(open - chosen) >= costs->size() ||
+                !p.Pay({{kBoostMoney, (*costs)[static_cast<size_t>(open - chosen)]}}, &totals)) {
                 out.push_back(Refuse<ZGS_REROLL_PARTS_FAIL_U>(Z::ZGS_REROLL_PARTS_FAIL_U, 1));
                 return;
             }
             for (size_t k = 0; k < part->m_arrOptionkinds.size(); ++k) {
                 if (r.m_bytIsrerollstat[k] != 1 || part->m_arrOptionkinds[k] == 0) continue;
-                part->m_arrOptiongrades[k] = static_cast<uint8_t>((part->m_arrOptiongrades[k] + 1) % 5);
+                part->m_arrOptiongrades[k] = static_cast<uint8_t>(part->m_arrOptiongrades[k] % 4 + 1);
                 part->m_arrOptionvalues[k] += 1.f;
             }
             if (!totals.empty()) s.m_arrMaterial[0] = totals.front();
@@ -158,8 +193,9 @@ void ServeOperatorequips(testkit::FakeServer& game, PlayerRef player) {
         game, Z::ZGS_LEVELUP_OPERATOREQUIP, player,
         [](Player& p, const ZGS_LEVELUP_OPERATOREQUIP& r, Frames& out) {
             ZGS_MYOPERATOREQUIP* piece = p.Operatorequip(r.m_iOperatorequip);
-            bool ok = piece != nullptr && (!r.m_iUsechips.empty() || !r.m_arrChipitems.empty()) &&
-                      ChipsKnown(p, r.m_arrChipitems);
+            bool ok = piece != nullptr && p.tables != nullptr &&
+                      (!r.m_iUsechips.empty() || !r.m_arrChipitems.empty()) &&
+                      Chips(r.m_arrChipitems, opequip::kFirstchip);
             for (int32_t n : r.m_iUsechips) {
                 const ZGS_MYOPERATOREQUIP* m = p.Operatorequip(n);
                 ok = ok && m != nullptr && n != r.m_iOperatorequip && m->m_iLock != 1 &&
@@ -171,7 +207,8 @@ void ServeOperatorequips(testkit::FakeServer& game, PlayerRef player) {
                     Refuse<ZGS_LEVELUP_OPERATOREQUIP_FAIL_U>(Z::ZGS_LEVELUP_OPERATOREQUIP_FAIL_U, 1));
                 return;
             }
-            piece->m_iExp += static_cast<int32_t>(FeedExp(p, r.m_iUsechips.size(), r.m_arrChipitems));
+            const int64_t gained = OperatorequipFeed(p, r.m_iUsechips, r.m_arrChipitems);
+            piece->m_iExp = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, piece->m_iExp + gained));
             const ZGS_MYOPERATOREQUIP levelled = *piece;
             for (int32_t n : r.m_iUsechips)
                 std::erase_if(p.operatorequips,
@@ -246,8 +283,9 @@ void ServeSpaceshipequips(testkit::FakeServer& game, PlayerRef player) {
         game, Z::ZGS_LEVELUP_SPACESHIPEQUIP, player,
         [](Player& p, const ZGS_LEVELUP_SPACESHIPEQUIP& r, Frames& out) {
             ZGS_MYSPACESHIPEQUIP* piece = p.Spaceshipequip(r.m_iEquipindex);
-            bool ok = piece != nullptr && (!r.m_iUsechips.empty() || !r.m_arrChipitems.empty()) &&
-                      ChipsKnown(p, r.m_arrChipitems);
+            bool ok = piece != nullptr && p.tables != nullptr &&
+                      (!r.m_iUsechips.empty() || !r.m_arrChipitems.empty()) &&
+                      Chips(r.m_arrChipitems, spaceship::kFirstChip);
             for (int32_t n : r.m_iUsechips) {
                 const ZGS_MYSPACESHIPEQUIP* m = p.Spaceshipequip(n);
                 ok = ok && m != nullptr && n != r.m_iEquipindex && m->m_iLock != 1 &&
@@ -259,7 +297,8 @@ void ServeSpaceshipequips(testkit::FakeServer& game, PlayerRef player) {
                     Refuse<ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U>(Z::ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U, 1));
                 return;
             }
-            piece->m_iExp += static_cast<int32_t>(FeedExp(p, r.m_iUsechips.size(), r.m_arrChipitems));
+            const int64_t gained = SpaceshipequipFeed(p, r.m_iUsechips, r.m_arrChipitems);
+            piece->m_iExp = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, piece->m_iExp + gained));
             const ZGS_MYSPACESHIPEQUIP levelled = *piece;
             for (int32_t n : r.m_iUsechips)
                 std::erase_if(p.spaceshipequips,

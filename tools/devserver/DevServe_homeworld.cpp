@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
@@ -170,6 +171,9 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             ZGS_COMPLETE_DECOYWAVE_SUCC_U s;
             s.ISCLEAR = r.ISDECOYALIVE == 1 ? 1 : 0;
             s.ISFINISH = 1;
+            // Totals the client takes as they come.
+            s.NEWMAILCOUNT = p.account.m_iNewmailcount;
+            s.NEWQUESTCOUNTS = p.account.m_arrNewquestcount;
             out.push_back(Reply(Z::ZGS_COMPLETE_DECOYWAVE_SUCC_U, s));
         });
 
@@ -249,12 +253,19 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             auto bed = std::find_if(p.healingroom.begin(), p.healingroom.end(), [&](const NetHealingslot& s) {
                 return s.m_iHealindex == r.m_iHealingindex;
             });
-            const Offer* cost = p.OfferOf("HEALINGBED", r.m_iHealingindex);
-            if (bed == p.healingroom.end() || bed->m_iUnlock == 1 || cost == nullptr) {
+            // The bed's price is the tables' unlock row of that bed, in gold or else in crystal.
+            const jsLevelunlock* row = nullptr;
+            if (p.tables != nullptr && p.tables->m_Services && p.tables->m_Services->HEALING &&
+                p.tables->m_Services->HEALING->LEVELUNLOCK)
+                for (const jsLevelunlock& u : *p.tables->m_Services->HEALING->LEVELUNLOCK)
+                    if (u.HEALINGINDEX == r.m_iHealingindex) row = &u;
+            if (bed == p.healingroom.end() || bed->m_iUnlock == 1 || row == nullptr) {
                 out.push_back(Refuse<F>(Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 3));
                 return;
             }
-            if (!p.Pay(cost->price)) {
+            const ZGS_MYITEM price = row->GOLD >= 1 ? ZGS_MYITEM{Player::kGoldItem, row->GOLD}
+                                                    : ZGS_MYITEM{Player::kCrystalItem, row->CRYSTAL};
+            if (!p.Pay({price})) {
                 out.push_back(Refuse<F>(Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 1));
                 return;
             }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
@@ -18,12 +19,16 @@ using Z = ZGSProtocol;
 
 // The sweep ticket.
 constexpr int32_t kSweepTicket = 14;
+// An exploration's time reduction: the reduce items, and the advert that stands as item 1.
+constexpr int32_t kFirstReduceItem = 201;
+constexpr int32_t kLastReduceItem = 299;
+constexpr int32_t kAdvertItem = 1;
+constexpr int32_t kAdvertSeconds = 600;
 
 void MarkCleared(Player& p, int32_t mission, int32_t stars) {
     if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
-    if (p.stars.size() <= static_cast<size_t>(mission)) p.stars.resize(static_cast<size_t>(mission) + 1, 0);
-    uint8_t& s = p.stars[static_cast<size_t>(mission)];
-    s = static_cast<uint8_t>(std::max<int32_t>(s, std::clamp(stars, 0, 3)));
+    int32_t& s = p.stars[mission];
+    s = std::max(s, std::clamp(stars, 0, 3));
     // The next normal mission in order opens.
     if (mission == p.account.m_arrMylastmission[0] + 1) p.account.m_arrMylastmission[0] = mission;
 }
@@ -59,26 +64,33 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                         keep(*player, *open);
                         return b;
                     });
-    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE),
-                    [player, replies, open, keep, take](const testkit::FakeServer::Request& r) {
-                        Player& p = *player;
-                        take(p);
-                        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
-                        keep(p, *open);
-                        ZGS_COMPLETE_WAVE ask;
-                        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
-                            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
-                            const bool first = static_cast<size_t>(ask.m_iMissionindex) >= p.stars.size() ||
-                                               p.stars[static_cast<size_t>(ask.m_iMissionindex)] == 0;
-                            if (first)
-                                for (const ZGS_MYITEM& i : replies->firstitems)
-                                    p.AddItem(i.m_iItemindex, i.m_iCount);
-                            p.account.m_iMilestonepoint += replies->milestonepoint;
-                            p.account.m_iNewmailcount += replies->newmailcount;
-                            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
-                        }
-                        return b;
-                    });
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep,
+                                                      take](const testkit::FakeServer::Request& r) {
+        Player& p = *player;
+        take(p);
+        testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
+        keep(p, *open);
+        ZGS_COMPLETE_WAVE ask;
+        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
+            for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
+            const bool first = p.Stars(ask.m_iMissionindex) == 0;
+            if (first)
+                for (const ZGS_MYITEM& i : replies->firstitems) p.AddItem(i.m_iItemindex, i.m_iCount);
+            p.account.m_iMilestonepoint += replies->milestonepoint;
+            // The clear's mails, as many as the fixture says it sends.
+            for (int32_t n = 0; n < replies->newmailcount; ++n) p.SendMail(u"Mission cleared", {});
+            MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
+        }
+        // The reply's new-mail count is the mailbox's total, which the client takes.
+        for (PacketEntry& e : b.frames) {
+            ZGS_COMPLETE_WAVE_SUCC_U done;
+            if (e.m_iOpcode != proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U) || !Read(e.m_arrPayload, done))
+                continue;
+            done.m_iNewmailcount = p.account.m_iNewmailcount;
+            e = Reply(Z::ZGS_COMPLETE_WAVE_SUCC_U, done);
+        }
+        return b;
+    });
     game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE),
                     [replies, open](const testkit::FakeServer::Request& r) {
                         return testkit::AnswerMissionContinue(*replies, *open, r);
@@ -91,8 +103,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                              [](Player& p, const ZGS_GET_MISSION_INFO& r, Frames& out) {
                                  ZGS_GET_MISSION_INFO_SUCC_U s;
                                  s.m_iMissionindex = r.m_iMissionindex;
-                                 const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
-                                 s.m_iInfo1 = i < p.stars.size() && p.stars[i] > 0 ? 1 : 0;
+                                 s.m_iInfo1 = p.Stars(r.m_iMissionindex) > 0 ? 1 : 0;
                                  s.m_iInfo2 = r.m_iMissionindex;
                                  s.m_arrRecvrates = {100, 100};
                                  out.push_back(Reply(Z::ZGS_GET_MISSION_INFO_SUCC_U, s));
@@ -101,8 +112,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
     // run.
     On<ZGS_SWEEP_MISSION>(
         game, Z::ZGS_SWEEP_MISSION, player, [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
-            const size_t i = static_cast<size_t>(std::max(r.m_iMissionindex, 0));
-            if (i >= p.stars.size() || p.stars[i] == 0) {
+            if (p.Stars(r.m_iMissionindex) == 0) {
                 out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
                 return;
             }
@@ -237,24 +247,38 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                           [index](const ExploreRecord& x) { return x.m_iExploreindex == index; });
             out.push_back(Reply(Z::ZGS_EXPLORE_STOP_SUCC_U, s));
         });
-    // Time reduction: each item (or an advert) credits ten minutes.
+    // Time reduction: each reduce item (201 to 299) credits its item row's DATA1 seconds; the advert
+    // (item 1, no count) credits ten minutes, once an exploration.
     On<ZGS_EXPLORE_REDUCETIME>(
         game, Z::ZGS_EXPLORE_REDUCETIME, player, [](Player& p, const ZGS_EXPLORE_REDUCETIME& r, Frames& out) {
+            using F = ZGS_EXPLORE_REDUCETIME_FAIL_U;
             ExploreRecord* e = FindExplore(p, r.m_iExploreindex);
-            if (e == nullptr) {
-                out.push_back(Refuse<ZGS_EXPLORE_REDUCETIME_FAIL_U>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
+            const bool advert = r.m_arrItems.size() == 1 && r.m_arrItems[0].m_iItemindex == kAdvertItem &&
+                                r.m_arrItems[0].m_iCount == 0;
+            bool ok =
+                e != nullptr && p.tables != nullptr && !r.m_arrItems.empty() && (!advert || e->m_iAdver == 0);
+            if (ok && !advert)
+                for (const ZGS_MYITEM& use : r.m_arrItems)
+                    ok = ok && use.m_iItemindex >= kFirstReduceItem && use.m_iItemindex <= kLastReduceItem &&
+                         use.m_iCount > 0;
+            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
+            if (!ok || (!advert && !p.Pay(r.m_arrItems, &s.m_arrItems))) {
+                out.push_back(Refuse<F>(Z::ZGS_EXPLORE_REDUCETIME_FAIL_U, 1));
                 return;
             }
-            ZGS_EXPLORE_REDUCETIME_SUCC_U s;
-            int32_t units = r.m_arrItems.empty() ? 1 : 0;
-            if (r.m_arrItems.empty()) ++p.explore.m_iAdvercount;
-            for (const ZGS_MYITEM& use : r.m_arrItems) {
-                const int32_t n = std::min(use.m_iCount, p.ItemCount(use.m_iItemindex));
-                if (n <= 0) continue;
-                s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -n));
-                units += n;
+            int64_t seconds = 0;
+            if (advert) {
+                seconds = kAdvertSeconds;
+                e->m_iAdver = 1;
+                ++p.explore.m_iAdvercount;
             }
-            e->m_iCreditedseconds += 600 * units;
+            for (const ZGS_MYITEM& use : advert ? std::vector<ZGS_MYITEM>{} : r.m_arrItems) {
+                const auto row = p.tables->m_hashIteminfo.find(use.m_iItemindex);
+                if (row != p.tables->m_hashIteminfo.end() && row->second)
+                    seconds += int64_t{std::max(row->second->DATA1, 0)} * use.m_iCount;
+            }
+            e->m_iCreditedseconds =
+                static_cast<int32_t>(std::min<int64_t>(INT32_MAX, e->m_iCreditedseconds + seconds));
             s.m_arrExplore[0] = *e;
             s.m_iAdvercount = p.explore.m_iAdvercount;
             out.push_back(Reply(Z::ZGS_EXPLORE_REDUCETIME_SUCC_U, s));

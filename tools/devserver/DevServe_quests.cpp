@@ -51,8 +51,10 @@ void ServeQuests(testkit::FakeServer& game, PlayerRef player) {
                                       : std::find_if(list->begin(), list->end(), [&](const ZGS_MYQUEST& q) {
                                             return q.m_iQuestindex == r.m_iQuestindex;
                                         });
+            // Code 1 tells the screen the quest's period is over; a quest that is not there, not
+            // finished or already claimed gets another.
             if (list == nullptr || it == list->end() || !Claimable(p, *it)) {
-                out.push_back(Refuse<ZGS_REWARD_MYQUEST_FAIL_U>(Z::ZGS_REWARD_MYQUEST_FAIL_U, 1));
+                out.push_back(Refuse<ZGS_REWARD_MYQUEST_FAIL_U>(Z::ZGS_REWARD_MYQUEST_FAIL_U, 2));
                 return;
             }
             it->m_iRecved = 1;

@@ -44,7 +44,7 @@ ZGS_MYMARKETPLANETITEM Bought(Player& p, int32_t type, int32_t uniqindex) {
 }
 
 // Delivers a market row: a paid row (a store token came) costs nothing more here, a crystal row
-// costs its price.
+// costs its price; the goods go to the mailbox.
 void Deliver(Player& p, int32_t type, int32_t uniqindex, bool paid, Frames& out) {
     const Offer* offer = p.OfferOf(MarketKind(type), uniqindex);
     if (offer == nullptr) {
@@ -59,7 +59,11 @@ void Deliver(Player& p, int32_t type, int32_t uniqindex, bool paid, Frames& out)
     s.m_iMarketplanettype = type;
     s.m_iUniqindex = uniqindex;
     s.m_arrBoughtitem = Bought(p, type, uniqindex);
-    s.m_arrEventitems = p.Grant(*offer);
+    // The goods come by mail: the reply names no goods, only the new mail.
+    if (!offer->items.empty()) {
+        p.SendMail(u"Market planet", offer->items);
+        s.m_iNewmailcount = 1;
+    }
     if (type == kMarketMonthly) p.account.m_iPremiummonthly = 1;
     s.m_iCrystal = p.account.m_iCrystal;
     s.m_lGold = p.account.m_lGold;

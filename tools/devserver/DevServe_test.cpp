@@ -2,12 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsAccount.h"
+#include "game/protocol/zgsAttendance.h"
+#include "game/protocol/zgsDecoy.h"
+#include "game/protocol/zgsEssence.h"
+#include "game/protocol/zgsExplore.h"
+#include "game/protocol/zgsExtrastore.h"
+#include "game/protocol/zgsGachya.h"
+#include "game/protocol/zgsItemuse.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsOperator.h"
+#include "game/protocol/zgsOperatorequip.h"
+#include "game/protocol/zgsParts.h"
+#include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/protocol/zgsQuest.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsSpaceshipequip.h"
+#include "game/protocol/zgsStriker.h"
+#include "game/protocol/zgsTeam.h"
+#include "game/protocol/zgsUserteam.h"
 #include "tools/devserver/DevServerTest.h"
+
+namespace fs = std::filesystem;
 
 namespace devserver {
 namespace {
@@ -124,6 +149,26 @@ TEST_F(DevServerTest, QuestsAreClaimedOnceWhenFinished) {
     EXPECT_EQ(player->ItemCount(1002), 0);
 }
 
+// A clear that sends mails puts them in the mailbox, and its reply's new-mail count is the
+// mailbox's, which the client takes as the total.
+TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
+    player->account.m_iNewmailcount = 2;
+    missions.newmailcount = 1;
+    Start();
+    ZGS_COMPLETE_WAVE clear;
+    clear.m_iMissionindex = 1001;
+    clear.m_iStargrade = 3;
+    const auto got = AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+    const auto done = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+        return e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U);
+    });
+    ASSERT_NE(done, got.end());
+    EXPECT_EQ(Decoded<ZGS_COMPLETE_WAVE_SUCC_U>(*done).m_iNewmailcount, 3);
+    EXPECT_EQ(player->account.m_iNewmailcount, 3);
+    EXPECT_EQ(player->mails.size(), 1u);
+    EXPECT_EQ(player->Stars(1001), 3);
+}
+
 // "No account" holds until the client registers one; the next login lets the new player in.
 TEST_F(DevServerTest, ANewPlayerIsLetInOnceRegistered) {
     player->account.m_iUserindex = 42;
@@ -148,6 +193,624 @@ TEST_F(DevServerTest, ANewPlayerIsLetInOnceRegistered) {
     ASSERT_FALSE(got.empty());
     ASSERT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_LOGIN_SUCC_U));
     EXPECT_EQ(Decoded<ZGS_LOGIN_SUCC_U>(got[0]).m_strNickname, u"Rookie");
+}
+
+// The development player of fixtures/player/, served with the development tables.
+class DevPlayerActionTest : public DevServerTest {
+protected:
+    void SetUp() override {
+        DevServerTest::SetUp();
+        std::string error;
+        Player loaded;
+        ASSERT_TRUE(
+            LoadPlayer(fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json", loaded, error))
+            << error;
+        loaded.tables = player->tables;
+        *player = std::move(loaded);
+        Start();
+    }
+};
+
+// One value of the player, read after each step.
+struct Held {
+    const char* what;
+    std::function<int64_t(Player&)> read;
+    int64_t after;
+};
+
+Held Gold(int64_t after) {
+    return {"gold", [](Player& p) { return p.account.m_lGold; }, after};
+}
+Held Crystal(int64_t after) {
+    return {"crystal", [](Player& p) { return int64_t{p.account.m_iCrystal}; }, after};
+}
+Held Item(int32_t item, int64_t after) {
+    return {"item", [item](Player& p) { return int64_t{p.ItemCount(item)}; }, after};
+}
+Held OperatorLevel(int32_t n, int64_t after) {
+    return {"operator level", [n](Player& p) { return int64_t{p.Operator(n)->m_iLevel}; }, after};
+}
+Held OperatorExp(int32_t n, int64_t after) {
+    return {"operator exp", [n](Player& p) { return p.Operator(n)->m_lExp; }, after};
+}
+Held OperatorAwaken(int32_t n, int64_t after) {
+    return {"operator awakening", [n](Player& p) { return int64_t{p.Operator(n)->m_iAwaken}; }, after};
+}
+Held OperatorMental(int32_t n, int64_t after) {
+    return {"operator mental", [n](Player& p) { return int64_t{p.Operator(n)->m_iMental}; }, after};
+}
+// The rank as its place on the ladder C, C+, B, ...
+Held OperatorRank(int32_t n, const char16_t* rank) {
+    return {"operator rank", [n, rank](Player& p) { return int64_t{p.Operator(n)->m_strRank == rank}; }, 1};
+}
+Held ShipLevel(int32_t n, int64_t after) {
+    return {"ship level", [n](Player& p) { return int64_t{p.Spaceship(n)->m_iLevel}; }, after};
+}
+Held ShipRank(int32_t n, const char16_t* rank) {
+    return {"ship rank", [n, rank](Player& p) { return int64_t{p.Spaceship(n)->m_strRank == rank}; }, 1};
+}
+Held StrikerLevel(int32_t n, int64_t after) {
+    return {"striker level", [n](Player& p) { return int64_t{p.Striker(n)->m_iLevel}; }, after};
+}
+Held StrikerExp(int32_t n, int64_t after) {
+    return {"striker exp", [n](Player& p) { return p.Striker(n)->m_lExp; }, after};
+}
+Held StrikerRank(int32_t n, const char16_t* rank) {
+    return {"striker rank", [n, rank](Player& p) { return int64_t{p.Striker(n)->m_strRank == rank}; }, 1};
+}
+Held StrikerMental(int32_t n, int64_t after) {
+    return {"striker mental", [n](Player& p) { return int64_t{p.Striker(n)->m_iMental}; }, after};
+}
+Held StrikerAwaken(int32_t n, int64_t after) {
+    return {"striker awakening", [n](Player& p) { return int64_t{p.Striker(n)->m_iAwaken}; }, after};
+}
+Held Strikers(int64_t after) {
+    return {"strikers", [](Player& p) { return static_cast<int64_t>(p.strikers.size()); }, after};
+}
+Held Parts(int64_t after) {
+    return {"parts", [](Player& p) { return static_cast<int64_t>(p.parts.size()); }, after};
+}
+Held PartGrade(int32_t n, size_t option, int64_t after) {
+    return {"part option grade",
+            [n, option](Player& p) { return int64_t{p.Part(n)->m_arrOptiongrades[option]}; }, after};
+}
+Held OperatorequipExp(int32_t n, int64_t after) {
+    return {"operator equipment exp", [n](Player& p) { return int64_t{p.Operatorequip(n)->m_iExp}; }, after};
+}
+Held SpaceshipequipExp(int32_t n, int64_t after) {
+    return {"spaceship equipment exp", [n](Player& p) { return int64_t{p.Spaceshipequip(n)->m_iExp}; },
+            after};
+}
+
+Held Exp(int64_t after) {
+    return {"experience", [](Player& p) { return p.account.m_lExp; }, after};
+}
+Held Mails(int64_t after) {
+    return {"mails", [](Player& p) { return static_cast<int64_t>(p.mails.size()); }, after};
+}
+Held NewMails(int64_t after) {
+    return {"new mails", [](Player& p) { return int64_t{p.account.m_iNewmailcount}; }, after};
+}
+Held Milestonepoint(int64_t after) {
+    return {"milestone points", [](Player& p) { return int64_t{p.account.m_iMilestonepoint}; }, after};
+}
+Held Claimed(int32_t quest) {
+    return {"quest claimed",
+            [quest](Player& p) {
+                for (const ZGS_MYQUEST& q : p.quests.m_arrQuests1)
+                    if (q.m_iQuestindex == quest) return int64_t{q.m_iRecved};
+                return int64_t{-1};
+            },
+            1};
+}
+Held MailTaken(int32_t mail) {
+    return {"mail taken",
+            [mail](Player& p) {
+                for (const Mail& m : p.mails)
+                    if (m.head.m_iUniqindex == mail) return int64_t{m.head.m_iCheck};
+                return int64_t{-1};
+            },
+            1};
+}
+Held Attendance(size_t k, int64_t after) {
+    return {"attendance reward taken", [k](Player& p) { return int64_t{p.account.m_arrRecvedcumuls[k]}; },
+            after};
+}
+Held DecoyPlaced(int64_t after) {
+    return {"decoy placed",
+            [](Player& p) { return int64_t{p.homeworld.m_arrPlaceddecoy[0].m_iPlacementid > 0}; }, after};
+}
+Held SoloTickets(int64_t after) {
+    return {"solo tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP1ON1TICKETCOUNT}; }, after};
+}
+Held Exploring(int64_t after) {
+    return {"explorations", [](Player& p) { return static_cast<int64_t>(p.explore.m_arrExplores.size()); },
+            after};
+}
+Held Credited(int32_t explore, int64_t after) {
+    return {"seconds taken off",
+            [explore](Player& p) {
+                for (const ExploreRecord& e : p.explore.m_arrExplores)
+                    if (e.m_iExploreindex == explore) return int64_t{e.m_iCreditedseconds};
+                return int64_t{-1};
+            },
+            after};
+}
+Held TeamShip(size_t team, int64_t after) {
+    return {"team ship", [team](Player& p) { return int64_t{p.teams[team].m_iBattleship}; }, after};
+}
+Held Abilities(const char16_t* levels) {
+    return {"ability levels", [levels](Player& p) { return int64_t{p.account.m_strAbilitylevels == levels}; },
+            1};
+}
+
+// The answer of a step: its first frame's opcode, and the code when it is a refusal (every
+// refusal of these requests is one int32).
+void ExpectAnswer(const std::vector<PacketEntry>& got, ZGSProtocol reply, int32_t code) {
+    ASSERT_FALSE(got.empty());
+    ASSERT_EQ(got[0].m_iOpcode, proto::Op(reply));
+    if (code == 0) return;
+    ZGS_OPERATOR_LEVELUP_FAIL_U refusal;
+    ASSERT_TRUE(
+        proto::Decode(proto::Payload(got[0].m_arrPayload.data(), got[0].m_arrPayload.size()), refusal));
+    EXPECT_EQ(refusal.m_iResult, code);
+}
+
+struct Step {
+    const char* action;
+    std::function<std::vector<PacketEntry>()> ask;
+    ZGSProtocol reply;
+    int32_t code;  // of a refusal
+    std::vector<Held> held;
+};
+
+void RunSteps(Player& p, const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        ExpectAnswer(s.ask(), s.reply, s.code);
+        for (const Held& h : s.held) EXPECT_EQ(h.read(p), h.after) << h.what;
+    }
+}
+
+// What each growth action takes and gives, against the development player and tables, in the
+// order a player can do them: prices from the tables' rules (level gold, the rank's materials, the
+// kind's rank rows, awakening pieces, item values), refusals with their codes, and the next login
+// showing the result.
+TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
+    using ZO = ZGS_USE_OPERATOR_ITEM;
+    const std::vector<Step> steps = {
+        // Aria (C+, its top level 3) to the next rank of the level table: the kind's B row.
+        {"operator rank-up",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_RANKUP, ZGS_OPERATOR_RANKUP{0, 0, 201, u"B"});
+         },
+         Z::ZGS_OPERATOR_RANKUP_SUCC_U,
+         0,
+         {Item(1001, 24), Item(1002, 2), OperatorRank(201, u"B"), OperatorLevel(201, 4),
+          OperatorExp(201, 82)}},
+        {"operator rank-up past its rank",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_RANKUP, ZGS_OPERATOR_RANKUP{0, 0, 202, u"B"});
+         },
+         Z::ZGS_OPERATOR_RANKUP_FAIL_U,
+         1,
+         {Item(1001, 24)}},
+        // Bram at level 1: the level gold of level 1 and rank C's three gears.
+        {"operator level-up",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 0});
+         },
+         Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
+         0,
+         {Gold(49000), Item(1001, 21), OperatorLevel(202, 2), OperatorExp(202, 20)}},
+        {"operator batch level-up to the rank's top",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 1});
+         },
+         Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
+         0,
+         {Gold(48000), Item(1001, 18), OperatorLevel(202, 3), OperatorExp(202, 50)}},
+        {"operator level-up at the top",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 0});
+         },
+         Z::ZGS_OPERATOR_LEVELUP_FAIL_U,
+         1,
+         {Gold(48000)}},
+        {"operator awakening",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_AWAKEN, ZGS_OPERATOR_AWAKEN{0, 0, 201, 1});
+         },
+         Z::ZGS_OPERATOR_AWAKEN_SUCC_U,
+         0,
+         {Item(300005, 2), OperatorAwaken(201, 1)}},
+        {"operator awakening without the essence",
+         [&] {
+             return AskWith(Z::ZGS_OPERATOR_AWAKEN, ZGS_OPERATOR_AWAKEN{0, 0, 201, 2});
+         },
+         Z::ZGS_OPERATOR_AWAKEN_FAIL_U,
+         1,
+         {Item(300005, 2), OperatorAwaken(201, 1)}},
+        // Two training data (30 each) stop at the start of the level after rank C's top.
+        {"operator experience items",
+         [&] {
+             return AskWith(Z::ZGS_USE_OPERATOR_ITEM, ZO{0, 0, 202, 0, {{400001, 2}}});
+         },
+         Z::ZGS_USE_OPERATOR_ITEM_SUCC_U,
+         0,
+         {Item(400001, 4), OperatorExp(202, 82), OperatorLevel(202, 3)}},
+        {"operator mental item",
+         [&] {
+             return AskWith(Z::ZGS_USE_OPERATOR_ITEM, ZO{0, 0, 203, 0, {{600001, 1}}});
+         },
+         Z::ZGS_USE_OPERATOR_ITEM_SUCC_U,
+         0,
+         {Item(600001, 3), OperatorMental(203, 60)}},
+        {"operator item the player lacks",
+         [&] {
+             return AskWith(Z::ZGS_USE_OPERATOR_ITEM, ZO{0, 0, 203, 0, {{600001, 9}}});
+         },
+         Z::ZGS_USE_OPERATOR_ITEM_FAIL_U,
+         1,
+         {Item(600001, 3)}},
+        // The reset of Aria (B, level 4): 300 crystal for grade B; back come B's rank materials and
+        // the gold and gears of levels 2 and 3 (level 4 came with the rank-up).
+        {"operator reset",
+         [&] {
+             return AskWith(Z::ZGS_REFUND_OPERATOR, ZGS_REFUND_OPERATOR{0, 0, 201});
+         },
+         Z::ZGS_REFUND_OPERATOR_SUCC_U,
+         0,
+         {Crystal(2700), Gold(50000), Item(1001, 30), Item(1002, 3), OperatorRank(201, u"C"),
+          OperatorLevel(201, 1)}},
+        {"spaceship level-up",
+         [&] {
+             return AskWith(Z::ZGS_SPACESHIP_LEVELUP, ZGS_SPACESHIP_LEVELUP{0, 0, 101, 0});
+         },
+         Z::ZGS_SPACESHIP_LEVELUP_SUCC_U,
+         0,
+         {Gold(49000), Item(1101, 4), ShipLevel(101, 2)}},
+        // The Warden at rank C's top (10) into the kind's C+ row: 1500 gold and two hull plates.
+        {"spaceship rank-up",
+         [&] {
+             return AskWith(Z::ZGS_SPACESHIP_RANKUP, ZGS_SPACESHIP_RANKUP{0, 0, 102, u"C+"});
+         },
+         Z::ZGS_SPACESHIP_RANKUP_SUCC_U,
+         0,
+         {Gold(47500), Item(1101, 2), ShipRank(102, u"C+"), ShipLevel(102, 11)}},
+        // The batch stops where the hull plates run out.
+        {"spaceship batch level-up",
+         [&] {
+             return AskWith(Z::ZGS_SPACESHIP_LEVELUP, ZGS_SPACESHIP_LEVELUP{0, 0, 101, 1});
+         },
+         Z::ZGS_SPACESHIP_LEVELUP_SUCC_U,
+         0,
+         {Gold(46500), Item(1101, 0), ShipLevel(101, 3)}},
+        {"spaceship level-up without materials",
+         [&] {
+             return AskWith(Z::ZGS_SPACESHIP_LEVELUP, ZGS_SPACESHIP_LEVELUP{0, 0, 101, 0});
+         },
+         Z::ZGS_SPACESHIP_LEVELUP_FAIL_U,
+         1101,
+         {Gold(46500), ShipLevel(101, 3)}},
+        // The striker grades in the table's order are A, then C.
+        {"striker rank-up",
+         [&] {
+             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C"});
+         },
+         Z::ZGS_RANKUP_MYSTRIKER_SUCC_U,
+         0,
+         {Item(1001, 28), StrikerRank(301, u"C"), StrikerLevel(301, 3)}},
+        {"striker feeding",
+         [&] {
+             return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {}, 0, {{1300001, 1}}});
+         },
+         Z::ZGS_EXPUP_MYSTRIKER_SUCC_U,
+         0,
+         {Item(1300001, 2), StrikerExp(302, 18), StrikerLevel(302, 3)}},
+        {"striker mental item",
+         [&] {
+             return AskWith(Z::ZGS_MENTALUP_MYSTRIKER, ZGS_MENTALUP_MYSTRIKER{0, 0, 302, 0, {{600001, 1}}});
+         },
+         Z::ZGS_MENTALUP_MYSTRIKER_SUCC_U,
+         0,
+         {Item(600001, 2), StrikerMental(302, 100)}},
+        {"striker awakening with another of its kind",
+         [&] {
+             return AskWith(Z::ZGS_STRIKER_AWAKEN, ZGS_STRIKER_AWAKEN{0, 0, 301, 1, 0, {303}});
+         },
+         Z::ZGS_STRIKER_AWAKEN_SUCC_U,
+         0,
+         {StrikerAwaken(301, 1), Strikers(2)}},
+        {"striker awakening with another kind",
+         [&] {
+             return AskWith(Z::ZGS_STRIKER_AWAKEN, ZGS_STRIKER_AWAKEN{0, 0, 301, 2, 0, {302}});
+         },
+         Z::ZGS_STRIKER_AWAKEN_FAIL_U,
+         1,
+         {StrikerAwaken(301, 1), Strikers(2)}},
+        {"operator equipment chips",
+         [&] {
+             return AskWith(Z::ZGS_LEVELUP_OPERATOREQUIP,
+                            ZGS_LEVELUP_OPERATOREQUIP{0, 0, 501, 0, {}, 0, {{103001, 1}}});
+         },
+         Z::ZGS_LEVELUP_OPERATOREQUIP_SUCC_U,
+         0,
+         {Item(103001, 4), OperatorequipExp(501, 20)}},
+        {"spaceship equipment chips",
+         [&] {
+             return AskWith(Z::ZGS_LEVELUP_SPACESHIPEQUIP,
+                            ZGS_LEVELUP_SPACESHIPEQUIP{0, 0, 602, 0, {}, 0, {{102001, 2}}});
+         },
+         Z::ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U,
+         0,
+         {Item(102001, 3), SpaceshipequipExp(602, 40)}},
+        // Two open options, one rolled: the parts table's re-roll money for one left out.
+        {"part re-roll",
+         [&] {
+             return AskWith(Z::ZGS_REROLL_PARTS, ZGS_REROLL_PARTS{0, 0, 403, {1, 0, 0, 0, 0}});
+         },
+         Z::ZGS_REROLL_PARTS_SUCC_U,
+         0,
+         {Item(8, 300), PartGrade(403, 0, 2), PartGrade(403, 1, 2)}},
+        {"part dismantled",
+         [&] {
+             return AskWith(Z::ZGS_DROP_PARTS, ZGS_DROP_PARTS{0, 0, 0, {404}});
+         },
+         Z::ZGS_DROP_PARTS_SUCC_U,
+         0,
+         {Gold(46550), Item(8, 310), Parts(3)}},
+    };
+    RunSteps(*player, steps);
+
+    // The next login carries what the server now holds.
+    const auto login =
+        Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+            }));
+    ASSERT_FALSE(login.empty());
+    const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
+    EXPECT_EQ(account.m_lGold, 46550);
+    EXPECT_EQ(ItemIn(account, 1001), 28);
+    for (const PacketEntry& e : login) {
+        if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
+        for (const ZGS_MYOPERATOR& op : Decoded<ZGS_GET_MYOPERATORS_SUCC_U>(e).m_arrDatas) {
+            if (op.m_iUniqindex == 202) {
+                EXPECT_EQ(op.m_lExp, 82);
+            }
+        }
+    }
+}
+
+// Claims, purchases, item use and the battles' starts against the development player: each once
+// possible, the second time refused as the game server would, with the goods where the screens
+// look for them (a market purchase and a claimed attendance reward in the mailbox).
+TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
+    using ZM = ZGS_BUY_MYMARKETPLANET_ITEM;
+    const std::vector<Step> steps = {
+        {"quest claimed",
+         [&] {
+             return AskWith(Z::ZGS_REWARD_MYQUEST, ZGS_REWARD_MYQUEST{0, 0, 1, 2});
+         },
+         Z::ZGS_REWARD_MYQUEST_SUCC_U,
+         0,
+         {Item(1001, 31), Exp(10), Claimed(2)}},
+        {"quest claimed again",
+         [&] {
+             return AskWith(Z::ZGS_REWARD_MYQUEST, ZGS_REWARD_MYQUEST{0, 0, 1, 2});
+         },
+         Z::ZGS_REWARD_MYQUEST_FAIL_U,
+         2,
+         {Item(1001, 31)}},
+        {"quest not finished",
+         [&] {
+             return AskWith(Z::ZGS_REWARD_MYQUEST, ZGS_REWARD_MYQUEST{0, 0, 11, 3});
+         },
+         Z::ZGS_REWARD_MYQUEST_FAIL_U,
+         2,
+         {Item(1002, 3)}},
+        {"mail taken",
+         [&] {
+             return AskWith(Z::ZGS_GET_MYMAIL_RECVITEM, ZGS_GET_MYMAIL_RECVITEM{0, 0, 3});
+         },
+         Z::ZGS_GET_MYMAIL_RECVITEM_SUCC_U,
+         0,
+         {Item(1001, 36), Gold(51000), MailTaken(3)}},
+        {"mail taken again",
+         [&] {
+             return AskWith(Z::ZGS_GET_MYMAIL_RECVITEM, ZGS_GET_MYMAIL_RECVITEM{0, 0, 3});
+         },
+         Z::ZGS_GET_MYMAIL_RECVITEM_FAIL_U,
+         1,
+         {Item(1001, 36)}},
+        {"market purchase",
+         [&] {
+             return AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, ZM{0, 0, 0, 1, 0, 0, {}, u"", 2, 0, 0});
+         },
+         Z::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
+         0,
+         {Crystal(2950), Item(1001, 36), Mails(4), NewMails(3)}},
+        {"milestone",
+         [&] {
+             return AskWith(Z::ZGS_RECV_MILESTONESKIN, ZGS_RECV_MILESTONESKIN{0, 0, 1});
+         },
+         Z::ZGS_RECV_MILESTONESKIN_SUCC_U,
+         0,
+         {Milestonepoint(10), Item(1100005, 1)}},
+        {"milestone short of points",
+         [&] {
+             return AskWith(Z::ZGS_RECV_MILESTONESKIN, ZGS_RECV_MILESTONESKIN{0, 0, 2});
+         },
+         Z::ZGS_RECV_MILESTONESKIN_FAIL_U,
+         1,
+         {Milestonepoint(10)}},
+        {"attendance reward",
+         [&] {
+             return AskWith(Z::ZGS_RECV_CUMULATTENDANCE, ZGS_RECV_CUMULATTENDANCE{0, 0, 0, 0});
+         },
+         Z::ZGS_RECV_CUMULATTENDANCE_SUCC_U,
+         0,
+         {Attendance(0, 1), Mails(5)}},
+        {"attendance reward not reached",
+         [&] {
+             return AskWith(Z::ZGS_RECV_CUMULATTENDANCE, ZGS_RECV_CUMULATTENDANCE{0, 0, 1, 0});
+         },
+         Z::ZGS_RECV_CUMULATTENDANCE_FAIL_U,
+         1,
+         {Attendance(1, 0), Mails(5)}},
+        {"sweep",
+         [&] {
+             return AskWith(Z::ZGS_SWEEP_MISSION, ZGS_SWEEP_MISSION{0, 0, 1001, 1});
+         },
+         Z::ZGS_MISSION_START_SUCC_U,
+         0,
+         {Item(14, 4), Gold(51350)}},
+        {"sweep of a mission never cleared",
+         [&] {
+             return AskWith(Z::ZGS_SWEEP_MISSION, ZGS_SWEEP_MISSION{0, 0, 1002, 1});
+         },
+         Z::ZGS_SWEEP_MISSION_FAIL_U,
+         1,
+         {Item(14, 4)}},
+        {"decoy placed",
+         [&] {
+             return AskWith(Z::ZGS_PLACEMENT_DECOY, ZGS_PLACEMENT_DECOY{0, 0, 0, 1, 0, {{3001, 1}}, 1});
+         },
+         Z::ZGS_PLACEMENT_DECOY_SUCC_U,
+         0,
+         {DecoyPlaced(1), Item(3001, 3)}},
+        {"decoy battle",
+         [&] {
+             return AskWith(Z::ZGS_DECOY_START, ZGS_DECOY_START{0, 0, 0, 0, 1, 0});
+         },
+         Z::ZGS_DECOY_START_SUCC_U,
+         0,
+         {DecoyPlaced(1)}},
+        {"solo arena battle",
+         [&] {
+             return AskWith(Z::ZGS_PVPSOLO_START, ZGS_PVPSOLO_START{0, 0, 2001});
+         },
+         Z::ZGS_PVPSOLO_START_SUCC_U,
+         0,
+         {SoloTickets(4)}},
+        {"abyss battle",
+         [&] {
+             return AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});
+         },
+         Z::ZGS_ABYSS_START_SUCC_U,
+         0,
+         {Item(13, 2)}},
+        {"exploration",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_START, ZGS_EXPLORE_START{0, 0, 1, 0, {202}});
+         },
+         Z::ZGS_EXPLORE_START_SUCC_U,
+         0,
+         {Exploring(2)}},
+        {"exploration already running",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_START, ZGS_EXPLORE_START{0, 0, 1, 0, {201}});
+         },
+         Z::ZGS_EXPLORE_START_FAIL_U,
+         1,
+         {Exploring(2)}},
+        {"exploration time reduced",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{201, 1}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_SUCC_U,
+         0,
+         {Item(201, 2), Credited(1, 600)}},
+        {"exploration advert",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{1, 0}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_SUCC_U,
+         0,
+         {Credited(1, 1200)}},
+        {"exploration's second advert",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_REDUCETIME, ZGS_EXPLORE_REDUCETIME{0, 0, 1, 0, {{1, 0}}});
+         },
+         Z::ZGS_EXPLORE_REDUCETIME_FAIL_U,
+         1,
+         {Credited(1, 1200)}},
+        {"exploration claimed",
+         [&] {
+             return AskWith(Z::ZGS_EXPLORE_RECV, ZGS_EXPLORE_RECV{0, 0, 0, {2}, 0});
+         },
+         Z::ZGS_EXPLORE_RECV_SUCC_U,
+         0,
+         {Exploring(1), Gold(52550)}},
+        {"gacha pull",
+         [&] {
+             return AskWith(Z::ZGS_GACHYA_NEW, ZGS_GACHYA_NEW{0, 0, 1, 0, 0, {}});
+         },
+         Z::ZGS_GACHYA_NEW_U,
+         0,
+         {Gold(51550), Item(1001, 38)}},
+        // The first slot's row costs 100 gold, ten percent off.
+        {"extra store purchase",
+         [&] {
+             return AskWith(Z::ZGS_BUY_MYEXTRASTORE_ITEM, ZGS_BUY_MYEXTRASTORE_ITEM{0, 0, 0});
+         },
+         Z::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U,
+         0,
+         {Gold(51460), Item(1001, 39)}},
+        {"extra store slot sold out",
+         [&] {
+             return AskWith(Z::ZGS_BUY_MYEXTRASTORE_ITEM, ZGS_BUY_MYEXTRASTORE_ITEM{0, 0, 0});
+         },
+         Z::ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U,
+         2,
+         {Gold(51460)}},
+        {"arena store purchase",
+         [&] {
+             return AskWith(Z::ZGS_BUY_PVPSTOREITEM, ZGS_BUY_PVPSTOREITEM{0, 0, 1});
+         },
+         Z::ZGS_BUY_PVPSTOREITEM_SUCC_U,
+         0,
+         {Item(10, 100), Item(1001, 40)}},
+        {"heart store purchase",
+         [&] {
+             return AskWith(Z::ZGS_BUY_HEARTSTOREITEM, ZGS_BUY_HEARTSTOREITEM{0, 0, 1});
+         },
+         Z::ZGS_BUY_HEARTSTOREITEM_SUCC_U,
+         0,
+         {Item(12, 3), Item(1001, 41)}},
+        {"package opened",
+         [&] {
+             return AskWith(Z::ZGS_USE_PACKAGE_ITEM, ZGS_USE_PACKAGE_ITEM{0, 0, 2001, 1, 0});
+         },
+         Z::ZGS_USE_PACKAGE_ITEM_START_U,
+         0,
+         {Item(2001, 1), Item(1001, 44), Item(1002, 4)}},
+        {"item sold back",
+         [&] {
+             return AskWith(Z::ZGS_REFUND_ITEM, ZGS_REFUND_ITEM{0, 0, 1001, 4});
+         },
+         Z::ZGS_REFUND_ITEM_SUCC_U,
+         0,
+         {Item(1001, 40), Gold(51480)}},
+        {"team saved",
+         [&] {
+             ZGS_CHANGE_MYTEAMS save;
+             save.m_iTeamindex = {2};
+             save.m_arrDatas = {ZGS_MYTEAM{101, u"", 0, {202, 0, 0, 0}, {}, {}}};
+             return AskWith(Z::ZGS_CHANGE_MYTEAMS, save);
+         },
+         Z::ZGS_CHANGE_MYTEAMS_SUCC_U,
+         0,
+         {TeamShip(2, 101)}},
+        {"research",
+         [&] {
+             return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET, ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1, 2});
+         },
+         Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U,
+         0,
+         {Gold(49480), Item(1001, 36), Abilities(u"20000000000000")}},
+    };
+    RunSteps(*player, steps);
 }
 
 }  // namespace

@@ -12,22 +12,31 @@
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
 #include "testkit/FakeServer.h"
+#include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
 #include "tools/devserver/DevServe.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
+
+// The packed development tables, loaded once for every test.
+inline const csJsondatas* Tables() {
+    static const csJsondatas* tables = [] {
+        std::string error;
+        const csJsondatas* t = LoadTables(testkit::FixtureDir(), error);
+        if (t == nullptr) ADD_FAILURE() << error;
+        return t;
+    }();
+    return tables;
+}
 
 class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log = open_memstream(&logText, &logSize);
         ASSERT_NE(log, nullptr);
-    }
-    void TearDown() override {
-        socket.reset();
-        game.reset();
-        std::fclose(log);
-        std::free(logText);
+        player->tables = Tables();
+        ASSERT_NE(player->tables, nullptr);
     }
 
     // Starts the game server with every answer over `player` and connects to it.
@@ -57,9 +66,10 @@ protected:
             reader.Append(chunk.data(), static_cast<size_t>(n));
         }
     }
-    // The same with the request's record.
+    // The same with the request's record, its counts set from its lists.
     template <class Op, class T>
-    std::vector<PacketEntry> AskWith(Op op, const T& rec) {
+    std::vector<PacketEntry> AskWith(Op op, T rec) {
+        FixCounts(rec);
         return Ask(op, testkit::Payload([&](proto::Writer& w) { return proto::Encode(w, rec); }));
     }
 

@@ -11,8 +11,11 @@ devserver=$1 client=$2 fixtures=$3 case=$4
 # Set-ups: BROKEN_TABLES and JUNK_WAVE serve a damaged bundle; NO_ACCESS points the client where
 # nothing is served; FOLDER_IS_FILE gives it a data folder below a regular file (the tests run as
 # root, which no permission bit stops: a path through a file fails for every user);
-# CACHED_<damage> runs the client once to fill the bundle cache, damages the cached copy, then
-# runs it again; SERVER_GONE stops the development server once the mission has started.
+# CACHED_<damage> runs the client once to fill the bundle cache, damages the cached copy (or the
+# data folder: CACHED_READ_ONLY takes its write bits, and for root, whom they do not stop, marks it
+# immutable), then runs it again; CUT_ONCE puts a relay (cut_relay.py) between the client and the
+# storage that breaks off the first download of a bundle; SERVER_GONE stops the development server
+# once the mission has started.
 table=(
   "lobby||||0|lobby entered"
   "new_user||--login-result 1||0|+login refused: no account for this id, going on as a new user"
@@ -39,6 +42,10 @@ table=(
   "cached_crc_error|CACHED_CRC_ERROR|||0|lobby entered"
   "cached_other_text|CACHED_OTHER_TEXT|||0|lobby entered"
   "cached_other_bundle|CACHED_OTHER_BUNDLE|||0|lobby entered"
+  "cached_mai_folder|CACHED_MAI_FOLDER|||0|lobby entered"
+  "cached_wave_folder|CACHED_WAVE_FOLDER||--play-mission 1001|0|^result: cleared"
+  "datafolder_read_only|CACHED_READ_ONLY|||14|^data folder not writable: "
+  "bundle_cut_once|CUT_ONCE|||0|lobby entered"
 )
 row=""
 for r in "${table[@]}"; do
@@ -48,8 +55,18 @@ done
 IFS='|' read -r _ setup options client_options want_status want_line <<<"$row"
 
 work=$(mktemp -d)
+relay_pid=""
+read_only=""  # the folder made read-only, given back its write bits at the end
 cleanup() {
   stop_devserver
+  if [ -n "$relay_pid" ]; then
+    kill "$relay_pid" 2>/dev/null
+    wait "$relay_pid" 2>/dev/null
+  fi
+  if [ -n "$read_only" ]; then
+    chattr -i "$read_only" 2>/dev/null
+    chmod u+w "$read_only"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -88,6 +105,13 @@ data_home=$work/data
 mkdir "$data_home"
 access_url="http://127.0.0.1:$http_port/"
 [ "$setup" = NO_ACCESS ] && access_url="http://127.0.0.1:$http_port/nothing/"
+if [ "$setup" = CUT_ONCE ]; then
+  python3 "$(dirname "$0")/cut_relay.py" "$http_port" mai 1 "$work/relay_port" 2>"$work/relay.log" &
+  relay_pid=$!
+  while [ ! -s "$work/relay_port" ] && kill -0 "$relay_pid" 2>/dev/null; do sleep 0.1; done
+  [ -s "$work/relay_port" ] || { echo "the relay did not start" >&2; cat "$work/relay.log" >&2; exit 1; }
+  access_url="http://127.0.0.1:$(cat "$work/relay_port")/"
+fi
 if [ "$setup" = FOLDER_IS_FILE ]; then
   data_home=$work/a-file
   echo "not a folder" >"$data_home"
@@ -103,8 +127,8 @@ run_client() {
   XDG_DATA_HOME="$data_home" timeout 90 "$client" "$@" >"$work/steps" 2>"$work/client.log"
 }
 
-# The cached copy of a bundle (one version folder per bundle set).
-cached() { ls "$data_home"/wexclient/bundles/*/"$1" 2>/dev/null | grep -v '/0/' | head -n 1; }
+# The cached copy of a bundle (one version folder per bundle set), whatever it is.
+cached() { ls -d "$data_home"/wexclient/bundles/*/"$1" 2>/dev/null | grep -v '/0/' | head -n 1; }
 
 damaged=""  # the bundle whose cached copy was damaged
 if [ "${setup#CACHED_}" != "$setup" ]; then
@@ -138,8 +162,25 @@ if [ "${setup#CACHED_}" != "$setup" ]; then
       damaged=wave
       cp "$fixtures/mai" "$(cached wave)"
       ;;
+    CACHED_MAI_FOLDER | CACHED_WAVE_FOLDER)
+      # A folder, with something in it, where the bundle belongs.
+      damaged=mai
+      [ "$setup" = CACHED_WAVE_FOLDER ] && damaged=wave
+      file=$(cached "$damaged")
+      rm "$file"
+      mkdir -p "$file/inside"
+      echo "not a bundle" >"$file/inside/file"
+      ;;
+    CACHED_READ_ONLY)
+      read_only=$data_home/wexclient
+      chmod a-w "$read_only"
+      if [ "$(id -u)" = 0 ] && ! chattr +i "$read_only"; then
+        echo "skipped: this file system cannot make a folder read-only for root" >&2
+        exit 77
+      fi
+      cp "$read_only/prefs.dat" "$work/prefs.before"
+      ;;
   esac
-  [ -z "$damaged" ] || cp "$(cached "$damaged")" "$work/damaged"
 fi
 
 if [ "$setup" = SERVER_GONE ]; then
@@ -173,6 +214,15 @@ if [ "$setup" = SERVER_GONE ]; then
 fi
 if [ "$setup" = FOLDER_IS_FILE ]; then
   [ "$last" = "data folder not writable: $data_home/wexclient (Not a directory)" ] || { echo "wrong folder or reason" >&2; ok=0; }
+fi
+if [ "$setup" = CACHED_READ_ONLY ]; then
+  [ "${last#"data folder not writable: $data_home/wexclient ("}" != "$last" ] || { echo "the folder is not named" >&2; ok=0; }
+  cmp -s "$work/prefs.before" "$data_home/wexclient/prefs.dat" || { echo "the preferences changed" >&2; ok=0; }
+  grep -qx 'access list' "$work/steps" && { echo "the boot went on past its start" >&2; ok=0; }
+fi
+if [ "$setup" = CUT_ONCE ]; then
+  [ "$(grep -c '^cut ' "$work/relay.log")" = 1 ] || { echo "the relay broke off no download" >&2; ok=0; }
+  grep -q 'mai: .*asking again (2 of 3)' "$work/client.log" || { echo "no second try was told" >&2; ok=0; }
 fi
 if [ "$setup" = CACHED_ACCESS_FOLDER_IS_FILE ]; then
   grep -qx 'data folder not writable' "$work/steps" || { echo "the refused write was not told" >&2; ok=0; }

@@ -3,11 +3,13 @@
 # open mission across two client runs on one data folder. The first run plays the fixture mission
 # and is killed (SIGKILL) once its second wave has begun; the second run logs in, is told the
 # mission is still open, answers the lobby's resume question yes and clears the mission from the
-# second wave on, without starting it anew.
-#   client_resumes.sh DEVSERVER CLIENT FIXTURES_DIR
+# second wave on, without starting it anew. With WALK (tour or journey) the second run is that walk
+# through the client instead: it answers the question by a tap, plays the mission out, then walks
+# through the client without a failure.
+#   client_resumes.sh DEVSERVER CLIENT FIXTURES_DIR [WALK]
 set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
-devserver=$1 client=$2 fixtures=$3
+devserver=$1 client=$2 fixtures=$3 walk=${4:-}
 
 work=$(mktemp -d)
 client_pid=""
@@ -46,17 +48,26 @@ wait "$client_pid" 2>/dev/null
 client_pid=""
 
 # Second run, fast: resumed where the first stopped.
-XDG_DATA_HOME="$work/data" timeout 120 "$client" "${args[@]}" --fast >"$work/steps2" 2>"$work/client.log"
+second=()
+[ -n "$walk" ] && second=("--$walk")
+XDG_DATA_HOME="$work/data" timeout 240 "$client" "${args[@]}" "${second[@]}" --fast >"$work/steps2" 2>"$work/client.log"
 status=$?
 cat "$work/steps2"
 [ "$status" = 0 ] || fail "the second run ended with status $status"
 grep -qx 'mission 1001 resumed at wave 2' "$work/steps2" || fail "the mission was not resumed at wave 2"
-grep -q '^mission 1001 started' "$work/steps2" && fail "the mission was started anew"
-grep -q '^wave 1/' "$work/steps2" && fail "the first wave was played again"
-grep -q '^wave 2/' "$work/steps2" || fail "no second wave after the resume"
-grep -q '^result: cleared' "$work/steps2" || fail "the resumed mission was not cleared"
+# What came before the first result: the resumed mission alone.
+resumed=$(sed '/^result:/q' "$work/steps2")
+grep -q '^mission 1001 started' <<<"$resumed" && fail "the mission was started anew"
+grep -q '^wave 1/' <<<"$resumed" && fail "the first wave was played again"
+grep -q '^wave 2/' <<<"$resumed" || fail "no second wave after the resume"
+grep -q '^result: cleared' <<<"$resumed" || fail "the resumed mission was not cleared"
+starts=1
+if [ -n "$walk" ]; then
+  grep -Eq "^$walk: .* 0 failures$" "$work/steps2" || fail "the $walk after the resume did not end without failures"
+  starts=2  # the walk plays the mission again at its end
+fi
 
 stop_devserver
-[ "$(grep -c '^game ZGS_MISSION_START ' "$work/requests")" = 1 ] || fail "the mission was started more than once"
+[ "$(grep -c '^game ZGS_MISSION_START ' "$work/requests")" = "$starts" ] || fail "the mission was started more than once"
 [ "$(grep -c '^game ZGS_WAVE_RESTART ' "$work/requests")" = 1 ] || fail "no single restart request"
 echo "resumed and cleared"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The development server refuses what it cannot serve as asked: values that are no numbers, and an
-# HTTP port another server already holds (it would split a client's requests with it).
+# The development server refuses what it cannot serve as asked: values that are no numbers or out of
+# their range, and an HTTP port another server already holds (it would split a client's requests
+# with it). A seed the client takes (up to 4294967295) it takes too.
 #   devserver_refuses.sh DEVSERVER FIXTURES_DIR
 set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
@@ -16,7 +17,7 @@ trap cleanup EXIT
 fail=0
 # Each case must end at once with status 2, before listening on anything.
 for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-version abc" \
-  "--app-version 1.0.0" "--http-port 70000" "--game-port +5"; do
+  "--app-version 1.0.0" "--http-port 70000" "--game-port +5" "--seed 4294967296" "--seed -1" "--seed 1e3"; do
   eval "set -- $args"
   timeout 10 "$devserver" --fixtures "$fixtures" "$@" >"$work/out" 2>"$work/err"
   status=$?
@@ -26,7 +27,7 @@ for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-
   fi
 done
 
-start_devserver "$devserver" "$work/ports" "$work/first.log" --fixtures "$fixtures"
+start_devserver "$devserver" "$work/ports" "$work/first.log" --fixtures "$fixtures" --seed 4294967295
 port=$http_port
 [ -n "$port" ] || { echo "the first server did not start" >&2; cat "$work/first.log" >&2; exit 1; }
 timeout 10 "$devserver" --fixtures "$fixtures" --http-port "$port" >"$work/second" 2>"$work/second.log"

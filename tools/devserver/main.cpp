@@ -11,7 +11,12 @@
 // "unanswered request NAME".
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
-//             --fixtures DIR [--player FILE] [--mission FILE] [--app-version N] [--notice TEXT]
+//             --fixtures DIR [--tables DIR] [--player FILE] [--mission FILE] [--app-version N]
+//             [--notice TEXT]
+//
+// The bundles of --fixtures are what it serves (a test may damage them); the tables it answers
+// from are its own, the packed development tables of --tables (by default the build's), loaded as
+// the client loads them: what a level, a rank or an awakening costs comes from them.
 //
 // To see how the client meets a refusal or a failing server: --check-message TEXT (the device
 // check answers with it), --maintenance TEXT (the list says the servers are closed),
@@ -19,8 +24,13 @@
 // the client registers one), --login-undecodable (a login reply that does not decode), --drop
 // access|game (that server closes each connection on its first request).
 //
-// To replay a run: --seed N starts the session values from N instead of at random, and
-// --request-log FILE writes every request each server read to FILE once it stops (RequestLog.h).
+// To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
+// instead of at random, and --request-log FILE writes every request each server read to FILE once
+// it stops (RequestLog.h).
+//
+// GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
+// files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
+// with what a screen shows.
 //
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
@@ -44,6 +54,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -52,7 +63,9 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/debug/Debug.h"
 #include "engine/text/Utf.h"
+#include "engine/util/Random.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/acsProtocol.h"
@@ -62,6 +75,7 @@
 #include "testkit/MissionServer.h"
 #include "tools/devserver/DevPlayer.h"
 #include "tools/devserver/DevServe.h"
+#include "tools/devserver/DevTables.h"
 #include "tools/devserver/DevUnanswered.h"
 #include "tools/devserver/RequestLog.h"
 
@@ -81,6 +95,7 @@ struct Options {
     int gamePort = 0;
     int chatPort = 0;
     fs::path fixtures;
+    fs::path tables = build_settings::kFixtureDir;  // the packed development tables
     fs::path player;
     fs::path mission;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
@@ -91,7 +106,7 @@ struct Options {
     bool loginUndecodable = false;
     bool dropAccess = false;
     bool dropGame = false;
-    long long seed = -1;  // -1: session values at random
+    std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
 };
 
@@ -148,14 +163,15 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 return false;
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
+        } else if (a == "--tables" && hasValue) {
+            opt.tables = argv[++i];
         } else if (a == "--player" && hasValue) {
             opt.player = argv[++i];
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--seed" && hasValue) {
-            int seed = 0;
-            if (!ParseNumber(argv[++i], 0, std::numeric_limits<int32_t>::max(), seed))
-                return Refuse(a, argv[i], "a decimal seed");
+            uint32_t seed = 0;
+            if (!eng::ParseSeed(argv[++i], seed)) return Refuse(a, argv[i], "a number from 0 to 4294967295");
             opt.seed = seed;
         } else if (a == "--request-log" && hasValue) {
             opt.requestLog = argv[++i];
@@ -272,7 +288,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
-            "[--game-port G] [--chat-port H] [--player FILE] [--mission FILE] [--app-version N]\n"
+            "[--game-port G] [--chat-port H] [--tables DIR] [--player FILE] [--mission FILE]\n"
+            "       [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game] [--seed N] [--request-log FILE]\n");
@@ -289,6 +306,13 @@ int main(int argc, char** argv) {
     auto player = std::make_shared<devserver::Player>();
     std::string error;
     if (!devserver::LoadPlayer(opt.player, *player, error)) {
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return 1;
+    }
+    // The table loader's progress lines stay out of the server's log; its warnings do not.
+    eng::Debug::SetMinLevel(eng::LogLevel::Warning);
+    player->tables = devserver::LoadTables(opt.tables, error);
+    if (player->tables == nullptr) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
@@ -351,9 +375,7 @@ int main(int argc, char** argv) {
                  })}}));
     // Game server. Each batch end carries a new session value, as a real server's does.
     std::random_device seed;
-    game->SetSession(
-        static_cast<int32_t>((opt.seed >= 0 ? static_cast<unsigned long long>(opt.seed) : seed()) % 1000000) +
-        1);
+    game->SetSession(static_cast<int32_t>((opt.seed ? *opt.seed : seed()) % 1000000) + 1);
     game->SetSessionStep(7919);
     devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
@@ -401,6 +423,13 @@ int main(int argc, char** argv) {
     });
     http.Get("/notice",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    // The development player as the game server holds it now, in the fixture files' form: what a
+    // screen shows can be compared with it.
+    http.Get("/dev/player", [&](const httplib::Request&, httplib::Response& res) {
+        nlohmann::json state;
+        game->WithLock([&] { state = devserver::PlayerJson(*player); });
+        res.set_content(state.dump(2), "application/json");
+    });
 
     // The library's default also sets SO_REUSEPORT, with which a second server would share a port
     // that is already held and split a client's requests with the first: address reuse only.

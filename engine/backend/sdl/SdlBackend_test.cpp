@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Look.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "testkit/EngineTest.h"
@@ -360,7 +362,10 @@ TEST_F(SdlSceneTest, FingerTapAtTheButtonCentreFiresItsListener) {
     Finger(SDL_FINGERUP, 77, 0.5f, 560.f / kH);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    backend.input().BeginFrame();  // the next frame drops the ended finger
+    backend.input().BeginFrame();  // kept until a frame with a physics step showed its end
+    ASSERT_EQ(Input::touchCount(), 1);
+    Loop::Tick(0.025f);
+    backend.input().BeginFrame();
     EXPECT_EQ(Input::touchCount(), 0);
 
     // A second finger while one is held gets its own id; lifting it clicks nothing it did not press.
@@ -372,6 +377,64 @@ TEST_F(SdlSceneTest, FingerTapAtTheButtonCentreFiresItsListener) {
     EXPECT_EQ(clicks, 1);
     Finger(SDL_FINGERUP, 2, 0.5f, 560.f / kH);
     EXPECT_EQ(clicks, 2);
+}
+
+// A unit's status bar on a layer its transforms place (bars follow their units' screen points):
+// the gauge is drawn at that point, filled by its value.
+TEST_F(SdlSceneTest, ABarOnALayerItsTransformsPlaceIsDrawnAtItsPoint) {
+    GameObject* obj = GameObject::CreateUI("HPBar", canvas);
+    auto* bar = obj->AddComponent<Slider>();
+    bar->SetMaxValue(1.f);
+    bar->SetValue(1.f);
+    obj->transform()->SetPosition({200.f, 150.f, 0.f});
+    const auto green = [](const Frame& f, int x0, int x1) {
+        int n = 0;
+        for (int y = 144; y < 152; ++y)
+            for (int x = x0; x < x1; ++x) n += f.At(x, y).g > 150 && f.At(x, y).r < 150 ? 1 : 0;
+        return n;
+    };
+    const Frame full = Render();
+    EXPECT_GT(green(full, 180, 200), 40);
+    EXPECT_GT(green(full, 200, 220), 40);
+    EXPECT_EQ(green(full, 300, 340), 0);
+    bar->SetValue(0.5f);
+    const Frame half = Render();
+    EXPECT_GT(green(half, 180, 200), 40);
+    EXPECT_EQ(green(half, 201, 220), 0);
+}
+
+// The mouse is a finger as well: a press, drag and release are a touch's begin, move and end.
+TEST_F(SdlSceneTest, TheMouseIsAFingerToWhatReadsTouches) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 600);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100.f, 120.f));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 160;
+    motion.motion.y = 580;
+    Send(motion);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(160.f, 140.f));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(60.f, 20.f));
+    Mouse(SDL_MOUSEBUTTONUP, 170, 580);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(170.f, 140.f));
+    Loop::Tick(0.025f);
+    backend.input().BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A move with no button held is no touch; a right click neither.
+    Send(motion);
+    EXPECT_EQ(Input::touchCount(), 0);
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.button = SDL_BUTTON_RIGHT;
+    Send(right);
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A press on a button still clicks it once, touch or not.
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 560);
+    Mouse(SDL_MOUSEBUTTONUP, 640, 560);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SdlSceneTest, CanvasGroupAlphaAndSiblingOrder) {
@@ -550,7 +613,10 @@ TEST_F(SdlLookWordsTest, WordsUnderAScreenDrawnOverThemAreNotSeen) {
 TEST_F(SdlBackendTest, KeysFocusAndClosing) {
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    // Released within the frame, the press is still there for the next frame's physics step.
     Key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Loop::Tick(0.025f);
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 
     std::vector<bool> focus;

@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kMousePointer = -1;
+constexpr int kMousePointer = -1;  // its pointer id and its finger id
 
 bool KeyOf(SDL_Keycode k, KeyCode& out) {
     switch (k) {
@@ -95,7 +95,7 @@ void SdlInput::ReleaseFinger(std::int64_t sdlId) {
         if (f.id >= 0 && f.sdlId == sdlId) f.id = -1;
 }
 
-void SdlInput::BeginFrame() { Input::RemoveEndedTouches(); }
+void SdlInput::BeginFrame() { Input::RemoveShownEndedTouches(); }
 
 bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
@@ -111,6 +111,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (b != 0) return false;
             if (down && !m_mouseHeld) {
                 m_mouseHeld = true;
+                // The mouse is a finger too: what reads touches (the stick, drags) sees it.
+                Input::BeginTouch(kMousePointer, p);
                 EventSystem::PointerDown(p, kMousePointer);
                 if (!m_pressed) {
                     m_pressed = EventSystem::RaycastAt(p);
@@ -118,6 +120,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
                 }
             } else if (!down && m_mouseHeld) {
                 m_mouseHeld = false;
+                Input::MoveTouch(kMousePointer, p);
+                Input::EndTouch(kMousePointer);
                 EventSystem::PointerUp(p, kMousePointer);
                 if (m_pressedPointer == kMousePointer) m_pressed = nullptr;
             }
@@ -127,7 +131,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
             const Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             Input::SetMousePosition(p);
-            if (m_mouseHeld) EventSystem::PointerDrag(p, kMousePointer);
+            if (m_mouseHeld) {
+                Input::MoveTouch(kMousePointer, p);
+                EventSystem::PointerDrag(p, kMousePointer);
+            }
             return false;
         }
         case SDL_FINGERDOWN: {

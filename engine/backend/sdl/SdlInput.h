@@ -1,7 +1,8 @@
 #pragma once
 // Window events to the engine: the mouse and fingers become Input state and
 // the event system's pointer events (so buttons click through the UI ray
-// cast), keys become Input keys (Escape is the back key), the window's focus
+// cast); the left mouse button held is a touch as well (finger id -1), so the
+// mouse does what a finger does. Keys become Input keys (Escape is the back key), the window's focus
 // goes to Application::SetFocus and closing it to Application::Quit.
 // Positions are engine screen pixels: (0, 0) at the lower left of the
 // logical screen, whatever the window's size.
@@ -20,7 +21,7 @@ class GameObject;
 
 class SdlInput {
 public:
-    // Before the frame's events: drops fingers that ended last frame.
+    // Before the frame's events: drops fingers whose end a frame has shown.
     void BeginFrame();
     // One event. Returns true when it was the overlay key being pressed.
     bool Handle(const SDL_Event& e);

@@ -358,19 +358,7 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
             }
         } else if (auto* bar = dynamic_cast<Slider*>(comp)) {
             // A unit's bar riding with it in the world: a small gauge over where it is.
-            const Point c = WorldToPixel(cam, tf->position());
-            const std::string_view n = g->name();
-            Color fill{0.35f, 0.85f, 0.4f, 1.f};
-            if (n.find("AP") != std::string_view::npos) fill = {0.35f, 0.6f, 1.f, 1.f};
-            if (n.find("Bullet") != std::string_view::npos) fill = {1.f, 0.85f, 0.3f, 1.f};
-            if (n.find("Load") != std::string_view::npos || n.find("Timer") != std::string_view::npos)
-                fill = {0.7f, 0.7f, 0.7f, 1.f};
-            if (n.find("Shield") != std::string_view::npos) fill = {0.4f, 0.95f, 1.f, 1.f};
-            const float v = std::clamp(bar->normalizedValue(), 0.f, 1.f);
-            if (n.find("HP") != std::string_view::npos && v < 0.3f) fill = {1.f, 0.3f, 0.25f, 1.f};
-            constexpr float kBarW = 44.f, kBarH = 5.f;
-            FillRect(c.x - kBarW * 0.5f - 1.f, c.y - 1.f, kBarW + 2.f, kBarH + 2.f, {0.f, 0.f, 0.f, 0.8f});
-            FillRect(c.x - kBarW * 0.5f, c.y, kBarW * (std::isfinite(v) ? v : 0.f), kBarH, fill);
+            DrawUnitBar(*bar, g->name(), WorldToPixel(cam, tf->position()));
         } else if (auto* label = dynamic_cast<Text*>(comp)) {
             // A label riding in the world (a damage number, a unit's name).
             if (!label->text().empty())
@@ -389,6 +377,20 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
 }
 
 // ---- UI ----
+
+void SdlSceneRenderer::DrawUnitBar(const Slider& bar, std::string_view n, Point c) {
+    Color fill{0.35f, 0.85f, 0.4f, 1.f};
+    if (n.find("AP") != std::string_view::npos) fill = {0.35f, 0.6f, 1.f, 1.f};
+    if (n.find("Bullet") != std::string_view::npos) fill = {1.f, 0.85f, 0.3f, 1.f};
+    if (n.find("Load") != std::string_view::npos || n.find("Timer") != std::string_view::npos)
+        fill = {0.7f, 0.7f, 0.7f, 1.f};
+    if (n.find("Shield") != std::string_view::npos) fill = {0.4f, 0.95f, 1.f, 1.f};
+    const float v = std::clamp(bar.normalizedValue(), 0.f, 1.f);
+    if (n.find("HP") != std::string_view::npos && v < 0.3f) fill = {1.f, 0.3f, 0.25f, 1.f};
+    constexpr float kBarW = 44.f, kBarH = 5.f;
+    FillRect(c.x - kBarW * 0.5f - 1.f, c.y - 1.f, kBarW + 2.f, kBarH + 2.f, {0.f, 0.f, 0.f, 0.8f});
+    FillRect(c.x - kBarW * 0.5f, c.y, kBarW * (std::isfinite(v) ? v : 0.f), kBarH, fill);
+}
 
 void SdlSceneRenderer::CollectCanvases(GameObject* g, bool inCanvas) {
     if (!g->activeInHierarchy()) return;
@@ -447,6 +449,9 @@ void SdlSceneRenderer::VisitUi(GameObject* g, const Canvas* canvas, float alpha)
                 DrawText(*text, rt, canvas, alpha);
             } else if (auto* img = dynamic_cast<Image*>(comp)) {
                 DrawImage(*img, rt, canvas, StateTint(g, img, Scaled(img->color(), 1.f, alpha)));
+            } else if (auto* bar = dynamic_cast<Slider*>(comp)) {
+                // A unit's bar on a screen layer its transforms place: the gauge at its point.
+                DrawUnitBar(*bar, g->name(), UiToPixel(rt, canvas, {0.f, 0.f}));
             } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
                 const Rect r = rt->rect();
                 const Point q[4] = {UiToPixel(rt, canvas, {r.x, r.y}),

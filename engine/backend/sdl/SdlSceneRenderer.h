@@ -33,6 +33,7 @@ class GameObject;
 class Graphic;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 
 // Words drawn in a frame, where and from what (kept while a word log is set).
@@ -107,6 +108,8 @@ private:
         std::size_t after;  // hides the words logged before this many
     };
     std::vector<CoverBox> m_covers;
+    // A unit's status bar (HP, AP, bullets, reload, shield by its name) centred on `c`.
+    void DrawUnitBar(const Slider& bar, std::string_view name, Point c);
 
     // UI
     void CollectCanvases(GameObject* g, bool inCanvas);

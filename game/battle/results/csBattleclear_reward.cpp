@@ -1,18 +1,14 @@
 // The clear screen's advert reward exchange with the game server.
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/debug/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMissioninfo.h"
-#include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -44,32 +40,22 @@ void csBattleclear::RewardDoubleSuccess(int32_t multiple) {
 eng::Task csBattleclear::CoRewardDoubleSuccess(int32_t multiple) {
     // The advert reward number the battle handed over (0 after a moi war).
     const int32_t number = m_Mission.resultvalue;
-    std::optional<ZGS_ADVER_MISSIONREWARD_SUCC_U> paid;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [number, multiple](csNetworkManager& n) { return n.SendAdverMissionreward(number, multiple); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_ADVER_MISSIONREWARD_SUCC_U)) return;
-            ZGS_ADVER_MISSIONREWARD_SUCC_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_ADVER_MISSIONREWARD_SUCC_U(
-                    proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec))
-                paid = std::move(rec);
-            else
-                eng::Debug::LogWarning("advert reward: the reply does not decode");
-        },
-        {.firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) {
+    eng::TaskOf<csOutcome<ZGS_ADVER_MISSIONREWARD_SUCC_U>> call =
+        csRequestTask::Call<ZGS_ADVER_MISSIONREWARD_SUCC_U>(
+            [number, multiple](csNetworkManager& n) { return n.SendAdverMissionreward(number, multiple); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_ADVER_MISSIONREWARD_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) {
         m_bRewarding = false;  // given up: the reward may be asked for again
         co_return;
     }
-    if (!paid) {
+    if (!outcome.ok()) {
         csMessagePopup::ShowPopup(kRewardFailText);
         co_return;
     }
-    if (csUserManager* um = csUserManager::INSTANCE.get()) um->ApplyAdverMissionrewardSucc(*paid);
-    MergeItems(m_Mission.items, paid->m_arrItems);
-    m_Mission.parts.insert(m_Mission.parts.end(), paid->m_arrParts.begin(), paid->m_arrParts.end());
+    const ZGS_ADVER_MISSIONREWARD_SUCC_U& paid = outcome.value();
+    MergeItems(m_Mission.items, paid.m_arrItems);
+    m_Mission.parts.insert(m_Mission.parts.end(), paid.m_arrParts.begin(), paid.m_arrParts.end());
     eng::GameObject* parent = gameObject()->parent();
     eng::GameObject* popup =
         csItemrecvPopup::ShowItemrecvPopup(&m_Mission.items, &m_Mission.parts, &m_Mission.spaceshipequips,

@@ -19,6 +19,7 @@
 #include "game/battle/results/csDecoynextpopup.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/battle/results/csSingleui.h"
+#include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
@@ -47,6 +48,7 @@ eng::Sprite* OperatorIcon(int32_t operatorindex) {
 eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Battleclear", parent);
     auto* screen = root->AddComponent<csBattleclear>();
+    screen->m_strTitle = Label(root, "Title");
     screen->m_strTime = Label(root, "Time");
     screen->m_strKill = Label(root, "Kill");
     screen->m_strGold = Label(root, "Gold");
@@ -102,6 +104,17 @@ eng::GameObject* BuildBonuseffect2(eng::GameObject* parent) {
 eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Decoyclear", parent);
     auto* screen = root->AddComponent<csDecoyclear>();
+    screen->m_strTitle = Label(root, "Title");
+    screen->m_strTime = Label(root, "Time");
+    screen->m_strKill = Label(root, "Kill");
+    screen->m_strGold = Label(root, "Gold");
+    // The four tallies, each a heading over its item cells.
+    for (size_t i = 0; i < csDecoyclear::kRewardgroups.size(); ++i) {
+        auto* group = eng::GameObject::CreateUI(csDecoyclear::kRewardgroups[i].name, root);
+        Label(group, "Heading")->SetText(csDecoyclear::kRewardgroups[i].heading);
+        screen->m_tfRewardgroups[i] = eng::GameObject::CreateUI("Cells", group);
+        group->SetActive(false);
+    }
     csTreeBuilder(root, screen).Button("OK", &csDecoyclear::OnClickedOK);
     auto* card = eng::GameObject::CreateUI("Decoynextpopup", root);
     csDecoynextpopup::Build(card);
@@ -152,6 +165,11 @@ eng::GameObject* csBattleclear::StartCompleteAni(csWaveManager* /*mode*/, int32_
     SetLabel(m_strGold, std::to_string(gold));
     SetLabel(m_strScore, std::to_string(score));
     return gameObject();
+}
+
+void csBattleclear::ShowMission(const csMissionresult& result) {
+    m_Mission = result;
+    SetLabel(m_strTitle, result.cleared ? "Mission cleared" : "Mission failed");
 }
 
 void csBattleclear::StartClearAni() { m_ePhase = Phase::Clear; }
@@ -266,6 +284,32 @@ void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_
     m_hashWaverewards = waves;
     m_hashBossrewards = bosses;
     m_hashSurvivalrewards = survivals;
+    // a: the defense was won; d: it is over without a win.
+    SetLabel(m_strTitle, a == 1 ? "Defense won" : d == 1 ? "Defense over" : "Defense failed");
+    SetLabel(m_strTime, Clocktext(duration));
+    SetLabel(m_strKill, std::to_string(kills));
+    SetLabel(m_strGold, std::to_string(b));
+    const std::array<const csRewardtable*, 4> tallies = {&m_hashDroprewards, &m_hashWaverewards,
+                                                         &m_hashBossrewards, &m_hashSurvivalrewards};
+    for (size_t i = 0; i < tallies.size(); ++i) ShowRewards(m_tfRewardgroups[i].get(), *tallies[i]);
+}
+
+void csDecoyclear::ShowRewards(eng::GameObject* cells, const csRewardtable& rewards) {
+    if (cells == nullptr) return;
+    for (int i = cells->childCount() - 1; i >= 0; --i) eng::Destroy(cells->GetChild(i));
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
+    for (const auto& [index, reward] : rewards) {
+        if (reward.second < 1) continue;
+        auto* cell = eng::GameObject::CreateUI("Item", cells);
+        auto* icon = cell->AddComponent<eng::Image>();
+        if (store && bundles)
+            if (const auto it = store->m_hashIteminfo.find(reward.first);
+                it != store->m_hashIteminfo.end() && it->second && it->second->ICON)
+                icon->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
+        Label(cell, "Count")->SetText(eng::Format("{0:#,###}", reward.second));
+    }
+    if (eng::GameObject* group = cells->parent()) group->SetActive(!rewards.empty());
 }
 
 void csDecoyclear::OnClickedOK() {

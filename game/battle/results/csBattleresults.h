@@ -76,7 +76,7 @@ void LeaveBattle();
 class csBattleclear : public eng::Component {
 public:
     enum class Phase { None, Complete, Clear, Boss, Ended };
-    eng::Ref<eng::Text> m_strTime, m_strKill, m_strGold, m_strScore;
+    eng::Ref<eng::Text> m_strTitle, m_strTime, m_strKill, m_strGold, m_strScore;
     csBattleresult m_Result;
     Phase m_ePhase = Phase::None;
     int32_t m_iFirstclear = 0, m_iBattletype = 0;
@@ -86,6 +86,8 @@ public:
     eng::GameObject* StartCompleteAni(csWaveManager* mode, int32_t firstclear, int32_t battletype,
                                       int32_t missionindex, float duration, int32_t kills,
                                       int32_t specialkills, int64_t score, float extra, int32_t gold);
+    // The mission's rewards and outcome; the title says which outcome it is.
+    void ShowMission(const csMissionresult& result);
     void StartClearAni();
     void StartBossAni();
     void EndCompleteAni();
@@ -176,7 +178,18 @@ using csRewardtable = std::map<int32_t, std::pair<int32_t, int32_t>>;
 
 class csDecoyclear : public eng::Component {
 public:
+    struct Rewardgroup {
+        const char* name;
+        const char* heading;
+    };
+    // The tallies in the order they are handed over: drops, waves, bosses, survival.
+    static constexpr std::array<Rewardgroup, 4> kRewardgroups = {{{"Droprewards", "Drops"},
+                                                                  {"Waverewards", "Wave rewards"},
+                                                                  {"Bossrewards", "Boss rewards"},
+                                                                  {"Survivalrewards", "Survival rewards"}}};
     eng::Ref<eng::GameObject> m_Decoynextpopup;  // the next-decoy card, when shown
+    eng::Ref<eng::Text> m_strTitle, m_strTime, m_strKill, m_strGold;
+    std::array<eng::Ref<eng::GameObject>, 4> m_tfRewardgroups;  // each tally's cells
     csBattleresult m_Result;
     int32_t m_iA = 0, m_iB = 0, m_iC = 0, m_iD = 0;
     csRewardtable m_hashDroprewards, m_hashWaverewards, m_hashBossrewards, m_hashSurvivalrewards;
@@ -186,6 +199,10 @@ public:
                           const csRewardtable& survivals, int32_t d);
     // Does nothing while the next-decoy card shows.
     void OnClickedOK();
+
+private:
+    // One cell per item of the tally (its icon and count); a tally with nothing hides its group.
+    static void ShowRewards(eng::GameObject* cells, const csRewardtable& rewards);
 };
 
 // The PvP solo result.

@@ -20,7 +20,7 @@ namespace {
 constexpr float kFlashTime = 1.f;
 constexpr float kSearchRange = 10000000.f;
 
-float Reduce360(float a) {
+float Fmod360(float a) {
     a = std::fmod(a, 360.f);
     return a < 0 ? a + 360.f : a;
 }
@@ -206,7 +206,7 @@ csCharacter* csGuidedmissile::PickTarget() {
 }
 
 float csGuidedmissile::Turn(float bearing, float heading, float most) {
-    float diff = Reduce360(bearing) - Reduce360(heading);
+    float diff = Fmod360(bearing) - Fmod360(heading);
     if (diff < -180.f) diff += 360.f;
     if (diff > 180.f) diff -= 360.f;
     const float m = std::min(most, std::fabs(diff));

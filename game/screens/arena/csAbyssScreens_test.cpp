@@ -35,6 +35,7 @@
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csPvpsoloresult.h"
 #include "game/screens/arena/csRankitem.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -46,9 +47,7 @@ namespace {
 
 using Op = ZGSProtocol;
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 eng::ObjectTemplate* Template(const char* path) { return eng::Resources::Load<eng::ObjectTemplate>(path); }
 
@@ -407,7 +406,7 @@ TEST_F(csAbyssViewTest, EdgeTiersAndNobodyFirst) {
 }
 
 TEST_F(csAbyssViewTest, UnusableRepliesChangeNothing) {
-    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSDATA_SUCC_U), pvptest::Bytes().I32(1).b};
+    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSDATA_SUCC_U), pvptest::PvpBytes().I32(1).b};
     const std::vector<std::vector<PacketEntry>> batches = {
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{1})},
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{2})},
@@ -533,7 +532,7 @@ TEST_F(csAbyssteamalimViewTest, RefusalsShowTheirTextsAndKeepTheTickets) {
         std::vector<PacketEntry> batch;
         const char* text;  // none: no popup
     };
-    PacketEntry refused{proto::Op(Op::ZGS_ABYSS_START_SUCC_U), pvptest::Bytes().I32(5).b};
+    PacketEntry refused{proto::Op(Op::ZGS_ABYSS_START_SUCC_U), pvptest::PvpBytes().I32(5).b};
     const std::vector<Case> cases = {
         {{testkit::Reply(Op::ZGS_ABYSS_START_FAIL_U, ZGS_ABYSS_START_FAIL_U{1})},
          "티켓이 부족하여 시작할 수 없습니다."},
@@ -684,7 +683,7 @@ TEST_F(csAbyssrankViewTest, TierListMarksAndScroll) {
 
 TEST_F(csAbyssrankViewTest, UnusableRepliesKeepTheRows) {
     csAbyssrankView* view = OpenRank({testkit::Reply(Op::ZGS_GET_ABYSSRANKING_SUCC_U, Ranking(2, 15))});
-    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSRANKING_SUCC_U), pvptest::Bytes().I32(1).I32(51).b};
+    PacketEntry refused{proto::Op(Op::ZGS_GET_ABYSSRANKING_SUCC_U), pvptest::PvpBytes().I32(1).I32(51).b};
     const std::vector<std::vector<PacketEntry>> batches = {
         {testkit::Reply(Op::ZGS_GET_ABYSSRANKING_FAIL_U, ZGS_GET_ABYSSRANKING_FAIL_U{1})},
         {testkit::Reply(Op::ZGS_GET_ABYSSRANKING_FAIL_U, ZGS_GET_ABYSSRANKING_FAIL_U{2})},
@@ -761,8 +760,28 @@ TEST_F(csAbysstiersTest, RewardInformationOpensTheOperatorView) {
     EXPECT_EQ(info->m_objOperators[0]->GetComponent<eng::SkeletonGraphic>()->skeletonDataPath(), "");
     EXPECT_EQ(info->m_objOperators[3]->GetComponent<eng::SkeletonGraphic>()->skeletonDataPath(),
               "Spine/Char/charA");
+    // The lobby's operator view shows the second reward character over the notice.
+    struct Hub : csLobbyHub {
+        csLobbyHub* before = CURRENT;
+        Hub() { CURRENT = this; }
+        ~Hub() override { CURRENT = before; }
+        void ShowOperatorView(eng::GameObject* opener, int32_t op, int32_t skin, bool flag, bool badge,
+                              bool flag2) override {
+            shown.push_back({opener, op, skin, flag, badge, flag2});
+        }
+        struct Call {
+            eng::GameObject* opener;
+            int32_t op, skin;
+            bool flag, badge, flag2;
+        };
+        std::vector<Call> shown;
+    } hub;
     ASSERT_TRUE(Press(info, "Show1"));
-    EXPECT_TRUE(info->m_OperatorView->activeSelf());
+    ASSERT_EQ(hub.shown.size(), 1u);
+    EXPECT_EQ(hub.shown[0].opener, info->gameObject());
+    EXPECT_EQ(hub.shown[0].op, 31);
+    EXPECT_EQ(hub.shown[0].skin, 0);
+    EXPECT_TRUE(hub.shown[0].flag && !hub.shown[0].badge && hub.shown[0].flag2);
 }
 
 TEST_F(csAbysstiersTest, WidgetCountsDownTheSeason) {

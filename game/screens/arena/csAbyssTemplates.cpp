@@ -153,10 +153,6 @@ GameObject* BuildRewardalim(const csTreeBuilder& parent) {
     b.Button("Show0", &csAbyssrewardalimView::OnClickedShowoperator, 0);
     b.Button("Show1", &csAbyssrewardalimView::OnClickedShowoperator, 1);
     b.Exit("Exit", &csUIView::OnClickedExit);
-    // The lobby's operator view stands here as a plain view until it is built with this screen.
-    csTreeBuilder op = b.Node("OperatorView");
-    op.Add<csUIView>();
-    view->m_OperatorView = Hidden(op);
     return b;
 }
 

@@ -14,16 +14,7 @@
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
 
-namespace {
-
-std::string Popupmessage(std::string_view key) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db == nullptr) return {};
-    const auto it = db->m_hashPopupmessages.find(key);
-    return it == db->m_hashPopupmessages.end() ? std::string() : it->second;
-}
-
-}  // namespace
+using arena::Popupmessage;
 
 void csAbyssteamalimView::OnHide() {
     StopCoroutine("CoRemaintime");

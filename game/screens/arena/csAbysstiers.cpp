@@ -14,6 +14,7 @@
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csResourcename.h"
 
 namespace {
@@ -140,9 +141,11 @@ void csAbyssrewardalimView::Start() {
 }
 
 void csAbyssrewardalimView::OnClickedShowoperator(int32_t index) {
-    if (index < 0 || index > 1 || !m_OperatorView) return;
-    if (auto* view = m_OperatorView->GetComponent<csUIView>()) view->m_objHideBack = gameObject();
-    m_OperatorView->SetActive(true);
+    if (index < 0 || index > 1) return;
+    // The lobby's operator view, over this one, in the reward's skin and without its notice marks.
+    const auto i = static_cast<size_t>(index);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT)
+        hub->ShowOperatorView(gameObject(), m_iRewardoperators[i], m_iRewardskins[i], true, false, true);
 }
 
 void csAbyssminialim::OnEnable() {

@@ -57,8 +57,6 @@ public:
     int64_t m_lRemainseconds = 0;
     eng::Ref<eng::Text> m_strRemaintime;
     std::array<eng::Ref<eng::GameObject>, 4> m_objOperators;
-    // The lobby's operator view (a plain object until that screen is built here).
-    eng::Ref<eng::GameObject> m_OperatorView;
     std::array<int32_t, 2> m_iRewardskins{};
     std::array<int32_t, 2> m_iRewardoperators{};
 

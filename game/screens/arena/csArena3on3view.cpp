@@ -29,12 +29,7 @@
 
 namespace {
 
-std::string Popupmessage(std::string_view key) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db == nullptr) return {};
-    const auto it = db->m_hashPopupmessages.find(key);
-    return it == db->m_hashPopupmessages.end() ? std::string() : it->second;
-}
+using arena::Popupmessage;
 
 // The three-on-three table's row under a key, or none (a key from a broken row included).
 csRow LeagueRow(int32_t key) {

@@ -42,9 +42,7 @@ namespace {
 
 using Op = ZGSProtocol;
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 // Records what the arena asks of the lobby.
 struct RecordingHub : csLobbyHub {
@@ -327,7 +325,7 @@ TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {
 TEST_F(ArenaScreens, ARefusedRankingShowsNoRanksAndLeavesTheStartUsable) {
     for (csTeamloadout& t : um->m_Pvp3on3team) FullTeam(t);
     um->m_PvpInfos1 = Tickets(0, 2);
-    PacketEntry refused{proto::Op(Op::ZGS_GET_PVPRANKING_SUCC_U), pvptest::Bytes().I32(51).b};
+    PacketEntry refused{proto::Op(Op::ZGS_GET_PVPRANKING_SUCC_U), pvptest::PvpBytes().I32(51).b};
     csArena3on3view* view = Open3on3({refused});
     EXPECT_TRUE(view->m_bRankingready);
     EXPECT_EQ(view->m_strRanking1->text(), "-");  // no total rank

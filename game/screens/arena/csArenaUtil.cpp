@@ -148,6 +148,13 @@ std::string Popupcode(std::string_view key) {
     return db != nullptr ? db->m_Popupcodes.GetText(key) : std::string();
 }
 
+std::string Popupmessage(std::string_view key) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return {};
+    const auto it = db->m_hashPopupmessages.find(key);
+    return it == db->m_hashPopupmessages.end() ? std::string() : it->second;
+}
+
 int32_t DueTutorial() {
     const csUserManager* um = csUserManager::INSTANCE.get();
     const csJsondatas* db = csJsondatas::INSTANCE.get();

@@ -69,6 +69,8 @@ int64_t NowDigits();
 const jsPvpinfo* Pvpinfo();
 // The popup-code text of the key (empty when missing or the tables are not loaded).
 std::string Popupcode(std::string_view key);
+// The popup message of the key (empty when missing or the tables are not loaded).
+std::string Popupmessage(std::string_view key);
 // The tutorial step the arena screens start on show, or 0: the player's saved step when it is
 // in 120000..129999 or 150000..159999 and waits for no mission result, and the lobby's advert
 // popup is not up.

@@ -17,9 +17,7 @@
 
 namespace {
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 class ArenaInfo : public testkit::ScreenTest {
 protected:

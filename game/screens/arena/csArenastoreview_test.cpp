@@ -17,9 +17,7 @@ namespace {
 
 using Op = ZGSProtocol;
 
-csRow Row(std::initializer_list<std::pair<const std::string, std::string>> cells) {
-    return std::make_shared<const csTablerow>(cells);
-}
+using uitest::Row;
 
 class ArenaStore : public testkit::ScreenTest {
 protected:

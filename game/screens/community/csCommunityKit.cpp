@@ -34,4 +34,13 @@ std::string PopupText(std::string_view key) {
     return data != nullptr ? data->m_Popupcodes.GetText(key) : std::string();
 }
 
+std::string MissionName(int32_t mission) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr) return {};
+    const auto it = data->m_hashMissionCsvs.find(mission);
+    if (it == data->m_hashMissionCsvs.end() || it->second.empty() || !it->second.front()) return {};
+    const auto name = it->second.front()->find("NAME");
+    return name != it->second.front()->end() ? name->second : std::string();
+}
+
 }  // namespace community

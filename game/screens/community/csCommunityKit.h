@@ -27,5 +27,7 @@ void SetOutsideText(const eng::Ref<eng::Text>& label, std::string_view text);
 std::optional<std::string> ItemIconPath(int32_t item);
 // The popup-code text of the key (empty without tables or key).
 std::string PopupText(std::string_view key);
+// The mission's NAME from the mission table (empty without tables or row).
+std::string MissionName(int32_t mission);
 
 }  // namespace community

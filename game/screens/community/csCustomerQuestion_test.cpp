@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kMark = "\xE2\x80\x8B";
+constexpr const char* kInputMark = "\xE2\x80\x8B";
 
 // The UTF-16 text of a fixed field of the payload, trailing NULs removed.
 std::u16string Field(const std::vector<uint8_t>& p, size_t at, size_t bytes) {
@@ -52,8 +52,8 @@ protected:
         ScreenTest::TearDown();
     }
     void Write(const std::string& email, const std::string& contents) {
-        form->m_txtInpuEmail->SetText(email + kMark);
-        form->m_txtInputContents->SetText(contents + kMark);
+        form->m_txtInpuEmail->SetText(email + kInputMark);
+        form->m_txtInputContents->SetText(contents + kInputMark);
     }
     // Settle for the form's own request client: each frame waits for its batch in real time.
     bool SettleOwn() {

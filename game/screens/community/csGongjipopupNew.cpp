@@ -39,14 +39,7 @@ int32_t LastMission() {
     return um != nullptr ? um->NORMALLASTMISSION() : 0;
 }
 
-std::string MissionName(int32_t mission) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (data == nullptr) return {};
-    const auto it = data->m_hashMissionCsvs.find(mission);
-    if (it == data->m_hashMissionCsvs.end() || it->second.empty() || !it->second.front()) return {};
-    const auto name = it->second.front()->find("NAME");
-    return name != it->second.front()->end() ? name->second : std::string();
-}
+using community::MissionName;
 
 uint32_t BigEndian(std::string_view b, size_t at, size_t n) {
     uint32_t v = 0;

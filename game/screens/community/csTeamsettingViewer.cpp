@@ -22,14 +22,7 @@ void SetActive(eng::GameObject* obj, bool on) {
     if (obj != nullptr) obj->SetActive(on);
 }
 
-std::string MissionName(int32_t mission) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (data == nullptr) return {};
-    const auto it = data->m_hashMissionCsvs.find(mission);
-    if (it == data->m_hashMissionCsvs.end() || it->second.empty() || !it->second.front()) return {};
-    const auto name = it->second.front()->find("NAME");
-    return name != it->second.front()->end() ? name->second : std::string();
-}
+using community::MissionName;
 
 template <class Strikers>
 void AddStrikers(csTeamloadout& loadout, const Strikers& strikers) {

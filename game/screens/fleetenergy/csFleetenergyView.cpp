@@ -15,7 +15,6 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csFleetenergy.h"
@@ -231,50 +230,26 @@ eng::Task csFleetenergyView::CoHeartremaintime() {
 eng::Task csFleetenergyView::CoUseFleetenergyitem(std::vector<ZGS_MYITEM> entries, bool adver) {
     const auto n = static_cast<int32_t>(entries.size());
     entries.resize(2);  // the wire always carries two entries
-    csRequestTask::Sender send = [n, adver, &entries](csNetworkManager& net) {
-        return net.SendUseFleetenergyitem(n, entries, adver ? 1 : 0);
-    };
-    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) {
-        ProcessUseFleetenergyitem(replies);
-    };
-    co_await csRequestTask::Request(std::move(send), std::move(handle),
-                                    {.overlayFrame = true, .firstOnly = true});
+    eng::TaskOf<csOutcome<ZGS_USE_FLEETENERGYITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_USE_FLEETENERGYITEM_SUCC_U>(
+            [n, adver, &entries](csNetworkManager& net) {
+                return net.SendUseFleetenergyitem(n, entries, adver ? 1 : 0);
+            },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_USE_FLEETENERGYITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRefilled();
 }
 
-bool csFleetenergyView::ProcessUseFleetenergyitem(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_SUCC_U)) {
-        ZGS_USE_FLEETENERGYITEM_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_USE_FLEETENERGYITEM_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        user->m_iHeartcount = rec.m_iHeartcount;
-        user->m_iHeartremaintime = rec.m_iHeartremaintime;
-        const size_t count =
-            std::min(rec.m_arrItems.size(), static_cast<size_t>(std::max(rec.m_iItemcount, 0)));
-        for (size_t i = 0; i < count; ++i)
-            if (const auto it = user->m_hashMyitems.find(rec.m_arrItems[i].m_iItemindex);
-                it != user->m_hashMyitems.end())
-                it->second = rec.m_arrItems[i];
-        InitFleetenergyView();
-        csUserManager::onHeartsRecharged.Invoke();  // the lobby repaints its gauges
-        if (csSoundManager* sound = csSoundManager::INSTANCE.get())
-            if (auto* clip = eng::Resources::Load<eng::AudioClip>(kGainSound))
-                if (eng::AudioSource* source = sound->m_UISources[1].get()) {
-                    source->SetClip(clip);
-                    source->Play();
-                }
-        if (user->m_iHeartcount == csFleetenergy::MaxPoints())
-            StartCoroutine(CoCloseWhenFull(), "CoCloseWhenFull");
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    return false;
+void csFleetenergyView::ShowRefilled() {
+    InitFleetenergyView();
+    if (csSoundManager* sound = csSoundManager::INSTANCE.get())
+        if (auto* clip = eng::Resources::Load<eng::AudioClip>(kGainSound))
+            if (eng::AudioSource* source = sound->m_UISources[1].get()) {
+                source->SetClip(clip);
+                source->Play();
+            }
+    if (csFleetenergy::Points() == csFleetenergy::MaxPoints())
+        StartCoroutine(CoCloseWhenFull(), "CoCloseWhenFull");
 }
 
 eng::Task csFleetenergyView::CoCloseWhenFull() {

@@ -8,7 +8,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csUIView.h"
 
@@ -56,12 +55,14 @@ public:
     void OnClickedAdver();
     void OnRewardedAdver(bool earned);
     void OnClickedExit() override;
-    bool ProcessUseFleetenergyitem(std::vector<PacketEntry>& replies);
 
     void Start() override;
 
 private:
+    // The energy items or the advert's refill; the reply table applies the refill.
     eng::Task CoUseFleetenergyitem(std::vector<ZGS_MYITEM> entries, bool adver);
+    // After a refill: the counts and gauge again, the gain sound, and the view closes once full.
+    void ShowRefilled();
     eng::Task CoHeartremaintime();
     eng::Task CoAdverremaintime();
     eng::Task CoRewardedAdver();

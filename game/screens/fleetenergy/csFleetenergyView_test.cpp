@@ -101,10 +101,10 @@ TEST_F(csFleetenergyViewTest, PlusUsesOneUnitUnlessItWouldPassTheMaximum) {
     Script(ZGSProtocol::ZGS_USE_FLEETENERGYITEM, {Succ(5)});
     view->OnClickedPlusitemchip(0);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_FLEETENERGYITEM));
-    ZGS_USE_FLEETENERGYITEM sent;
     const auto req = Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM);
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_FLEETENERGYITEM(
-        proto::Payload(req[0].m_arrPayload.data(), req[0].m_arrPayload.size()), sent));
+    const auto asked = testkit::Asked<ZGS_USE_FLEETENERGYITEM>(req[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_USE_FLEETENERGYITEM& sent = *asked;
     EXPECT_EQ(sent.m_iItemcount, 1);
     EXPECT_EQ(sent.m_arrItems[0].m_iItemindex, 1200001);
     EXPECT_EQ(sent.m_arrItems[0].m_iCount, 1);
@@ -123,11 +123,13 @@ TEST_F(csFleetenergyViewTest, UseWithNothingChosenAndFailuresSendOrChangeNothing
     view->OnClickedExcute();
     EXPECT_EQ(Popups(), std::vector<std::string>{csFleetenergyView::kNoneText});
     ClearPopups();
-    std::vector<PacketEntry> fail{
-        testkit::Reply(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_FAIL_U, ZGS_USE_FLEETENERGYITEM_FAIL_U{4})};
-    EXPECT_FALSE(view->ProcessUseFleetenergyitem(fail));
+    Script(ZGSProtocol::ZGS_USE_FLEETENERGYITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_FAIL_U, ZGS_USE_FLEETENERGYITEM_FAIL_U{4})});
+    view->OnClickedPlusitemchip(0);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_FLEETENERGYITEM));
     EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_EQ(um->m_iHeartcount, 4);
+    EXPECT_EQ(um->m_hashMyitems.at(1200001).m_iCount, 3);
 }
 
 TEST_F(csFleetenergyViewTest, AdvertCooldownFollowsTheStoredTime) {
@@ -182,10 +184,10 @@ TEST_F(csFleetenergyViewTest, AdvertRefillsOnlyWithTheRewardAndNeverLeavesTheOve
         devices.Pump();
         if (c.sent) {
             ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_FLEETENERGYITEM, before + 1));
-            ZGS_USE_FLEETENERGYITEM sent;
             const auto req = Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM);
-            ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_FLEETENERGYITEM(
-                proto::Payload(req.back().m_arrPayload.data(), req.back().m_arrPayload.size()), sent));
+            const auto asked = testkit::Asked<ZGS_USE_FLEETENERGYITEM>(req.back().m_arrPayload);
+            ASSERT_TRUE(asked);
+            const ZGS_USE_FLEETENERGYITEM& sent = *asked;
             EXPECT_EQ(sent.m_iItemcount, 0);
             EXPECT_EQ(eng::PlayerPrefs::GetInt64(csFleetenergyView::kAdverKey, 0),
                       eng::Clock::UtcNow().ToDigits());

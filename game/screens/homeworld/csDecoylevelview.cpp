@@ -24,21 +24,11 @@
 
 namespace {
 
-eng::GameObject* Icon(eng::GameObject* cell) {
-    return cell != nullptr && cell->childCount() > 0 ? cell->GetChild(0) : nullptr;
-}
+using homeworld::Icon;
 
-csItem* ItemOf(eng::Object* arg) {
-    if (auto* item = dynamic_cast<csItem*>(arg)) return item;
-    if (auto* obj = dynamic_cast<eng::GameObject*>(arg)) return obj->GetComponent<csItem>();
-    return nullptr;
-}
+using homeworld::ItemOf;
 
-bool Filled(eng::GameObject* cell) {
-    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
-    eng::GameObject* icon = Icon(cell);
-    return item != nullptr && icon != nullptr && icon->activeSelf() && item->ITEMINDEX > 0;
-}
+using homeworld::Filled;
 
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (t) t->SetText(s);

@@ -26,22 +26,11 @@ namespace {
 constexpr int32_t kEssenceFirst = 300001;
 constexpr int32_t kEssenceLast = 309999;
 
-eng::GameObject* Icon(eng::GameObject* cell) {
-    return cell != nullptr && cell->childCount() > 0 ? cell->GetChild(0) : nullptr;
-}
+using homeworld::Icon;
 
-csItem* ItemOf(eng::Object* arg) {
-    if (auto* item = dynamic_cast<csItem*>(arg)) return item;
-    if (auto* obj = dynamic_cast<eng::GameObject*>(arg)) return obj->GetComponent<csItem>();
-    return nullptr;
-}
+using homeworld::ItemOf;
 
-// A cell that shows an item: its icon is up and it holds an item number.
-bool Filled(eng::GameObject* cell) {
-    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
-    eng::GameObject* icon = Icon(cell);
-    return item != nullptr && icon != nullptr && icon->activeSelf() && item->ITEMINDEX > 0;
-}
+using homeworld::Filled;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csInventoryUtil.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
 namespace homeworld {
@@ -101,6 +102,22 @@ void SetChildText(eng::GameObject* obj, std::string_view child, std::string_view
     if (obj == nullptr) return;
     eng::GameObject* c = child.empty() ? obj : obj->FindChild(child);
     if (eng::Text* t = c ? c->GetComponent<eng::Text>() : nullptr) t->SetText(text);
+}
+
+eng::GameObject* Icon(eng::GameObject* cell) {
+    return cell != nullptr && cell->childCount() > 0 ? cell->GetChild(0) : nullptr;
+}
+
+csItem* ItemOf(eng::Object* arg) {
+    if (auto* item = dynamic_cast<csItem*>(arg)) return item;
+    if (auto* obj = dynamic_cast<eng::GameObject*>(arg)) return obj->GetComponent<csItem>();
+    return nullptr;
+}
+
+bool Filled(eng::GameObject* cell) {
+    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
+    eng::GameObject* icon = Icon(cell);
+    return item != nullptr && icon != nullptr && icon->activeSelf() && item->ITEMINDEX > 0;
 }
 
 }  // namespace homeworld

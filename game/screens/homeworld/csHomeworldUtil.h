@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+class csItem;
 namespace eng {
 class GameObject;
+class Object;
 class ObjectTemplate;
 struct Sprite;
 }  // namespace eng
@@ -50,5 +52,10 @@ eng::GameObject* OpenOver(const eng::ObjectTemplate* tmpl, eng::GameObject* hide
 void SetChildActive(eng::GameObject* obj, std::string_view child, bool value);
 // The text of the label on the named child (or on obj itself for an empty name).
 void SetChildText(eng::GameObject* obj, std::string_view child, std::string_view text);
+// A grid cell's icon (its first child), its item (the argument itself or its object's), and
+// whether it shows an item: its icon is up and it holds an item number.
+eng::GameObject* Icon(eng::GameObject* cell);
+csItem* ItemOf(eng::Object* arg);
+bool Filled(eng::GameObject* cell);
 
 }  // namespace homeworld

@@ -92,6 +92,11 @@ void csMothership::OnClickedFleetenergy() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowFleetenergyView(hub->HubObject());
 }
 
+void csMothership::FixedUpdate() {
+    if (const eng::GameObject* lobby = Lobby(); lobby != nullptr && !lobby->activeSelf()) return;
+    csUIView::FixedUpdate();
+}
+
 void csMothership::OnClickedExit() {
     gameObject()->SetActive(false);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->OnClickedBottommenu(7);

@@ -43,6 +43,9 @@ public:
     void OnClickedHealing() {}
     // Hides the hub and closes every lobby window (tab 7 marks none).
     void OnClickedExit() override;
+    // The back key is the hub's only while the lobby shows: the screens the hub opens hide the
+    // lobby, not the hub beside it, and the key is theirs then.
+    void FixedUpdate() override;
     // The healing slots' redraw waits for a flag nothing sets.
     void RefreshMothership() {
         if (!m_bRefreshable) return;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/jsGamesettings.h"
 #include "game/screens/homeworld/HomeworldTest.h"
@@ -115,6 +116,29 @@ TEST_F(Mothership, EachButtonOpensFromItsOpenLevelOn) {
         }
     }
     EXPECT_EQ(hub.gachyagates.size(), 2u);
+}
+
+// One quick press of the back key closes the screen the hub opened, and only that one; the next
+// closes the hub.
+TEST_F(Mothership, OneBackPressClosesTheScreenItOpenedAndLeavesTheHub) {
+    um->m_iMylastmission[0] = 30;
+    ASSERT_TRUE(Press(hubview, "Extrastore"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Count("store"), 1);
+    const auto tap = [&] {
+        eng::Input::SetKey(eng::KeyCode::Escape, true);
+        eng::Input::SetKey(eng::KeyCode::Escape, false);  // released within the frame
+        stepper.RunFor(1.2f);
+    };
+    stepper.RunFor(1.2f);
+    tap();
+    EXPECT_EQ(Count("store"), 0);
+    EXPECT_TRUE(hubview->gameObject()->activeSelf());
+    EXPECT_TRUE(lobbyobj->activeSelf());
+    EXPECT_TRUE(hub.tabs.empty());
+    tap();
+    EXPECT_FALSE(hubview->gameObject()->activeSelf());
+    EXPECT_EQ(hub.tabs, std::vector<int32_t>{7});
 }
 
 TEST_F(Mothership, EssenceOpensAtAnyProgressAndRecordsTheUtcDay) {

@@ -15,7 +15,7 @@
 #include "game/ui/csRequestTask.h"
 
 namespace {
-constexpr int32_t kGoldItem = 7;
+constexpr int32_t kGoldItemindex = 7;
 }  // namespace
 
 std::string csRefunditemView::GoldText(int32_t itemindex, int32_t count) {
@@ -53,7 +53,7 @@ void csRefunditemView::ProcessRefundItem(const std::vector<PacketEntry>& replies
                 hub->RefreshMygold();
                 hub->RefreshItems();
             }
-            const csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItem, gain}};
+            const csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItemindex, gain}};
             csItemrecvPopup::ShowItemrecvPopup(&shown);
         } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_ITEM_FAIL_U)) {
             csMessagePopup::ShowPopup(csRequestTask::kFailText);

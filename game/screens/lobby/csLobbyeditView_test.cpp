@@ -99,6 +99,11 @@ TEST_F(csLobbyeditViewTest, TheFullOperatorViewShowsTheOperatorInItsSkin) {
     EXPECT_FALSE(opener->activeSelf());
     view->OnClickedExit();
     EXPECT_TRUE(opener->activeSelf());
+    // Shown again from a screen opened after the view was made, it goes over that one.
+    eng::GameObject* later = eng::GameObject::Create("Abyssview", canvas);
+    hub->ShowOperatorView(later, 4, 0, true, false, true);
+    ASSERT_EQ(view->gameObject()->parent(), later->parent());
+    EXPECT_GT(view->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
 }
 
 }  // namespace

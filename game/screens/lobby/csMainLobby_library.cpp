@@ -26,10 +26,12 @@ T* Make(eng::GameObject* hub, const char* path) {
     return obj->GetComponent<T>();
 }
 
-// Shows a lobby screen over the opener; an opener that holds the screen is not hidden.
+// Shows a lobby screen over the opener; an opener that holds the screen is not hidden. The screen
+// is made once: it goes last on its canvas, over the screens opened since it was made.
 void Show(csUIView* view, eng::GameObject* opener) {
     eng::GameObject* obj = view->gameObject();
     view->m_objHideBack = opener != nullptr && !obj->IsChildOf(opener) ? opener : nullptr;
+    obj->transform()->SetAsLastSibling();
     obj->SetActive(true);
 }
 

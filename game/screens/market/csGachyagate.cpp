@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kBlack{0.f, 0.f, 0.f, 1.f};
+using eng::kBlack;
+using eng::kRed;
 
 eng::Text* Text3(eng::GameObject* button) {
     eng::GameObject* o = button != nullptr ? button->FindChild("Text3") : nullptr;

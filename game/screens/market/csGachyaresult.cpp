@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kBlack{0.f, 0.f, 0.f, 1.f};
+using eng::kBlack;
+using eng::kRed;
 
 int32_t GradeNumber(std::u16string_view rank) {
     static const std::map<std::u16string, int32_t, std::less<>> ranks = {

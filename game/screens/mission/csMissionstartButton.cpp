@@ -23,7 +23,7 @@ int32_t NextMission() {
     return um ? um->NORMALLASTMISSION() + 1 : 1;
 }
 
-void Show(const eng::Ref<eng::GameObject>& obj, bool shown) {
+void ShowIf(const eng::Ref<eng::GameObject>& obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
 
@@ -57,7 +57,7 @@ void csMissionstartButton::RefreshBuff() { SetBuffs({}); }
 
 void csMissionstartButton::SetBuffs(const std::array<int32_t, 4>& buffs) {
     m_iBuffs = buffs;
-    for (size_t i = 0; i < m_objSelectbuffs.size(); ++i) Show(m_objSelectbuffs[i], buffs[i] > 0);
+    for (size_t i = 0; i < m_objSelectbuffs.size(); ++i) ShowIf(m_objSelectbuffs[i], buffs[i] > 0);
 }
 
 void csMissionstartButton::RefreshStartbutton() {
@@ -77,10 +77,10 @@ void csMissionstartButton::RefreshStartbutton() {
                                                   ? "Images/UI/Lobby/gamestart"
                                                   : "Images/UI/Lobby/gamestart_hard"));
     }
-    Show(m_btnLeft, mission > 5);
-    Show(m_btnRight, mission < next);
-    Show(m_btnSweep, mission < next);
-    Show(m_btnBuff, mission == next && mission > 14);
+    ShowIf(m_btnLeft, mission > 5);
+    ShowIf(m_btnRight, mission < next);
+    ShowIf(m_btnSweep, mission < next);
+    ShowIf(m_btnBuff, mission == next && mission > 14);
     const csUserManager* um = csUserManager::INSTANCE.get();
     int32_t stars = 0;
     if (um) {

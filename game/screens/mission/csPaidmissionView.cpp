@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
-#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/mission/csMissionrows.h"
 #include "game/screens/mission/csPaidmissionitem.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLeftmenuTab.h"
 #include "game/ui/csLobbyHub.h"
@@ -63,28 +63,23 @@ void csPaidmissionView::InitRelationshipView() {
 }
 
 eng::Task csPaidmissionView::CoGetMypaidmissions() {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendGetMypaidmissions(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetMypaidmissions(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYPAIDMISSIONS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYPAIDMISSIONS_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetMypaidmissions(); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_MYPAIDMISSIONS_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        csMessagePopup::ShowPopup(kFailText, false);
+        co_return;
+    }
+    // The state has taken the claimed rewards and the owned passes.
+    if (outcome.ok()) ShowPaidmissions();
 }
 
-void csPaidmissionView::ProcessGetMypaidmissions(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_FAIL_U)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U)) return;
-    ZGS_GET_MYPAIDMISSIONS_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
+void csPaidmissionView::ShowPaidmissions() {
+    const csUserManager* um = csUserManager::INSTANCE.get();
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYPAIDMISSIONS_SUCC_U(r.m_arrPayload, rec) || um == nullptr ||
-        db == nullptr)
-        return;
-    um->m_arrPaidindexes = rec.m_arrIndexes;
+    if (um == nullptr || db == nullptr) return;
     if (eng::GameObject* tabs = m_tfLeftmenuparent.get(); tabs && m_pfLeftmenu) {
         eng::GameObject* placeholder = tabs->childCount() > 0 ? tabs->GetChild(0) : nullptr;
         bool first = true;
@@ -106,14 +101,8 @@ void csPaidmissionView::ProcessGetMypaidmissions(std::vector<PacketEntry>& repli
         }
         if (placeholder) placeholder->transform()->SetAsLastSibling();
     }
-    um->m_arrPaidchapters.clear();
     int32_t opening = 1;
-    for (size_t i = 0; i < rec.m_arrChapters.size(); ++i)
-        if (rec.m_arrChapters[i] == 1) {
-            const int32_t chapter = static_cast<int32_t>(i) + 1;
-            um->m_arrPaidchapters.push_back(chapter);
-            opening = std::max(opening, chapter);
-        }
+    for (const int32_t chapter : um->m_arrPaidchapters) opening = std::max(opening, chapter);
     OnClickedLeftmenu(opening);
 }
 
@@ -164,25 +153,21 @@ void csPaidmissionView::OnClickedMarketitem() {
 }
 
 void csPaidmissionView::ProcessBuyMymarketplanetItem(const PacketEntry& reply) {
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
-        const bool read =
-            csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(reply.m_arrPayload, rec);
-        const int32_t code = read ? rec.m_iResult : 0;
-        csMessagePopup::ShowPopup(code == 3   ? "크리스탈이 부족합니다."
-                                  : code == 2 ? "이미 보유한 아이템입니다."
-                                  : code == 1 ? "품절되었습니다."
-                                              : csRequestTask::kFailText,
-                                  false);
-    } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(reply.m_arrPayload, rec) && um) {
-            if (!OwnsPass(m_iSelectedchapter)) um->m_arrPaidchapters.push_back(m_iSelectedchapter);
-            if (m_objDisable) m_objDisable->SetActive(false);
-            if (m_Itembig) m_Itembig->SetActive(false);
-        }
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
+    // The purchase went through the market's reply step, which owns the pass's chapter.
+    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
+        if (m_objDisable) m_objDisable->SetActive(false);
+        if (m_Itembig) m_Itembig->SetActive(false);
+        return;
     }
+    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) return;
+    const int32_t code = um->Replies().RefusalCode(reply).value_or(0);
+    csMessagePopup::ShowPopup(code == 3   ? "크리스탈이 부족합니다."
+                              : code == 2 ? "이미 보유한 아이템입니다."
+                              : code == 1 ? "품절되었습니다."
+                                          : csRequestTask::kFailText,
+                              false);
 }
 
 void csPaidmissionView::OnClickedExit() {

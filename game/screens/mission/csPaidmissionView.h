@@ -4,12 +4,12 @@
 // cover over the rows and the pass offered from the planet market.
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
+#include "game/state/csUserProgress.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -24,8 +24,8 @@ class csPaidmissionView : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/PaidmissionView";
     static constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도해주세요.";
-    static constexpr int32_t kPassMarket = 6;
-    static constexpr int32_t kPassKey = 100000;
+    static constexpr int32_t kPassMarket = csUserProgress::kPassMarket;
+    static constexpr int32_t kPassKey = csUserProgress::kPassKey;
 
     eng::Ref<eng::ObjectTemplate> m_pfLeftmenu;
     eng::Ref<eng::GameObject> m_tfLeftmenuparent;
@@ -37,10 +37,14 @@ public:
     int32_t m_iSelectedchapter = 0;
 
     void InitRelationshipView();
-    void ProcessGetMypaidmissions(std::vector<PacketEntry>& replies);
+    // The chapters' tabs from the tables and the chapter of the newest pass owned, once the list
+    // is in the state.
+    void ShowPaidmissions();
     void OnClickedLeftmenu(int chapter);
     void ShowChapter(int32_t chapter);
     void OnClickedMarketitem();
+    // The market's purchase reply, applied already: a bought pass lifts the cover, a refusal
+    // shows its text.
     void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
     void OnClickedExit() override;
 

@@ -8,23 +8,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/mission/csMissionrows.h"
 #include "game/screens/mission/csPaidmissionView.h"
-#include "game/state/csUserManager.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
-
-namespace {
-
-bool IsCrystal(int32_t item) { return item >= 509000 && item < 510000; }
-
-}  // namespace
 
 void csPaidmissionitem::InitPaidmissionitem(eng::GameObject* owner, int32_t paidindex, const csRow& row,
                                             bool received, bool claimable) {
@@ -62,44 +54,21 @@ void csPaidmissionitem::OnClickedRecv() {
 }
 
 eng::Task csPaidmissionitem::CoMypaidmissionsComplete(int32_t paidindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [paidindex](csNetworkManager& n) { return n.SendMypaidmissionsComplete(paidindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessMypaidmissionsComplete(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U>(
+            [paidindex](csNetworkManager& n) { return n.SendMypaidmissionsComplete(paidindex); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) csMessagePopup::ShowPopup(csPaidmissionView::kFailText, false);
+    if (outcome.ok()) ShowClaimed(outcome.value());
     m_bClaiming = false;
 }
 
-void csPaidmissionitem::ProcessMypaidmissionsComplete(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U)) {
-        csMessagePopup::ShowPopup(csPaidmissionView::kFailText, false);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U)) return;
-    ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U(r.m_arrPayload, rec) || um == nullptr)
-        return;
-    // A reply without a reward credits nothing; the claim itself still went through.
-    const bool rewarded = !rec.m_arrItems.empty();
-    if (rewarded) {
-        const ZGS_MYITEM reward = rec.m_arrItems.front();
-        if (IsCrystal(reward.m_iItemindex)) {
-            const jsIteminfo* row = inventory::ItemRow(reward.m_iItemindex);
-            if (row && row->DATA21 && !row->DATA21->empty())
-                um->m_iCrystal += inventory::ParseCount(*row->DATA21) * reward.m_iCount;
-        } else if (auto it = um->m_hashMyitems.find(reward.m_iItemindex); it != um->m_hashMyitems.end()) {
-            it->second = ZGS_MYITEM{it->second.m_iItemindex, it->second.m_iCount + reward.m_iCount};
-        } else {
-            um->m_hashMyitems[reward.m_iItemindex] = reward;
-        }
-    }
-    um->m_arrPaidindexes.push_back(rec.m_iPaidindex);
+void csPaidmissionitem::ShowClaimed(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec) {
+    // The state has credited the reward (a reply without one credits nothing) and kept the claim.
     if (m_objRecvedback) m_objRecvedback->SetActive(true);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-    if (rewarded) {
+    if (!rec.m_arrItems.empty()) {
         const csItemrecvPopup::csItems items{rec.m_arrItems.front()};
         csItemrecvPopup::ShowItemrecvPopup(&items);
     }

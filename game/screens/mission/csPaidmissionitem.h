@@ -3,12 +3,10 @@
 // once.
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
 #include "game/ui/csPrefabEng.h"
 
 namespace eng {
@@ -17,6 +15,7 @@ class Image;
 class Slider;
 class Text;
 }  // namespace eng
+struct ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U;
 
 class csPaidmissionitem : public csPrefabEng {
 public:
@@ -36,8 +35,10 @@ public:
     void InitPaidmissionitem(eng::GameObject* owner, int32_t paidindex, const csRow& row, bool received,
                              bool claimable);
     void OnClickedRecv();
-    void ProcessMypaidmissionsComplete(std::vector<PacketEntry>& replies);
 
 private:
+    // The claim; the reply table credits the reward.
     eng::Task CoMypaidmissionsComplete(int32_t paidindex);
+    // After a claim: the row received, the gold shown again, the reward's popup.
+    void ShowClaimed(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
 };

@@ -29,12 +29,12 @@ std::string Key(const csPrefkeys::Key& key) {
     return csPrefkeys::PerUser(um ? um->m_iUserindex : 0, key);
 }
 
-bool IsOn(const csPrefkeys::Key& key) {
+bool IsToggleOn(const csPrefkeys::Key& key) {
     const std::string k = Key(key);
     return eng::PlayerPrefs::HasKey(k) && eng::PlayerPrefs::GetInt(k) == 1;
 }
 
-void ShowDisable(const eng::Ref<eng::GameObject>& button, bool shown) {
+void ShowToggleOff(const eng::Ref<eng::GameObject>& button, bool shown) {
     if (!button) return;
     if (eng::Transform* d = button->transform()->Find("disable")) d->gameObject()->SetActive(shown);
 }
@@ -92,23 +92,23 @@ void csStartMoiwarinfo::InitStartMoiwarinfo(int stageindex) {
         list.begin(), list.end(), [](const csRow& r) { return missionrows::Text(r, "WAVECHECK") != "0"; });
     csIcon::SetText(m_strBosscount, "x" + std::to_string(bosses));
     if (m_Teamsetting) m_Teamsetting->SetOperatorElementUp(0);
-    ShowDisable(m_btnAutomode, !IsOn(csPrefkeys::ISAUTOMODE));
-    if (m_btnLoopplay && !IsOn(csPrefkeys::ISLOOPPLAY)) {
-        ShowDisable(m_btnLoopplay, true);
+    ShowToggleOff(m_btnAutomode, !IsToggleOn(csPrefkeys::ISAUTOMODE));
+    if (m_btnLoopplay && !IsToggleOn(csPrefkeys::ISLOOPPLAY)) {
+        ShowToggleOff(m_btnLoopplay, true);
         m_btnLoopplay->SetActive(false);
     }
-    ShowDisable(m_btn2xspeed, !IsOn(csPrefkeys::ISSPEEDUP));
+    ShowToggleOff(m_btn2xspeed, !IsToggleOn(csPrefkeys::ISSPEEDUP));
     if (m_Teamsetting) m_Teamsetting->SetOperatorElementUp(0);
 }
 
 void csStartMoiwarinfo::OnClickedAutomode() {
-    const bool on = !IsOn(csPrefkeys::ISAUTOMODE);
-    ShowDisable(m_btnAutomode, !on);
+    const bool on = !IsToggleOn(csPrefkeys::ISAUTOMODE);
+    ShowToggleOff(m_btnAutomode, !on);
     eng::PlayerPrefs::SetInt(Key(csPrefkeys::ISAUTOMODE), on ? 1 : 0);
     if (!on) {
         eng::PlayerPrefs::SetInt(Key(csPrefkeys::ISLOOPPLAY), 0);
         eng::PlayerPrefs::SetInt(Key(csPrefkeys::ISSPEEDUP), 0);
-        ShowDisable(m_btn2xspeed, true);
+        ShowToggleOff(m_btn2xspeed, true);
         return;
     }
     if (eng::PlayerPrefs::GetBool(csPrefkeys::AUTOALIMPOPUP.text, false) || !m_objAutomodealimpopup) return;

@@ -9,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/state/csUserManager.h"
@@ -118,31 +117,14 @@ void csSweepticketView::Close() {
     eng::Destroy(gameObject());
 }
 
-std::vector<csSweeprun> csSweepticketView::ProcessSweepReplies(std::vector<PacketEntry>& replies) {
+std::vector<csSweeprun> csSweepticketView::SweepRuns(const csReplyAnswer& answer) {
     std::vector<csSweeprun> runs;
     csSweeprun* current = nullptr;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    for (const PacketEntry& r : replies) {
-        if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MISSION_START_SUCC_U)) {
+    for (const csReplyAnswer::Record& r : answer.Records()) {
+        if (r.Is(ZGSProtocol::ZGS_MISSION_START_SUCC_U)) {
             current = &runs.emplace_back();
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_MISSION_U)) {
-            ZGS_COMPLETE_MISSION_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_MISSION_U(r.m_arrPayload, rec)) continue;
-            if (um) um->ApplySweepRewards(rec);
-            if (current) current->push_back(std::move(rec));
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SWEEP_MISSION_SUCC_U)) {
-            ZGS_SWEEP_MISSION_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_SWEEP_MISSION_SUCC_U(r.m_arrPayload, rec) || um == nullptr)
-                continue;
-            um->ApplySweepMissionSucc(rec);
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) {
-                hub->RefreshFleetenergy();
-                hub->RefreshMygold();
-            }
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SWEEP_MISSION_FAIL_U)) {
-            ZGS_SWEEP_MISSION_FAIL_U rec;
-            const bool read = csREAD_ZGSProtocol::csREAD_ZGS_SWEEP_MISSION_FAIL_U(r.m_arrPayload, rec);
-            csMessagePopup::ShowPopup(SweepFailText(read ? rec.m_iResult : 0), false);
+        } else if (const auto* rec = r.As<ZGS_COMPLETE_MISSION_U>(); rec != nullptr && current != nullptr) {
+            current->push_back(*rec);
         }
     }
     return runs;
@@ -150,13 +132,21 @@ std::vector<csSweeprun> csSweepticketView::ProcessSweepReplies(std::vector<Packe
 
 eng::Task csSweepticketView::CoSweepMission(int32_t count) {
     csBusyHold<csSweepticketView> hold{eng::Ref<csSweepticketView>(this), &csSweepticketView::m_bSweeping};
-    std::vector<csSweeprun> runs;
     const int32_t mission = m_iMissionindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_SWEEP_MISSION_SUCC_U>> call = csRequestTask::Call<ZGS_SWEEP_MISSION_SUCC_U>(
         [mission, count](csNetworkManager& n) { return n.SendSweepMission(mission, count); },
-        [&runs](std::vector<PacketEntry>& replies) { runs = ProcessSweepReplies(replies); },
-        {.overlayFrame = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_SWEEP_MISSION_SUCC_U> outcome = co_await call;
+    // The reply table applied the runs' rewards, the tickets and hearts spent and the gold.
+    if (outcome.ok())
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+            hub->RefreshFleetenergy();
+            hub->RefreshMygold();
+        }
+    if (outcome.refused() || (outcome.unreadable() &&
+                              outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_SWEEP_MISSION_FAIL_U)))
+        csMessagePopup::ShowPopup(SweepFailText(outcome.result()), false);
+    std::vector<csSweeprun> runs = SweepRuns(outcome.answer());
     m_bSweeping = false;
     csSweepClear* clear = m_SweepClear.get();
     if (runs.empty() || clear == nullptr) {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsMission.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -48,8 +48,8 @@ public:
     void OnClickedSweep();
     void OnClickedExit() override;
 
-    // Applies the batch to the user state and groups the battle results by run.
-    static std::vector<csSweeprun> ProcessSweepReplies(std::vector<PacketEntry>& replies);
+    // The battle results of a sweep's batch grouped by run (each run begins with a start marker).
+    static std::vector<csSweeprun> SweepRuns(const csReplyAnswer& answer);
     static int32_t OwnedTickets();
 
 private:

@@ -12,6 +12,7 @@
 #include "game/screens/mission/csSweepClear.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 #include "testkit/ZgsMissionBytes.h"
 
@@ -103,10 +104,11 @@ TEST_F(Sweep, RefusalShowsItsTextAndClosesWithTheStateUnchanged) {
         EXPECT_EQ(um->m_lGold, 500);
         EXPECT_FALSE(um->m_hashMyitems.contains(csSweepticketView::kTicket));
     }
-    ZGS_SWEEP_MISSION sent;
     const auto requests = Sent(ZGSProtocol::ZGS_SWEEP_MISSION);
     ASSERT_FALSE(requests.empty());
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SWEEP_MISSION(requests.back().m_arrPayload, sent));
+    const auto asked = testkit::Asked<ZGS_SWEEP_MISSION>(requests.back().m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_SWEEP_MISSION& sent = *asked;
     EXPECT_EQ(sent.m_iMissionindex, 1012);
     EXPECT_EQ(sent.m_iRuncount, 1);
 }

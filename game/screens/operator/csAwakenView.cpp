@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr eng::Color kBlack{0.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+using eng::kBlack;
+using eng::kRed;
+using eng::kWhite;
+using eng::kYellow;
 
 const jsOperatordata* OperatorRow(int32_t operatorindex) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();

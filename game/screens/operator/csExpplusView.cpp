@@ -19,6 +19,7 @@
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csOperatorGrowth.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
@@ -28,28 +29,10 @@
 
 namespace {
 
-eng::GameObject* Icon(const csItem* cell) {
-    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
-    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
-
-void SetCount(const csItem* cell, const std::string& text) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* count = icon->FindChild("Count"); count && count->childCount() > 0)
-            if (auto* t = count->GetChild(0)->GetComponent<eng::Text>()) t->SetText(text);
-}
-
-void SetSelect(const csItem* cell, bool on) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* select = icon->FindChild("Select")) select->SetActive(on);
-}
-
-void Empty(csItem* cell) {
-    cell->ITEMINDEX = 0;
-    cell->COUNT = 0;
-    if (eng::GameObject* icon = Icon(cell)) icon->SetActive(false);
-    SetSelect(cell, false);
-}
+using operatorkit::Empty;
+using operatorkit::Icon;
+using operatorkit::SetCount;
+using operatorkit::SetSelect;
 
 }  // namespace
 

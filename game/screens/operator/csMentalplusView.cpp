@@ -15,6 +15,7 @@
 #include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
@@ -27,28 +28,10 @@
 
 namespace {
 
-eng::GameObject* Icon(const csItem* cell) {
-    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
-    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
-
-void SetCount(const csItem* cell, const std::string& text) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* count = icon->FindChild("Count"); count && count->childCount() > 0)
-            if (auto* t = count->GetChild(0)->GetComponent<eng::Text>()) t->SetText(text);
-}
-
-void SetSelect(const csItem* cell, bool on) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* select = icon->FindChild("Select")) select->SetActive(on);
-}
-
-void Empty(csItem* cell) {
-    cell->ITEMINDEX = 0;
-    cell->COUNT = 0;
-    if (eng::GameObject* icon = Icon(cell)) icon->SetActive(false);
-    SetSelect(cell, false);
-}
+using operatorkit::Empty;
+using operatorkit::Icon;
+using operatorkit::SetCount;
+using operatorkit::SetSelect;
 
 int32_t MaxFatigue() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();

@@ -14,6 +14,7 @@
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorgrades.h"
 #include "game/state/csUserManager.h"
@@ -29,11 +30,7 @@ int64_t OwnedCount(int32_t item) { return csIcon::Owned(item); }
 
 // Native size, then scaled; only when a sprite was found (a missing one must not shrink the
 // image fill after fill).
-void FitSprite(eng::Image* img, float factor) {
-    if (img == nullptr || img->sprite() == nullptr) return;
-    img->SetNativeSize();
-    if (eng::RectTransform* rt = img->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * factor);
-}
+using operatorkit::FitSprite;
 
 eng::Color ElementColor(int32_t element) {
     eng::Color c(0.f, 0.f, 0.f, 0.f);

@@ -15,6 +15,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csOperatorGrowth.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorRankuppopup.h"
 #include "game/screens/operator/csOperatorSetting.h"
@@ -39,11 +40,7 @@ std::string ItemName(int32_t item) {
                                                                             : std::string();
 }
 
-const std::string& Popup(std::string_view key) {
-    static const std::string kEmpty;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    return db != nullptr ? db->m_Popupcodes.GetText(key) : kEmpty;
-}
+using operatorkit::Popup;
 
 }  // namespace
 

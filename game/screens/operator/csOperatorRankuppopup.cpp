@@ -27,8 +27,8 @@ namespace growth = csOperatorGrowth;
 
 namespace {
 
-constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
+using eng::kRed;
+using eng::kWhite;
 
 // The kind's materials of the rank-up into `rank`; none when the kind has no row for it.
 const jsNeedslots* RankMaterials(const jsOperatordata* data, const std::string& rank) {

@@ -24,6 +24,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorequipChangeview.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
@@ -42,16 +43,12 @@
 
 namespace {
 
-const eng::Color kWhite(1.f, 1.f, 1.f, 1.f);
-const eng::Color kRed(1.f, 0.f, 0.f, 1.f);
+using eng::kRed;
+using eng::kWhite;
 constexpr const char* kMaxlevelText = "현재 랭크에서의 최대 레벨에 도달하였습니다.";
 constexpr const char* kNorankupText = "더 이상 랭크업할 수 없습니다.";
 
-const std::string& Popup(std::string_view key) {
-    static const std::string kEmpty;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    return db != nullptr ? db->m_Popupcodes.GetText(key) : kEmpty;
-}
+using operatorkit::Popup;
 
 std::string UserKey(const char* suffix) {
     const csUserManager* user = csUserManager::INSTANCE.get();

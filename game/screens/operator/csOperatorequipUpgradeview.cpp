@@ -16,6 +16,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperatorequip.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/state/csUserManager.h"
@@ -51,10 +52,7 @@ void TurnArrow(eng::GameObject* arrow, bool descending) {
 }
 
 // The first child moves to the end of its parent.
-void RotateChildren(const eng::Ref<eng::GameObject>& parent) {
-    eng::GameObject* p = parent.get();
-    if (p != nullptr && p->childCount() > 0) p->GetChild(0)->transform()->SetAsLastSibling();
-}
+using operatorkit::RotateChildren;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperatorequip.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csOperatorgrades.h"
@@ -23,14 +24,10 @@
 
 namespace {
 
-const eng::Color kWhite(1.f, 1.f, 1.f, 1.f);
-const eng::Color kRed(1.f, 0.f, 0.f, 1.f);
+using eng::kRed;
+using eng::kWhite;
 
-void FitSprite(eng::Image* img, float factor) {
-    if (img == nullptr || img->sprite() == nullptr) return;
-    img->SetNativeSize();
-    if (eng::RectTransform* rt = img->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * factor);
-}
+using operatorkit::FitSprite;
 
 void Tint(const eng::Ref<eng::Text>& label, eng::Color c) {
     if (eng::Text* t = label.get()) t->SetColor(c);

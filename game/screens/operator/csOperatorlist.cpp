@@ -14,6 +14,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsHealing.h"
 #include "game/screens/operator/csKeptpopup.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
@@ -49,10 +50,7 @@ void TurnArrow(const eng::Ref<eng::Image>& img, bool descending) {
     if (eng::Image* i = img.get()) i->transform()->SetLocalEulerAngles({0.f, 0.f, descending ? 270.f : 90.f});
 }
 
-void RotateChildren(const eng::Ref<eng::GameObject>& parent) {
-    eng::GameObject* p = parent.get();
-    if (p != nullptr && p->childCount() > 0) p->GetChild(0)->transform()->SetAsLastSibling();
-}
+using operatorkit::RotateChildren;
 
 // Empties the grid at once (the rows are destroyed at the end of the frame), so that a list
 // closed and built again in one frame does not place icons into the old rows.

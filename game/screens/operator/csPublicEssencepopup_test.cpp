@@ -23,7 +23,7 @@ public:
     int refreshes = 0;
 };
 
-constexpr int32_t kEssence = 300003;  // operator 3, star 3
+constexpr int32_t kStarEssence = 300003;  // operator 3, star 3
 constexpr int32_t kPublic = 330000;
 
 class csPublicEssencepopupTest : public optest::OperatorScreenTest {
@@ -35,7 +35,7 @@ protected:
     csPublicEssencepopup* Open(int32_t publiccount, int32_t needed, int32_t owned) {
         csPublicEssencepopup* popup = ReuseKept(kept, tmpl(), canvas);
         popup->gameObject()->SetActive(true);
-        popup->InitPublicEssencepopup(opener->gameObject(), publiccount, kEssence, needed, owned);
+        popup->InitPublicEssencepopup(opener->gameObject(), publiccount, kStarEssence, needed, owned);
         return popup;
     }
     static const eng::ObjectTemplate* tmpl() {
@@ -104,11 +104,11 @@ TEST_F(csPublicEssencepopupTest, ConfirmWithoutAnAmountSendsNothing) {
 }
 
 TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeepsItOpen) {
-    Own(kEssence, 3);
+    Own(kStarEssence, 3);
     Own(kPublic, 50);
     csPublicEssencepopup* p = Open(50, 10, 3);
     ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U rec;
-    rec.m_arrItems = {ZGS_MYITEM{kPublic, 43}, ZGS_MYITEM{kEssence, 10}};
+    rec.m_arrItems = {ZGS_MYITEM{kPublic, 43}, ZGS_MYITEM{kStarEssence, 10}};
     Script(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE,
            {testkit::Reply(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U,
                            ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U{1})});
@@ -119,7 +119,7 @@ TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeep
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE));
     EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_TRUE(p->gameObject()->activeSelf());
-    EXPECT_EQ(um->m_hashMyitems.at(kEssence).m_iCount, 3);
+    EXPECT_EQ(um->m_hashMyitems.at(kStarEssence).m_iCount, 3);
     ASSERT_TRUE(DismissByTouch(NewestPopup()));
 
     ASSERT_TRUE(Press(p, "Change"));
@@ -129,16 +129,16 @@ TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeep
     ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXCHANGE_PUBLICESSENCE(
         proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
     EXPECT_EQ(sent.m_iChangecount, 7);
-    EXPECT_EQ(sent.m_iEssenceindex, kEssence);
+    EXPECT_EQ(sent.m_iEssenceindex, kStarEssence);
     EXPECT_EQ(um->m_hashMyitems.at(kPublic).m_iCount, 43);
-    EXPECT_EQ(um->m_hashMyitems.at(kEssence).m_iCount, 10);
+    EXPECT_EQ(um->m_hashMyitems.at(kStarEssence).m_iCount, 10);
     EXPECT_EQ(opener->refreshes, 1);
     EXPECT_FALSE(p->gameObject()->activeSelf());
 
     // No reply at all changes nothing.
     std::vector<PacketEntry> none;
     p->ProcessExchangePublicessence(none);
-    EXPECT_EQ(um->m_hashMyitems.at(kEssence).m_iCount, 10);
+    EXPECT_EQ(um->m_hashMyitems.at(kStarEssence).m_iCount, 10);
 }
 
 TEST_F(csPublicEssencepopupTest, CancelDestroysAndTheKeeperMakesANewOne) {

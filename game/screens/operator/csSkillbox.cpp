@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorgrades.h"
 #include "game/ui/csIcon.h"
 
@@ -17,11 +18,7 @@ int RowOf(std::string_view skilltype) {
     return -1;
 }
 
-const std::string& Popup(std::string_view key) {
-    static const std::string kEmpty;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    return db != nullptr ? db->m_Popupcodes.GetText(key) : kEmpty;
-}
+using operatorkit::Popup;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsOperator.h"
+#include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibrarySkins.h"
 #include "game/screens/parts/csOperatorlibcard.h"
 #include "game/state/csPrefkeys.h"
@@ -27,16 +28,11 @@
 
 namespace {
 
-eng::GameObject* Child(const eng::Ref<eng::GameObject>& obj, const char* name) {
-    eng::GameObject* o = obj.get();
-    return o ? o->FindChild(name) : nullptr;
-}
+using librarykit::Child;
 
 bool Shown(const eng::GameObject* o) { return o != nullptr && o->activeSelf(); }
 
-void SetShown(eng::GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
+using librarykit::SetShown;
 
 void FitWidth(eng::Text* t) {
     if (t == nullptr) return;
@@ -45,11 +41,7 @@ void FitWidth(eng::Text* t) {
 }
 
 // The marker beside a strip keeps its x and z and takes the button's height.
-void MoveMarker(eng::GameObject* marker, const eng::GameObject* button) {
-    if (marker == nullptr || button == nullptr) return;
-    const eng::Vector3 at = marker->transform()->position();
-    marker->transform()->SetPosition({at.x, button->transform()->position().y, at.z});
-}
+using librarykit::MoveMarker;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibraryOperatorView.h"
 #include "game/screens/parts/csLibrarySkins.h"
 #include "game/state/csPrefkeys.h"
@@ -20,20 +21,9 @@
 
 namespace {
 
-eng::GameObject* Child(const eng::Ref<eng::GameObject>& obj, const char* name) {
-    eng::GameObject* o = obj.get();
-    return o ? o->FindChild(name) : nullptr;
-}
-
-void SetShown(eng::GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
-void MoveMarker(eng::GameObject* marker, const eng::GameObject* button) {
-    if (marker == nullptr || button == nullptr) return;
-    const eng::Vector3 at = marker->transform()->position();
-    marker->transform()->SetPosition({at.x, button->transform()->position().y, at.z});
-}
+using librarykit::Child;
+using librarykit::MoveMarker;
+using librarykit::SetShown;
 
 eng::SkeletonGraphic* ArtOf(const eng::Ref<eng::GameObject>& holder) {
     eng::GameObject* h = holder.get();

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Cell(const csRow& row, const char* column) {
+std::string CellText(const csRow& row, const char* column) {
     if (!row) return {};
     const auto it = row->find(column);
     return it == row->end() ? std::string() : it->second;
@@ -21,7 +21,8 @@ std::string MissionName(int32_t mission) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (db != nullptr) {
         const auto it = db->m_hashMissionCsvs.find(mission);
-        if (it != db->m_hashMissionCsvs.end() && !it->second.empty()) return Cell(it->second.front(), "NAME");
+        if (it != db->m_hashMissionCsvs.end() && !it->second.empty())
+            return CellText(it->second.front(), "NAME");
     }
     eng::Debug::LogError("story log: no mission {}", mission);
     return {};
@@ -31,14 +32,14 @@ std::string MissionName(int32_t mission) {
 
 void csLibrarylogitem::InitLibrarylogitem(csLibraryLogView* view, int32_t mission, const csRow& row) {
     m_LogView = view;
-    const std::string uniq = Cell(row, "UNIQINDEX");
+    const std::string uniq = CellText(row, "UNIQINDEX");
     int32_t number = 0;
     if (std::from_chars(uniq.data(), uniq.data() + uniq.size(), number).ec != std::errc()) {
         eng::Debug::LogError("story log: episode number '{}' is no number", uniq);
         number = 0;
     }
     m_iUniqindex = number;
-    if (m_strTitle) m_strTitle->SetText(Cell(row, "TITLE_ENG"));
+    if (m_strTitle) m_strTitle->SetText(CellText(row, "TITLE_ENG"));
     if (m_strMissionnumber)
         m_strMissionnumber->SetText(mission == kTutorialMission ? "TUTORIAL" : MissionName(mission));
     if (m_strNumber) m_strNumber->SetText(eng::Format("{0:D2}", m_iUniqindex));

@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibraryOperatorSelectView.h"
 #include "game/screens/parts/csLibrarySkins.h"
 #include "game/state/csPrefkeys.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-void Show(const eng::Ref<eng::Image>& img, bool on) {
-    if (eng::Image* i = img.get()) i->gameObject()->SetActive(on);
-}
+using librarykit::Show;
 
 void Sprite(const eng::Ref<eng::Image>& img, const std::string& path) {
     if (eng::Image* i = img.get()) i->SetSprite(eng::Resources::Load<eng::Sprite>(path));

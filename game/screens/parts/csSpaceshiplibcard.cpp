@@ -10,15 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/jsShiprecords.h"
+#include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibrarySpaceshipSelectview.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
 
 namespace {
 
-void Show(const eng::Ref<eng::Image>& img, bool on) {
-    if (eng::Image* i = img.get()) i->gameObject()->SetActive(on);
-}
+using librarykit::Show;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 const std::vector<int32_t> kNone;
 
-std::string PopupText(std::string_view key) {
+std::string CodeText(std::string_view key) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     return db != nullptr ? db->m_Popupcodes.GetText(key) : std::string();
 }
@@ -49,7 +49,7 @@ void csRelationshipView::InitRelationshipView(int rewardtype) {
     if (eng::GameObject* title = gameObject()->FindChild("Title"); title && title->FindChild("Titlelayount"))
         if (eng::GameObject* kor = title->FindChild("Titlelayount")->FindChild("Titlekor"))
             if (auto* text = kor->GetComponent<eng::Text>())
-                text->SetText(PopupText(rewardtype == 0 ? "csRelationshipView1-1" : "csRelationshipView1-2"));
+                text->SetText(CodeText(rewardtype == 0 ? "csRelationshipView1-1" : "csRelationshipView1-2"));
     m_iRewardtype = rewardtype;
     DestroyChildren(m_tRelationitemparent.get());
     StopCoroutine("CoGetMyrelationships");

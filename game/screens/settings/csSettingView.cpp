@@ -44,7 +44,7 @@ proto::Payload PayloadOf(const PacketEntry& e) {
     return proto::Payload(e.m_arrPayload.data(), e.m_arrPayload.size());
 }
 
-const std::string& PopupText(std::string_view key) {
+const std::string& SettingText(std::string_view key) {
     static const std::string empty;
     csJsondatas* data = csJsondatas::INSTANCE.get();
     return data ? data->m_Popupcodes.GetText(key) : empty;
@@ -272,7 +272,7 @@ void csSettingView::ShowPushToast(bool eventOn) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::string text = eng::Format("{0:D4}/{1:D2}/{2:D2}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
-    text += PopupText(eventOn ? "csRegistAccount1-6" : "csRegistAccount1-7");
+    text += SettingText(eventOn ? "csRegistAccount1-6" : "csRegistAccount1-7");
     if (eng::GameObject* c = toast->GetChild(0); c && c->GetChild(0)) {
         if (auto* label = c->GetChild(0)->GetComponent<eng::Text>()) label->SetText(text);
     }
@@ -454,7 +454,7 @@ eng::Task csSettingView::CoGoogleLink(int32_t prevType, std::string prevId, std:
             if (Is(r, ZGSProtocol::ZGS_LOGIN_SUCC_U)) {
                 ZGS_LOGIN_SUCC_U rec;
                 (void)csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(PayloadOf(r), rec);  // values not used here
-                csMessagePopup::ShowPopup(PopupText("csSettingView1-1"));
+                csMessagePopup::ShowPopup(SettingText("csSettingView1-1"));
                 csMessagePopup::ShowPopup(
                     "The app will be exit for stability.\nAutomatically logged in with your Google account "
                     "after "

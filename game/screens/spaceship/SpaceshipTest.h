@@ -65,6 +65,11 @@ public:
     std::vector<std::string> calls;
 };
 
+// A failure reply: its result code alone (little-endian hosts only, as the codec).
+inline PacketEntry Fail(ZGSProtocol op, int32_t code) {
+    return testkit::Frame(op, [&](proto::Writer& w) { w.PutBytes(&code, 4); });
+}
+
 inline ZGS_MYSPACESHIP Ship(int32_t uniq, int32_t kind, std::u16string_view rank, int32_t level) {
     ZGS_MYSPACESHIP s;
     s.m_iUniqindex = uniq;

@@ -22,11 +22,7 @@ PacketEntry LevelupSucc(int32_t level, int64_t gold, std::vector<ZGS_MYITEM> ite
     });
 }
 
-PacketEntry Fail(ZGSProtocol op, int32_t code) {
-    return testkit::Frame(op, [&](proto::Writer& w) {
-        w.PutBytes(&code, 4);  // little-endian hosts only, as the codec
-    });
-}
+using shiptest::Fail;
 
 class csBattleshipinfoTest : public shiptest::SpaceshipTest {
 protected:

@@ -19,9 +19,7 @@ namespace {
 
 using shiptest::Ship;
 
-PacketEntry Fail(ZGSProtocol op, int32_t code) {
-    return testkit::Frame(op, [&](proto::Writer& w) { w.PutBytes(&code, 4); });
-}
+using shiptest::Fail;
 
 class csSpaceshipRankupTest : public shiptest::SpaceshipTest {
 protected:

@@ -16,8 +16,8 @@ class Image;
 
 namespace spaceship {
 
-inline constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
-inline constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
+using eng::kRed;
+using eng::kWhite;
 
 eng::GameObject* Child(eng::GameObject* obj, std::string_view path);
 void SetChildActive(eng::GameObject* obj, std::string_view path, bool on);

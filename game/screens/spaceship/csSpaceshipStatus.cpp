@@ -14,7 +14,7 @@
 namespace {
 
 constexpr eng::Color kGold{1.f, 0.7678805f, 0.f, 1.f};
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
+using eng::kWhite;
 constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 std::array<int32_t, 4> Shapes(const jsSpaceshiprank& r) {

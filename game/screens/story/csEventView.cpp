@@ -15,6 +15,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsQuest.h"
+#include "game/screens/story/csStoryKit.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csNavigator.h"
@@ -25,26 +26,16 @@
 
 namespace {
 
-constexpr eng::Color kDim{0.5f, 0.5f, 0.5f, 1.f};
+using storykit::kDim;
 constexpr float kEscapeInterval = 0.9f;
 
-const std::string& Text(const csTablerow& line, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(line, column);
-    return cell ? *cell : empty;
-}
+using storykit::Text;
 
 void Tint(eng::GameObject* c, eng::Color color) {
     if (auto* figure = c ? c->GetComponent<eng::SkeletonGraphic>() : nullptr) figure->SetColor(color);
 }
 
-void Refit(eng::GameObject* c, const std::string& skin) {
-    auto* figure = c ? c->GetComponent<eng::SkeletonGraphic>() : nullptr;
-    if (figure == nullptr) return;
-    figure->initialSkinName = skin.empty() ? "default" : skin;
-    figure->Initialize(true);
-    figure->MatchRectTransformWithBounds();
-}
+using storykit::Refit;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/story/csEventView2.h"
+#include "game/screens/story/csStoryKit.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csSpeech.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr eng::Color kDim{0.5f, 0.5f, 0.5f, 1.f};
+using storykit::kDim;
 constexpr eng::Color kFull{1.f, 1.f, 1.f, 1.f};
 
 // The cells every line must carry; the others may be missing.
@@ -48,11 +49,7 @@ struct csLinenumbers {
     std::optional<float> mintime;  // none: "-1"
 };
 
-const std::string& Text(const csTablerow& line, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(line, column);
-    return cell ? *cell : empty;
-}
+using storykit::Text;
 
 std::string Speechtext(std::string text) {
     for (size_t at = text.find("<BR>"); at != std::string::npos; at = text.find("<BR>", at + 1))
@@ -68,13 +65,7 @@ void SetFigureColor(eng::GameObject* character, eng::Color c) {
     if (auto* figure = character->GetComponent<eng::SkeletonGraphic>()) figure->SetColor(c);
 }
 
-void Refit(eng::GameObject* character, const std::string& skin) {
-    auto* figure = character ? character->GetComponent<eng::SkeletonGraphic>() : nullptr;
-    if (figure == nullptr) return;
-    figure->initialSkinName = skin.empty() ? "default" : skin;
-    figure->Initialize(true);
-    figure->MatchRectTransformWithBounds();
-}
+using storykit::Refit;
 
 void ZeroSize(eng::GameObject* character) {
     if (eng::RectTransform* rt = character->rectTransform()) rt->SetSizeDelta({0.f, 0.f});

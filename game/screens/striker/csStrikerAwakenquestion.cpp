@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr size_t kMaxMaterials = 100;
+using strikergrowth::kMaxMaterials;
 
 int32_t Sign(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
+#include "game/ui/csItem.h"
 
 namespace strikergrowth {
 
@@ -168,6 +172,24 @@ const jsStrikerskill* SlotSkill(int32_t step, int32_t kind, int32_t slot) {
     if (s == nullptr) return nullptr;
     const bool counts = slot == 0 ? s->ATTACKDATA1 > 0.f : s->ATTACKTYPE && !s->ATTACKTYPE->empty();
     return counts ? s : nullptr;
+}
+
+const std::vector<int32_t>* StarList(const jsStrikerTierinfo& row, int32_t star) {
+    if (!row.UNLOCKSKILL) return nullptr;
+    const jsStrikerSkillUnlock& u = *row.UNLOCKSKILL;
+    const std::optional<std::vector<int32_t>>* lists[] = {&u.STAR1, &u.STAR2, &u.STAR3, &u.STAR4, &u.STAR5};
+    if (star < 1 || star > 5 || !*lists[star - 1]) return nullptr;
+    return &**lists[star - 1];
+}
+
+eng::GameObject* Image0(const csItem* cell) {
+    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
+    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
+}
+
+void SetCount(const csItem* cell, const std::string& text) {
+    if (eng::GameObject* label = inventory::Child(inventory::Child(Image0(cell), "Count"), 0))
+        if (auto* t = label->GetComponent<eng::Text>()) t->SetText(text);
 }
 
 }  // namespace strikergrowth

@@ -2,10 +2,12 @@
 // The striker growth rules the screens share: table look-ups, the exp caps, a fed striker's
 // value, the weapon power, the grade letter of a weapon and the slot skills of an awakening step.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csIcon.h"
@@ -15,6 +17,11 @@ struct jsStrikerAwaken;
 struct jsStrikerlevelupinfo;
 struct jsStrikerskill;
 struct jsStrikerskilldata;
+struct jsStrikerTierinfo;
+class csItem;
+namespace eng {
+class GameObject;
+}
 
 namespace strikergrowth {
 
@@ -22,6 +29,7 @@ inline constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 
 inline constexpr const char* kTooManyText = "최대 100개까지만 사용가능합니다.";
 inline constexpr int32_t kChipFirst = 1300001;
 inline constexpr int32_t kMentalBlock = 600000;
+inline constexpr size_t kMaxMaterials = 100;  // the most materials one use takes
 
 std::shared_ptr<const jsStrikerdata> Kind(int32_t strikerindex);
 const jsStrikerlevelupinfo* RankRow(std::u16string_view rank);
@@ -61,5 +69,11 @@ int32_t MentalBonus(int32_t fatigue, int32_t full);
 // counts (the weapon needs ATTACKDATA1 above 0, the others an ATTACKTYPE); none otherwise.
 const jsStrikerskill* SlotSkill(int32_t step, int32_t kind, int32_t slot);
 const jsStrikerskill* SkillOf(const jsStrikerskilldata& data, int32_t slot);
+
+// The skills a tier row unlocks at a star of 1 to 5, or none.
+const std::vector<int32_t>* StarList(const jsStrikerTierinfo& row, int32_t star);
+// A material cell's image (its object's first child) and the count label on it.
+eng::GameObject* Image0(const csItem* cell);
+void SetCount(const csItem* cell, const std::string& text);
 
 }  // namespace strikergrowth

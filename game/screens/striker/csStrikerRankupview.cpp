@@ -29,18 +29,12 @@
 
 namespace {
 
-constexpr eng::Color kYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr eng::Color kBlack{0.f, 0.f, 0.f, 1.f};
-constexpr eng::Color kRed{1.f, 0.f, 0.f, 1.f};
+using eng::kBlack;
+using eng::kRed;
+using eng::kWhite;
+using eng::kYellow;
 
-const std::vector<int32_t>* StarList(const jsStrikerTierinfo& row, int32_t star) {
-    if (!row.UNLOCKSKILL) return nullptr;
-    const jsStrikerSkillUnlock& u = *row.UNLOCKSKILL;
-    const std::optional<std::vector<int32_t>>* lists[] = {&u.STAR1, &u.STAR2, &u.STAR3, &u.STAR4, &u.STAR5};
-    if (star < 1 || star > 5 || !*lists[star - 1]) return nullptr;
-    return &**lists[star - 1];
-}
+using strikergrowth::StarList;
 
 void SetLabel(eng::GameObject* obj, const std::string& text, const eng::Color* color = nullptr) {
     auto* t = obj != nullptr ? obj->GetComponent<eng::Text>() : nullptr;

@@ -22,13 +22,7 @@ constexpr int32_t kLockSearchTop = 20;
 
 float Up(float v) { return std::ceil(v); }
 
-const std::vector<int32_t>* StarList(const jsStrikerTierinfo& row, int32_t star) {
-    if (!row.UNLOCKSKILL) return nullptr;
-    const jsStrikerSkillUnlock& u = *row.UNLOCKSKILL;
-    const std::optional<std::vector<int32_t>>* lists[] = {&u.STAR1, &u.STAR2, &u.STAR3, &u.STAR4, &u.STAR5};
-    if (star < 1 || star > 5 || !*lists[star - 1]) return nullptr;
-    return &**lists[star - 1];
-}
+using strikergrowth::StarList;
 
 }  // namespace
 

@@ -31,19 +31,11 @@
 
 namespace {
 
-constexpr size_t kMaxMaterials = 100;
+using strikergrowth::kMaxMaterials;
 constexpr size_t kMaxChips = 10;
 
-eng::GameObject* Image0(const csItem* cell) {
-    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
-    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
-
-void SetCount(const csItem* cell, const std::string& text) {
-    if (eng::GameObject* count = inventory::Child(Image0(cell), "Count"))
-        if (eng::GameObject* label = inventory::Child(count, 0))
-            if (auto* t = label->GetComponent<eng::Text>()) t->SetText(text);
-}
+using strikergrowth::Image0;
+using strikergrowth::SetCount;
 
 void SetSelect(const csItem* cell, bool on) { inventory::ShowChild(Image0(cell), "Select", on); }
 

@@ -25,15 +25,8 @@ namespace {
 
 constexpr size_t kMaxUse = 100;
 
-eng::GameObject* Image0(const csItem* cell) {
-    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
-    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
-
-void SetCount(const csItem* cell, const std::string& text) {
-    if (eng::GameObject* label = inventory::Child(inventory::Child(Image0(cell), "Count"), 0))
-        if (auto* t = label->GetComponent<eng::Text>()) t->SetText(text);
-}
+using strikergrowth::Image0;
+using strikergrowth::SetCount;
 
 void Empty(csItem* cell) {
     cell->ITEMINDEX = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,13 @@
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
 #include "testkit/ScreenTest.h"
+
+// The little-endian 32-bit value at `at` of a payload, 0 past its end.
+inline int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
+    int32_t v = 0;
+    if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
 
 class ArenaTeamTest : public testkit::ScreenTest {
 protected:

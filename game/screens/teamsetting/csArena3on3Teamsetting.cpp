@@ -8,6 +8,7 @@
 #include "game/screens/teamsetting/csArenaTeamRules.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/cs3on3teamsetting.h"
+#include "game/ui/csBattleshipsetting_shared.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMiniteamsetting.h"
 #include "game/ui/csPartsicon.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-bool Shown(const eng::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+using battleshipsetting::Shown;
 
 std::array<ZGS_MYTEAM, 3> Saved(const csUserManager& um) {
     return {um.m_Pvp3on3team[0].Team(), um.m_Pvp3on3team[1].Team(), um.m_Pvp3on3team[2].Team()};

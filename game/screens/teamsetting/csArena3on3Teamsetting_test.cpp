@@ -10,12 +10,6 @@
 
 namespace {
 
-int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
-    int32_t v = 0;
-    if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
 // TEAM 1: ship 5, operator 11, part 21 and striker 31; TEAM 2: ship 6 with part 22; TEAM 3 empty.
 class csArena3on3TeamsettingTest : public ArenaTeamTest {
 protected:

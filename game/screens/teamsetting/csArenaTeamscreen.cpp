@@ -4,6 +4,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/screens/teamsetting/csArenaTeamRules.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBattleshipsetting_shared.h"
 #include "game/ui/csFleetNavigator.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-bool Shown(const eng::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+using battleshipsetting::Shown;
 
 int32_t KindOfSlot(int32_t slot) { return slot == 0 ? 1 : slot <= 4 ? 0 : 2; }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
-    int32_t v = 0;
-    if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
 // The solo team starts with ship 5 and operator 11 in slot 1.
 class csPvpsolosettingTest : public ArenaTeamTest {
 protected:

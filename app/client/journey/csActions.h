@@ -1,0 +1,177 @@
+#pragma once
+// The player's actions the journey does through the screens' own controls, one table per feature
+// in app/client/journey/Actions_<feature>.cpp. Adding one is a few lines in its feature's file:
+//
+//   #include "app/client/journey/csActions.h"
+//   namespace {
+//   const journey::Actions kStore("store", 30, {
+//       {"store purchase", "ZGS_BUY_MYEXTRASTORE_ITEM",
+//        {[](journey::Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); },  // opens the store
+//         [](journey::Act& a) { return a.Tap("Rows/Extrastoreitem/Buy"); },        // its first offer
+//         [](journey::Act& a) { return a.Answer(true); }},                          // yes, buy it
+//        [](journey::Act& a) {                                                      // the gold it shows
+//            auto* store = a.Shown<csExtrastore>();
+//            return a.Same("gold", journey::Act::Figure(journey::Act::Label(store->gameObject(), "Gold")),
+//                          a.Dev().Number("GOLD"));
+//        }},
+//   });
+//   }  // namespace
+//
+// (Actions_mail.cpp, Actions_quest.cpp and Actions_market.cpp are worked examples; the control paths
+// are object names as `WEX_JOURNEY_TRACE=1` prints them for each press.)
+//
+// An action is its name, the request its press sends (as the request's member is named), its steps
+// and its check. The journey runs the steps in order from the lobby, each once, waiting after each
+// until the client is at rest (nothing in flight, the busy overlay gone, the screen drawn); a step
+// that returns false ends the action (Act::Fail says why); one that calls Act::Again runs once more
+// after the rest (a tab to look on), up to ten times; one that calls Act::Until is followed by a
+// wait for what it names (a battle's result). Then it makes sure the request went out
+// and was not refused, reads the development server's player again, and runs the check: it reads
+// what the screen shows (a count, a level, the gold, a claimed mark) from the screen's own labels,
+// compares it with what the server's player holds (Act::Dev) and returns the words of the line's
+// `shown:` part. Last the journey leaves every screen the action opened, back to the lobby.
+// An action that cannot be done yet keeps its place with `blocked` saying why; it is printed as
+// not done and its request counted so, until the reason is gone and the field emptied.
+// Tables run by their order number (buying comes before using: give a feature that needs another's
+// result a higher number), the actions of one table in their order. A request no table does is
+// listed as not done at the end of the journey, so the count of actions stays honest.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/client/journey/csDevPlayer.h"
+
+namespace eng {
+class GameObject;
+class Component;
+}  // namespace eng
+
+namespace journey {
+
+class Act;
+
+struct Action {
+    std::string name;     // as printed: "mail claim"
+    std::string request;  // "ZGS_GET_MYMAIL_RECVITEM"
+    std::vector<std::function<bool(Act&)>> steps;
+    std::function<std::string(Act&)> check;
+    // Requests the action sends on its way (a purchase's check first), done with it.
+    std::vector<std::string> also = {};
+    // Why it cannot be done today (what it waits for): it is then printed as not done, not run.
+    std::string blocked = {};
+};
+
+// One feature's table; made once at start-up, as a constant of its file.
+class Actions {
+public:
+    Actions(std::string feature, int order, std::vector<Action> actions);
+    static std::vector<const Actions*> All();  // by order, then by feature name
+
+    std::string m_strFeature;
+    int m_iOrder;
+    std::vector<Action> m_arrActions;
+};
+
+// What an action's steps and check have at hand.
+class Act {
+public:
+    virtual ~Act() = default;
+
+    // Presses, as a finger does, the control at `path` (object names, "Lobby/Leftmenu/Mail") under
+    // the screen or popup shown on top, else under those below it, else under the lobby's canvas.
+    virtual bool Tap(std::string_view path) = 0;
+    virtual bool Tap(eng::GameObject* control) = 0;
+    // Answers the question shown on top: its OK (yes) or its Cancel.
+    virtual bool Answer(bool yes) = 0;
+    // The screen or popup shown on top, and the topmost shown component of a kind.
+    virtual eng::GameObject* Top() = 0;
+    template <class T>
+    T* Shown() {
+        for (eng::Component* c : ShownComponents())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    // The text a label (or a button's caption) under `root` shows, tags and all; empty when none.
+    static std::string Label(eng::GameObject* root, std::string_view path = {});
+    // The first figure in a text ("Gold 12,000" -> 12000), none when it holds none.
+    static std::optional<int64_t> Figure(std::string_view text);
+
+    // The development server's player: before the steps, and after them (read again for the check).
+    virtual const csDevPlayer& DevBefore() const = 0;
+    virtual const csDevPlayer& Dev() const = 0;
+    // False when the server's player could not be read (the check then only says what was shown).
+    virtual bool DevRead() const = 0;
+
+    // Ends the action as failed with why; returns false, so that a step can `return a.Fail(...)`.
+    bool Fail(std::string why);
+    bool Failed() const { return !m_strFailure.empty(); }
+    const std::string& Failure() const { return m_strFailure; }
+    // "WHAT N": what the screen shows, checked against what the server holds (a failure when they
+    // differ, and when the server's figure is missing).
+    std::string Same(const std::string& what, std::optional<int64_t> shown, std::optional<int64_t> held);
+
+    // Runs the step now running once more after the client rests (a list's next tab to look at).
+    void Again() { m_bAgain = true; }
+    bool TakeAgain() {
+        const bool again = m_bAgain;
+        m_bAgain = false;
+        return again;
+    }
+
+    // After the step now running, waits until `done` holds (a battle's result shown), up to
+    // `seconds` of the game's frames; the action fails with `what` when it does not.
+    void Until(std::function<bool()> done, float seconds, std::string what) {
+        m_fnUntil = std::move(done);
+        m_fUntilSeconds = seconds;
+        m_strUntil = std::move(what);
+    }
+    bool TakeUntil(std::function<bool()>& done, float& seconds, std::string& what) {
+        if (!m_fnUntil) return false;
+        done = std::move(m_fnUntil);
+        seconds = m_fUntilSeconds;
+        what = std::move(m_strUntil);
+        m_fnUntil = nullptr;
+        return true;
+    }
+
+    // Values a step keeps for a later one or for the check.
+    std::map<std::string, std::string> m_Kept;
+
+protected:
+    // A fresh start for the next action: no failure, nothing kept.
+    void Begin() {
+        m_strFailure.clear();
+        m_Kept.clear();
+        m_bAgain = false;
+        m_fnUntil = nullptr;
+    }
+    // Components of the shown screens and popups, the topmost first.
+    virtual std::vector<eng::Component*> ShownComponents() = 0;
+
+private:
+    std::string m_strFailure;
+    bool m_bAgain = false;
+    std::function<bool()> m_fnUntil;
+    float m_fUntilSeconds = 0.f;
+    std::string m_strUntil;
+};
+
+}  // namespace journey
+
+namespace journey::steps {
+
+// The world map's tab, then on the map the item of `mission` (its missions shown first): a step
+// that runs again until the item is pressed.
+bool OpenMission(Act& a, int32_t mission);
+// The battle started by the step before, on auto-pilot as its auto toggle sets it, to the screen
+// of its result (awaited up to `seconds`).
+bool FlyToResult(Act& a, float seconds);
+// The battle's result screen while it shows (cleared, failed, the abyss's, the decoy's, the
+// arena's), or none.
+eng::GameObject* BattleResult();
+
+}  // namespace journey::steps

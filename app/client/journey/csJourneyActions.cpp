@@ -1,0 +1,118 @@
+// The player's actions of the feature tables (csActions.h), each done once through the screens.
+#include <algorithm>
+
+#include "app/client/csWalk.h"
+#include "app/client/journey/csJourneyRun.h"
+#include "app/client/journey/csRequests.h"
+#include "engine/ui/Text.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csUIView.h"
+
+namespace {
+
+constexpr int kAnswerFrames = 1800;  // a step's requests are answered within 30 s
+constexpr std::size_t kAgain = 10;   // times a step runs again at most
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+eng::Task csJourneyRun::DoAction(const journey::Action* action) {
+    const std::string title = "action " + action->name;
+    Begin();
+    {
+        eng::TaskOf<bool> back = BackToLobby();
+        co_await back;
+    }
+    if (journey::KindOf(action->request) != journey::RequestKind::Action) {
+        FailLine(title + ": " + action->request + " is not an action's request of this client");
+        co_return;
+    }
+    m_bDevRead = ReadDev(m_DevBefore);
+    const std::size_t mark = LogMark();
+    bool stepped = true;
+    for (std::size_t i = 0, again = 0; i < action->steps.size() && stepped; ++i) {
+        stepped = action->steps[i](*this);
+        eng::TaskOf<bool> rest = Rest(kAnswerFrames);
+        if (!co_await rest)
+            stepped = Act::Fail("step " + std::to_string(i + 1) + ": its requests were not answered in time");
+        std::function<bool()> until;
+        float seconds = 0.f;
+        std::string what;
+        if (TakeUntil(until, seconds, what) && stepped) {
+            // A refusal the screen shows instead ends the wait.
+            bool came = false;
+            std::string said;
+            for (int f = 0; f < static_cast<int>(seconds * 60.f) && !(came = until()) && said.empty(); ++f) {
+                co_await eng::NextFrame();
+                if (csMessagePopup* popup = walk::ShownPopup(csUIView::SceneCanvas());
+                    popup && popup->m_strMessage)
+                    said = popup->m_strMessage->text();
+            }
+            if (!came)
+                stepped =
+                    Act::Fail(what + (said.empty() ? " did not come within " +
+                                                         std::to_string(static_cast<int>(seconds)) + " s"
+                                                   : " did not come: the screen says \"" + said + "\""));
+            eng::TaskOf<bool> settle = Rest(kAnswerFrames);
+            co_await settle;
+        }
+        NoteShown(title);
+        Trace(title + " step " + std::to_string(i + 1) + ": " + (stepped ? std::string("done") : Failure()));
+        if (TakeAgain() && stepped && ++again < kAgain) {
+            --i;
+        } else {
+            again = 0;
+        }
+    }
+    // The request went out, was answered, and not with a refusal.
+    const Sent* sent = nullptr;
+    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+        if (m_arrLog[k].request == action->request) sent = &m_arrLog[k];
+    std::string request = action->request;
+    if (!Failed()) {
+        if (!sent) {
+            Act::Fail(action->request + " was not sent");
+        } else if (!sent->taken || sent->replies.empty()) {
+            Act::Fail(action->request + " got no answer");
+        } else {
+            request += " -> " + sent->replies.front();
+            for (const std::string& r : sent->replies)
+                if (EndsWith(r, "_FAIL_U")) Act::Fail("refused: " + r);
+        }
+    }
+    std::string shown;
+    if (!Failed()) {
+        m_bDevRead = m_bDevRead && ReadDev(m_Dev);
+        if (action->check) shown = action->check(*this);
+    }
+    if (Failed()) {
+        FailLine(title + ": " + Failure());
+    } else {
+        m_Done.insert(action->request);
+        for (const std::string& also : action->also)
+            for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+                if (m_arrLog[k].request == also && m_arrLog[k].taken) m_Done.insert(also);
+        walk::Print(title + ": " + request + ", shown: " + shown);
+    }
+    eng::TaskOf<bool> back = BackToLobby();
+    co_await back;
+}
+
+eng::Task csJourneyRun::DoActions() {
+    for (const journey::Actions* table : journey::Actions::All())
+        for (const journey::Action& action : table->m_arrActions) {
+            if (!action.blocked.empty()) {
+                walk::Print("action " + action.name + ": not done: " + action.blocked);
+                continue;
+            }
+            if (m_bStuck) {
+                walk::Print("action " + action.name + ": not tried, the lobby does not show");
+                continue;
+            }
+            eng::Task one = DoAction(&action);
+            co_await one;
+        }
+}

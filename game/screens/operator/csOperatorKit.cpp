@@ -1,0 +1,52 @@
+#include "game/screens/operator/csOperatorKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
+#include "game/ui/csItem.h"
+
+namespace operatorkit {
+
+eng::GameObject* Icon(const csItem* cell) {
+    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
+    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
+}
+
+void SetCount(const csItem* cell, const std::string& text) {
+    if (eng::GameObject* icon = Icon(cell))
+        if (eng::GameObject* count = icon->FindChild("Count"); count && count->childCount() > 0)
+            if (auto* t = count->GetChild(0)->GetComponent<eng::Text>()) t->SetText(text);
+}
+
+void SetSelect(const csItem* cell, bool on) {
+    if (eng::GameObject* icon = Icon(cell))
+        if (eng::GameObject* select = icon->FindChild("Select")) select->SetActive(on);
+}
+
+void Empty(csItem* cell) {
+    cell->ITEMINDEX = 0;
+    cell->COUNT = 0;
+    if (eng::GameObject* icon = Icon(cell)) icon->SetActive(false);
+    SetSelect(cell, false);
+}
+
+const std::string& Popup(std::string_view key) {
+    static const std::string kEmpty;
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    return db != nullptr ? db->m_Popupcodes.GetText(key) : kEmpty;
+}
+
+void FitSprite(eng::Image* img, float factor) {
+    if (img == nullptr || img->sprite() == nullptr) return;
+    img->SetNativeSize();
+    if (eng::RectTransform* rt = img->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * factor);
+}
+
+void RotateChildren(const eng::Ref<eng::GameObject>& parent) {
+    eng::GameObject* p = parent.get();
+    if (p != nullptr && p->childCount() > 0) p->GetChild(0)->transform()->SetAsLastSibling();
+}
+
+}  // namespace operatorkit

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers the operator screens share: the material cells of the growth screens, popup-code
+// texts, sprites at their native size and the rotation of a list's rows.
+
+#include <string>
+#include <string_view>
+
+class csItem;
+namespace eng {
+class GameObject;
+class Image;
+template <class T>
+class Ref;
+}  // namespace eng
+
+namespace operatorkit {
+
+// A material cell's icon (its object's first child), or none.
+eng::GameObject* Icon(const csItem* cell);
+// The cell's count label and its selection mark.
+void SetCount(const csItem* cell, const std::string& text);
+void SetSelect(const csItem* cell, bool on);
+// Takes the item out of the cell: no item, no count, icon and mark hidden.
+void Empty(csItem* cell);
+// The popup-code text of the key (empty without tables or key).
+const std::string& Popup(std::string_view key);
+// The image at its sprite's native size times factor (nothing without a sprite).
+void FitSprite(eng::Image* img, float factor);
+// Moves the parent's first child to the end.
+void RotateChildren(const eng::Ref<eng::GameObject>& parent);
+
+}  // namespace operatorkit
