@@ -182,8 +182,8 @@ TEST_P(ScreenLook, DrawsNoMarkupAsTextAndKeepsItsWordsInTheirBoxes) {
             EXPECT_EQ(w.text.find(tag), std::string::npos) << "a tag drawn as text";
         EXPECT_TRUE(w.x >= w.boxX - 1.5f && w.y >= w.boxY - 1.5f && w.x + w.w <= w.boxX + w.boxW + 1.5f &&
                     w.y + w.h <= w.boxY + w.boxH + 1.5f)
-            << "drawn at " << w.x << "," << w.y << " " << w.w << "x" << w.h << " outside its box " << w.boxX << ","
-            << w.boxY << " " << w.boxW << "x" << w.boxH;
+            << "drawn at " << w.x << "," << w.y << " " << w.w << "x" << w.h << " outside its box " << w.boxX
+            << "," << w.boxY << " " << w.boxW << "x" << w.boxH;
         if (std::getenv("WEX_LOOK_NAMES") && w.from == eng::LookSource::Name)
             std::printf("NAME %s: %s\n", GetParam().c_str(), PathOf(w.node).c_str());
     }

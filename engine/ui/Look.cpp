@@ -79,6 +79,8 @@ struct LayoutState {
     std::vector<GameObject*> exits;
     std::vector<GameObject*> walk;
     std::vector<RichRun> runs;
+    float badgeLine = 0.f;  // the height of a line of marks, this pass
+    std::uint32_t badgeLinePass = 0;
 };
 
 LayoutState& Layout() {
@@ -216,6 +218,25 @@ bool AnyChildShows(const GameObject& g) {
     for (int i = 0; i < g.childCount(); ++i)
         if (Shows(*g.GetChild(i))) return true;
     return false;
+}
+
+// The height of the line a box keeps at its top for its marks.
+float BadgeLine() {
+    LayoutState& s = Layout();
+    if (s.badgeLinePass != s.pass) {
+        s.badgeLine =
+            std::max(kBadge, std::ceil(Look::Measure("0Ag", true, Look::kBadgePixels, 1e6f).y)) + 2.f;
+        s.badgeLinePass = s.pass;
+    }
+    return s.badgeLine;
+}
+
+// A box that holds marks keeps a line at its top for them, whether they show or not: a mark that
+// comes or goes moves nothing, and none covers what the box shows.
+float BadgeStrip(GameObject& g) {
+    for (int i = 0; i < g.childCount(); ++i)
+        if (Resolve(*g.GetChild(i)) == LookRole::Badge) return BadgeLine();
+    return 0.f;
 }
 
 LookKind KindOf(GameObject& g, LookRole role) {
@@ -432,9 +453,10 @@ Size MeasureUncached(GameObject& g, float maxW) {
         case LookKind::Picture: {
             // A box, wider and taller where its words need it, and what it holds below them.
             const Size words = PictureWords(g, maxW);
+            const float strip = BadgeStrip(g);
             const Size held = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr);
-            if (held.w <= 0.f) return words;
-            return {std::max(words.w, held.w + 2.f * kPanelPad), words.h + held.h + kPanelPad};
+            if (held.w <= 0.f) return {words.w, words.h + strip};
+            return {std::max(words.w, held.w + 2.f * kPanelPad), strip + words.h + held.h + kPanelPad};
         }
         case LookKind::Figure:
             Keep(g, Look::Ask(g, LookAsk::Picture));
@@ -447,16 +469,17 @@ Size MeasureUncached(GameObject& g, float maxW) {
             cap.w += check;
             const Size s = FlowChildren(g, 0.f, 0.f, inner, nullptr, cap);
             return {std::max(kButtonMinW, s.w + 2.f * kButtonPadX),
-                    std::max(kButtonMinH, s.h + 2.f * kButtonPadY)};
+                    std::max(kButtonMinH, s.h + 2.f * kButtonPadY) + BadgeStrip(g)};
         }
         case LookKind::Panel: {
             const Size s = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr, {},
                                         role == LookRole::Row);
-            return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad} : Size{};
+            return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad + BadgeStrip(g)} : Size{};
         }
         default: {
             if (role == LookRole::Leaf) return {};
-            return FlowChildren(g, 0.f, 0.f, maxW, nullptr, {}, role == LookRole::Row);
+            const Size s = FlowChildren(g, 0.f, 0.f, maxW, nullptr, {}, role == LookRole::Row);
+            return s.w > 0.f ? Size{s.w, s.h + BadgeStrip(g)} : s;
         }
     }
 }
@@ -481,7 +504,8 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     LookKind kind = static_cast<LookKind>(g.look().kind);
     if (g.look().measurePass != Layout().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
-    if (kind == LookKind::Figure && g.look().measurePass != Layout().pass) Keep(g, Look::Ask(g, LookAsk::Picture));
+    if (kind == LookKind::Figure && g.look().measurePass != Layout().pass)
+        Keep(g, Look::Ask(g, LookAsk::Picture));
     const Clip inner = Cut(clip, x, y, w, h);
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
@@ -497,8 +521,9 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             const Size cap = CaptionSize(g, innerW - check);
             // The caption, then what else the button holds; the whole block centred in the frame.
             const Size all = FlowChildren(g, 0.f, 0.f, innerW, nullptr, {cap.w + check, cap.h});
+            const float strip = BadgeStrip(g);
             const float ox = x + kButtonPadX + std::max(0.f, (w - 2.f * kButtonPadX - all.w) * 0.5f);
-            const float oy = y + std::max(kButtonPadY, (h - all.h) * 0.5f);
+            const float oy = y + strip + std::max(kButtonPadY, (h - strip - all.h) * 0.5f);
             LookState& l = g.look();
             l.innerX = ox + check;
             l.innerY = oy;
@@ -515,22 +540,24 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             break;
         }
         case LookKind::Panel:
-            FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, fw - 2.f * kPanelPad), &inner, {},
-                         role == LookRole::Row);
+            FlowChildren(g, x + kPanelPad, y + kPanelPad + BadgeStrip(g), std::max(0.f, fw - 2.f * kPanelPad),
+                         &inner, {}, role == LookRole::Row);
             break;
         case LookKind::Picture: {
             // Its words on top, what it holds below them.
             const Size words = PictureWords(g, fw);
+            const float strip = std::min(h, BadgeStrip(g));
             LookState& l = g.look();
             l.innerX = x;
-            l.innerY = y;
+            l.innerY = y + strip;
             l.innerW = w;
-            l.innerH = std::min(h, words.h);
+            l.innerH = std::min(h - strip, words.h);
             FlowChildren(g, x + kPanelPad, y + l.innerH, std::max(0.f, fw - 2.f * kPanelPad), &inner);
             break;
         }
         case LookKind::Container:
-            if (role != LookRole::Leaf) FlowChildren(g, x, y, fw, &inner, {}, role == LookRole::Row);
+            if (role != LookRole::Leaf)
+                FlowChildren(g, x, y + BadgeStrip(g), fw, &inner, {}, role == LookRole::Row);
             break;
         default:
             break;
@@ -573,7 +600,7 @@ void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
                 // On the corner, over what the parent shows: it never moves anything.
                 const Size m = Measure(*c, box.w);
                 badges -= m.w;
-                Place(*c, badges, box.y + 2.f, m.w, m.h, clip);
+                Place(*c, badges, box.y + 1.f, m.w, m.h, clip);
                 badges -= 2.f;
                 break;
             }

@@ -418,6 +418,53 @@ TEST_F(LookTest, ABadgeLeavesItsNeighboursWhereTheyWere) {
     EXPECT_EQ(Look::WordsOf(*count->gameObject()).text, "12");
     EXPECT_TRUE(Inside(badge, before[1]));
     EXPECT_GT(badge.x, before[1].x + before[1].w * 0.5f) << "on the right";
+    EXPECT_FALSE(Overlap(badge, BoxOf(buttons[1]->gameObject()->FindChild("Text")))) << "over the caption";
+}
+
+// A mark keeps to a line of its own at the top of its holder, so that it covers none of what the
+// holder shows (a level, a name), and showing or hiding it moves nothing, in any kind of holder.
+TEST_F(LookTest, AMarkCoversNothingItsHolderShowsAndMovesNothingWhenItGoes) {
+    struct Case {
+        const char* what;
+        bool button;  // else a row of words
+    };
+    for (const Case& c : {Case{"a button", true}, Case{"a row", false}}) {
+        SCOPED_TRACE(c.what);
+        GameObject* list = Node("Bar", canvas);
+        GameObject* holder = c.button ? MakeButton("Icon", list)->gameObject() : Node("Icon", list);
+        if (!c.button) Look::Say(*holder, LookRole::Row);
+        Text* name = Label("Title", holder, "Nova C");
+        Text* level = Label("Level", holder, "Lv.12");
+        GameObject* mark = Node("Newmark", holder);
+        mark->AddComponent<Image>();
+        Look::Say(*mark, LookRole::Badge);
+        GameObject* after = MakeButton("After", list, "Next")->gameObject();
+        const std::vector<const GameObject*> others = {holder, name->gameObject(), level->gameObject(),
+                                                       after};
+        std::vector<Box> first;
+        for (bool shown : {true, false, true}) {
+            mark->SetActive(shown);
+            Look::Flush();
+            if (first.empty())
+                for (const GameObject* o : others) first.push_back(BoxOf(o));
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                EXPECT_EQ(BoxOf(others[i]).x, first[i].x)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+                EXPECT_EQ(BoxOf(others[i]).y, first[i].y)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+                EXPECT_EQ(BoxOf(others[i]).h, first[i].h)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+            }
+            if (!shown) continue;
+            const Box m = BoxOf(mark);
+            EXPECT_EQ(static_cast<LookKind>(mark->look().kind), LookKind::Badge);
+            EXPECT_TRUE(Inside(m, BoxOf(holder)));
+            EXPECT_FALSE(Overlap(m, BoxOf(name->gameObject())));
+            EXPECT_FALSE(Overlap(m, BoxOf(level->gameObject())));
+        }
+        DestroyImmediate(list);
+        Look::Flush();
+    }
 }
 
 // The look measures markup as the window draws it: <BR> and "\n" break lines, tags take no room.
