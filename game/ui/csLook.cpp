@@ -190,7 +190,8 @@ bool BareFigure(const eng::Text& t) {
         // Letters of any script, markup: words, not a bare figure.
         if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return false;
     }
-    return digit;
+    // A percentage whose number formats as nothing ("%") is a figure still.
+    return digit || shown.find('%') != std::string::npos;
 }
 
 // Names that say nothing of what they hold.
@@ -226,10 +227,22 @@ eng::LookWords TitleLabel(const eng::GameObject& screen) {
     return {};
 }
 
+// The art's second copy of a shown sibling label ("Level2" beside "Level") with the same words.
+bool SecondCopy(const eng::GameObject& g) {
+    const std::string_view name = g.name();
+    const eng::Text* t = Get<eng::Text>(g);
+    const eng::GameObject* p = g.parent();
+    if (!t || !p || name.size() < 2 || name.back() != '2' || t->text().empty()) return false;
+    const eng::GameObject* first = p->FindChild(name.substr(0, name.size() - 1));
+    const eng::Text* ft = first ? Get<eng::Text>(*first) : nullptr;
+    return ft && first->activeSelf() && ft->text() == t->text();
+}
+
 }  // namespace
 
 eng::LookRole RoleOf(const eng::GameObject& g) {
     const std::string_view name = g.name();
+    if (SecondCopy(g)) return eng::LookRole::Skip;
     if (HasComponent<csUIView>(g) || HasComponent<csLoadingManager>(g))
         return Has(name, "popup") ? eng::LookRole::Popup : eng::LookRole::Screen;
     // Templates and localised templates named as popups or views (the plain-component ones too).

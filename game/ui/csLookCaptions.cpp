@@ -263,7 +263,10 @@ constexpr Row kRows[] = {
     // Stores and gacha
     {"Extrastore", "Extra store"},
     {"Traderdetail", "Trader"},
+    {"Traderinfo/Exp slider", "Trader experience"},
+    {"Traderinfo/Reward slider", "Next reward"},
     {"Extrastore/Refresh", "New goods"},
+    {"Saledeco/Saleper", "Sale"},
     {"Bottoms/Package", "Packages"},
     {"Bottoms/Monthly", "Monthly"},
     {"Bottoms/Money", "Crystals"},

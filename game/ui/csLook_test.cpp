@@ -55,6 +55,26 @@ TEST_F(csLookTest, ATemplateRootIsAScreenOrAPopupByItsName) {
     }
 }
 
+// The art's second copy of a label (its shadow, its other layout) says nothing more: a label named
+// as its sibling with a "2" that shows the same words takes no room; one showing other words does.
+TEST_F(csLookTest, ALabelsSecondCopyWithTheSameWordsIsLeftOut) {
+    eng::GameObject* icon = eng::GameObject::CreateUI("Spaceshipicon", nullptr);
+    auto label = [&](const char* name, const char* text) {
+        eng::Text* t = eng::GameObject::CreateUI(name, icon)->AddComponent<eng::Text>();
+        t->SetText(text);
+        return t;
+    };
+    eng::Text* level = label("Level", "Lv.1");
+    eng::Text* copy = label("Level2", "Lv.1");
+    EXPECT_EQ(csLook::RoleOf(*level->gameObject()), eng::LookRole::Auto);
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Skip);
+    copy->SetText("1,200");  // the price, in the library's layout
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto);
+    level->gameObject()->SetActive(false);
+    copy->SetText("Lv.1");
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto) << "the first copy is hidden";
+}
+
 }  // namespace
 
 namespace {
@@ -183,6 +203,7 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* speed = label("Status4", "4.5");
     eng::GameObject* unnamed = label("Mystery", "12");
     eng::GameObject* words = label("Status5", "2 seconds");
+    eng::GameObject* blank = label("Status7", "%");  // a percentage whose number formats as nothing
     eng::Look::Flush();
 
     struct Case {
@@ -194,6 +215,7 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {item->gameObject(), "Energy cell", eng::LookSource::Tables},
         {speed, "Speed", eng::LookSource::Captions},
         {unnamed, "Mystery", eng::LookSource::Name},
+        {blank, "Critical damage", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
     };
     for (const Case& c : cases) {

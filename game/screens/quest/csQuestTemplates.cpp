@@ -79,10 +79,12 @@ GameObject* BuildQuestview(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Questview");
     auto* view = b.Target<csQuestview>();
     csTreeBuilder menus = b.Node("Leftmenus");
+    // The tabs' titles: the first list renews daily, the second in days, the third never.
+    constexpr const char* kTitles[] = {"Daily", "Weekly", "Achievements"};
     for (int32_t slot = 1; slot <= 3; ++slot) {
         eng::Button* tab = menus.Button("Tab" + std::to_string(slot), &csQuestview::OnClickedQuesttype, slot);
         csTreeBuilder at = menus.At(tab);
-        at.Label("title")->SetText("TAB" + std::to_string(slot));
+        at.Label("title")->SetText(kTitles[slot - 1]);
         at.Node("Alimicon")->SetActive(false);
         view->m_btnLeftmenus[static_cast<size_t>(slot)] = at.obj();
     }
