@@ -421,6 +421,20 @@ TEST_F(LookTest, ABadgeLeavesItsNeighboursWhereTheyWere) {
     EXPECT_FALSE(Overlap(badge, BoxOf(buttons[1]->gameObject()->FindChild("Text")))) << "over the caption";
 }
 
+// What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its
+// transform would put it: a button beside it still gets the tap.
+TEST_F(LookTest, WhatIsLeftOutTakesNoTapWhereItsTransformWouldBe) {
+    GameObject* bar = Node("Bar", canvas);
+    Button* go = MakeButton("Go", bar, "Go");
+    GameObject* icon = Node("Icon", bar);  // after the button: over it where both are
+    Label("Level", icon, "Lv.3");
+    Text* copy = Label("Level2", icon, "Lv.3");
+    copy->rectTransform()->SetSizeDelta({4000.f, 4000.f});  // its rect covers the whole canvas
+    Look::Say(*copy->gameObject(), LookRole::Skip);
+    Look::Flush();
+    EXPECT_EQ(TapTarget(go->gameObject()), go->gameObject());
+}
+
 // A mark keeps to a line of its own at the top of its holder, so that it covers none of what the
 // holder shows (a level, a name), and showing or hiding it moves nothing, in any kind of holder.
 TEST_F(LookTest, AMarkCoversNothingItsHolderShowsAndMovesNothingWhenItGoes) {

@@ -168,6 +168,16 @@ eng::LookWords IconWords(const eng::GameObject& g) {
     return {};
 }
 
+// A unit's icon that holds no unit yet: an empty place for one (one holding a unit the tables lack
+// is not empty).
+bool EmptyIcon(const eng::GameObject& g) {
+    if (const auto* op = Get<csOperatoricon>(g)) return !op->m_lpOperatordata;
+    if (const auto* st = Get<csStrikericon>(g)) return st->m_Mystrikerdata.m_iStrikerindex == 0;
+    if (const auto* ship = Get<csSpaceshipicon>(g)) return ship->m_Myspaceshipdata.m_iSpaceshipindex == 0;
+    if (const auto* parts = Get<csPartsicon>(g)) return parts->m_Mypartsdata.m_iPartindex == 0;
+    return false;
+}
+
 // The popup or screen `g` is shown on: the nearest such ancestor, by the roles the pass gave.
 eng::LookRole HostRole(const eng::GameObject& g) {
     for (const eng::GameObject* p = g.parent(); p; p = p->parent()) {
@@ -181,7 +191,14 @@ eng::LookRole HostRole(const eng::GameObject& g) {
 // its markup aside.
 bool BareFigure(const eng::Text& t) {
     bool digit = false;
-    const std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
+    std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
+    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of.
+    if (const std::size_t space = shown.rfind(' '); space != std::string::npos && shown.size() - space <= 4) {
+        bool unit = shown.size() - space > 1;
+        for (std::size_t i = space + 1; i < shown.size(); ++i)
+            unit = unit && std::isupper(static_cast<unsigned char>(shown[i]));
+        if (unit) shown.resize(space);
+    }
     for (const char c : shown) {
         if (c >= '0' && c <= '9') {
             digit = true;
@@ -286,6 +303,7 @@ eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
         case eng::LookAsk::Caption:
         case eng::LookAsk::Picture: {
             if (const eng::LookWords unit = IconWords(g); !unit.text.empty()) return unit;
+            if (EmptyIcon(g) && csLookCaptions::Find(g).empty()) return {"empty", eng::LookSource::Captions};
             // A picture of the tables says what it is of; one only art explains, the captions' words.
             if (const eng::Image* img = Get<eng::Image>(g); img && img->overrideSprite()) {
                 if (const std::string_view w = PictureWords(img->overrideSprite()); !w.empty())

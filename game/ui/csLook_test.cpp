@@ -185,8 +185,9 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     }
     // The level shows once, and the portrait is not drawn: the caption says whom it shows.
     EXPECT_TRUE(eng::Look::Placed(*ownedIcon->m_strLevel[0]->gameObject()));
-    EXPECT_FALSE(eng::Look::Placed(*ownedIcon->m_strLevel[1]->gameObject()));
-    EXPECT_FALSE(eng::Look::Placed(*ownedIcon->m_imgOperator->gameObject()));
+    auto drawn = [](const eng::GameObject& g) { return eng::Look::Placed(g) && g.look().w > 0.f; };
+    EXPECT_FALSE(drawn(*ownedIcon->m_strLevel[1]->gameObject()));
+    EXPECT_FALSE(drawn(*ownedIcon->m_imgOperator->gameObject()));
 }
 
 // A picture the tables name (an item's icon) says the item's name; a number on a screen says what
@@ -203,7 +204,8 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* speed = label("Status4", "4.5");
     eng::GameObject* unnamed = label("Mystery", "12");
     eng::GameObject* words = label("Status5", "2 seconds");
-    eng::GameObject* blank = label("Status7", "%");  // a percentage whose number formats as nothing
+    eng::GameObject* blank = label("Status7", "%");          // a percentage whose number formats as nothing
+    eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
     eng::Look::Flush();
 
     struct Case {
@@ -216,6 +218,7 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {speed, "Speed", eng::LookSource::Captions},
         {unnamed, "Mystery", eng::LookSource::Name},
         {blank, "Critical damage", eng::LookSource::Captions},
+        {points, "Solo arena points", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
     };
     for (const Case& c : cases) {
