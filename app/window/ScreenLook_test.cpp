@@ -160,8 +160,8 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
     }
 }
 
-// What it draws is words: markup is drawn as its style, never as tags, and each run of words lies
-// in the box it belongs in.
+// What it draws is words a person reads: none is an object's name, markup is drawn as its style,
+// never as tags, and each run of words lies in the box it belongs in.
 TEST_P(ScreenLook, DrawsNoMarkupAsTextAndKeepsItsWordsInTheirBoxes) {
     const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(GetParam());
     ASSERT_NE(tmpl, nullptr);
@@ -184,8 +184,7 @@ TEST_P(ScreenLook, DrawsNoMarkupAsTextAndKeepsItsWordsInTheirBoxes) {
                     w.y + w.h <= w.boxY + w.boxH + 1.5f)
             << "drawn at " << w.x << "," << w.y << " " << w.w << "x" << w.h << " outside its box " << w.boxX
             << "," << w.boxY << " " << w.boxW << "x" << w.boxH;
-        if (std::getenv("WEX_LOOK_NAMES") && w.from == eng::LookSource::Name)
-            std::printf("NAME %s: %s\n", GetParam().c_str(), PathOf(w.node).c_str());
+        EXPECT_NE(w.from, eng::LookSource::Name) << "the object's name, which a person cannot read";
     }
 }
 
