@@ -568,6 +568,7 @@ constexpr Row kRows[] = {
     {"Sorts/Sort5", "By kind"},
     // The battle
     {"Dash", "Dash"},
+    {"Dash/Recharge", "Ready in"},
     {"Rightui/btn2xspeed", "Double speed"},
     {"Rightui/btnAutomodeinfo", "Auto pilot"},
     {"AutoRightback/Operator", "Operator skill"},
