@@ -625,28 +625,28 @@ constexpr Row kBlankRows[] = {
     {"Chips/Chip", "empty"},
 };
 
-struct Hash {
+struct CaptionHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
-using Table = std::unordered_map<std::string, std::string_view, Hash, std::equal_to<>>;
+using CaptionTable = std::unordered_map<std::string, std::string_view, CaptionHash, std::equal_to<>>;
 
-Table Build(const Row* rows, std::size_t n) {
-    Table t;
+CaptionTable Build(const Row* rows, std::size_t n) {
+    CaptionTable t;
     for (std::size_t i = 0; i < n; ++i)
         if (!t.emplace(rows[i].key, rows[i].words).second)
             throw std::logic_error(std::string("the stand-in captions name '") + rows[i].key + "' twice");
     return t;
 }
 
-const Table& Rows() {
-    static const Table table = Build(kRows, std::size(kRows));
+const CaptionTable& Rows() {
+    static const CaptionTable table = Build(kRows, std::size(kRows));
     return table;
 }
 
-const Table& BlankRows() {
-    static const Table table = Build(kBlankRows, std::size(kBlankRows));
+const CaptionTable& BlankRows() {
+    static const CaptionTable table = Build(kBlankRows, std::size(kBlankRows));
     return table;
 }
 
@@ -656,7 +656,7 @@ std::string_view WithoutNumber(std::string_view name) {
 }
 
 // The row of the longest path ending in `names[0]` (names from the object up).
-std::string_view Lookup(const Table& table, const std::string_view* names, int n) {
+std::string_view CaptionLookup(const CaptionTable& table, const std::string_view* names, int n) {
     char key[256];
     for (int len = n; len >= 1; --len) {
         std::size_t at = 0;
@@ -690,14 +690,14 @@ std::string_view Find(const eng::GameObject& g, bool blank) {
     for (const eng::GameObject* p = &g; p && n < kDepth; p = p->parent())
         names[n++] = eng::Look::BareName(*p);
     if (n == 0) return {};
-    for (const Table* table : {&Rows(), blank ? &BlankRows() : nullptr}) {
+    for (const CaptionTable* table : {&Rows(), blank ? &BlankRows() : nullptr}) {
         if (!table) continue;
-        if (const std::string_view w = Lookup(*table, names, n); !w.empty()) return w;
+        if (const std::string_view w = CaptionLookup(*table, names, n); !w.empty()) return w;
         // One of a numbered set ("Slot3"): the row for the set.
         const std::string_view whole = names[0];
         names[0] = WithoutNumber(whole);
         const std::string_view w = names[0].size() < whole.size() && !names[0].empty()
-                                       ? Lookup(*table, names, n)
+                                       ? CaptionLookup(*table, names, n)
                                        : std::string_view{};
         names[0] = whole;
         if (!w.empty()) return w;
