@@ -361,13 +361,6 @@ void SetBox(GameObject& g, float x, float y, float w, float h, const Clip& clip,
 Size Measure(GameObject& g, float maxW);
 void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip);
 
-// What is neither placed nor drawn gets an empty box, it and all below it, so that nothing there
-// takes a tap where its transform would put it.
-void Unplace(GameObject& g, const Clip& clip) {
-    SetBox(g, 0.f, 0.f, 0.f, 0.f, clip, LookKind::None);
-    for (int i = 0; i < g.childCount(); ++i) Unplace(*g.GetChild(i), clip);
-}
-
 // Lays the in-flow children of `g` into lines of width `width` from (x, y); places them when
 // `clip` is given. Returns the size used. `first` items (a button's caption) come before them.
 Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip, Size first = {},
@@ -384,10 +377,6 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
         GameObject* c = g.GetChild(i);
         if (!Shows(*c)) continue;
         const LookRole role = Resolve(*c);
-        if (role == LookRole::Skip) {
-            if (clip) Unplace(*c, *clip);
-            continue;
-        }
         if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
         if (isButton) {
             // The caption label is the first item already.
