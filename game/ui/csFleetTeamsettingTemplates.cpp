@@ -67,7 +67,7 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
     change.Node("Operatorinfo")->SetActive(false);
     screen->m_objChangeview = change;
     b.Button("Skin", &csBattleshipsetting::OnClickedSpaceshipskin);
-    b.Button("Exit", &csBattleshipsetting::OnClickedExit);
+    b.Exit("Exit", &csBattleshipsetting::OnClickedExit);
     return b;
 }
 
