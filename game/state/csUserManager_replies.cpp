@@ -31,7 +31,9 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csFeedingReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csOperatorReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
 
@@ -260,6 +262,10 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the operator screens' own variants and refusals ----
+    operatorreplies::RegisterReplies(t);
+    // ---- the item-feeding screens (operators and strikers) ----
+    feedingreplies::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

@@ -130,10 +130,10 @@ TEST_F(csMentalplusViewTest, UseWhoseBatchAlsoEmptiesTheBed) {
             testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U, use)});
     ASSERT_TRUE(Press(view, "Content/Itemuse"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
-    ZGS_USE_OPERATOR_ITEM sent;
-    const auto req = Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM);
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM(
-        proto::Payload(req[0].m_arrPayload.data(), req[0].m_arrPayload.size()), sent));
+    const auto asked =
+        testkit::Asked<ZGS_USE_OPERATOR_ITEM>(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_USE_OPERATOR_ITEM& sent = *asked;
     EXPECT_EQ(sent.m_iOperator, kOwned);
     ASSERT_EQ(sent.m_iItemcount, 1);
     EXPECT_EQ(sent.m_arrUseitems[0].m_iCount, 2);
