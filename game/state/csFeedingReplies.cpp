@@ -24,7 +24,8 @@ void ApplyUseHealingOut(csUserManager& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U
     um.ApplyNewquestcounts(rec.m_iNewquestcount);
 }
 
-void ApplyExpupMystriker(csUserManager& um, const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, const ZGS_EXPUP_MYSTRIKER& asked) {
+void ApplyExpupMystriker(csUserManager& um, const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec,
+                         const ZGS_EXPUP_MYSTRIKER& asked) {
     um.ApplyExpupMystrikerSucc(rec, asked.m_iMystrikerindex);
 }
 

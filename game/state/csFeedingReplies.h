@@ -22,7 +22,8 @@ void ApplyUseOperatorItem(csUserManager& um, const ZGS_USE_OPERATOR_ITEM_SUCC_U&
 // record comes with the use reply.
 void ApplyUseHealingOut(csUserManager& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec);
 // The chips held, the consumed strikers gone, the fed striker asked for.
-void ApplyExpupMystriker(csUserManager& um, const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, const ZGS_EXPUP_MYSTRIKER& asked);
+void ApplyExpupMystriker(csUserManager& um, const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec,
+                         const ZGS_EXPUP_MYSTRIKER& asked);
 // The mental items held, the striker asked for.
 void ApplyMentalupMystriker(csUserManager& um, const ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec,
                             const ZGS_MENTALUP_MYSTRIKER& asked);

@@ -101,7 +101,8 @@ void RegisterReplies(csReplyTable& t) {
     // ---- the equipment upgrade screen: level-up, lock ----
     t.Register(P::ZGS_LEVELUP_OPERATOREQUIP_SUCC_U, G::Operator, csREAD_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U,
                ApplyLevelupOperatorequip);
-    t.RegisterRefusal(P::ZGS_LEVELUP_OPERATOREQUIP_FAIL_U, G::Operator, csREAD_ZGS_LEVELUP_OPERATOREQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_LEVELUP_OPERATOREQUIP_FAIL_U, G::Operator,
+                      csREAD_ZGS_LEVELUP_OPERATOREQUIP_FAIL_U);
     t.Register(P::ZGS_LOCK_OPERATOREQUIP_SUCC_U, G::Operator, csREAD_ZGS_LOCK_OPERATOREQUIP_SUCC_U,
                ApplyLockOperatorequip);
     t.RegisterRefusal(P::ZGS_LOCK_OPERATOREQUIP_FAIL_U, G::Operator, csREAD_ZGS_LOCK_OPERATOREQUIP_FAIL_U);
@@ -115,17 +116,20 @@ void RegisterReplies(csReplyTable& t) {
                [](csUserManager& um, const ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U& r) {
                    for (const ZGS_MYITEM& item : r.m_arrItems) um.m_hashMyitems[item.m_iItemindex] = item;
                });
-    t.RegisterRefusal(P::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U, G::Operator, csREAD_ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U);
+    t.RegisterRefusal(P::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U, G::Operator,
+                      csREAD_ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U);
 
     // ---- the exp item screen's market banner: the check changes nothing ----
     t.Answering(P::ZGS_CHECK_MYMARKETPLANET_ITEM, [](csReplyTable& s) {
-        s.Register(P::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, G::Operator, csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
+        s.Register(P::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, G::Operator,
+                   csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
                    [](csUserManager&, const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U&) {});
     });
 
     // ---- the lead operator (the parts library sends it too: its refusal only for these batches) ----
     t.Answering(P::ZGS_SET_SENIOR_OPERATOR, [](csReplyTable& s) {
-        s.RegisterRefusal(P::ZGS_SET_SENIOR_OPERATOR_FAIL_U, G::Operator, csREAD_ZGS_SET_SENIOR_OPERATOR_FAIL_U);
+        s.RegisterRefusal(P::ZGS_SET_SENIOR_OPERATOR_FAIL_U, G::Operator,
+                          csREAD_ZGS_SET_SENIOR_OPERATOR_FAIL_U);
     });
 
     // ---- the level reset popup ----

@@ -1,6 +1,7 @@
 #pragma once
 // The operator screens' replies as the player's state applies them: the detail screen's level-up,
-// awakening and recruitment, the rank-up and the level reset. The returned operator is filed under the operator the request named.
+// awakening and recruitment, the rank-up and the level reset. The returned operator is filed under the
+// operator the request named.
 
 struct ZGS_BUY_OPERATOR_SUCC_U;
 struct ZGS_EQUIP_OPERATOREQUIP;

@@ -79,7 +79,8 @@ void SortByValue(std::vector<ZGS_MYITEM>& items) {
     });
 }
 
-bool FillGrid(eng::GameObject* list, const RowMaker& makeRow, const std::vector<ZGS_MYITEM>& items, int cells) {
+bool FillGrid(eng::GameObject* list, const RowMaker& makeRow, const std::vector<ZGS_MYITEM>& items,
+              int cells) {
     if (list == nullptr || cells < 1) return false;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const csBundleManager* bundles = csBundleManager::INSTANCE.get();
@@ -110,8 +111,8 @@ bool FillGrid(eng::GameObject* list, const RowMaker& makeRow, const std::vector<
     return true;
 }
 
-int32_t ShowLevelPreview(const Panel& panel, eng::Slider* preview, int32_t level, int64_t total, int32_t reached,
-                         int32_t levels, int64_t (*expAt)(int32_t)) {
+int32_t ShowLevelPreview(const Panel& panel, eng::Slider* preview, int32_t level, int64_t total,
+                         int32_t reached, int32_t levels, int64_t (*expAt)(int32_t)) {
     const bool last = reached + 1 > levels;
     const int32_t cur = last ? reached - 1 : reached;
     const int32_t next = last ? reached : reached + 1;
@@ -122,9 +123,11 @@ int32_t ShowLevelPreview(const Panel& panel, eng::Slider* preview, int32_t level
         if (eng::GameObject* fill = panel.expbar->gameObject()->FindChild("Fill Area"))
             fill->SetActive(!(level < reached && reached < levels));
     if (total < hi && hi > lo) {
-        if (panel.exp != nullptr) panel.exp->SetText(std::to_string(total - lo) + " / " + std::to_string(hi - lo));
+        if (panel.exp != nullptr)
+            panel.exp->SetText(std::to_string(total - lo) + " / " + std::to_string(hi - lo));
         if (preview != nullptr)
-            preview->SetValue(static_cast<float>(static_cast<double>(total - lo) / static_cast<double>(hi - lo)));
+            preview->SetValue(
+                static_cast<float>(static_cast<double>(total - lo) / static_cast<double>(hi - lo)));
     } else {
         if (preview != nullptr) preview->SetValue(1.f);
         if (panel.exp != nullptr) panel.exp->SetText("MAX");

@@ -42,7 +42,8 @@ void SortByValue(std::vector<ZGS_MYITEM>& items);
 // (under the list) while missing, its cells emptied; each item's cell gets the item, its count
 // and its icon. False when a row could not be made.
 using RowMaker = std::function<eng::GameObject*(eng::GameObject* list)>;
-bool FillGrid(eng::GameObject* list, const RowMaker& makeRow, const std::vector<ZGS_MYITEM>& items, int cells);
+bool FillGrid(eng::GameObject* list, const RowMaker& makeRow, const std::vector<ZGS_MYITEM>& items,
+              int cells);
 
 // The unit's info panel as the level preview writes it.
 struct Panel {
@@ -55,14 +56,14 @@ struct Panel {
 template <class Info>
 Panel PanelOf(Info* info) {
     if (info == nullptr) return {};
-    return {info->m_strCurlevel.get(), info->m_strNextlevel.get(), info->m_strExp.get(), info->m_strLevel.get(),
-            info->m_sldExp.get()};
+    return {info->m_strCurlevel.get(), info->m_strNextlevel.get(), info->m_strExp.get(),
+            info->m_strLevel.get(), info->m_sldExp.get()};
 }
 
 // The preview of `total` exp for a unit at `level` now: the previewed level `reached` (of `levels`),
 // the step it is in with its exp ("12 / 40", or "MAX" at the top), the preview bar; the exp bar's
 // fill is hidden while the preview goes past the unit's level below the last. Returns `reached`.
-int32_t ShowLevelPreview(const Panel& panel, eng::Slider* preview, int32_t level, int64_t total, int32_t reached,
-                         int32_t levels, int64_t (*expAt)(int32_t));
+int32_t ShowLevelPreview(const Panel& panel, eng::Slider* preview, int32_t level, int64_t total,
+                         int32_t reached, int32_t levels, int64_t (*expAt)(int32_t));
 
 }  // namespace feeding

@@ -72,10 +72,9 @@ void csMentalplusView::OnOpenMessage(eng::Object* arg) {
 void csMentalplusView::InitMentalplusView(const ZGS_MYOPERATOR& record, eng::GameObject* opener) {
     m_objOpener = opener;
     for (csItem* cell : Cells()) feeding::Empty(cell);
-    if (eng::GameObject* room = Room(); room != nullptr && room->parent() == gameObject()->parent()) {
-        const int mine = gameObject()->GetSiblingIndex();
-        if (mine < room->GetSiblingIndex()) gameObject()->SetSiblingIndex(room->GetSiblingIndex());
-    }
+    // Drawn above every screen opened before it: the healing room, and the operator list that the
+    // detail screen shows again as this screen hides it (made after the lobby made this one).
+    gameObject()->SetAsLastSibling();
     // Refills while open keep what the first pause found.
     m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     m_Myoperator = record;

@@ -165,6 +165,16 @@ TEST_F(csMentalplusViewTest, UseTexts) {
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iMental, 40);
 }
 
+// A list made after the lobby made this screen (the operator grid the detail screen came from)
+// stays shown while this screen is open: this screen is drawn above it, so that its cells take the taps.
+TEST_F(csMentalplusViewTest, OpensAboveAScreenMadeAfterIt) {
+    eng::GameObject* list = eng::GameObject::CreateUI("Operatorlist", canvas);
+    eng::GameObject* detail = eng::GameObject::CreateUI("Detail", canvas);
+    Open(Record(40), detail);
+    EXPECT_TRUE(list->activeSelf());
+    EXPECT_GT(view->gameObject()->GetSiblingIndex(), list->GetSiblingIndex());
+}
+
 TEST_F(csMentalplusViewTest, OpensTheHealingRoomAboveItselfAndComesBack) {
     eng::GameObject* detail = eng::GameObject::CreateUI("Detail", canvas);
     Open(Record(40), detail);
