@@ -10,7 +10,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csMentalplusView.h"
+#include "game/screens/operator/csOperatorGrowth.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorLeveldownpopup.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorRankuppopup.h"
@@ -23,6 +25,7 @@
 #include "game/screens/striker/csStrikermentalupview.h"
 #include "game/ui/csFeeding.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csStrikericon.h"
 
@@ -196,6 +199,30 @@ std::string ShowsMental(Act& a) {
                   a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kMentalitem)) : std::nullopt);
 }
 
+bool ResetPopup(Act& a) {
+    auto* popup = a.Shown<csOperatorLeveldownpopup>();
+    if (!popup) return a.Fail("the level reset popup does not open");
+    return a.Tap(popup->gameObject()->FindChild("Content/Reset"));
+}
+
+// The refund's notice, closed by its own button: the detail screen then shows the reset record.
+bool CloseRefund(Act& a) {
+    eng::GameObject* popup = csItemrecvPopup::INSTANCE.get();
+    if (!popup || !popup->activeInHierarchy()) return a.Fail("no refund notice shows");
+    return a.Tap(popup->FindChild("Exit"));
+}
+
+std::string ShowsReset(Act& a) {
+    const std::string field = DevOperator(kLevelled, "LEVEL");
+    std::string shown = "operator " + std::to_string(kLevelled) + " " + a.Same("level", ShownLevel(a), a.Dev().Number(field));
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    const auto crystal = lobby && lobby->m_strCrystal ? Act::Figure(lobby->m_strCrystal->text()) : std::nullopt;
+    const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
+    if (a.DevRead() && before && after && *before - *after != csOperatorGrowth::ResetPrice(u"C"))
+        a.Fail("the reset took " + std::to_string(*before - *after) + " crystal");
+    return shown + ", " + a.Same("crystal", crystal, after);
+}
+
 // ---- the striker feeding screens ----
 
 constexpr int32_t kFed = 303;     // rank C, level 1: fed an exp chip
@@ -320,6 +347,12 @@ const journey::Actions kOperator(
           },
           LevelupPopup},
          [](Act& a) { return ShowsLevel(a, kLevelled, 1); }},
+        {"operator level reset",
+         "ZGS_REFUND_OPERATOR",
+         {[](Act& a) { return OpenOperator(a, kLevelled); },
+          [](Act& a) { return TapDetail(a, [](csOperatorSetting& s) { return s.m_btnDown.get(); }, "reset button"); },
+          ResetPopup, CloseRefund},
+         ShowsReset},
         {"operator lead",
          "ZGS_SET_SENIOR_OPERATOR",
          {[](Act& a) { return OpenOperator(a, kLevelled); }, ToggleLead},

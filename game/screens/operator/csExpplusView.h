@@ -29,6 +29,8 @@ struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
 // of the client opens it (the detail screen's exp button levels up with gold): InitExpplusView is
 // its whole entry (Kept makes it once under the canvas).
 class csExpplusView : public csUIView {
+    ENG_MESSAGES(csExpplusView, ENG_MSG(ProcessBuyMymarketplanetItem))
+
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/ExpplusView";
     static constexpr const char* kRowTemplatePath = "Prefabs/UI/Pieces/Expitemrow";
@@ -58,7 +60,9 @@ public:
     void OnClickedAutocheck();
     void OnClickedItemuse();
     void OnClickedMarketplanetitem();
-    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    // The buy popup's first reply, by name.
+    void ProcessBuyMymarketplanetItem(csPacketArg* packet);
+    void ProcessBuyreply(const PacketEntry& reply);
     void OnClickedExit() override;
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();
