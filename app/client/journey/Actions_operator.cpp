@@ -214,9 +214,11 @@ bool CloseRefund(Act& a) {
 
 std::string ShowsReset(Act& a) {
     const std::string field = DevOperator(kLevelled, "LEVEL");
-    std::string shown = "operator " + std::to_string(kLevelled) + " " + a.Same("level", ShownLevel(a), a.Dev().Number(field));
+    std::string shown =
+        "operator " + std::to_string(kLevelled) + " " + a.Same("level", ShownLevel(a), a.Dev().Number(field));
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    const auto crystal = lobby && lobby->m_strCrystal ? Act::Figure(lobby->m_strCrystal->text()) : std::nullopt;
+    const auto crystal =
+        lobby && lobby->m_strCrystal ? Act::Figure(lobby->m_strCrystal->text()) : std::nullopt;
     const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
     if (a.DevRead() && before && after && *before - *after != csOperatorGrowth::ResetPrice(u"C"))
         a.Fail("the reset took " + std::to_string(*before - *after) + " crystal");
@@ -350,7 +352,10 @@ const journey::Actions kOperator(
         {"operator level reset",
          "ZGS_REFUND_OPERATOR",
          {[](Act& a) { return OpenOperator(a, kLevelled); },
-          [](Act& a) { return TapDetail(a, [](csOperatorSetting& s) { return s.m_btnDown.get(); }, "reset button"); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnDown.get(); }, "reset button");
+          },
           ResetPopup, CloseRefund},
          ShowsReset},
         {"operator lead",
