@@ -8,6 +8,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/inventory/csInventory.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorGrowth.h"
@@ -17,6 +18,10 @@
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorRankuppopup.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
+#include "game/screens/operator/csOperatorequipinfo.h"
+#include "game/screens/operator/csOperatorequipitem.h"
 #include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerSetting.h"
@@ -225,6 +230,76 @@ std::string ShowsReset(Act& a) {
     return shown + ", " + a.Same("crystal", crystal, after);
 }
 
+// ---- the equipment slot ----
+
+constexpr int32_t kPiece = 501;  // the development player's first operator equipment piece
+
+bool OpenEquipslot(Act& a) {
+    return TapDetail(
+        a, [](csOperatorSetting& s) { return s.m_objEquipback.get(); }, "equipment slot");
+}
+
+// The change list's first piece worn by nobody, its change button pressed.
+bool PickPiece(Act& a) {
+    auto* change = a.Shown<csOperatorequipChangeview>();
+    if (!change) return a.Fail("the equipment change list does not open");
+    for (const eng::Ref<csOperatorequipitem>& item : change->m_lstEquipitems[0])
+        if (item && item->m_btnChange && item->m_btnChange->activeInHierarchy())
+            return a.Tap(item->m_btnChange.get());
+    return a.Fail("the change list offers no piece");
+}
+
+std::string ShowsWorn(Act& a, bool worn) {
+    csOperatorSetting* setting = Detail(a);
+    const std::optional<int64_t> shown =
+        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iEquipuniqindex) : std::nullopt;
+    if (worn && shown.value_or(0) < 1) a.Fail("the detail screen shows no piece worn");
+    if (!worn && shown.value_or(0) != 0) a.Fail("the detail screen still shows a piece worn");
+    return "operator " + std::to_string(kRanked) + " " +
+           a.Same("piece worn", shown, a.Dev().Number(DevOperator(kRanked, "EQUIPUNIQINDEX")));
+}
+
+bool EquipinfoButton(Act& a, const char* button) {
+    auto* info = a.Shown<csOperatorequipinfo>();
+    if (!info) return a.Fail("the worn piece's screen does not open");
+    return a.Tap(info->gameObject()->FindChild(button));
+}
+
+// The inventory's operator equipment tab, then the piece's cell: the upgrade screen opens from there.
+bool OpenPieceFromInventory(Act& a, int32_t piece) {
+    a.Again();
+    if (a.Shown<csOperatorequipUpgradeview>() != nullptr) {
+        a.TakeAgain();
+        return true;
+    }
+    auto* inv = a.Shown<csInventory>();
+    if (!inv) return a.Tap("Bottommenu/btnInventory");
+    std::vector<csItem*> cells;
+    if (eng::GameObject* list = inv->m_tfItemlist.get()) list->GetComponentsInChildren<csItem>(cells, false);
+    for (csItem* cell : cells)
+        if (cell->ITEMINDEX == piece && inv->m_iInventorytype == 4) return a.Tap(cell->gameObject());
+    if (inv->m_iInventorytype != 4) return a.Tap(inv->m_btnLeftmenus[4].get());
+    return true;  // the tab's cells come a frame later
+}
+
+bool ToggleLock(Act& a) {
+    auto* upgrade = a.Shown<csOperatorequipUpgradeview>();
+    if (!upgrade || !upgrade->m_tglLock) return a.Fail("the equipment upgrade screen has no lock");
+    a.m_Kept["piece"] = std::to_string(upgrade->m_iMyequipindex);
+    return a.Tap(upgrade->m_tglLock->gameObject());
+}
+
+std::string ShowsLocked(Act& a) {
+    auto* upgrade = a.Shown<csOperatorequipUpgradeview>();
+    const bool on = upgrade && upgrade->m_tglLock && upgrade->m_tglLock->isOn();
+    const std::string piece = a.m_Kept["piece"];
+    const auto held = a.Dev().Number("FLEET.OPERATOREQUIPS[UNIQINDEX=" + piece + "].LOCK");
+    if (!on) a.Fail("the lock toggle is off");
+    if (a.DevRead() && held.value_or(0) != 1) a.Fail("the server did not lock piece " + piece);
+    return "piece " + piece + (on ? " shown locked" : " not shown locked") + ", the server's lock " +
+           std::to_string(held.value_or(0));
+}
+
 // ---- the striker feeding screens ----
 
 constexpr int32_t kFed = 303;     // rank C, level 1: fed an exp chip
@@ -379,6 +454,19 @@ const journey::Actions kOperator(
                   a, [](csOperatorSetting& s) { return s.m_btnAwaken.get(); }, "awaken button");
           }},
          ShowsAwakened},
+        {"operator equip",
+         "ZGS_EQUIP_OPERATOREQUIP",
+         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot, PickPiece},
+         [](Act& a) { return ShowsWorn(a, true); }},
+        {"operator equipment lock",
+         "ZGS_LOCK_OPERATOREQUIP",
+         {[](Act& a) { return OpenPieceFromInventory(a, kPiece); }, ToggleLock},
+         ShowsLocked},
+        {"operator equipment take-off",
+         "ZGS_EQUIP_OPERATOREQUIP",
+         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot,
+          [](Act& a) { return EquipinfoButton(a, "Remove"); }},
+         [](Act& a) { return ShowsWorn(a, false); }},
         {"operator mental item",
          "ZGS_USE_OPERATOR_ITEM",
          {[](Act& a) { return OpenOperator(a, kTired); },
