@@ -2,7 +2,6 @@
 
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
-#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/state/csReplyTable.h"
@@ -118,19 +117,6 @@ void RegisterReplies(csReplyTable& t) {
                });
     t.RegisterRefusal(P::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U, G::Operator,
                       csREAD_ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U);
-
-    // ---- the exp item screen's market banner: the check changes nothing ----
-    t.Answering(P::ZGS_CHECK_MYMARKETPLANET_ITEM, [](csReplyTable& s) {
-        s.Register(P::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, G::Operator,
-                   csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
-                   [](csUserManager&, const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U&) {});
-    });
-
-    // ---- the lead operator (the parts library sends it too: its refusal only for these batches) ----
-    t.Answering(P::ZGS_SET_SENIOR_OPERATOR, [](csReplyTable& s) {
-        s.RegisterRefusal(P::ZGS_SET_SENIOR_OPERATOR_FAIL_U, G::Operator,
-                          csREAD_ZGS_SET_SENIOR_OPERATOR_FAIL_U);
-    });
 
     // ---- the level reset popup ----
     t.RegisterRefusal(P::ZGS_REFUND_OPERATOR_FAIL_U, G::Operator, csREAD_ZGS_REFUND_OPERATOR_FAIL_U);
