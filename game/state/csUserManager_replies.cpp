@@ -32,10 +32,12 @@
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
 #include "game/state/csCommunityReplies.h"
+#include "game/state/csFeedingReplies.h"
 #include "game/state/csInventoryReplies.h"
 #include "game/state/csLobbyeditReplies.h"
 #include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csOperatorReplies.h"
 #include "game/state/csPartsReplies.h"
 #include "game/state/csQuestReplies.h"
 #include "game/state/csSettingsReplies.h"
@@ -276,6 +278,10 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     inventoryreplies::RegisterReplies(t);
     marketreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the operator screens' own variants and refusals ----
+    operatorreplies::RegisterReplies(t);
+    // ---- the item-feeding screens (operators and strikers) ----
+    feedingreplies::RegisterReplies(t);
     // ---- the lobby's arrangements: saved, picked, removed ----
     lobbyedit::RegisterReplies(t);
 }
