@@ -47,6 +47,9 @@ enum class csReplyGroup : uint32_t {
     Battle = 1u << 13,
     // The sign-in record alone (a re-login's batch applies it with the login groups).
     SignIn = 1u << 14,
+    // The home world's replies: the map and its unlocks, decoy placement and withdrawal, research,
+    // essence exchange, the extra store's refusals.
+    Homeworld = 1u << 15,
     All = 0xffffffffu,
 };
 

@@ -31,7 +31,10 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csHealingReplies.h"
+#include "game/state/csHomeworldReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csRelationshipReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
 
@@ -193,7 +196,10 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_HEALING_UNLOCKINDEX_SUCC_U, G::Operator, csREAD_ZGS_HEALING_UNLOCKINDEX_SUCC_U,
                [](UM& um, const ZGS_HEALING_UNLOCKINDEX_SUCC_U& r) { um.ApplyHealingUnlockindexSucc(r); });
     t.Register(P::ZGS_HEALING_OUT_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_HEALING_OUT_OPERATOR_SUCC_U,
-               [](UM& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& r) { um.ApplyHealingOutOperatorSucc(r); });
+               [](UM& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& r) {
+                   um.ApplyHealingOutOperatorSucc(r);
+                   um.RefreshOperator(r.m_arrOperators[0]);  // the teams flying the healed operator
+               });
     t.Register(P::ZGS_USE_OPERATOR_ITEM_SUCC_U, G::Operator, csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U,
                [](UM& um, const ZGS_USE_OPERATOR_ITEM_SUCC_U& r) {
                    um.ApplyUseOperatorItemSucc(r, r.m_arrOperators[0].m_iUniqindex);
@@ -260,6 +266,12 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the healing room's refusals ----
+    healingreplies::RegisterReplies(t);
+    // ---- the relationship list ----
+    relationshipreplies::RegisterReplies(t);
+    // ---- the home world ----
+    homeworldreplies::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

@@ -9,9 +9,10 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/screens/relationship/csRelationrow.h"
 #include "game/ui/csUIView.h"
+
+class csJsondatas;
 
 namespace eng {
 class GameObject;
@@ -50,9 +51,9 @@ public:
     void OnClickedLeftmenu(int group);
     void CompleteRelationship(int32_t uniqindex);
     void OnClickedExit() override;
-    void ProcessGetMyrelationships(std::vector<PacketEntry>& replies);
 
 private:
+    void ShowRelationships(const csJsondatas& data);
     eng::Task CoGetMyrelationships(int32_t rewardtype);
     void AddRelationgroup(int32_t group, std::vector<csRelationrow> rows);
     void ShowRelationgroup(int32_t group);

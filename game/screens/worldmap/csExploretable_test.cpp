@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/protocol/zgsExplore.h"
 #include "game/screens/worldmap/WorldmapTest.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -48,10 +50,9 @@ protected:
         return testkit::Reply(P::ZGS_EXPLORE_RECV_SUCC_U, rec);
     }
     static ZGS_EXPLORE_RECV Request(const testkit::FakeServer::Request& r) {
-        ZGS_EXPLORE_RECV req;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_RECV(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
-        return req;
+        const std::optional<ZGS_EXPLORE_RECV> req = testkit::Asked<ZGS_EXPLORE_RECV>(r.m_arrPayload);
+        EXPECT_TRUE(req);
+        return req.value_or(ZGS_EXPLORE_RECV{});
     }
     std::vector<int32_t> Running() const {
         std::vector<int32_t> out;
