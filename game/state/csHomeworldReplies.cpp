@@ -51,7 +51,8 @@ void ApplyResearchLevelupSucc(csUserManager& um, const ZGS_RESEARCH_LEVELUP_SUCC
     const csJsondatas& data = *context.data;
     if (!data.m_Userinfos || !data.m_Userinfos->ABILITYINFO) return;
     const auto& rows = *data.m_Userinfos->ABILITYINFO;
-    if (std::none_of(rows.begin(), rows.end(), [&](const jsAbilityinfo& r) { return r.INDEX == rec.m_iAbilityindex; }))
+    if (std::none_of(rows.begin(), rows.end(),
+                     [&](const jsAbilityinfo& r) { return r.INDEX == rec.m_iAbilityindex; }))
         return;
     if (!SetAbilityLevel(um.m_strAbilitylevels, rec.m_iAbilityindex, rec.m_Nextlevel)) return;
     um.m_iAbilitypoint = rec.m_iAbilitypoint;
@@ -67,11 +68,13 @@ void ApplyResearchLevelupTargetSucc(csUserManager& um, const ZGS_RESEARCH_LEVELU
 
 void ApplyChangeEssencechipSucc(csUserManager& um, const ZGS_CHANGE_ESSENCECHIP_SUCC_U& rec) {
     um.ApplyNewquestcounts(rec.m_iNewquestcount);
-    for (const ZGS_MYITEM& total : rec.m_arrMyitems) um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+    for (const ZGS_MYITEM& total : rec.m_arrMyitems)
+        um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
 }
 
 void ApplyChangeEssencechipPublicSucc(csUserManager& um, const ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U& rec) {
-    for (const ZGS_MYITEM& total : rec.m_arrMyitems) um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+    for (const ZGS_MYITEM& total : rec.m_arrMyitems)
+        um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
 }
 
 void RegisterReplies(csReplyTable& t) {
@@ -119,17 +122,21 @@ void RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_CHANGE_ESSENCECHIP_SUCC_U, G::Homeworld, csREAD_ZGS_CHANGE_ESSENCECHIP_SUCC_U,
                ApplyChangeEssencechipSucc);
     t.RegisterRefusal(P::ZGS_CHANGE_ESSENCECHIP_FAIL_U, G::Homeworld, csREAD_ZGS_CHANGE_ESSENCECHIP_FAIL_U);
-    t.Register(P::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U, G::Homeworld, csREAD_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U,
-               ApplyChangeEssencechipPublicSucc);
+    t.Register(P::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U, G::Homeworld,
+               csREAD_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U, ApplyChangeEssencechipPublicSucc);
     t.RegisterRefusal(P::ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U, G::Homeworld,
                       csREAD_ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U);
 
     // ---- the extra store: its list is shown as it came; the purchase and the refresh are shop
     // replies (csUserManager_replies.cpp) ----
-    t.Register(P::ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U, G::Homeworld, csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U, kNothing);
-    t.RegisterRefusal(P::ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U, G::Homeworld, csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U);
-    t.RegisterRefusal(P::ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U, G::Homeworld, csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U);
-    t.RegisterRefusal(P::ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U, G::Homeworld, csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U);
+    t.Register(P::ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U, G::Homeworld, csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U,
+               kNothing);
+    t.RegisterRefusal(P::ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U, G::Homeworld,
+                      csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U, G::Homeworld,
+                      csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U, G::Homeworld,
+                      csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U);
 }
 
 }  // namespace homeworldreplies

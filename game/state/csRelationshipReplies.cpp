@@ -22,7 +22,8 @@ void RegisterReplies(csReplyTable& t) {
                         csREAD_ZGS_GET_MYRELATIONSHIPS, ApplyMyrelationshipsAsked);
     });
     t.RegisterRefusal(P::ZGS_GET_MYRELATIONSHIPS_FAIL_U, G::Operator, csREAD_ZGS_GET_MYRELATIONSHIPS_FAIL_U);
-    t.RegisterRefusal(P::ZGS_RELATIONSHIP_COMPLETE_FAIL_U, G::Operator, csREAD_ZGS_RELATIONSHIP_COMPLETE_FAIL_U);
+    t.RegisterRefusal(P::ZGS_RELATIONSHIP_COMPLETE_FAIL_U, G::Operator,
+                      csREAD_ZGS_RELATIONSHIP_COMPLETE_FAIL_U);
 }
 
 }  // namespace relationshipreplies

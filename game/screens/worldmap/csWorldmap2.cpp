@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/jsContentrecords.h"
 #include "game/data/jsGamesettings.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -19,11 +21,27 @@
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csReducetimeExploreview.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
+
+constexpr int32_t kWorldmapGolditem = 7;  // the item table's gold
+
+// "Gold x1,200, Gear x3": each stack's name from the item table (its number without a row) and count.
+std::string WorldmapPaidWords(const std::vector<ZGS_MYITEM>& paid) {
+    std::string words;
+    for (const ZGS_MYITEM& item : paid) {
+        if (item.m_iCount < 1) continue;
+        const jsIteminfo* row = inventory::ItemRow(item.m_iItemindex);
+        if (!words.empty()) words += ", ";
+        words += row != nullptr && row->NAME ? *row->NAME : std::to_string(item.m_iItemindex);
+        words += eng::Format(" x{0:#,###}", item.m_iCount);
+    }
+    return words;
+}
 
 void SetShown(const eng::Ref<eng::GameObject>& obj, bool shown) {
     if (eng::GameObject* o = obj.get()) o->SetActive(shown);
@@ -188,9 +206,21 @@ void csWorldmap2::ShowExploration(int32_t exploreindex) {
 }
 
 void csWorldmap2::ShowExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec) {
-    if (!rec.m_arrItems.empty() || !rec.m_arrOperatorequips.empty() || !rec.m_arrSpaceshipequips.empty())
-        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems, nullptr, &rec.m_arrOperatorequips,
+    // The gold gained is shown as the table's gold item, before the items.
+    std::vector<ZGS_MYITEM> paid;
+    if (rec.m_iGoldgained > 0) paid.push_back({kWorldmapGolditem, rec.m_iGoldgained});
+    paid.insert(paid.end(), rec.m_arrItems.begin(), rec.m_arrItems.end());
+    if (!paid.empty() || !rec.m_arrOperatorequips.empty() || !rec.m_arrSpaceshipequips.empty()) {
+        csItemrecvPopup::ShowItemrecvPopup(&paid, nullptr, &rec.m_arrOperatorequips,
                                            &rec.m_arrSpaceshipequips);
+        eng::GameObject* shown = csItemrecvPopup::INSTANCE.get();
+        if (auto* popup = shown != nullptr ? shown->GetComponent<csItemrecvPopup>() : nullptr)
+            if (eng::Text* content = popup->m_strContent.get(); content != nullptr && !paid.empty()) {
+                const std::string heading(content->text());
+                const std::string words = WorldmapPaidWords(paid);
+                content->SetText(heading.empty() ? words : heading + "\n" + words);
+            }
+    }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshMygold();
         hub->RefreshQuest();
