@@ -339,6 +339,9 @@ Held Credited(int32_t explore, int64_t after) {
 Held TeamShip(size_t team, int64_t after) {
     return {"team ship", [team](Player& p) { return int64_t{p.teams[team].m_iBattleship}; }, after};
 }
+Held AbilityPoints(int64_t after) {
+    return {"research points", [](Player& p) { return int64_t{p.account.m_iAbilitypoint}; }, after};
+}
 Held Abilities(const char16_t* levels) {
     return {"ability levels", [levels](Player& p) { return int64_t{p.account.m_strAbilitylevels == levels}; },
             1};
@@ -808,7 +811,26 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U,
          0,
-         {Gold(49480), Item(1001, 36), Abilities(u"20000000000000")}},
+         {Gold(49480), Item(1001, 36), Abilities(u"02000000000000")}},
+        // The point raises an ability of the tables (only ability 1 there), at the position the
+        // client reads, whatever the positions before it hold.
+        {"research point",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_SUCC_U,
+         0,
+         {Abilities(u"03000000000000"), AbilityPoints(0)}},
+        {"research point without points",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
+        {"research of an ability past any",
+         [&] {
+             return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET, ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1 << 30, 1});
+         },
+         Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
     };
     RunSteps(*player, steps);
 }

@@ -59,7 +59,8 @@ std::string ShowsExploreClaimed(Act& a) {
     std::optional<int64_t> gained;
     if (const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD"); before && after)
         gained = *after - *before;
-    std::string shown = "exploration " + index + " claimed, " + a.Same("gold gained", GoldNamed(words), gained);
+    std::string shown =
+        "exploration " + index + " claimed, " + a.Same("gold gained", GoldNamed(words), gained);
     if (a.DevRead() && a.Dev().Number("EXPLORE.EXPLORES[EXPLOREINDEX=" + index + "].EXPLOREINDEX"))
         a.Fail("the server still holds exploration " + index);
     return shown;
@@ -91,25 +92,27 @@ std::string ShowsExploreRunning(Act& a) {
            a.m_Kept["placed"] + (a.DevRead() ? " (server: started)" : "");
 }
 
-const journey::Actions kWorldmap(
-    "worldmap", 25,
-    {
-        {"exploration claim",
-         "ZGS_EXPLORE_RECV",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExplore"); },
-          [](Act& a) {
-              return PressExploreSlot(a, csExploretable::State::Complete, "Complete/Getend",
-                                      "no exploration is complete");
-          }},
-         ShowsExploreClaimed},
-        {"exploration start",
-         "ZGS_EXPLORE_START",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExplore"); },
-          [](Act& a) {
-              return PressExploreSlot(a, csExploretable::State::Idle, "Getreward", "no exploration slot is free");
-          },
-          PlaceAndStart},
-         ShowsExploreRunning},
-    });
+const journey::Actions kWorldmap("worldmap", 25,
+                                 {
+                                     {"exploration claim",
+                                      "ZGS_EXPLORE_RECV",
+                                      {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExplore"); },
+                                       [](Act& a) {
+                                           return PressExploreSlot(a, csExploretable::State::Complete,
+                                                                   "Complete/Getend",
+                                                                   "no exploration is complete");
+                                       }},
+                                      ShowsExploreClaimed},
+                                     {"exploration start",
+                                      "ZGS_EXPLORE_START",
+                                      {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExplore"); },
+                                       [](Act& a) {
+                                           return PressExploreSlot(a, csExploretable::State::Idle,
+                                                                   "Getreward",
+                                                                   "no exploration slot is free");
+                                       },
+                                       PlaceAndStart},
+                                      ShowsExploreRunning},
+                                 });
 
 }  // namespace
