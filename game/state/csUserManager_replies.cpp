@@ -33,6 +33,7 @@
 #include "game/state/csBattleReplies.h"
 #include "game/state/csHealingReplies.h"
 #include "game/state/csHomeworldReplies.h"
+#include "game/state/csLobbyeditReplies.h"
 #include "game/state/csMissionReplies.h"
 #include "game/state/csRelationshipReplies.h"
 #include "game/state/csUserManager.h"
@@ -101,6 +102,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_COMPLETE_EVENTQUEST_SUCC_U& r) { um.ApplyCompleteEventquestSucc(r); });
     t.Register(P::ZGS_CHECK_ATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_CHECK_ATTENDANCE_SUCC_U& r) { um.ApplyCheckAttendanceSucc(r); });
+    t.RegisterRefusal(P::ZGS_CHECK_ATTENDANCE_FAIL_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_FAIL_U);
     t.Register(P::ZGS_RECV_CUMULATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_RECV_CUMULATTENDANCE_SUCC_U& r) { um.ApplyRecvCumulattendanceSucc(r); });
 
@@ -272,6 +274,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     relationshipreplies::RegisterReplies(t);
     // ---- the home world ----
     homeworldreplies::RegisterReplies(t);
+    // ---- the lobby's arrangements: saved, picked, removed ----
+    lobbyedit::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {
