@@ -70,15 +70,20 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
         game, Z::ZGS_UNLOCK_MOSUNG_MAP, player, [](Player& p, const ZGS_UNLOCK_MOSUNG_MAP& r, Frames& out) {
             using F = ZGS_UNLOCK_MOSUNG_MAP_FAIL_U;
             ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            // The client's codes: 2 the map was renewed, 1 not enough crystal, another a tile that
+            // cannot be unlocked.
+            if (r.m_iMapnumber != map.m_iMapnumber) {
+                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2));
+                return;
+            }
             if (r.m_iTileindex < 0 || r.m_iTileindex >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles ||
-                map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)].m_iElement != 0 ||
-                r.m_iMapnumber != map.m_iMapnumber) {
-                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1));
+                map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)].m_iElement != 0) {
+                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3));
                 return;
             }
             if (r.m_iAdver != 1) {
                 if (p.account.m_iCrystal < map.m_iUnlockprice) {
-                    out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2));
+                    out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1));
                     return;
                 }
                 p.account.m_iCrystal -= map.m_iUnlockprice;

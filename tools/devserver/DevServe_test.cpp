@@ -19,6 +19,7 @@
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsMosung.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
@@ -833,6 +834,25 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          {Abilities(u"03000000000000")}},
     };
     RunSteps(*player, steps);
+}
+
+// A home-world tile unlocked for its crystal price, and the refusals with the codes the map
+// screen tells apart: the map renewed (2), not enough crystal (1), a tile that is not locked.
+TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScreensCodes) {
+    using ZU = ZGS_UNLOCK_MOSUNG_MAP;
+    const auto unlock = [&](int32_t tile, int32_t map) {
+        return [this, tile, map] { return AskWith(Z::ZGS_UNLOCK_MOSUNG_MAP, ZU{0, 0, tile, map, 0}); };
+    };
+    RunSteps(*player,
+             {
+                 {"tile unlocked", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, 0, {Crystal(2970)}},
+                 {"tile of a renewed map", unlock(7, 2), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2, {Crystal(2970)}},
+                 {"tile unlocked already", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+                 {"tile off the map", unlock(24, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+             });
+    player->account.m_iCrystal = 10;
+    RunSteps(*player,
+             {{"tile short of crystal", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
 }
 
 }  // namespace

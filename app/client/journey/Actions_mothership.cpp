@@ -46,7 +46,8 @@ std::string ShowsStoreBought(Act& a) {
     }
     const std::string slot = a.m_Kept["slot"];
     const std::size_t i = std::stoul(slot);
-    csExtrastoreitem* card = i < store->m_Extrastoreitems.size() ? store->m_Extrastoreitems[i].get() : nullptr;
+    csExtrastoreitem* card =
+        i < store->m_Extrastoreitems.size() ? store->m_Extrastoreitems[i].get() : nullptr;
     const bool soldout = card && card->m_objSoldout && card->m_objSoldout->activeInHierarchy();
     if (!soldout) a.Fail("slot " + slot + " does not show sold out");
     return "slot " + slot + (soldout ? " sold out, " : " still on sale, ") +
@@ -60,7 +61,8 @@ std::string ShowsResearchPointSpent(Act& a) {
         a.Fail("the research room does not show after the research");
         return "no research room";
     }
-    std::string shown = a.Same("research points", StoreFigure(room->m_strMypoint), a.Dev().Number("ABILITYPOINT"));
+    std::string shown =
+        a.Same("research points", StoreFigure(room->m_strMypoint), a.Dev().Number("ABILITYPOINT"));
     const auto before = a.DevBefore().Text("ABILITYLEVELS"), after = a.Dev().Text("ABILITYLEVELS");
     if (a.DevRead() && before && after && *before == *after) a.Fail("the server raised no research level");
     if (after) shown += ", levels " + *after;

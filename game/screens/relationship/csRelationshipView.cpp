@@ -35,7 +35,7 @@ const std::vector<int32_t>& csRelationshipView::Completed() const {
     return um->m_arrRelationCompleteindexes[static_cast<size_t>(m_iRewardtype)];
 }
 
-bool csRelationshipView::GroupAlert(int32_t group, const csOwnedoperators& owned) const {
+bool csRelationshipView::GroupAlert(int32_t group, const csRelationowned& owned) const {
     for (const auto& [number, rows] : m_dicRelationgroups) {
         if (number != group) continue;
         const std::vector<int32_t>& completed = Completed();
@@ -108,7 +108,7 @@ void csRelationshipView::ShowRelationships(const csJsondatas& data) {
     }
     AddRelationgroup(group, std::move(current));
 
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     eng::GameObject* tabs = m_tfLeftmenuparent.get();
     eng::GameObject* closing = tabs != nullptr ? tabs->GetChild(0) : nullptr;
     csLeftmenuTab* first = nullptr;
@@ -157,7 +157,7 @@ void csRelationshipView::ShowRelationgroup(int32_t group) {
     DestroyChildren(parent);
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (parent == nullptr || um == nullptr) return;
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     const std::vector<int32_t>& completed = Completed();
     std::vector<ZGS_MYOPERATOR> records;
     std::vector<std::shared_ptr<const jsOperatordata>> datas;
@@ -204,7 +204,7 @@ void csRelationshipView::CompleteRelationship(int32_t uniqindex) {
     std::vector<int32_t>& completed = um->m_arrRelationCompleteindexes[static_cast<size_t>(m_iRewardtype)];
     if (std::find(completed.begin(), completed.end(), uniqindex) == completed.end())
         completed.push_back(uniqindex);
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     eng::GameObject* tabs = m_tfLeftmenuparent.get();
     if (tabs == nullptr) return;
     for (int i = 0; i + 1 < tabs->childCount(); ++i) {

@@ -45,7 +45,7 @@ public:
     // The completed indexes of the reward type in the user state (empty without one).
     const std::vector<int32_t>& Completed() const;
     // Whether a row of the group is ready; false for a group the list lacks.
-    bool GroupAlert(int32_t group, const csOwnedoperators& owned) const;
+    bool GroupAlert(int32_t group, const csRelationowned& owned) const;
 
     void InitRelationshipView(int rewardtype);
     void OnClickedLeftmenu(int group);
