@@ -81,27 +81,12 @@ void csMosungbreak::ExcuteBreakMosungmap(int32_t tile, int32_t isadver) {
 }
 
 eng::Task csMosungbreak::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver) {
+    eng::Ref<csMosungbreak> self(this);
     eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> call =
-        csRequestTask::Call<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>(
-            [tile, stamp, isadver](csNetworkManager& n) {
-                return n.SendUnlockMosungMap(tile, stamp, isadver);
-            },
-            {.showRefusal = false, .showUnreadable = false});
+        csMosungview::RequestUnlock(tile, stamp, isadver, [self] {
+            if (csMosungbreak* view = self.get()) view->GotoMarketplanet();
+        });
     const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
-    if (outcome.undecoded(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    if (const auto code = outcome.refusedAs<ZGS_UNLOCK_MOSUNG_MAP_FAIL_U>()) {
-        if (*code == 2) {
-            csMessagePopup::ShowPopup(csMosungview::kRenewed);
-        } else if (*code == 1) {
-            eng::Ref<csMosungbreak> self(this);
-            csMessagePopup::ShowQuestion(csMosungview::kNoCrystal, [self] {
-                if (csMosungbreak* view = self.get()) view->GotoMarketplanet();
-            });
-        } else {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
-    }
     if (outcome.ok()) ShowUnlocked(outcome.value());
 }
 

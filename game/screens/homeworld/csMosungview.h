@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Messages.h"
@@ -18,6 +19,7 @@
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csMosungmap.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -109,6 +111,11 @@ public:
     void OnClickedWidthdrawbatch() override {}
     void OnClickedRemainreward();
 
+    // The unlock of a tile, its refusal shown (the map renewed; short of crystal, a question whose
+    // yes runs `toMarket`; anything else the generic text); the outcome, applied already.
+    static eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> RequestUnlock(int32_t tile, int32_t stamp,
+                                                                              int32_t isadver,
+                                                                              std::function<void()> toMarket);
     // Fetches the map (again, once its renewal time is over).
     void StartGetMap();
     // The fetched map, applied already: areas, tiles, the placed decoy, a withdrawal's notice.

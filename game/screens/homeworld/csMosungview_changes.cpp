@@ -47,28 +47,34 @@ void csMosungview::ExcuteBreakMosungmap(int32_t tile, int32_t isadver) {
     StartCoroutine(CoUnlockMap(tile, m_iMapstamp, isadver), "CoUnlockMap");
 }
 
-eng::Task csMosungview::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver) {
+eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> csMosungview::RequestUnlock(
+    int32_t tile, int32_t stamp, int32_t isadver, std::function<void()> toMarket) {
     eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> call =
         csRequestTask::Call<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>(
             [tile, stamp, isadver](csNetworkManager& n) {
                 return n.SendUnlockMosungMap(tile, stamp, isadver);
             },
             {.showRefusal = false, .showUnreadable = false});
-    const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
+    csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
     if (outcome.undecoded(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_UNLOCK_MOSUNG_MAP_FAIL_U>()) {
-        if (*code == 2) {
+        if (*code == 2)
             csMessagePopup::ShowPopup(kRenewed);
-        } else if (*code == 1) {
-            eng::Ref<csMosungview> self(this);
-            csMessagePopup::ShowQuestion(kNoCrystal, [self] {
-                if (csMosungview* map = self.get()) map->GotoMarketplanet();
-            });
-        } else {
+        else if (*code == 1)
+            csMessagePopup::ShowQuestion(kNoCrystal, std::move(toMarket));
+        else
             csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
     }
+    co_return outcome;
+}
+
+eng::Task csMosungview::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver) {
+    eng::Ref<csMosungview> self(this);
+    eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> call = RequestUnlock(tile, stamp, isadver, [self] {
+        if (csMosungview* map = self.get()) map->GotoMarketplanet();
+    });
+    const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
     if (outcome.ok()) ShowUnlocked(outcome.value());
 }
 
