@@ -40,21 +40,23 @@ std::string ShowsTileUnlocked(Act& a) {
     }
     const std::string tile = a.m_Kept["tile"];
     const std::size_t i = std::stoul(tile);
-    const bool open = i < map->m_objTiles.size() && map->m_objTiles[i] && !MosungLock(map->m_objTiles[i].get());
+    const bool open =
+        i < map->m_objTiles.size() && map->m_objTiles[i] && !MosungLock(map->m_objTiles[i].get());
     if (!open) a.Fail("tile " + tile + " still shows locked");
-    const std::optional<int64_t> crystal = map->m_strCrystal ? Act::Figure(map->m_strCrystal->text()) : std::nullopt;
+    const std::optional<int64_t> crystal =
+        map->m_strCrystal ? Act::Figure(map->m_strCrystal->text()) : std::nullopt;
     return "tile " + tile + (open ? " unlocked, " : " locked, ") +
            a.Same("crystal", crystal, a.Dev().Number("CRYSTAL"));
 }
 
-const journey::Actions kMosung(
-    "mosung", 40,
-    {
-        {"home-world tile unlock",
-         "ZGS_UNLOCK_MOSUNG_MAP",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, [](Act& a) { return a.Tap("Break"); },
-          PressLockedTile, [](Act& a) { return a.Tap("Breakconfirm/OK"); }},
-         ShowsTileUnlocked},
-    });
+const journey::Actions kMosung("mosung", 40,
+                               {
+                                   {"home-world tile unlock",
+                                    "ZGS_UNLOCK_MOSUNG_MAP",
+                                    {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); },
+                                     [](Act& a) { return a.Tap("Break"); }, PressLockedTile,
+                                     [](Act& a) { return a.Tap("Breakconfirm/OK"); }},
+                                    ShowsTileUnlocked},
+                               });
 
 }  // namespace
