@@ -20,6 +20,7 @@
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsMosung.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
@@ -339,6 +340,9 @@ Held Credited(int32_t explore, int64_t after) {
 }
 Held TeamShip(size_t team, int64_t after) {
     return {"team ship", [team](Player& p) { return int64_t{p.teams[team].m_iBattleship}; }, after};
+}
+Held AbilityPoints(int64_t after) {
+    return {"research points", [](Player& p) { return int64_t{p.account.m_iAbilitypoint}; }, after};
 }
 Held Abilities(const char16_t* levels) {
     return {"ability levels", [levels](Player& p) { return int64_t{p.account.m_strAbilitylevels == levels}; },
@@ -828,9 +832,47 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U,
          0,
-         {Gold(49480), Item(1001, 36), Abilities(u"20000000000000")}},
+         {Gold(49480), Item(1001, 36), Abilities(u"02000000000000")}},
+        // The point raises an ability of the tables (only ability 1 there), at the position the
+        // client reads, whatever the positions before it hold.
+        {"research point",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_SUCC_U,
+         0,
+         {Abilities(u"03000000000000"), AbilityPoints(0)}},
+        {"research point without points",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
+        {"research of an ability past any",
+         [&] {
+             return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET, ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1 << 30, 1});
+         },
+         Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
     };
     RunSteps(*player, steps);
+}
+
+// A home-world tile unlocked for its crystal price, and the refusals with the codes the map
+// screen tells apart: the map renewed (2), not enough crystal (1), a tile that is not locked.
+TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScreensCodes) {
+    using ZU = ZGS_UNLOCK_MOSUNG_MAP;
+    const auto unlock = [&](int32_t tile, int32_t map) {
+        return [this, tile, map] { return AskWith(Z::ZGS_UNLOCK_MOSUNG_MAP, ZU{0, 0, tile, map, 0}); };
+    };
+    RunSteps(*player,
+             {
+                 {"tile unlocked", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, 0, {Crystal(2970)}},
+                 {"tile of a renewed map", unlock(7, 2), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2, {Crystal(2970)}},
+                 {"tile unlocked already", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+                 {"tile off the map", unlock(24, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+             });
+    player->account.m_iCrystal = 10;
+    RunSteps(*player,
+             {{"tile short of crystal", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
 }
 
 }  // namespace
