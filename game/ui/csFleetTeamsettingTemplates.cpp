@@ -5,7 +5,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csIcon.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
@@ -51,6 +55,7 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
         panel->m_objParent = b.obj();
         panel->m_bIsBattleteamsettingview = true;
         screen->m_Teamsetting = panel;
+        AddEmptyslots(panel);
     }
     csTreeBuilder backdrop = b.Node("Blackback");
     backdrop->SetActive(false);
@@ -78,6 +83,24 @@ void AddUnitlisttabFaces(eng::GameObject* tabbutton, csBattleshipsetting* screen
     csTreeBuilder node(tabbutton);
     screen->m_objUnitlistback[static_cast<size_t>(tab)] = node.Node("Back");
     screen->m_strUnitlist[static_cast<size_t>(tab)] = node.Label("Caption");
+}
+
+void AddEmptyslots(csTeamsetting* panel) {
+    if (panel == nullptr) return;
+    GameObject* panelobj = panel->gameObject();
+    auto add = [panelobj](csIcon* icon) {
+        GameObject* slot = icon != nullptr ? icon->gameObject()->parent() : nullptr;
+        if (slot == nullptr) return;
+        csTreeBuilder face = csTreeBuilder(slot).Node("Emptyslot");
+        face->SetAsFirstSibling();
+        auto* blank = face.Target<csIcon>();
+        blank->m_objChildicon = icon->gameObject();
+        blank->m_objParent = panelobj;
+        face.AsButton(&csIcon::OnClickedBlankicon);
+    };
+    add(panel->m_Battleshipicon.get());
+    for (const auto& op : panel->m_Operatoricons) add(op.get());
+    for (const auto& part : panel->m_Partsicons) add(part.get());
 }
 
 void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen) {
