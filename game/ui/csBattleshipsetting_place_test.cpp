@@ -81,7 +81,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return screen->m_bInitialized; }, 60));
         StepUntil([] { return false; }, 5);  // the parts list and the sorts settle
     }
-    static ZGS_MYTEAM Team(int32_t ship, std::array<int32_t, 4> operators, std::array<int32_t, 4> parts = {}) {
+    static ZGS_MYTEAM Team(int32_t ship, std::array<int32_t, 4> operators,
+                           std::array<int32_t, 4> parts = {}) {
         ZGS_MYTEAM t;
         t.m_iBattleship = ship;
         t.m_iOperators = operators;
@@ -112,8 +113,10 @@ TEST_F(csBattleshipsettingPlaceTest, AUnitTappedIntoAnEmptySlotIsSavedAndShown) 
     };
     const Case cases[] = {
         {"operator", Team(5, {11, 0, 0, 0}), 0, 12, "Blackback/Operator2/Emptyslot", Team(5, {11, 12, 0, 0})},
-        {"battleship", Team(0, {11, 0, 0, 0}), 1, 5, "Blackback/Battleship/Emptyslot", Team(5, {11, 0, 0, 0})},
-        {"part", Team(5, {11, 0, 0, 0}), 2, 31, "Blackback/Parts1/Emptyslot", Team(5, {11, 0, 0, 0}, {31, 0, 0, 0})},
+        {"battleship", Team(0, {11, 0, 0, 0}), 1, 5, "Blackback/Battleship/Emptyslot",
+         Team(5, {11, 0, 0, 0})},
+        {"part", Team(5, {11, 0, 0, 0}), 2, 31, "Blackback/Parts1/Emptyslot",
+         Team(5, {11, 0, 0, 0}, {31, 0, 0, 0})},
     };
     size_t saves = 0;
     for (const Case& c : cases) {
@@ -170,10 +173,20 @@ TEST_F(csBattleshipsettingPlaceTest, TheEmptyFaceOfAFilledOrUnliftedSlotPlacesNo
     ASSERT_TRUE(Press(screen, "Teamsetting/Parts1/Emptyslot"));
     EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{11, 0, 0, 0}));
     EXPECT_TRUE(screen->m_objBlackback->activeSelf());
-    // the weapon slot is filled: a touch there is its icon's, which the chosen operator replaces
-    ASSERT_TRUE(Press(screen, "Blackback/Operator1/Emptyslot"));
+    // the weapon slot is filled: its empty face is hidden, and a touch that reaches it is the icon's,
+    // which the chosen operator replaces
+    EXPECT_FALSE(Press(screen, "Blackback/Operator1/Emptyslot"));
+    eng::GameObject* face = screen->m_objBlackback->FindChild("Operator1/Emptyslot");
+    ASSERT_NE(face, nullptr);
+    screen->OnClickedBlankicon(face->GetComponent<csIcon>());
     EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{12, 0, 0, 0}));
     EXPECT_FALSE(screen->m_objBlackback->activeSelf());
+    // released, the slot shows its empty face again
+    screen->m_objPickedicon = screen->m_Teamsetting->m_Operatoricons[0].get();
+    screen->ReleaseOperator(12);
+    StepUntil([] { return false; }, 1);
+    EXPECT_TRUE(face->activeSelf());
+    EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{}));
 }
 
 }  // namespace

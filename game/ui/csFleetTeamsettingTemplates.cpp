@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/ui/csBattleshipsetting.h"
@@ -18,6 +19,25 @@
 namespace {
 
 using eng::GameObject;
+
+// Rides on a team panel's slot: its empty face shows exactly while its icon does not (the icon is
+// shown and hidden from many places, some while the screen is inactive).
+class FleetEmptyslotWatch : public eng::Component {
+public:
+    eng::Ref<GameObject> m_objIcon;
+    eng::Ref<GameObject> m_objFace;
+    void OnEnable() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow() {
+        const GameObject* icon = m_objIcon.get();
+        GameObject* face = m_objFace.get();
+        if (icon == nullptr || face == nullptr) return;
+        const bool empty = !icon->activeSelf();
+        if (face->activeSelf() != empty) face->SetActive(empty);
+    }
+};
 
 // The screen: the team panel (its clicks come here), the backdrop the slots are lifted onto, the
 // four unit lists (list / view / content; the striker list covered), the tab and sort buttons, the
@@ -97,6 +117,9 @@ void AddEmptyslots(csTeamsetting* panel) {
         blank->m_objChildicon = icon->gameObject();
         blank->m_objParent = panelobj;
         face.AsButton(&csIcon::OnClickedBlankicon);
+        auto* watch = slot->AddComponent<FleetEmptyslotWatch>();
+        watch->m_objIcon = icon->gameObject();
+        watch->m_objFace = face.obj();
     };
     add(panel->m_Battleshipicon.get());
     for (const auto& op : panel->m_Operatoricons) add(op.get());

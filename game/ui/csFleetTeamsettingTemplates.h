@@ -18,7 +18,7 @@ void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen);
 
 // Each slot of a team panel (battleship, operators, parts) gets its empty face: a button beneath
 // the slot's icon that a finger presses while the slot is empty ("OnClickedBlankicon" to the
-// panel, its child icon the slot's). A filled slot's icon covers it.
+// panel, its child icon the slot's), shown while the slot's icon is not.
 void AddEmptyslots(csTeamsetting* panel);
 
 // Registers the team screen's template (the icon templates with it).
