@@ -31,6 +31,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csFleetReplies.h"
 #include "game/state/csMissionReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
@@ -260,6 +261,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the team, spaceship and arena screens ----
+    fleetreplies::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

@@ -32,7 +32,8 @@ bool InTeam(const csTeamloadout& team, int32_t myindex) {
 
 csOperatoricon* ListOperator(csBattleshipsetting& screen, int32_t myindex) {
     for (const auto& ref : screen.m_lstUniticons[0])
-        if (auto* op = dynamic_cast<csOperatoricon*>(ref.get()); op && op->m_Myoperatordata.m_iUniqindex == myindex)
+        if (auto* op = dynamic_cast<csOperatoricon*>(ref.get());
+            op && op->m_Myoperatordata.m_iUniqindex == myindex)
             return op;
     return nullptr;
 }
@@ -49,7 +50,8 @@ bool PickOperator(Act& a) {
     for (const bool anywhere : {false, true})
         for (const auto& ref : screen->m_lstUniticons[0]) {
             auto* op = dynamic_cast<csOperatoricon*>(ref.get());
-            if (pick || !op || op->m_Myoperatordata.m_iOperatorindex == csTeamsettingRules::kPlaceholderOperator)
+            if (pick || !op ||
+                op->m_Myoperatordata.m_iOperatorindex == csTeamsettingRules::kPlaceholderOperator)
                 continue;
             const int32_t m = op->m_Myoperatordata.m_iUniqindex;
             const bool elsewhere = InTeam(um->m_Myteams[1], m) || InTeam(um->m_Myteams[2], m);
@@ -62,7 +64,8 @@ bool PickOperator(Act& a) {
 
 bool PressEquip(Act& a) {
     auto* detail = a.Shown<csOperatorSetting>();
-    if (!detail || !detail->m_btnEquip) return a.Fail("the operator's detail does not open from the team screen");
+    if (!detail || !detail->m_btnEquip)
+        return a.Fail("the operator's detail does not open from the team screen");
     return a.Tap(detail->m_btnEquip.get());
 }
 
@@ -135,18 +138,19 @@ std::string ShowsSaved(Act& a) {
     const int32_t shown = icon && icon->gameObject()->activeSelf() ? icon->m_Myoperatordata.m_iUniqindex : 0;
     const std::string what = "TEAM 1 slot " + slot + " operator";
     if (shown != m)
-        a.Fail("TEAM 1's slot " + slot + " shows operator " + std::to_string(shown) + ", not " + std::to_string(m));
+        a.Fail("TEAM 1's slot " + slot + " shows operator " + std::to_string(shown) + ", not " +
+               std::to_string(m));
     return a.Same(what, shown, a.Dev().Number("FLEET.TEAMS[0].OPERATORS[" + std::to_string(j) + "]"));
 }
 
-const journey::Actions kTeamsetting(
-    "teamsetting", 40,
-    {
-        {"team save",
-         "ZGS_CHANGE_MYTEAMS",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, PickOperator, ReleaseElsewhere, PickAgain,
-          EquipUnlessLifted, TapEmptySlot, Leave, OpenAgain, SettleAgain},
-         ShowsSaved},
-    });
+const journey::Actions kTeamsetting("teamsetting", 40,
+                                    {
+                                        {"team save",
+                                         "ZGS_CHANGE_MYTEAMS",
+                                         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); },
+                                          PickOperator, ReleaseElsewhere, PickAgain, EquipUnlessLifted,
+                                          TapEmptySlot, Leave, OpenAgain, SettleAgain},
+                                         ShowsSaved},
+                                    });
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "game/state/csFleetReplies.h"
+
+#include "game/protocol/zgsTeam.h"
+#include "game/state/csReplyTable.h"
+#include "game/state/csUserManager.h"
+
+namespace fleetreplies {
+
+void RegisterReplies(csReplyTable& t) {
+    using namespace csREAD_ZGSProtocol;
+    using G = csReplyGroup;
+    using P = ZGSProtocol;
+    // ---- the team screens' saves ----
+    t.RegisterRefusal(P::ZGS_CHANGE_MYTEAMS_FAIL_U, G::Team, csREAD_ZGS_CHANGE_MYTEAMS_FAIL_U);
+}
+
+}  // namespace fleetreplies
