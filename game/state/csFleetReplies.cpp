@@ -1,5 +1,6 @@
 #include "game/state/csFleetReplies.h"
 
+#include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
@@ -12,6 +13,8 @@ void RegisterReplies(csReplyTable& t) {
     using P = ZGSProtocol;
     // ---- the team screens' saves ----
     t.RegisterRefusal(P::ZGS_CHANGE_MYTEAMS_FAIL_U, G::Team, csREAD_ZGS_CHANGE_MYTEAMS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM1_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM1_FAIL_U);
+    t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM3_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM3_FAIL_U);
 }
 
 }  // namespace fleetreplies
