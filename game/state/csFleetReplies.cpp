@@ -1,6 +1,8 @@
 #include "game/state/csFleetReplies.h"
 
 #include "game/protocol/zgsPvpteam.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
@@ -15,6 +17,11 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_CHANGE_MYTEAMS_FAIL_U, G::Team, csREAD_ZGS_CHANGE_MYTEAMS_FAIL_U);
     t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM1_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM1_FAIL_U);
     t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM3_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM3_FAIL_U);
+    // ---- the spaceship screens ----
+    t.RegisterRefusal(P::ZGS_SPACESHIP_LEVELUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_LEVELUP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_SPACESHIP_RANKUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_RANKUP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_BUY_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
 }
 
 }  // namespace fleetreplies
