@@ -381,6 +381,8 @@ public:
     // REFUND_SPACESHIP_SUCC_U: gold and crystals, the shown ship back at rank C level 1 (only when
     // the reply names it), and the refunds added to the items (gold and crystal only shown). The
     // received list: the second list's entries, then the first's.
+    // The items a level reset gives back as its reply lists them: the second list's, then the first's.
+    static std::vector<ZGS_MYITEM> RefundedItems(const ZGS_REFUND_SPACESHIP_SUCC_U& rec);
     std::vector<ZGS_MYITEM> ApplyRefundSpaceshipSucc(const ZGS_REFUND_SPACESHIP_SUCC_U& rec,
                                                      const ZGS_MYSPACESHIP& shown);
     // BUY_SPACESHIP_SUCC_U: the new ship joins the spaceships; gold and crystals.
