@@ -21,6 +21,8 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_SPACESHIP_LEVELUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_LEVELUP_FAIL_U);
     t.RegisterRefusal(P::ZGS_SPACESHIP_RANKUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_RANKUP_FAIL_U);
     t.RegisterRefusal(P::ZGS_BUY_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U, G::Spaceship,
+                      csREAD_ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
 }
 

@@ -393,6 +393,8 @@ public:
     // are spread into every team flying them; the positive new-quest counts are copied. False,
     // with nothing changed, for a slot outside 0..2, a ship not owned or a piece not held. The
     // piece worn before (MYINDEX 0 when none), as now stored.
+    // Whether the reply names a slot 0..2, an owned ship and (unless emptied) a held piece.
+    bool FitsSpaceshipequip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) const;
     bool ApplyEquipSpaceshipequipSucc(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec,
                                       ZGS_MYSPACESHIPEQUIP* previous = nullptr);
     // LEVELUP_SPACESHIPEQUIP_SUCC_U: the upgraded piece is filed, each consumed piece leaves its
