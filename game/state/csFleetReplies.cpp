@@ -23,6 +23,9 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_BUY_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U, G::Spaceship,
                       csREAD_ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U, G::Spaceship,
+                      csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_LOCK_SPACESHIPEQUIP_FAIL_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
 }
 
