@@ -1,5 +1,6 @@
 #include "game/state/csFleetReplies.h"
 
+#include "game/protocol/zgsPvpstore.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/protocol/zgsSpaceshipequip.h"
@@ -27,6 +28,17 @@ void RegisterReplies(csReplyTable& t) {
                       csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_LOCK_SPACESHIPEQUIP_FAIL_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
+    // ---- the arena store ----
+    t.Register(P::ZGS_GET_PVPSTOREITEMS_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_SUCC_U,
+               [](csUserManager&, const ZGS_GET_PVPSTOREITEMS_SUCC_U&) {});  // the screen lists them
+    t.RegisterRefusal(P::ZGS_GET_PVPSTOREITEMS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_FAIL_U);
+    // both are the player's new totals
+    t.Register(P::ZGS_BUY_PVPSTOREITEM_SUCC_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U,
+               [](csUserManager& um, const ZGS_BUY_PVPSTOREITEM_SUCC_U& r) {
+                   for (const ZGS_MYITEM& total : {r.ITEM[0], r.ARENACOIN[0]})
+                       um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+               });
+    t.RegisterRefusal(P::ZGS_BUY_PVPSTOREITEM_FAIL_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_FAIL_U);
 }
 
 }  // namespace fleetreplies
