@@ -1,7 +1,10 @@
 #include "game/state/csFleetReplies.h"
 
+#include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsPvpinfo.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/protocol/zgsPvpteam.h"
+#include "game/protocol/zgsRanking.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsTeam.h"
@@ -28,6 +31,22 @@ void RegisterReplies(csReplyTable& t) {
                       csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_LOCK_SPACESHIPEQUIP_FAIL_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_FAIL_U);
     t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
+    // ---- the arenas' and the abyss's lists ----
+    t.RegisterRefusal(P::ZGS_GET_PVPINFOS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPINFOS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_RESET_PVPENEMYIES_FAIL_U, G::Battle, csREAD_ZGS_RESET_PVPENEMYIES_FAIL_U);
+    t.Register(P::ZGS_GET_PVPRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_SUCC_U,
+               [](csUserManager&, const ZGS_GET_PVPRANKING_SUCC_U&) {});  // the screen shows it
+    t.RegisterRefusal(P::ZGS_GET_PVPRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_FAIL_U);
+    t.Register(P::ZGS_GET_ABYSSRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_ABYSSRANKING_SUCC_U,
+               [](csUserManager&, const ZGS_GET_ABYSSRANKING_SUCC_U&) {});  // the screen shows it
+    t.RegisterRefusal(P::ZGS_GET_ABYSSRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_ABYSSRANKING_FAIL_U);
+    t.RegisterRefusal(P::ZGS_GET_ABYSSDATA_FAIL_U, G::Battle, csREAD_ZGS_GET_ABYSSDATA_FAIL_U);
+    // The abyss screen's own fetch takes only the tickets (the login's takes the whole record).
+    t.Answering(P::ZGS_GET_ABYSSDATA, [](csReplyTable& s) {
+        s.Register(
+            P::ZGS_GET_ABYSSDATA_SUCC_U, G::Battle, csREAD_ZGS_GET_ABYSSDATA_SUCC_U,
+            [](csUserManager& um, const ZGS_GET_ABYSSDATA_SUCC_U& r) { um.ApplyGetAbyssdataTicket(r); });
+    });
     // ---- the arena store ----
     t.Register(P::ZGS_GET_PVPSTOREITEMS_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_SUCC_U,
                [](csUserManager&, const ZGS_GET_PVPSTOREITEMS_SUCC_U&) {});  // the screen lists them

@@ -29,7 +29,8 @@ bool PickStoreOffer(Act& a) {
 
 bool BuyOffer(Act& a) {
     auto* store = a.Shown<csArenastoreview>();
-    eng::GameObject* question = store && store->m_Questionpopup ? store->m_Questionpopup->gameObject() : nullptr;
+    eng::GameObject* question =
+        store && store->m_Questionpopup ? store->m_Questionpopup->gameObject() : nullptr;
     eng::GameObject* ok = question && question->activeInHierarchy() ? question->FindChild("OK") : nullptr;
     if (!ok) return a.Fail("the offer's question does not open");
     return a.Tap(ok);
