@@ -493,6 +493,21 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_SPACESHIP_LEVELUP_FAIL_U,
          1101,
          {Gold(46500), ShipLevel(101, 3)}},
+        // 1 and 2 are short of gold and crystal; a kind owned or unknown is neither.
+        {"spaceship purchase of a kind owned",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 1});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
+        {"spaceship purchase of a kind the tables lack",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 9});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
         // The striker grades in the table's order are A, then C.
         {"striker rank-up",
          [&] {

@@ -52,7 +52,8 @@ std::string ShowsLevel(Act& a) {
         a.Fail("the ship's detail does not show after the level-up");
         return "no detail";
     }
-    const std::optional<int64_t> level = detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
+    const std::optional<int64_t> level =
+        detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
     const std::string path = "FLEET.SPACESHIPS[UNIQINDEX=" + ship + "].LEVEL";
     if (a.DevRead() && a.DevBefore().Number(path) == a.Dev().Number(path))
         a.Fail("the server's ship " + ship + " kept its level");
@@ -63,8 +64,8 @@ const journey::Actions kSpaceship("spaceship", 45,
                                   {
                                       {"spaceship level-up",
                                        "ZGS_SPACESHIP_LEVELUP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShip,
-                                        LevelUp},
+                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
+                                        PickShip, LevelUp},
                                        ShowsLevel},
                                   });
 
