@@ -1,4 +1,5 @@
-// The arena store's purchase: an offer not sold out bought with arena coins.
+// The arena screens' own actions: an arena store offer bought with arena coins, the solo
+// arena's opponents refreshed.
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csArenaUtil.h"
+#include "game/screens/arena/csArenasoloview.h"
 #include "game/screens/arena/csArenastoreview.h"
 #include "game/ui/csItemrecvPopup.h"
 
@@ -49,13 +51,37 @@ std::string ShowsCoinsPaid(Act& a) {
     return shown + ", " + a.Same("arena coins", coins, a.Dev().ItemCount(arena::kArenacoin));
 }
 
-const journey::Actions kArenastore("arenastore", 30,
-                                   {
-                                       {"arena store purchase",
-                                        "ZGS_BUY_PVPSTOREITEM",
-                                        {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvpstore"); },
-                                         PickStoreOffer, BuyOffer},
-                                        ShowsCoinsPaid},
-                                   });
+// The solo arena's lobby, through the arena selection unless it shows already.
+bool OpenSolo(Act& a) { return a.Shown<csArenasoloview>() ? true : a.Tap("Solobattle"); }
+
+bool Refresh(Act& a) {
+    auto* solo = a.Shown<csArenasoloview>();
+    if (!solo || !solo->m_btnRefresh) return a.Fail("the solo arena does not open");
+    return a.Tap(solo->m_btnRefresh.get());
+}
+
+std::string ShowsRefreshesLeft(Act& a) {
+    auto* solo = a.Shown<csArenasoloview>();
+    if (!solo) {
+        a.Fail("the solo arena does not show after the refresh");
+        return "no solo arena";
+    }
+    const std::optional<int64_t> left =
+        solo->m_strResetcount ? Act::Figure(solo->m_strResetcount->text()) : std::nullopt;
+    return a.Same("refreshes left", left, a.Dev().Number("PVPENEMIES.RESETCOUNT"));
+}
+
+const journey::Actions kArenalobby(
+    "arenalobby", 30,
+    {
+        {"arena store purchase",
+         "ZGS_BUY_PVPSTOREITEM",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvpstore"); }, PickStoreOffer, BuyOffer},
+         ShowsCoinsPaid},
+        {"arena opponents refresh",
+         "ZGS_RESET_PVPENEMYIES",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); }, OpenSolo, Refresh},
+         ShowsRefreshesLeft},
+    });
 
 }  // namespace
