@@ -36,6 +36,7 @@
 #include "game/state/csHealingReplies.h"
 #include "game/state/csHomeworldReplies.h"
 #include "game/state/csInventoryReplies.h"
+#include "game/state/csFleetReplies.h"
 #include "game/state/csLobbyeditReplies.h"
 #include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
@@ -294,6 +295,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     relationshipreplies::RegisterReplies(t);
     // ---- the home world ----
     homeworldreplies::RegisterReplies(t);
+    // ---- the team, spaceship and arena screens ----
+    fleetreplies::RegisterReplies(t);
     // ---- the lobby's arrangements: saved, picked, removed ----
     lobbyedit::RegisterReplies(t);
 }

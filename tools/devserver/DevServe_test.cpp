@@ -220,6 +220,9 @@ struct Held {
     int64_t after;
 };
 
+Held ResetsLeft(int64_t after) {
+    return {"solo refreshes left", [](Player& p) { return int64_t{p.pvpenemies.RESETCOUNT}; }, after};
+}
 Held Gold(int64_t after) {
     return {"gold", [](Player& p) { return p.account.m_lGold; }, after};
 }
@@ -500,6 +503,21 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_SPACESHIP_LEVELUP_FAIL_U,
          1101,
          {Gold(46500), ShipLevel(101, 3)}},
+        // 1 and 2 are short of gold and crystal; a kind owned or unknown is neither.
+        {"spaceship purchase of a kind owned",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 1});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
+        {"spaceship purchase of a kind the tables lack",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 9});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
         // The striker grades in the table's order are A, then C.
         {"striker rank-up",
          [&] {
@@ -717,6 +735,27 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_PVPSOLO_START_SUCC_U,
          0,
          {SoloTickets(4)}},
+        // The fixture player has three refreshes left; an unfinished list needs one.
+        {"solo opponents refreshed",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(2)}},
+        {"solo opponents refreshed again",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(1)}},
+        {"solo opponents' last refresh",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(0)}},
+        {"solo opponents' refresh with none left",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_FAIL_U,
+         1,
+         {ResetsLeft(0)}},
         {"abyss battle",
          [&] {
              return AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});

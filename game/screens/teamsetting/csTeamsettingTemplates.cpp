@@ -80,6 +80,7 @@ void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelo
     wire(panel->m_Battleshipicon.get());
     for (const auto& op : panel->m_Operatoricons) wire(op.get());
     for (const auto& part : panel->m_Partsicons) wire(part.get());
+    AddEmptyslots(panel);
 }
 
 GameObject* BuildPvpsolosetting(GameObject* parent) {
