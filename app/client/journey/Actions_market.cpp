@@ -148,6 +148,12 @@ const journey::Actions kMarket(
          "ZGS_GACHYA_NEW",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnGachyagate"); }, PullNormal, ConfirmPull},
          ShowsPulled},
+        {"market purchase with a long receipt",
+         "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS",
+         {},
+         nullptr,
+         {"ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
+         "only an app-store receipt longer than 8000 units sends it, and the development store gives none"},
     });
 
 }  // namespace

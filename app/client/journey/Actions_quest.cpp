@@ -199,6 +199,18 @@ const journey::Actions kQuest(
          "ZGS_COMPLETE_EVENTQUEST",
          {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnEventquest"); }, ClaimEventquest},
          ShowsEventquestClaimed},
+        {"quest claim of a kind's all",
+         "ZGS_REWARD_MYQUEST_ALL",
+         {},
+         nullptr,
+         {},
+         "the development player has one finished quest, which the single claim takes"},
+        {"story completion",
+         "ZGS_EVENT_COMPLETE",
+         {},
+         nullptr,
+         {},
+         "no control the journey meets opens a story (csEventView)"},
     });
 
 }  // namespace
