@@ -624,6 +624,23 @@ TEST_F(DevPlayerActionTest, AMilestoneClaimGrantsItsRewardAsAPackage) {
     EXPECT_EQ(player->ItemCount(1100005), 1);
 }
 
+// The event quest list names the completed quests, which the screen shows as done; a claimed one
+// joins it.
+TEST_F(DevPlayerActionTest, TheEventQuestListNamesTheCompletedQuestsOnly) {
+    const auto listed = [&] {
+        std::vector<int32_t> out;
+        const auto got = AskWith(Z::ZGS_GET_EVENTQUEST, ZGS_GET_EVENTQUEST{0, 0});
+        if (got.empty()) return out;
+        for (const ZGS_MYEVENTQUEST& q : Decoded<ZGS_GET_EVENTQUEST_SUCC_U>(got[0]).m_arrQuests)
+            out.push_back(q.m_iQuestindex);
+        return out;
+    };
+    EXPECT_EQ(listed(), std::vector<int32_t>{});
+    ExpectAnswer(AskWith(Z::ZGS_COMPLETE_EVENTQUEST, ZGS_COMPLETE_EVENTQUEST{0, 0, 1, 1}),
+                 Z::ZGS_COMPLETE_EVENTQUEST_SUCC_U, 0);
+    EXPECT_EQ(listed(), std::vector<int32_t>{1});
+}
+
 // Claims, purchases, item use and the battles' starts against the development player: each once
 // possible, the second time refused as the game server would, with the goods where the screens
 // look for them (a market purchase and a claimed attendance reward in the mailbox).

@@ -204,6 +204,7 @@ GameObject* BuildRewarditem(GameObject* parent) {
     b.Image("Item");
     b.Count();
     Stars(b);
+    b.Label("Name");  // what the cell holds, from the tables
     return b;
 }
 
@@ -229,6 +230,7 @@ GameObject* BuildGachyaresult(GameObject* parent) {
             face.Image("Icon");
             face.Count();
             if (g >= 1) Stars(face);
+            face.Label("Name");  // what the face shows, from the tables
             result->m_objRewarditem[s * 3 + g] = face.obj();
         }
         csTreeBuilder character = slot.Node("Character");
