@@ -109,6 +109,20 @@ const journey::Actions kSettings("settings", 30,
                                       "ZGS_GAME_QUESTION",
                                       {OpenSettings, [](Act& a) { return a.Tap("Question"); }, SendQuestion},
                                       ShowsQuestionSent},
+                                     {"push switch",
+                                      "ZGS_CHANGE_PUSHSETTING",
+                                      {OpenSettings, [](Act& a) { return a.Tap("Push1"); }},
+                                      [](Act&) { return std::string(); },
+                                      {},
+                                      "the server's switches are a list (PUSHSETTINGS) the journey's reading "
+                                      "of the development player cannot index yet"},
+                                     {"profile switch",
+                                      "ZGS_MYINFO_OPEN",
+                                      {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
+                                      [](Act&) { return std::string(); },
+                                      {},
+                                      "the server's switches are a list (STATSETTINGS) the journey's reading "
+                                      "of the development player cannot index yet"},
                                  });
 
 }  // namespace
