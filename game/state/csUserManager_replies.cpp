@@ -32,9 +32,12 @@
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
 #include "game/state/csCommunityReplies.h"
+#include "game/state/csInventoryReplies.h"
 #include "game/state/csLobbyeditReplies.h"
+#include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
 #include "game/state/csPartsReplies.h"
+#include "game/state/csQuestReplies.h"
 #include "game/state/csSettingsReplies.h"
 #include "game/state/csStrikerReplies.h"
 #include "game/state/csUserManager.h"
@@ -63,9 +66,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
     t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
                [](UM& um, const ZGS_GACHYA_NEW_END_U& r) { um.ApplyGachyaNewEnd(r); });
-    t.Register(
-        P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
-        [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
+    t.Register(P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
+               marketreplies::ApplyBuyMymarketplanetItemSucc);
     t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account,
                       csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
 
@@ -270,6 +272,9 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     worldmap::RegisterReplies(t);
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
+    questreplies::RegisterReplies(t);
+    inventoryreplies::RegisterReplies(t);
+    marketreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
     // ---- the lobby's arrangements: saved, picked, removed ----
     lobbyedit::RegisterReplies(t);
