@@ -625,6 +625,10 @@ void csJsondatas::LoadAbyssrank(std::vector<csTablerow> rows) {
     FileByKey(rows, {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
 }
 
+void csJsondatas::LoadAbyssmission(std::vector<csTablerow> rows) {
+    FileByKey(rows, {"abyssmission", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashAybssmissionCsvs);
+}
+
 void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
     const csPipeCells c{"paidmissionquestcsv", m_iLoadingRow};
     // The chapters follow the rows' order in the file, which is the order
