@@ -9,6 +9,7 @@
 #include "game/screens/arena/csAbyssView.h"
 #include "game/screens/arena/csAbyssteamalimView.h"
 #include "game/screens/arena/csAbysstiers.h"
+#include "game/screens/arena/csArena3on3view.h"
 #include "game/screens/arena/csArenasoloview.h"
 #include "game/screens/arena/csPvpenemyinfoview.h"
 #include "game/screens/arena/csPvpsoloresult.h"
@@ -51,8 +52,9 @@ std::string ShowsScore(Act& a, const char* kind, const char* held) {
     return std::string(kind) + " result, " + a.Same("score", score, a.Dev().Number(held));
 }
 
-std::string ShowsArenaResult(Act& a) {
-    std::string shown = ShowsScore<csPvpsoloresult>(a, "arena", "PVPINFOS.PVP1ON1SCORE");
+// An arena's result: its points against the server's, and which outcome it shows.
+std::string ShowsArenaResult(Act& a, const char* kind, const char* held) {
+    std::string shown = ShowsScore<csPvpsoloresult>(a, kind, held);
     if (eng::GameObject* screen = journey::steps::BattleResult())
         if (auto* result = screen->GetComponent<csPvpsoloresult>(); result && result->m_imgVictory)
             shown += result->m_imgVictory->gameObject()->activeSelf() ? ", won" : ", lost";
@@ -71,6 +73,12 @@ bool StartAbyss(Act& a) {
     return a.Tap(notice->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
+bool StartArena3on3(Act& a) {
+    auto* view = a.Shown<csArena3on3view>();
+    if (!view) return a.Fail("the three-on-three arena does not open");
+    return a.Tap(view->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
+}
+
 const journey::Actions kArena(
     "arena", 50,
     {
@@ -84,7 +92,13 @@ const journey::Actions kArena(
          "ZGS_PVPSOLO_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
           [](Act& a) { return TapUnless<csArenasoloview>(a, "Solobattle"); }, FirstOpponent, StartArena},
-         ShowsArenaResult},
+         [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE"); }},
+        {"three-on-three arena battle",
+         "ZGS_PVP3ON3_START",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
+          [](Act& a) { return TapUnless<csArena3on3view>(a, "3on3battle"); }, StartArena3on3},
+         [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE"); },
+         {"ZGS_PVP3ON3_END"}},
     });
 
 }  // namespace
