@@ -345,7 +345,10 @@ void FileBundles(csJsondatas& store, const Dataset& d) {
 
 // Live and peak bytes of the C++ heap (what the records, rows and JSON
 // trees take; the zip and cipher libraries' own buffers are not counted).
+// Counting costs every allocation a little, and the floor allocates next to
+// nothing, so it is on only in a run of its own that nothing times.
 std::atomic<long long> g_heapLive{0}, g_heapPeak{0};
+std::atomic<bool> g_countHeap{false};
 
 void ResetHeapPeak() { g_heapPeak.store(g_heapLive.load()); }
 
@@ -376,22 +379,28 @@ struct LoadRun {
     size_t operators = 0, items = 0, missions = 0, missionRows = 0, monsters = 0, scripts = 0;
 };
 
-LoadRun RunLoad(const Dataset& d) {
+// What a run measures beside its time: the load's phases and its heap each
+// cost the load a little, so the timed runs measure neither.
+enum class Also { Nothing, Phases, Heap };
+
+LoadRun RunLoad(const Dataset& d, Also also = Also::Nothing) {
     testkit::ResetEngine();
     LoadRun r;
     {
         eng::GameObject* go = eng::GameObject::Create("Jsondatas");
         csJsondatas* store = go->AddComponent<csJsondatas>();
         FileBundles(*store, d);
-        store->m_pPhaseTimes = &r.phases;
+        if (also == Also::Phases) store->m_pPhaseTimes = &r.phases;
         const bool peak = ResetPeak();
         const long long before = StatusKb("VmRSS");
+        g_countHeap.store(also == Also::Heap);
         const long long heapBefore = g_heapLive.load();
         ResetHeapPeak();
         const auto t0 = Clock::now();
         const bool ok = store->LoadAllTables();
         r.total = std::chrono::duration<double>(Clock::now() - t0).count();
         r.heapPeak = g_heapPeak.load() - heapBefore;
+        g_countHeap.store(false);
         if (peak && before >= 0) r.peakKb = StatusKb("VmHWM") - before;
         if (!ok)
             throw std::runtime_error("the grown set did not load: table " + store->m_strLoadFailedTable +
@@ -550,53 +559,58 @@ BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintSummary() {
     const Dataset& d = GetDataset();
-    constexpr int kRuns = 5;
-    LoadRun best;
-    FloorRun floor;
+    // Runs of each in turn, so both see the same load on the machine; the
+    // median run of each is shown, and the ratio of the medians.
+    constexpr int kRuns = 11;
+    std::vector<LoadRun> loads;
+    std::vector<FloorRun> floors;
     for (int i = 0; i < kRuns; ++i) {
-        LoadRun r = RunLoad(d);
-        if (i == 0 || r.total < best.total) {
-            const long long peak = std::max(best.peakKb, r.peakKb),
-                            heap = std::max(best.heapPeak, r.heapPeak);
-            best = r;
-            best.peakKb = peak;
-            best.heapPeak = heap;
-        }
-        FloorRun f = RunFloor(d);
-        if (i == 0 || f.total < floor.total) floor = f;
+        loads.push_back(RunLoad(d));
+        floors.push_back(RunFloor(d));
     }
+    const auto byTotal = [](const auto& a, const auto& b) { return a.total < b.total; };
+    std::sort(loads.begin(), loads.end(), byTotal);
+    std::sort(floors.begin(), floors.end(), byTotal);
+    LoadRun med = loads[kRuns / 2];
+    med.phases = RunLoad(d, Also::Phases).phases;
+    const LoadRun counted = RunLoad(d, Also::Heap);
+    med.peakKb = counted.peakKb;
+    med.heapPeak = counted.heapPeak;
+    const FloorRun& floor = floors[kRuns / 2];
     const double mb = static_cast<double>(d.packedBytes) / 1e6;
     std::printf(
         "\nData set: %zu assets, %.2f MB packed, %.2f MB deciphered; %zu operators, %zu items, "
         "%zu missions (%zu rows), %zu monsters, %zu AI scripts\n",
-        d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, best.operators, best.items,
-        best.missions, best.missionRows, best.monsters, best.scripts);
-    std::printf("Load (best of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, best.total * 1e3,
-                mb / best.total);
+        d.assets.size(), mb, static_cast<double>(floor.plainBytes) / 1e6, med.operators, med.items,
+        med.missions, med.missionRows, med.monsters, med.scripts);
+    std::printf("Load (median of %d): %.1f ms total, %.1f MB/s of packed bundles\n", kRuns, med.total * 1e3,
+                mb / med.total);
     std::printf(
         "  Base64 + decipher %.1f ms, JSON %.1f ms, pipe tables %.1f ms, derived %.1f ms, "
         "asset reads and the rest %.1f ms\n",
-        best.phases.m_dDecipher * 1e3, best.phases.m_dJson * 1e3, best.phases.m_dPipe * 1e3,
-        best.phases.m_dDerived * 1e3,
-        (best.total - best.phases.m_dDecipher - best.phases.m_dJson - best.phases.m_dPipe -
-         best.phases.m_dDerived) *
+        med.phases.m_dDecipher * 1e3, med.phases.m_dJson * 1e3, med.phases.m_dPipe * 1e3,
+        med.phases.m_dDerived * 1e3,
+        (med.total - med.phases.m_dDecipher - med.phases.m_dJson - med.phases.m_dPipe -
+         med.phases.m_dDerived) *
             1e3);
     // The resident set says little once the allocator has pages to reuse, so
     // it is shown only where the heap is not counted.
-    if (g_heapPeak.load() > 0)
+    if (med.heapPeak > 0)
         std::printf("  peak heap during the load: %.1f MB above the start\n",
-                    static_cast<double>(best.heapPeak) / 1e6);
-    else if (best.peakKb >= 0)
+                    static_cast<double>(med.heapPeak) / 1e6);
+    else if (med.peakKb >= 0)
         std::printf("  peak heap not counted in this build; resident set grew by %.1f MB\n",
-                    best.peakKb / 1024.0);
+                    med.peakKb / 1024.0);
     else
         std::printf("  peak memory not measurable in this build\n");
     std::printf(
-        "Floor (best of %d, libraries only): %.1f ms = libzip reads %.1f ms + Base64 and decipher %.1f ms + "
+        "Floor (median of %d, libraries only): %.1f ms = libzip reads %.1f ms + Base64 and decipher %.1f ms "
+        "+ "
         "simdjson DOM %.1f ms + memchr split %.1f ms\n",
         kRuns, floor.total * 1e3, floor.reads * 1e3, floor.decipher * 1e3, floor.parse * 1e3,
         floor.split * 1e3);
-    std::printf("ratio (load / floor): %.2f\n", best.total / floor.total);
+    std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
+                loads.front().total / floors.front().total);
     std::error_code ec;
     fs::remove_all(d.dir, ec);
 }
@@ -609,6 +623,7 @@ void PrintSummary() {
 void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (p == nullptr) throw std::bad_alloc();
+    if (!g_countHeap.load(std::memory_order_relaxed)) return p;
     const long long live = g_heapLive.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
                            static_cast<long long>(malloc_usable_size(p));
     long long peak = g_heapPeak.load();
@@ -618,7 +633,8 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept {
     if (p == nullptr) return;
-    g_heapLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    if (g_countHeap.load(std::memory_order_relaxed))
+        g_heapLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }

@@ -180,6 +180,11 @@ void FakeServer::AcceptLoop() {
     }
 }
 
+void FakeServer::SetBatchFilter(std::function<void(const Request&, Batch&)> filter) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Filter = std::move(filter);
+}
+
 void FakeServer::Refuse() {
     std::unique_lock<std::mutex> lock(m_Lock);
     m_bWantListen = false;
@@ -290,6 +295,7 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             batch = m_Otherwise(r);
             scripted = true;
         }
+        if (scripted && m_Filter) m_Filter(r, batch);
         session = m_iSession;
         noticeFlag = m_iNoticeFlag;
         // Only batches that take the server's own value use one up.
@@ -352,7 +358,12 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
             for (size_t i = 1; i <= bytes.size(); ++i) writes.push_back(i);
             break;
     }
-    if (!SendBytes(c, bytes, writes, batch.cutAt, pause)) return false;
+    const bool sent = SendBytes(c, bytes, writes, batch.cutAt, pause);
+    if (batch.goneAfter) {
+        Refuse();
+        return false;
+    }
+    if (!sent) return false;
     if (batch.closeAfter || batch.cutAt < bytes.size()) return false;
     return true;
 }

@@ -71,6 +71,8 @@ public:
         std::optional<int32_t> teagongji;                   // end-of-batch notice flag (else the server's)
         size_t cutAt = std::numeric_limits<size_t>::max();  // send this many bytes, then close
         bool closeAfter = false;                            // close the connection after the batch
+        // After the batch the server stops listening and closes the connection, as one killed does.
+        bool goneAfter = false;
     };
 
     struct Request {
@@ -101,6 +103,10 @@ public:
     // Answers every request that nothing above answers (the banner notice aside) with what
     // `answer` builds from it; it runs on the server's thread, under the server's lock.
     void ScriptOtherwise(std::function<Batch(const Request&)> answer);
+
+    // Changes every batch before it goes (a reply damaged on the way); it runs on the server's
+    // thread, under the server's lock.
+    void SetBatchFilter(std::function<void(const Request&, Batch&)> filter);
 
     // Session value and notice flag of end-of-batch messages without their own.
     void SetSession(int32_t session);
@@ -183,6 +189,7 @@ private:
     std::map<int32_t, Batch> m_Always;
     std::map<int32_t, std::function<Batch(const Request&)>> m_Responders;
     std::function<Batch(const Request&)> m_Otherwise;
+    std::function<void(const Request&, Batch&)> m_Filter;
     std::vector<Request> m_Requests;
     std::vector<std::shared_ptr<Connection>> m_Connections;
     int m_iAccepted = 0;

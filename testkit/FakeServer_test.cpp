@@ -122,6 +122,25 @@ TEST(FakeServerTest, CutBatchClosesMidFrame) {
     EXPECT_EQ(c.reader.Buffered(), 12u);
 }
 
+// The filter sees each batch before it goes; a batch that leaves the server gone arrives whole, and
+// then the server is closed and listens no more, as one killed.
+TEST(FakeServerTest, AFilteredBatchGoesChangedAndOneLeavesTheServerGone) {
+    FakeServer server;
+    server.Script(0x20000002, {{0x20000003, std::vector<uint8_t>(4, 1)}});
+    server.SetBatchFilter([](const FakeServer::Request&, FakeServer::Batch& b) {
+        for (PacketEntry& f : b.frames) f.m_arrPayload.resize(2);
+        b.goneAfter = true;
+    });
+    RawClient c(server);
+    c.Send(0x20000002, {});
+    const auto got = c.Read(3);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].m_arrPayload.size(), 2u);
+    EXPECT_EQ(got[1].m_iOpcode, FakeServer::kPacketEnd);
+    EXPECT_TRUE(c.closed);
+    EXPECT_FALSE(csSocket::Connect(server.Host(), server.Port(), nullptr));
+}
+
 // Values a real game server changes per batch, and its notice flag.
 TEST(FakeServerTest, SessionStepsPerBatchAndTheNoticeFlagIsTheServers) {
     FakeServer server;

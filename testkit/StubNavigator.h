@@ -81,6 +81,9 @@ public:
     eng::GameObject* EventView() const override { return eventView.get(); }
     void GotoOperatorSetting(int32_t) override { calls.push_back("GotoOperatorSetting"); }
     bool IsShowOtherpopup() const override { return otherpopup; }
+    void OnApplicationFocus(bool focus) override {
+        calls.push_back(std::string("OnApplicationFocus(") + (focus ? "1" : "0") + ")");
+    }
     bool StartTutorial(int32_t tutorialindex, eng::GameObject*, bool) override {
         calls.push_back("StartTutorial");
         tutorials.push_back(tutorialindex);

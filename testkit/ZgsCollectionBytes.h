@@ -2,6 +2,8 @@
 // Shared by the collection message tests: golden payloads spelled out field by field, and the
 // table entries that probe a counted list at its maximum.
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -87,6 +89,19 @@ inline bool RefusesEveryCut(const Codec& codec, const std::vector<uint8_t>& full
         if (codec(proto::Payload(full.data(), n), nullptr)) return false;
     }
     return true;
+}
+
+// A counted list at its decoder's maximum decodes and encodes back the same; one more, or a
+// negative count, is refused though the bytes are there; a short list is refused at every cut.
+inline void ExpectListBounds(const ListCase& c) {
+    SCOPED_TRACE(c.name);
+    const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(c.codec(atMax, &again));
+    EXPECT_EQ(again, atMax);
+    EXPECT_FALSE(c.codec(c.Payload(c.max + 1, static_cast<size_t>(c.max) + 1), nullptr));
+    EXPECT_FALSE(c.codec(c.Payload(-1, 1), nullptr));
+    EXPECT_TRUE(RefusesEveryCut(c.codec, c.Payload(2, 2)));
 }
 
 }  // namespace colltest

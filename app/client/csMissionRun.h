@@ -4,7 +4,8 @@
 // the result once the result screen opens, and then ends the run. A mission still running when its
 // time is up is given up as the settings panel's give-up does (its not-cleared result follows);
 // one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
-// to reach a server that went away is printed as it is made. When the lobby offers to resume a
+// to reach a server that went away is printed as it is made, and each answer lost on the way;
+// kMaxReconnects attempts in a row without an answer end the run. When the lobby offers to resume a
 // mission the client was closed in, the run answers yes and plays that one from its saved wave.
 #include <algorithm>
 #include <cstdint>
@@ -27,8 +28,14 @@
 class csMissionRun {
 public:
     // GaveUp: its time ran out and the given-up mission's result was printed; TimedOut: no result;
-    // Refused: the start was refused (a wave file that cannot be read) and nothing was played.
-    enum class State { Waiting, Playing, Done, GaveUp, TimedOut, Refused };
+    // Refused: the start was refused (a wave file that cannot be read) and nothing was played;
+    // Lost: the game server was not reached again within kMaxReconnects attempts in a row.
+    enum class State { Waiting, Playing, Done, GaveUp, TimedOut, Refused, Lost };
+
+    // Attempts in a row to reach the game server again (sends that found no connection, answers
+    // lost, re-logins) before the run ends: the battle itself tries without end, but nobody is
+    // there to give up for the headless run.
+    static constexpr int32_t kMaxReconnects = 5;
 
     csMissionRun(int32_t missionindex, float seconds) : m_iMission(missionindex), m_fSeconds(seconds) {}
 
@@ -64,9 +71,19 @@ public:
             m_eState = State::Refused;
             return m_eState;
         }
+        for (; mode && m_uLost < mode->m_arrLostanswers.size(); ++m_uLost)
+            Print("mission " + std::to_string(m_iMission) + ": " + mode->m_arrLostanswers[m_uLost] +
+                  "; asking again");
         for (; mode && m_iAttempts < mode->m_iReconnectattempts; ++m_iAttempts)
             Print("mission " + std::to_string(m_iMission) + ": reconnect attempt " +
                   std::to_string(m_iAttempts + 1));
+        if (mode && mode->m_iFailedattempts >= kMaxReconnects) {
+            Print("connection lost: mission " + std::to_string(m_iMission) +
+                  " did not reach the game server in " + std::to_string(mode->m_iFailedattempts) +
+                  " attempts in a row");
+            m_eState = State::Lost;
+            return m_eState;
+        }
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
             // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
             m_bAutopilot = true;
@@ -130,6 +147,7 @@ private:
     float m_fStarted = 0;
     int32_t m_iWave = 0;
     int32_t m_iAttempts = 0;  // reconnect attempts printed
+    size_t m_uLost = 0;       // lost answers printed
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
     State m_eState = State::Waiting;

@@ -199,6 +199,7 @@ public:
             // A given-up mission still reaches its (not-cleared) result; only no result at all fails.
             if (state == csMissionRun::State::TimedOut) m_status = kExitNoMissionResult;
             if (state == csMissionRun::State::Refused) m_status = kExitMissionNotStarted;
+            if (state == csMissionRun::State::Lost) m_status = kExitConnectionLost;
             if (state != csMissionRun::State::Waiting && state != csMissionRun::State::Playing) return false;
         }
         return !(m_exitAtLobby && m_lobby);

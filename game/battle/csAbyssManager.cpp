@@ -36,7 +36,7 @@ int32_t IntCell(const csTablerow& row, std::string_view column) {
 }
 
 double DoubleCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return 0;
     char* end = nullptr;
     const double v = std::strtod(text->c_str(), &end);
@@ -44,14 +44,14 @@ double DoubleCell(const csTablerow& row, std::string_view column) {
 }
 
 std::string TextCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     return text ? *text : std::string();
 }
 
 // A comma-separated list of numbers; a broken item reads as 0.
 std::vector<float> ListCell(const csTablerow& row, std::string_view column) {
     std::vector<float> out;
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return out;
     size_t start = 0;
     while (start <= text->size()) {

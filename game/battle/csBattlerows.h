@@ -12,13 +12,13 @@
 
 namespace battlerows {
 
-inline const std::string* Cell(const csTablerow& row, std::string_view column) {
+inline const csTablecell* Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
     return it == row.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 inline int32_t Int(const csTablerow& row, std::string_view column, std::string_view table) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return 0;
     int32_t v = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);

@@ -40,7 +40,7 @@ constexpr const char* kMapchangedText = "모성이 갱신되었습니다. 처음
 constexpr const char* kNoshipText =
     "전투에는 배틀쉽이 필요합니다.\n배틀쉽 슬롯에 보유한 배틀쉽을 배치해주세요.";
 
-const std::string* Cell(const csTablerow& row, std::string_view column) {
+const csTablecell* Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
     return it == row.end() || it->second.empty() ? nullptr : &it->second;
 }
@@ -54,14 +54,14 @@ bool ParseInt(std::string_view s, int32_t& v) {
 
 // A broken cell reads as 0.
 int32_t IntCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     int32_t v = 0;
     if (text && !ParseInt(*text, v))
         eng::Debug::LogWarning("decoy row: {} '{}' is not a number", column, *text);
     return text && ParseInt(*text, v) ? v : 0;
 }
 
-std::vector<std::string_view> Split(const std::string* text) {
+std::vector<std::string_view> Split(const csTablecell* text) {
     std::vector<std::string_view> out;
     if (!text) return out;
     std::string_view s = *text;
@@ -195,7 +195,7 @@ bool csDecoywaveManager::BuildDecoyWaverows(const csRowlist& rows, int32_t decoy
         }
         if (Cell(row, "WAVETIME")) w->WAVETIME = IntCell(row, "WAVETIME");
         w->BOSSWAVECHECK = IntCell(row, "WAVECHECK");
-        if (const std::string* hp = Cell(row, "BOSSHP")) w->BOSSHPPER = std::strtof(hp->c_str(), nullptr);
+        if (const csTablecell* hp = Cell(row, "BOSSHP")) w->BOSSHPPER = std::strtof(hp->c_str(), nullptr);
         if (w->BOSSWAVECHECK == 2)
             out.boss = std::move(w);
         else

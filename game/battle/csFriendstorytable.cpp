@@ -8,12 +8,12 @@
 
 namespace {
 
-const std::string* Cell(const csTablerow& row, std::string_view column) {
+const csTablecell* Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
     return it == row.end() ? nullptr : &it->second;
 }
 
-std::optional<int32_t> Int(const std::string* text) {
+std::optional<int32_t> Int(const csTablecell* text) {
     if (text == nullptr) return std::nullopt;
     std::string_view s = *text;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -53,7 +53,7 @@ csFriendstorytable::Rows csFriendstorytable::Table() {
 std::optional<int32_t> csFriendstorytable::MissionEvent(const csJsondatas& data, int32_t mission) {
     for (const auto& [index, row] : data.m_hashEvents) {
         if (!row) continue;
-        const std::string* type = Cell(*row, "EVENTTYPE");
+        const csTablecell* type = Cell(*row, "EVENTTYPE");
         if (type == nullptr || *type != "4") continue;
         if (Int(Cell(*row, "DATA1")) == mission) return index;
     }
@@ -71,7 +71,7 @@ csFriendstorytable::csTalk csFriendstorytable::Talk(const std::vector<csTablerow
             continue;
         }
         if (*key != eventindex || *type != 1) continue;
-        const std::string* text = Cell(row, "ENG");
+        const csTablecell* text = Cell(row, "ENG");
         if (talk.m_lstLines.empty()) {
             const std::optional<int32_t> speaker = Int(Cell(row, "OPERATORINDEX"));
             if (!speaker || text == nullptr) {

@@ -31,7 +31,7 @@ csRequestTask::CallOptions UntilSent() {
             .showUnreadable = false};
 }
 
-const std::string* Cell(const csRow& row, const char* key) {
+const csTablecell* Cell(const csRow& row, const char* key) {
     if (!row) return nullptr;
     const auto it = row->find(key);
     return it == row->end() ? nullptr : &it->second;
@@ -39,7 +39,7 @@ const std::string* Cell(const csRow& row, const char* key) {
 
 // A cell as a number; 0 when it is missing or not one.
 int32_t IntCell(const csRow& row, const char* key) {
-    const std::string* text = Cell(row, key);
+    const csTablecell* text = Cell(row, key);
     if (!text || text->empty()) return 0;
     try {
         return static_cast<int32_t>(std::stol(*text));
@@ -72,10 +72,10 @@ int32_t csMoiwaveManager::BuildMoiwarWaves(int32_t missionindex) {
         const csRow& row = (*rows)[i];
         auto wave = std::make_shared<jsWavefile>();
         wave->BASICMONSTERLEVEL = IntCell(row, "BASICMONSTERLEVEL");
-        const std::string* file = Cell(row, "FILENAME");
+        const csTablecell* file = Cell(row, "FILENAME");
         wave->FILENAME = "wave" + (file ? *file : std::string());
         wave->BOSSWAVECHECK = IntCell(row, "WAVECHECK");
-        if (const std::string* boss = Cell(row, "BOSSINDEX"); boss && !boss->empty()) {
+        if (const csTablecell* boss = Cell(row, "BOSSINDEX"); boss && !boss->empty()) {
             wave->BOSSINDEX = IntCell(row, "BOSSINDEX");
             bossindex = wave->BOSSINDEX;
         }

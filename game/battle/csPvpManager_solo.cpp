@@ -131,7 +131,12 @@ void csPvpManager::Startpvp() {
 eng::Task csPvpManager::CoStartPvp() {
     eng::TaskOf<csOutcome<ZGS_GET_PVPUSERTEAM_END_U>> call = csRequestTask::Call<ZGS_GET_PVPUSERTEAM_END_U>(
         [](csNetworkManager& net) { return net.SendGetPvpuserteam(1); },
-        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+        // Sent again without end, as the battle's other requests are: giving up would leave the
+        // in-game scene without a battle.
+        {.overlayFrame = true,
+         .timeout = std::numeric_limits<float>::max(),
+         .showRefusal = false,
+         .showUnreadable = false});
     const csOutcome<ZGS_GET_PVPUSERTEAM_END_U> outcome = co_await call;
     if (outcome.givenUp()) co_return;
     for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
@@ -169,8 +174,10 @@ eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
     csOwnedoperatortable collection;
     const size_t count =
         std::min(static_cast<size_t>(std::max(enemy.m_iOperatorcount, 0)), enemy.m_arrOperators.size());
+    // An empty slot (operator index 0) is no operator of the collection.
     for (size_t i = 0; i < count; ++i)
-        collection[enemy.m_arrOperators[i].m_iOperatorindex] = enemy.m_arrOperators[i];
+        if (enemy.m_arrOperators[i].m_iOperatorindex != 0)
+            collection[enemy.m_arrOperators[i].m_iOperatorindex] = enemy.m_arrOperators[i];
     csUpgradegrid grid{};
     grid[0][0] = upgrade;
     csOwnedoperators operators{};

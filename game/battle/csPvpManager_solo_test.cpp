@@ -169,6 +169,35 @@ TEST_F(csPvpManagerSoloTest, AReportThatFindsNoConnectionIsSentAgainWithoutEnd) 
     EXPECT_EQ(user->m_lGold, 700);
 }
 
+// The team list of the other way in goes again as long as no connection is made, as the report does.
+TEST_F(csPvpManagerSoloTest, TheTeamFetchThatFindsNoConnectionIsSentAgainWithoutEnd) {
+    Script(Z::ZGS_GET_PVPUSERTEAM,
+           {testkit::Reply(Z::ZGS_GET_PVPUSERTEAM_END_U, ZGS_GET_PVPUSERTEAM_END_U{})});
+    csNetworkManager::m_iGameport = ClosedPort();
+    mode->m_iBattletype = 1;
+    mode->Startpvp();
+    step.RunFor(30.f);  // far past a request's usual time-out: no failure popup
+    EXPECT_TRUE(missionnet::Popups(canvas).empty());
+    EXPECT_EQ(mode->m_iBattletype, 1);
+    csNetworkManager::m_iGameport = server.Port();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return mode->m_iBattletype == 4; }, 400));
+    EXPECT_EQ(Sent(Z::ZGS_GET_PVPUSERTEAM).size(), 1u);
+    EXPECT_TRUE(battle->ISWAVING());
+}
+
+// An empty slot of the opponent's collection (operator index 0) is no operator: the ship is built
+// from the others.
+TEST_F(csPvpManagerSoloTest, AnOpponentWithAnEmptySlotIsBuiltFromTheOthers) {
+    ZGS_WAR_GETUSERINFO_SUCC_U rec = Opponent();
+    rec.m_arrTeams[0].m_arrOperators[2] = ZGS_MYOPERATOR{};
+    rec.m_arrOperators[2] = ZGS_MYOPERATOR{};
+    rec.m_iOperatorcount = 4;
+    mode->Startpvp(rec, 58, "Rival", 3, 2);
+    ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
+    EXPECT_FALSE(Enemy()->DEAD());
+}
+
 TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutAResult) {
     Script(Z::ZGS_WAR_INVASION_RESULT, {ResultFail(2)});
     Start(55);

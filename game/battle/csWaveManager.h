@@ -116,6 +116,15 @@ public:
     // mode's life (the headless client prints each); and whether sends are failing now.
     int32_t m_iReconnectattempts = 0;
     bool m_bSendfailing = false;
+    // Of those, the ones since the game server last answered.
+    int32_t m_iFailedattempts = 0;
+    void FailedAttempt() {
+        ++m_iReconnectattempts;
+        ++m_iFailedattempts;
+    }
+    // Each answer lost to a reply that cannot be read or a connection lost in its batch, in words
+    // that name the reply; the request went again after each (the headless client prints them).
+    std::vector<std::string> m_arrLostanswers;
     // Whether the mode is trying to reach the game server again.
     bool ISRECONNECTING() const { return m_bSendfailing || m_bReconnecting || m_objReconnectpopup; }
 
@@ -246,8 +255,9 @@ public:
                              std::array<int32_t, 4> usebuffitem);
     // A start the server refused: its code's popup, or the reconnect popup.
     void RefusedStart(int32_t result);
-    // Sends until a batch with replies came back: the first failure to connect resends at once,
-    // later ones after the countdown popup; an empty batch goes again `emptyframes` frames later.
+    // Sends until an answer came back: the first failure to connect resends at once, later ones
+    // after the countdown popup; an answer lost (a reply that cannot be read, a connection lost
+    // before it) counts as such a failure; an empty batch goes again `emptyframes` frames later.
     // The batch is applied by the reply table and read for a request that waits for `want` (given
     // up: no request client). Should the task end before the batch, the table still applies it.
     using csBattlesender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
@@ -259,6 +269,9 @@ public:
         csReplyAnswer answer = co_await call;
         co_return csOutcome<T>(std::move(answer));
     }
+    // What lost the answer to request `asked`, in words that name the reply; empty when the answer
+    // came (a success, a refusal, or a whole batch whose replies all read and none is the answer).
+    static std::string LostAnswer(const csReplyAnswer& answer, int32_t asked);
     eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
     static std::string ReconnectText(int32_t seconds);
     static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left
@@ -270,4 +283,8 @@ private:
     eng::TaskOf<bool> CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U rec, int32_t star, csMissionbefore before,
                                           csMissionresult& result);
     void ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec);
+    // The auto-repeat run of the panel: a mission flown on auto-pilot joins it (the economy mode
+    // is the mode it flags), one flown by hand ends it; each completion adds its gold and rewards.
+    void FeedAutomodeStart(bool iseconomy);
+    void FeedAutomodeResult(const csMissionresult& result);
 };

@@ -22,6 +22,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLobbyHub.h"
@@ -206,6 +207,7 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
     result.goldway = m_iGoldway;
     result.resultflag = rec.m_iBusted == 1;
     if (gm) gm->ShowMissionResult(this, result);
+    FeedAutomodeResult(result);
 
     // 8. Auto-repeat and first-clear popups.
     const std::string loopkey = std::to_string(user->m_iUserindex) + "_ISLOOPPLAY";
@@ -245,4 +247,13 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
                                        {"ISCONTINUEGAME", m_bResurrected ? "True" : "False"}});
     m_bWavecompletedisplay = false;
     co_return true;
+}
+
+void csWaveManager::FeedAutomodeResult(const csMissionresult& result) {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    csAutomodeclock* panel = gm != nullptr ? gm->m_Automodeinfo.get() : nullptr;
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (panel == nullptr || user == nullptr || !panel->ISAUTOSTART()) return;
+    panel->EarnGold(result.gold, user->m_lGold);
+    panel->AddRecvitems(&result.items, &result.parts, &result.operatorequips, &result.spaceshipequips);
 }

@@ -140,7 +140,7 @@ eng::Task csWaveManager::CoAutoReconnect() {
 
 eng::Task csWaveManager::CoReconnect() {
     m_bReconnecting = true;
-    ++m_iReconnectattempts;
+    FailedAttempt();
     csOverlayHold overlay;
     co_await eng::NextFrame();
     csUserManager* user = csUserManager::INSTANCE.get();
@@ -151,8 +151,10 @@ eng::Task csWaveManager::CoReconnect() {
     }
     const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
     csBatchClaim claim;
-    while (!net->SendLogin(user->m_strID, user->m_strGuestId, version, kAccounttype, user->m_FirebaseToken))
+    while (!net->SendLogin(user->m_strID, user->m_strGuestId, version, kAccounttype, user->m_FirebaseToken)) {
+        FailedAttempt();
         co_await eng::NextFrame();
+    }
     claim.Sent(*net);
     do co_await eng::NextFrame();
     while (net->IsReceiving());
@@ -162,6 +164,7 @@ eng::Task csWaveManager::CoReconnect() {
         csRequestTask::Read<ZGS_LOGIN_SUCC_U>(*net, csReplyGroup::SignIn | csReplyGroup::Login);
     overlay.Release();
     m_bReconnecting = false;
+    if (!outcome.lost()) m_iFailedattempts = 0;  // the server answered
     if (!outcome.ok()) {
         ShowReconnectPopup();
         co_return;

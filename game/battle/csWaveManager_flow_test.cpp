@@ -1,11 +1,14 @@
 // The mission start and clear tasks against the fake game server.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +22,7 @@
 #include "game/protocol/zgsMission.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csRequestTask.h"
@@ -112,6 +116,37 @@ PacketEntry MissionRewards(std::vector<ZGS_MYITEM> items, std::vector<ZGS_MYITEM
     return Reply(Z::ZGS_COMPLETE_MISSION_U,
                  [&](proto::Writer& w) { return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_MISSION_U(w, rec); });
 }
+
+// The auto-repeat panel as the battle feeds it: its run and what each battle reported.
+class RunPanel : public csAutomodeclock {
+public:
+    void StartAutomode(int32_t, int32_t modeflag, int32_t, const std::string& mission,
+                       const std::string& wave) override {
+        calls.push_back("start " + std::to_string(modeflag) + " " + mission + " " + wave);
+        running = true;
+    }
+    void StopAutomode() override {
+        calls.push_back("stop");
+        running = false;
+    }
+    bool ISAUTOSTART() const override { return running; }
+    void ChangeMissioninfo(const std::string& mission, const std::string& wave) override {
+        calls.push_back("captions " + mission + " " + wave);
+    }
+    void EarnGold(int64_t earned, int64_t total) override {
+        calls.push_back("gold " + std::to_string(earned) + " " + std::to_string(total));
+    }
+    void AddRecvitems(const std::vector<ZGS_MYITEM>* items, const std::vector<ZGS_MYPART>* parts,
+                      const std::vector<ZGS_MYOPERATOREQUIP>*,
+                      const std::vector<ZGS_MYSPACESHIPEQUIP>*) override {
+        std::string text = "items";
+        for (const ZGS_MYITEM& i : *items)
+            text += " " + std::to_string(i.m_iItemindex) + "x" + std::to_string(i.m_iCount);
+        calls.push_back(text + " parts " + std::to_string(parts->size()));
+    }
+    std::vector<std::string> calls;
+    bool running = false;
+};
 
 class csWaveManagerFlowTest : public testkit::ScreenTest {
 protected:
@@ -344,6 +379,7 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csWaveManager::ReconnectText(6)));
     EXPECT_EQ(mode->m_iReconnectattempts, 2);
+    EXPECT_EQ(mode->m_iFailedattempts, 2);
     EXPECT_TRUE(mode->ISRECONNECTING());
     ASSERT_TRUE(StepUntil([&] { return Popups().empty(); }, 60 * 7));  // ran out: closed
     ASSERT_TRUE(StepUntil([&] { return !Popups().empty(); }));         // the third: 9 seconds
@@ -356,7 +392,77 @@ TEST_F(csWaveManagerFlowTest, NoConnectionCountsDownThenSendsAgain) {
     EXPECT_EQ(mode->m_iBattlekey, 5);
     EXPECT_EQ(Sent(Z::ZGS_MISSION_START).size(), 1u);
     EXPECT_EQ(mode->m_iReconnectattempts, 3);
+    EXPECT_EQ(mode->m_iFailedattempts, 0);  // the server answered
     EXPECT_FALSE(mode->ISRECONNECTING());
+}
+
+// A reply that cannot be read, or a connection lost before the answer came, loses the answer as a
+// dropped connection does: a line names what was lost, and the request goes again at once.
+TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
+    const PacketEntry start = StartSucc(61, 0, {});
+    const PacketEntry rewards = MissionRewards({{16, 1}}, {});
+    const PacketEntry clear = WaveSucc(1, 350, 1350, 120, 620);
+    const auto shortened = [](PacketEntry e) {
+        e.m_arrPayload.resize(e.m_arrPayload.size() / 2);
+        return e;
+    };
+    const auto unknown = [](PacketEntry e) {
+        e.m_iOpcode = 0x2000FFF0;
+        return e;
+    };
+    const auto framed = [](const PacketEntry& e) { return 8 + e.m_arrPayload.size(); };
+    const auto batch = [](std::vector<PacketEntry> frames, size_t cutAt = SIZE_MAX) {
+        testkit::FakeServer::Batch b;
+        b.frames = std::move(frames);
+        b.cutAt = cutAt;
+        return b;
+    };
+    const struct {
+        const char* name;
+        bool start;  // the start's request, else the completion's
+        testkit::FakeServer::Batch damaged;
+        std::string lost;
+    } cases[] = {
+        {"start cut short", true, batch({shortened(start)}),
+         fmt::format("reply ZGS_MISSION_START_SUCC_U to ZGS_MISSION_START cannot be read ({} bytes)",
+                     start.m_arrPayload.size() / 2)},
+        {"start of no known kind", true, batch({unknown(start)}),
+         fmt::format("reply 0x2000FFF0 is no answer to ZGS_MISSION_START ({} bytes)",
+                     start.m_arrPayload.size())},
+        {"start cut off in its middle", true, batch({start}, framed(start) / 2),
+         "the connection was lost before the answer to ZGS_MISSION_START (replies that came whole: 0)"},
+        {"completion cut short", false, batch({rewards, shortened(clear)}),
+         fmt::format("reply ZGS_COMPLETE_WAVE_SUCC_U to ZGS_COMPLETE_WAVE cannot be read ({} bytes)",
+                     clear.m_arrPayload.size() / 2)},
+        {"completion cut off after the rewards", false, batch({rewards, clear}, framed(rewards) + 5),
+         "the connection was lost before the answer to ZGS_COMPLETE_WAVE (replies that came whole: 1)"},
+    };
+    size_t starts = 0, clears = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPopups();
+        mode->m_iBattlekey = 0;
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        battle->m_objBattleclear = nullptr;
+        const Z request = c.start ? Z::ZGS_MISSION_START : Z::ZGS_COMPLETE_WAVE;
+        server.ScriptBatch(proto::Op(request), c.damaged);
+        if (c.start) {
+            Script(request, {start});
+            ASSERT_TRUE(Start(11));
+            EXPECT_EQ(mode->m_iBattlekey, 61);
+        } else {
+            Script(request, {clear});
+            mode->m_iMission = 11;
+            ASSERT_TRUE(Clear(3, false));
+            EXPECT_NE(ResultScreen(), nullptr);
+        }
+        EXPECT_EQ(Sent(request).size(), (c.start ? starts : clears) += 2);
+        ASSERT_FALSE(mode->m_arrLostanswers.empty());
+        EXPECT_EQ(mode->m_arrLostanswers.back(), c.lost);
+        EXPECT_EQ(mode->m_iFailedattempts, 0);  // answered in the end
+        EXPECT_EQ(Busy(), 0);
+    }
+    EXPECT_EQ(mode->m_arrLostanswers.size(), std::size(cases));
 }
 
 TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
@@ -415,6 +521,32 @@ TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
     EXPECT_EQ(screen->m_Mission.firstitems.size(), 1u);
     EXPECT_EQ(itempopups, 1);
     EXPECT_TRUE(devices.Analytics().Logged("MISSIONCLEAR_11"));
+}
+
+TEST_F(csWaveManagerFlowTest, MissionsFlownOnAutoPilotFeedTheAutorepeatRun) {
+    auto* panel = eng::GameObject::Create("Automodeinfo")->AddComponent<RunPanel>();
+    battle->m_Automodeinfo = panel;
+    const std::string automode = std::to_string(um->m_iUserindex) + "_ISAUTOMODE";
+    eng::PlayerPrefs::SetInt(automode, 1);
+    Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {})});
+    ASSERT_TRUE(Start(11));
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"start 0 11 3", "captions 11 3"}));
+
+    panel->calls.clear();
+    mode->m_lpCurwavefile = std::make_shared<jsWavefile>();
+    mode->m_lpCurwavefile->FILENAME = "wave1103";
+    Script(Z::ZGS_COMPLETE_WAVE, {MissionRewards({{16, 3}}, {}), WaveSucc(1, 350, 1350, 120, 620)});
+    ASSERT_TRUE(Clear(3, true));
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"gold 350 1350", "items 16x3 parts 0"}));
+
+    // A mission flown by hand ends the run; its completion reports nothing to the panel.
+    panel->calls.clear();
+    eng::PlayerPrefs::SetInt(automode, 0);
+    Script(Z::ZGS_MISSION_START, {StartSucc(8802, 0, {})});
+    ASSERT_TRUE(Start(2));
+    Script(Z::ZGS_COMPLETE_WAVE, {WaveSucc(0, 40, 1390, 0, 620)});
+    ASSERT_TRUE(Clear(0, false));
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"stop"});
 }
 
 TEST_F(csWaveManagerFlowTest, BattleEndedWithoutAClearTouchesNoProgress) {

@@ -193,6 +193,7 @@ eng::Task csWaveManager::CoRestartMission() {
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
         if (!net) co_return;
         if (!net->SendWaveRestart(saved, wavefile)) {
+            FailedAttempt();
             ++failures;
             if (failures == 1) continue;
             const int32_t seconds = RetryWait(failures);
@@ -218,6 +219,7 @@ eng::Task csWaveManager::CoRestartMission() {
         }
         overlay.Release();
         outcome = csRequestTask::Read<ZGS_WAVE_RESTART_SUCC_U>(*net);
+        if (!outcome.lost()) m_iFailedattempts = 0;
         if (!outcome.ok()) {
             // Nothing was built: the popup leads back to the lobby instead of an empty battle.
             if (!outcome.refused())

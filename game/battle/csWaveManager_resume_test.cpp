@@ -192,6 +192,7 @@ TEST_F(csWaveManagerResume, WithoutAConnectionTheRestartIsRetriedAfterACountdown
         },
         200));
     EXPECT_EQ(loading->showCount(), 1);
+    EXPECT_EQ(layer->m_iFailedattempts, 3);  // what the headless run bounds
     // The server comes back: the countdown's end sends again and a refusal ends the retries.
     server.Listen();
     Script(ZGSProtocol::ZGS_WAVE_RESTART,
@@ -201,6 +202,7 @@ TEST_F(csWaveManagerResume, WithoutAConnectionTheRestartIsRetriedAfterACountdown
     const auto sent = Sent(ZGSProtocol::ZGS_WAVE_RESTART);
     EXPECT_EQ(Field(sent[0], 8), 21);
     ASSERT_TRUE(StepUntil(step, [&] { return loading->showCount() == 0; }));
+    EXPECT_EQ(layer->m_iFailedattempts, 0);  // the server answered
 }
 
 // The resume on the set-up fixture, where the battle can be built.

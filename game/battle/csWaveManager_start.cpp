@@ -1,5 +1,7 @@
 // The start of a campaign mission: the request with the fleet team, the reconnect countdown, and
 // the battle built from the mission's rows once the server agreed.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -23,6 +25,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csAutomodeclock.h"
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -38,7 +41,7 @@ int32_t IntCell(const csTablerow& row, std::string_view column) {
 }
 
 float FloatCell(const csTablerow& row, std::string_view column) {
-    const std::string* text = Cell(row, column);
+    const csTablecell* text = Cell(row, column);
     if (!text) return 0;
     float v = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
@@ -81,7 +84,7 @@ jsWavefile csWaveManager::ReadWaveRow(const csTablerow& row, eng::RandomSource& 
     w.EXP = IntCell(row, "EXP");
     w.GOLD = IntCell(row, "GOLD");
     std::vector<std::string> files;
-    if (const std::string* names = Cell(row, "FILENAME")) {
+    if (const csTablecell* names = Cell(row, "FILENAME")) {
         size_t start = 0;
         for (;;) {
             const size_t comma = names->find(',', start);
@@ -146,7 +149,7 @@ csWaveManager::csMissionwaves csWaveManager::BuildMissionWaves(const csJsondatas
 
 std::string csWaveManager::UnreadableWavefile(const csJsondatas& data, int32_t missionindex) {
     for (const csMissionwaverow& row : MissionWaverows(data, missionindex)) {
-        const std::string* names = Cell(*row.row, "FILENAME");
+        const csTablecell* names = Cell(*row.row, "FILENAME");
         // Every file the row may draw, as ReadWaveRow names it; a row that names none has none.
         std::string_view list = names ? std::string_view(*names) : std::string_view();
         for (;;) {
@@ -209,10 +212,10 @@ csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas&
                                                               int32_t missionindex, bool firstclear) {
     for (const auto& [index, row] : data.m_hashEvents) {
         if (!row) continue;
-        const std::string* type = Cell(*row, "EVENTTYPE");
+        const csTablecell* type = Cell(*row, "EVENTTYPE");
         if (!type || *type != eventtype) continue;
         if (!Cell(*row, "DATA1") || IntCell(*row, "DATA1") != missionindex) continue;
-        const std::string* again = Cell(*row, "ISAGAIN");
+        const csTablecell* again = Cell(*row, "ISAGAIN");
         return {index, (again && *again == "1") || firstclear};
     }
     return {};
@@ -230,7 +233,7 @@ eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int3
         if (!net) co_return csReplyAnswer{};
         const eng::Ref<csWexnet> connection = send(*net);
         if (!connection) {
-            ++m_iReconnectattempts;
+            FailedAttempt();
             m_bSendfailing = true;
             const int32_t seconds = ReconnectSeconds(++failures);
             if (seconds == 0) continue;  // the first failure resends at once
@@ -240,14 +243,60 @@ eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int3
         }
         m_bSendfailing = false;
         claim.Sent(*net);
+        const int32_t asked = net->AskedOpcode();
         do co_await eng::NextFrame();
         while (net->IsReceiving());
         claim.Taken();
-        if (!net->GetReplies().empty()) co_return csRequestTask::ReadBatch(*net, want);
+        const bool whole = net->IsBatchComplete();
+        if (!whole || !net->GetReplies().empty()) {
+            csReplyAnswer answer = csRequestTask::ReadBatch(*net, want);
+            const std::string lost = LostAnswer(answer, asked);
+            if (lost.empty()) {
+                m_iFailedattempts = 0;
+                co_return answer;
+            }
+            // A reply that cannot be read is lost as a dropped connection loses it: say so, and ask
+            // again under the same rule as a send that found no connection.
+            eng::Debug::LogWarning("mission {}: {}; asking again", m_iMission, lost);
+            m_arrLostanswers.push_back(lost);
+            FailedAttempt();
+            const int32_t seconds = ReconnectSeconds(++failures);
+            if (seconds > 0) {
+                m_bSendfailing = true;
+                eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
+                co_await countdown;
+            }
+            continue;
+        }
         // An empty batch is sent again, silently and without counting.
         if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
         for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
     }
+}
+
+std::string csWaveManager::LostAnswer(const csReplyAnswer& answer, int32_t asked) {
+    const auto name = [](int32_t opcode) {
+        const std::string_view known = proto::OpcodeName(opcode);
+        return known.empty() ? fmt::format("0x{:08X}", static_cast<uint32_t>(opcode)) : std::string(known);
+    };
+    const std::string request = asked != 0 ? name(asked) : std::string("the request");
+    switch (answer.End()) {
+        case csReplyEnd::Success:
+        case csReplyEnd::Refused:
+            return {};
+        case csReplyEnd::GivenUp:
+            return fmt::format(
+                "the connection was lost before the answer to {} (replies that came whole: {})", request,
+                answer.Records().size());
+        case csReplyEnd::Unreadable:
+            break;
+    }
+    // Every reply read and none the answer: the batch ends the request, as the server meant it to.
+    if (answer.Opcode() == 0) return {};
+    const bool known = !proto::OpcodeName(answer.Opcode()).empty();
+    return fmt::format(fmt::runtime(known ? "reply {} to {} cannot be read ({} bytes)"
+                                          : "reply {} is no answer to {} ({} bytes)"),
+                       name(answer.Opcode()), request, answer.Size());
 }
 
 eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
@@ -342,9 +391,6 @@ eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool 
                 co_await built;
             }
         }
-        if (outcome.unreadable() &&
-            outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_MISSION_START_FAIL_U))
-            ShowReconnectPopup();
     }
     // The overlay goes whatever the replies were.
     if (loadingview)
@@ -434,6 +480,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
             for (const auto& [column, text] : *row) out.emplace(column, text);
         }
         gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+        FeedAutomodeStart(iseconomy);
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshQuest();
@@ -464,6 +511,23 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         StartCoroutine(CoStartWave(), "CoStartWave");
     }
     co_return true;
+}
+
+void csWaveManager::FeedAutomodeStart(bool iseconomy) {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    csAutomodeclock* panel = gm != nullptr ? gm->m_Automodeinfo.get() : nullptr;
+    if (panel == nullptr) return;
+    if (!gm->ISAUTOPILOT()) {
+        panel->StopAutomode();
+        return;
+    }
+    // The captions the battle's header shows: the mission's name and its count of waves.
+    const eng::Text* name = gm->m_strMissionname.get();
+    const std::string mission = name != nullptr ? name->text() : std::to_string(m_iMission);
+    const std::string waves = std::to_string(m_iTotalwavecount);
+    panel->StartAutomode(0, iseconomy ? 1 : 0, 0, mission, waves);
+    // A later mission of the run shows its own captions.
+    panel->ChangeMissioninfo(mission, waves);
 }
 
 void csWaveManager::ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec) {

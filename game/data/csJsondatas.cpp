@@ -105,7 +105,7 @@ void csJsondatas::RunLoadSequence() {
     };
     // Times the filing of rows already read (reading is timed inside).
     const auto filed = [this](auto&& fn) {
-        const auto t0 = Clock::now();
+        const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
         fn();
         if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
     };
@@ -331,7 +331,7 @@ void csJsondatas::RunLoadSequence() {
 std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view asset) {
     m_strLoadingBundle = bundle;
     const eng::TextAsset& text = LoadTableAsset(bundle, asset);
-    const auto t0 = Clock::now();
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     std::string plain = csAESCrypto::AESDecrypt128(text.text(), asset);
     if (m_pPhaseTimes) {
         m_pPhaseTimes->m_dDecipher += SecondsSince(t0);
@@ -341,9 +341,9 @@ std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view
 }
 
 std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std::string_view asset) {
-    const std::string plain = ReadTableText(bundle, asset);
-    const auto t0 = Clock::now();
-    std::vector<csTablerow> rows = csTablereader::ReadPlainTable(plain);
+    std::string plain = ReadTableText(bundle, asset);
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
+    std::vector<csTablerow> rows = csTablereader::ReadPlainTable(std::move(plain));
     if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
     return rows;
 }
@@ -459,11 +459,11 @@ csStattable csJsondatas::BuildTieredStats(const std::vector<float>& bases,
         if (level < tier->MAXLEVEL) {
             if (!first)
                 for (size_t k = 0; k < n; ++k) value[k] += g[k];
-            table.emplace(++level, value);
+            table.emplace_hint(table.end(), ++level, value);
         }
         while (level < tier->MAXLEVEL) {
             for (size_t k = 0; k < n; ++k) value[k] += g[k];
-            table.emplace(++level, value);
+            table.emplace_hint(table.end(), ++level, value);
         }
         first = false;
     }

@@ -9,6 +9,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/util/Clock.h"
 #include "game/data/csAESCrypto.h"
+#include "game/data/csEmplaceNew.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsRead.h"
@@ -26,7 +27,7 @@ double PhaseSeconds(Clock::time_point t0) { return std::chrono::duration<double>
 // Inserts once; a key already present is a broken table.
 template <class Map, class Key, class Value>
 void AddUnique(Map& map, const Key& key, Value&& value, std::string_view table) {
-    if (!map.emplace(key, std::forward<Value>(value)).second) {
+    if (!csEmplaceNew(map, key, std::forward<Value>(value))) {
         if constexpr (std::is_integral_v<Key>)
             Fail(table, "key " + std::to_string(key) + " occurs twice");
         else
@@ -52,7 +53,7 @@ csShared<T> Share(const csShared<W>& owner, T& record) {
 template <class Wrapper>
 csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::string_view asset) {
     const std::string plain = ReadTableText(bundle, asset);
-    const auto t0 = Clock::now();
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     auto out = std::make_shared<Wrapper>();
     // Read straight from simdjson's document; a text it refuses (or one that
     // repeats a key) goes through nlohmann, which gives its own verdict.
@@ -73,7 +74,7 @@ csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::strin
 namespace {
 struct DerivedTimer {
     csLoadphaseTimes* times;
-    Clock::time_point t0 = Clock::now();
+    Clock::time_point t0 = times ? Clock::now() : Clock::time_point{};
     ~DerivedTimer() {
         if (times) times->m_dDerived += PhaseSeconds(t0);
     }
@@ -301,16 +302,17 @@ void csJsondatas::LoadOperatorsAwaken() {
         const auto zero = steps.find(0);
         if (zero == steps.end())
             Fail("operatorsAwaken", "operator " + std::to_string(index) + " has no step-0 awakening skills");
-        std::map<std::string, Skills> carry;
+        // The lists each type inherits from, where they stand in earlier steps (map nodes stay put).
+        std::map<std::string, const Skills*> carry;
         for (const auto& [type, list] : zero->second)
-            if (!list.empty()) carry[list.front().SKILLTYPE.value_or(type)] = list;
+            if (!list.empty()) carry[list.front().SKILLTYPE.value_or(type)] = &list;
         for (int32_t j = 1; j <= maxStep; ++j) {
             auto& table = steps[j];
             for (const std::string& t : kTypes) {
                 const auto own = table.find(t);
                 const auto carried = carry.find(t);
                 if (own == table.end()) {
-                    if (carried != carry.end()) table.emplace(t, carried->second);
+                    if (carried != carry.end()) table.emplace(t, *carried->second);
                     continue;
                 }
                 if (carried == carry.end())
@@ -318,13 +320,13 @@ void csJsondatas::LoadOperatorsAwaken() {
                                                 std::to_string(j) + ": " + t +
                                                 " skills with nothing to inherit from");
                 Skills& list = own->second;
-                for (const jsOperatorskill& c : carried->second) {
+                for (const jsOperatorskill& c : *carried->second) {
                     const bool present = std::any_of(list.begin(), list.end(), [&](const jsOperatorskill& x) {
                         return x.ATTACKTYPE == c.ATTACKTYPE;
                     });
                     if (!present) list.push_back(c);
                 }
-                carried->second = list;
+                carried->second = &list;
             }
         }
     }

@@ -129,6 +129,15 @@ TEST_F(csJsondatasLoadTest, TheTaskLoadsInTwoAdvances) {
     EXPECT_FALSE(store->m_hashOperators.empty());
     EXPECT_FALSE(store->m_hashBuffupgrades.empty());
     EXPECT_EQ(store->m_hashMosungTileindexes.size(), 15u);
+    // The development tables feature a pickup gate: without it the gate shows nobody and asks the
+    // server nothing.
+    ASSERT_TRUE(store->m_Services && store->m_Services->PICKUPGATEINFO);
+    const jsPickupgateinfo& pickup = *store->m_Services->PICKUPGATEINFO;
+    EXPECT_TRUE(store->m_hashOperators.contains(pickup.OPERATORINDEX));
+    EXPECT_TRUE(store->m_hashOperatorequips.contains(pickup.EQUIPINDEX));
+    EXPECT_GT(pickup.SKYCOUNT, 0);
+    ASSERT_TRUE(store->m_Services->GACHYACOST);
+    EXPECT_GT(store->m_Services->GACHYACOST->size(), 4u) << "the pickup gate's prices are the fifth row";
 }
 
 TEST_F(csJsondatasLoadTest, TheMosungTilesAreTheFixedFifteenLists) {

@@ -28,10 +28,10 @@ int32_t ParseInt(std::string_view cell, std::string_view what) {
     return v;
 }
 
-const std::string& Column(const csTablerow& row, const std::string& name, std::string_view table) {
-    const auto it = row.find(name);
-    if (it == row.end()) throw csTableError(std::string(table) + ": a row has no column " + name);
-    return it->second;
+const csTablecell& Column(const csTablerow& row, const std::string& name, std::string_view table) {
+    const csTablecell* cell = row.Find(name);
+    if (!cell) throw csTableError(std::string(table) + ": a row has no column " + name);
+    return *cell;
 }
 
 // Level L while the experience reached the bound of L + 1, up to the rank's

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "game/data/csEmplaceNew.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
 
@@ -42,44 +43,48 @@ struct csPipeCells {
         throw csTableError(text + ": " + what);
     }
 
-    const std::string& Cell(const csTablerow& r, const std::string& column) const {
-        const auto it = r.find(column);
-        if (it == r.end()) Fail("no column " + column);
-        return it->second;
+    // Columns are kept across the rows of a table, so each is looked up by name once.
+    const csTablecell& Cell(const csTablerow& r, const csTablecolumn& column) const {
+        const csTablecell* cell = r.Find(column);
+        if (!cell) Fail("no column " + column.name());
+        return *cell;
     }
-    static bool Has(const csTablerow& r, const std::string& column) { return r.find(column) != r.end(); }
+    static bool Has(const csTablerow& r, const csTablecolumn& column) { return r.Find(column) != nullptr; }
     // The column must exist; filled means its cell is not empty.
-    bool Filled(const csTablerow& r, const std::string& column) const { return !Cell(r, column).empty(); }
+    bool Filled(const csTablerow& r, const csTablecolumn& column) const { return !Cell(r, column).empty(); }
     // For columns a table may leave out.
-    static bool HasFilled(const csTablerow& r, const std::string& column) {
-        const auto it = r.find(column);
-        return it != r.end() && !it->second.empty();
+    static bool HasFilled(const csTablerow& r, const csTablecolumn& column) {
+        const csTablecell* cell = r.Find(column);
+        return cell && !cell->empty();
     }
 
     // A 32-bit decimal integer, signed, blanks around it allowed.
-    int32_t Num(const csTablerow& r, const std::string& column) const {
-        const std::string& cell = Cell(r, column);
+    int32_t Num(const csTablerow& r, const csTablecolumn& column) const {
+        return NumOf(Cell(r, column), column);
+    }
+    int32_t NumIfFilled(const csTablerow& r, const csTablecolumn& column) const {
+        const csTablecell& cell = Cell(r, column);
+        return cell.empty() ? 0 : NumOf(cell, column);
+    }
+    int32_t NumOf(const csTablecell& cell, const csTablecolumn& column) const {
         std::string_view s = TrimSpace(cell);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         int32_t v = 0;
         const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || res.ec != std::errc{} || res.ptr != s.data() + s.size())
-            Fail(column + " \"" + cell + "\" is not a 32-bit decimal integer");
+            Fail(column.name() + " \"" + cell + "\" is not a 32-bit decimal integer");
         return v;
-    }
-    int32_t NumIfFilled(const csTablerow& r, const std::string& column) const {
-        return Filled(r, column) ? Num(r, column) : 0;
     }
 
     // A finite 32-bit float in plain or exponent notation.
-    float Float(const csTablerow& r, const std::string& column) const {
-        const std::string& cell = Cell(r, column);
+    float Float(const csTablerow& r, const csTablecolumn& column) const {
+        const csTablecell& cell = Cell(r, column);
         std::string_view s = TrimSpace(cell);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         float v = 0;
         const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || res.ec != std::errc{} || res.ptr != s.data() + s.size() || !std::isfinite(v))
-            Fail(column + " \"" + cell + "\" is not a number");
+            Fail(column.name() + " \"" + cell + "\" is not a number");
         return v;
     }
 
@@ -93,27 +98,40 @@ struct csPipeCells {
 
     template <class Map, class Value>
     void Add(Map& map, int32_t key, Value&& value) const {
-        if (!map.emplace(key, std::forward<Value>(value)).second)
+        if (!csEmplaceNew(map, key, std::forward<Value>(value)))
             Fail("key " + std::to_string(key) + " occurs twice");
     }
     template <class Map, class Value>
     void Add(Map& map, const std::string& key, Value&& value) const {
-        if (!map.emplace(key, std::forward<Value>(value)).second) Fail("key \"" + key + "\" occurs twice");
+        if (!csEmplaceNew(map, key, std::forward<Value>(value))) Fail("key \"" + key + "\" occurs twice");
     }
 };
 
-csRow Share(csTablerow&& row) { return std::make_shared<const csTablerow>(std::move(row)); }
+// A table's rows held once for all the containers that file them: each
+// shared row keeps the whole list, so filing a row allocates nothing.
+using csSharedrows = std::shared_ptr<std::vector<csTablerow>>;
+csSharedrows ShareAll(std::vector<csTablerow>&& rows) {
+    return std::make_shared<std::vector<csTablerow>>(std::move(rows));
+}
+csRow Share(const csSharedrows& rows, size_t i) { return csRow(rows, &(*rows)[i]); }
 
 // Rank costs: slot k - 1 from "DATA" + k and "DATA" + k + "1". The record keeps a fixed-length
 // list; a slot whose DATA cell is empty stays absent.
-const std::string kData[] = {"DATA1", "DATA2", "DATA3", "DATA4", "DATA5", "DATA6", "DATA7"};
-const std::string kDataCount[] = {"DATA11", "DATA21", "DATA31", "DATA41", "DATA51", "DATA61", "DATA71"};
+struct csRankColumns {
+    csTablecolumn uniqindex{"UNIQINDEX"}, ranks{"RANKS"};
+    csTablecolumn data[7] = {csTablecolumn("DATA1"), csTablecolumn("DATA2"), csTablecolumn("DATA3"),
+                             csTablecolumn("DATA4"), csTablecolumn("DATA5"), csTablecolumn("DATA6"),
+                             csTablecolumn("DATA7")};
+    csTablecolumn count[7] = {csTablecolumn("DATA11"), csTablecolumn("DATA21"), csTablecolumn("DATA31"),
+                              csTablecolumn("DATA41"), csTablecolumn("DATA51"), csTablecolumn("DATA61"),
+                              csTablecolumn("DATA71")};
+};
 
-jsNeedslots OperatorRankNeeds(const csPipeCells& c, const csTablerow& r) {
+jsNeedslots OperatorRankNeeds(const csPipeCells& c, const csRankColumns& col, const csTablerow& r) {
     jsNeedslots need(6);
     for (size_t k = 0; k < 6; ++k) {
-        if (!c.Filled(r, kData[k])) continue;
-        need[k] = jsNeeditem{c.Num(r, kData[k]), c.Num(r, kDataCount[k])};
+        if (!c.Filled(r, col.data[k])) continue;
+        need[k] = jsNeeditem{c.Num(r, col.data[k]), c.Num(r, col.count[k])};
     }
     return need;
 }
@@ -122,12 +140,13 @@ jsNeedslots OperatorRankNeeds(const csPipeCells& c, const csTablerow& r) {
 // unit, which `make` fills from that first row and files.
 template <class Unit, class Rank, class Make>
 void LoadRankRows(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex, Make&& make) {
+    const csRankColumns col;
     int32_t last = 0;
     csShared<Unit> current;
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
-        const int32_t id = c.Num(r, "UNIQINDEX");
+        const int32_t id = c.Num(r, col.uniqindex);
         if (id != last) {
             current = std::make_shared<Unit>();
             make(r, current, id);
@@ -136,8 +155,8 @@ void LoadRankRows(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& 
         if (!current) c.Fail("UNIQINDEX 0 before any other");
         current->UNIQINDEX = id;
         Rank rank;
-        rank.RANKING = c.Cell(r, "RANKS");
-        rank.NEEDITEM = OperatorRankNeeds(c, r);
+        rank.RANKING = c.Cell(r, col.ranks);
+        rank.NEEDITEM = OperatorRankNeeds(c, col, r);
         current->RANK.push_back(std::move(rank));
     }
     rowIndex = -1;
@@ -147,7 +166,7 @@ void LoadRankRows(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& 
 // as pipe work, so the derived part is moved from that phase to its own.
 struct csDerivedPhase {
     csLoadphaseTimes* times;
-    Clock::time_point t0 = Clock::now();
+    Clock::time_point t0 = times ? Clock::now() : Clock::time_point{};
     ~csDerivedPhase() {
         if (!times) return;
         const double d = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -169,38 +188,45 @@ std::vector<const jsTierinfo*> NineTiers(const std::optional<std::vector<Tier>>&
 
 }  // namespace
 
-void csJsondatas::LoadMenunames(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMenunames(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"menunames_eng", m_iLoadingRow};
+    const csTablecolumn kType("TYPE"), kLocate("LOCATE"), kEng("ENG");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
-        const std::string type = c.Cell(r, "TYPE");
+        const csTablecell& type = c.Cell(r, kType);
         if (type == "SCENE") {
-            if (c.Has(r, "LOCATE") && c.Has(r, "ENG"))
-                m_hashEngmenus.try_emplace(r.at("LOCATE"), r.at("ENG"));
+            if (c.Has(r, kLocate) && c.Has(r, kEng))
+                m_hashEngmenus.try_emplace(c.Cell(r, kLocate), c.Cell(r, kEng));
         } else {
-            m_hashEngprefabs[type].push_back(Share(std::move(rows[i])));
+            m_hashEngprefabs[type].push_back(Share(shared, i));
         }
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadPopupmessages(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPopupmessages(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"popupmessage_eng", m_iLoadingRow};
-    std::unordered_set<std::string> listed;  // CONTENT texts already in m_lstEngpopups
+    const csTablecolumn kEng("ENG"), kId("ID"), kContent("CONTENT");
+    // CONTENT texts already in m_lstEngpopups, viewed in those rows
+    std::unordered_set<std::string_view> listed;
     for (const csRow& r : m_lstEngpopups)
-        if (const auto it = r->find("CONTENT"); it != r->end()) listed.insert(it->second);
+        if (const csTablecell* content = r->Find(kContent)) listed.insert(*content);
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        if (const auto it = r->find("CONTENT"); it != r->end()) {
+        csRow r = Share(shared, i);
+        if (const csTablecell* content = r->Find(kContent)) {
             // Screens look texts up with their line feeds written as "<BR>".
-            std::string key = it->second;
+            std::string key = *content;
             ReplaceAll(key, "\n", "<BR>");
-            if (!m_hashEngpopups.count(key)) m_hashEngpopups.emplace(std::move(key), c.Cell(*r, "ENG"));
+            if (!m_hashEngpopups.count(key)) m_hashEngpopups.emplace(std::move(key), c.Cell(*r, kEng));
         }
-        const std::string& id = c.Cell(*r, "ID");
-        if (std::count(id.begin(), id.end(), '-') == 2 && listed.insert(c.Cell(*r, "CONTENT")).second)
+        const csTablecell& id = c.Cell(*r, kId);
+        if (std::count(id.begin(), id.end(), '-') == 2 && listed.insert(c.Cell(*r, kContent)).second)
             m_lstEngpopups.push_back(std::move(r));
     }
     m_iLoadingRow = -1;
@@ -209,30 +235,34 @@ void csJsondatas::LoadPopupmessages(std::vector<csTablerow> rows) {
 
 void csJsondatas::LoadOperatorrankup(std::vector<csTablerow> rows) {
     const csPipeCells c{"operatorrankup", m_iLoadingRow};
+    const csTablecolumn kElement("ELEMENT"), kName("NAME"), kIcon("ICON"), kPrefab("PREFAB");
     LoadRankRows<jsOperatordata, jsOperatorrank>(
         rows, c, m_iLoadingRow, [&](const csTablerow& r, const csShared<jsOperatordata>& op, int32_t id) {
-            op->ELEMENT = c.Num(r, "ELEMENT");
-            op->NAME = c.Cell(r, "NAME");
-            op->ICON = c.Cell(r, "ICON");
-            op->PREFAB = c.Cell(r, "PREFAB");
+            op->ELEMENT = c.Num(r, kElement);
+            op->NAME = c.Cell(r, kName);
+            op->ICON = c.Cell(r, kIcon);
+            op->PREFAB = c.Cell(r, kPrefab);
             c.Add(m_hashOperators, id, op);
         });
 }
 
 void csJsondatas::LoadStrikerrankup(std::vector<csTablerow> rows) {
     const csPipeCells c{"strikerrankup", m_iLoadingRow};
+    const csTablecolumn kElement("ELEMENT"), kNameEng("NAME_ENG"), kIcon("ICON"), kPrefab("PREFAB"),
+        kStar("STAR"), kLongarmor("LONGARMOR"), kCrasharmor("CRASHARMOR"), kHp("HP"),
+        kDamagereduce("DAMAGEREDUCE");
     LoadRankRows<jsStrikerdata, jsStrikerrank>(
         rows, c, m_iLoadingRow, [&](const csTablerow& r, const csShared<jsStrikerdata>& d, int32_t id) {
-            d->ELEMENT = c.Num(r, "ELEMENT");
-            d->NAME = c.Cell(r, "NAME_ENG");
-            d->ICON = c.Cell(r, "ICON");
-            d->PREFAB = c.Cell(r, "PREFAB");
-            d->STAR = c.Num(r, "STAR");
+            d->ELEMENT = c.Num(r, kElement);
+            d->NAME = c.Cell(r, kNameEng);
+            d->ICON = c.Cell(r, kIcon);
+            d->PREFAB = c.Cell(r, kPrefab);
+            d->STAR = c.Num(r, kStar);
             c.Add(m_hashStrikers, id, d);
-            d->LONGARMOR = c.Num(r, "LONGARMOR");
-            d->CRASHARMOR = c.Num(r, "CRASHARMOR");
-            d->HP = c.Num(r, "HP");
-            d->DAMAGEREDUCE = c.Num(r, "DAMAGEREDUCE");
+            d->LONGARMOR = c.Num(r, kLongarmor);
+            d->CRASHARMOR = c.Num(r, kCrasharmor);
+            d->HP = c.Num(r, kHp);
+            d->DAMAGEREDUCE = c.Num(r, kDamagereduce);
         });
 
     csDerivedPhase phase{m_pPhaseTimes};
@@ -255,34 +285,43 @@ void csJsondatas::LoadStrikerrankup(std::vector<csTablerow> rows) {
 
 void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
     const csPipeCells c{"spaceshiprankup", m_iLoadingRow};
+    const csRankColumns needs;
+    const csTablecolumn kSlots[] = {csTablecolumn("PARTSSLOT1"), csTablecolumn("PARTSSLOT2"),
+                                    csTablecolumn("PARTSSLOT3"), csTablecolumn("PARTSSLOT4")};
+    const csTablecolumn kUniqindex("UNIQINDEX"), kName("NAME"), kTagimg("TAGIMG"), kPrefab("PREFAB"),
+        kDieexplsion("DIEEXPLSION"), kElemental("ELEMENTAL"), kLongarmor("LONGARMOR"),
+        kCrasharmor("CRASHARMOR"), kHp("HP"), kDamagereduce("DAMAGEREDUCE"), kSpeed("SPEED"),
+        kDashcooltime("DASHCOOLTIME"), kCriticalrate("CRITICALRATE"), kPrice("PRICE"),
+        kMoneytype("MONEYTYPE"), kUidescEng("UIDESC_ENG"), kAp("AP"), kRank("RANK"), kIcon("ICON"),
+        kStrikershowtime("STRIKERSHOWTIME"), kStrikercooltime("STRIKERCOOLTIME");
     int32_t last = 0;
     csShared<jsSpaceship> ship;
     size_t filled = 0;  // RANK slots of the current ship taken so far
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
-        const int32_t id = c.Num(r, "UNIQINDEX");
+        const int32_t id = c.Num(r, kUniqindex);
         if (id != last) {
             ship = std::make_shared<jsSpaceship>();
             ship->UNIQINDEX = id;
             ship->RANK.emplace(9);
             c.Add(m_hashSpaceships, id, ship);
-            ship->NAME = c.Cell(r, "NAME");
-            ship->TAGIMG = c.Cell(r, "TAGIMG");
-            ship->PREFAB = c.Cell(r, "PREFAB");
-            ship->DIEEXPLSION = c.Cell(r, "DIEEXPLSION");
-            ship->ELEMENTAL = c.Num(r, "ELEMENTAL");
-            ship->LONGARMOR = c.Float(r, "LONGARMOR");
-            ship->CRASHARMOR = c.Float(r, "CRASHARMOR");
-            ship->HP = c.Float(r, "HP");
-            ship->DAMAGEREDUCE = c.Float(r, "DAMAGEREDUCE");
-            ship->SPEED = c.Float(r, "SPEED");
-            ship->DASHCOOLTIME = c.Float(r, "DASHCOOLTIME");
-            ship->CRITICALRATE = c.Float(r, "CRITICALRATE");
-            if (c.Filled(r, "PRICE")) ship->PRICE = c.Num(r, "PRICE");
-            if (c.Filled(r, "MONEYTYPE")) ship->MONEYTYPE = c.Num(r, "MONEYTYPE");
-            ship->UIDESC = c.Cell(r, "UIDESC_ENG");
-            ship->AP = c.Num(r, "AP");
+            ship->NAME = c.Cell(r, kName);
+            ship->TAGIMG = c.Cell(r, kTagimg);
+            ship->PREFAB = c.Cell(r, kPrefab);
+            ship->DIEEXPLSION = c.Cell(r, kDieexplsion);
+            ship->ELEMENTAL = c.Num(r, kElemental);
+            ship->LONGARMOR = c.Float(r, kLongarmor);
+            ship->CRASHARMOR = c.Float(r, kCrasharmor);
+            ship->HP = c.Float(r, kHp);
+            ship->DAMAGEREDUCE = c.Float(r, kDamagereduce);
+            ship->SPEED = c.Float(r, kSpeed);
+            ship->DASHCOOLTIME = c.Float(r, kDashcooltime);
+            ship->CRITICALRATE = c.Float(r, kCriticalrate);
+            if (c.Filled(r, kPrice)) ship->PRICE = c.Num(r, kPrice);
+            if (c.Filled(r, kMoneytype)) ship->MONEYTYPE = c.Num(r, kMoneytype);
+            ship->UIDESC = c.Cell(r, kUidescEng);
+            ship->AP = c.Num(r, kAp);
             last = id;
             filled = 0;
         }
@@ -291,9 +330,8 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
             c.Fail("ship " + std::to_string(id) + " has more than " + std::to_string(ship->RANK->size()) +
                    " ranks");
         jsSpaceshiprank& rank = (*ship->RANK)[filled++];
-        rank.RANKING = c.Cell(r, "RANK");
-        rank.ICON = c.Cell(r, "ICON");
-        static const std::string kSlots[] = {"PARTSSLOT1", "PARTSSLOT2", "PARTSSLOT3", "PARTSSLOT4"};
+        rank.RANKING = c.Cell(r, kRank);
+        rank.ICON = c.Cell(r, kIcon);
         int32_t jsSpaceshiprank::*const slots[] = {&jsSpaceshiprank::PARTSSLOT1, &jsSpaceshiprank::PARTSSLOT2,
                                                    &jsSpaceshiprank::PARTSSLOT3,
                                                    &jsSpaceshiprank::PARTSSLOT4};
@@ -301,14 +339,14 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
             if (c.Filled(r, kSlots[k])) rank.*slots[k] = c.Num(r, kSlots[k]);
         jsNeedslots need(7);
         for (size_t k = 0; k < 7; ++k) {
-            if (!c.Filled(r, kData[k])) continue;
+            if (!c.Filled(r, needs.data[k])) continue;
             jsNeeditem& slot = need[k].emplace();
-            slot.ITEMINDEX = c.Num(r, kData[k]);
-            if (c.Filled(r, kDataCount[k])) slot.COUNT = c.Num(r, kDataCount[k]);
+            slot.ITEMINDEX = c.Num(r, needs.data[k]);
+            if (c.Filled(r, needs.count[k])) slot.COUNT = c.Num(r, needs.count[k]);
         }
         rank.NEEDITEM = std::move(need);
-        if (c.HasFilled(r, "STRIKERSHOWTIME")) rank.STRIKERSHOWTIME = c.Num(r, "STRIKERSHOWTIME");
-        if (c.HasFilled(r, "STRIKERCOOLTIME")) rank.STRIKERCOOLTIME = c.Num(r, "STRIKERCOOLTIME");
+        if (c.HasFilled(r, kStrikershowtime)) rank.STRIKERSHOWTIME = c.Num(r, kStrikershowtime);
+        if (c.HasFilled(r, kStrikercooltime)) rank.STRIKERCOOLTIME = c.Num(r, kStrikercooltime);
     }
     m_iLoadingRow = -1;
 
@@ -320,41 +358,47 @@ void csJsondatas::LoadSpaceshiprankup(std::vector<csTablerow> rows) {
               BuildTieredStats({s->LONGARMOR, s->CRASHARMOR, s->HP, s->DAMAGEREDUCE}, tiers));
 }
 
-void csJsondatas::LoadMissions(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMissions(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"missions_mode", m_iLoadingRow};
+    const csTablecolumn kIndex("INDEX"), kMode("MODE"), kBossindex("BOSSINDEX"), kCuttype("CUTTYPE");
     for (auto& slot : m_hashMissionBossses) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashMissionBossses.size()) - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        const int32_t idx = c.Num(*r, "INDEX");
+        csRow r = Share(shared, i);
+        const int32_t idx = c.Num(*r, kIndex);
         if (const auto it = m_hashMissionCsvs.find(idx); it != m_hashMissionCsvs.end()) {
             it->second.push_back(r);
         } else {
-            c.Add(m_dicMissiontypes, idx, c.Num(*r, "MODE"));
+            c.Add(m_dicMissiontypes, idx, c.Num(*r, kMode));
             m_hashMissionCsvs.emplace(idx, csRowlist{r});
         }
-        if (!c.Filled(*r, "BOSSINDEX")) continue;
-        const int32_t boss = c.Num(*r, "BOSSINDEX");
-        int32_t cut = c.Num(*r, "CUTTYPE");
+        if (!c.Filled(*r, kBossindex)) continue;
+        const int32_t boss = c.Num(*r, kBossindex);
+        int32_t cut = c.Num(*r, kCuttype);
         // Cut types 1 to 3 keep their slots; 4 and up skip three slots.
         if (cut >= 4) cut += 3;
         if (cut < 0) cut = 0;
         if (cut > lastSlot)
-            c.Fail("CUTTYPE " + c.Cell(*r, "CUTTYPE") + " gives boss slot " + std::to_string(cut) +
+            c.Fail("CUTTYPE " + c.Cell(*r, kCuttype) + " gives boss slot " + std::to_string(cut) +
                    ", outside 0.." + std::to_string(lastSlot));
         m_hashMissionBossses[static_cast<size_t>(cut)]->try_emplace(boss, idx);
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadResearches(std::vector<csTablerow> rows) {
+void csJsondatas::LoadResearches(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"researches", m_iLoadingRow};
+    const csTablecolumn kAbilityindex("ABILITYINDEX"), kLevel("LEVEL");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        const int32_t a = c.Num(*r, "ABILITYINDEX");
-        const int32_t l = c.Num(*r, "LEVEL");
+        csRow r = Share(shared, i);
+        const int32_t a = c.Num(*r, kAbilityindex);
+        const int32_t l = c.Num(*r, kLevel);
         c.Add(m_hashResearchCsvs[a], l, std::move(r));
     }
     m_iLoadingRow = -1;
@@ -363,23 +407,29 @@ void csJsondatas::LoadResearches(std::vector<csTablerow> rows) {
 namespace {
 
 // Tables that map one column to the row.
-void FileByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex,
-               const std::string& column, csIntTable<csRow>& out) {
+void FileByKey(std::vector<csTablerow>&& read, const csPipeCells& c, int32_t& rowIndex, std::string_view name,
+               csIntTable<csRow>& out) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
+    const csTablecolumn column{std::string(name)};
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const int32_t key = c.Num(rows[i], column);
-        c.Add(out, key, Share(std::move(rows[i])));
+        c.Add(out, key, Share(shared, i));
     }
     rowIndex = -1;
 }
 
 // Tables that map one column to the list of its rows, in file order.
-void FileListsByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t& rowIndex,
-                    const std::string& column, csIntTable<csRowlist>& out) {
+void FileListsByKey(std::vector<csTablerow>&& read, const csPipeCells& c, int32_t& rowIndex,
+                    std::string_view name, csIntTable<csRowlist>& out) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
+    const csTablecolumn column{std::string(name)};
     for (size_t i = 0; i < rows.size(); ++i) {
         rowIndex = static_cast<int32_t>(i);
         const int32_t key = c.Num(rows[i], column);
-        out[key].push_back(Share(std::move(rows[i])));
+        out[key].push_back(Share(shared, i));
     }
     rowIndex = -1;
 }
@@ -387,53 +437,63 @@ void FileListsByKey(std::vector<csTablerow>& rows, const csPipeCells& c, int32_t
 }  // namespace
 
 void csJsondatas::LoadMilestoneskin(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"milestoneskin", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashMilestoneskinCsvs);
+    FileByKey(std::move(rows), {"milestoneskin", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+              m_hashMilestoneskinCsvs);
 }
 
 void csJsondatas::LoadMoiwars(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"moiwars", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashMoiwarCsvs);
+    FileListsByKey(std::move(rows), {"moiwars", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashMoiwarCsvs);
 }
 
 void csJsondatas::LoadDecoycsv(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"decoycsv", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashDecoyCsvs);
+    FileListsByKey(std::move(rows), {"decoycsv", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashDecoyCsvs);
 }
 
 void csJsondatas::LoadPvpreward(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"pvpreward", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashRankingrewardCsvs);
+    FileByKey(std::move(rows), {"pvpreward", m_iLoadingRow}, m_iLoadingRow, "RANKING",
+              m_hashRankingrewardCsvs);
 }
 
 void csJsondatas::LoadPvpstore(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"pvpstore", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashArenastoreitemCsvs);
+    FileByKey(std::move(rows), {"pvpstore", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+              m_hashArenastoreitemCsvs);
 }
 
 void csJsondatas::LoadOperatorskilltexts(std::vector<csTablerow> rows) {
-    FileListsByKey(rows, {"operatorskilluitext_eng", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
+    FileListsByKey(std::move(rows), {"operatorskilluitext_eng", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX",
                    m_dicOperatorskilltexts);
 }
 
-void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> rows) {
+void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"tutorialtext_eng", m_iLoadingRow};
+    const csTablecolumn kUniqindex("UNIQINDEX"), kNextindex("NEXTINDEX");
     std::vector<int32_t> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        keys[i] = c.Num(rows[i], "UNIQINDEX");
-        if (c.Has(rows[i], "NEXTINDEX")) c.Fail("the table already has a NEXTINDEX column");
+        keys[i] = c.Num(rows[i], kUniqindex);
+        if (c.Has(rows[i], kNextindex)) c.Fail("the table already has a NEXTINDEX column");
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         rows[i].emplace("NEXTINDEX",
                         i + 1 < rows.size() ? std::to_string(keys[i + 1]) : std::string("1000000"));
-        c.Add(m_hashTutorialtextCsvs, keys[i], Share(std::move(rows[i])));
+        c.Add(m_hashTutorialtextCsvs, keys[i], Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
 void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
     const csPipeCells c{"itemscsv", m_iLoadingRow};
-    static const std::string kNums[] = {"data1", "data2", "data3", "data4", "data5",
-                                        "data6", "data7", "data8", "data9"};
-    static const std::string kTexts[] = {"data21", "data31", "data41", "data51",
-                                         "data61", "data71", "data81", "data91"};
+    const csTablecolumn kIndex("INDEX"), kNameEng("NAME_ENG"), kInfoEng("INFO_ENG"), kIcon("ICON"),
+        kPackage("PACKAGE"), kRefund("REFUND"), kIsselectpackage("ISSELECTPACKAGE");
+    const csTablecolumn kNums[] = {csTablecolumn("data1"), csTablecolumn("data2"), csTablecolumn("data3"),
+                                   csTablecolumn("data4"), csTablecolumn("data5"), csTablecolumn("data6"),
+                                   csTablecolumn("data7"), csTablecolumn("data8"), csTablecolumn("data9")};
+    const csTablecolumn kTexts[] = {csTablecolumn("data21"), csTablecolumn("data31"), csTablecolumn("data41"),
+                                    csTablecolumn("data51"), csTablecolumn("data61"), csTablecolumn("data71"),
+                                    csTablecolumn("data81"), csTablecolumn("data91")};
     int32_t jsIteminfo::*const nums[] = {&jsIteminfo::DATA1, &jsIteminfo::DATA2, &jsIteminfo::DATA3,
                                          &jsIteminfo::DATA4, &jsIteminfo::DATA5, &jsIteminfo::DATA6,
                                          &jsIteminfo::DATA7, &jsIteminfo::DATA8, &jsIteminfo::DATA9};
@@ -444,15 +504,15 @@ void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
         auto item = std::make_shared<jsIteminfo>();
-        item->INDEX = c.Num(r, "INDEX");
-        item->NAME = c.Cell(r, "NAME_ENG");
-        item->INFO = c.Cell(r, "INFO_ENG");
-        item->ICON = c.Cell(r, "ICON");
-        item->PACKAGE = c.NumIfFilled(r, "PACKAGE");
+        item->INDEX = c.Num(r, kIndex);
+        item->NAME = c.Cell(r, kNameEng);
+        item->INFO = c.Cell(r, kInfoEng);
+        item->ICON = c.Cell(r, kIcon);
+        item->PACKAGE = c.NumIfFilled(r, kPackage);
         for (size_t k = 0; k < 9; ++k) (*item).*nums[k] = c.NumIfFilled(r, kNums[k]);
         for (size_t k = 0; k < 8; ++k) (*item).*texts[k] = c.Cell(r, kTexts[k]);
-        item->REFUND = c.NumIfFilled(r, "REFUND");
-        item->ISSELECTPACKAGE = c.NumIfFilled(r, "ISSELECTPACKAGE");
+        item->REFUND = c.NumIfFilled(r, kRefund);
+        item->ISSELECTPACKAGE = c.NumIfFilled(r, kIsselectpackage);
         c.Add(m_hashIteminfo, item->INDEX, std::move(item));
     }
     m_iLoadingRow = -1;
@@ -482,6 +542,7 @@ std::vector<std::string> SpeechLines(std::string text) {
 
 void csJsondatas::LoadSpeeches(std::vector<csTablerow> rows) {
     const csPipeCells c{"speeches2", m_iLoadingRow};
+    const csTablecolumn kOperatorindex("OPERATORINDEX"), kSpeechEng("SPEECH_ENG");
     for (auto& slot : m_hashOperatorspeeches2) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashOperatorspeeches2.size()) - 1;
     constexpr size_t kBlock = 25, kFirstSpeech = 4;
@@ -490,10 +551,10 @@ void csJsondatas::LoadSpeeches(std::vector<csTablerow> rows) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const size_t r = i % kBlock;
         if (r == 0) {
-            slot = static_cast<size_t>(c.Slot(c.Num(rows[i], "OPERATORINDEX"), 0, lastSlot, "OPERATORINDEX"));
+            slot = static_cast<size_t>(c.Slot(c.Num(rows[i], kOperatorindex), 0, lastSlot, "OPERATORINDEX"));
         } else if (r >= kFirstSpeech) {
             c.Add(*m_hashOperatorspeeches2[slot], static_cast<int32_t>(r - kFirstSpeech),
-                  SpeechLines(c.Cell(rows[i], "SPEECH_ENG")));
+                  SpeechLines(c.Cell(rows[i], kSpeechEng)));
         }
     }
     m_iLoadingRow = -1;
@@ -501,45 +562,54 @@ void csJsondatas::LoadSpeeches(std::vector<csTablerow> rows) {
 
 void csJsondatas::LoadExtrastorecsv(std::vector<csTablerow> rows) {
     const csPipeCells c{"extrastorecsv", m_iLoadingRow};
+    const csTablecolumn kUniqindex("UNIQINDEX"), kIscrystal("ISCRYSTAL"), kItemcount("ITEMCOUNT"),
+        kBuylimitcount("BUYLIMITCOUNT"), kItemindex("ITEMINDEX"), kPrice("PRICE"), kGrade("GRADE"),
+        kDescEng("DESC_ENG"), kSalemax("SALEMAX"), kSalemin("SALEMIN");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
         auto d = std::make_shared<jsExtrastoreItemsDetail>();
-        d->UNIQINDEX = c.Num(r, "UNIQINDEX");
-        d->ISCRYSTAL = c.Num(r, "ISCRYSTAL");
-        d->ITEMCOUNT = c.Num(r, "ITEMCOUNT");
-        d->BUYLIMITCOUNT = c.Num(r, "BUYLIMITCOUNT");
-        d->ITEMINDEX = c.Num(r, "ITEMINDEX");
-        d->PRICE = c.Num(r, "PRICE");
-        d->GRADE = c.Cell(r, "GRADE");
-        d->NAME = c.Cell(r, "DESC_ENG");
-        d->SALEMAX = c.NumIfFilled(r, "SALEMAX");
-        d->SALEMIN = c.NumIfFilled(r, "SALEMIN");
+        d->UNIQINDEX = c.Num(r, kUniqindex);
+        d->ISCRYSTAL = c.Num(r, kIscrystal);
+        d->ITEMCOUNT = c.Num(r, kItemcount);
+        d->BUYLIMITCOUNT = c.Num(r, kBuylimitcount);
+        d->ITEMINDEX = c.Num(r, kItemindex);
+        d->PRICE = c.Num(r, kPrice);
+        d->GRADE = c.Cell(r, kGrade);
+        d->NAME = c.Cell(r, kDescEng);
+        d->SALEMAX = c.NumIfFilled(r, kSalemax);
+        d->SALEMIN = c.NumIfFilled(r, kSalemin);
         c.Add(m_hashExtrastoreItems, d->UNIQINDEX, std::move(d));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadMarketplanetcsvs(std::vector<csTablerow> rows) {
+void csJsondatas::LoadMarketplanetcsvs(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"marketplanetcsvs", m_iLoadingRow};
+    const csTablecolumn kType("TYPE"), kIndex("INDEX");
     for (auto& slot : m_hashMarketplanetcsvs) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashMarketplanetcsvs.size()) - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        const auto type = static_cast<size_t>(c.Slot(c.Num(rows[i], "TYPE"), 0, lastSlot, "TYPE"));
-        const int32_t index = c.Num(rows[i], "INDEX");
-        c.Add(*m_hashMarketplanetcsvs[type], index, Share(std::move(rows[i])));
+        const auto type = static_cast<size_t>(c.Slot(c.Num(rows[i], kType), 0, lastSlot, "TYPE"));
+        const int32_t index = c.Num(rows[i], kIndex);
+        c.Add(*m_hashMarketplanetcsvs[type], index, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadQuestcsv(std::vector<csTablerow> rows) {
+void csJsondatas::LoadQuestcsv(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"questcsv", m_iLoadingRow};
+    const csTablecolumn kQuesttype("QUESTTYPE"), kUniqindex("UNIQINDEX");
     for (auto& slot : m_hashQuestCsvs) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashQuestCsvs.size()) - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        const int32_t type = c.Num(rows[i], "QUESTTYPE");
+        const int32_t type = c.Num(rows[i], kQuesttype);
         int32_t slot = type;
         if (type == 1 || type == 11)
             slot = 1;
@@ -548,40 +618,47 @@ void csJsondatas::LoadQuestcsv(std::vector<csTablerow> rows) {
         else if (type == 3 || type == 31)
             slot = 3;
         c.Slot(slot, 0, lastSlot, "QUESTTYPE");
-        const int32_t key = c.Num(rows[i], "UNIQINDEX");
-        c.Add(*m_hashQuestCsvs[static_cast<size_t>(slot)], key, Share(std::move(rows[i])));
+        const int32_t key = c.Num(rows[i], kUniqindex);
+        c.Add(*m_hashQuestCsvs[static_cast<size_t>(slot)], key, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadPvpcsv(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPvpcsv(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"pvpcsv", m_iLoadingRow};
+    const csTablecolumn kMode("MODE"), kUniqindex("UNIQINDEX");
     for (auto& slot : m_hashPvpCsvs) slot.emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_hashPvpCsvs.size()) - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        const auto mode = static_cast<size_t>(c.Slot(c.Num(rows[i], "MODE"), 0, lastSlot, "MODE"));
-        const int32_t key = c.Num(rows[i], "UNIQINDEX");
-        c.Add(*m_hashPvpCsvs[mode], key, Share(std::move(rows[i])));
+        const auto mode = static_cast<size_t>(c.Slot(c.Num(rows[i], kMode), 0, lastSlot, "MODE"));
+        const int32_t key = c.Num(rows[i], kUniqindex);
+        c.Add(*m_hashPvpCsvs[mode], key, Share(shared, i));
     }
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
+void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"uiupgradesound", m_iLoadingRow};
+    const csTablecolumn kScenecheck("SCENECHECK"), kActivecheck("ACTIVECHECK"), kType("TYPE"),
+        kPopupname("POPUPNAME");
     for (size_t k = 1; k <= 5; ++k) {
         m_hashUpgradeSoundCsvs[k].emplace();
         m_hashUpgradeSoundPrefabCsvs[k].emplace();
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        c.Cell(*r, "SCENECHECK");
-        if (!c.Filled(*r, "ACTIVECHECK")) continue;
-        c.Num(*r, "SCENECHECK");  // the sound manager matches it as a number
-        const auto a = static_cast<size_t>(c.Slot(c.Num(*r, "ACTIVECHECK"), 1, 5, "ACTIVECHECK"));
-        const std::string& type = c.Cell(*r, "TYPE");
-        const std::string& path = c.Cell(*r, "POPUPNAME");
+        csRow r = Share(shared, i);
+        c.Cell(*r, kScenecheck);
+        if (!c.Filled(*r, kActivecheck)) continue;
+        c.Num(*r, kScenecheck);  // the sound manager matches it as a number
+        const auto a = static_cast<size_t>(c.Slot(c.Num(*r, kActivecheck), 1, 5, "ACTIVECHECK"));
+        const std::string& type = c.Cell(*r, kType);
+        const std::string& path = c.Cell(*r, kPopupname);
         if (type.empty()) {
             c.Add(*m_hashUpgradeSoundCsvs[a], path, std::move(r));
             continue;
@@ -596,56 +673,64 @@ void csJsondatas::LoadUiupgradesound(std::vector<csTablerow> rows) {
 }
 
 void csJsondatas::LoadEvents(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"events", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashEvents);
+    FileByKey(std::move(rows), {"events", m_iLoadingRow}, m_iLoadingRow, "UNIQINDEX", m_hashEvents);
 }
 
-void csJsondatas::LoadEventquest(std::vector<csTablerow> rows) {
+void csJsondatas::LoadEventquest(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"eventquest", m_iLoadingRow};
+    const csTablecolumn kQuesttype("QUESTTYPE"), kUniqindex("UNIQINDEX");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        m_hashEventquestcsvs[c.Num(*r, "QUESTTYPE")].push_back(r);
-        c.Add(m_hashEventquestcsvsindexes, c.Num(*r, "UNIQINDEX"), std::move(r));
+        csRow r = Share(shared, i);
+        m_hashEventquestcsvs[c.Num(*r, kQuesttype)].push_back(r);
+        c.Add(m_hashEventquestcsvsindexes, c.Num(*r, kUniqindex), std::move(r));
     }
     m_iLoadingRow = -1;
 }
 
 void csJsondatas::LoadTavikExcept(std::vector<csTablerow> rows) {
     const csPipeCells c{"tavik_except", m_iLoadingRow};
+    const csTablecolumn kExceptOp("except_OP"), kNonepickup("nonepickup");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
-        if (c.Filled(r, "except_OP")) m_hashOperators.erase(c.Num(r, "except_OP"));
-        if (c.Filled(r, "nonepickup")) m_arrNonepickupoperators.push_back(c.Num(r, "nonepickup"));
+        if (c.Filled(r, kExceptOp)) m_hashOperators.erase(c.Num(r, kExceptOp));
+        if (c.Filled(r, kNonepickup)) m_arrNonepickupoperators.push_back(c.Num(r, kNonepickup));
     }
     m_iLoadingRow = -1;
 }
 
 void csJsondatas::LoadAbyssrank(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
+    FileByKey(std::move(rows), {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
 }
 
 void csJsondatas::LoadAbyssmission(std::vector<csTablerow> rows) {
-    FileByKey(rows, {"abyssmission", m_iLoadingRow}, m_iLoadingRow, "INDEX", m_hashAybssmissionCsvs);
+    FileByKey(std::move(rows), {"abyssmission", m_iLoadingRow}, m_iLoadingRow, "INDEX",
+              m_hashAybssmissionCsvs);
 }
 
-void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
+void csJsondatas::LoadPaidmissions(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"paidmissionquestcsv", m_iLoadingRow};
+    const csTablecolumn kUniqindex("UNIQINDEX"), kQuesttype("QUESTTYPE");
     // The chapters follow the rows' order in the file, which is the order
     // they were filed in.
     csRowlist order;
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        csRow r = Share(std::move(rows[i]));
-        c.Add(m_dicPaidmissions, c.Num(*r, "UNIQINDEX"), r);
+        csRow r = Share(shared, i);
+        c.Add(m_dicPaidmissions, c.Num(*r, kUniqindex), r);
         order.push_back(std::move(r));
     }
     int32_t chapter = 1;
     csRowlist current;
     for (size_t i = 0; i < order.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        const int32_t type = c.Num(*order[i], "QUESTTYPE");
+        const int32_t type = c.Num(*order[i], kQuesttype);
         if (type == chapter) {
             current.push_back(order[i]);
             continue;
@@ -664,11 +749,12 @@ void csJsondatas::LoadPaidmissions(std::vector<csTablerow> rows) {
 
 void csJsondatas::LoadPopupcodes(std::vector<csTablerow> rows) {
     const csPipeCells c{"popupcodes", m_iLoadingRow};
+    const csTablecolumn kUniqcode("UNIQCODE"), kEng("ENG");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
-        std::string code = c.Cell(r, "UNIQCODE");
-        std::string text = c.Cell(r, "ENG");
+        std::string code = c.Cell(r, kUniqcode);
+        std::string text = c.Cell(r, kEng);
         try {
             m_Popupcodes.AddText(std::move(code), std::move(text));
         } catch (const csTableError& e) {
@@ -682,22 +768,26 @@ void csJsondatas::LoadRelationships(std::vector<csTablerow> relationships,
                                     std::vector<csTablerow> awakenreward) {
     std::vector<csTablerow>* tables[] = {&relationships, &awakenreward};
     for (size_t k = 0; k < 2; ++k) {
+        const csSharedrows shared = ShareAll(std::move(*tables[k]));
         csRowlist list;
-        list.reserve(tables[k]->size());
-        for (csTablerow& r : *tables[k]) list.push_back(Share(std::move(r)));
+        list.reserve(shared->size());
+        for (size_t i = 0; i < shared->size(); ++i) list.push_back(Share(shared, i));
         m_lstRelationships[k] = std::move(list);
     }
 }
 
-void csJsondatas::LoadInvasion(std::vector<csTablerow> rows) {
+void csJsondatas::LoadInvasion(std::vector<csTablerow> read) {
+    const csSharedrows shared = ShareAll(std::move(read));
+    std::vector<csTablerow>& rows = *shared;
     const csPipeCells c{"invasion", m_iLoadingRow};
+    const csTablecolumn kGroupindex("GROUPINDEX"), kUniqindex("UNIQINDEX");
     m_dicInvasioncsvs[0].emplace();
     const int32_t lastSlot = static_cast<int32_t>(m_dicInvasioncsvs.size()) - 1;
     int32_t group = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        const int32_t g = c.Slot(c.Num(rows[i], "GROUPINDEX"), 0, lastSlot, "GROUPINDEX");
-        const int32_t u = c.Num(rows[i], "UNIQINDEX");
+        const int32_t g = c.Slot(c.Num(rows[i], kGroupindex), 0, lastSlot, "GROUPINDEX");
+        const int32_t u = c.Num(rows[i], kUniqindex);
         if (g != group) {
             // A group met again would replace the rows filed for it.
             if (m_dicInvasioncsvs[static_cast<size_t>(g)])
@@ -705,7 +795,7 @@ void csJsondatas::LoadInvasion(std::vector<csTablerow> rows) {
             m_dicInvasioncsvs[static_cast<size_t>(g)].emplace();
             group = g;
         }
-        csRow r = Share(std::move(rows[i]));
+        csRow r = Share(shared, i);
         if (g == 1) c.Add(*m_dicInvasioncsvs[0], u, r);
         c.Add(*m_dicInvasioncsvs[static_cast<size_t>(g)], u, std::move(r));
     }
@@ -714,9 +804,10 @@ void csJsondatas::LoadInvasion(std::vector<csTablerow> rows) {
 
 void csJsondatas::LoadTooltips(std::vector<csTablerow> rows) {
     const csPipeCells c{"tooltip", m_iLoadingRow};
+    const csTablecolumn kEng("ENG");
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
-        m_arrTooltips.push_back(c.Cell(rows[i], "ENG"));
+        m_arrTooltips.push_back(c.Cell(rows[i], kEng));
     }
     m_iLoadingRow = -1;
 }

@@ -57,7 +57,7 @@ public:
 
 std::vector<csTablerow> Rows(std::string_view text) { return csTablereader::ReadPlainTable(text); }
 
-const std::string& At(const csRow& row, const std::string& column) { return row->at(column); }
+const csTablecell& At(const csRow& row, const std::string& column) { return row->at(column); }
 
 // A rank's cost slots as (item, count), absent where the row names no item.
 using Need = std::pair<int32_t, int32_t>;

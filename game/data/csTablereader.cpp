@@ -1,6 +1,12 @@
 #include "game/data/csTablereader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 #include "engine/assets/TextAsset.h"
 #include "game/data/csAESCrypto.h"
@@ -8,82 +14,149 @@
 
 namespace {
 
-// Split on the separator, keeping empty entries.
-void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
-    cells.clear();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = line.find(csTablereader::m_strSeparator, start);
-        if (bar == std::string_view::npos) {
-            cells.push_back(line.substr(start));
-            return;
-        }
-        cells.push_back(line.substr(start, bar - start));
-        start = bar + 1;
+constexpr std::uint32_t kNone = csTabletext::kNone;
+
+// Where the next line break is, and where the line after it starts: CR LF
+// and LF CR are one break, a lone CR or LF another.
+class csLinebreaks {
+public:
+    csLinebreaks(const char* text, std::size_t size) : m_pText(text), m_iSize(size) {}
+
+    // False when no break follows `from`: the text's last line runs to its end.
+    bool Next(std::size_t from, std::size_t& end, std::size_t& next) {
+        const std::size_t cr = Find('\r', from, m_iCr), lf = Find('\n', from, m_iLf);
+        end = std::min(cr, lf);
+        if (end == m_iSize) return false;
+        const char pair = m_pText[end] == '\r' ? '\n' : '\r';
+        next = end + 1 < m_iSize && m_pText[end + 1] == pair ? end + 2 : end + 1;
+        return true;
     }
+
+private:
+    // The first `c` at or after `from`; the last answer is kept while it is
+    // still ahead, so the text is scanned once for each character.
+    std::size_t Find(char c, std::size_t from, std::size_t& kept) const {
+        if (kept != kUnknown && kept >= from) return kept;
+        const void* at = std::memchr(m_pText + from, c, m_iSize - from);
+        kept = at ? static_cast<std::size_t>(static_cast<const char*>(at) - m_pText) : m_iSize;
+        return kept;
+    }
+
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    const char* m_pText;
+    std::size_t m_iSize;
+    std::size_t m_iCr = kUnknown, m_iLf = kUnknown;
+};
+
+// The first separator in [at, end), or end. Cells are short: eight bytes are
+// tested at a time rather than a library call made per cell.
+std::size_t FindSeparator(const char* text, std::size_t at, std::size_t end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        constexpr std::uint64_t kBars = kOnes * static_cast<unsigned char>(csTablereader::m_strSeparator);
+        for (; at + 8 <= end; at += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text + at, 8);
+            w ^= kBars;  // a separator's byte is now 0
+            // the lowest zero byte sets the lowest mark (bytes above it may be marked falsely)
+            if (const std::uint64_t zero = (w - kOnes) & ~w & kHigh)
+                return at + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+        }
+    }
+    while (at < end && text[at] != csTablereader::m_strSeparator) ++at;
+    return at;
 }
 
-// Quotes come off both ends first; then every backslash goes, wherever it is.
-void CleanCell(std::string_view cell, std::string& out) {
-    const std::size_t first = cell.find_first_not_of(csTablereader::m_arrTrimChars);
-    if (first == std::string_view::npos) {
-        out.clear();
-        return;
+// The cell [begin, end) cleaned where it stands: quotes off both ends first,
+// then every backslash out, wherever it is; a NUL goes after it.
+std::string_view CleanInPlace(char* text, std::size_t begin, std::size_t end, bool backslashes) {
+    while (begin < end && text[begin] == csTablereader::m_arrTrimChars) ++begin;
+    while (end > begin && text[end - 1] == csTablereader::m_arrTrimChars) --end;
+    if (backslashes) {
+        std::size_t w = begin;
+        for (std::size_t i = begin; i < end; ++i)
+            if (text[i] != '\\') text[w++] = text[i];
+        end = w;
     }
-    const std::size_t last = cell.find_last_not_of(csTablereader::m_arrTrimChars);
-    cell = cell.substr(first, last - first + 1);
-    if (cell.find('\\') == std::string_view::npos) {
-        out.assign(cell);
-        return;
-    }
-    out.clear();
-    out.reserve(cell.size());
-    for (const char c : cell)
-        if (c != '\\') out += c;
+    text[end] = '\0';
+    return {text + begin, end - begin};
 }
 
 }  // namespace
 
 std::vector<std::string_view> csTablereader::SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            const char pair = c == '\r' ? '\n' : '\r';
-            i += (i + 1 < text.size() && text[i + 1] == pair) ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
+    csLinebreaks breaks(text.data(), text.size());
+    std::size_t start = 0, end = 0, next = 0;
+    while (breaks.Next(start, end, next)) {
+        lines.push_back(text.substr(start, end - start));
+        start = next;
     }
     lines.push_back(text.substr(start));
     return lines;
 }
 
 std::vector<csTablerow> csTablereader::ReadPlainTable(std::string_view plain) {
-    std::vector<csTablerow> rows;
-    const std::vector<std::string_view> lines = SplitLines(plain);
-    if (lines.size() < 2) return rows;
+    return ReadPlainTable(std::string(plain));
+}
 
-    std::vector<std::string_view> header;
-    SplitCells(lines[0], header);
-    // The column names made once; each row copies them.
-    const std::vector<std::string> names(header.begin(), header.end());
-    std::vector<std::string_view> cells;
-    rows.reserve(lines.size() - 1);
-    for (std::size_t l = 1; l < lines.size(); ++l) {
-        SplitCells(lines[l], cells);
-        if (cells[0].empty()) continue;
-        csTablerow& row = rows.emplace_back();
-        const std::size_t n = std::min(names.size(), cells.size());
-        row.reserve(n);
-        for (std::size_t j = 0; j < n; ++j) {
-            if (names[j].empty()) continue;
-            CleanCell(cells[j], row[names[j]]);  // a repeated name: the later cell wins
+std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
+    static std::atomic<std::uint64_t> s_lSerials{0};
+    std::vector<csTablerow> rows;
+    auto table = std::make_shared<csTabletext>();
+    table->m_lSerial = ++s_lSerials;
+    // The text stays where the table holds it: the cells point into it.
+    table->m_strText = std::move(plain);
+    char* const text = table->m_strText.data();
+    const std::size_t size = table->m_strText.size();
+    csLinebreaks breaks(text, size);
+
+    std::size_t start = 0, end = 0, next = 0;
+    if (!breaks.Next(start, end, next)) return rows;  // a header alone
+    // The column names stand as they are, trimmed of nothing.
+    for (std::size_t at = start;;) {
+        const void* bar = std::memchr(text + at, m_strSeparator, end - at);
+        const std::size_t stop = bar ? static_cast<std::size_t>(static_cast<const char*>(bar) - text) : end;
+        table->m_Names.emplace_back(text + at, stop - at);
+        if (!bar) break;
+        at = stop + 1;
+    }
+    const auto columns = static_cast<std::uint32_t>(table->m_Names.size());
+    table->m_Earlier.assign(columns, kNone);
+    table->m_Later.assign(columns, kNone);
+    for (std::uint32_t j = 0; j < columns; ++j) {
+        const std::string_view name = table->m_Names[j];
+        if (name.empty()) continue;
+        const auto [it, first] = table->m_Columns.try_emplace(name, j);
+        if (!first) {
+            table->m_Earlier[j] = it->second;
+            table->m_Later[it->second] = j;
+            it->second = j;
         }
+    }
+    text[end] = '\0';
+
+    std::size_t lines = 1;  // a guess for the room to make: CR alone is rare
+    for (const char* at = text + next;
+         (at = static_cast<const char*>(std::memchr(at, '\n', text + size - at))); ++at)
+        ++lines;
+    rows.reserve(lines);
+    table->m_Cells.reserve(lines * columns);
+    for (bool more = true; more;) {
+        start = next;
+        more = breaks.Next(start, end, next);
+        if (!more) end = size;
+        if (end == start || text[start] == m_strSeparator) continue;  // an empty first cell
+        const bool backslashes = std::memchr(text + start, '\\', end - start) != nullptr;
+        const auto first = static_cast<std::uint32_t>(table->m_Cells.size());
+        std::uint32_t count = 0;
+        for (std::size_t at = start;;) {
+            const std::size_t stop = FindSeparator(text, at, end);
+            table->m_Cells.push_back(csTablecell(CleanInPlace(text, at, stop, backslashes)));
+            if (++count == columns || stop == end) break;
+            at = stop + 1;
+        }
+        rows.push_back(csTablerow(table, first, count));
     }
     return rows;
 }
@@ -97,7 +170,7 @@ bool csTablereader::TryReadCryptTable(std::string_view name, const eng::TextAsse
     }
     std::string plain;
     if (!csAESCrypto::TryAESDecrypt128(asset->text(), plain, error, name)) return false;
-    rows = ReadPlainTable(plain);
+    rows = ReadPlainTable(std::move(plain));
     return true;
 }
 

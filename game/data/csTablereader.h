@@ -2,15 +2,13 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "game/data/csTablerow.h"
 
 namespace eng {
 class TextAsset;
 }
-
-// One row of a '|'-separated table: column name -> cell text.
-using csTablerow = std::unordered_map<std::string, std::string>;
 
 // Reads the game's '|'-separated tables: a header row of column names, then
 // one row per line. Static only.
@@ -29,8 +27,13 @@ public:
     static bool TryReadCryptTable(std::string_view name, const eng::TextAsset* asset,
                                   std::vector<csTablerow>& rows, std::string* error = nullptr);
 
-    // Reads already deciphered table text.
+    // Reads already deciphered table text. The rows view one copy of it;
+    // given the text itself, they keep that instead.
     static std::vector<csTablerow> ReadPlainTable(std::string_view plain);
+    static std::vector<csTablerow> ReadPlainTable(const char* plain) {
+        return ReadPlainTable(std::string_view(plain));
+    }
+    static std::vector<csTablerow> ReadPlainTable(std::string&& plain);
 
     // Splits at CR LF, LF CR, LF or CR (tried in that order at each place),
     // keeping empty lines, also the one after a final line break.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,11 +79,27 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
         {"a blank first cell is not empty", "A|B\n |x", {{{"A", " "}, {"B", "x"}}}},
         {"spaces and tabs stay", "A | B\n 1 |\t2 ", {{{"A ", " 1 "}, {" B", "\t2 "}}}},
         {"a repeated name takes the later cell", "A|A\n1|2", {{{"A", "2"}}}},
+        {"a repeated name past a short row's end keeps the earlier cell",
+         "A|B|A\n1|2\n3|4|5",
+         {{{"A", "1"}, {"B", "2"}}, {{"A", "5"}, {"B", "4"}}}},
         {"empty cells are kept", "A|B|C\n1||", {{{"A", "1"}, {"B", ""}, {"C", ""}}}},
+        {"cells longer than a machine word",
+         "A|B|C|D\nabcdefgh|ijklmnopq||rstuvwxyz0123456789\"",
+         {{{"A", "abcdefgh"}, {"B", "ijklmnopq"}, {"C", ""}, {"D", "rstuvwxyz0123456789"}}}},
         {"names are not trimmed of quotes", "\"A\"|B\n1|2", {{{"\"A\"", "1"}, {"B", "2"}}}},
         {"Korean", "UNIQCODE|ENG\ncsLobby1-1|로비", {{{"UNIQCODE", "csLobby1-1"}, {"ENG", "로비"}}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Sorted(csTablereader::ReadPlainTable(c.text)), c.rows) << c.what;
+    for (const auto& c : cases) {
+        const std::vector<csTablerow> rows = csTablereader::ReadPlainTable(c.text);
+        EXPECT_EQ(Sorted(rows), c.rows) << c.what;
+        // Looking a column up finds what walking the row shows.
+        for (size_t i = 0; i < std::min(rows.size(), c.rows.size()); ++i)
+            for (const auto& [name, text] : c.rows[i]) {
+                const csTablecell* cell = rows[i].Find(name);
+                EXPECT_EQ(cell ? std::string(*cell) : "(none)", text)
+                    << c.what << ", row " << i << ", " << name;
+            }
+    }
 }
 
 TEST(csTablereaderTest, RowsKeepFileOrder) {

@@ -7,6 +7,7 @@
 
 #include <simdjson.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -15,15 +16,35 @@
 #include <string_view>
 #include <type_traits>
 
+// Up to 8 bytes from `at` as a little-endian number.
+constexpr std::uint64_t jsKeyBytes(const char* at, std::size_t n) noexcept {
+    std::uint64_t v = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::memcpy(&v, at, n);
+        return v;
+    }
+    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+    return v;
+}
+
 // A cheap mix of a key's length and its first and last bytes, for telling
 // keys apart quickly (keys that share it are compared in full).
-inline std::uint32_t jsKeyHash(std::string_view k) noexcept {
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, k.data(), k.size() < 8 ? k.size() : 8);
-    if (k.size() > 8) std::memcpy(&tail, k.data() + k.size() - 8, 8);
+constexpr std::uint32_t jsKeyHash(std::string_view k) noexcept {
+    const std::uint64_t head = jsKeyBytes(k.data(), k.size() < 8 ? k.size() : 8);
+    const std::uint64_t tail = k.size() > 8 ? jsKeyBytes(k.data() + k.size() - 8, 8) : 0;
     const std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ k.size()) * 0xFF51AFD7ED558CCDull;
     return static_cast<std::uint32_t>(h >> 32);
 }
+
+// A key looked for, with its mix: the readers' keys are literals, whose mix
+// is worked out when they are compiled (see jsKeyOf).
+struct jsKey {
+    std::string_view name;
+    std::uint32_t hash;
+    constexpr jsKey(std::string_view n) noexcept : name(n), hash(jsKeyHash(n)) {}
+    constexpr jsKey(const char* n) noexcept : jsKey(std::string_view(n)) {}
+};
+consteval jsKey jsKeyOf(std::string_view name) { return jsKey(name); }
 
 class jsDomValue {
 public:
@@ -123,20 +144,20 @@ public:
     // key found and goes round once; a key the object surely lacks (no key of
     // it shares the key's mix bit) is not searched for at all. A document with
     // a key twice in one object is not read this way (see jsHasRepeatedKey).
-    std::optional<jsDomValue> Field(std::string_view key) const noexcept {
+    std::optional<jsDomValue> Field(const jsKey& key) const noexcept {
         if (!is_object()) return std::nullopt;
         const simdjson::dom::object o = Object();
         if (!m_hasKeyBits) {
             for (const auto field : o) m_keyBits |= std::uint64_t{1} << (jsKeyHash(field.key) & 63);
             m_hasKeyBits = true;
         }
-        if (!(m_keyBits & (std::uint64_t{1} << (jsKeyHash(key) & 63)))) return std::nullopt;
+        if (!(m_keyBits & (std::uint64_t{1} << (key.hash & 63)))) return std::nullopt;
         const std::size_t n = o.size();
         auto it = m_hasNext ? m_next : o.begin();
         const auto end = o.end();
         for (std::size_t k = 0; k < n; ++k, ++it) {
             if (it == end) it = o.begin();
-            if (it.key_equals(key)) {
+            if (it.key_equals(key.name)) {
                 const jsDomValue v(it.value());
                 m_next = ++it;
                 m_hasNext = true;

@@ -119,4 +119,16 @@ TEST(jsDom, TextsSimdjsonRefusesOrThatRepeatAKeyAreLeftToNlohmann) {
     EXPECT_FALSE(jsParseDom(wide.substr(0, wide.size() - 1) + ",\"KEY17\":2}", root));
 }
 
+// The readers' keys are mixed when they are compiled, an object's keys when
+// it is read: both must give the same mix, or fields go unfound.
+TEST(jsDom, AKeyMixesTheSameWhenCompiledAsWhenRead) {
+    static constexpr jsKey kCompiled[] = {jsKeyOf(""),          jsKeyOf("B"),
+                                          jsKeyOf("ELEMENT"),   jsKeyOf("OPERATOR"),
+                                          jsKeyOf("UNIQINDEX"), jsKeyOf("STATUSCOEFFICIENT_META")};
+    for (const jsKey& k : kCompiled) {
+        const std::string text(k.name);  // the bytes at run time, somewhere else
+        EXPECT_EQ(jsKeyHash(text), k.hash) << text;
+    }
+}
+
 }  // namespace

@@ -25,11 +25,11 @@ inline const nlohmann::json* jsContext(const nlohmann::json& j) { return &j; }
 inline std::nullptr_t jsContext(const jsDomValue&) { return nullptr; }
 
 // The value under `key` of an object, or none (a node that is no object has none).
-inline const nlohmann::json* jsField(const nlohmann::json& j, const char* key) {
-    const auto it = j.find(key);
+inline const nlohmann::json* jsField(const nlohmann::json& j, const jsKey& key) {
+    const auto it = j.find(key.name);
     return it == j.end() ? nullptr : &*it;
 }
-inline std::optional<jsDomValue> jsField(const jsDomValue& j, const char* key) { return j.Field(key); }
+inline std::optional<jsDomValue> jsField(const jsDomValue& j, const jsKey& key) { return j.Field(key); }
 
 // A node as jsField hands them out, for walks that follow one key down.
 inline const nlohmann::json* jsHold(const nlohmann::json& j) { return &j; }
@@ -108,7 +108,7 @@ void jsGet(const J& v, jsBox<T>& out) {
 }
 
 template <class J, class T>
-void jsRead(const J& j, const char* key, T& out) {
+void jsRead(const J& j, const jsKey& key, T& out) {
     const auto v = jsField(j, key);
     if (!v || v->is_null()) return;
     jsGet(*v, out);
@@ -116,7 +116,7 @@ void jsRead(const J& j, const char* key, T& out) {
 
 // Inside a reader body (template <class J> void from_json(const J& j, X& r)):
 // JSR(KEY) reads r.KEY from j["KEY"].
-#define JSR(KEY) jsRead(j, #KEY, r.KEY)
+#define JSR(KEY) jsRead(j, jsKeyOf(#KEY), r.KEY)
 
 // The readers of record T for both documents, after T's body.
 #define JS_READER(T)                                        \

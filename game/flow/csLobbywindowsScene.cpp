@@ -10,6 +10,8 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csStartMoiwarinfo.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
+#include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csFleetenergy.h"
@@ -45,11 +47,13 @@ eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool co
     return button;
 }
 
-// The header: the lead portrait, the commander's name and level, gold, crystal and fleet energy.
+// The header: the lead portrait, the options, the commander's name and level, gold, crystal and
+// fleet energy.
 void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
     csTreeBuilder header = panel.Node("Header");
     csLook::SetRole(header, eng::LookRole::DockTop);
     header.Button("btnMyicon", &csMainLobby::OnClickedMyicon);
+    header.Button("btnSetting", &csMainLobby::OnClickedSetting);
     hub->m_strUsername = header.Label("Username");
     hub->m_strUserlevel = header.Label("Userlevel");
     hub->m_strGold = header.Label("Gold");
@@ -109,7 +113,16 @@ void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     if (auto* worldmap = map != nullptr ? map->GetComponent<csWorldmap2>() : nullptr)
         if (csMoiwar* moiwar = worldmap->m_Moiwar.get())
             moiwar->m_StartMoiwarinfo = HiddenUnder(csStartMoiwarinfo::kTemplatePath, canvas);
-    lobbyhub->m_uiLobbyviews[4] = HiddenUnder(csInventory::kTemplate, canvas);
+    eng::GameObject* items = HiddenUnder(csInventory::kTemplate, canvas);
+    lobbyhub->m_uiLobbyviews[4] = items;
+    // The equipment tabs' cells open the upgrade screens of the operator and spaceship folders:
+    // the operator's is one kept screen, the spaceship's is made anew each time.
+    if (auto* inventory = items != nullptr ? items->GetComponent<csInventory>() : nullptr) {
+        inventory->m_OperatorequipUpgradeview =
+            HiddenUnder(csOperatorequipUpgradeview::kTemplatePath, canvas);
+        inventory->m_pfSpaceshipequipUpgradeview =
+            eng::Resources::Load<eng::ObjectTemplate>(csSpaceshipequipUpgradeview::kTemplatePath);
+    }
 }
 
 void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub) {

@@ -11,16 +11,22 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsContentrecords.h"
 #include "game/data/jsGamesettings.h"
 #include "game/flow/ClientSceneTest.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/arena/csAbyssView.h"
 #include "game/screens/arena/csArenaselectview.h"
 #include "game/screens/arena/csArenastoreview.h"
 #include "game/screens/community/csChatView.h"
+#include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/community/csGongjipopupNew.h"
 #include "game/screens/community/csMaillistView.h"
+#include "game/screens/community/csMoneyhistoryView.h"
 #include "game/screens/fleetenergy/csFleetenergyView.h"
 #include "game/screens/homeworld/csEssenceResearch.h"
 #include "game/screens/homeworld/csExtrastore.h"
@@ -30,16 +36,23 @@
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/market/csGachyagate.h"
 #include "game/screens/market/csMarketplanet.h"
+#include "game/screens/market/csMarketplanetBuypopup.h"
+#include "game/screens/market/csMarketplanetitems.h"
 #include "game/screens/market/csPickupgate.h"
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csChangeoperatorView.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/parts/csLibraryLogView.h"
 #include "game/screens/parts/csLibrarySelectView.h"
 #include "game/screens/quest/csAttendanceView.h"
 #include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csMilestoneView.h"
 #include "game/screens/quest/csQuestview.h"
+#include "game/screens/settings/csCouponview.h"
+#include "game/screens/settings/csRegistCommander.h"
+#include "game/screens/settings/csSettingView.h"
+#include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
@@ -94,7 +107,12 @@ public:
                                             "btnInventory"};
         return names[tab];
     }
+    csUserManager& User() const { return *um; }
+    using ClientSceneTest::Idle;
+    using ClientSceneTest::Press;
+    using ClientSceneTest::PressLobby;
     using ClientSceneTest::stepper;
+    using ClientSceneTest::StepUntil;
     using ClientSceneTest::Window;
 };
 
@@ -116,6 +134,33 @@ eng::GameObject* FirstMission(LobbyScene& t) {
 }
 void MapOpen(LobbyScene& t) { t.OpenTab(0); }
 void HubOpen(LobbyScene& t) { t.OpenTab(3); }
+// The first cell of the inventory's list.
+eng::GameObject* FirstCell(LobbyScene& t) {
+    auto* items = t.Window(4) ? t.Window(4)->GetComponent<csInventory>() : nullptr;
+    eng::GameObject* list = items != nullptr ? items->m_tfItemlist.get() : nullptr;
+    eng::GameObject* row = list != nullptr && list->childCount() > 0 ? list->GetChild(0) : nullptr;
+    return row != nullptr ? row->FindChild("Cell0") : nullptr;
+}
+eng::GameObject* SettingRoot(LobbyScene& t) {
+    csSettingView* view = t.Shown<csSettingView>();
+    return view != nullptr ? view->gameObject() : nullptr;
+}
+void SettingOpen(LobbyScene& t) {
+    ASSERT_TRUE(t.PressLobby("Lobby/Header/btnSetting"));
+    t.stepper.Step();
+}
+// The inventory on one of its equipment tabs (4 operator, 5 spaceship), holding one piece.
+void EquipmentTab(LobbyScene& t, int32_t tab) {
+    if (tab == 4) {
+        t.User().m_hashMyoperatorequips[77] = ZGS_MYOPERATOREQUIP{.m_iUniqindex = 77, .m_strRank = u"C"};
+    } else {
+        t.User().m_hashMyspaceshipquips[78] = ZGS_MYSPACESHIPEQUIP{.m_iUniqindex = 78, .m_strRank = u"C"};
+    }
+    t.OpenTab(4);
+    ASSERT_TRUE(t.StepUntil([&] { return t.Idle(); }, 10));
+    ASSERT_TRUE(t.Press(t.Window(4), "Leftmenus/Leftmenu" + std::to_string(tab)));
+    ASSERT_TRUE(t.StepUntil([&] { return t.Idle(); }, 10));
+}
 
 template <class T>
 std::function<bool(LobbyScene&)> Opens() {
@@ -125,6 +170,7 @@ std::function<bool(LobbyScene&)> Opens() {
 const Entry kEntries[] = {
     // The header.
     {"LeadPicker", nullptr, "Lobby/Header/btnMyicon", nullptr, Opens<csChangeoperatorView>()},
+    {"Setting", nullptr, "Lobby/Header/btnSetting", nullptr, Opens<csSettingView>()},
     {"Fleetenergy", nullptr, "Lobby/Header/btnFleetenergy", nullptr, Opens<csFleetenergyView>()},
     // The left menu.
     {"Mail", nullptr, "Lobby/Leftmenu/btnMail", nullptr, Opens<csMaillistView>()},
@@ -154,6 +200,22 @@ const Entry kEntries[] = {
     {"TabFleet", nullptr, "Bottommenu/btnFleet", nullptr, Opens<csBattleManage>()},
     {"TabMothership", nullptr, "Bottommenu/btnMothership", nullptr, Opens<csMothership>()},
     {"TabInventory", nullptr, "Bottommenu/btnInventory", nullptr, Opens<csInventory>()},
+    // The options screen's doors.
+    {"SettingCoupon", SettingRoot, "Coupon", SettingOpen, Opens<csCouponview>()},
+    // A player whose one nickname change is still unused.
+    {"SettingNickname", SettingRoot, "Changename",
+     [](LobbyScene& t) {
+         t.User().m_bChangename = false;
+         SettingOpen(t);
+     },
+     Opens<csRegistCommander>()},
+    {"SettingInquiry", SettingRoot, "Question", SettingOpen, Opens<csCustomerQuestion>()},
+    {"SettingMoneyhistory", SettingRoot, "Moneyhistory", SettingOpen, Opens<csMoneyhistoryView>()},
+    // The inventory's equipment tabs: a piece tapped opens its upgrade screen over the lobby.
+    {"ItemsOperatorequip", FirstCell, "", [](LobbyScene& t) { EquipmentTab(t, 4); },
+     Opens<csOperatorequipUpgradeview>()},
+    {"ItemsSpaceshipequip", FirstCell, "", [](LobbyScene& t) { EquipmentTab(t, 5); },
+     Opens<csSpaceshipequipUpgradeview>()},
     // The world map.
     {"MapMission", FirstMission, "Mission", MapOpen, Opens<csMissioninfo>()},
     {"MapExplore", MapRoot, "Missionbottom/Explore", MapOpen,
@@ -216,6 +278,74 @@ TEST_F(LobbyBriefing, EachMissionTappedOnTheMapOpensABriefingAlsoAfterOneWasClos
         EXPECT_EQ(Shown<csMissioninfo>(), nullptr);
         EXPECT_EQ(lobby->StartMissioninfo(), nullptr);
     }
+}
+
+// The paid missions sell a chapter's pass through the lobby market's buy popup, which comes over
+// them (the market itself stays closed) and hands them the purchase's answer.
+TEST_F(LobbyBriefing, APaidMissionPassIsBoughtOverThePaidMissions) {
+    um->m_iMylastchapter[0] = 1;
+    um->m_iCrystal = 540;
+    Store().m_dicPaidmissions_chapter[1] = {uitest::Row({{"UNIQINDEX", "101"},
+                                                         {"DATA3", "5"},
+                                                         {"ITEMINDEX", "14"},
+                                                         {"DATA1", "1"},
+                                                         {"BANNERTITLE_ENG", "B"}})};
+    Store().m_hashIteminfo[14] = std::make_shared<jsIteminfo>();
+    Store().m_hashMarketplanetcsvs[6].emplace()[100001] = uitest::Row({{"INDEX", "100001"},
+                                                                       {"BANNER", "1"},
+                                                                       {"ISCRYSTAL", "1"},
+                                                                       {"DESC_ENG", "Chapter 1 pass"},
+                                                                       {"POPUPDESC_ENG", "Buy the pass?"},
+                                                                       {"PRICE", "500"}});
+    ZGS_GET_MYPAIDMISSIONS_SUCC_U list;
+    list.m_iChaptercount = 1;
+    list.m_arrChapters = {0};
+    Script(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS,
+           {testkit::Reply(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS_SUCC_U, list)});
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnPaidmission"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GET_MYPAIDMISSIONS));
+    stepper.Step();
+    csPaidmissionView* view = Shown<csPaidmissionView>();
+    ASSERT_NE(view, nullptr);
+    auto* card = view->m_Itembig->GetComponent<csMarketplanetitemBig>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_strItemtitle->text(), "Chapter 1 pass");
+    EXPECT_TRUE(view->m_objDisable->activeSelf());
+
+    ASSERT_TRUE(Press(view->m_Itembig.get(), "Button"));
+    csMarketplanetBuypopup* popup = Shown<csMarketplanetBuypopup>();
+    ASSERT_NE(popup, nullptr) << "the question shows";
+    EXPECT_EQ(Shown<csMarketplanet>(), nullptr) << "not the whole market";
+    EXPECT_EQ(popup->m_objOpener.get(), view->gameObject());
+    EXPECT_EQ(Label(popup, "Content"), "Buy the pass?");
+
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U check;
+    check.m_iMarketplanettype = 6;
+    check.m_iUniqindex = 100001;
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, check)});
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U bought;
+    bought.m_iMarketplanettype = 6;
+    bought.m_iUniqindex = 100001;
+    bought.m_iCrystal = 40;
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, bought)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    stepper.Step();
+    EXPECT_TRUE(csPaidmissionView::OwnsPass(1));
+    EXPECT_FALSE(view->m_objDisable->activeSelf()) << "uncovered without opening the screen again";
+    EXPECT_EQ(um->m_iCrystal, 40);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    // The market, opened later, has its popup back.
+    view->OnClickedExit();
+    stepper.Step();
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnMarketplanet"));
+    csMarketplanet* market = Shown<csMarketplanet>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_TRUE(popup->transform()->IsChildOf(market->transform()));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ void csMainManager::Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battleke
     for (const ZGS_MYPART& part : team.PARTS)
         if (part.m_iUniqindex > 0) lead.m_arrParts.push_back(part);
     lead.m_iPartscount = static_cast<int32_t>(lead.m_arrParts.size());
-    record.m_arrOperators.assign(team.OPERATORS.begin(), team.OPERATORS.end());
+    // The collection holds the operators the team flies; an empty slot (operator index 0) is none.
+    for (const ZGS_MYOPERATOR& op : team.OPERATORS)
+        if (op.m_iOperatorindex != 0) record.m_arrOperators.push_back(op);
     record.m_iOperatorcount = static_cast<int32_t>(record.m_arrOperators.size());
     if (csWaveManager* mode = ModeManager())
         mode->StartArenasolo(record, battlekey, eng::Utf16ToUtf8(opponent.NICKNAME), opponent.OPERATORINDEX);

@@ -100,7 +100,9 @@ TEST_F(csMainManagerPvpTest, TheSoloEntryFliesTheOpponentsTeamAsItsLeadShip) {
     opponent.OPERATORINDEX = 7;
     PvpTeamBlock& team = opponent.TEAM[0];
     team.SPACESHIP[0].m_iUniqindex = 701;
-    for (size_t i = 0; i < 4; ++i) team.OPERATORS[i].m_iOperatorindex = 11 + static_cast<int32_t>(i);
+    // The third slot is empty (operator index 0): a slot of the team, and no operator of the collection.
+    for (size_t i = 0; i < 4; ++i)
+        team.OPERATORS[i].m_iOperatorindex = i == 2 ? 0 : 11 + static_cast<int32_t>(i);
     team.PARTS[1].m_iUniqindex = 9;  // one part in the second slot, the rest empty
     mm->Pvpsolostart(opponent, 88);
     EXPECT_TRUE(ingame->activeSelf());
@@ -117,7 +119,10 @@ TEST_F(csMainManagerPvpTest, TheSoloEntryFliesTheOpponentsTeamAsItsLeadShip) {
     EXPECT_EQ(lead.m_arrOperators[3].m_iOperatorindex, 14);
     ASSERT_EQ(lead.m_iPartscount, 1);
     EXPECT_EQ(lead.m_arrParts[0].m_iUniqindex, 9);
-    EXPECT_EQ(mode->solo.m_iOperatorcount, 4);
+    EXPECT_EQ(lead.m_arrOperators[2].m_iOperatorindex, 0);
+    ASSERT_EQ(mode->solo.m_iOperatorcount, 3);
+    ASSERT_EQ(mode->solo.m_arrOperators.size(), 3u);
+    for (const ZGS_MYOPERATOR& op : mode->solo.m_arrOperators) EXPECT_NE(op.m_iOperatorindex, 0);
     EXPECT_EQ(mode->solo.m_arrTeams[1].m_arrSpaceship[0].m_iUniqindex, 0);
 }
 

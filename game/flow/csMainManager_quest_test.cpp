@@ -1,11 +1,13 @@
 // The lobby's buttons open the quests, event quests, attendance board and milestones through the
-// main-scene controller, and the lobby redraws their badges.
+// main-scene controller, the lobby redraws their badges and checks the day's attendance.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
 #include "game/flow/ClientSceneTest.h"
 #include "game/flow/csMainManager.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/quest/csAttendanceView.h"
@@ -17,6 +19,10 @@ namespace {
 
 class LobbyQuests : public flowtest::ClientSceneTest {
 protected:
+    void TearDown() override {
+        eng::Clock::Reset();
+        ClientSceneTest::TearDown();
+    }
     // The player's way back to the lobby: the messages over the screen touched away, then its exit.
     template <class T>
     bool Close() {
@@ -90,6 +96,53 @@ TEST_F(LobbyQuests, BadgesFollowTheUserState) {
         um->m_bytRecvedcumuls = c.cumuls;
         hub->RefreshAttendance();
         EXPECT_EQ(hub->m_btnAttendance->FindChild("Alimicon")->activeSelf(), c.mark);
+    }
+}
+
+// Each time the lobby comes back (its root shown again, as after a battle) it checks the day's
+// attendance while the last check is of an earlier day.
+TEST_F(LobbyQuests, TheLobbyChecksTheDaysAttendanceWhenItComesBack) {
+    eng::Clock::Freeze(*eng::DateTime::FromParts(2024, 3, 5, 9));
+    const auto comeBack = [&] {
+        main->m_objLobbyScene->SetActive(false);
+        stepper.Step();
+        main->m_objLobbyScene->SetActive(true);
+        return StepUntil([&] { return Idle(); }, 10);
+    };
+    struct Case {
+        const char* name;
+        int32_t lastcheck;
+        bool refused;
+        bool sent, board;
+    } const cases[] = {
+        {"never checked", 0, false, false, false},
+        {"checked today", 20240305, false, false, false},
+        {"checked yesterday", 20240304, false, true, true},
+        {"checked yesterday, refused", 20240304, true, true, false},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        um->m_iAttendancedate = c.lastcheck;
+        um->m_iNewmailcount = 0;
+        ZGS_CHECK_ATTENDANCE_SUCC_U ok{20240305, {1, 1, 0, 0, 0, 0, 0}, {}, 0, 2};
+        if (c.sent)
+            Script(ZGSProtocol::ZGS_CHECK_ATTENDANCE,
+                   {c.refused ? testkit::Reply(ZGSProtocol::ZGS_CHECK_ATTENDANCE_FAIL_U,
+                                               ZGS_CHECK_ATTENDANCE_FAIL_U{1})
+                              : testkit::Reply(ZGSProtocol::ZGS_CHECK_ATTENDANCE_SUCC_U, ok)});
+        ASSERT_TRUE(comeBack());
+        if (c.sent) ++sent;
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_ATTENDANCE).size(), sent);
+        EXPECT_EQ(Shown<csAttendanceView>() != nullptr, c.board);
+        if (c.board) {
+            EXPECT_EQ(um->m_iAttendancedate, 20240305);
+            EXPECT_EQ(um->m_bytRecveddailys[1], 1);
+            EXPECT_EQ(Label(lobby->m_btnMail.get(), "Mailcount"), "2");
+            ASSERT_TRUE(Close<csAttendanceView>());
+        } else {
+            EXPECT_EQ(um->m_iAttendancedate, c.lastcheck);
+        }
     }
 }
 

@@ -35,9 +35,9 @@ eng::GameObject* csMainManager::StartEvent(int32_t eventindex, eng::Transform* p
 
 namespace {
 
-const std::string& Cell(const csTablerow& row, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(row, column);
+const csTablecell& Cell(const csTablerow& row, const char* column) {
+    static const csTablecell empty;
+    const csTablecell* cell = csStoryscript::Cell(row, column);
     return cell ? *cell : empty;
 }
 

@@ -356,6 +356,18 @@ TEST_F(ChatWatchdog, NoAnswerWithinASecondReconnects) {
     ASSERT_TRUE(StepUntil([&] { return Logins() == 1; }));  // a fresh chat login
 }
 
+TEST_F(ChatWatchdog, OpeningTheChatFromTheLobbyPingsTheChatServer) {
+    chatview->gameObject()->SetActive(false);
+    hub->OnClickedChatting();
+    ASSERT_TRUE(chatview->gameObject()->activeSelf());
+    EXPECT_TRUE(mm->m_bPingwaiting);
+    ASSERT_TRUE(chat.WaitForRequests(2));  // the lobby's login, then the ping
+    EXPECT_EQ(Pings(), 1u);
+    hub->OnClickedChatting();  // closing it sends nothing
+    stepper.Step();
+    EXPECT_EQ(Pings(), 1u);
+}
+
 TEST_F(ChatWatchdog, ADeadConnectionIsRebuiltAtOnce) {
     chatnet->OnDisconnectToServer();
     mm->OnApplicationFocus(true);

@@ -26,6 +26,7 @@
 #include "game/screens/arena/csArenaTemplates.h"
 #include "game/screens/community/csChatView.h"
 #include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/fleetenergy/csFleetenergyTemplates.h"
 #include "game/screens/healing/csHealingTemplates.h"
 #include "game/screens/healing/csHealingroom.h"
@@ -124,6 +125,16 @@ void BuildLoading() {
     eng::GameObject* logout = title.Button("btnLogout", &csUserManagerFlow::OnClickedLogout)->gameObject();
     logout->SetActive(false);
     user->m_btnLogout = logout;
+    // The inquiry form the title's settings button shows (none until the community templates are
+    // registered).
+    title.Button("btnSetting", &csUserManagerFlow::OnClickedSetting);
+    if (eng::GameObject* form = csUIView::PlaceUnder(
+            eng::Resources::Load<eng::ObjectTemplate>(csCustomerQuestion::kTemplate), canvas)) {
+        form->SetActive(false);
+        if (eng::RectTransform* rt = form->rectTransform())
+            if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+        user->m_objCustomerQuestion = form;
+    }
 
     // The update notice the boot and the login show (none until the lobby's templates are registered).
     user->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>(csUpdatealimView::kTemplatePath);

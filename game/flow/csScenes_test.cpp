@@ -18,6 +18,8 @@
 #include "game/flow/csPhoneche.h"
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
+#include "game/screens/community/csCommunityTemplates.h"
+#include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
@@ -166,6 +168,21 @@ TEST_F(csScenesTest, TheTitleHoldsTheUpdateNoticeWhoseOnlyButtonOpensTheStorePag
     ok->GetComponent<eng::Button>()->Click();
     EXPECT_EQ(devices.SystemInfo().OpenedUrls(), std::vector<std::string>{"https://store.example/wex"});
     EXPECT_TRUE(notice->activeSelf());  // no close action: the notice stays
+}
+
+TEST_F(csScenesTest, TheTitlesSettingsButtonShowsTheInquiryForm) {
+    RegisterCommunityTemplates();
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
+    csUserManagerFlow* user = csUserManagerFlow::Get();
+    ASSERT_NE(user, nullptr);
+    eng::GameObject* form = user->m_objCustomerQuestion.get();
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form->GetComponent<csCustomerQuestion>(), nullptr);
+    EXPECT_FALSE(form->activeSelf());
+    eng::GameObject* button = user->m_uiCanvas->FindChild("btnSetting");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<eng::Button>()->Click();
+    EXPECT_TRUE(form->activeSelf());
 }
 
 }  // namespace

@@ -187,6 +187,10 @@ void csNetworkManager::ReceiveReplies(bool keepOpen) {
                                            m_iBatchTimeoutMs);
                     timedOut = true;
                 }
+                // A frame cut short: the connection is as lost as one closed between frames.
+                if (status == csFrameIO::Status::Closed && m_Reader.Buffered() > 0)
+                    eng::Debug::LogWarning("reply batch: the connection closed {} bytes into a frame",
+                                           m_Reader.Buffered());
                 socket->Shutdown();
                 break;
             }

@@ -125,6 +125,8 @@ public:
     // The last batch whole, once it has ended: the request it answers and its frames, which leave
     // the list. Main thread.
     csReplyBatch TakeBatch();
+    // The request the current batch answers, as sent (0: none yet). Main thread.
+    int32_t AskedOpcode() const { return m_iAskedop; }
     // The number of the current batch (one more with every request that waits for replies).
     uint32_t BatchNumber() const { return m_uBatch; }
     // Whoever asked no longer waits for that batch (given up, or its task died with its screen):

@@ -176,16 +176,7 @@ const std::vector<ListCase>& StrikerLists() {
 }
 
 TEST(ZgsStrikerLists, MaximumDecodesAndOneMoreIsRefused) {
-    for (const ListCase& c : StrikerLists()) {
-        SCOPED_TRACE(c.name);
-        const auto atMax = c.Payload(c.max, static_cast<size_t>(c.max));
-        std::vector<uint8_t> again;
-        ASSERT_TRUE(c.codec(atMax, &again));
-        EXPECT_EQ(again, atMax);
-        EXPECT_FALSE(c.codec(c.Payload(c.max + 1, static_cast<size_t>(c.max) + 1), nullptr));
-        EXPECT_FALSE(c.codec(c.Payload(-1, 1), nullptr));
-        EXPECT_TRUE(colltest::RefusesEveryCut(c.codec, c.Payload(2, 2)));
-    }
+    for (const ListCase& c : StrikerLists()) colltest::ExpectListBounds(c);
 }
 
 TEST(ZgsStrikerLists, RefusedCountLeavesTheListAndLaterFieldsUnset) {

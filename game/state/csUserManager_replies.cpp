@@ -31,6 +31,7 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csLobbyeditReplies.h"
 #include "game/state/csMissionReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
@@ -98,6 +99,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_COMPLETE_EVENTQUEST_SUCC_U& r) { um.ApplyCompleteEventquestSucc(r); });
     t.Register(P::ZGS_CHECK_ATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_CHECK_ATTENDANCE_SUCC_U& r) { um.ApplyCheckAttendanceSucc(r); });
+    t.RegisterRefusal(P::ZGS_CHECK_ATTENDANCE_FAIL_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_FAIL_U);
     t.Register(P::ZGS_RECV_CUMULATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_RECV_CUMULATTENDANCE_SUCC_U& r) { um.ApplyRecvCumulattendanceSucc(r); });
 
@@ -260,6 +262,8 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the lobby's arrangements: saved, picked, removed ----
+    lobbyedit::RegisterReplies(t);
 }
 
 void csUserManager::ReadMydatas(const std::vector<PacketEntry>& frames) {

@@ -66,6 +66,9 @@ public:
     virtual void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& /*record*/) {}
     // True while a blocking popup is open; screens that read the back key themselves skip it then.
     virtual bool IsShowOtherpopup() const = 0;
+    // The controller's check on regaining focus, which the chat buttons make too as they open the
+    // chat: a ping to the chat server, and a new chat login when it goes unanswered.
+    virtual void OnApplicationFocus(bool /*focus*/) {}
     // Starts a tutorial step under parent unless the running tutorial is at or past it (false then).
     virtual bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) = 0;
     // The tutorial overlay's press of another screen's handler (see csTutorialPress); true when

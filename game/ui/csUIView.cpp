@@ -104,6 +104,17 @@ eng::GameObject* csUIView::OpenOnCanvas(const eng::ObjectTemplate* tmpl) {
     return obj;
 }
 
+bool csUIView::MoveOnCanvas(eng::GameObject* obj) {
+    eng::GameObject* canvas = SceneCanvas();
+    if (obj == nullptr || canvas == nullptr) return false;
+    obj->transform()->SetParent(canvas->transform(), false);
+    obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (eng::RectTransform* rt = obj->rectTransform())
+        if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+    return true;
+}
+
 void csUIView::DestroyChildren(eng::GameObject* parent) {
     if (parent == nullptr) return;
     for (int i = parent->childCount() - 1; i >= 0; --i) {

@@ -55,6 +55,9 @@ public:
     // A full-screen view from the template under the active scene's "Canvas": position zero, scale
     // one, the canvas's size; left as the template made it (active or not). None without either.
     static eng::GameObject* OpenOnCanvas(const eng::ObjectTemplate* tmpl);
+    // Moves a view made earlier under the active scene's "Canvas" the same way; false without a
+    // canvas (the view then stays where it is).
+    static bool MoveOnCanvas(eng::GameObject* obj);
     // An instance of the template under parent at position zero and scale one (none without either).
     static eng::GameObject* PlaceUnder(const eng::ObjectTemplate* tmpl, eng::GameObject* parent);
     // Destroys every child of parent, first taking each out of the list so a list rebuilt in the

@@ -14,8 +14,9 @@ devserver=$1 client=$2 fixtures=$3 case=$4
 # CACHED_<damage> runs the client once to fill the bundle cache, damages the cached copy (or the
 # data folder: CACHED_READ_ONLY takes its write bits, and for root, whom they do not stop, marks it
 # immutable), then runs it again; CUT_ONCE puts a relay (cut_relay.py) between the client and the
-# storage that breaks off the first download of a bundle; SERVER_GONE stops the development server
-# once the mission has started.
+# storage that breaks off the first download of a bundle; LOST_ANSWER damages a reply of the
+# mission (the devserver's --damage-reply), which the client must name and ask again for. A fast
+# run's closing digest line is not the line a case looks at.
 table=(
   "lobby||||0|lobby entered"
   "new_user||--login-result 1||0|+login refused: no account for this id, going on as a new user"
@@ -34,7 +35,12 @@ table=(
   "login_refused||--login-result 3||9|login refused: the account is suspended"
   "login_undecodable||--login-undecodable||10|login reply undecodable"
   "connection_lost||--drop game||11|connection lost: the game server closed the connection"
-  "server_gone|SERVER_GONE||--play-mission 1001 --mission-seconds 40|12|^mission 1001: no result after 40 s, at wave "
+  "server_gone|SERVER_GONE|--gone-after ZGS_MISSION_START_SUCC_U|--play-mission 1001 --fast|11|^connection lost: mission 1001 did not reach the game server in "
+  "start_cut_short|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
+  "start_cut_off|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:cut|--play-mission 1001 --fast|0|^result: cleared"
+  "completion_cut_short|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
+  "completion_unknown|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:unknown|--play-mission 1001 --fast|0|^result: cleared"
+  "completion_cut_off|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:cut|--play-mission 1001 --fast|0|^result: cleared"
   "datafolder_not_writable|FOLDER_IS_FILE|||14|^data folder not writable: "
   "datafolder_cached|CACHED_ACCESS_FOLDER_IS_FILE|||0|lobby entered"
   "wave_skipped|JUNK_WAVE||--play-mission 1001|15|mission 1001 not started: wave file wave1001 cannot be read"
@@ -183,15 +189,7 @@ if [ "${setup#CACHED_}" != "$setup" ]; then
   esac
 fi
 
-if [ "$setup" = SERVER_GONE ]; then
-  run_client "${client_args[@]}" &
-  client_pid=$!
-  while kill -0 "$client_pid" 2>/dev/null && ! grep -q '^mission 1001 started$' "$work/steps"; do sleep 0.1; done
-  stop_devserver
-  wait "$client_pid"
-else
-  run_client "${client_args[@]}"
-fi
+run_client "${client_args[@]}"
 status=$?
 cat "$work/steps"
 ok=1
@@ -199,7 +197,7 @@ if [ "$status" != "$want_status" ]; then
   echo "exit status $status, wanted $want_status" >&2
   ok=0
 fi
-last=$(tail -n 1 "$work/steps")
+last=$(grep -v '^state digest: ' "$work/steps" | tail -n 1)
 case ${want_line:0:1} in
   +)
     grep -qxF -- "${want_line:1}" "$work/steps" || { echo "no line '${want_line:1}'" >&2; ok=0; }
@@ -211,6 +209,17 @@ esac
 if [ "$setup" = SERVER_GONE ]; then
   # Each attempt to reach the server again has its line.
   grep -q '^mission 1001: reconnect attempt 1$' "$work/steps" || { echo "no reconnect attempt printed" >&2; ok=0; }
+fi
+if [ "$setup" = LOST_ANSWER ]; then
+  # The lost answer is named, once, and asked for again.
+  reply=${options#--damage-reply }
+  reply=${reply%%:*}
+  [ "$(grep -c "^mission 1001: .*; asking again\$" "$work/steps")" = 1 ] || { echo "no one line on the lost answer" >&2; ok=0; }
+  case $options in
+    *:cut) grep -q "^mission 1001: the connection was lost before the answer to " "$work/steps" ;;
+    *:unknown) grep -q "^mission 1001: reply 0x2000FFF0 is no answer to " "$work/steps" ;;
+    *) grep -q "^mission 1001: reply $reply to .* cannot be read" "$work/steps" ;;
+  esac || { echo "the line does not say what was lost" >&2; ok=0; }
 fi
 if [ "$setup" = FOLDER_IS_FILE ]; then
   [ "$last" = "data folder not writable: $data_home/wexclient (Not a directory)" ] || { echo "wrong folder or reason" >&2; ok=0; }

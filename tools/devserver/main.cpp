@@ -24,6 +24,13 @@
 // the client registers one), --login-undecodable (a login reply that does not decode), --drop
 // access|game (that server closes each connection on its first request).
 //
+// To see how the client meets a reply damaged on its way: --damage-reply NAME:HOW damages the first
+// reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
+// payload cut to half, the frame whole), unknown (sent under an opcode no message has) or cut (the
+// connection closed in the middle of it); --gone-after NAME stops the game server once it has
+// sent the first reply of that kind (it closes the connection and listens no more, as a server
+// killed).
+//
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
 // it stops (RequestLog.h).
@@ -108,7 +115,48 @@ struct Options {
     bool dropGame = false;
     std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
+    int32_t damageReply = 0;  // the reply damaged once, and how
+    std::string damageHow;
+    int32_t goneAfter = 0;  // the reply after which the game server is gone
 };
+
+// The game-server message of that name; 0 when none has it.
+int32_t GameOpcodeNamed(std::string_view name) {
+    const int32_t first = proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF;
+    for (int32_t op = first; op < first + 0x10000; ++op)
+        if (proto::OpcodeName(op) == name) return op;
+    return 0;
+}
+
+// The first reply of the kind in each batch damaged, once; the batch that carries the other kind
+// leaves the server gone.
+void DamageReplies(testkit::FakeServer& game, const Options& opt) {
+    if (opt.damageReply == 0 && opt.goneAfter == 0) return;
+    auto damaged = std::make_shared<bool>(false);
+    auto gone = std::make_shared<bool>(false);
+    game.SetBatchFilter(
+        [opt, damaged, gone](const testkit::FakeServer::Request&, testkit::FakeServer::Batch& b) {
+            size_t at = 0;
+            for (PacketEntry& f : b.frames) {
+                const size_t framed = 8 + f.m_arrPayload.size();
+                if (!*gone && f.m_iOpcode == opt.goneAfter) {
+                    *gone = true;
+                    b.goneAfter = true;
+                }
+                if (!*damaged && f.m_iOpcode == opt.damageReply) {
+                    *damaged = true;
+                    if (opt.damageHow == "short")
+                        f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
+                    else if (opt.damageHow == "unknown")
+                        f.m_iOpcode =
+                            (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
+                    else
+                        b.cutAt = at + framed / 2;
+                }
+                at += framed;
+            }
+        });
+}
 
 // A number of plain decimal digits (no sign, space or empty text) from `least` to `most`.
 bool ParseNumber(std::string_view text, int least, int most, int& out) {
@@ -161,6 +209,17 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 opt.dropGame = true;
             else
                 return false;
+        } else if (a == "--damage-reply" && hasValue) {
+            const std::string value = argv[++i];
+            const size_t colon = value.find(':');
+            opt.damageReply = GameOpcodeNamed(value.substr(0, colon));
+            opt.damageHow = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+            if (opt.damageReply == 0 ||
+                (opt.damageHow != "short" && opt.damageHow != "unknown" && opt.damageHow != "cut"))
+                return Refuse(a, argv[i], "a game reply's name and short, unknown or cut (NAME:HOW)");
+        } else if (a == "--gone-after" && hasValue) {
+            opt.goneAfter = GameOpcodeNamed(argv[++i]);
+            if (opt.goneAfter == 0) return Refuse(a, argv[i], "a game reply's name");
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
         } else if (a == "--tables" && hasValue) {
@@ -292,7 +351,8 @@ int main(int argc, char** argv) {
             "       [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game] [--seed N] [--request-log FILE]\n");
+            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut] [--gone-after NAME]\n"
+            "       [--seed N] [--request-log FILE]\n");
         return 2;
     }
     if (opt.player.empty()) opt.player = fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json";
@@ -380,6 +440,7 @@ int main(int argc, char** argv) {
     devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
+    DamageReplies(*game, opt);
     game->SetNoticeText(u16(opt.notice));
     game->SetNoticeFlag(opt.notice.empty() ? 0 : 1);
     // Chat: login, history, lines and pings. The chat server keeps the history to itself.

@@ -108,15 +108,8 @@ void csMosunggameui::OnClickedChatting() {
     if (m_bChatbusy) return;
     const csLobbyHub* hub = csLobbyHub::CURRENT;
     eng::GameObject* chat = hub != nullptr ? hub->ChatView() : nullptr;
-    eng::GameObject* canvas = csUIView::SceneCanvas();
     if (chat == nullptr) return;
-    if (canvas != nullptr) {
-        chat->transform()->SetParent(canvas->transform(), false);
-        chat->transform()->SetLocalScale({1.f, 1.f, 1.f});
-        chat->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-        if (eng::RectTransform* rt = chat->rectTransform())
-            if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
-    }
+    csUIView::MoveOnCanvas(chat);
     if (chat->activeSelf()) {
         chat->SendMessage("SetChatParent", static_cast<eng::Object*>(gameObject()));
         PlayClip(chat, "Ani_UI_ChatBox_Out");

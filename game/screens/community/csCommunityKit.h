@@ -19,8 +19,8 @@ namespace community {
 
 void Show(const eng::Ref<eng::GameObject>& obj, bool on);
 void SetText(const eng::Ref<eng::Text>& label, std::string_view text);
-// What another player wrote (a nickname, a chat line, a mail) in a rich-text label: its tags
-// stay inert. The server's own notices go through SetText and keep their markup.
+// What another player wrote (a nickname, a chat line) in a rich-text label: its tags stay inert.
+// The server's own notices and mails go through SetText and keep their markup.
 void SetOutsideText(const eng::Ref<eng::Text>& label, std::string_view text);
 // "Images/UI/" + the item's ICON when the item table knows the item (and it is above 0); none
 // otherwise, so the caller shows no icon.

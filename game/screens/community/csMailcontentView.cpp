@@ -56,8 +56,9 @@ void csMailcontentView::ProcessMailcontent(const std::vector<PacketEntry>& repli
     }
     const ZGS_MYMAIL& mail = rec.m_arrMails[0];
     community::SetText(m_strSendnick, community::PopupText("csMailcontentView1-1"));
-    community::SetOutsideText(m_strTitle, eng::Utf16ToUtf8(mail.m_strTitle));
-    community::SetOutsideText(m_strContent, eng::Utf16ToUtf8(rec.m_strText));
+    // The staff's markup renders, as in the notices; no player writes a mail.
+    community::SetText(m_strTitle, eng::Utf16ToUtf8(mail.m_strTitle));
+    community::SetText(m_strContent, eng::Utf16ToUtf8(rec.m_strText));
     community::SetText(m_strDate, csMailitem::DateText(mail.m_lSenddate, mail.m_iKeepdays));
     if (eng::Button* recv = m_btnRecv.get()) recv->gameObject()->SetActive(mail.m_iCheck == 0);
     if (eng::Button* del = m_btnDel.get()) del->gameObject()->SetActive(mail.m_iCheck == 1);

@@ -68,7 +68,8 @@ void csMailitem::InitMailitem(csMaillistView* owner, const ZGS_MYMAIL& mail) {
     m_Mailinfo = mail;
     m_Maillist = owner;
     community::Show(m_objNewtag, mail.m_iNew == 1);
-    community::SetOutsideText(m_strTitle, eng::Utf16ToUtf8(mail.m_strTitle));
+    // Mails come from the game's staff, as notices do: their markup renders.
+    community::SetText(m_strTitle, eng::Utf16ToUtf8(mail.m_strTitle));
     community::SetText(m_strDate, DateText(mail.m_lSenddate, mail.m_iKeepdays));
     if (mail.m_iCheck == 1) ShowReceived();
     for (int32_t item : mail.m_arrItemindexes) {

@@ -136,7 +136,7 @@ TEST_F(csMaillistViewTest, UnreceivedMailsOfEveryListComeFirst) {
     EXPECT_EQ(um->m_iNewmailcount, 0);
     EXPECT_EQ(hub.mails, 1);
     csMailitem* outside = v->Rows().back();
-    EXPECT_NE(outside->m_strTitle->text(), "<b>x</b>");  // escaped
+    EXPECT_EQ(outside->m_strTitle->text(), "<b>x</b>");  // the staff's markup, as in the notices
     EXPECT_TRUE(outside->m_btnRecv->gameObject()->FindChild("Recvcomplete")->activeSelf());
 }
 
@@ -289,7 +289,7 @@ TEST_F(csMailcontentViewTest, ButtonsFollowTheMailAndSwitchOnlyOnTheServersWord)
     EXPECT_TRUE(Shown(panel->m_btnRecv));
     EXPECT_FALSE(Shown(panel->m_btnDel));
     EXPECT_EQ(panel->m_strSendnick->text(), "Staff");
-    EXPECT_NE(panel->m_strContent->text(), "hello <color=red>");
+    EXPECT_EQ(panel->m_strContent->text(), "hello <color=red>");  // rendered, not escaped
 
     // A refused receive leaves the receive button: deleting would lose the rewards.
     Script(P::ZGS_GET_MYMAIL_RECVITEM, {Fail(P::ZGS_GET_MYMAIL_RECVITEM_FAIL_U)});

@@ -19,12 +19,22 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
 constexpr const char* kNothingPicked = "분해할 장비를 선택하세요.";
 constexpr const char* kTooMany = "최대 1000개까지 선택할 수 있습니다.";
 constexpr int32_t kGoldItem = 7;
+
+// The lobby hub as an upgrade view's opener, unless the view opens inside the hub's object (it
+// holds the canvas here): hiding that opener would hide the view with it.
+void SetHubOpener(eng::GameObject* view) {
+    auto* screen = view->GetComponent<csUIView>();
+    if (screen == nullptr) return;
+    eng::GameObject* hub = csLobbyHub::CURRENT != nullptr ? csLobbyHub::CURRENT->HubObject() : nullptr;
+    screen->m_objHideBack = hub != nullptr && !view->transform()->IsChildOf(hub->transform()) ? hub : nullptr;
+}
 
 bool Contains(const std::vector<int32_t>& v, int32_t x) {
     return std::find(v.begin(), v.end(), x) != v.end();
@@ -100,8 +110,7 @@ void csInventory::OnClickedOperatorequipItem(eng::Object* cell) {
     const int32_t uniq = CellIndex(cell);
     eng::GameObject* view = m_OperatorequipUpgradeview.get();
     if (uniq == 0 || view == nullptr) return;
-    if (auto* screen = view->GetComponent<csUIView>())
-        screen->m_objHideBack = csLobbyHub::CURRENT != nullptr ? csLobbyHub::CURRENT->HubObject() : nullptr;
+    SetHubOpener(view);
     view->SetActive(true);
     eng::SendMessage(view, "InitOperatorequipUpgrade", uniq);
 }
@@ -121,8 +130,7 @@ void csInventory::OnClickedSpaceshipequipItem(eng::Object* cell) {
     view->transform()->SetLocalScale({1.f, 1.f, 1.f});
     if (auto* rt = view->rectTransform())
         if (auto* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
-    if (auto* screen = view->GetComponent<csUIView>())
-        screen->m_objHideBack = csLobbyHub::CURRENT != nullptr ? csLobbyHub::CURRENT->HubObject() : nullptr;
+    SetHubOpener(view);
     view->SetActive(true);
     eng::SendMessage(view, "InitSpaceshipequipUpgrade", uniq);
 }

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/screens/lobby/csLobbyTemplates.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csOperatorView.h"
@@ -104,6 +110,50 @@ TEST_F(csLobbyeditViewTest, TheFullOperatorViewShowsTheOperatorInItsSkin) {
     hub->ShowOperatorView(later, 4, 0, true, false, true);
     ASSERT_EQ(view->gameObject()->parent(), later->parent());
     EXPECT_GT(view->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
+}
+
+TEST_F(csLobbyeditViewTest, TheFullOperatorViewDrawsTheSkinAndNamesTheOperator) {
+    auto op = std::make_shared<jsOperatordata>();
+    op->NAME = "Aria";
+    Store().m_hashOperators[3] = op;
+    // Item 903 is the operator's first transform skin (number 6), 904 its second (15).
+    for (int32_t item : {903, 904}) {
+        auto info = std::make_shared<jsIteminfo>();
+        info->DATA2 = 10;
+        Store().m_hashIteminfo[item] = info;
+    }
+    auto skins = std::make_shared<std::vector<jsSkinResources>>();
+    for (auto [item, prefab, name] :
+         {std::tuple{903, "Operator/Aria_s1", "Aria Summer"}, std::tuple{904, "../../secret", "Odd"}}) {
+        jsSkinResources& row = skins->emplace_back();
+        row.SKININDEX = item;
+        row.PREFAB = prefab;
+        row.NAME_ENG = name;
+    }
+    Store().m_hashOperatorSkindatas[3] = skins;
+    struct Case {
+        int32_t operatorindex, skin;
+        const char *art, *name, *skinname;
+    } const cases[] = {
+        {3, 6, "Spine/Char/Operator/Aria_s1", "Aria", "Aria Summer"},
+        {3, 0, "Spine/Char/Operator003_N_SkeletonData", "Aria", ""},      // its own look
+        {3, 15, "Spine/Char/Operator003_N_SkeletonData", "Aria", "Odd"},  // a path out of its folder
+        {3, 16, "Spine/Char/Operator003_N_SkeletonData", "Aria", ""},     // no third transform skin
+        {3, 40, "Spine/Char/Operator003_N_SkeletonData", "Aria", ""},     // no such skin number
+        {8, 6, "Spine/Char/Operator008_N_SkeletonData", "", ""},          // not in the tables
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        hub->ShowOperatorView(hub->gameObject(), c.operatorindex, c.skin, true, true, true);
+        csOperatorView* view = hub->m_OperatorView.get();
+        ASSERT_NE(view, nullptr);
+        auto* art = view->m_objOperator->GetChild(0)->GetComponent<eng::SkeletonGraphic>();
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->skeletonDataPath(), c.art);
+        EXPECT_EQ(view->m_strName->text(), c.name);
+        EXPECT_EQ(view->m_strSkinname->text(), c.skinname);
+        view->OnClickedExit();
+    }
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void csMainLobby::OnDestroy() {
 }
 
 void csMainLobby::OnEnable() {
+    StartCoroutine(CoCheckAttendance(), "CoCheckAttendance");
     if (m_bShownOnce) return;
     m_bShownOnce = true;
     eng::Device::Analytics().LogEvent("MAINSCENE");

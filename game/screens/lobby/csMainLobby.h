@@ -213,6 +213,12 @@ public:
     void OnClickedQuests();
     void OnClickedEventquest() override;
     void OnClickedAttendance();
+    // The day's attendance check, each time the lobby becomes active once it has prepared: sent
+    // while the last check's date (above 0) is before today's UTC date and no tutorial runs; a
+    // success is applied to the player, redraws the mail and attendance badges and opens the board
+    // by itself unless the tutorial or another popup is up. A refusal is not acted on.
+    static bool AttendanceDue(int32_t attendancedate, int32_t today);
+    int32_t m_iAttendancechecks = 0;  // checks sent
     // The milestone button: the milestone screen at the page to claim next (the last page once
     // every page is claimed).
     void OnClickedMilestone();
@@ -242,12 +248,13 @@ public:
     bool InvasionViewActive() const override;
     void FinishHealOperator(int32_t bed, int32_t myoperatorindex) override;
     void ReloadPartslist() override;
-    // The mental-recovery screen and the market's buy popup come with their screens: the
-    // openings are counted and the last purchase asked for kept.
+    // The mental-recovery screen and the market's buy popup: the openings are counted and the
+    // last purchase asked for kept. The buy popup asks about the market row (the player's purchase
+    // state of it counted from 0), over the opener, which hears the purchase's answer.
     void ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) override;
     void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
                                   int32_t userdata) override;
-    void HideMarketplanetBuypopup() override { ++m_iBuypopupHides; }
+    void HideMarketplanetBuypopup() override;
     // The inventory window is not held by the lobby yet: the requests are counted.
     void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }
     int32_t m_iInventoryRefreshes = 0;
@@ -290,6 +297,11 @@ public:
     bool IsInvasionShown() const override;
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
+    // ---- the options screen (csMainLobby_setting.cpp) ----
+    // A new options screen from its template over the lobby each time, filled by name (the
+    // lobby knows no settings class); the screen destroys itself on close.
+    static constexpr const char* kSettingTemplate = "Prefabs/UI/SettingView";
+    void OnClickedSetting();
     // ---- the planet market and the gacha gate (csMainLobby_market.cpp) ----
     // The market is made from its template under the lobby's canvas when first opened, then kept;
     // the lobby knows no market class, so it is set up by the by-name message "InitMarketplanet".
@@ -297,6 +309,11 @@ public:
     eng::Ref<eng::GameObject> m_Marketplanet;
     eng::Ref<eng::GameObject> m_Gachyagate;  // the normal gacha gate the home world keeps
     void ShowMarketplanet(eng::GameObject* opener, int32_t tab) override;
+    // The market, made hidden when first needed (none without its template or the canvas), and
+    // its buy popup's object.
+    eng::GameObject* MakeMarketplanet();
+    eng::GameObject* Buypopup();
+    eng::Ref<eng::GameObject> m_objBuypopup;
     void OnClickedMarketplanet() { ShowMarketplanet(gameObject(), 0); }
     bool IsAdverpopupShown() const override;
     eng::GameObject* Gachyagate() const override { return m_Gachyagate.get(); }
@@ -349,5 +366,6 @@ private:
     void ShowChatbadgeForHistory();
     static void ShowChatfail(int32_t result);
     eng::Task CoPrepare();
+    eng::Task CoCheckAttendance();
     bool m_bShownOnce = false;
 };

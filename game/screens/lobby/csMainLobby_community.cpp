@@ -10,6 +10,7 @@
 #include "game/ui/csGongjitime.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -77,9 +78,14 @@ void csMainLobby::OnClickedChatting() {
     eng::GameObject* view = m_uiChatView.get();
     if (view == nullptr) return;
     if (!view->activeSelf()) {
+        // The decoy battle's header takes the window along; it comes back under the live canvas.
+        csUIView::MoveOnCanvas(view);
+        view->SendMessage("SetChatParent", static_cast<eng::Object*>(gameObject()));
         ShowBadge(m_btnChat, false);
         view->SetActive(true);
         PlayClip(view, "Ani_UI_ChatBox_In");
+        // The chat may have died unseen: its ping, as on regaining focus.
+        if (csNavigator* nav = csNavigator::CURRENT) nav->OnApplicationFocus(true);
     } else {
         PlayClip(view, "Ani_UI_ChatBox_Out");
         view->SetActive(false);

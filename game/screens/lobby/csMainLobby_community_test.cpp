@@ -87,12 +87,15 @@ TEST_F(csMainLobbyCommunityTest, ChatBadgeAndWindow) {
     hub->OnClickedChatting();
     EXPECT_TRUE(chat->activeSelf());
     EXPECT_FALSE(Badge(hub->m_btnChat));
+    // Opening it checks the chat connection as regaining focus does; closing does not.
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"OnApplicationFocus(1)"});
     hub->OnChatM(line);
     EXPECT_FALSE(Badge(hub->m_btnChat));     // open: nothing to mark
     chat->SendMessage("OnClickedChatting");  // not the hub's object: nothing
     EXPECT_TRUE(chat->activeSelf());
     lobby->SendMessage("OnClickedChatting");  // the window's exit
     EXPECT_FALSE(chat->activeSelf());
+    EXPECT_EQ(navigator.calls.size(), 1u);
 
     struct Case {
         int32_t stored, newest;

@@ -33,12 +33,6 @@ void csMainLobby::ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERAT
     csMentalplusOpen::Open(m_MentalplusView.get(), opener, record, opener);
 }
 
-void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* /*opener*/, int32_t marketindex,
-                                           int32_t /*markettype*/, int32_t /*userdata*/) {
-    ++m_iBuypopupopened;
-    m_iLastBuypopupindex = marketindex;
-}
-
 void csMainLobby::OnClickedMyicon() {
     eng::GameObject* picker =
         csUIView::OpenOnCanvas(eng::Resources::Load<eng::ObjectTemplate>(kChangeoperatorTemplate));

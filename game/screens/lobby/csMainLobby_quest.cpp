@@ -1,13 +1,20 @@
-// The lobby's quest, event quest, attendance and milestone controls and their badges.
+// The lobby's quest, event quest, attendance and milestone controls and their badges, and the
+// day's attendance check.
 #include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
+#include "game/net/csNetworkManager.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -28,6 +35,33 @@ void csMainLobby::OnClickedEventquest() {
 
 void csMainLobby::OnClickedAttendance() {
     if (csNavigator* nav = csNavigator::CURRENT) nav->ShowAttendanceView(gameObject(), false);
+}
+
+bool csMainLobby::AttendanceDue(int32_t attendancedate, int32_t today) {
+    return attendancedate > 0 && attendancedate < today;
+}
+
+eng::Task csMainLobby::CoCheckAttendance() {
+    while (!m_bResourceload) co_await eng::NextFrame();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const csNavigator* nav = csNavigator::CURRENT;
+    if (um == nullptr || (nav != nullptr && nav->ISTUTORIALING()) ||
+        !AttendanceDue(um->m_iAttendancedate, eng::Clock::UtcNow().ToDateInt()))
+        co_return;
+    ++m_iAttendancechecks;
+    // A refusal is not acted on: no popup for it.
+    eng::TaskOf<csOutcome<ZGS_CHECK_ATTENDANCE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHECK_ATTENDANCE_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendCheckAttendance(); }, {.showRefusal = false});
+    const csOutcome<ZGS_CHECK_ATTENDANCE_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    RefreshMail();
+    RefreshAttendance();
+    csNavigator* navigator = csNavigator::CURRENT;
+    if (navigator == nullptr || navigator->ISTUTORIALING() || IsAdverpopupShown() ||
+        csUIView::IsBlockingPopupOpen())
+        co_return;
+    navigator->ShowAttendanceView(gameObject(), true);
 }
 
 void csMainLobby::OnClickedMilestone() {

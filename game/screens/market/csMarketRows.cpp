@@ -9,13 +9,13 @@
 namespace market {
 
 namespace {
-const std::string kEmpty;
+const csTablecell kEmpty;
 }
 
-const std::string& Col(const csRow& row, std::string_view column) {
+const csTablecell& Col(const csRow& row, std::string_view column) {
     if (!row) return kEmpty;
-    auto it = row->find(std::string(column));
-    return it != row->end() ? it->second : kEmpty;
+    const csTablecell* cell = row->Find(column);
+    return cell ? *cell : kEmpty;
 }
 
 bool HasCol(const csRow& row, std::string_view column) {

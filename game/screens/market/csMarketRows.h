@@ -12,7 +12,7 @@ namespace market {
 inline constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
 
 // The column's text, empty when the row or the column is missing.
-const std::string& Col(const csRow& row, std::string_view column);
+const csTablecell& Col(const csRow& row, std::string_view column);
 bool HasCol(const csRow& row, std::string_view column);
 // The column as a number; 0 when empty, missing or not a number.
 int32_t ColInt(const csRow& row, std::string_view column);

@@ -23,7 +23,7 @@ namespace {
 
 using eng::GameObject;
 
-constexpr const char* kItemBig = "Prefabs/UI/Marketplanet/ItemBig";
+constexpr const char* kItemBig = csMarketcard::kTemplatePath;
 constexpr const char* kItemSmall = "Prefabs/UI/Marketplanet/ItemSmall";
 constexpr const char* kItemSkin = "Prefabs/UI/Marketplanet/ItemSkin";
 constexpr const char* kItemicon = "Prefabs/UI/Marketplanet/Itemicon";

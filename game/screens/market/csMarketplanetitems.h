@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/ui/csMarketcard.h"
 
 namespace eng {
 class GameObject;
@@ -35,7 +36,7 @@ struct Myskinsaleitem {
 // limit's, then the purchases left and the limit. Empty when neither limit applies.
 std::string MarketLimittext(int32_t accountlimit, int32_t timelimit, int32_t buylimit, int32_t buycount);
 
-class csMarketplanetitemBig : public eng::Component {
+class csMarketplanetitemBig : public eng::Component, public csMarketcard {
 public:
     eng::Ref<eng::Text> m_strTag;
     eng::Ref<eng::Image> m_imgItemback;
@@ -55,6 +56,10 @@ public:
     bool InitMarketplanetitembig(csMarketplanet* market, const Mymarketplanetitem& state, const csRow& row);
     bool InitMarketplanetitembig(csMarketplanet* market, const Mymarketplanetitem& state, const csRow& row,
                                  bool first, int32_t markettype);
+    // csMarketcard
+    void InitMarketcard(const Mymarketplanetitem& state, const csRow& row) override {
+        InitMarketplanetitembig(nullptr, state, row);
+    }
     void Soldout();
     void Soldout(const Mymarketplanetitem& state);
     int32_t UNIQINDEX() const { return m_Mymarketplanetitem.m_iUniqindex; }

@@ -18,10 +18,6 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csAutomodeBattle;
-struct ZGS_MYITEM;
-struct ZGS_MYPART;
-struct ZGS_MYOPERATOREQUIP;
-struct ZGS_MYSPACESHIPEQUIP;
 
 class csAutomodeinfo : public csAutomodeclock {
 public:
@@ -42,19 +38,19 @@ public:
     int64_t m_lGold = 0;  // gold of the run
     std::unordered_map<int32_t, eng::Ref<eng::GameObject>> m_dicItemcells;
 
-    bool ISAUTOSTART() const { return m_bAutostart; }
+    bool ISAUTOSTART() const override { return m_bAutostart; }
     void ShowAutomode() override;
     void OnClickedExit();
     void InitAutomode();
     void OnClickedSetting();
     void StartAutomode(int32_t, int32_t modeflag, int32_t, const std::string& mission,
-                       const std::string& wave);
-    void StopAutomode() { m_bAutostart = false; }
-    void ChangeMissioninfo(const std::string& mission, const std::string& wave);
-    void EarnGold(int64_t earned, int64_t total);
+                       const std::string& wave) override;
+    void StopAutomode() override { m_bAutostart = false; }
+    void ChangeMissioninfo(const std::string& mission, const std::string& wave) override;
+    void EarnGold(int64_t earned, int64_t total) override;
     void AddRecvitems(const std::vector<ZGS_MYITEM>* items, const std::vector<ZGS_MYPART>* parts,
                       const std::vector<ZGS_MYOPERATOREQUIP>* opequips,
-                      const std::vector<ZGS_MYSPACESHIPEQUIP>* shipequips);
+                      const std::vector<ZGS_MYSPACESHIPEQUIP>* shipequips) override;
     void RefreshRate(int32_t rate1, int32_t rate2);
     void RefreshFleetwarningboxes();
 

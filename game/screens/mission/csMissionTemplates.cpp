@@ -27,11 +27,13 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csMarketcard.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -319,8 +321,18 @@ GameObject* BuildPaidmissionView(GameObject* parent) {
     view->m_tfPaidmissionparent = rows.Node("Viewport").Node("Content").obj();
     view->m_pfPaidmissionitem = Template(csPaidmissionitem::kTemplatePath);
     view->m_objDisable = Hidden(b.Node("Disable"));
-    view->m_Itembig =
-        Hidden(b.At(b.Button("Itembig", &csPaidmissionView::OnClickedMarketitem)->gameObject()));
+    // The pass card is the market's large card; its button asks this screen's question.
+    eng::GameObject* card = csUIView::PlaceUnder(Template(csMarketcard::kTemplatePath), b.obj());
+    eng::GameObject* cardbutton = card != nullptr ? card->FindChild("Button") : nullptr;
+    if (auto* button = cardbutton != nullptr ? cardbutton->GetComponent<eng::Button>() : nullptr) {
+        card->SetName("Itembig");
+        b.On(button->onClick, &csPaidmissionView::OnClickedMarketitem);
+        view->m_Itembig = Hidden(card);
+    } else {
+        if (card != nullptr) eng::Destroy(card);
+        view->m_Itembig =
+            Hidden(b.At(b.Button("Itembig", &csPaidmissionView::OnClickedMarketitem)->gameObject()));
+    }
     view->m_strBannertext = b.Label("Banner");
     b.Button("Exit", &csPaidmissionView::OnClickedExit);
     return b;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,10 +17,13 @@
 #include "game/screens/mission/csPaidmissionitem.h"
 #include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csLeftmenuTab.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csMarketcard.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csSoundManager.h"
 
 namespace {
 
@@ -141,24 +145,41 @@ void csPaidmissionView::ShowChapter(int32_t chapter) {
             if (auto* scroll = p->parent()->gameObject()->GetComponent<eng::ScrollRect>())
                 scroll->SetNormalizedPosition({0.f, 1.f});
     const bool owned = OwnsPass(chapter);
-    // The pass card shows the market's offer; the market screens fill it.
-    if (m_Itembig) m_Itembig->SetActive(!owned && PassRow(chapter) != nullptr);
+    const csRow* pass = PassRow(chapter);
+    if (!owned && pass != nullptr)
+        if (auto* card = m_Itembig ? m_Itembig->GetComponent<csMarketcard>() : nullptr)
+            card->InitMarketcard(ZGS_MYMARKETPLANETITEM{kPassKey + chapter, 0, 0, 0}, *pass);
+    // A card offers a pass the market sells, while the chapter lacks it.
+    if (m_Itembig) m_Itembig->SetActive(!owned && pass != nullptr);
     if (m_objDisable) m_objDisable->SetActive(!owned);
 }
 
 void csPaidmissionView::OnClickedMarketitem() {
     const int32_t chapter = m_iSelectedchapter;
     if (OwnsPass(chapter) || PassRow(chapter) == nullptr) return;
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowMarketplanet(gameObject(), kPassMarket);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT)
+        hub->ShowMarketplanetBuypopup(gameObject(), kPassKey + chapter, kPassMarket, 0);
 }
 
-void csPaidmissionView::ProcessBuyMymarketplanetItem(const PacketEntry& reply) {
-    const csUserManager* um = csUserManager::INSTANCE.get();
+void csPaidmissionView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
+    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
+}
+
+void csPaidmissionView::ProcessBuyreply(const PacketEntry& reply) {
+    csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) return;
-    // The purchase went through the market's reply step, which owns the pass's chapter.
     if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
+        // This screen opened the question, so the purchase is applied here: the crystals paid and
+        // the pass's chapter reach the state, as after any market purchase.
+        if (!um->Replies().Apply(reply, csReplyGroup::Account)) {
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return;
+        }
         if (m_objDisable) m_objDisable->SetActive(false);
         if (m_Itembig) m_Itembig->SetActive(false);
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+        PlaySuccess();
         return;
     }
     if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) return;
@@ -168,6 +189,16 @@ void csPaidmissionView::ProcessBuyMymarketplanetItem(const PacketEntry& reply) {
                               : code == 1 ? "품절되었습니다."
                                           : csRequestTask::kFailText,
                               false);
+}
+
+void csPaidmissionView::PlaySuccess() {
+    csSoundManager* sound = csSoundManager::INSTANCE.get();
+    eng::AudioSource* source = sound != nullptr ? sound->m_UISources[1].get() : nullptr;
+    if (source == nullptr) return;
+    if (auto* clip = eng::Resources::Load<eng::AudioClip>(kSuccessSound)) {
+        source->SetClip(clip);
+        source->Play();
+    }
 }
 
 void csPaidmissionView::OnClickedExit() {

@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/state/csUserProgress.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -19,7 +20,8 @@ class Text;
 }  // namespace eng
 
 class csPaidmissionView : public csUIView {
-    ENG_MESSAGES(csPaidmissionView, ENG_MSG(InitRelationshipView), ENG_MSG(OnClickedLeftmenu))
+    ENG_MESSAGES(csPaidmissionView, ENG_MSG(InitRelationshipView), ENG_MSG(OnClickedLeftmenu),
+                 ENG_MSG(ProcessBuyMymarketplanetItem))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/PaidmissionView";
@@ -32,7 +34,7 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfPaidmissionitem;
     eng::Ref<eng::GameObject> m_tfPaidmissionparent;
     eng::Ref<eng::GameObject> m_objDisable;
-    eng::Ref<eng::GameObject> m_Itembig;  // the pass card
+    eng::Ref<eng::GameObject> m_Itembig;  // the pass card (a csMarketcard)
     eng::Ref<eng::Text> m_strBannertext;
     int32_t m_iSelectedchapter = 0;
 
@@ -42,15 +44,20 @@ public:
     void ShowPaidmissions();
     void OnClickedLeftmenu(int chapter);
     void ShowChapter(int32_t chapter);
+    // The lobby market's buy question for the chapter's pass, with this screen as its opener.
     void OnClickedMarketitem();
-    // The market's purchase reply, applied already: a bought pass lifts the cover, a refusal
-    // shows its text.
-    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    // The buy popup's first purchase reply, by name: a bought pass (applied here) lifts the
+    // cover, a refusal shows its text; the popup goes in every case.
+    void ProcessBuyMymarketplanetItem(csPacketArg* packet);
+    void ProcessBuyreply(const PacketEntry& reply);
     void OnClickedExit() override;
 
     static bool OwnsPass(int32_t chapter);
 
+    static constexpr const char* kSuccessSound = "Sound/VUZA_SE_SUCCES";
+
 private:
     void DestroyRows();
+    void PlaySuccess();
     eng::Task CoGetMypaidmissions();
 };

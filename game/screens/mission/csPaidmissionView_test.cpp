@@ -4,14 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Messages.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/mission/csMissionTemplates.h"
+#include "game/screens/mission/csMissionrows.h"
 #include "game/screens/mission/csPaidmissionitem.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csLeftmenuTab.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMarketcard.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -31,6 +41,36 @@ struct Tab : eng::Component, csLeftmenuTab {
     int32_t index = 0;
     std::string caption;
     bool disabled = false, selected = false;
+};
+
+// A market card stand-in: what the screen filled it with; its button as the market's card has one.
+struct Card : eng::Component, csMarketcard {
+    void InitMarketcard(const ZGS_MYMARKETPLANETITEM& s, const csRow& r) override {
+        state = s;
+        row = r;
+        ++fills;
+    }
+    ZGS_MYMARKETPLANETITEM state;
+    csRow row;
+    int fills = 0;
+};
+
+// The lobby as the screen reaches it: the buy popup's openings and closings and the redraws.
+struct PassHub : csLobbyHub {
+    PassHub() { CURRENT = this; }
+    ~PassHub() override {
+        if (CURRENT == this) CURRENT = nullptr;
+    }
+    void ShowMarketplanetBuypopup(eng::GameObject* o, int32_t index, int32_t type,
+                                  int32_t userdata) override {
+        opener = o;
+        calls.push_back("ask " + std::to_string(index) + " " + std::to_string(type) + " " +
+                        std::to_string(userdata));
+    }
+    void HideMarketplanetBuypopup() override { calls.push_back("hide"); }
+    void RefreshMygold() override { calls.push_back("gold"); }
+    eng::GameObject* opener = nullptr;
+    std::vector<std::string> calls;
 };
 
 PacketEntry List(std::vector<int32_t> chapters, std::vector<int32_t> indexes) {
@@ -76,8 +116,14 @@ protected:
         crystal->DATA21 = "100";
         Store().m_hashIteminfo[509001] = crystal;
         Store().m_hashIteminfo[14] = std::make_shared<jsIteminfo>();
+        eng::Resources::RegisterTemplate(csMarketcard::kTemplatePath, [](eng::GameObject* parent) {
+            eng::GameObject* obj = eng::GameObject::CreateUI("ItemBig", parent);
+            obj->AddComponent<Card>();
+            eng::GameObject::CreateUI("Button", obj)->AddComponent<eng::Button>();
+            return obj;
+        });
         Store().m_hashMarketplanetcsvs[6].emplace();
-        (*Store().m_hashMarketplanetcsvs[6])[100001] = Row({{"INDEX", "100001"}});
+        (*Store().m_hashMarketplanetcsvs[6])[100001] = Row({{"INDEX", "100001"}, {"DESC_ENG", "Pass 1"}});
         um->m_iMylastchapter[0] = 3;
         um->m_iMylastmission[0] = 10;
     }
@@ -129,6 +175,73 @@ TEST_F(Paidmission, ChapterFlagsPickTheOpeningChapter) {
         ASSERT_EQ(view->m_tfLeftmenuparent->childCount(), 4);
         EXPECT_EQ(view->m_tfLeftmenuparent->GetChild(3)->name(), "Placeholder");
         EXPECT_EQ(view->m_tfLeftmenuparent->GetChild(1)->GetComponent<Tab>()->caption, "Chapter 2");
+        eng::Destroy(view->gameObject());
+        stepper.Step();
+    }
+}
+
+TEST_F(Paidmission, ThePassCardOffersTheChaptersPassAndAsksAboutItHere) {
+    PassHub hub;
+    csPaidmissionView* view = Open(List({0, 0, 0}, {}));
+    auto* card = view->m_Itembig->GetComponent<Card>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(Shown(view->m_Itembig));
+    EXPECT_EQ(card->fills, 1);
+    EXPECT_EQ(card->state.m_iUniqindex, 100001);
+    EXPECT_EQ(card->state.m_iBuycount, 0);
+    EXPECT_EQ(missionrows::Text(card->row, "DESC_ENG"), "Pass 1");
+    ASSERT_TRUE(Press(view->m_Itembig.get(), "Button"));
+    EXPECT_EQ(hub.calls, std::vector<std::string>{"ask 100001 6 0"});
+    EXPECT_EQ(hub.opener, view->gameObject()) << "the answer comes back to this screen";
+    // A chapter the market sells no pass for shows no card and asks nothing.
+    view->OnClickedLeftmenu(2);
+    EXPECT_FALSE(Shown(view->m_Itembig));
+    view->OnClickedMarketitem();
+    EXPECT_EQ(hub.calls.size(), 1u);
+}
+
+TEST_F(Paidmission, ThePurchasesAnswerUncoversTheChapter) {
+    struct Case {
+        const char* name;
+        PacketEntry reply;
+        const char* popup;  // none: no message
+        bool owned;
+    };
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U ok;
+    ok.m_iMarketplanettype = 6;
+    ok.m_iUniqindex = 100001;
+    ok.m_iCrystal = 40;
+    ok.m_lGold = 900;
+    const Case cases[] = {
+        {"bought", testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, ok), nullptr, true},
+        {"no crystal",
+         testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{3}),
+         "크리스탈이 부족합니다.", false},
+        {"sold out",
+         testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{1}),
+         "품절되었습니다.", false},
+        {"undecodable", PacketEntry{proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U), {1, 2}},
+         csRequestTask::kFailText, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassHub hub;
+        ClearPopups();
+        um->m_iCrystal = 540;
+        csPaidmissionView* view = Open(List({0, 0, 0}, {}), &c - cases + 1);
+        csPacketArg arg(c.reply);
+        view->gameObject()->SendMessage("ProcessBuyMymarketplanetItem",
+                                        eng::MessageArg(static_cast<eng::Object*>(&arg)));
+        EXPECT_EQ(csPaidmissionView::OwnsPass(1), c.owned);
+        EXPECT_EQ(Shown(view->m_objDisable), !c.owned);
+        EXPECT_EQ(Shown(view->m_Itembig), !c.owned);
+        EXPECT_EQ(um->m_iCrystal, c.owned ? 40 : 540) << "the crystals paid";
+        EXPECT_EQ(Popups(), c.popup ? std::vector<std::string>{csMessagePopup::GetEngmessage(c.popup)}
+                                    : std::vector<std::string>{});
+        EXPECT_EQ(hub.calls.back(), "hide") << "the buy popup goes in every case";
+        EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "gold"), c.owned ? 1 : 0);
         eng::Destroy(view->gameObject());
         stepper.Step();
     }

@@ -390,7 +390,11 @@ void csExpplusView::OnClickedMarketplanetitem() {
         hub->ShowMarketplanetBuypopup(gameObject(), m_iMarketplanetindex, 0, 0);
 }
 
-void csExpplusView::ProcessBuyMymarketplanetItem(const PacketEntry& r) {
+void csExpplusView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
+    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+}
+
+void csExpplusView::ProcessBuyreply(const PacketEntry& r) {
     const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
     if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
         ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;

@@ -27,6 +27,8 @@ class csSkillbox;
 // of the client opens it (the detail screen's exp button levels up with gold): InitExpplusView is
 // its whole entry (Kept makes it once under the canvas).
 class csExpplusView : public csUIView {
+    ENG_MESSAGES(csExpplusView, ENG_MSG(ProcessBuyMymarketplanetItem))
+
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/ExpplusView";
     static constexpr const char* kRowTemplatePath = "Prefabs/UI/Pieces/Expitemrow";
@@ -56,7 +58,9 @@ public:
     void OnClickedAutocheck();
     void OnClickedItemuse();
     void OnClickedMarketplanetitem();
-    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    // The buy popup's first reply, by name.
+    void ProcessBuyMymarketplanetItem(csPacketArg* packet);
+    void ProcessBuyreply(const PacketEntry& reply);
     void OnClickedExit() override;
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();

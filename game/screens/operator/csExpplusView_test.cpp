@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsMarketplanet.h"
@@ -187,6 +188,25 @@ TEST_F(csExpplusViewTest, TheBannerIsOfferedOnlyWhenItemsCannotReachTheNextLevel
         EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), before + (c.asked ? 1 : 0));
         EXPECT_EQ(view->m_objMarketplentitem->activeSelf(), c.asked);
     }
+}
+
+TEST_F(csExpplusViewTest, TheBuyPopupsAnswerArrivesByName) {
+    csExpplusView* view = Open(Record(u"C", 5, 550));
+    const auto answer = [&](PacketEntry reply) {
+        csPacketArg arg(std::move(reply));
+        view->gameObject()->SendMessage("ProcessBuyMymarketplanetItem",
+                                        eng::MessageArg(static_cast<eng::Object*>(&arg)));
+    };
+    answer(testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                          ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{3}));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"크리스탈이 부족합니다."});
+    ClearPopups();
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U ok;
+    ok.m_iNewmailcount = 2;  // the package goes to the mailbox
+    um->m_iNewmailcount = 1;
+    answer(testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, ok));
+    EXPECT_EQ(um->m_iNewmailcount, 3);
+    EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 1);
 }
 
 // The 100-kind limit of one use holds at the tap: the 101st kind is not taken, and the use goes out

@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ class csOperatorSetting : public csUIView {
     // The growth popups call back by name (they are handed this screen when opened).
     // Screens of other folders fill it by name: an owned operator's number, or a kind not owned.
     ENG_MESSAGES(csOperatorSetting, ENG_MSG(BatchLevelup), ENG_MSG(InitOwnedOperator),
-                 ENG_MSG(InitOperatorKind))
+                 ENG_MSG(InitOperatorKind), ENG_MSG(ProcessBuyMymarketplanetItem))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/OperatorSetting";
@@ -167,8 +168,9 @@ public:
     void OnClickedMentalplus();
     // Buys the next rank through the planet market's buy popup; nothing at the last rank.
     void OnClickedMarketplanetitem();
-    // The buy popup's first reply; the popup is hidden in every case.
-    void ProcessBuyMymarketplanetItem(const PacketEntry& reply);
+    // The buy popup's first reply, by name; the popup is hidden in every case.
+    void ProcessBuyMymarketplanetItem(csPacketArg* packet);
+    void ProcessBuyreply(const PacketEntry& reply);
     bool ProcessOperatorAwaken(std::vector<PacketEntry>& replies);
     bool ProcessBuyOperator(std::vector<PacketEntry>& replies);
     // The rank after the operator's in the level-up rows; empty at the last rank or for a rank the

@@ -269,7 +269,11 @@ void csOperatorSetting::OnClickedMarketplanetitem() {
     }
 }
 
-void csOperatorSetting::ProcessBuyMymarketplanetItem(const PacketEntry& r) {
+void csOperatorSetting::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
+    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+}
+
+void csOperatorSetting::ProcessBuyreply(const PacketEntry& r) {
     if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
         ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
         const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(PayloadOf(r), rec)

@@ -22,7 +22,7 @@ using operatorkit::Popup;
 
 }  // namespace
 
-const std::string* csSkillbox::SkillText(int32_t operatorindex, std::string_view skilltype) {
+const csTablecell* csSkillbox::SkillText(int32_t operatorindex, std::string_view skilltype) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const int row = RowOf(skilltype);
     if (db == nullptr || row < 0) return nullptr;
@@ -36,7 +36,7 @@ const std::string* csSkillbox::SkillText(int32_t operatorindex, std::string_view
 }
 
 std::string csSkillbox::MakeSkillText(const ZGS_MYOPERATOR& record, int32_t, std::string_view skilltype) {
-    const std::string* text = SkillText(record.m_iOperatorindex, skilltype);
+    const csTablecell* text = SkillText(record.m_iOperatorindex, skilltype);
     return text != nullptr ? *text : std::string();
 }
 
@@ -75,7 +75,7 @@ void csSkillbox::InitSkillbox(const ZGS_MYOPERATOR& record, std::u16string_view 
     const std::array<std::pair<eng::Text*, std::string_view>, 3> texts{
         {{m_textWeapon.get(), "WEAPON"}, {m_textPassive.get(), "PASSIVE"}, {m_textActive.get(), "ACTIVE"}}};
     for (const auto& [label, type] : texts)
-        if (const std::string* text = SkillText(kind, type); label && text) label->SetText(*text);
+        if (const csTablecell* text = SkillText(kind, type); label && text) label->SetText(*text);
 
     for (const eng::Ref<eng::GameObject>* back : {&m_objWeaponback, &m_objPassiveback, &m_objActiveback})
         csIcon::SetActive(*back, true);

@@ -17,6 +17,7 @@ class Image;
 class Text;
 }  // namespace eng
 struct jsOperatorskill;
+class csTablecell;
 
 // The skill panel: an operator's weapon, passive and active skill texts with their marks, the
 // rank label and the rank's level limit. The texts are the skill-text table's finished texts.
@@ -38,7 +39,7 @@ public:
     static std::string MakeSkillText(const ZGS_MYOPERATOR& record, int32_t unused,
                                      const jsOperatorskill& skill);
     // The same text, none when missing.
-    static const std::string* SkillText(int32_t operatorindex, std::string_view skilltype);
+    static const csTablecell* SkillText(int32_t operatorindex, std::string_view skilltype);
 
     // One operator; rank is the rank whose label and level limit are shown, rankprefix puts the
     // rank in front of the limit. Parts and spaceship equipment are not read.

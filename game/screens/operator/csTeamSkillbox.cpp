@@ -32,7 +32,7 @@ void csTeamSkillbox::InitSkillbox(std::span<const ZGS_MYOPERATOR> operators, std
                 icon->gameObject()->SetActive(true);
                 icon->InitIcon(rec, row, false, false);
             }
-            if (const std::string* text = SkillText(rec.m_iOperatorindex, kTypes[i]); labels[i] && text)
+            if (const csTablecell* text = SkillText(rec.m_iOperatorindex, kTypes[i]); labels[i] && text)
                 labels[i]->SetText(*text);
         } else if (holder != nullptr) {
             holder->SetActive(false);

@@ -17,9 +17,9 @@
 #include "engine/util/Random.h"
 #include "game/data/csJsondatas.h"
 #include "game/screens/parts/csLibraryOperatorView.h"
-#include "game/screens/parts/csLibrarySkins.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLibrarySkins.h"
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSpeech.h"
 

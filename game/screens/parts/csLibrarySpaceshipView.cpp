@@ -15,9 +15,9 @@
 #include "game/data/csJsondatas.h"
 #include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibraryOperatorView.h"
-#include "game/screens/parts/csLibrarySkins.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLibrarySkins.h"
 
 namespace {
 

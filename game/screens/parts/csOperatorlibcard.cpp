@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/screens/parts/csLibraryKit.h"
 #include "game/screens/parts/csLibraryOperatorSelectView.h"
-#include "game/screens/parts/csLibrarySkins.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLibrarySkins.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ class csCouponview;
 // switches sent to the game server, the account link, and the doors to the
 // language, nickname, coupon, registration, inquiry and money-history screens.
 class csSettingView : public csUIView {
-    ENG_MESSAGES(csSettingView, ENG_MSG(OnNicknameChanged))
+    ENG_MESSAGES(csSettingView, ENG_MSG(OnNicknameChanged), ENG_MSG(InitSettingView))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/SettingView";

@@ -149,7 +149,7 @@ std::optional<csLinenumbers> Check(const csTablerow& line, const csEventView2& v
             return std::nullopt;
         }
     }
-    if (const std::string* remove = csStoryscript::Cell(line, "EMOTIONREMOVE"))
+    if (const csTablecell* remove = csStoryscript::Cell(line, "EMOTIONREMOVE"))
         for (size_t at = 0; at <= remove->size();) {
             size_t comma = remove->find(',', at);
             if (comma == std::string::npos) comma = remove->size();
@@ -193,7 +193,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
             m_dicEmotions.erase(it);
         }
 
-    const std::string* nonametag = csStoryscript::Cell(line, "NONAMETAG");
+    const csTablecell* nonametag = csStoryscript::Cell(line, "NONAMETAG");
     if (eng::Text* name = m_strOperatorname.get())
         if (eng::GameObject* tag = name->gameObject()->parent())
             tag->SetActive(nonametag == nullptr || *nonametag != "1");
@@ -226,7 +226,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
             background->SetSprite(
                 eng::Resources::Load<eng::Sprite>("Images/UI/Event/" + Text(line, "BACKGROUND")));
 
-    const std::string* emotion = csStoryscript::Cell(line, "EMOTION");
+    const csTablecell* emotion = csStoryscript::Cell(line, "EMOTION");
     const bool hasEmotion = emotion != nullptr && !emotion->empty();
     if (n.character) {
         const int32_t o = n.operatorindex;
@@ -290,7 +290,7 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
 
     if (eng::Image* centre = m_imgCenterevent.get()) {
         centre->gameObject()->SetActive(false);
-        if (const std::string* image = csStoryscript::Cell(line, "IMAGE");
+        if (const csTablecell* image = csStoryscript::Cell(line, "IMAGE");
             image != nullptr && !image->empty()) {
             centre->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Event/" + *image));
             centre->gameObject()->SetActive(true);

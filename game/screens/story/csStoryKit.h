@@ -14,9 +14,9 @@ namespace storykit {
 inline constexpr eng::Color kDim{0.5f, 0.5f, 0.5f, 1.f};
 
 // The line's cell in column, or the empty text.
-inline const std::string& Text(const csTablerow& line, const char* column) {
-    static const std::string empty;
-    const std::string* cell = csStoryscript::Cell(line, column);
+inline const csTablecell& Text(const csTablerow& line, const char* column) {
+    static const csTablecell empty;
+    const csTablecell* cell = csStoryscript::Cell(line, column);
     return cell ? *cell : empty;
 }
 

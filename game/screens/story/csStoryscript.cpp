@@ -55,7 +55,7 @@ csStoryscript::Rows csStoryscript::PlainNames(const std::vector<csTablerow>& row
     for (size_t i = 0; i < rows.size(); ++i) {
         bool plain = true;
         for (std::string_view column : kResources)
-            if (const std::string* cell = Cell(rows[i], column); cell != nullptr && !cell->empty())
+            if (const csTablecell* cell = Cell(rows[i], column); cell != nullptr && !cell->empty())
                 plain = plain && eng::Download::ValidName(*cell) && cell->find(':') == std::string::npos;
         if (plain)
             kept->push_back(rows[i]);
@@ -68,13 +68,13 @@ csStoryscript::Rows csStoryscript::PlainNames(const std::vector<csTablerow>& row
 std::vector<const csTablerow*> csStoryscript::Story(const std::vector<csTablerow>& rows, int32_t eventindex) {
     std::vector<const csTablerow*> lines;
     for (const csTablerow& row : rows) {
-        const std::string* uniq = Cell(row, "UNIQINDEX");
+        const csTablecell* uniq = Cell(row, "UNIQINDEX");
         if (uniq != nullptr && Int(*uniq) == eventindex) lines.push_back(&row);
     }
     return lines;
 }
 
-const std::string* csStoryscript::Cell(const csTablerow& row, std::string_view column) {
+const csTablecell* csStoryscript::Cell(const csTablerow& row, std::string_view column) {
     const auto it = row.find(std::string(column));
     return it == row.end() ? nullptr : &it->second;
 }

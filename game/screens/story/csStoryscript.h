@@ -36,7 +36,7 @@ public:
     static Rows PlainNames(const std::vector<csTablerow>& rows);
 
     // Cell helpers: a present cell's text, or none when the column is missing.
-    static const std::string* Cell(const csTablerow& row, std::string_view column);
+    static const csTablecell* Cell(const csTablerow& row, std::string_view column);
     static std::optional<int32_t> Int(std::string_view text);
     static std::optional<float> Float(std::string_view text);
 

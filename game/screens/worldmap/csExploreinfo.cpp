@@ -63,6 +63,17 @@ std::string_view csExploreinfo::StartFailText(int32_t result) {
     }
 }
 
+int32_t csExploreinfo::ExploringOf(int32_t operatorid) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr || operatorid <= 0) return 0;
+    for (const ExploreRecord& e : um->m_arrMyexplores)
+        if (e.m_iExploreindex > 0 &&
+            std::find(e.m_arrOperatoruniqindexes.begin(), e.m_arrOperatoruniqindexes.end(), operatorid) !=
+                e.m_arrOperatoruniqindexes.end())
+            return e.m_iExploreindex;
+    return 0;
+}
+
 bool csExploreinfo::InitExploreinfo(int32_t exploreindex) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const jsExploretable* row = nullptr;
@@ -76,7 +87,8 @@ bool csExploreinfo::InitExploreinfo(int32_t exploreindex) {
     m_iExploreindex = exploreindex;
     m_iPlaces = PlacesOf(*row);
     m_arrOperators.fill(0);
-    if (eng::Text* title = m_strTitle.get()) title->SetText(std::to_string(exploreindex));
+    // Explorations have no name of their own: they are named after their mission.
+    if (eng::Text* title = m_strTitle.get()) title->SetText(csExploretable::NameOf(*row));
     if (eng::Text* time = m_strTime.get()) time->SetText(FormatTime(row->TOTALTIME));
 
     eng::GameObject* list = m_tfOperatorlist.get();
@@ -94,13 +106,8 @@ bool csExploreinfo::InitExploreinfo(int32_t exploreindex) {
             auto* icon = obj != nullptr ? obj->GetComponent<csOperatoricon>() : nullptr;
             if (icon == nullptr) continue;
             icon->InitIcon(gameObject(), record, OperatorRow(record.m_iOperatorindex), true, false);
-            // Operators out on another exploration carry its tag; the server refuses them.
-            int32_t exploring = 0;
-            for (const ExploreRecord& e : um->m_arrMyexplores)
-                if (std::find(e.m_arrOperatoruniqindexes.begin(), e.m_arrOperatoruniqindexes.end(), id) !=
-                    e.m_arrOperatoruniqindexes.end())
-                    exploring = e.m_iExploreindex;
-            icon->SetExpedition(exploring);
+            // Operators out on another exploration carry its tag.
+            icon->SetExpedition(ExploringOf(id));
         }
     }
     RefreshPlaces();
@@ -115,6 +122,9 @@ void csExploreinfo::OnClickedIcon(eng::GameObject* iconobj) {
     const auto places = std::span(m_arrOperators).first(static_cast<size_t>(m_iPlaces));
     if (const auto it = std::find(places.begin(), places.end(), id); it != places.end()) {
         *it = 0;
+    } else if (ExploringOf(id) > 0) {
+        csMessagePopup::ShowPopup(StartFailText(1));
+        return;
     } else if (const auto empty = std::find(places.begin(), places.end(), 0); empty != places.end()) {
         *empty = id;
     }

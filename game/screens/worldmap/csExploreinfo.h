@@ -43,7 +43,8 @@ public:
     // False (and nothing shown) when the table has no such exploration.
     bool InitExploreinfo(int32_t exploreindex);
     // An operator's icon, in the list or in a place: placed in the first empty place, or taken
-    // out again when it is placed already.
+    // out again when it is placed already. One out on another exploration is refused here, with
+    // the server's own text, rather than by the server at the start.
     void OnClickedIcon(eng::GameObject* icon);
     void OnClickedStartExplore();
 
@@ -53,6 +54,8 @@ public:
     static int32_t PlacesOf(const jsExploretable& row);
     // The refusal texts by result code.
     static std::string_view StartFailText(int32_t result);
+    // The exploration another one of the player's has the operator out on (0: none).
+    static int32_t ExploringOf(int32_t operatorid);
 
 private:
     void RefreshPlaces();

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/screens/worldmap/WorldmapTest.h"
 #include "game/ui/csMessagePopup.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         WorldmapTest::SetUp();
         Store().m_hashExploretables[3]->OPERATORRANK = std::vector<std::string>{"C", "B"};
+        Store().m_hashExploretables[3]->MISSIONINDEX = 1005;
+        Store().m_hashMissionCsvs[1005] = {uitest::Row({{"NAME", "Rift Again"}})};
         for (int32_t id : {13, 11, 12}) OwnOperator(id, id == 12 ? 4 : 3);
         um->m_arrMyexplores = {ExploreRecord{2, {13, 0, 0}, 20261230100000, 0, 0, 0}};
         OpenExploreTab();
@@ -85,27 +88,52 @@ TEST_F(csExploreinfoTest, TappedOperatorsFillThePlacesInOrderAndATapTakesOneOut)
     EXPECT_FALSE(ListedOf(13)->ISCHECK());
     EXPECT_TRUE(StartTakesTaps());
 
-    ASSERT_TRUE(Press(ListedOf(13), ""));
-    EXPECT_EQ(Placed(), (std::vector<int32_t>{12, 11, 0})) << "no third place";
-
     // A placed operator's icon, in its place or in the list, takes it out again.
     ASSERT_TRUE(Press(info->m_Placeicons[0].get(), ""));
     EXPECT_EQ(Placed(), (std::vector<int32_t>{0, 11, 0}));
     EXPECT_FALSE(info->m_Placeicons[0]->gameObject()->activeSelf());
     EXPECT_TRUE(info->m_objPlaces[0]->FindChild("Empty")->activeSelf());
     EXPECT_FALSE(ListedOf(12)->ISCHECK());
-    ASSERT_TRUE(Press(ListedOf(13), ""));
-    EXPECT_EQ(Placed(), (std::vector<int32_t>{13, 11, 0}));
+    ASSERT_TRUE(Press(ListedOf(12), ""));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{12, 11, 0}));
     ASSERT_TRUE(Press(ListedOf(11), ""));
-    ASSERT_TRUE(Press(ListedOf(13), ""));
+    ASSERT_TRUE(Press(ListedOf(12), ""));
     EXPECT_EQ(Placed(), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_FALSE(StartTakesTaps());
+    EXPECT_TRUE(Popups().empty());
 
     // Opened again, the set-up starts empty.
     ASSERT_TRUE(Press(ListedOf(11), ""));
     ASSERT_TRUE(Press(info, "Exit"));
     ASSERT_TRUE(Press(SlotOf(3), "Getreward"));
     EXPECT_EQ(Placed(), (std::vector<int32_t>{0, 0, 0}));
+}
+
+TEST_F(csExploreinfoTest, TheTitleIsTheExplorationsMission) {
+    EXPECT_EQ(info->m_strTitle->text(), "Rift Again");
+    // Without its mission's name it goes by its own number.
+    ASSERT_TRUE(Press(info, "Exit"));
+    Store().m_hashMissionCsvs.erase(1005);
+    ASSERT_TRUE(Press(SlotOf(3), "Getreward"));
+    EXPECT_EQ(info->m_strTitle->text(), "3");
+}
+
+TEST_F(csExploreinfoTest, AnOperatorOutExploringIsRefusedAPlace) {
+    EXPECT_TRUE(ListedOf(13)->IsExploresetting());
+    ASSERT_TRUE(Press(ListedOf(13), ""));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_FALSE(StartTakesTaps());
+    EXPECT_EQ(Popups(), std::vector<std::string>{
+                            csMessagePopup::GetEngmessage("이미 탐사를 하고 있는 오퍼레이터입니다.")});
+    // Back from its exploration (claimed), it can go again.
+    ClearPopups();
+    um->m_arrMyexplores.clear();
+    ASSERT_TRUE(Press(info, "Exit"));
+    ASSERT_TRUE(Press(SlotOf(3), "Getreward"));
+    EXPECT_FALSE(ListedOf(13)->IsExploresetting());
+    ASSERT_TRUE(Press(ListedOf(13), ""));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{13, 0, 0}));
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(csExploreinfoTest, AStartSendsOneIdPerPlaceAndItsSuccessRunsTheSlot) {
@@ -152,7 +180,7 @@ TEST_F(csExploreinfoTest, ARefusalShowsItsTextAndKeepsTheSetUpOpen) {
         {PacketEntry{proto::Op(ZGSProtocol::ZGS_EXPLORE_START_SUCC_U), {1, 2, 3}},
          "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요."},
     };
-    ASSERT_TRUE(Press(ListedOf(13), ""));
+    ASSERT_TRUE(Press(ListedOf(12), ""));
     size_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,7 +190,7 @@ TEST_F(csExploreinfoTest, ARefusalShowsItsTextAndKeepsTheSetUpOpen) {
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EXPLORE_START, ++n));
         EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(c.text)});
         EXPECT_TRUE(info->gameObject()->activeSelf());
-        EXPECT_EQ(Placed(), (std::vector<int32_t>{13, 0, 0}));
+        EXPECT_EQ(Placed(), (std::vector<int32_t>{12, 0, 0}));
         ASSERT_EQ(um->m_arrMyexplores.size(), 1u);
         EXPECT_EQ(um->m_arrMyexplores[0].m_iExploreindex, 2);
     }

@@ -13,18 +13,27 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsExplore.h"
+#include "game/screens/worldmap/csMissionitem2.h"
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csRequestTask.h"
+
+namespace {
+
+const jsExploretable* Row(int32_t exploreindex) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return nullptr;
+    const auto it = db->m_hashExploretables.find(exploreindex);
+    return it != db->m_hashExploretables.end() ? it->second.get() : nullptr;
+}
+
+}  // namespace
 
 csExploreprogress csExploreprogress::Of(const ExploreRecord& record) {
     csExploreprogress p;
     p.start = eng::DateTime::FromDigits(record.m_lStarttime);
     p.credited = record.m_iCreditedseconds;
-    if (const csJsondatas* db = csJsondatas::INSTANCE.get())
-        if (const auto it = db->m_hashExploretables.find(record.m_iExploreindex);
-            it != db->m_hashExploretables.end() && it->second)
-            p.total = std::max(it->second->TOTALTIME, 0);
+    if (const jsExploretable* row = Row(record.m_iExploreindex)) p.total = std::max(row->TOTALTIME, 0);
     return p;
 }
 
@@ -49,6 +58,11 @@ std::string_view csExploretable::FormatTime(int64_t seconds, std::array<char, 24
     return {buf.data(), static_cast<size_t>(out - buf.data())};
 }
 
+std::string csExploretable::NameOf(const jsExploretable& row) {
+    std::string name = csMissionitem2::MissionName(row.MISSIONINDEX);
+    return name.empty() ? std::to_string(row.UNIQINDEX) : name;
+}
+
 void csExploretable::InitExploretable(int32_t exploreindex, csWorldmap2* worldmap) {
     m_iExploreindex = exploreindex;
     m_lpWorldmap = worldmap;
@@ -57,7 +71,10 @@ void csExploretable::InitExploretable(int32_t exploreindex, csWorldmap2* worldma
         if (exploreindex > 0)
             for (const ExploreRecord& e : um->m_arrMyexplores)
                 if (e.m_iExploreindex == exploreindex) running = &e;
-    if (eng::Text* name = m_strName.get()) name->SetText(std::to_string(exploreindex));
+    if (eng::Text* name = m_strName.get()) {
+        const jsExploretable* row = Row(exploreindex);
+        name->SetText(row != nullptr ? NameOf(*row) : std::to_string(exploreindex));
+    }
     m_lShownleft = -1;
     if (running == nullptr) {
         m_Progress = {};

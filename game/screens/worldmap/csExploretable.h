@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,7 @@ class Text;
 }  // namespace eng
 class csWorldmap2;
 struct ExploreRecord;
+struct jsExploretable;
 
 // An exploration's progress with its start read once: the seconds credited on top of the time
 // since the start (fractions dropped) against the row's length.
@@ -57,6 +59,8 @@ public:
     // Complete: the claim.
     void OnClickedGetEndexplore();
 
+    // An exploration's name: its mission's (its own number when the mission table names none).
+    static std::string NameOf(const jsExploretable& row);
     // "HH:MM:SS" into buf, for labels redrawn each second.
     static std::string_view FormatTime(int64_t seconds, std::array<char, 24>& buf);
 

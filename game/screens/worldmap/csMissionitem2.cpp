@@ -15,16 +15,20 @@ void csMissionitem2::InitMissionitem(int32_t missionindex, int32_t chapterindex)
     eng::GameObject* label = gameObject()->FindChild("Name");
     eng::Text* name = label ? label->GetComponent<eng::Text>() : nullptr;
     if (name == nullptr) return;
-    std::string text = std::to_string(missionindex);
+    const std::string text = MissionName(missionindex);
+    name->SetText(text.empty() ? std::to_string(missionindex) : text);
+}
+
+std::string csMissionitem2::MissionName(int32_t missionindex) {
     if (const csJsondatas* db = csJsondatas::INSTANCE.get()) {
         const auto it = db->m_hashMissionCsvs.find(missionindex);
         if (it != db->m_hashMissionCsvs.end() && !it->second.empty() && it->second.front()) {
             const csTablerow& row = *it->second.front();
             if (const auto cell = row.find("NAME"); cell != row.end() && !cell->second.empty())
-                text = cell->second;
+                return cell->second;
         }
     }
-    name->SetText(text);
+    return {};
 }
 
 void csMissionitem2::OnClickedMission() {

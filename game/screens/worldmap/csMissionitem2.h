@@ -2,6 +2,7 @@
 // A mission on the world map: tapping it shows the mission on the lobby's briefing.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -12,4 +13,7 @@ public:
 
     void InitMissionitem(int32_t missionindex, int32_t chapterindex);
     void OnClickedMission();
+
+    // The mission's name from its first row; empty when the table has none.
+    static std::string MissionName(int32_t missionindex);
 };

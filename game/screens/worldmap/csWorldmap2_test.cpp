@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsGamesettings.h"
@@ -138,9 +139,13 @@ TEST_F(csWorldmap2Test, TheMapFirstShowsTheChapterOfTheNextMission) {
 TEST_F(csWorldmap2Test, AnIdleSlotOpensItsSetUpARunningOneDoesNot) {
     Last(kExploreOpen);
     um->m_arrMyexplores = {ExploreRecord{2, {7, 8, 0}, 20261230100000, 0, 0, 0}};
+    Store().m_hashExploretables[2]->MISSIONINDEX = 1002;
+    Store().m_hashMissionCsvs[1002] = {uitest::Row({{"NAME", "Outpost 2"}})};
     map->OnClickedExplore();
     stepper.Step();
     ASSERT_EQ(map->m_tfExplorelist->childCount(), 3) << "a slot per exploration of the table";
+    EXPECT_EQ(Slot(1)->m_strName->text(), "Outpost 2") << "named after its mission";
+    EXPECT_EQ(Slot(0)->m_strName->text(), "1") << "its number without one";
     std::vector<int32_t> indexes;
     for (int i = 0; i < 3; ++i) indexes.push_back(Slot(i)->m_iExploreindex);
     EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3}));

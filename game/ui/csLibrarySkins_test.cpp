@@ -1,16 +1,54 @@
-#include "game/screens/parts/csLibrarySkins.h"
+#include "game/ui/csLibrarySkins.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
-#include "game/screens/parts/LibraryTest.h"
+#include "game/data/csJsondatas.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/state/csUserManager.h"
+#include "testkit/ScreenTest.h"
 
 namespace {
 
-using librarytest::Operator;
+ZGS_MYOPERATOR Operator(int32_t uniq, int32_t number, int32_t skin = 0) {
+    ZGS_MYOPERATOR op;
+    op.m_iUniqindex = uniq;
+    op.m_iOperatorindex = number;
+    op.m_iSkin = skin;
+    return op;
+}
 
-class csLibrarySkinsTest : public librarytest::LibraryTest {};
+// Operator 3 with skin items 901 (kind 1), 902 (kind 2) and 903 (a transform skin), and mission
+// skins 1 (mission 1010) and 7 (1020); operator 5 without skins.
+class csLibrarySkinsTest : public testkit::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Item(901, 1);
+        Item(902, 2);
+        Item(903, 10);
+        auto skins = std::make_shared<std::vector<jsSkinResources>>();
+        for (int32_t item : {901, 902, 903}) {
+            jsSkinResources s;
+            s.SKININDEX = item;
+            s.PREFAB = "Operator003_Skin" + std::to_string(item);
+            skins->push_back(s);
+        }
+        Store().m_hashOperatorSkindatas[3] = skins;
+        Store().m_hashMissionBossses[1].emplace()[3] = 1010;
+        Store().m_hashMissionBossses[7].emplace()[3] = 1020;
+    }
+    void Item(int32_t index, int32_t kind) {
+        auto item = std::make_shared<jsIteminfo>();
+        item->INDEX = index;
+        item->DATA2 = kind;
+        Store().m_hashIteminfo[index] = item;
+    }
+    void Own(int32_t item) { um->m_hashMyitems[item] = ZGS_MYITEM{item, 1}; }
+};
 
 TEST_F(csLibrarySkinsTest, SkinItemsFillTheirSlotsByKind) {
     const csLibrarySkins::Items items = csLibrarySkins::SkinItems(3);

@@ -1,4 +1,4 @@
-#include "game/screens/parts/csLibrarySkins.h"
+#include "game/ui/csLibrarySkins.h"
 
 #include "engine/resources/Resources.h"
 #include "game/data/csJsondatas.h"
