@@ -518,21 +518,21 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_BUY_SPACESHIP_FAIL_U,
          3,
          {Gold(46500)}},
-        // The striker grades in the table's order are A, then C.
+        // The striker grades run C, B, A; the striker stands at C's top level.
         {"striker rank-up",
          [&] {
-             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C"});
+             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"B"});
          },
          Z::ZGS_RANKUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1001, 28), StrikerRank(301, u"C"), StrikerLevel(301, 3)}},
+         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"B"), StrikerLevel(301, 3)}},
         {"striker feeding",
          [&] {
              return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {}, 0, {{1300001, 1}}});
          },
          Z::ZGS_EXPUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1300001, 2), StrikerExp(302, 18), StrikerLevel(302, 3)}},
+         {Item(1300001, 2), StrikerExp(302, 30), StrikerLevel(302, 2)}},
         {"striker mental item",
          [&] {
              return AskWith(Z::ZGS_MENTALUP_MYSTRIKER, ZGS_MENTALUP_MYSTRIKER{0, 0, 302, 0, {{600001, 1}}});
@@ -596,7 +596,7 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
     EXPECT_EQ(account.m_lGold, 46550);
-    EXPECT_EQ(ItemIn(account, 1001), 28);
+    EXPECT_EQ(ItemIn(account, 1001), 26);
     for (const PacketEntry& e : login) {
         if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
         for (const ZGS_MYOPERATOR& op : Decoded<ZGS_GET_MYOPERATORS_SUCC_U>(e).m_arrDatas) {
