@@ -18,7 +18,7 @@ std::optional<int64_t> StoreFigure(const eng::Ref<eng::Text>& label) {
 }
 
 // The first card on sale whose price the money shown pays: its slot pressed.
-bool PickStoreOffer(Act& a) {
+bool PickExtrastoreOffer(Act& a) {
     auto* store = a.Shown<csExtrastore>();
     if (!store) return a.Fail("the extra store does not open");
     for (std::size_t i = 0; i < store->m_Extrastoreitems.size(); ++i) {
@@ -74,7 +74,7 @@ const journey::Actions kMothership(
     {
         {"extra store purchase",
          "ZGS_BUY_MYEXTRASTORE_ITEM",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); }, PickStoreOffer, ConfirmStoreOffer},
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); }, PickExtrastoreOffer, ConfirmStoreOffer},
          ShowsStoreBought},
         {"research",
          "ZGS_RESEARCH_LEVELUP",
