@@ -496,14 +496,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_SPACESHIP_LEVELUP_FAIL_U,
          1101,
          {Gold(46500), ShipLevel(101, 3)}},
-        // The striker grades run C, B, A; the striker stands at C's top level.
+        // The striker grades run C, C+, A; the striker stands at C's top level.
         {"striker rank-up",
          [&] {
-             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"B"});
+             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C+"});
          },
          Z::ZGS_RANKUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"B"), StrikerLevel(301, 3)}},
+         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"C+"), StrikerLevel(301, 3)}},
         {"striker feeding",
          [&] {
              return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {}, 0, {{1300001, 1}}});
