@@ -485,9 +485,9 @@ TEST_F(csJsondatasSampleLookupsTest, LevelsFromTheLoadedCurves) {
     EXPECT_EQ(store->GetOperatorLevel(5, "B", 1000000), 6);
     EXPECT_EQ(store->GetOperatorLevel(5, "SS", 521), 7);
     EXPECT_EQ(store->GetOperatorLevel(5, "SS", 522), 8);
-    // Strikers, bands in file order (C to 3, B to 4, A to 5): 1..5 -> 0, 20, 50, 86, 128.
-    EXPECT_EQ(store->GetStrikerLevel(1, "A", 85), 3);
-    EXPECT_EQ(store->GetStrikerLevel(1, "A", 86), 4);
+    // Strikers, bands in file order (C to 3, C+ to 4, A to 5): 1..5 -> 0, 20, 50, 90, 142.
+    EXPECT_EQ(store->GetStrikerLevel(1, "A", 89), 3);
+    EXPECT_EQ(store->GetStrikerLevel(1, "A", 90), 4);
     EXPECT_EQ(store->GetStrikerLevel(1, "C", 100), 3);
     // Operator equipment of rank C: levels 1 and 2 end at EXP 50 and 150; 3 is the last (EXP 0).
     ZGS_MYOPERATOREQUIP equip;

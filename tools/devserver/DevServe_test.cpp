@@ -518,14 +518,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_BUY_SPACESHIP_FAIL_U,
          3,
          {Gold(46500)}},
-        // The striker grades run C, B, A; the striker stands at C's top level.
+        // The striker grades run C, C+, A; the striker stands at C's top level.
         {"striker rank-up",
          [&] {
-             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"B"});
+             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C+"});
          },
          Z::ZGS_RANKUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"B"), StrikerLevel(301, 3)}},
+         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"C+"), StrikerLevel(301, 3)}},
         {"striker feeding",
          [&] {
              return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {}, 0, {{1300001, 1}}});

@@ -113,10 +113,7 @@ const journey::Actions kStriker(
          {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },
           [](Act& a) { return a.Tap("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"); }, OpenFirstStriker,
           [](Act& a) { return a.Tap("Rankup"); }, RankupNext},
-         ShowsRankedUp,
-         {},
-         "the development tables' striker ladder (Striker_weapons LEVELUPINFO: A, then C) holds no step the "
-         "rank-up screen can offer"},
+         ShowsRankedUp},
         {"striker awakening",
          "ZGS_STRIKER_AWAKEN",
          {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },

@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsStriker.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
