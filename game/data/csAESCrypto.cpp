@@ -98,7 +98,7 @@ __attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char
         if (!_mm256_testz_si256(lo, hi)) break;
         const __m256i roll =
             _mm256_shuffle_epi8(lutRoll, _mm256_add_epi8(_mm256_cmpeq_epi8(text, slash), hiNibbles));
-        __m256i v = _mm256_add_epi8(text, roll);                      // 6-bit values
+        __m256i v = _mm256_add_epi8(text, roll);                     // 6-bit values
         v = _mm256_maddubs_epi16(v, _mm256_set1_epi32(0x01400140));  // pairs into 12 bits
         v = _mm256_madd_epi16(v, _mm256_set1_epi32(0x00011000));     // groups into 24 bits
         v = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, pack), lanes);

@@ -151,7 +151,8 @@ TEST(csAESCryptoTest, EveryByteValueIsJudgedAsTheAlphabetSaysWhereverItStandsInA
         std::string out;
         for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
             std::uint32_t v = 0;
-            for (std::size_t k = 0; k < 4; ++k) v = v << 6 | static_cast<std::uint32_t>(alphabet.find(text[i + k]));
+            for (std::size_t k = 0; k < 4; ++k)
+                v = v << 6 | static_cast<std::uint32_t>(alphabet.find(text[i + k]));
             out += static_cast<char>(v >> 16);
             out += static_cast<char>(v >> 8);
             out += static_cast<char>(v);
