@@ -55,13 +55,23 @@ csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::strin
     const std::string plain = ReadTableText(bundle, asset);
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     auto out = std::make_shared<Wrapper>();
-    // Read straight from simdjson's document; a text it refuses (or one that
-    // repeats a key) goes through nlohmann, which gives its own verdict.
-    if (simdjson::dom::element root; jsParseDom(plain, root)) {
-        const jsDomValue j(root);
-        if (!j.is_object()) Fail(asset, "the text is not a JSON object");
-        from_json(j, *out);
-    } else {
+    // Read straight from simdjson's document; a text it refuses, or one whose
+    // reading met a key given twice, goes through nlohmann, which gives its
+    // own verdict (and keeps the last of the two).
+    bool read = false;
+    if (simdjson::dom::element root; jsParseDomForReading(plain, root)) {
+        jsRepeatedKeyRead = false;
+        try {
+            const jsDomValue j(root);
+            if (!j.is_object()) Fail(asset, "the text is not a JSON object");
+            from_json(j, *out);
+        } catch (...) {
+            if (!jsRepeatedKeyRead) throw;  // the repeat may be what went wrong
+        }
+        read = !jsRepeatedKeyRead;
+    }
+    if (!read) {
+        out = std::make_shared<Wrapper>();
         const nlohmann::json j = nlohmann::json::parse(plain);
         if (!j.is_object()) Fail(asset, "the text is not a JSON object");
         from_json(j, *out);

@@ -231,4 +231,14 @@ TEST_F(csJsondatasLoadTest, EachBrokenVariantStopsAtItsTable) {
     }
 }
 
+// A key given twice in a record reads as its last value, as nlohmann reads
+// it, even where the first value is of the wrong kind.
+TEST_F(csJsondatasLoadTest, AJsonKeyGivenTwiceReadsAsItsLastValue) {
+    FileBundles("repeated_json_key");
+    ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadFailedTable << ": " << store->m_strLoadError;
+    ASSERT_TRUE(store->m_hashMails.count(1) && store->m_hashMails.count(2));
+    EXPECT_EQ(store->m_hashMails.at(1)->MAILCONTENT, "Welcome aboard, commander.");
+    EXPECT_EQ(store->m_hashMails.at(2)->DATA1, 10);
+}
+
 }  // namespace
