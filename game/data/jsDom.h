@@ -154,12 +154,7 @@ public:
         if (!is_object()) return std::nullopt;
         const simdjson::dom::object o = Object();
         if (!m_hasKeyBits) {
-            for (auto it = o.begin(), end = o.end(); it != end; ++it) {
-                const std::uint64_t bit = std::uint64_t{1} << (jsKeyHash(it.key()) & 63);
-                // a key that shares its bit with an earlier one may be that key again
-                if ((m_keyBits & bit) && jsKeyRepeatsEarlier(o, it)) jsRepeatedKeyRead = true;
-                m_keyBits |= bit;
-            }
+            NoteKeys(o);
             m_hasKeyBits = true;
         }
         if (!(m_keyBits & (std::uint64_t{1} << (key.hash & 63)))) return std::nullopt;
@@ -179,6 +174,26 @@ public:
     }
 
 private:
+    // Sets a bit per key mix, and notes a key given twice: a key whose bit is
+    // taken already is compared with the earlier keys of its whole mix, and
+    // only one that shares that is compared in full.
+    void NoteKeys(simdjson::dom::object o) const noexcept {
+        constexpr std::size_t kKept = 32;  // mixes kept; keys past them are compared in full
+        std::uint32_t mixes[kKept];
+        std::size_t n = 0;
+        for (auto it = o.begin(), end = o.end(); it != end; ++it, ++n) {
+            const std::uint32_t h = jsKeyHash(it.key());
+            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+            if (m_keyBits & bit) {
+                bool same = n > kKept;
+                for (std::size_t k = 0; k < n && k < kKept; ++k) same |= mixes[k] == h;
+                if (same && jsKeyRepeatsEarlier(o, it)) jsRepeatedKeyRead = true;
+            }
+            if (n < kKept) mixes[n] = h;
+            m_keyBits |= bit;
+        }
+    }
+
     template <class T>
     T Scalar() const noexcept {
         T v{};  // the kind was checked before: no error to see here
