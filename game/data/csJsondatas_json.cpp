@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
@@ -312,31 +313,36 @@ void csJsondatas::LoadOperatorsAwaken() {
         const auto zero = steps.find(0);
         if (zero == steps.end())
             Fail("operatorsAwaken", "operator " + std::to_string(index) + " has no step-0 awakening skills");
-        // The lists each type inherits from, where they stand in earlier steps (map nodes stay put).
-        std::map<std::string, const Skills*> carry;
-        for (const auto& [type, list] : zero->second)
-            if (!list.empty()) carry[list.front().SKILLTYPE.value_or(type)] = &list;
+        // The list each type inherits from, by type, where it stands in an earlier step (map nodes
+        // stay put); none where no list is carried.
+        const Skills* carry[std::size(kTypes)] = {};
+        for (const auto& [type, list] : zero->second) {
+            if (list.empty()) continue;
+            const std::string& name = list.front().SKILLTYPE ? *list.front().SKILLTYPE : type;
+            for (std::size_t t = 0; t < std::size(kTypes); ++t)
+                if (kTypes[t] == name) carry[t] = &list;
+        }
         for (int32_t j = 1; j <= maxStep; ++j) {
             auto& table = steps[j];
-            for (const std::string& t : kTypes) {
-                const auto own = table.find(t);
-                const auto carried = carry.find(t);
-                if (own == table.end()) {
-                    if (carried != carry.end()) table.emplace(t, *carried->second);
+            for (std::size_t t = 0; t < std::size(kTypes); ++t) {
+                const std::string& type = kTypes[t];
+                const auto own = table.lower_bound(type);
+                if (own == table.end() || own->first != type) {
+                    if (carry[t]) table.emplace_hint(own, type, *carry[t]);
                     continue;
                 }
-                if (carried == carry.end())
+                if (!carry[t])
                     Fail("operatorsAwaken", "operator " + std::to_string(index) + ", step " +
-                                                std::to_string(j) + ": " + t +
+                                                std::to_string(j) + ": " + type +
                                                 " skills with nothing to inherit from");
                 Skills& list = own->second;
-                for (const jsOperatorskill& c : *carried->second) {
+                for (const jsOperatorskill& c : *carry[t]) {
                     const bool present = std::any_of(list.begin(), list.end(), [&](const jsOperatorskill& x) {
                         return x.ATTACKTYPE == c.ATTACKTYPE;
                     });
                     if (!present) list.push_back(c);
                 }
-                carried->second = &list;
+                carry[t] = &list;
             }
         }
     }

@@ -214,6 +214,8 @@ TEST_F(csJsondatasLoadTest, EachBrokenVariantStopsAtItsTable) {
         {"wrong_key", "parts", "parts"},
         {"missing_asset", "attendance", "attendance"},
         {"ss_curve_base1", "operators", "FUNCDATA1"},
+        {"awaken_without_base", "operatorsAwaken",
+         "operator 1, step 1: ACTIVE skills with nothing to inherit from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
