@@ -60,12 +60,22 @@ std::uint32_t TablereaderMask(const char* at, char c) {
 }
 #endif
 
-// Counts `c` in the text, sixteen bytes at a time where the machine allows.
+// Counts `c` in the text, sixteen bytes at a time where the machine allows
+// (each byte lane counts up to 255 matches before the lanes are summed).
 std::size_t CountOf(const char* text, std::size_t size, char c) {
     std::size_t n = 0, at = 0;
 #if defined(__SSE2__)
-    for (; at + 16 <= size; at += 16)
-        n += static_cast<std::size_t>(std::popcount(TablereaderMask(text + at, c)));
+    const __m128i zero = _mm_setzero_si128(), wanted = _mm_set1_epi8(c);
+    while (at + 16 <= size) {
+        __m128i lanes = zero;
+        for (int k = 0; k < 255 && at + 16 <= size; ++k, at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
 #endif
     for (; at < size; ++at) n += text[at] == c ? 1 : 0;
     return n;
