@@ -415,9 +415,13 @@ void csJsondatas::LoadMonsters() {
     if (!w->MONSTERS) return;
     for (jsMonsterdata& m : *w->MONSTERS) {
         // An absent mode reads as a record of zeros rather than nothing.
-        m.BASEDATAS =
-            std::vector<jsMonsterBase>{m.NORMAL.value_or(jsMonsterBase{}), m.ACE.value_or(jsMonsterBase{}),
-                                       m.LEGEND.value_or(jsMonsterBase{})};
+        std::vector<jsMonsterBase>& bases = m.BASEDATAS.emplace();
+        bases.reserve(3);
+        for (const std::optional<jsMonsterBase>* mode : {&m.NORMAL, &m.ACE, &m.LEGEND})
+            if (*mode)
+                bases.push_back(**mode);
+            else
+                bases.emplace_back();
         AddUnique(m_hashMonsters, m.UNIQINDEX, Share(w, m), "monsters_mode");
     }
 }

@@ -164,10 +164,10 @@ public:
         for (std::size_t k = 0; k < n; ++k, ++it) {
             if (it == end) it = o.begin();
             if (it.key_equals(key.name)) {
-                const jsDomValue v(it.value());
+                const simdjson::dom::element value = it.value();
                 m_next = ++it;
                 m_hasNext = true;
-                return v;
+                return std::optional<jsDomValue>(std::in_place, value);  // made where it is returned
             }
         }
         return std::nullopt;
