@@ -436,7 +436,9 @@ void csJsondatas::LoadMonsterAi() {
         if (!monster->AI) continue;
         std::string& name = *monster->AI;
         if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
-        if (m_hashAidatas.count(name)) continue;  // one script serves every monster that names it
+        // one script serves every monster that names it; the search's place files a new one
+        const auto slot = m_hashAidatas.lower_bound(name);
+        if (slot != m_hashAidatas.end() && slot->first == name) continue;
         m_strLoadingTable = name;
         if (!LoadTextAsset(MONSTERAI, name)) continue;  // a monster may have no script
         auto ai = ReadJsonTable<jsAidataArray>(MONSTERAI, name);
@@ -444,7 +446,7 @@ void csJsondatas::LoadMonsterAi() {
             DerivedTimer timer{m_pPhaseTimes};
             SetAiActiontypes(*ai);
         }
-        m_hashAidatas.emplace(name, std::move(ai));
+        m_hashAidatas.emplace_hint(slot, name, std::move(ai));
     }
     m_strLoadingTable = "monster AI";
 }
