@@ -134,8 +134,9 @@ TEST_F(AutopilotMission, TheHeroShootsEveryWaveDownAndTheSameSeedPlaysAlike) {
     EXPECT_EQ(first.waves, (std::vector<std::string>{"1:wave1001", "2:wave1001"}));
     EXPECT_EQ(first.kills, 5 + 5);  // each wave's two events: three raiders, then two
     EXPECT_GT(first.herohp, 0.0);
-    ZGS_COMPLETE_WAVE clear;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(first.clearrequest, clear));
+    const auto cleared = testkit::Asked<ZGS_COMPLETE_WAVE>(first.clearrequest);
+    ASSERT_TRUE(cleared);
+    const ZGS_COMPLETE_WAVE& clear = *cleared;
     EXPECT_EQ(clear.m_iMissionindex, kMission);
     EXPECT_EQ(clear.m_iWavescleared, 2);
 

@@ -110,8 +110,9 @@ protected:
         ZGS_CHANGE_MYTEAMS rec;
         EXPECT_EQ(sent.size(), 1u);
         if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYTEAMS(
-                proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
+            const auto asked = testkit::Asked<ZGS_CHANGE_MYTEAMS>(sent[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }

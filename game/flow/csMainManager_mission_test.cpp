@@ -134,12 +134,14 @@ protected:
 TEST_F(WholeMission, FromTheLobbyThroughEveryWaveToTheResultAndTheSameSeedPlaysAlike) {
     const Outcome first = Play(20250101);
 
-    ZGS_MISSION_START start;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_MISSION_START(first.startrequest, start));
+    const auto started = testkit::Asked<ZGS_MISSION_START>(first.startrequest);
+    ASSERT_TRUE(started);
+    const ZGS_MISSION_START& start = *started;
     EXPECT_EQ(start.m_iMissionindex, kMission);
     EXPECT_EQ(start.m_iUserindex, 4321);
-    ZGS_COMPLETE_WAVE clear;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_WAVE(first.clearrequest, clear));
+    const auto cleared = testkit::Asked<ZGS_COMPLETE_WAVE>(first.clearrequest);
+    ASSERT_TRUE(cleared);
+    const ZGS_COMPLETE_WAVE& clear = *cleared;
     EXPECT_EQ(clear.m_iMissionindex, kMission);
     EXPECT_EQ(clear.m_iBattleserial, 5101);  // the start reply's battle key comes back
     EXPECT_EQ(clear.m_iWavescleared, 3);

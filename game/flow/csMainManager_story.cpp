@@ -135,26 +135,9 @@ bool csMainManager::CreateTutorialView(int32_t tutorialindex, eng::GameObject* p
 }
 
 eng::Task csMainManager::CoTutoexComplete(int32_t tutoex) {
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([tutoex](csNetworkManager& n) { return n.SendTutoexComplete(tutoex); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessTutoexComplete(replies); },
-                               {.overlayFrame = true});
-    co_await request;
-}
-
-void csMainManager::ProcessTutoexComplete(const std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TUTOEX_COMPLETE_SUCC_U)) {
-            ZGS_TUTOEX_COMPLETE_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_TUTOEX_COMPLETE_SUCC_U(reply.m_arrPayload, rec)) {
-                eng::Debug::LogWarning("tutorial completion reply does not decode");
-                continue;
-            }
-            if (um != nullptr) um->m_strTutoexdatas = rec.m_strTutoexdatas;
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TUTOEX_COMPLETE_FAIL_U)) {
-            ZGS_TUTOEX_COMPLETE_FAIL_U rec;
-            csREAD_ZGSProtocol::csREAD_ZGS_TUTOEX_COMPLETE_FAIL_U(reply.m_arrPayload, rec);
-        }
-    }
+    // The finished side tutorials are the state's; a refusal changes nothing and says nothing.
+    eng::TaskOf<csOutcome<ZGS_TUTOEX_COMPLETE_SUCC_U>> call = csRequestTask::Call<ZGS_TUTOEX_COMPLETE_SUCC_U>(
+        [tutoex](csNetworkManager& n) { return n.SendTutoexComplete(tutoex); },
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    co_await call;
 }

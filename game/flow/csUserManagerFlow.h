@@ -143,7 +143,7 @@ public:
     void StartKeepAlive(int32_t accountcount);
 
     // The first reply of the login batch decides the login: true goes on to load the scenes.
-    bool ProcessLogin(const std::vector<PacketEntry>& frames);
+    bool ProcessLogin(const csReplyBatch& batch);
     eng::Task CoLogin();
     eng::Task CoKeepAlive();
     eng::Task CoQuit();

@@ -36,6 +36,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/state/csPushNotification.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csObjectpool.h"
@@ -286,7 +287,8 @@ eng::Task csUserManagerFlow::CoLogin() {
     do co_await eng::NextFrame();
     while (m_NetworkManager->IsReceiving());
 
-    std::vector<PacketEntry> frames = m_NetworkManager->TakeReplies();
+    const csReplyBatch batch = m_NetworkManager->TakeBatch();
+    const std::vector<PacketEntry>& frames = batch.m_arrReplies;
     // A cut-off batch is no login: the player's data would be partial. Replies that refuse the
     // login need nothing behind them and are handled as they are.
     if (!m_NetworkManager->IsBatchComplete() &&
@@ -296,12 +298,13 @@ eng::Task csUserManagerFlow::CoLogin() {
         LoginFailed(timedOut ? LoginOutcome::NoReply : LoginOutcome::ConnectionLost);
         co_return;
     }
-    if (!ProcessLogin(frames)) {
+    if (!ProcessLogin(batch)) {
         if (m_eLoginOutcome != LoginOutcome::Registered) LoginFailed(m_eLoginOutcome);
         co_return;
     }
     m_bLoginOk = true;
-    if (m_iUserindex > 0) GetMydatas(frames);
+    // The table applied the login batch with the sign-in record.
+    if (m_iUserindex > 0) FinishLoginBatch();
 
     if (loader) loader->StartLoading();
     while (!csSceneManager::m_bCompleteLoad) co_await eng::NextFrame();
@@ -341,26 +344,32 @@ void csUserManagerFlow::LoginFailed(LoginOutcome outcome) {
     }
 }
 
-bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
+bool csUserManagerFlow::ProcessLogin(const csReplyBatch& batch) {
     m_eLoginOutcome = LoginOutcome::Unexpected;
-    if (frames.empty()) return false;
-    const PacketEntry& first = frames.front();
-    const proto::Payload payload(first.m_arrPayload.data(), first.m_arrPayload.size());
+    // Every frame goes through the reply table (the sign-in record, the login data, a refusal's
+    // reset of a new player); the first frame decides what the login came to.
+    const csReplyAnswer answer = Replies().ApplyAnswer(batch, typeid(ZGS_LOGIN_SUCC_U));
+    if (batch.m_arrReplies.empty()) return false;
+    const int32_t firstop = batch.m_arrReplies.front().m_iOpcode;
+    const csReplyAnswer::Record* first =
+        !answer.Records().empty() && answer.Records().front().opcode == firstop ? &answer.Records().front()
+                                                                                : nullptr;
     const std::string suspended =
         "Your account has been suspended.<BR>If you have any questions or concerns,<BR>send "
         "your inquiry to " +
         m_strSupportmail + ".";
 
-    switch (first.m_iOpcode) {
+    switch (firstop) {
         case proto::Op(ZGSProtocol::ZGS_LOGIN_SUCC_U): {
-            ZGS_LOGIN_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(payload, rec)) {
+            const ZGS_LOGIN_SUCC_U* read = first != nullptr ? first->As<ZGS_LOGIN_SUCC_U>() : nullptr;
+            if (read == nullptr) {
                 eng::Debug::LogWarning("login: the sign-in reply does not decode");
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
+            const ZGS_LOGIN_SUCC_U& rec = *read;
             m_eLoginOutcome = LoginOutcome::Ok;
-            ProcessLoginSucc(rec);
+            StartSession();
 
             const std::string missionKey = std::to_string(m_iUserindex) + ".GAMING.MISSIONINDEX";
             csResumeSnapshot::MigrateLegacy(m_iUserindex);
@@ -385,12 +394,13 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             return true;
         }
         case proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U): {
-            ZGS_LOGIN_FAIL_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_FAIL_U(payload, rec)) {
+            const ZGS_LOGIN_FAIL_U* read = first != nullptr ? first->As<ZGS_LOGIN_FAIL_U>() : nullptr;
+            if (read == nullptr) {
                 eng::Debug::LogWarning("login: the sign-in failure does not decode");
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
+            const ZGS_LOGIN_FAIL_U& rec = *read;
             if (rec.m_iResult == 3) {
                 m_eLoginOutcome = LoginOutcome::Suspended;
                 ShowLoginPopup(suspended, m_uiCanvas.get());
@@ -408,13 +418,12 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
                 return false;
             }
             eng::Debug::Log("login: no account for these ids (result {}): on as a new player", rec.m_iResult);
+            // The table has reset the player for the new account.
             m_eLoginOutcome = LoginOutcome::NewUser;
-            ApplyLoginFail(rec);
             return true;
         }
         case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_SUCC_U): {
-            ZGS_REGIST_ACCOUNT_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_SUCC_U(payload, rec)) {
+            if (first == nullptr || first->As<ZGS_REGIST_ACCOUNT_SUCC_U>() == nullptr) {
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
@@ -425,11 +434,13 @@ bool csUserManagerFlow::ProcessLogin(const std::vector<PacketEntry>& frames) {
             return false;
         }
         case proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U): {
-            ZGS_REGIST_ACCOUNT_FAIL_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_REGIST_ACCOUNT_FAIL_U(payload, rec)) {
+            const ZGS_REGIST_ACCOUNT_FAIL_U* read =
+                first != nullptr ? first->As<ZGS_REGIST_ACCOUNT_FAIL_U>() : nullptr;
+            if (read == nullptr) {
                 m_eLoginOutcome = LoginOutcome::Undecodable;
                 return false;
             }
+            const ZGS_REGIST_ACCOUNT_FAIL_U& rec = *read;
             m_eLoginOutcome = rec.m_iResult == 3 ? LoginOutcome::Suspended : LoginOutcome::Refused;
             if (rec.m_iResult == 3)
                 ShowLoginPopup(suspended, m_uiCanvas.get());

@@ -57,6 +57,15 @@ PacketEntry LoginFail(int32_t result) {
     });
 }
 
+// The login request's whole batch, as the request client hands it over.
+csReplyBatch TitleBatch(std::vector<PacketEntry> frames) {
+    csReplyBatch batch;
+    batch.m_iRequest = proto::Op(ZGSProtocol::ZGS_LOGIN);
+    batch.m_arrReplies = std::move(frames);
+    batch.m_bComplete = true;
+    return batch;
+}
+
 PacketEntry RegistFail(int32_t result) {
     return Frame(ZGSProtocol::ZGS_REGIST_ACCOUNT_FAIL_U,
                  [&](proto::Writer& w) { csWRITE_ZGSProtocol::WRITE_ZGS_REGIST_ACCOUNT_FAIL_U(w, result); });
@@ -110,7 +119,9 @@ protected:
         auto reqs = server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN));
         EXPECT_EQ(reqs.size(), 1u);
         if (!reqs.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOGIN(reqs[0].m_arrPayload, rec));
+            const auto asked = testkit::Asked<ZGS_LOGIN>(reqs[0].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }
@@ -169,7 +180,7 @@ TEST_F(TitleTest, FirstReplyDecidesTheLogin) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         popups.clear();
-        EXPECT_EQ(um->ProcessLogin(c.frames), c.ok);
+        EXPECT_EQ(um->ProcessLogin(TitleBatch(c.frames)), c.ok);
         EXPECT_EQ(um->m_eLoginOutcome, c.outcome);
         if (c.popup.empty()) {
             EXPECT_TRUE(popups.empty());
@@ -184,7 +195,7 @@ TEST_F(TitleTest, NoAccountStartsOverAsANewPlayer) {
     um->m_lGold = 900;
     um->m_iCrystal = 4;
     um->m_hashMyitems[7] = ZGS_MYITEM{};
-    ASSERT_TRUE(um->ProcessLogin({LoginFail(1)}));
+    ASSERT_TRUE(um->ProcessLogin(TitleBatch({LoginFail(1)})));
     EXPECT_EQ(um->m_iUserindex, 0);
     EXPECT_EQ(um->m_strNickname, "newcomer");
     EXPECT_EQ(um->m_lGold, 0);
@@ -199,7 +210,7 @@ TEST_F(TitleTest, UpdateRequiredShowsTheNoticeDoubleSized) {
     });
     um->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>("Prefabs/UI/Updatealimview");
     ASSERT_NE(um->m_pfUpdatealimview, nullptr);
-    EXPECT_FALSE(um->ProcessLogin({LoginFail(2)}));
+    EXPECT_FALSE(um->ProcessLogin(TitleBatch({LoginFail(2)})));
     eng::GameObject* notice = um->m_objUpdatealimview.get();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->transform()->parent(), canvas->transform());
@@ -216,7 +227,7 @@ TEST_F(TitleTest, RegistrationSuccessHidesTheNicknameScreenAndLogsInAgain) {
     um->m_strID = "account-1";
     um->m_FirebaseToken = "tok";
     server.Script(proto::Op(ZGSProtocol::ZGS_LOGIN), {LoginFail(3)});
-    EXPECT_FALSE(um->ProcessLogin({succ}));
+    EXPECT_FALSE(um->ProcessLogin(TitleBatch({succ})));
     EXPECT_EQ(um->m_eLoginOutcome, csUserManagerFlow::LoginOutcome::Registered);
     EXPECT_FALSE(commander->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
@@ -257,7 +268,7 @@ TEST_F(TitleTest, ResumeSnapshotSurvivesOnlyWhenEveryConditionHolds) {
         eng::PlayerPrefs::SetInt("7.GAMING.WAVE", 3);
         eng::PlayerPrefs::SetInt("7.GAMING.REWARD.PINK.COUNT1", 2);
         eng::PlayerPrefs::SetInt("7.GAMING.REWARD.PINK.COUNT2", 2);
-        ASSERT_TRUE(um->ProcessLogin({LoginSucc(7, c.playing, c.recMission, c.recTeam)}));
+        ASSERT_TRUE(um->ProcessLogin(TitleBatch({LoginSucc(7, c.playing, c.recMission, c.recTeam)})));
         EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.WAVE"), c.survives ? 3 : 0);
         EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.REWARD.PINK.COUNT1"), c.survives ? 2 : 0);
         EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.REWARD.PINK.COUNT2"), 2);  // only suffixes 0 and 1
@@ -284,11 +295,11 @@ TEST_F(TitleTest, AnOldDeviceWideSnapshotResumesOnceForItsOwnerOnly) {
     eng::PlayerPrefs::SetDouble("GAMING.HP", 50.0);
     eng::PlayerPrefs::SetInt("GAMING.WAVE", 3);
     // Another account signs in first: it has no mission under way and is offered nothing.
-    ASSERT_TRUE(um->ProcessLogin({LoginSucc(8, 1, 12, 0)}));
+    ASSERT_TRUE(um->ProcessLogin(TitleBatch({LoginSucc(8, 1, 12, 0)})));
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("8.GAMING.WAVE") && eng::PlayerPrefs::GetInt("8.GAMING.WAVE") == 3);
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("8.GAMING.HP", -1.0), 0.0);
 
-    ASSERT_TRUE(um->ProcessLogin({LoginSucc(7, 1, 12, 0)}));
+    ASSERT_TRUE(um->ProcessLogin(TitleBatch({LoginSucc(7, 1, 12, 0)})));
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("7.GAMING.HP"), 50.0);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("7.GAMING.WAVE"), 3);
     EXPECT_EQ(eng::PlayerPrefs::GetDouble("GAMING.HP", -1.0), 0.0);
@@ -466,9 +477,9 @@ TEST_F(TitleTest, KeepAliveMakesThePushHandlerWhoseTokenTheLoginSends) {
         ASSERT_TRUE(StepUntil([&] { return um->m_bLoginSent && !um->m_NetworkManager->IsReceiving(); }));
         const auto reqs = server.RequestsOf(proto::Op(ZGSProtocol::ZGS_LOGIN));
         ASSERT_EQ(reqs.size(), ++logins);
-        ZGS_LOGIN sent;
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOGIN(reqs.back().m_arrPayload, sent));
-        EXPECT_EQ(sent.m_strToken, eng::Utf8ToUtf16(c.sent));
+        const auto sent = testkit::Asked<ZGS_LOGIN>(reqs.back().m_arrPayload);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->m_strToken, eng::Utf8ToUtf16(c.sent));
         EXPECT_EQ(eng::PlayerPrefs::GetString("FIREBASETOKEN"), c.atStart ? c.sent : "stale");
     }
     for (const auto& line : log) EXPECT_EQ(line.find("service-token-77"), std::string::npos) << line;

@@ -47,6 +47,8 @@ enum class csReplyGroup : uint32_t {
     Battle = 1u << 13,
     // The sign-in record alone (a re-login's batch applies it with the login groups).
     SignIn = 1u << 14,
+    // The community screens' lists and views: notices, profiles, the mail box, histories.
+    Community = 1u << 15,
     All = 0xffffffffu,
 };
 

@@ -39,11 +39,12 @@ void csUserEvents::ApplyCheckAttendanceSucc(const ZGS_CHECK_ATTENDANCE_SUCC_U& r
 
 void csUserEvents::ApplyRecvCumulattendanceSucc(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec,
                                                 csUserWallet& wallet) {
-    if (rec.m_iCumulindex >= 0 && rec.m_iCumulindex < 4) {
-        m_bytRecvedcumuls[static_cast<size_t>(rec.m_iCumulindex)] = 1;
-    } else {
+    // An index outside 0..3 names no reward: nothing was granted.
+    if (rec.m_iCumulindex < 0 || rec.m_iCumulindex >= 4) {
         eng::Debug::LogWarning("cumulative attendance reward {} out of range", rec.m_iCumulindex);
+        return;
     }
+    m_bytRecvedcumuls[static_cast<size_t>(rec.m_iCumulindex)] = 1;
     // The reward itself comes by mail.
     wallet.m_iNewmailcount = sat::ToInt32(int64_t{wallet.m_iNewmailcount} + 1);
 }

@@ -31,9 +31,16 @@
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
+#include "game/state/csCommunityReplies.h"
 #include "game/state/csFleetReplies.h"
+#include "game/state/csInventoryReplies.h"
 #include "game/state/csLobbyeditReplies.h"
+#include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csPartsReplies.h"
+#include "game/state/csQuestReplies.h"
+#include "game/state/csSettingsReplies.h"
+#include "game/state/csStrikerReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/state/csWorldmapReplies.h"
 
@@ -55,13 +62,13 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_CHANGE_YAGANPUSH_SUCC_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U,
                [](UM& um, const ZGS_CHANGE_YAGANPUSH_SUCC_U& r) { um.ApplyChangeYaganpushSucc(r); });
     t.RegisterRefusal(P::ZGS_CHANGE_YAGANPUSH_FAIL_U, G::Account, csREAD_ZGS_CHANGE_YAGANPUSH_FAIL_U);
+    settingsreplies::RegisterReplies(t);
     t.Register(P::ZGS_GACHYA_NEW_U, G::Account, csREAD_ZGS_GACHYA_NEW_U,
                [](UM& um, const ZGS_GACHYA_NEW_U& r) { um.ApplyGachyaNewDraw(r); });
     t.Register(P::ZGS_GACHYA_NEW_END_U, G::Account, csREAD_ZGS_GACHYA_NEW_END_U,
                [](UM& um, const ZGS_GACHYA_NEW_END_U& r) { um.ApplyGachyaNewEnd(r); });
-    t.Register(
-        P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
-        [](UM& um, const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& r) { um.ApplyBuyMymarketplanetItemSucc(r); });
+    t.Register(P::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, G::Account, csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U,
+               marketreplies::ApplyBuyMymarketplanetItemSucc);
     t.RegisterRefusal(P::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U, G::Account,
                       csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U);
 
@@ -103,6 +110,7 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_CHECK_ATTENDANCE_FAIL_U, G::Shop, csREAD_ZGS_CHECK_ATTENDANCE_FAIL_U);
     t.Register(P::ZGS_RECV_CUMULATTENDANCE_SUCC_U, G::Shop, csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U,
                [](UM& um, const ZGS_RECV_CUMULATTENDANCE_SUCC_U& r) { um.ApplyRecvCumulattendanceSucc(r); });
+    communityreplies::RegisterReplies(t);
 
     // ---- login batch: progress ----
     t.Register(P::ZGS_GET_MYMISSION_STARS_SUCC_U, G::LoginProgress, csREAD_ZGS_GET_MYMISSION_STARS_SUCC_U,
@@ -257,11 +265,17 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
                [](UM& um, const ZGS_RANKUP_MYSTRIKER_SUCC_U& r) { um.ApplyRankupMystrikerSucc(r); });
     t.Register(P::ZGS_STRIKER_AWAKEN_SUCC_U, G::Striker, csREAD_ZGS_STRIKER_AWAKEN_SUCC_U,
                [](UM& um, const ZGS_STRIKER_AWAKEN_SUCC_U& r) { um.ApplyStrikerAwakenSucc(r); });
+    strikerreplies::RegisterReplies(t);
 
+    // ---- the parts screens ----
+    partsreplies::RegisterReplies(t);
     // ---- the world map: help reward, exploration time, planet upgrade ----
     worldmap::RegisterReplies(t);
     // ---- the campaign, sweeps, paid missions, fleet energy; the other battles ----
     missionreplies::RegisterReplies(t);
+    questreplies::RegisterReplies(t);
+    inventoryreplies::RegisterReplies(t);
+    marketreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
     // ---- the team, spaceship and arena screens ----
     fleetreplies::RegisterReplies(t);

@@ -324,6 +324,7 @@ TEST_F(ShopApplyTest, AttendanceState) {
     for (int32_t bad : {4, -1, 1000}) {
         um->ApplyRecvCumulattendanceSucc({bad});
         EXPECT_EQ(um->m_bytRecvedcumuls, (std::array<uint8_t, 4>{1, 0, 1, 0})) << bad;
+        EXPECT_EQ(um->m_iNewmailcount, 5) << bad;
     }
 }
 

@@ -10,16 +10,20 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsMarketplanet.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class GameObject;
 }
 
-// A reply carried by a by-name message.
+// A reply carried by a by-name message. From the buy popup it also carries the purchase's whole
+// answer, already applied by the reply table.
 class csPacketArg : public eng::Object {
 public:
-    explicit csPacketArg(PacketEntry packet) : m_Packet(std::move(packet)) {}
+    explicit csPacketArg(PacketEntry packet, const csReplyAnswer* answer = nullptr)
+        : m_Packet(std::move(packet)), m_Answer(answer) {}
     PacketEntry m_Packet;
+    const csReplyAnswer* m_Answer = nullptr;
 };
 
 class csBuypopupLink {

@@ -114,7 +114,7 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
     csReplyAnswer answer;
     if (net) {
         claim.Taken();
-        answer = ReadBatch(*net, want);
+        answer = ReadBatch(*net, want, options.groups);
     }
     overlay.Release();
     switch (answer.End()) {

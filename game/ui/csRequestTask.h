@@ -114,6 +114,9 @@ public:
         bool showRefusal = true;
         bool showUnreadable = true;
         bool showGivenUp = true;
+        // The kinds applied (all by default): a request whose reply means something else elsewhere
+        // (a re-login while linking an account) applies only its own group.
+        csReplyGroup groups = static_cast<csReplyGroup>(~0u);
     };
 
     // The typed call: the outcome of a request that waits for a record of T.

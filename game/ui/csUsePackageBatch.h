@@ -1,14 +1,15 @@
 #pragma once
-// The reply batch of USE_PACKAGE_ITEM, shared by every screen that opens a package (item use,
-// package choice, milestone rewards): START settles the spent item and the currencies, any number
-// of content replies add what was granted, END shows it all in one item-received popup, FAIL
-// shows the generic text. The state changes go through the reply table.
+// What the reply batch of USE_PACKAGE_ITEM shows, shared by every screen that opens a package
+// (item use, package choice, milestone rewards), once the reply table has applied it to the
+// player's state: START has settled the spent item and the currencies, the content replies
+// added what was granted, and END shows it all in one item-received popup.
 
 #include <cstdint>
 #include <vector>
 
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+
+class csReplyAnswer;
 
 struct csUsePackageResult {
     std::vector<ZGS_MYOPERATOR> m_arrNewoperators;  // operators granted, in reply order
@@ -29,11 +30,8 @@ class csUsePackageBatch {
 public:
     static constexpr int32_t kSkinFamily = 1100000;
 
-    // Walks the replies in arrival order; opcodes of other messages are skipped, and a reply
-    // that does not decode changes nothing. `milestone`: the start reply also adds its armour bonus.
-    static csUsePackageResult ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
-                                                    bool milestone = false);
-    // The same, but what was granted is added to `grant` instead of being shown at END.
-    static csUsePackageResult ProcessUsePackageItem(const std::vector<PacketEntry>& replies, bool milestone,
-                                                    csUsePackageGrant* grant);
+    // Walks the batch's records in arrival order and redraws the lobby's figures they changed;
+    // what was granted is shown at END, or added to `grant` instead when there is one.
+    static csUsePackageResult ShowUsePackageItem(const csReplyAnswer& answer,
+                                                 csUsePackageGrant* grant = nullptr);
 };

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/net/csReplyBatch.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "testkit/UiTest.h"
@@ -55,14 +58,25 @@ TEST_F(csUsePackageBatchTest, MilestoneStartAddsArmourAndAContentReplyThatDoesNo
         Entry(ZGSProtocol::ZGS_USE_PACKAGE_ITEM_END_U,
               [](proto::Writer& w) { WRITE_ZGS_USE_PACKAGE_ITEM_END_U(w); }),
     };
-    const csUsePackageResult r = csUsePackageBatch::ProcessUsePackageItem(batch, true);
+    // As the reply table applies a milestone claim's batch, and an item use's.
+    const auto answered = [&](ZGSProtocol request) {
+        csReplyBatch replies;
+        replies.m_iRequest = proto::Op(request);
+        replies.m_arrReplies = batch;
+        replies.m_bComplete = true;
+        return um->Replies().ApplyAnswer(replies, typeid(ZGS_USE_PACKAGE_ITEM_END_U));
+    };
+    const csUsePackageResult r =
+        csUsePackageBatch::ShowUsePackageItem(answered(ZGSProtocol::ZGS_RECV_MILESTONESKIN));
     EXPECT_EQ(um->m_iAddarmor, 25);
     EXPECT_EQ(um->m_hashMyitems.count(500100), 0u);  // the last one was used
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 2);
     EXPECT_EQ(r.m_iNewoperatorskin, 1100007);
     EXPECT_FALSE(r.m_bFailed);
     EXPECT_EQ(Popups(), 1);
-    EXPECT_EQ(csUsePackageBatch::ProcessUsePackageItem(batch, false).m_iNewoperatorskin, 1100007);
+    EXPECT_EQ(
+        csUsePackageBatch::ShowUsePackageItem(answered(ZGSProtocol::ZGS_USE_PACKAGE_ITEM)).m_iNewoperatorskin,
+        1100007);
     EXPECT_EQ(um->m_iAddarmor, 25);  // the item screens add no armour
 }
 

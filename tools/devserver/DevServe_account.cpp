@@ -330,7 +330,19 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
             }
             a.m_iMilestonepoint -= it->second.points;
             a.m_iLastMilestoneskin = r.m_iMilestoneindex;
-            if (it->second.skinitem > 0) p.AddItem(it->second.skinitem, 1);
+            // The reward comes as a package's grant, before the claim's own reply.
+            ZGS_USE_PACKAGE_ITEM_U got;
+            if (it->second.skinitem > 0) {
+                p.AddItem(it->second.skinitem, 1);
+                got.m_arrItems.push_back({it->second.skinitem, 1});
+            }
+            ZGS_USE_PACKAGE_ITEM_START_U start;
+            start.m_lGold = a.m_lGold;
+            start.m_iCrystal = a.m_iCrystal;
+            start.m_arrNewquestcount = a.m_arrNewquestcount;
+            out.push_back(Reply(Z::ZGS_USE_PACKAGE_ITEM_START_U, start));
+            out.push_back(Reply(Z::ZGS_USE_PACKAGE_ITEM_U, got));
+            out.push_back({proto::Op(Z::ZGS_USE_PACKAGE_ITEM_END_U), {}});
             out.push_back(Reply(Z::ZGS_RECV_MILESTONESKIN_SUCC_U,
                                 ZGS_RECV_MILESTONESKIN_SUCC_U{it->second.skinitem, a.m_iMilestonepoint,
                                                               a.m_iLastMilestoneskin}));

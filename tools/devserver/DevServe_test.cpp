@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -349,13 +350,15 @@ Held Abilities(const char16_t* levels) {
 
 // The answer of a step: its first frame's opcode, and the code when it is a refusal (every
 // refusal of these requests is one int32).
+// The batch answers with `reply` (a grant's frames may come ahead of it); a refusal with its code.
 void ExpectAnswer(const std::vector<PacketEntry>& got, ZGSProtocol reply, int32_t code) {
     ASSERT_FALSE(got.empty());
-    ASSERT_EQ(got[0].m_iOpcode, proto::Op(reply));
+    const auto it = std::find_if(got.begin(), got.end(),
+                                 [&](const PacketEntry& e) { return e.m_iOpcode == proto::Op(reply); });
+    ASSERT_NE(it, got.end()) << "first reply 0x" << std::hex << got[0].m_iOpcode;
     if (code == 0) return;
     ZGS_OPERATOR_LEVELUP_FAIL_U refusal;
-    ASSERT_TRUE(
-        proto::Decode(proto::Payload(got[0].m_arrPayload.data(), got[0].m_arrPayload.size()), refusal));
+    ASSERT_TRUE(proto::Decode(proto::Payload(it->m_arrPayload.data(), it->m_arrPayload.size()), refusal));
     EXPECT_EQ(refusal.m_iResult, code);
 }
 
@@ -598,6 +601,23 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
             }
         }
     }
+}
+
+// A milestone's reward comes as a package's grant ahead of the claim's reply, as the client's
+// reward screen reads it: the start with the balances, the items given, the end, then the claim.
+TEST_F(DevPlayerActionTest, AMilestoneClaimGrantsItsRewardAsAPackage) {
+    const auto got = AskWith(Z::ZGS_RECV_MILESTONESKIN, ZGS_RECV_MILESTONESKIN{0, 0, 1});
+    std::vector<int32_t> opcodes;
+    for (const PacketEntry& e : got) opcodes.push_back(e.m_iOpcode);
+    ASSERT_EQ(opcodes,
+              (std::vector<int32_t>{
+                  proto::Op(Z::ZGS_USE_PACKAGE_ITEM_START_U), proto::Op(Z::ZGS_USE_PACKAGE_ITEM_U),
+                  proto::Op(Z::ZGS_USE_PACKAGE_ITEM_END_U), proto::Op(Z::ZGS_RECV_MILESTONESKIN_SUCC_U)}));
+    EXPECT_EQ(Decoded<ZGS_USE_PACKAGE_ITEM_START_U>(got[0]).m_lGold, player->account.m_lGold);
+    const auto given = Decoded<ZGS_USE_PACKAGE_ITEM_U>(got[1]).m_arrItems;
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].m_iItemindex, 1100005);
+    EXPECT_EQ(player->ItemCount(1100005), 1);
 }
 
 // Claims, purchases, item use and the battles' starts against the development player: each once

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ protected:
         ASSERT_NE(log, nullptr);
         player->tables = Tables();
         ASSERT_NE(player->tables, nullptr);
+    }
+    // The server writes to the log until it stops: stopped first, then the log is closed.
+    void TearDown() override {
+        socket.reset();
+        game.reset();
+        if (log != nullptr) std::fclose(log);
+        std::free(logText);
     }
 
     // Starts the game server with every answer over `player` and connects to it.

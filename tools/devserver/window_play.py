@@ -188,12 +188,20 @@ def main():
                 step = "starting"
         elif step == "fight" and battle and kind is None and units["hero"]:
             if not units["enemies"]:
-                win.release()
+                if moved < MOVED_ENOUGH:
+                    win.steer((400, 400), 1, 0)  # no raider yet: the stick's proof flies right
+                else:
+                    win.release()
                 continue
             hx, hy = units["hero"]
             ex, ey = min(units["enemies"], key=lambda e: math.hypot(e[0] - hx, e[1] - hy))
             dx, dy = ex - hx, ey - hy
             dist = math.hypot(dx, dy)
+            if moved < MOVED_ENOUGH:
+                # First the stick flies the hero away from the raiders, held until it has gone far
+                # enough, so that what it moved does not hang on how soon the raiders fall.
+                win.steer((400, 400), -dx, -dy)
+                continue
             # As a person plays: close in on the nearest raider, keep off its hull, and hold still
             # while in between so the guns have it. Pressed left of the middle, clear of the HUD.
             if dist > KEEP_NEAR:

@@ -5,6 +5,9 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/screens/market/csGachyaQuestionpopup.h"
+#include "game/screens/market/csGachyagate.h"
+#include "game/screens/market/csGachyaresult.h"
 #include "game/screens/market/csMarketRows.h"
 #include "game/screens/market/csMarketplanet.h"
 #include "game/screens/market/csMarketplanetBuypopup.h"
@@ -74,14 +77,63 @@ std::string ShowsCrystalPaid(Act& a) {
     return shown;
 }
 
-const journey::Actions kMarket("market", 20,
-                               {
-                                   {"market purchase",
-                                    "ZGS_BUY_MYMARKETPLANET_ITEM",
-                                    {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); },
-                                     PickCrystalOffer, Buy},
-                                    ShowsCrystalPaid,
-                                    {"ZGS_CHECK_MYMARKETPLANET_ITEM"}},
-                               });
+// The normal gate's single pull, asked and confirmed; then its reveal, awaited to its end.
+bool PullNormal(Act& a) {
+    auto* gate = a.Shown<csGachyagate>();
+    if (!gate) return a.Fail("the gacha gate does not open");
+    a.m_Kept["gold"] =
+        std::to_string(journey::Act::Figure(journey::Act::Label(gate->gameObject(), "Gold")).value_or(-1));
+    return a.Tap(gate->m_objNormal1btn.get());
+}
+
+bool ConfirmPull(Act& a) {
+    auto* question = a.Shown<csGachyaQuestionpopup>();
+    if (!question) return a.Fail("the pull asks nothing");
+    if (!a.Tap(question->gameObject()->FindChild("OK"))) return false;
+    // The reveal ends with its confirm button.
+    a.Until(
+        [&a] {
+            auto* result = a.Shown<csGachyaresult>();
+            return result && result->m_btnConfirm && result->m_btnConfirm->activeInHierarchy();
+        },
+        20.f, "the pull's result");
+    return true;
+}
+
+// What the result shows of the pull: each slot's face with its count, and the gate's gold against
+// the server's.
+std::string ShowsPulled(Act& a) {
+    auto* result = a.Shown<csGachyaresult>();
+    auto* gate = a.Shown<csGachyagate>();
+    if (!result || !gate) {
+        a.Fail("the pull shows no result");
+        return "no result";
+    }
+    std::string won;
+    for (const ZGS_GACHYA_NEW_U& page : result->m_arrGachyadatas) {
+        for (const ZGS_MYOPERATOR& op : page.m_arrOperators)
+            won += " operator " + std::to_string(op.m_iOperatorindex);
+        for (const ZGS_MYITEM& item : page.m_arrItems)
+            won += " item " + std::to_string(item.m_iItemindex) + " x" + std::to_string(item.m_iCount);
+    }
+    if (won.empty()) a.Fail("the result shows nothing won");
+    return "won" + won + ", " +
+           a.Same("gold", journey::Act::Figure(journey::Act::Label(gate->gameObject(), "Gold")),
+                  a.Dev().Number("GOLD"));
+}
+
+const journey::Actions kMarket(
+    "market", 20,
+    {
+        {"market purchase",
+         "ZGS_BUY_MYMARKETPLANET_ITEM",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); }, PickCrystalOffer, Buy},
+         ShowsCrystalPaid,
+         {"ZGS_CHECK_MYMARKETPLANET_ITEM"}},
+        {"gacha pull",
+         "ZGS_GACHYA_NEW",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnGachyagate"); }, PullNormal, ConfirmPull},
+         ShowsPulled},
+    });
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/screens/quest/csMilestoneView.h"
+#include "game/screens/quest/csMilestonerecvView.h"
 #include "game/screens/quest/csQuestitem.h"
 #include "game/screens/quest/csQuestview.h"
 
@@ -68,12 +71,54 @@ std::string ShowsQuestClaimed(Act& a) {
     return shown + " marked claimed" + (a.DevRead() ? " (server: claimed)" : "");
 }
 
+// The milestone screen's receive button, on the page it opens at (the next one to claim).
+bool ClaimMilestone(Act& a) {
+    auto* view = a.Shown<csMilestoneView>();
+    if (!view) return a.Fail("the milestones do not open");
+    a.m_Kept["page"] = std::to_string(view->m_iMilestoneindex);
+    eng::GameObject* button = view->m_btnRecvskin.get();
+    if (!button || !button->activeInHierarchy())
+        return a.Fail("milestone " + a.m_Kept["page"] + " shows no receive button");
+    return a.Tap(button);
+}
+
+// The reward view names what the claim gave, one cell for each; its OK then shows the skin received
+// and closes it once that popup has gone by.
+bool ReadMilestoneReward(Act& a) {
+    auto* view = a.Shown<csMilestonerecvView>();
+    if (!view) return a.Fail("milestone " + a.m_Kept["page"] + " shows no reward");
+    a.m_Kept["cells"] = std::to_string(view->m_tfItemparent ? view->m_tfItemparent->childCount() : 0);
+    a.m_Kept["title"] = view->m_strRecvmessage ? view->m_strRecvmessage->text() : std::string();
+    a.m_Kept["skin"] = std::to_string(view->m_iRecvskinindex);
+    eng::Ref<eng::GameObject> shown(view->gameObject());
+    if (!a.Tap(view->gameObject()->FindChild("OK"))) return false;
+    a.Until([shown] { return !shown || !shown->activeInHierarchy(); }, 20.f, "the milestone reward to close");
+    return true;
+}
+
+std::string ShowsMilestoneReward(Act& a) {
+    const std::string page = a.m_Kept["page"];
+    if (a.m_Kept["cells"] == "0") a.Fail("milestone " + page + "'s reward shows no item received");
+    std::string shown = "milestone " + page + " received \"" + a.m_Kept["title"] + "\", " +
+                        a.m_Kept["cells"] + " item(s), skin " + a.m_Kept["skin"];
+    if (a.DevRead() && std::to_string(a.Dev().Number("LASTMILESTONESKIN").value_or(0)) != page)
+        a.Fail("the server did not mark milestone " + page + " claimed");
+    if (a.DevRead() && a.m_Kept["skin"] != "0" && a.Dev().ItemCount(std::stoi(a.m_Kept["skin"])) < 1)
+        a.Fail("the server holds no skin " + a.m_Kept["skin"]);
+    return shown + (a.DevRead() ? " (server: claimed)" : "");
+}
+
 const journey::Actions kQuest("quest", 10,
                               {
                                   {"quest claim",
                                    "ZGS_REWARD_MYQUEST",
                                    {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnQuest"); }, ClaimReady},
                                    ShowsQuestClaimed},
+                                  {"milestone claim",
+                                   "ZGS_RECV_MILESTONESKIN",
+                                   {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnMilestone"); },
+                                    ClaimMilestone, ReadMilestoneReward},
+                                   ShowsMilestoneReward},
                               });
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/screens/community/csCommunityKit.h"
+#include "game/state/csCommunityReplies.h"
+#include "game/state/csOutcome.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
@@ -142,36 +144,31 @@ void csChatblackback::InitChatblackback(int32_t userIndex, eng::Vector3 iconPosi
 void csChatblackback::OnClickedViewinfo() { StartCoroutine(CoViewinfo(m_iUserindex), "CoViewinfo"); }
 
 eng::Task csChatblackback::CoViewinfo(int32_t userindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_GET_USERINFO_START_U>> call = csRequestTask::Call<ZGS_GET_USERINFO_START_U>(
         [userindex](csNetworkManager& n) { return n.SendGetUserinfo(userindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessUserinfo(replies); }, {.overlayFrame = true});
-    co_await request;
+        {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_GET_USERINFO_START_U> outcome = co_await call;
+    if (outcome.ok()) ShowUserinfo(outcome.answer());
 }
 
-void csChatblackback::ProcessUserinfo(const std::vector<PacketEntry>& replies) {
+void csChatblackback::ShowUserinfo(const csReplyAnswer& answer) {
     csUserinfoData info;
     bool profile = false;
-    for (const PacketEntry& reply : replies) {
-        const int32_t op = reply.m_iOpcode;
-        if (op == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_START_U)) {
-            profile = csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_START_U(reply.m_arrPayload, info.m_Profile);
-        } else if (op == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_MISSIONTEAM_U)) {
-            ZGS_GET_USERINFO_MISSIONTEAM_U team;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_MISSIONTEAM_U(reply.m_arrPayload, team) &&
-                team.m_iTeamnumber >= 0 && team.m_iTeamnumber < 4)
-                info.m_hashMissionteams[team.m_iTeamnumber] = team;
+    for (const csReplyAnswer::Record& r : answer.Records()) {
+        if (const auto* start = r.As<ZGS_GET_USERINFO_START_U>()) {
+            info.m_Profile = *start;
+            profile = true;
+        } else if (const auto* team = r.As<ZGS_GET_USERINFO_MISSIONTEAM_U>()) {
+            if (team->m_iTeamnumber >= 0 && team->m_iTeamnumber < 4)
+                info.m_hashMissionteams[team->m_iTeamnumber] = *team;
             else
-                eng::Debug::LogWarning(
-                    "csChatblackback: a mission team that does not decode or fit is skipped");
-        } else if (op == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_PVPTEAM_U)) {
-            ZGS_GET_USERINFO_PVPTEAM_U team;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_PVPTEAM_U(reply.m_arrPayload, team) &&
-                team.TEAMINDEX >= 0 && team.TEAMINDEX < 4)
-                info.m_hashArenateams[team.TEAMINDEX] = team;
+                eng::Debug::LogWarning("csChatblackback: a mission team that does not fit is skipped");
+        } else if (const auto* arena = r.As<ZGS_GET_USERINFO_PVPTEAM_U>()) {
+            if (arena->TEAMINDEX >= 0 && arena->TEAMINDEX < 4)
+                info.m_hashArenateams[arena->TEAMINDEX] = *arena;
             else
-                eng::Debug::LogWarning(
-                    "csChatblackback: an arena team that does not decode or fit is skipped");
-        } else if (op == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_END_U)) {
+                eng::Debug::LogWarning("csChatblackback: an arena team that does not fit is skipped");
+        } else if (r.Is(ZGSProtocol::ZGS_GET_USERINFO_END_U)) {
             if (!profile) continue;  // no profile came: nothing to show
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUserinfo(info);
             OnClickedExit();
@@ -243,7 +240,7 @@ void csChatView::OnGetChathistorySuccU(const CHS_GET_CHAT_HISTORY_SUCC_U& rec) {
         if (line.m_iChatindex > newest) {
             newest = line.m_iChatindex;
             eng::PlayerPrefs::SetInt("LASTCHATINDEX", newest);
-            if (csUserManager* um = csUserManager::INSTANCE.get()) um->m_iLastchatindex = newest;
+            if (csUserManager* um = csUserManager::INSTANCE.get()) communityreplies::SeenChat(*um, newest);
         }
     }
     if (oldestAtEntry == 0)

@@ -25,6 +25,7 @@ struct CHS_CHAT_M;
 struct CHS_DELETE_CHAT_M;
 struct CHS_GET_CHAT_HISTORY_SUCC_U;
 struct PacketEntry;
+class csReplyAnswer;
 
 // One chat bubble.
 class csChatitem : public eng::Component {
@@ -72,7 +73,7 @@ public:
     void InitChatblackback(int32_t userIndex, eng::Vector3 iconPosition, const eng::Image* iconImage,
                            std::string_view levelText, bool fullAwaken);
     void OnClickedViewinfo();
-    void ProcessUserinfo(const std::vector<PacketEntry>& replies);
+    void ShowUserinfo(const csReplyAnswer& answer);
 
 private:
     eng::Task CoViewinfo(int32_t userindex);

@@ -321,10 +321,9 @@ TEST_F(csChatViewTest, OverlayOpensTheProfileOnceTheWholeBatchCame) {
     EXPECT_EQ(hub.shown[0].m_hashMissionteams.size(), 1u);  // the stray team number is refused
     EXPECT_EQ(hub.shown[0].m_hashMissionteams.count(2), 1u);
     EXPECT_EQ(hub.shown[0].m_hashArenateams.count(0), 1u);
-    ZGS_GET_USERINFO viewed;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO(
-        Sent(ZGSProtocol::ZGS_GET_USERINFO)[1].m_arrPayload, viewed));
-    EXPECT_EQ(viewed.m_iViewedindex, 321);
+    const auto viewed = testkit::Asked<ZGS_GET_USERINFO>(Sent(ZGSProtocol::ZGS_GET_USERINFO)[1].m_arrPayload);
+    ASSERT_TRUE(viewed);
+    EXPECT_EQ(viewed->m_iViewedindex, 321);
     stepper.Step(1);
     EXPECT_FALSE(overlayObj);
 }

@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -114,21 +115,13 @@ eng::Task csCustomerQuestion::CoSendQuestion() {
     const std::string email = Email();
     const std::string when = TimeText();
     const std::string contents = Contents();
-    bool answered = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_GAME_QUESTION_SUCC_U>> call = csRequestTask::Call<ZGS_GAME_QUESTION_SUCC_U>(
         [=](csNetworkManager& n) { return n.SendGameQuestion(phone, type, email, when, contents); },
-        [&answered](std::vector<PacketEntry>& replies) {
-            for (const PacketEntry& r : replies)
-                if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GAME_QUESTION_SUCC_U)) answered = true;
-        },
         {.network = m_NetworkManager.get()});
-    const bool ok = co_await request;
+    const csOutcome<ZGS_GAME_QUESTION_SUCC_U> outcome = co_await call;
     m_bSending = false;
-    if (!ok) co_return;  // the request client showed the generic text
-    if (!answered) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        co_return;
-    }
+    // Refused, unreadable or given up: the request showed the generic text.
+    if (!outcome.ok()) co_return;
     if (eng::GameObject* notice = m_uiCompletenotice.get()) notice->SetActive(true);
     co_await eng::WaitSeconds(1.f);
     if (eng::GameObject* notice = m_uiCompletenotice.get()) notice->SetActive(false);

@@ -96,11 +96,10 @@ eng::Task csGongjipopupNew::CoLoadgongjis() {
         co_await send;
         co_return;
     }
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetGongjis(1); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessLoadgongjis(replies); },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_GONGJIS_SUCC_U>> call = csRequestTask::Call<ZGS_GET_GONGJIS_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetGongjis(1); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_GONGJIS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowGongjis(outcome.value());
 }
 
 eng::Task csGongjipopupNew::CoLoadgongcontent(int32_t index) {
@@ -109,26 +108,15 @@ eng::Task csGongjipopupNew::CoLoadgongcontent(int32_t index) {
         co_await send;
         co_return;
     }
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([index](csNetworkManager& n) { return n.SendGetGongjicontent(index, 1); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessLoadgongcontent(replies); },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_GONGJICONTENT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_GONGJICONTENT_SUCC_U>(
+            [index](csNetworkManager& n) { return n.SendGetGongjicontent(index, 1); },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_GET_GONGJICONTENT_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowGongjicontent(outcome.value());
 }
 
-int32_t csGongjipopupNew::ProcessLoadgongjis(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return 0;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_GONGJIS_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return 0;
-    }
-    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_GONGJIS_SUCC_U)) return 0;
-    ZGS_GET_GONGJIS_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_GONGJIS_SUCC_U(reply.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return 0;
-    }
+int32_t csGongjipopupNew::ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec) {
     const int64_t seen = csGongjitime::Read();
     int64_t newest = 0;
     for (const ZGS_GONGJI& notice : rec.m_arrNotices) {
@@ -161,19 +149,7 @@ void csGongjipopupNew::SetPicture(std::string_view path) {
     if (eng::Image* img = m_imgBack.get()) img->SetSprite(csIcon::LoadSprite(path));
 }
 
-void csGongjipopupNew::ProcessLoadgongcontent(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_GONGJICONTENT_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
-    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_GONGJICONTENT_SUCC_U)) return;
-    ZGS_GET_GONGJICONTENT_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_GONGJICONTENT_SUCC_U(reply.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
+void csGongjipopupNew::ShowGongjicontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec) {
     const ZGS_GONGJICONTENT& content = rec.m_arrContents[0];
     const std::string body = eng::Utf16ToUtf8(content.m_strContent);
     switch (content.m_iContenttype) {

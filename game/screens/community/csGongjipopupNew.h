@@ -20,7 +20,8 @@ class ObjectTemplate;
 class Text;
 struct Sprite;
 }  // namespace eng
-struct PacketEntry;
+struct ZGS_GET_GONGJICONTENT_SUCC_U;
+struct ZGS_GET_GONGJIS_SUCC_U;
 class csGongjipopupNew;
 
 // One title button of the notice list.
@@ -58,8 +59,8 @@ public:
     void OnClickedExit() override;
 
     void InitGongjipopupNew(int32_t today);
-    int32_t ProcessLoadgongjis(const std::vector<PacketEntry>& replies);
-    void ProcessLoadgongcontent(const std::vector<PacketEntry>& replies);
+    int32_t ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec);
+    void ShowGongjicontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec);
     void ShowGongji(int32_t index, eng::GameObject* button);
     void OnClickedBottom();
     void OnClickedTodayview();

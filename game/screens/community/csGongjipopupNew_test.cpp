@@ -56,6 +56,12 @@ PacketEntry List(std::vector<ZGS_GONGJI> notices, int32_t open) {
     });
 }
 
+ZGS_GET_GONGJICONTENT_SUCC_U ContentOf(int32_t kind, const std::string& body, const std::string& target) {
+    ZGS_GET_GONGJICONTENT_SUCC_U rec;
+    rec.m_arrContents[0] = {kind, eng::Utf8ToUtf16(body), u"Go", eng::Utf8ToUtf16(target)};
+    return rec;
+}
+
 PacketEntry Content(int32_t kind, const std::string& body, const std::string& target) {
     ZGS_GONGJICONTENT c{kind, eng::Utf8ToUtf16(body), u"Go", eng::Utf8ToUtf16(target)};
     return testkit::Frame(P::ZGS_GET_GONGJICONTENT_SUCC_U, [&](proto::Writer& w) {
@@ -118,11 +124,10 @@ protected:
         return s != nullptr ? s->name : std::string();
     }
     int32_t ContentAsked(size_t k) const {
-        ZGS_GET_GONGJICONTENT rec;
         const auto sent = Sent(P::ZGS_GET_GONGJICONTENT);
-        return k < sent.size() && csREAD_ZGSProtocol::csREAD_ZGS_GET_GONGJICONTENT(sent[k].m_arrPayload, rec)
-                   ? rec.m_iNoticeindex
-                   : -1;
+        const auto rec =
+            k < sent.size() ? testkit::Asked<ZGS_GET_GONGJICONTENT>(sent[k].m_arrPayload) : std::nullopt;
+        return rec ? rec->m_iNoticeindex : -1;
     }
     NoticeHub hub;
 };
@@ -184,16 +189,18 @@ TEST_F(csGongjipopupNewTest, ContentKindsAndResourceNamesFromTheServer) {
         SCOPED_TRACE(c.body);
         p->m_imgBack->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/old"));
         p->m_objBasicback->SetActive(true);
-        p->ProcessLoadgongcontent({Content(c.kind, c.body, "MISSION")});
+        p->ShowGongjicontent(ContentOf(c.kind, c.body, "MISSION"));
         EXPECT_EQ(Picture(p), c.picture);
         EXPECT_EQ(p->m_objBasicback->activeSelf(), c.basicback);
         EXPECT_EQ(p->m_strBottomtarget, "MISSION");
     }
     // A notice comes from the game's own server: its colour, size and line-break tags render.
-    p->ProcessLoadgongcontent({Content(0, "<color=red>hi</color><BR><size=40>big</size>", "")});
+    p->ShowGongjicontent(ContentOf(0, "<color=red>hi</color><BR><size=40>big</size>", ""));
     EXPECT_EQ(p->m_strContent->text(), "<color=red>hi</color><BR><size=40>big</size>");
-    p->ProcessLoadgongcontent(
-        {testkit::Frame(P::ZGS_GET_GONGJICONTENT_FAIL_U, [](proto::Writer& w) { w.I32(1); })});
+    Script(P::ZGS_GET_GONGJICONTENT,
+           {testkit::Frame(P::ZGS_GET_GONGJICONTENT_FAIL_U, [](proto::Writer& w) { w.I32(1); })});
+    p->ShowGongji(1, nullptr);
+    ASSERT_TRUE(Settle(P::ZGS_GET_GONGJICONTENT));
     EXPECT_EQ(Popups().size(), 1u);
 }
 
@@ -316,7 +323,7 @@ protected:
     }
     // Loads the notice's picture from the path and waits for the download itself.
     void Load(csGongjipopupNew* p, const std::string& path) {
-        p->ProcessLoadgongcontent({Content(2, "http://127.0.0.1:" + std::to_string(port) + path, "")});
+        p->ShowGongjicontent(ContentOf(2, "http://127.0.0.1:" + std::to_string(port) + path, ""));
         const auto request = p->PictureRequest();
         ASSERT_TRUE(request);
         while (!request->isDone()) std::this_thread::yield();

@@ -29,11 +29,12 @@ void csMailcontentView::InitMailcontentView(csMaillistView* owner, int32_t maili
 }
 
 eng::Task csMailcontentView::CoGetMymailContent(int32_t mailindex) {
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([mailindex](csNetworkManager& n) { return n.SendGetMymailContent(mailindex); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessMailcontent(replies); },
-                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYMAIL_CONTENT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYMAIL_CONTENT_SUCC_U>(
+            [mailindex](csNetworkManager& n) { return n.SendGetMymailContent(mailindex); },
+            {.leadFrame = true, .overlayFrame = true});
+    const csOutcome<ZGS_GET_MYMAIL_CONTENT_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowMailcontent(outcome.value());
 }
 
 void csMailcontentView::ShowButtons(bool received) {
@@ -41,19 +42,7 @@ void csMailcontentView::ShowButtons(bool received) {
     if (eng::Button* del = m_btnDel.get()) del->gameObject()->SetActive(received);
 }
 
-void csMailcontentView::ProcessMailcontent(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYMAIL_CONTENT_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
-    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MYMAIL_CONTENT_SUCC_U)) return;
-    ZGS_GET_MYMAIL_CONTENT_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAIL_CONTENT_SUCC_U(reply.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
+void csMailcontentView::ShowMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec) {
     const ZGS_MYMAIL& mail = rec.m_arrMails[0];
     community::SetText(m_strSendnick, community::PopupText("csMailcontentView1-1"));
     // The staff's markup renders, as in the notices; no player writes a mail.

@@ -12,7 +12,7 @@ class Button;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
-struct PacketEntry;
+struct ZGS_GET_MYMAIL_CONTENT_SUCC_U;
 class csMaillistView;
 
 // One mail in full, a hidden child of the mailbox; the mailbox receives and deletes.
@@ -37,7 +37,7 @@ public:
     void InitMailcontentView(csMaillistView* owner, int32_t mailindex);
     void OnClickedRecvitem();
     void OnClickedDelmail();
-    void ProcessMailcontent(const std::vector<PacketEntry>& replies);
+    void ShowMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec);
     // The mailbox's news that the mail's rewards were taken: it now offers deletion.
     void OnMailReceived(int32_t mailindex);
 

@@ -28,13 +28,8 @@
 
 namespace {
 
-bool Is(const PacketEntry& reply, ZGSProtocol op) { return reply.m_iOpcode == proto::Op(op); }
-
-// Applies a mail reply to the player's state; false (logged by the table) when it does not decode.
-bool ApplyToState(const PacketEntry& reply) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    return um == nullptr || um->ApplyShopReply(reply);
-}
+// The mail box's requests: a frame, the overlay, a frame, then the send.
+constexpr csRequestTask::CallOptions kMailCall{.leadFrame = true, .overlayFrame = true};
 
 void RefreshLobbyWallet() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
@@ -185,153 +180,100 @@ void csMaillistView::FixedUpdate() {
 }
 
 eng::Task csMaillistView::CoLoadmails() {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendGetMymails(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessLoadmails(replies); }, {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYMAILS_END_U>> call = csRequestTask::Call<ZGS_GET_MYMAILS_END_U>(
+        [](csNetworkManager& n) { return n.SendGetMymails(); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_MYMAILS_END_U> outcome = co_await call;
+    if (outcome.ok()) ShowMails(outcome.all<ZGS_GET_MYMAILS_U>());
 }
 
-void csMaillistView::ProcessLoadmails(const std::vector<PacketEntry>& replies) {
+void csMaillistView::ShowMails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists) {
     std::array<std::vector<ZGS_MYMAIL>, 2> buckets;
-    for (const PacketEntry& reply : replies) {
-        if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_U)) {
-            ZGS_GET_MYMAILS_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAILS_U(reply.m_arrPayload, rec)) {
-                eng::Debug::LogWarning("csMaillistView: a mail list of {} bytes does not decode",
-                                       reply.m_arrPayload.size());
+    for (const ZGS_GET_MYMAILS_U* rec : lists) {
+        for (const ZGS_MYMAIL& mail : rec->m_arrMails) {
+            // Only 0 and 1 name a group; any other value would index past the two.
+            if (mail.m_iCheck != 0 && mail.m_iCheck != 1) {
+                eng::Debug::LogWarning("csMaillistView: mail {} with received value {} skipped",
+                                       mail.m_iUniqindex, mail.m_iCheck);
                 continue;
             }
-            for (const ZGS_MYMAIL& mail : rec.m_arrMails) {
-                // Only 0 and 1 name a group; any other value would index past the two.
-                if (mail.m_iCheck != 0 && mail.m_iCheck != 1) {
-                    eng::Debug::LogWarning("csMaillistView: mail {} with received value {} skipped",
-                                           mail.m_iUniqindex, mail.m_iCheck);
-                    continue;
-                }
-                buckets[static_cast<size_t>(mail.m_iCheck)].push_back(mail);
-            }
-        } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_END_U)) {
-            ApplyToState(reply);  // no new mail left
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
-            csUIView::DestroyChildren(m_tfMaillist.get());
-            for (const auto& bucket : buckets) {
-                for (const ZGS_MYMAIL& mail : bucket) {
-                    eng::GameObject* obj = csUIView::PlaceUnder(m_pfMailitem.get(), m_tfMaillist.get());
-                    if (auto* row = obj != nullptr ? obj->GetComponent<csMailitem>() : nullptr)
-                        row->InitMailitem(this, mail);
-                }
-            }
-            RefreshCount();
-        } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAILS_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
+            buckets[static_cast<size_t>(mail.m_iCheck)].push_back(mail);
         }
     }
+    // The state took the list's end: no new mail left.
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
+    csUIView::DestroyChildren(m_tfMaillist.get());
+    for (const auto& bucket : buckets) {
+        for (const ZGS_MYMAIL& mail : bucket) {
+            eng::GameObject* obj = csUIView::PlaceUnder(m_pfMailitem.get(), m_tfMaillist.get());
+            if (auto* row = obj != nullptr ? obj->GetComponent<csMailitem>() : nullptr)
+                row->InitMailitem(this, mail);
+        }
+    }
+    RefreshCount();
 }
 
 eng::Task csMaillistView::CoRecvmail(eng::Ref<csMailitem> row) {
     const int32_t mailindex = row ? row->MAILINDEX() : 0;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [mailindex](csNetworkManager& n) { return n.SendGetMymailRecvitem(mailindex); },
-        [this, row](std::vector<PacketEntry>& replies) { ProcessRecvmail(replies, row.get()); },
-        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYMAIL_RECVITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYMAIL_RECVITEM_SUCC_U>(
+            [mailindex](csNetworkManager& n) { return n.SendGetMymailRecvitem(mailindex); }, kMailCall);
+    const csOutcome<ZGS_GET_MYMAIL_RECVITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRecvmail(outcome.value(), row.get());
 }
 
-void csMaillistView::ProcessRecvmail(const std::vector<PacketEntry>& replies, csMailitem* row) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM_SUCC_U)) {
-        ZGS_GET_MYMAIL_RECVITEM_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAIL_RECVITEM_SUCC_U(reply.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        ApplyToState(reply);
-        RefreshLobbyWallet();
-        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
-        if (row != nullptr) {
-            row->Checkmail();
-            row->gameObject()->SetAsLastSibling();
-            if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(row->MAILINDEX());
-        }
-        RefreshCount();
-    } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVITEM_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+void csMaillistView::ShowRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row) {
+    // The attachments are in the state already; the wallet, the quests and the popup show them.
+    RefreshLobbyWallet();
+    csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
+    if (row != nullptr) {
+        row->Checkmail();
+        row->gameObject()->SetAsLastSibling();
+        if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(row->MAILINDEX());
     }
+    RefreshCount();
 }
 
 eng::Task csMaillistView::CoRecvallmail() {
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetMymailRecvall(); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessRecvallmail(replies); },
-                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYMAIL_RECVALL_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYMAIL_RECVALL_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetMymailRecvall(); }, kMailCall);
+    const csOutcome<ZGS_GET_MYMAIL_RECVALL_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRecvallmail(outcome.value());
 }
 
-void csMaillistView::ProcessRecvallmail(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVALL_SUCC_U)) {
-        ZGS_GET_MYMAIL_RECVALL_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMAIL_RECVALL_SUCC_U(reply.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        ApplyToState(reply);
-        RefreshLobbyWallet();
-        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
-        for (csMailitem* row : Rows()) {
-            if (!row->Checkmail()) break;
-        }
-        if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(panel->m_iMailindex);
-        RefreshCount();
-    } else if (Is(reply, ZGSProtocol::ZGS_GET_MYMAIL_RECVALL_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+void csMaillistView::ShowRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec) {
+    RefreshLobbyWallet();
+    csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
+    for (csMailitem* row : Rows()) {
+        if (!row->Checkmail()) break;
     }
+    if (csMailcontentView* panel = m_MailcontentView.get()) panel->OnMailReceived(panel->m_iMailindex);
+    RefreshCount();
 }
 
 eng::Task csMaillistView::CoDelmail(eng::Ref<csMailitem> row) {
     const int32_t mailindex = row ? row->MAILINDEX() : 0;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [mailindex](csNetworkManager& n) { return n.SendSetMymailDel(mailindex); },
-        [this, row](std::vector<PacketEntry>& replies) { ProcessDelmail(replies, row.get()); },
-        {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csMaillistView::ProcessDelmail(const std::vector<PacketEntry>& replies, csMailitem* row) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DEL_SUCC_U)) {
-        if (row != nullptr) {
-            row->transform()->SetParent(nullptr, false);
-            eng::Destroy(row->gameObject());
-        }
-        RefreshCount();
-    } else if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DEL_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    eng::TaskOf<csOutcome<ZGS_SET_MYMAIL_DEL_SUCC_U>> call = csRequestTask::Call<ZGS_SET_MYMAIL_DEL_SUCC_U>(
+        [mailindex](csNetworkManager& n) { return n.SendSetMymailDel(mailindex); }, kMailCall);
+    const csOutcome<ZGS_SET_MYMAIL_DEL_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    if (csMailitem* shown = row.get()) {
+        shown->transform()->SetParent(nullptr, false);
+        eng::Destroy(shown->gameObject());
     }
+    RefreshCount();
 }
 
 eng::Task csMaillistView::CoDelallmail() {
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([](csNetworkManager& n) { return n.SendSetMymailDelall(); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessDelallmail(replies); },
-                               {.leadFrame = true, .overlayFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csMaillistView::ProcessDelallmail(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DELALL_SUCC_U)) {
-        for (csMailitem* row : Rows()) {
-            if (!row->ISCHECK()) continue;
-            row->transform()->SetParent(nullptr, false);
-            eng::Destroy(row->gameObject());
-        }
-        RefreshCount();
-    } else if (Is(reply, ZGSProtocol::ZGS_SET_MYMAIL_DELALL_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    eng::TaskOf<csOutcome<ZGS_SET_MYMAIL_DELALL_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SET_MYMAIL_DELALL_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendSetMymailDelall(); }, kMailCall);
+    const csOutcome<ZGS_SET_MYMAIL_DELALL_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    for (csMailitem* row : Rows()) {
+        if (!row->ISCHECK()) continue;
+        row->transform()->SetParent(nullptr, false);
+        eng::Destroy(row->gameObject());
     }
+    RefreshCount();
 }

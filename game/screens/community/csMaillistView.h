@@ -17,7 +17,9 @@ class Button;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
-struct PacketEntry;
+struct ZGS_GET_MYMAILS_U;
+struct ZGS_GET_MYMAIL_RECVALL_SUCC_U;
+struct ZGS_GET_MYMAIL_RECVITEM_SUCC_U;
 class csMaillistView;
 class csMailcontentView;
 
@@ -79,11 +81,9 @@ public:
     void OnClickedTotalmail() {}
     void FixedUpdate() override;
 
-    void ProcessLoadmails(const std::vector<PacketEntry>& replies);
-    void ProcessRecvmail(const std::vector<PacketEntry>& replies, csMailitem* row);
-    void ProcessRecvallmail(const std::vector<PacketEntry>& replies);
-    void ProcessDelmail(const std::vector<PacketEntry>& replies, csMailitem* row);
-    void ProcessDelallmail(const std::vector<PacketEntry>& replies);
+    void ShowMails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists);
+    void ShowRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row);
+    void ShowRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec);
 
     // "<unreceived><size=60> / <all></size>".
     static std::string CountText(int32_t unreceived, int32_t total);

@@ -69,32 +69,20 @@ void csMoneyhistoryView::AddLine(const ZGS_MONEYHISTORY& entry) {
 }
 
 eng::Task csMoneyhistoryView::CoGetMymoneyhistory(int32_t tab) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [tab](csNetworkManager& n) { return n.SendGetMymoneyhistory(tab); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetMymoneyhistory(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    // A list that does not decode (over 100 lines, cut short) changes nothing; the popup says so.
+    eng::TaskOf<csOutcome<ZGS_GET_MYMONEYHISTORY_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYMONEYHISTORY_SUCC_U>(
+            [tab](csNetworkManager& n) { return n.SendGetMymoneyhistory(tab); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_MYMONEYHISTORY_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowMymoneyhistory(outcome.value());
 }
 
-void csMoneyhistoryView::ProcessGetMymoneyhistory(const std::vector<PacketEntry>& replies) {
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYMONEYHISTORY_SUCC_U)) {
-            ZGS_GET_MYMONEYHISTORY_SUCC_U rec;
-            // A list that does not decode (over 100 lines, cut short) changes nothing.
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMONEYHISTORY_SUCC_U(reply.m_arrPayload, rec)) {
-                csMessagePopup::ShowPopup(csRequestTask::kFailText);
-                continue;
-            }
-            ClearLines();
-            std::vector<ZGS_MONEYHISTORY>& cache =
-                m_iSelectedtab != 0 ? m_arrGoldhistory : m_arrCrystalhistory;
-            for (const ZGS_MONEYHISTORY& entry : rec.m_arrHistories) {
-                cache.push_back(entry);
-                AddLine(entry);
-            }
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYMONEYHISTORY_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
+void csMoneyhistoryView::ShowMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec) {
+    ClearLines();
+    std::vector<ZGS_MONEYHISTORY>& cache = m_iSelectedtab != 0 ? m_arrGoldhistory : m_arrCrystalhistory;
+    for (const ZGS_MONEYHISTORY& entry : rec.m_arrHistories) {
+        cache.push_back(entry);
+        AddLine(entry);
     }
 }
 

@@ -15,7 +15,7 @@ namespace eng {
 class ObjectTemplate;
 class Text;
 }  // namespace eng
-struct PacketEntry;
+struct ZGS_GET_MYMONEYHISTORY_SUCC_U;
 
 // One line of the money history.
 class csMoneyhistoryitem : public eng::Component {
@@ -51,7 +51,7 @@ public:
     void OnClickedGold() { SelectTab(1); }
     void OnClickedExit() override;
 
-    void ProcessGetMymoneyhistory(const std::vector<PacketEntry>& replies);
+    void ShowMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec);
 
 private:
     void SelectTab(int32_t tab);

@@ -42,9 +42,8 @@ protected:
     std::vector<int32_t> Kinds() const {
         std::vector<int32_t> out;
         for (const auto& r : Sent(ZGSProtocol::ZGS_GET_MYMONEYHISTORY)) {
-            ZGS_GET_MYMONEYHISTORY rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMONEYHISTORY(r.m_arrPayload, rec))
-                out.push_back(rec.m_iType);
+            if (const auto rec = testkit::Asked<ZGS_GET_MYMONEYHISTORY>(r.m_arrPayload))
+                out.push_back(rec->m_iType);
         }
         return out;
     }

@@ -115,9 +115,6 @@ public:
     void OnClickedAutoselect();
     void OnClickedDropstart();
     void ExcuteDropEquips();
-    // Applies the first reply of a dismantle batch when it is the tab's success reply and decodes.
-    void ProcessDropOperatorequips(const std::vector<PacketEntry>& replies);
-    void ProcessDropSpaceshipequips(const std::vector<PacketEntry>& replies);
 
     // ---- sorting, public for the tests ----
     void SortItemlist();

@@ -53,7 +53,7 @@ bool Wanted(const std::array<eng::Ref<eng::Toggle>, 5>& toggles, const std::u16s
     return grade && lv;
 }
 
-// Applies a decoded dismantle reply and shows the gold and the items gained.
+// Shows the gold and the items a dismantle gained.
 template <class Rec>
 void ShowGained(const Rec& rec) {
     csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItem, rec.m_iRecvgold}};
@@ -208,45 +208,23 @@ void csInventory::ExcuteDropEquips() {
 
 eng::Task csInventory::CoDropEquips(bool operatorequip, std::vector<int32_t> uniqs) {
     const int32_t count = static_cast<int32_t>(uniqs.size());
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [operatorequip, count, uniqs](csNetworkManager& n) {
-            return operatorequip ? n.SendDropOperatorequips(count, uniqs)
-                                 : n.SendDropSpaceshipequips(count, uniqs);
-        },
-        [this, operatorequip](std::vector<PacketEntry>& replies) {
-            if (operatorequip)
-                ProcessDropOperatorequips(replies);
-            else
-                ProcessDropSpaceshipequips(replies);
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // Anything but the success reply is applied and shown nowhere: the tab is listed again.
+    const csRequestTask::CallOptions options{
+        .overlayFrame = true, .showRefusal = false, .showUnreadable = false};
+    if (operatorequip) {
+        eng::TaskOf<csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U>> call =
+            csRequestTask::Call<ZGS_DROP_OPERATOREQUIPS_SUCC_U>(
+                [count, uniqs](csNetworkManager& n) { return n.SendDropOperatorequips(count, uniqs); },
+                options);
+        const csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U> outcome = co_await call;
+        if (outcome.ok()) ShowGained(outcome.value());
+    } else {
+        eng::TaskOf<csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>> call =
+            csRequestTask::Call<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>(
+                [count, uniqs](csNetworkManager& n) { return n.SendDropSpaceshipequips(count, uniqs); },
+                options);
+        const csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U> outcome = co_await call;
+        if (outcome.ok()) ShowGained(outcome.value());
+    }
     LoadItemlist(operatorequip ? 4 : 5);
-}
-
-void csInventory::ProcessDropOperatorequips(const std::vector<PacketEntry>& replies) {
-    if (replies.empty() ||
-        replies.front().m_iOpcode != proto::Op(ZGSProtocol::ZGS_DROP_OPERATOREQUIPS_SUCC_U))
-        return;
-    ZGS_DROP_OPERATOREQUIPS_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    // Only a reply that decodes is applied and shown.
-    if (um == nullptr ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_DROP_OPERATOREQUIPS_SUCC_U(replies.front().m_arrPayload, rec))
-        return;
-    if (!um->ApplyInventoryReply(replies.front())) return;
-    ShowGained(rec);
-}
-
-void csInventory::ProcessDropSpaceshipequips(const std::vector<PacketEntry>& replies) {
-    if (replies.empty() ||
-        replies.front().m_iOpcode != proto::Op(ZGSProtocol::ZGS_DROP_SPACESHIPEQUIPS_SUCC_U))
-        return;
-    ZGS_DROP_SPACESHIPEQUIPS_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_DROP_SPACESHIPEQUIPS_SUCC_U(replies.front().m_arrPayload, rec))
-        return;
-    if (!um->ApplyInventoryReply(replies.front())) return;
-    ShowGained(rec);
 }

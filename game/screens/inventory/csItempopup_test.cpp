@@ -299,8 +299,9 @@ TEST_F(csPackageselectViewTest, SlotsFollowTheDataColumnsAndSendTheirChoice) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_PACKAGE_ITEM));
     const auto sent = Sent(ZGSProtocol::ZGS_USE_PACKAGE_ITEM);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_USE_PACKAGE_ITEM rec;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_PACKAGE_ITEM(sent[0].m_arrPayload, rec));
+    const auto asked = testkit::Asked<ZGS_USE_PACKAGE_ITEM>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_USE_PACKAGE_ITEM& rec = *asked;
     EXPECT_EQ(rec.m_iItemindex, 500200);
     EXPECT_EQ(rec.m_iCount, 1);
     EXPECT_EQ(rec.m_iSelectindex, 4);
@@ -341,10 +342,9 @@ TEST_F(csRefunditemViewTest, RefundingEverythingKeepsACountZeroEntryAndShowsTheG
            })});
     page->OnClickedUse();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_REFUND_ITEM));
-    ZGS_REFUND_ITEM sent;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_REFUND_ITEM(Sent(ZGSProtocol::ZGS_REFUND_ITEM)[0].m_arrPayload, sent));
-    EXPECT_EQ(sent.m_iCount, 7);
+    const auto sent = testkit::Asked<ZGS_REFUND_ITEM>(Sent(ZGSProtocol::ZGS_REFUND_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->m_iCount, 7);
     EXPECT_EQ(um->m_lGold, 2050);
     ASSERT_EQ(um->m_hashMyitems.count(102), 1u);
     EXPECT_EQ(um->m_hashMyitems.at(102).m_iCount, 0);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/zgsItemuse.h"
 #include "game/screens/inventory/csUseitemView.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csInventoryUtil.h"
@@ -133,15 +134,12 @@ void csPackageselectView::OnConfirmedSelect() {
 
 eng::Task csPackageselectView::CoUsePackageItem(int32_t choice) {
     const int32_t itemindex = m_iItemindex;
-    std::vector<ZGS_MYOPERATOR> operators;
-    int32_t skin = 0;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_USE_PACKAGE_ITEM_END_U>> call = csRequestTask::Call<ZGS_USE_PACKAGE_ITEM_END_U>(
         [itemindex, choice](csNetworkManager& n) { return n.SendUsePackageItem(itemindex, 1, choice); },
-        [&](std::vector<PacketEntry>& replies) {
-            operators = csUseitemView::ProcessUsePackageItem(replies, skin);
-        },
         {.overlayFrame = true});
-    co_await request;
+    const csOutcome<ZGS_USE_PACKAGE_ITEM_END_U> outcome = co_await call;
+    int32_t skin = 0;
+    std::vector<ZGS_MYOPERATOR> operators = csUseitemView::ShowUsePackageItem(outcome.answer(), skin);
     eng::Task shown = csUseitemView::CoShowReceived(this, std::move(operators), skin, false);
     co_await shown;
 }

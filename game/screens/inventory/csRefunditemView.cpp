@@ -38,35 +38,25 @@ void csRefunditemView::OnClickedUse() {
     StartCoroutine(CoRefundItem(count), "CoRefundItem");
 }
 
-void csRefunditemView::ProcessRefundItem(const std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    csLobbyHub* hub = csLobbyHub::CURRENT;
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_ITEM_SUCC_U)) {
-            if (um == nullptr) continue;
-            const int64_t before = um->m_lGold;
-            ZGS_REFUND_ITEM_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_REFUND_ITEM_SUCC_U(reply.m_arrPayload, rec)) continue;
-            if (!um->ApplyShopReply(reply)) continue;
-            const int32_t gain = static_cast<int32_t>(rec.m_lGold - before);
-            if (hub != nullptr) {
-                hub->RefreshMygold();
-                hub->RefreshItems();
-            }
-            const csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItemindex, gain}};
-            csItemrecvPopup::ShowItemrecvPopup(&shown);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_ITEM_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
+void csRefunditemView::ShowRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before) {
+    const int32_t gain = static_cast<int32_t>(rec.m_lGold - before);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshItems();
     }
+    const csItemrecvPopup::csItems shown{ZGS_MYITEM{kGoldItemindex, gain}};
+    csItemrecvPopup::ShowItemrecvPopup(&shown);
 }
 
 eng::Task csRefunditemView::CoRefundItem(int32_t count) {
     const int32_t itemindex = m_iItemindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const int64_t before = um != nullptr ? um->m_lGold : 0;
+    eng::TaskOf<csOutcome<ZGS_REFUND_ITEM_SUCC_U>> call = csRequestTask::Call<ZGS_REFUND_ITEM_SUCC_U>(
         [itemindex, count](csNetworkManager& n) { return n.SendRefundItem(itemindex, count); },
-        [](std::vector<PacketEntry>& replies) { ProcessRefundItem(replies); }, {.overlayFrame = true});
-    co_await request;
+        {.overlayFrame = true});
+    const csOutcome<ZGS_REFUND_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRefundItem(outcome.value(), before);
     co_await eng::NextFrame();
     eng::Transform* parent = transform()->parent();
     eng::Transform* popup = parent != nullptr ? parent->parent() : nullptr;

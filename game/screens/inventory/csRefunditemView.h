@@ -6,7 +6,7 @@
 #include "engine/core/Task.h"
 #include "game/screens/inventory/csItemcountView.h"
 
-struct PacketEntry;
+struct ZGS_REFUND_ITEM_SUCC_U;
 
 // The item popup's refund page: gives back a chosen number of an item for the gold of its
 // REFUND column (REFUND_ITEM), then closes the popup.
@@ -18,7 +18,8 @@ public:
     void OnClickedUse();
 
     eng::Task CoRefundItem(int32_t count);
-    static void ProcessRefundItem(const std::vector<PacketEntry>& replies);
+    // The gold a refund brought, once applied: `before` is the gold held before it.
+    static void ShowRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before);
 
     // "+ {0:#,###}" of REFUND x count, "+ 0" below 1.
     static std::string GoldText(int32_t itemindex, int32_t count);

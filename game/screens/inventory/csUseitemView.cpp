@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/zgsItemuse.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOperatorrecvPopup.h"
@@ -35,22 +36,21 @@ void csUseitemView::OnClickedUse() {
     StartCoroutine(CoUsePackageItem(count), "CoUsePackageItem");
 }
 
-std::vector<ZGS_MYOPERATOR> csUseitemView::ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
-                                                                 int32_t& newoperatorskin) {
-    csUsePackageResult result = csUsePackageBatch::ProcessUsePackageItem(replies);
+std::vector<ZGS_MYOPERATOR> csUseitemView::ShowUsePackageItem(const csReplyAnswer& answer,
+                                                              int32_t& newoperatorskin) {
+    csUsePackageResult result = csUsePackageBatch::ShowUsePackageItem(answer);
     newoperatorskin = result.m_iNewoperatorskin;
     return std::move(result.m_arrNewoperators);
 }
 
 eng::Task csUseitemView::CoUsePackageItem(int32_t count) {
     const int32_t itemindex = m_iItemindex;
-    std::vector<ZGS_MYOPERATOR> operators;
-    int32_t skin = 0;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_USE_PACKAGE_ITEM_END_U>> call = csRequestTask::Call<ZGS_USE_PACKAGE_ITEM_END_U>(
         [itemindex, count](csNetworkManager& n) { return n.SendUsePackageItem(itemindex, count, 0); },
-        [&](std::vector<PacketEntry>& replies) { operators = ProcessUsePackageItem(replies, skin); },
         {.overlayFrame = true});
-    co_await request;
+    const csOutcome<ZGS_USE_PACKAGE_ITEM_END_U> outcome = co_await call;
+    int32_t skin = 0;
+    std::vector<ZGS_MYOPERATOR> operators = ShowUsePackageItem(outcome.answer(), skin);
     eng::Task shown = CoShowReceived(this, std::move(operators), skin, true);
     co_await shown;
 }

@@ -7,7 +7,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/inventory/csItemcountView.h"
 
-struct PacketEntry;
+class csReplyAnswer;
 
 // The item popup's use page: uses a chosen number of a usable item (USE_PACKAGE_ITEM, choice 0),
 // shows what was granted, one popup per new operator and the skin popup, then closes the popup.
@@ -20,9 +20,9 @@ public:
 
     eng::Task CoUsePackageItem(int32_t count);
 
-    // The shared reply step (see csUsePackageBatch); returns the operators granted.
-    static std::vector<ZGS_MYOPERATOR> ProcessUsePackageItem(const std::vector<PacketEntry>& replies,
-                                                             int32_t& newoperatorskin);
+    // What the applied batch granted, shown (see csUsePackageBatch); returns the operators granted.
+    static std::vector<ZGS_MYOPERATOR> ShowUsePackageItem(const csReplyAnswer& answer,
+                                                          int32_t& newoperatorskin);
 
     // Shows each operator and then the skin, each popup after the previous one closed; closes
     // the item popup that holds `page` at the end. delayFirst: the skin waits too when no

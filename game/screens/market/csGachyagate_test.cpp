@@ -29,10 +29,9 @@ protected:
         OpenGate();
     }
     ZGS_GACHYA_NEW Pulled(size_t i = 0) const {
-        ZGS_GACHYA_NEW rec;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GACHYA_NEW(
-            Sent(ZGSProtocol::ZGS_GACHYA_NEW).at(i).m_arrPayload, rec));
-        return rec;
+        const auto rec = testkit::Asked<ZGS_GACHYA_NEW>(Sent(ZGSProtocol::ZGS_GACHYA_NEW).at(i).m_arrPayload);
+        EXPECT_TRUE(rec);
+        return rec.value_or(ZGS_GACHYA_NEW{});
     }
     static std::string Text3(const eng::Ref<eng::GameObject>& button) { return Label(button.get(), "Text3"); }
 };

@@ -61,92 +61,81 @@ bool csGachyasource::IsResultShown() const {
 
 eng::Task csGachyasource::CoGachya(int32_t gachyaindex, bool is10gachya, int32_t operatorcount,
                                    std::vector<int32_t> operatorindexes) {
-    std::vector<PacketEntry> batch;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_GACHYA_NEW_END_U>> call = csRequestTask::Call<ZGS_GACHYA_NEW_END_U>(
         [&](csNetworkManager& n) {
             return n.SendGachyaNew(gachyaindex, is10gachya ? 1 : 0, operatorcount, operatorindexes);
         },
-        [&batch](std::vector<PacketEntry>& replies) { batch = replies; }, {.overlayFrame = true});
-    const bool answered = co_await request;
-    if (!answered) {
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GACHYA_NEW_END_U> outcome = co_await call;
+    if (outcome.givenUp()) {
         m_bProcessing = false;  // the request gave up with its own popup
         co_return;
     }
-    ProcessGachyaReplies(batch, gachyaindex, is10gachya);
+    ShowGachyaAnswer(outcome, gachyaindex, is10gachya);
 }
 
-void csGachyasource::ProcessGachyaReplies(const std::vector<PacketEntry>& replies, int32_t gachyaindex,
-                                          bool is10gachya) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    std::vector<ZGS_GACHYA_NEW_U> arrGachyadatas;
-    bool ended = false;
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GACHYA_NEW_U)) {
-            ZGS_GACHYA_NEW_U rec;
-            // A page over its lists' limits is not shown and changes nothing.
-            if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_GACHYA_NEW_U(reply.m_arrPayload, rec))
-                continue;
-            um->ApplyGachyaNewDraw(rec);
-            for (const ZGS_MYOPERATOR& op : rec.m_arrOperators) {
-                if (op.m_iOperatorindex < 1) continue;
-                eng::Device::Analytics().LogEvent("GETOPERATOR_" + std::to_string(op.m_iOperatorindex),
-                                                  {{"item_id", std::to_string(um->m_iUserindex)},
-                                                   {"item_name", um->m_strNickname},
-                                                   {"OPERATORINDEX", std::to_string(op.m_iOperatorindex)}});
-            }
-            arrGachyadatas.push_back(std::move(rec));
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GACHYA_NEW_END_U)) {
-            ZGS_GACHYA_NEW_END_U rec;
-            if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_GACHYA_NEW_END_U(reply.m_arrPayload, rec))
-                continue;
-            ended = true;
-            eng::Device::Analytics().LogEvent(is10gachya ? "GACHYA_10" : "GACHYA_1",
-                                              {{"item_id", std::to_string(um->m_iUserindex)},
-                                               {"item_name", um->m_strNickname},
-                                               {"GACHYATYPE", std::to_string(gachyaindex)},
-                                               {"GACHYACOUNT", is10gachya ? "10" : "1"}});
-            um->ApplyGachyaNewEnd(rec);
-            ShowBalances();
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) {
-                hub->RefreshMygold();
-                hub->RefreshQuest();
-            }
-            StartCoroutine(CoShowGachyaresult(arrGachyadatas, gachyaindex, is10gachya), "CoShowGachyaresult");
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GACHYA_NEW_FAIL_U)) {
-            ZGS_GACHYA_NEW_FAIL_U rec;
-            const int32_t code =
-                csREAD_ZGSProtocol::csREAD_ZGS_GACHYA_NEW_FAIL_U(reply.m_arrPayload, rec) ? rec.m_iResult : 0;
-            ended = true;
-            eng::Ref<csGachyasource> self(this);
-            auto market = [self] {
-                if (csGachyasource* g = self.get()) g->GoMarketplanet();
-            };
-            if (code == 1) {
-                csMessagePopup::ShowQuestion("골드가 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market,
-                                             false);
-            } else if (code == 2) {
-                csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?",
-                                             market, false);
-            } else if (code == 3) {
-                csMessagePopup::ShowPopup("한정 소환권이 부족합니다.", false);
-            } else if (code == 4) {
-                const csJsondatas* data = csJsondatas::INSTANCE.get();
-                const int32_t limit =
-                    data != nullptr && data->m_Services ? data->m_Services->GOLDGACHYALIMITCOUNT : 0;
-                csMessagePopup::ShowPopup(
-                    "골드를 이용한 차원게이트는 " + std::to_string(limit) + "회로 제한됩니다.", false);
-            } else if (code == 5) {
-                csMessagePopup::ShowPopup("스트라이커 차원게이트 티켓이 부족합니다.", false);
-            } else {
-                csMessagePopup::ShowPopup(market::kFailText, false);
-            }
-            m_bProcessing = false;
-        }
+void csGachyasource::ShowGachyaAnswer(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
+                                      bool is10gachya) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (outcome.refused()) {
+        ShowGachyaRefusal(outcome.result());
+        m_bProcessing = false;
+        return;
     }
-    if (!ended) {
+    if (!outcome.ok() || um == nullptr) {
         // Neither an end nor a refusal: nothing to show, and the gate must not stay locked.
         csMessagePopup::ShowPopup(market::kFailText, false);
         m_bProcessing = false;
+        return;
+    }
+    // The pages that decoded, in arrival order; one over its lists' limits is not shown.
+    std::vector<ZGS_GACHYA_NEW_U> arrGachyadatas;
+    for (const ZGS_GACHYA_NEW_U* page : outcome.all<ZGS_GACHYA_NEW_U>()) {
+        for (const ZGS_MYOPERATOR& op : page->m_arrOperators) {
+            if (op.m_iOperatorindex < 1) continue;
+            eng::Device::Analytics().LogEvent("GETOPERATOR_" + std::to_string(op.m_iOperatorindex),
+                                              {{"item_id", std::to_string(um->m_iUserindex)},
+                                               {"item_name", um->m_strNickname},
+                                               {"OPERATORINDEX", std::to_string(op.m_iOperatorindex)}});
+        }
+        arrGachyadatas.push_back(*page);
+    }
+    eng::Device::Analytics().LogEvent(is10gachya ? "GACHYA_10" : "GACHYA_1",
+                                      {{"item_id", std::to_string(um->m_iUserindex)},
+                                       {"item_name", um->m_strNickname},
+                                       {"GACHYATYPE", std::to_string(gachyaindex)},
+                                       {"GACHYACOUNT", is10gachya ? "10" : "1"}});
+    ShowBalances();
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+    }
+    StartCoroutine(CoShowGachyaresult(std::move(arrGachyadatas), gachyaindex, is10gachya),
+                   "CoShowGachyaresult");
+}
+
+void csGachyasource::ShowGachyaRefusal(int32_t code) {
+    eng::Ref<csGachyasource> self(this);
+    auto market = [self] {
+        if (csGachyasource* g = self.get()) g->GoMarketplanet();
+    };
+    if (code == 1) {
+        csMessagePopup::ShowQuestion("골드가 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market, false);
+    } else if (code == 2) {
+        csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market,
+                                     false);
+    } else if (code == 3) {
+        csMessagePopup::ShowPopup("한정 소환권이 부족합니다.", false);
+    } else if (code == 4) {
+        const csJsondatas* data = csJsondatas::INSTANCE.get();
+        const int32_t limit =
+            data != nullptr && data->m_Services ? data->m_Services->GOLDGACHYALIMITCOUNT : 0;
+        csMessagePopup::ShowPopup("골드를 이용한 차원게이트는 " + std::to_string(limit) + "회로 제한됩니다.",
+                                  false);
+    } else if (code == 5) {
+        csMessagePopup::ShowPopup("스트라이커 차원게이트 티켓이 부족합니다.", false);
+    } else {
+        csMessagePopup::ShowPopup(market::kFailText, false);
     }
 }
 

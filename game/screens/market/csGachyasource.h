@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/jsGamesettings.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsGachya.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -46,7 +46,10 @@ public:
 
     eng::Task CoGachya(int32_t gachyaindex, bool is10gachya, int32_t operatorcount,
                        std::vector<int32_t> operatorindexes);
-    void ProcessGachyaReplies(const std::vector<PacketEntry>& replies, int32_t gachyaindex, bool is10gachya);
+    // A pull's answer, already applied: the result launched, or the refusal's popup.
+    void ShowGachyaAnswer(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
+                          bool is10gachya);
+    void ShowGachyaRefusal(int32_t code);
     eng::Task CoShowGachyaresult(std::vector<ZGS_GACHYA_NEW_U> arrGachyadatas, int32_t gachyaindex,
                                  bool is10gachya);
     void GoMarketplanet();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
+#include "game/net/csReplyBatch.h"
 #include "game/protocol/Opcodes.h"
 #include "game/screens/market/csAllSkinview.h"
 #include "game/screens/market/csMarketRows.h"
@@ -37,14 +39,16 @@ const char* const kSections[4] = {"PACKAGE", "MONTHLY", "MONEY", "SKIN"};
 
 csLobbyHub* Hub() { return csLobbyHub::CURRENT; }
 
-int32_t OperatorLevel(const ZGS_MYOPERATOR& op) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    if (data == nullptr) return op.m_iLevel;
-    try {
-        return data->GetOperatorLevel(op.m_iOperatorindex, eng::Utf16ToUtf8(op.m_strRank), op.m_lExp);
-    } catch (const std::exception&) {
-        return op.m_iLevel;  // a rank the tables lack keeps the level it had
-    }
+// The purchase answer a packet handed over by message comes to, read through the reply table
+// (the buy popup hands the answer itself, already applied).
+csReplyAnswer AnswerOf(const PacketEntry& packet) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return {};
+    csReplyBatch batch;
+    batch.m_iRequest = proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM);
+    batch.m_arrReplies = {packet};
+    batch.m_bComplete = true;
+    return um->Replies().ApplyAnswer(batch, typeid(ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
 }
 
 }  // namespace
@@ -199,29 +203,18 @@ eng::Task csMarketplanet::CoWaitNotice(eng::GameObject* notice) {
 }
 
 eng::Task csMarketplanet::CoGetMymarketplanetItems(int32_t position) {
-    std::vector<PacketEntry> batch;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendGetMymarketplanetItems(); },
-        [&batch](std::vector<PacketEntry>& replies) { batch = replies; }, {.overlayFrame = true});
-    co_await request;
-    for (const PacketEntry& reply : batch) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U)) {
-            ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U(reply.m_arrPayload, rec)) {
-                // A list over its limit or cut short leaves the strip as it was.
-                csMessagePopup::ShowPopup(market::kFailText, false);
-                continue;
-            }
-            if (csUserManager* um = csUserManager::INSTANCE.get()) {
-                for (size_t k = 0; k < 4; ++k)
-                    if (rec.m_arrNewquestcount[k] > 0) um->m_iNewquestcount[k] = rec.m_arrNewquestcount[k];
-            }
+    // A list over its limit or cut short leaves the strip as it was, with the generic text.
+    eng::TaskOf<csOutcome<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetMymarketplanetItems(); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U> outcome = co_await call;
+    for (const csReplyAnswer::Record& record : outcome.answer().Records()) {
+        if (const auto* list = record.As<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U>()) {
             if (csLobbyHub* hub = Hub()) hub->RefreshQuest();
-            BuildMarketlist(rec.m_arrPackage, rec.m_arrMonthly, rec.m_arrMoney, rec.m_arrSkin);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS_FAIL_U)) {
-            csMessagePopup::ShowPopup(market::kFailText, false);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
-            eng::Task wait = CoWaitNotice(ProcessBuyreply(reply));
+            BuildMarketlist(list->m_arrPackage, list->m_arrMonthly, list->m_arrMoney, list->m_arrSkin);
+        } else if (const auto* bought = record.As<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>()) {
+            // A purchase the server delivers with the list: shown, and its notice waited for.
+            eng::Task wait = CoWaitNotice(ShowBuyreply(*bought));
             co_await wait;
         }
     }
@@ -230,24 +223,36 @@ eng::Task csMarketplanet::CoGetMymarketplanetItems(int32_t position) {
 }
 
 eng::Task csMarketplanet::CoRecallMymarketplanetitem() {
-    std::vector<PacketEntry> batch;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendRecallMymarketplanetitem(); },
-        [&batch](std::vector<PacketEntry>& replies) { batch = replies; }, {.overlayFrame = true});
-    const bool answered = co_await request;
-    if (!answered) co_return;  // the request client's own failure popup is up
-    int32_t restored = 0;
-    for (const PacketEntry& reply : batch) {
-        if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) continue;
-        ++restored;
-        eng::Task wait = CoWaitNotice(ProcessBuyreply(reply));
+    eng::TaskOf<csOutcome<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendRecallMymarketplanetitem(); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;  // the request's own failure popup is up
+    const std::vector<const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U*> restored =
+        outcome.all<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>();
+    for (const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U* bought : restored) {
+        eng::Task wait = CoWaitNotice(ShowBuyreply(*bought));
         co_await wait;
     }
-    if (restored == 0) csMessagePopup::ShowPopup(kRecallNone, false);
+    if (restored.empty()) csMessagePopup::ShowPopup(kRecallNone, false);
 }
 
 eng::GameObject* csMarketplanet::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
-    return packet != nullptr ? ProcessBuyreply(packet->m_Packet) : nullptr;
+    if (packet == nullptr) return nullptr;
+    if (packet->m_Answer != nullptr) return ShowBuyanswer(*packet->m_Answer);
+    return ShowBuyanswer(AnswerOf(packet->m_Packet));
+}
+
+eng::GameObject* csMarketplanet::ShowBuyanswer(const csReplyAnswer& answer) {
+    if (const auto* bought = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>()) return ShowBuyreply(*bought);
+    if (answer.End() == csReplyEnd::Refused) {
+        csMessagePopup::ShowPopup(market::BuyRefusalText(answer.Result()), false);
+    } else if (answer.End() == csReplyEnd::Unreadable && answer.Opcode() != 0) {
+        // A purchase reply that does not decode changes nothing.
+        csMessagePopup::ShowPopup(market::kFailText, false);
+    }
+    return nullptr;
 }
 
 void csMarketplanet::MoveBehindSection(eng::GameObject* card, const char* name) {
@@ -262,30 +267,9 @@ void csMarketplanet::MoveBehindSection(eng::GameObject* card, const char* name) 
     }
 }
 
-eng::GameObject* csMarketplanet::ProcessBuyreply(const PacketEntry& packet) {
-    if (packet.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
-        const bool ok =
-            csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(packet.m_arrPayload, rec);
-        const int32_t code = ok ? rec.m_iResult : 0;
-        const char* text = code == 1   ? "품절되었습니다."
-                           : code == 2 ? "이미 보유한 아이템입니다."
-                           : code == 3 ? "크리스탈이 부족합니다."
-                                       : market::kFailText;
-        csMessagePopup::ShowPopup(text, false);
-        return nullptr;
-    }
-    if (packet.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) return nullptr;
-    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(packet.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(market::kFailText, false);
-        return nullptr;
-    }
-    csUserManager* um = csUserManager::INSTANCE.get();
+eng::GameObject* csMarketplanet::ShowBuyreply(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) return nullptr;
-    um->ApplyBuyMymarketplanetItemSucc(rec, &OperatorLevel);
-    // The wallet step counted the rewards' mails too; they are announced after the notice.
-    um->m_iNewmailcount -= static_cast<int32_t>(rec.m_arrEventitems.size());
     ShowBalances(false);
     csLobbyHub* hub = Hub();
     if (hub != nullptr) {
@@ -361,16 +345,8 @@ eng::GameObject* csMarketplanet::ProcessBuyreply(const PacketEntry& packet) {
         }
     } else if (type == kMarketOperator) {
         key = "csMarketplanet1-4";
-        for (const ZGS_MYOPERATOR& op : rec.m_arrOperators) {
-            auto it = um->m_hashMyoperators.find(op.m_iUniqindex);
-            if (it != um->m_hashMyoperators.end()) um->RefreshOperator(it->second);
-        }
     } else if (type == kMarketSpaceship) {
         key = "csMarketplanet1-5";
-        for (const ZGS_MYSPACESHIP& ship : rec.m_arrSpaceships) {
-            auto it = um->m_hashMyspaceships.find(ship.m_iUniqindex);
-            if (it != um->m_hashMyspaceships.end()) um->RefreshSpaceship(it->second);
-        }
         if (hub != nullptr)
             if (csBattleshipsetting* setting = hub->BattleshipSetting()) setting->RefereshMyteam();
     }
@@ -385,7 +361,6 @@ eng::GameObject* csMarketplanet::ProcessBuyreply(const PacketEntry& packet) {
     if (!rec.m_arrEventitems.empty()) {
         const std::string heading = eng::Format(market::Popuptext("csEventquestitem1-1"), um->m_strEventname);
         csItemrecvPopup::ShowItemrecvPopup(heading, &rec.m_arrEventitems);
-        um->m_iNewmailcount += static_cast<int32_t>(rec.m_arrEventitems.size());
         if (hub != nullptr) hub->RefreshMail();
     }
     return notice;

@@ -12,9 +12,9 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/screens/market/csMarketplanetitems.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -71,7 +71,10 @@ public:
 
     // The purchase reply that the buy popup (or a load) hands over; the notice's object or none.
     eng::GameObject* ProcessBuyMymarketplanetItem(csPacketArg* packet);
-    eng::GameObject* ProcessBuyreply(const PacketEntry& packet);
+    // A purchase's answer, already applied: its notice, or the refusal's text.
+    eng::GameObject* ShowBuyanswer(const csReplyAnswer& answer);
+    // What a delivered purchase changed on the strip, and its notice.
+    eng::GameObject* ShowBuyreply(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec);
 
     // Builds the card strip from the four lists of market types 0 to 3.
     void BuildMarketlist(const std::vector<ZGS_MYMARKETPLANETITEM>& packages,

@@ -45,6 +45,22 @@ std::vector<std::string> Split(const std::string& text) {
     }
 }
 
+template <class T>
+std::vector<uint8_t> BuypopupBytes(const T& rec) {
+    proto::Writer w;
+    const int64_t n = proto::Encode(w, rec);
+    return std::vector<uint8_t>(w.Data(), w.Data() + n);
+}
+
+// The answer's first reply as a frame, for the openers of other folders that read it so.
+PacketEntry FirstReply(const csReplyAnswer& answer) {
+    if (const auto* ok = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>())
+        return PacketEntry{proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U), BuypopupBytes(*ok)};
+    if (const auto* fail = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U>())
+        return PacketEntry{proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U), BuypopupBytes(*fail)};
+    return PacketEntry{answer.Opcode(), {}};
+}
+
 int32_t ToInt(const std::string& text) {
     int32_t v = 0;
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -324,40 +340,30 @@ void csMarketplanetBuypopup::FailPurchase() {
 
 eng::Task csMarketplanetBuypopup::CoCheckMymarketplanetItem(int32_t uniqindex, int32_t markettype,
                                                             int32_t userdata) {
-    PacketEntry first;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) { return n.SendCheckMymarketplanetItem(markettype, uniqindex, userdata); },
-        [&first](std::vector<PacketEntry>& replies) { first = replies.front(); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) {
+    eng::TaskOf<csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>(
+            [=](csNetworkManager& n) {
+                return n.SendCheckMymarketplanetItem(markettype, uniqindex, userdata);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) {
         m_bPurchasing = false;  // the request gave up with its own popup
         co_return;
     }
-    ProcessCheckMymarketplanetItem(first);
+    if (outcome.refused()) {
+        m_bPurchasing = false;
+        csMessagePopup::ShowPopup(market::BuyRefusalText(outcome.result()), false);
+        co_return;
+    }
+    if (!outcome.ok()) {
+        FailPurchase();  // no answer to go on with: OK works again
+        co_return;
+    }
+    GoOnChecked(outcome.value());
 }
 
-void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(const PacketEntry& reply) {
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U)) {
-        m_bPurchasing = false;
-        ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U(reply.m_arrPayload, rec)
-                ? rec.m_iResult
-                : 0;
-        const char* text = code == 1   ? "품절되었습니다."
-                           : code == 2 ? "이미 보유한 아이템입니다."
-                           : code == 3 ? "크리스탈이 부족합니다."
-                                       : market::kFailText;
-        csMessagePopup::ShowPopup(text, false);
-        return;
-    }
-    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U rec;
-    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U) ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(reply.m_arrPayload, rec)) {
-        FailPurchase();  // no answer to go on with: OK works again
-        return;
-    }
+void csMarketplanetBuypopup::GoOnChecked(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
     const csRow row = market::MarketRow(rec.m_iMarketplanettype, rec.m_iUniqindex);
     if (!row) {
         FailPurchase();
@@ -407,39 +413,45 @@ void csMarketplanetBuypopup::StartBuy(int32_t uniqindex, int32_t markettype, con
 eng::Task csMarketplanetBuypopup::CoBuyMymarketplanetItem(int32_t uniqindex, int32_t markettype,
                                                           std::string token, int32_t userdata,
                                                           std::string receipt) {
-    PacketEntry first;
-    auto keep = [&first](std::vector<PacketEntry>& replies) { first = replies.front(); };
-    bool answered = false;
+    // The opener shows what the purchase came to.
+    const csRequestTask::CallOptions options{
+        .overlayFrame = true, .showRefusal = false, .showUnreadable = false};
+    csOutcome<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U> outcome;
     if (receipt.size() <= static_cast<size_t>(kMaxReceiptBytes)) {
-        eng::TaskOf<bool> request = csRequestTask::Request(
-            [&](csNetworkManager& n) {
-                return n.SendBuyMymarketplanetItem(markettype, uniqindex, token, userdata, receipt);
-            },
-            keep, {.overlayFrame = true, .firstOnly = true});
-        answered = co_await request;
+        eng::TaskOf<csOutcome<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>> call =
+            csRequestTask::Call<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(
+                [&](csNetworkManager& n) {
+                    return n.SendBuyMymarketplanetItem(markettype, uniqindex, token, userdata, receipt);
+                },
+                options);
+        outcome = co_await call;
     } else {
-        // A long receipt goes in pieces, each after the previous batch came back.
+        // A long receipt goes in pieces, each after the previous batch came back; the last
+        // piece's answer is the purchase's.
         const std::vector<std::string> pieces = ZgsSplitReceipt(receipt, kMaxReceiptBytes);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const int32_t more = i + 1 < pieces.size() ? 1 : 0;
             const std::string& piece = pieces[i];
-            eng::TaskOf<bool> request = csRequestTask::Request(
-                [&, i, more](csNetworkManager& n) {
-                    return i == 0 ? n.SendBuyMymarketplanetItemZgs(markettype, uniqindex, token, userdata,
-                                                                   piece, 1)
-                                  : n.SendBuyMymarketplanetItemZgsMore(piece, more);
-                },
-                keep, {.overlayFrame = i == 0, .firstOnly = true});
-            answered = co_await request;
-            if (!answered) break;
+            csRequestTask::CallOptions each = options;
+            each.overlayFrame = i == 0;
+            eng::TaskOf<csOutcome<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>> call =
+                csRequestTask::Call<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(
+                    [&, i, more](csNetworkManager& n) {
+                        return i == 0 ? n.SendBuyMymarketplanetItemZgs(markettype, uniqindex, token, userdata,
+                                                                       piece, 1)
+                                      : n.SendBuyMymarketplanetItemZgsMore(piece, more);
+                    },
+                    each);
+            outcome = co_await call;
+            if (outcome.givenUp()) break;
         }
     }
     m_bPurchasing = false;
-    if (!answered) co_return;
-    if (first.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U) && !token.empty())
+    if (outcome.givenUp()) co_return;
+    if (outcome.ok() && !token.empty())
         eng::Device::Purchases().Consume(kProductPrefix + std::to_string(uniqindex));
     if (eng::GameObject* opener = m_objOpener.get()) {
-        csPacketArg arg(first);
+        csPacketArg arg(FirstReply(outcome.answer()), &outcome.answer());
         opener->SendMessage("ProcessBuyMymarketplanetItem", eng::MessageArg(static_cast<eng::Object*>(&arg)));
     }
 }

@@ -87,7 +87,8 @@ private:
     void SetQuestionButtons();
     void FailPurchase();
     eng::Task CoCheckMymarketplanetItem(int32_t uniqindex, int32_t markettype, int32_t userdata);
-    void ProcessCheckMymarketplanetItem(const PacketEntry& reply);
+    // Goes on with a purchase the server allowed: bought with crystal, or paid at the store.
+    void GoOnChecked(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
     eng::Task CoBuyMymarketplanetItem(int32_t uniqindex, int32_t markettype, std::string token,
                                       int32_t userdata, std::string receipt);
 };

@@ -88,9 +88,10 @@ TEST_F(MarketplanetBuypopup, CrystalOfferIsCheckedThenBought) {
     popup->OnClickedOK();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
     EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), 1u);
-    ZGS_BUY_MYMARKETPLANET_ITEM sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    const auto sentAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(sentAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM& sent = *sentAsked;
     EXPECT_EQ(sent.m_iMarketplanettype, kMarketPackage);
     EXPECT_EQ(sent.m_iUniqindex, 7);
     EXPECT_TRUE(sent.m_strToken.empty());
@@ -111,9 +112,10 @@ TEST_F(MarketplanetBuypopup, MoneyOfferIsPaidAtTheStoreThenBought) {
     Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 8)});
     ASSERT_TRUE(Press(popup, "OK"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
-    ZGS_BUY_MYMARKETPLANET_ITEM sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    const auto sentAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(sentAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM& sent = *sentAsked;
     EXPECT_FALSE(sent.m_strToken.empty());
     EXPECT_EQ(devices.Purchases().Bought(), std::vector<std::string>{"marketplanet_8"});
     EXPECT_EQ(devices.Purchases().Consumed(), std::vector<std::string>{"marketplanet_8"});
@@ -191,9 +193,10 @@ TEST_F(MarketplanetBuypopup, StorePurchaseIsSentForTheOfferInQuestionOnly) {
     Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketMoney, 7)});
     popup->OnPurchaseComplete("marketplanet_7", "token");
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
-    ZGS_BUY_MYMARKETPLANET_ITEM sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, sent));
+    const auto sentAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(sentAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM& sent = *sentAsked;
     EXPECT_EQ(sent.m_iMarketplanettype, kMarketMoney);
     EXPECT_EQ(eng::Utf16ToUtf8(sent.m_strToken), "token");
 }
@@ -203,9 +206,10 @@ TEST_F(MarketplanetBuypopup, LongReceiptsGoInPieces) {
     Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 7)});
     popup->StartBuy(7, kMarketPackage, "t", 0, std::string(8000, 'r'));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
-    ZGS_BUY_MYMARKETPLANET_ITEM whole;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload, whole));
+    const auto wholeAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(wholeAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM& whole = *wholeAsked;
     EXPECT_EQ(whole.m_arrReceipt.size(), 8000u);
 
     popup->gameObject()->SetActive(false);
@@ -214,14 +218,16 @@ TEST_F(MarketplanetBuypopup, LongReceiptsGoInPieces) {
     Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE, {BuyOk(kMarketPackage, 7)});
     popup->StartBuy(7, kMarketPackage, "t", 0, std::string(8001, 'r'));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE));
-    ZGS_BUY_MYMARKETPLANET_ITEM_ZGS first;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS)[0].m_arrPayload, first));
+    const auto firstAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM_ZGS>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS)[0].m_arrPayload);
+    ASSERT_TRUE(firstAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM_ZGS& first = *firstAsked;
     EXPECT_EQ(first.m_arrReceipt.size(), 8000u);
     EXPECT_EQ(first.m_iMore, 1);
-    ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE more;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE(
-        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE)[0].m_arrPayload, more));
+    const auto moreAsked = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE>(
+        Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE)[0].m_arrPayload);
+    ASSERT_TRUE(moreAsked);
+    const ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE& more = *moreAsked;
     EXPECT_EQ(more.m_arrReceipt.size(), 1u);
     EXPECT_EQ(more.m_iMore, 0);
     EXPECT_EQ(Label(popup, "Content"), "BOUGHT");  // the last batch's reply reached the market

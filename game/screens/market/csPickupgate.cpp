@@ -118,31 +118,20 @@ void csPickupgate::InitPickupgate() {
 
 eng::Task csPickupgate::CoGetSkycount() {
     csIcon::SetText(m_strRemaintrycount, "");
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetPickupgachyaSkycount(); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessSkycountReplies(replies); },
-                               {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetPickupgachyaSkycount(); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowSkycount(outcome.value());
 }
 
-void csPickupgate::ProcessSkycountReplies(const std::vector<PacketEntry>& replies) {
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U)) {
-            ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U(reply.m_arrPayload, rec)) {
-                csMessagePopup::ShowPopup(market::kFailText, false);
-                continue;
-            }
-            csIcon::SetText(m_strRemaintrycount, eng::Format(market::Popuptext("csPickupgate1-6"),
-                                                             std::to_string(rec.m_iRemainskycount)));
-            const bool disabled = rec.m_iCantry == 0;
-            csIcon::SetActive(m_objDisabletry, disabled);
-            if (eng::GameObject* icon = m_objEquipicon2.get())
-                if (eng::GameObject* first = icon->GetChild(0)) first->SetActive(disabled);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PICKUPGACHYA_SKYCOUNT_FAIL_U)) {
-            csMessagePopup::ShowPopup(market::kFailText, false);
-        }
-    }
+void csPickupgate::ShowSkycount(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec) {
+    csIcon::SetText(m_strRemaintrycount,
+                    eng::Format(market::Popuptext("csPickupgate1-6"), std::to_string(rec.m_iRemainskycount)));
+    const bool disabled = rec.m_iCantry == 0;
+    csIcon::SetActive(m_objDisabletry, disabled);
+    if (eng::GameObject* icon = m_objEquipicon2.get())
+        if (eng::GameObject* first = icon->GetChild(0)) first->SetActive(disabled);
 }
 
 void csPickupgate::Ask(bool is10gachya) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsGachya.h"
 #include "game/screens/market/csGachyasource.h"
 #include "game/ui/csUIView.h"
 
@@ -53,7 +53,7 @@ public:
     void OnClickedSelectOperator();
     void OnClickedSelectAccessary();
     void OnClickedExit() override;
-    void ProcessSkycountReplies(const std::vector<PacketEntry>& replies);
+    void ShowSkycount(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec);
 
 private:
     void Ask(bool is10gachya);

@@ -29,20 +29,13 @@ void csDropparts::OnClickConfirm() { StartCoroutine(CoDropparts(), "CoDropparts"
 
 eng::Task csDropparts::CoDropparts() {
     const int32_t uniq = m_Partsdata.m_iUniqindex;
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([uniq](csNetworkManager& n) { return n.SendDropParts(1, {uniq}); },
-                               [this](std::vector<PacketEntry>& replies) { ReceiveDropparts(replies); },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csDropparts::ReceiveDropparts(std::vector<PacketEntry>& replies) {
-    const PacketEntry& r = replies.front();
     // A refusal or a foreign reply shows nothing here.
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_DROP_PARTS_SUCC_U)) return;
-    ZGS_DROP_PARTS_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_DROP_PARTS_SUCC_U(r.m_arrPayload, rec)) return;
-    csPartsdroplist::ApplyDropSuccess(rec, {m_Partsdata.m_iUniqindex});
+    eng::TaskOf<csOutcome<ZGS_DROP_PARTS_SUCC_U>> call = csRequestTask::Call<ZGS_DROP_PARTS_SUCC_U>(
+        [uniq](csNetworkManager& n) { return n.SendDropParts(1, {uniq}); },
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_DROP_PARTS_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    csPartsdroplist::ShowDropSuccess(outcome.value());
     gameObject()->SetActive(false);
     if (eng::GameObject* parent = m_objParent.get()) parent->SetActive(false);
 }

@@ -15,7 +15,6 @@ class Image;
 class Text;
 }  // namespace eng
 class csPartsicon;
-struct PacketEntry;
 
 class csDropparts : public csUIView {
 public:
@@ -38,5 +37,4 @@ public:
 
 private:
     eng::Task CoDropparts();
-    void ReceiveDropparts(std::vector<PacketEntry>& replies);
 };

@@ -233,36 +233,25 @@ void csLibraryOperatorView::OnClickedSetsenior() {
 }
 
 eng::Task csLibraryOperatorView::SetSeniorRoutine(bool ischeck, int32_t myoperatorindex, int32_t skinindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) {
-            return n.SendSetSeniorOperator(myoperatorindex, ischeck ? 1 : 0, skinindex, true);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessSetsenior(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) {
-        const csUserManager* user = csUserManager::INSTANCE.get();
-        SetLeadToggle(user != nullptr && user->m_iSenioroperatorindex == m_Myoperator.m_iUniqindex);
+    eng::TaskOf<csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SET_SENIOR_OPERATOR_SUCC_U>(
+            [=](csNetworkManager& n) {
+                return n.SendSetSeniorOperator(myoperatorindex, ischeck ? 1 : 0, skinindex, true);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U> outcome = co_await call;
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (outcome.ok() && user != nullptr) {
+        // A lead that is not owned only sets the lead number.
+        const auto lead = user->m_hashMyoperators.find(user->m_iSenioroperatorindex);
+        if (user->m_iSenioroperatorindex >= 1 && lead != user->m_hashMyoperators.end() &&
+            lead->second.m_iUniqindex == m_Myoperator.m_iUniqindex)
+            m_Myoperator = lead->second;
+        SetLeadToggle(user->m_iSenioroperatorindex == m_Myoperator.m_iUniqindex);
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
+        co_return;
     }
-}
-
-void csLibraryOperatorView::ProcessSetsenior(std::vector<PacketEntry>& replies) {
-    const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r != nullptr && user != nullptr &&
-        r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U)) {
-        ZGS_SET_SENIOR_OPERATOR_SUCC_U rec;
-        const proto::Payload payload(r->m_arrPayload.data(), r->m_arrPayload.size());
-        if (csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U(payload, rec)) {
-            // A lead that is not owned only sets the lead number.
-            const ZGS_MYOPERATOR* lead = user->ApplySetSeniorOperatorSucc(rec);
-            if (lead != nullptr && lead->m_iUniqindex == m_Myoperator.m_iUniqindex) m_Myoperator = *lead;
-            SetLeadToggle(user->m_iSenioroperatorindex == m_Myoperator.m_iUniqindex);
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
-            return;
-        }
-    }
-    if (r != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_FAIL_U))
+    if (outcome.first<ZGS_SET_SENIOR_OPERATOR_FAIL_U>() != nullptr)
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     // Not applied: the toggle shows the lead as it still is.
     SetLeadToggle(user != nullptr && user->m_iSenioroperatorindex == m_Myoperator.m_iUniqindex);

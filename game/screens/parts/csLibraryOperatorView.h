@@ -94,7 +94,6 @@ public:
     void OnClickedViewOperator();
     void OnClickedExit() override;
     void AddSpeech(const std::string& text);
-    void ProcessSetsenior(std::vector<PacketEntry>& replies);
 
     // ---- art and touch ----
     void FixedUpdate() override;

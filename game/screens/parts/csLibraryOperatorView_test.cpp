@@ -32,9 +32,9 @@ protected:
         return v->m_btnSkins[static_cast<size_t>(s)]->FindChild("Locked")->activeSelf();
     }
     static ZGS_SET_SENIOR_OPERATOR LastRequest(const std::vector<testkit::FakeServer::Request>& sent) {
-        ZGS_SET_SENIOR_OPERATOR rec;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR(sent.back().m_arrPayload, rec));
-        return rec;
+        const auto rec = testkit::Asked<ZGS_SET_SENIOR_OPERATOR>(sent.back().m_arrPayload);
+        EXPECT_TRUE(rec);
+        return rec.value_or(ZGS_SET_SENIOR_OPERATOR{});
     }
     eng::GameObject* opener = nullptr;
 };

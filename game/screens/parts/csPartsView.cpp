@@ -209,34 +209,30 @@ void csPartsView::OnClickedLock(bool isOn) {
 }
 
 eng::Task csPartsView::CoLockParts(bool lock, int32_t uniqindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_LOCK_PARTS_SUCC_U>> call = csRequestTask::Call<ZGS_LOCK_PARTS_SUCC_U>(
         [uniqindex, lock](csNetworkManager& n) { return n.SendLockParts(uniqindex, lock ? 1 : 0); },
-        [this](std::vector<PacketEntry>& replies) { ProcessLockReply(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_LOCK_PARTS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowLockParts(outcome.value());
+    } else if (outcome.first<ZGS_LOCK_PARTS_FAIL_U>() != nullptr ||
+               outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_LOCK_PARTS_SUCC_U)) {
+        // The refusal's code is not shown.
+        csMessagePopup::ShowPopup(kLockFailText, false);
+    }
     // Whatever the answer, the toggle shows the record's state (a refusal puts it back).
     SyncLockToggle();
 }
 
-void csPartsView::ProcessLockReply(std::vector<PacketEntry>& replies) {
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_PARTS_SUCC_U)) {
-        ZGS_LOCK_PARTS_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_LOCK_PARTS_SUCC_U(r.m_arrPayload, rec) || um == nullptr) {
-            csMessagePopup::ShowPopup(kLockFailText, false);
-            return;
-        }
-        m_Partsdata = um->ApplyLockPartsSucc(rec, m_Partsdata);
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
-            fleet->SetAllTeamsettings();
-            fleet->ChangeLockParts(m_Partsdata);
-        }
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_PARTS_FAIL_U)) {
-        ZGS_LOCK_PARTS_FAIL_U rec;
-        csREAD_ZGSProtocol::csREAD_ZGS_LOCK_PARTS_FAIL_U(r.m_arrPayload, rec);  // the code is not shown
-        csMessagePopup::ShowPopup(kLockFailText, false);
+void csPartsView::ShowLockParts(const ZGS_LOCK_PARTS_SUCC_U& rec) {
+    m_Partsdata.m_iLock = rec.m_iIslock;
+    if (const csUserManager* um = csUserManager::INSTANCE.get())
+        for (const ZGS_MYPART& held : um->m_arrMyparts)
+            if (held.m_iUniqindex == m_Partsdata.m_iUniqindex) m_Partsdata = held;
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
+        fleet->SetAllTeamsettings();
+        fleet->ChangeLockParts(m_Partsdata);
     }
 }
 

@@ -26,7 +26,7 @@ class Transform;
 class csBattleshipsetting;
 class csPartsicon;
 class csRerollparts;
-struct PacketEntry;
+struct ZGS_LOCK_PARTS_SUCC_U;
 struct jsPartsTierinfo;
 
 class csPartsView : public csPartsViewBase {
@@ -111,7 +111,7 @@ public:
 private:
     eng::Task CoRevealStatusline(int32_t slot);
     eng::Task CoLockParts(bool lock, int32_t uniqindex);
-    void ProcessLockReply(std::vector<PacketEntry>& replies);
+    void ShowLockParts(const ZGS_LOCK_PARTS_SUCC_U& rec);
     // The toggle shows the record's lock state; the change event this raises is dropped.
     void SyncLockToggle();
     void SetLockInteractable(bool value) const;
@@ -127,6 +127,5 @@ private:
     void AddMaterialcopy(const csPartsicon& icon, int32_t slot = -1);
     eng::Task CoArrangeMaterials();
     eng::Task CoTierupParts();
-    void ProcessTierupReply(std::vector<PacketEntry>& replies);
     eng::Task CoTierupSuccess(ZGS_MYPART upgraded);
 };

@@ -88,9 +88,9 @@ TEST_F(PartsView, ALockedPartShowsItsLockWithoutARequestAndATapUnlocks) {
            {testkit::Reply(ZGSProtocol::ZGS_LOCK_PARTS_SUCC_U, ZGS_LOCK_PARTS_SUCC_U{7, 0})});
     ASSERT_TRUE(view->m_tglLock->Click());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOCK_PARTS));
-    ZGS_LOCK_PARTS sent;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_LOCK_PARTS(Sent(ZGSProtocol::ZGS_LOCK_PARTS)[0].m_arrPayload, sent));
+    const auto asked = testkit::Asked<ZGS_LOCK_PARTS>(Sent(ZGSProtocol::ZGS_LOCK_PARTS)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_LOCK_PARTS& sent = *asked;
     EXPECT_EQ(sent.m_iMypartsindex, 7);
     EXPECT_EQ(sent.m_iIslock, 0);
     // The held record was found by its number, replaced and moved last.

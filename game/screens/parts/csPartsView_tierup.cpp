@@ -252,8 +252,7 @@ eng::Task csPartsView::CoTierupParts() {
     SetLockInteractable(false);
     const int32_t uniq = m_Partsdata.m_iUniqindex;
     std::vector<int32_t> materials;
-    bool presenting = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_TIERUP_PARTS_SUCC_U>> call = csRequestTask::Call<ZGS_TIERUP_PARTS_SUCC_U>(
         [this, uniq, &materials](csNetworkManager& n) {
             if (materials.empty()) {
                 for (const auto& icon : m_lstMaterialicons) {
@@ -262,44 +261,23 @@ eng::Task csPartsView::CoTierupParts() {
             }
             return n.SendTierupParts(uniq, static_cast<int32_t>(materials.size()), materials);
         },
-        [this, &presenting](std::vector<PacketEntry>& replies) {
-            ProcessTierupReply(replies);
-            presenting = m_bRequesting;  // still set: the success presentation runs
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (!presenting) {
-        m_bRequesting = false;
-        SetLockInteractable(true);
-    }
-}
-
-void csPartsView::ProcessTierupReply(std::vector<PacketEntry>& replies) {
-    const PacketEntry& r = replies.front();
-    auto end = [this] {
-        m_bRequesting = false;
-        SetLockInteractable(true);
-    };
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_SUCC_U)) {
-        ZGS_TIERUP_PARTS_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_TIERUP_PARTS_SUCC_U(r.m_arrPayload, rec) || um == nullptr) {
-            csMessagePopup::ShowPopup(kTierupFailText, false);
-            end();
-            return;
-        }
-        um->ApplyTierupPartsSucc(rec);
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_TIERUP_PARTS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        // The state holds the upgraded part, the materials gone; the presentation ends the request.
         csLobbyHub* hub = csLobbyHub::CURRENT;
         if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
             fleet->SetAllTeamsettings();
             fleet->ReloadPartslist();
         }
-        StartCoroutine(CoTierupSuccess(rec.m_arrParts[0]), "CoTierupSuccess");
-        return;
+        StartCoroutine(CoTierupSuccess(outcome.value().m_arrParts[0]), "CoTierupSuccess");
+        co_return;
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_FAIL_U))
+    if (outcome.first<ZGS_TIERUP_PARTS_FAIL_U>() != nullptr ||
+        outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_SUCC_U))
         csMessagePopup::ShowPopup(kTierupFailText, false);
-    end();
+    m_bRequesting = false;
+    SetLockInteractable(true);
 }
 
 eng::Task csPartsView::CoTierupSuccess(ZGS_MYPART upgraded) {

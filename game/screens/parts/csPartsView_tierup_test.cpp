@@ -152,9 +152,9 @@ TEST_F(PartsTierup, ASuccessFeedsThePartsAndRevealsTheNewStat) {
     EXPECT_TRUE(view->m_bRequesting);
     EXPECT_FALSE(view->m_tglLock->interactable());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_TIERUP_PARTS));
-    ZGS_TIERUP_PARTS sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_TIERUP_PARTS(
-        Sent(ZGSProtocol::ZGS_TIERUP_PARTS)[0].m_arrPayload, sent));
+    const auto asked = testkit::Asked<ZGS_TIERUP_PARTS>(Sent(ZGSProtocol::ZGS_TIERUP_PARTS)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_TIERUP_PARTS& sent = *asked;
     EXPECT_EQ(sent.m_iMypartsindex, 50);
     EXPECT_EQ(sent.m_iMaterials, (std::vector<int32_t>{57, 51, 56}));
 

@@ -112,7 +112,7 @@ void csPartsdroplist::ExcuteDropparts() { StartCoroutine(CoDropparts(), "CoDropp
 
 eng::Task csPartsdroplist::CoDropparts() {
     std::vector<int32_t> numbers;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_DROP_PARTS_SUCC_U>> call = csRequestTask::Call<ZGS_DROP_PARTS_SUCC_U>(
         [this, &numbers](csNetworkManager& n) {
             // Collected once the overlay is up, as the player left the selection.
             if (numbers.empty()) {
@@ -121,39 +121,26 @@ eng::Task csPartsdroplist::CoDropparts() {
             }
             return n.SendDropParts(static_cast<int32_t>(numbers.size()), numbers);
         },
-        [this](std::vector<PacketEntry>& replies) { ReceiveDropparts(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_DROP_PARTS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowDropSuccess(outcome.value());
+        gameObject()->SetActive(false);
+    } else if (outcome.first<ZGS_DROP_PARTS_FAIL_U>() != nullptr ||
+               outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_DROP_PARTS_SUCC_U)) {
+        // Refused, or a removed list the decoder refused: nothing applied, the state stays whole.
+        csMessagePopup::ShowPopup(kFailText, false);
+    }
 }
 
-void csPartsdroplist::ApplyDropSuccess(const ZGS_DROP_PARTS_SUCC_U& rec,
-                                       const std::vector<int32_t>& removed) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return;
-    um->ApplyDropPartsSucc(rec, removed);
+void csPartsdroplist::ShowDropSuccess(const ZGS_DROP_PARTS_SUCC_U& rec) {
+    // The state has removed the parts and taken the gold and the material.
     csLobbyHub* hub = csLobbyHub::CURRENT;
     if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) fleet->SetAllTeamsettings();
     const csItemrecvPopup::csItems items{ZGS_MYITEM{kGold, rec.m_iRecvgold},
                                          ZGS_MYITEM{kBoostmoney, rec.m_iRecvmaterial}};
     csItemrecvPopup::ShowItemrecvPopup(&items);
     if (hub) hub->RefreshQuest();
-}
-
-void csPartsdroplist::ReceiveDropparts(std::vector<PacketEntry>& replies) {
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_DROP_PARTS_FAIL_U)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_DROP_PARTS_SUCC_U)) return;
-    ZGS_DROP_PARTS_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_DROP_PARTS_SUCC_U(r.m_arrPayload, rec)) {
-        // A removed list the decoder refused leaves nothing to apply: the state stays whole.
-        csMessagePopup::ShowPopup(kFailText, false);
-        return;
-    }
-    ApplyDropSuccess(rec, rec.m_iMypartsindex);
-    gameObject()->SetActive(false);
 }
 
 void csPartsdroplist::OnClickExit() {

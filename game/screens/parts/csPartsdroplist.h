@@ -13,7 +13,6 @@
 
 class csPartsdropQuestion;
 class csUserManager;
-struct PacketEntry;
 struct ZGS_DROP_PARTS_SUCC_U;
 
 class csPartsdroplist : public csPartsGrid {
@@ -44,14 +43,12 @@ public:
     // The selected icons of the grid: rows in order, slots 0 to 7.
     std::vector<csPartsicon*> SelectedIcons() const;
 
-    // The success reply's share the dismantle screens have in common: the state step for the
-    // removed parts, the team screen redrawn, the item-received popup (gold, then boost money),
-    // the lobby's quest badge.
-    static void ApplyDropSuccess(const ZGS_DROP_PARTS_SUCC_U& rec, const std::vector<int32_t>& removed);
+    // The success reply's share the dismantle screens have in common (the state took it already):
+    // the team screen redrawn, the item-received popup (gold, then boost money), the quest badge.
+    static void ShowDropSuccess(const ZGS_DROP_PARTS_SUCC_U& rec);
 
 private:
     void OnClickedSort(int32_t mode);
-    void ReceiveDropparts(std::vector<PacketEntry>& replies);
     eng::Task CoBuildPartslist();
     eng::Task CoDropparts();
     // The first team slot holding the part marks the icon as in a team.

@@ -29,9 +29,9 @@ ZGS_DROP_PARTS_SUCC_U Dropped(std::vector<int32_t> removed) {
 }
 
 std::vector<int32_t> SentParts(const testkit::FakeServer::Request& r) {
-    ZGS_DROP_PARTS rec;
-    EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_DROP_PARTS(r.m_arrPayload, rec));
-    return rec.m_iMypartsindex;
+    const auto rec = testkit::Asked<ZGS_DROP_PARTS>(r.m_arrPayload);
+    EXPECT_TRUE(rec);
+    return rec ? rec->m_iMypartsindex : std::vector<int32_t>{};
 }
 
 // The counts the item-received popup shows, cell by cell.

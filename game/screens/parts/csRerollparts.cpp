@@ -148,47 +148,40 @@ void csRerollparts::OnClickConfirm() {
 
 eng::Task csRerollparts::CoRerollparts(std::array<uint8_t, 5> flags) {
     const int32_t uniq = m_Partsdata.m_iUniqindex;
-    bool revealing = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_REROLL_PARTS_SUCC_U>> call = csRequestTask::Call<ZGS_REROLL_PARTS_SUCC_U>(
         [uniq, flags](csNetworkManager& n) { return n.SendRerollParts(uniq, flags); },
-        [this, flags, &revealing](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REROLL_PARTS_SUCC_U)) {
-                ZGS_REROLL_PARTS_SUCC_U rec;
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_REROLL_PARTS_SUCC_U(r.m_arrPayload, rec)) {
-                    csMessagePopup::ShowPopup(kFailText, false);
-                    return;
-                }
-                csUserManager* um = csUserManager::INSTANCE.get();
-                if (um == nullptr) return;
-                for (int32_t i = 0; i < kSlots; ++i) {
-                    if (flags[static_cast<size_t>(i)] == 0) continue;
-                    if (eng::Text* t = StatText(i)) t->SetText("");
-                }
-                um->ApplyRerollPartsSucc(rec);
-                m_Partsdata = rec.m_arrParts[0];
-                eng::GameObject* parent = m_objParent.get();
-                if (csPartsView* view = parent ? parent->GetComponent<csPartsView>() : nullptr)
-                    view->RefreshPartsview(m_Partsdata);
-                csLobbyHub* hub = csLobbyHub::CURRENT;
-                if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
-                    fleet->RefereshMyteam();
-                    fleet->ChangeLockParts(m_Partsdata);
-                }
-                if (hub) hub->RefreshQuest();
-                RefreshRerollcost();
-                revealing = true;
-                StartCoroutine(CoShowRerollresult(m_Partsdata, flags), "CoShowRerollresult");
-            } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REROLL_PARTS_FAIL_U)) {
-                ZGS_REROLL_PARTS_FAIL_U rec;
-                const bool read = csREAD_ZGSProtocol::csREAD_ZGS_REROLL_PARTS_FAIL_U(r.m_arrPayload, rec);
-                csMessagePopup::ShowPopup(read && rec.m_iResult == 2 ? kShortText : kFailText, false);
-            }
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_REROLL_PARTS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowRerollparts(outcome.value(), flags);
+        co_return;
+    }
+    if (const ZGS_REROLL_PARTS_FAIL_U* refused = outcome.first<ZGS_REROLL_PARTS_FAIL_U>())
+        csMessagePopup::ShowPopup(refused->m_iResult == 2 ? kShortText : kFailText, false);
+    else if (outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_REROLL_PARTS_SUCC_U))
+        csMessagePopup::ShowPopup(kFailText, false);
     // Every end but the reveal (refusal, a foreign reply, no reply) makes the screen usable again.
-    if (!revealing) m_bRerolling = false;
+    m_bRerolling = false;
+}
+
+void csRerollparts::ShowRerollparts(const ZGS_REROLL_PARTS_SUCC_U& rec, std::array<uint8_t, 5> flags) {
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (flags[static_cast<size_t>(i)] == 0) continue;
+        if (eng::Text* t = StatText(i)) t->SetText("");
+    }
+    // The state holds the rerolled part, the material spent and the quests.
+    m_Partsdata = rec.m_arrParts[0];
+    eng::GameObject* parent = m_objParent.get();
+    if (csPartsView* view = parent ? parent->GetComponent<csPartsView>() : nullptr)
+        view->RefreshPartsview(m_Partsdata);
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (csBattleshipsetting* fleet = hub ? hub->BattleshipSetting() : nullptr) {
+        fleet->RefereshMyteam();
+        fleet->ChangeLockParts(m_Partsdata);
+    }
+    if (hub) hub->RefreshQuest();
+    RefreshRerollcost();
+    StartCoroutine(CoShowRerollresult(m_Partsdata, flags), "CoShowRerollresult");
 }
 
 eng::Task csRerollparts::CoShowRerollresult(ZGS_MYPART record, std::array<uint8_t, 5> flags) {

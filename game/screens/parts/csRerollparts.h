@@ -18,7 +18,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csPartsicon;
-struct PacketEntry;
+struct ZGS_REROLL_PARTS_SUCC_U;
 
 class csRerollparts : public csUIView {
 public:
@@ -64,7 +64,7 @@ private:
     eng::GameObject* LockOn(int32_t slot) const;
     eng::GameObject* Toggle(int32_t slot) const;
     void RemoveGauges() const;
-    void ReceiveRerollparts(std::vector<PacketEntry>& replies);
+    void ShowRerollparts(const ZGS_REROLL_PARTS_SUCC_U& rec, std::array<uint8_t, 5> flags);
     eng::Task CoRerollparts(std::array<uint8_t, 5> flags);
     eng::Task CoShowRerollresult(ZGS_MYPART record, std::array<uint8_t, 5> flags);
 };

@@ -128,9 +128,9 @@ TEST_F(Rerollparts, ASuccessIsStoredAndRevealedSlotBySlot) {
     ASSERT_TRUE(Press(reroll(), "Confirm"));
     EXPECT_TRUE(reroll()->m_bRerolling);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_REROLL_PARTS));
-    ZGS_REROLL_PARTS sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_REROLL_PARTS(
-        Sent(ZGSProtocol::ZGS_REROLL_PARTS)[0].m_arrPayload, sent));
+    const auto asked = testkit::Asked<ZGS_REROLL_PARTS>(Sent(ZGSProtocol::ZGS_REROLL_PARTS)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_REROLL_PARTS& sent = *asked;
     EXPECT_EQ(sent.m_iMypartsindex, 7);
     EXPECT_EQ(sent.m_bytIsrerollstat, (std::array<uint8_t, 5>{1, 0, 1, 0, 0}));
 

@@ -113,47 +113,36 @@ void csAttendanceView::OnClickedRecvCumulreward(int32_t index) {
 }
 
 eng::Task csAttendanceView::CoRecvCumulattendance(int32_t index) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [index](csNetworkManager& n) { return n.SendRecvCumulattendance(index); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRecvCumulattendance(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_RECV_CUMULATTENDANCE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RECV_CUMULATTENDANCE_SUCC_U>(
+            [index](csNetworkManager& n) { return n.SendRecvCumulattendance(index); },
+            {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_RECV_CUMULATTENDANCE_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRecvCumulattendance(outcome.value());
+    if (outcome.refused())
+        csMessagePopup::ShowPopup(outcome.result() == 2   ? kAlreadyText
+                                  : outcome.result() == 1 ? kExpiredText
+                                                          : csRequestTask::kFailText);
 }
 
-void csAttendanceView::ProcessRecvCumulattendance(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RECV_CUMULATTENDANCE_SUCC_U)) {
-        ZGS_RECV_CUMULATTENDANCE_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        // The index is the server's: one outside 0..3 names no reward.
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_RECV_CUMULATTENDANCE_SUCC_U(reply.m_arrPayload, rec) ||
-            rec.m_iCumulindex < 0 || rec.m_iCumulindex > 3) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        if (um != nullptr) um->ApplyShopReply(reply);  // the new-mail count and the claim flag
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) hub->RefreshMail();
-        const size_t k = static_cast<size_t>(rec.m_iCumulindex);
-        const std::vector<std::string>* cumul =
-            m_Attendance != nullptr && m_Attendance->CUMULREWARDS ? &*m_Attendance->CUMULREWARDS : nullptr;
-        const std::vector<ZGS_MYITEM> items{ZGS_MYITEM{Reward(cumul, k)[0], 1}};
-        csItemrecvPopup::ShowItemrecvPopup(questui::PopupText("csAttendanceView1-1"), &items);
-        eng::GameObject* cells = m_tfCumulrewarditems.get();
-        eng::GameObject* cell = cells != nullptr ? cells->GetChild(rec.m_iCumulindex) : nullptr;
-        questui::ShowChild(cell, "curpoint", false);
-        questui::ShowChild(cell, "recved", true);
-        if (hub != nullptr) hub->RefreshAttendance();
-    } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RECV_CUMULATTENDANCE_FAIL_U)) {
-        ZGS_RECV_CUMULATTENDANCE_FAIL_U rec;
-        const bool decoded =
-            csREAD_ZGSProtocol::csREAD_ZGS_RECV_CUMULATTENDANCE_FAIL_U(reply.m_arrPayload, rec);
-        const int32_t code = decoded ? rec.m_iResult : 0;
-        csMessagePopup::ShowPopup(code == 2   ? kAlreadyText
-                                  : code == 1 ? kExpiredText
-                                              : csRequestTask::kFailText);
+void csAttendanceView::ShowRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec) {
+    // The index is the server's: one outside 0..3 names no reward.
+    if (rec.m_iCumulindex < 0 || rec.m_iCumulindex > 3) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        return;
     }
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) hub->RefreshMail();
+    const size_t k = static_cast<size_t>(rec.m_iCumulindex);
+    const std::vector<std::string>* cumul =
+        m_Attendance != nullptr && m_Attendance->CUMULREWARDS ? &*m_Attendance->CUMULREWARDS : nullptr;
+    const std::vector<ZGS_MYITEM> items{ZGS_MYITEM{Reward(cumul, k)[0], 1}};
+    csItemrecvPopup::ShowItemrecvPopup(questui::PopupText("csAttendanceView1-1"), &items);
+    eng::GameObject* cells = m_tfCumulrewarditems.get();
+    eng::GameObject* cell = cells != nullptr ? cells->GetChild(rec.m_iCumulindex) : nullptr;
+    questui::ShowChild(cell, "curpoint", false);
+    questui::ShowChild(cell, "recved", true);
+    if (hub != nullptr) hub->RefreshAttendance();
 }
 
 void csAttendanceView::OnClickedExit() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsAttendance.h"
 #include "game/ui/csUIView.h"
 
 struct jsAttendance;
@@ -32,7 +32,8 @@ public:
                             bool longtimenosee, bool automatic);
     void OnClickedRecvCumulreward(int32_t index);
     void OnClickedExit() override;
-    void ProcessRecvCumulattendance(const std::vector<PacketEntry>& replies);
+    // What a claim brought, once the reply table applied it.
+    void ShowRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec);
 
     // The reward pair k of a row's list: item and count, 0 and 0 when the list is short.
     static std::array<int32_t, 2> Reward(const std::vector<std::string>* list, size_t k);

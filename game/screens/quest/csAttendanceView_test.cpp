@@ -133,10 +133,10 @@ TEST_F(csAttendanceViewTest, ClaimGoesToTheMailbox) {
     EXPECT_EQ(CumulState(v, 0), "claimable");
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"RefreshMail", "RefreshAttendance"}));
     ASSERT_TRUE(csItemrecvPopup::INSTANCE);
-    ZGS_RECV_CUMULATTENDANCE sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RECV_CUMULATTENDANCE(
-        Sent(ZGSProtocol::ZGS_RECV_CUMULATTENDANCE)[0].m_arrPayload, sent));
-    EXPECT_EQ(sent.m_iCumulindex, 1);
+    const auto sent =
+        testkit::Asked<ZGS_RECV_CUMULATTENDANCE>(Sent(ZGSProtocol::ZGS_RECV_CUMULATTENDANCE)[0].m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->m_iCumulindex, 1);
 }
 
 TEST_F(csAttendanceViewTest, RefusalsAndBadIndexesChangeNothing) {

@@ -73,38 +73,27 @@ void csEventquestitem::CompleteEventquest() {
 eng::Task csEventquestitem::CoCompleteEventquest() {
     const int32_t type = m_iQuesttype;
     const int32_t quest = m_iUniqindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [type, quest](csNetworkManager& n) { return n.SendCompleteEventquest(type, quest); },
-        [this](std::vector<PacketEntry>& replies) { ProcessCompleteEventquest(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_EVENTQUEST_SUCC_U>> call =
+        csRequestTask::Call<ZGS_COMPLETE_EVENTQUEST_SUCC_U>(
+            [type, quest](csNetworkManager& n) { return n.SendCompleteEventquest(type, quest); },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_COMPLETE_EVENTQUEST_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowCompleteEventquest(outcome.value());
 }
 
-void csEventquestitem::ProcessCompleteEventquest(const std::vector<PacketEntry>& replies) {
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_EVENTQUEST_SUCC_U)) {
-            ZGS_COMPLETE_EVENTQUEST_SUCC_U rec;
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_EVENTQUEST_SUCC_U(reply.m_arrPayload, rec)) {
-                csMessagePopup::ShowPopup(csRequestTask::kFailText);
-                continue;
-            }
-            questui::Show(m_objButtons[0].get(), false);
-            questui::Show(m_objButtons[2].get(), true);
-            if (rec.m_arrItems[0].m_iItemindex > 0) {
-                // The reward goes to the mailbox (the state raises the new-mail count).
-                const std::vector<ZGS_MYITEM> items{rec.m_arrItems[0]};
-                const std::string heading = eng::Format(questui::PopupText("csEventquestitem1-1"),
-                                                        um != nullptr ? um->m_strEventname : std::string());
-                csItemrecvPopup::ShowItemrecvPopup(heading, &items);
-                if (um != nullptr) um->ApplyShopReply(reply);
-                if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
-            }
-            if (csEventquestlist* owner = m_Eventquestlist.get()) owner->CompleteEventquest(m_iUniqindex);
-        } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_COMPLETE_EVENTQUEST_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
+void csEventquestitem::ShowCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec) {
+    questui::Show(m_objButtons[0].get(), false);
+    questui::Show(m_objButtons[2].get(), true);
+    if (rec.m_arrItems[0].m_iItemindex > 0) {
+        // The reward goes to the mailbox (the state raised the new-mail count).
+        const csUserManager* um = csUserManager::INSTANCE.get();
+        const std::vector<ZGS_MYITEM> items{rec.m_arrItems[0]};
+        const std::string heading = eng::Format(questui::PopupText("csEventquestitem1-1"),
+                                                um != nullptr ? um->m_strEventname : std::string());
+        csItemrecvPopup::ShowItemrecvPopup(heading, &items);
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
     }
+    if (csEventquestlist* owner = m_Eventquestlist.get()) owner->CompleteEventquest(m_iUniqindex);
 }
 
 // ---- the screen ----
@@ -191,89 +180,76 @@ eng::Task csEventquestlist::CoSetSenioroperator(std::string animation) {
 }
 
 eng::Task csEventquestlist::CoGetEventquest() {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendGetEventquest(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetEventquest(replies); }, {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_EVENTQUEST_SUCC_U>> call = csRequestTask::Call<ZGS_GET_EVENTQUEST_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetEventquest(); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_EVENTQUEST_SUCC_U> outcome = co_await call;
+    // Over 300 quests, or cut short: nothing of it is used.
+    if (outcome.ok()) ShowEventquest(outcome.value());
 }
 
-void csEventquestlist::ProcessGetEventquest(const std::vector<PacketEntry>& replies) {
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_EVENTQUEST_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            continue;
-        }
-        if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_EVENTQUEST_SUCC_U)) continue;
-        ZGS_GET_EVENTQUEST_SUCC_U rec;
-        // Over 300 quests, or cut short: nothing of it is used.
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_EVENTQUEST_SUCC_U(reply.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            continue;
-        }
-        m_hashCompleted.clear();
-        m_iPoint = 0;
-        for (const ZGS_MYEVENTQUEST& q : rec.m_arrQuests) {
-            m_hashCompleted[q.m_iQuestindex] = q.m_iState;
-            if (q.m_iState > 0)
-                if (const csTablerow* row = Questrow(q.m_iQuestindex))
-                    m_iPoint += questui::CellInt(row, "DATA3");
-        }
-        m_dicCurlevel = nullptr;
-        m_iPoint += rec.m_iBasepoints;
-        eng::Slider* gauge = m_sldGauge.get();
-        const csRowlist* levels = Levelrows();
-        if (levels != nullptr) {
-            for (const csRow& level : *levels) {
-                const int32_t need = questui::CellInt(level.get(), "PROGRESS");
-                if (m_iPoint < need) {
-                    m_dicCurlevel = level;
-                    if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(need));
-                    break;
-                }
-                m_iPoint -= need;
-            }
-        }
-        if (m_dicCurlevel == nullptr && levels != nullptr && !levels->empty()) {
-            // Past every level: the last one, full.
-            m_dicCurlevel = levels->back();
-            m_iPoint = questui::CellInt(m_dicCurlevel.get(), "PROGRESS");
-            if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(m_iPoint));
-        } else if (m_dicCurlevel == nullptr) {
-            // A table without levels: an empty gauge.
-            eng::Debug::LogWarning("event quests: the table has no gauge level rows");
-            m_iPoint = 0;
-        }
-        if (gauge != nullptr) gauge->SetValue(static_cast<float>(m_iPoint));
-        m_hashGaugeitems.clear();
-        csUIView::DestroyChildren(m_tfGauge.get());
-        if (m_dicCurlevel != nullptr) SetGaugeitems(*m_dicCurlevel);
-
-        m_iTabpoints = rec.m_arrTypepoints;
-        m_iTabprogress = rec.m_arrTypeprogress;
-        m_hashTabentries.clear();
-        const csJsondatas* db = csJsondatas::INSTANCE.get();
-        for (int32_t tab = 1; tab <= kTabs && db != nullptr; ++tab) {
-            const auto it = db->m_hashEventquestcsvs.find(tab);
-            if (it == db->m_hashEventquestcsvs.end() || it->second.empty()) continue;
-            eng::GameObject* button = Tabbutton(tab);
-            questui::ShowChild(button, "Alimicon", false);
-            int64_t sum = 0;
-            std::vector<EventquestEntry>& entries = m_hashTabentries[tab];
-            for (const csRow& row : it->second) {
-                sum += questui::CellInt(row.get(), "DATA3");
-                EventquestEntry e{row, m_hashCompleted.contains(questui::CellInt(row.get(), "UNIQINDEX")),
-                                  sum <= m_iTabpoints[static_cast<size_t>(tab - 1)]};
-                if (e.claimable && !e.completed) questui::ShowChild(button, "Alimicon", true);
-                entries.push_back(std::move(e));
-            }
-        }
-        MoveMarker(m_iSelectedtab);
-        ShowTab(m_iSelectedtab);
-
-        StopCoroutine("CoRemaintime");
-        m_iRemaintime = rec.m_iRemaintime;
-        StartCoroutine(CoRemaintime(), "CoRemaintime");
+void csEventquestlist::ShowEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec) {
+    m_hashCompleted.clear();
+    m_iPoint = 0;
+    for (const ZGS_MYEVENTQUEST& q : rec.m_arrQuests) {
+        m_hashCompleted[q.m_iQuestindex] = q.m_iState;
+        if (q.m_iState > 0)
+            if (const csTablerow* row = Questrow(q.m_iQuestindex)) m_iPoint += questui::CellInt(row, "DATA3");
     }
+    m_dicCurlevel = nullptr;
+    m_iPoint += rec.m_iBasepoints;
+    eng::Slider* gauge = m_sldGauge.get();
+    const csRowlist* levels = Levelrows();
+    if (levels != nullptr) {
+        for (const csRow& level : *levels) {
+            const int32_t need = questui::CellInt(level.get(), "PROGRESS");
+            if (m_iPoint < need) {
+                m_dicCurlevel = level;
+                if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(need));
+                break;
+            }
+            m_iPoint -= need;
+        }
+    }
+    if (m_dicCurlevel == nullptr && levels != nullptr && !levels->empty()) {
+        // Past every level: the last one, full.
+        m_dicCurlevel = levels->back();
+        m_iPoint = questui::CellInt(m_dicCurlevel.get(), "PROGRESS");
+        if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(m_iPoint));
+    } else if (m_dicCurlevel == nullptr) {
+        // A table without levels: an empty gauge.
+        eng::Debug::LogWarning("event quests: the table has no gauge level rows");
+        m_iPoint = 0;
+    }
+    if (gauge != nullptr) gauge->SetValue(static_cast<float>(m_iPoint));
+    m_hashGaugeitems.clear();
+    csUIView::DestroyChildren(m_tfGauge.get());
+    if (m_dicCurlevel != nullptr) SetGaugeitems(*m_dicCurlevel);
+
+    m_iTabpoints = rec.m_arrTypepoints;
+    m_iTabprogress = rec.m_arrTypeprogress;
+    m_hashTabentries.clear();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    for (int32_t tab = 1; tab <= kTabs && db != nullptr; ++tab) {
+        const auto it = db->m_hashEventquestcsvs.find(tab);
+        if (it == db->m_hashEventquestcsvs.end() || it->second.empty()) continue;
+        eng::GameObject* button = Tabbutton(tab);
+        questui::ShowChild(button, "Alimicon", false);
+        int64_t sum = 0;
+        std::vector<EventquestEntry>& entries = m_hashTabentries[tab];
+        for (const csRow& row : it->second) {
+            sum += questui::CellInt(row.get(), "DATA3");
+            EventquestEntry e{row, m_hashCompleted.contains(questui::CellInt(row.get(), "UNIQINDEX")),
+                              sum <= m_iTabpoints[static_cast<size_t>(tab - 1)]};
+            if (e.claimable && !e.completed) questui::ShowChild(button, "Alimicon", true);
+            entries.push_back(std::move(e));
+        }
+    }
+    MoveMarker(m_iSelectedtab);
+    ShowTab(m_iSelectedtab);
+
+    StopCoroutine("CoRemaintime");
+    m_iRemaintime = rec.m_iRemaintime;
+    StartCoroutine(CoRemaintime(), "CoRemaintime");
 }
 
 void csEventquestlist::SetGaugeitems(const csTablerow& level) {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsQuest.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
 
@@ -45,7 +45,8 @@ public:
     void InitEventquestitem(csEventquestlist* owner, const csTablerow* row, bool claimable, bool completed,
                             int32_t progress, int32_t base, bool locked);
     void CompleteEventquest();
-    void ProcessCompleteEventquest(const std::vector<PacketEntry>& replies);
+    // What a claim brought, once the reply table applied it.
+    void ShowCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec);
 
 private:
     eng::Task CoCompleteEventquest();
@@ -88,7 +89,7 @@ public:
     void OnClickedExit() override;
     void CompleteEventquest(int32_t quest);
 
-    void ProcessGetEventquest(const std::vector<PacketEntry>& replies);
+    void ShowEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec);
     void SetGaugeitems(const csTablerow& level);
     void ShowTab(int32_t tab);
     // The gauge level rows in table order (none without a table).

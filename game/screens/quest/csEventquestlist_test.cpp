@@ -193,12 +193,9 @@ TEST_F(csEventquestlistTest, ClaimCrossingALevelAdvancesOneLevelAndMailsTheRewar
     EXPECT_TRUE(v->m_hashTabentries.at(1)[2].completed);
     EXPECT_FALSE(questui::ChildShown(v->m_objLeftmenus[0].get(), "Alimicon"));
     EXPECT_FALSE(questui::ChildShown(v->m_objSelected.get(), "Alimicon"));
-    const ZGS_COMPLETE_EVENTQUEST sent = [&] {
-        ZGS_COMPLETE_EVENTQUEST r;
-        csREAD_ZGSProtocol::csREAD_ZGS_COMPLETE_EVENTQUEST(
-            Sent(ZGSProtocol::ZGS_COMPLETE_EVENTQUEST)[0].m_arrPayload, r);
-        return r;
-    }();
+    const ZGS_COMPLETE_EVENTQUEST sent =
+        testkit::Asked<ZGS_COMPLETE_EVENTQUEST>(Sent(ZGSProtocol::ZGS_COMPLETE_EVENTQUEST)[0].m_arrPayload)
+            .value_or(ZGS_COMPLETE_EVENTQUEST{});
     EXPECT_EQ(sent.m_iQuesttype, 1);
     EXPECT_EQ(sent.m_iQuestindex, 13);
 }

@@ -91,48 +91,31 @@ void csMilestoneSlider::OnClickedRecvskin() {
 }
 
 eng::Task csMilestoneSlider::CoRecvMilestoneskin(int32_t index) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [index](csNetworkManager& n) { return n.SendRecvMilestoneskin(index); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRecvMilestoneskin(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RECV_MILESTONESKIN_SUCC_U>(
+            [index](csNetworkManager& n) { return n.SendRecvMilestoneskin(index); }, {.overlayFrame = true});
+    const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRecvMilestoneskin(outcome);
 }
 
-void csMilestoneSlider::ProcessRecvMilestoneskin(const std::vector<PacketEntry>& replies) {
+void csMilestoneSlider::ShowRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome) {
     // The package replies come first; the success reply hands what they granted to the
     // reward screen.
     csUsePackageGrant grant;
-    const csUsePackageResult result = csUsePackageBatch::ProcessUsePackageItem(replies, true, &grant);
-    for (const PacketEntry& reply : replies) {
-        if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RECV_MILESTONESKIN_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            continue;
-        }
-        if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_RECV_MILESTONESKIN_SUCC_U)) continue;
-        ZGS_RECV_MILESTONESKIN_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_RECV_MILESTONESKIN_SUCC_U(reply.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            continue;
-        }
-        if (um != nullptr) {
-            um->m_iLastMilestoneskin = rec.m_iLastMilestoneskin;
-            um->m_iMilestonepoint = rec.m_iMilestonepoint;
-        }
-        eng::GameObject* obj = OnCanvas(m_pfMilestonerecvView.get());
-        m_MilestonerecvView = obj != nullptr ? obj->GetComponent<csMilestonerecvView>() : nullptr;
-        if (csMilestonerecvView* view = m_MilestonerecvView.get())
-            view->InitMilestonerecvView(rec.m_iSkinitemindex, grant.m_arrItems, grant.m_arrParts,
-                                        grant.m_arrSpaceshipequips, grant.m_arrOperatorequips,
-                                        result.m_arrNewoperators, grant.m_iAddarmor);
-        grant = csUsePackageGrant{};
-        if (csMilestoneView* opened = m_MilestoneView.get()) {
-            eng::Destroy(opened->gameObject());
-            m_MilestoneView = nullptr;
-        } else if (auto* around = GetComponentInParent<csMilestoneView>()) {
-            // Claimed from inside a milestone screen: it shows the page as claimed now.
-            around->InitMilestoneView(around->m_iMilestoneindex);
-        }
+    const csUsePackageResult result = csUsePackageBatch::ShowUsePackageItem(outcome.answer(), &grant);
+    const ZGS_RECV_MILESTONESKIN_SUCC_U& rec = outcome.value();
+    eng::GameObject* obj = OnCanvas(m_pfMilestonerecvView.get());
+    m_MilestonerecvView = obj != nullptr ? obj->GetComponent<csMilestonerecvView>() : nullptr;
+    if (csMilestonerecvView* view = m_MilestonerecvView.get())
+        view->InitMilestonerecvView(rec.m_iSkinitemindex, grant.m_arrItems, grant.m_arrParts,
+                                    grant.m_arrSpaceshipequips, grant.m_arrOperatorequips,
+                                    result.m_arrNewoperators, grant.m_iAddarmor);
+    if (csMilestoneView* opened = m_MilestoneView.get()) {
+        eng::Destroy(opened->gameObject());
+        m_MilestoneView = nullptr;
+    } else if (auto* around = GetComponentInParent<csMilestoneView>()) {
+        // Claimed from inside a milestone screen: it shows the page as claimed now.
+        around->InitMilestoneView(around->m_iMilestoneindex);
     }
 }
 

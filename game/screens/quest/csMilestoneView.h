@@ -8,7 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -42,7 +43,8 @@ public:
     const csTablerow* InitMilestoneSlider(int32_t page, int32_t points);
     void OnClickedSlider();
     void OnClickedRecvskin();
-    void ProcessRecvMilestoneskin(const std::vector<PacketEntry>& replies);
+    // What a claim brought, once the reply table applied it.
+    void ShowRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome);
 
     static const csTablerow* Page(int32_t page);
     static int32_t Pages();

@@ -239,6 +239,7 @@ TEST_F(csMilestoneViewTest, OkShowsEachOperatorThenTheSkinOneAtATime) {
     EXPECT_EQ(recv->m_strRecvitems->text(), "");
     eng::Ref<eng::GameObject> obj(recv->gameObject());
     ASSERT_TRUE(Press(recv, "OK"));
+    recv->OnClickedOK();                          // a second OK while they show starts no second round
     std::vector<std::pair<int32_t, bool>> shown;  // operator kind, skin popup
     for (int i = 0; i < 3; ++i) {
         stepper.Step(1);
@@ -290,10 +291,10 @@ TEST_F(csMilestoneViewTest, FailureChangesNothing) {
     EXPECT_EQ(um->m_iLastMilestoneskin, 3);
     EXPECT_EQ(um->m_iMilestonepoint, 500);
     EXPECT_EQ(RecvView(), nullptr);
-    ZGS_RECV_MILESTONESKIN sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RECV_MILESTONESKIN(
-        Sent(ZGSProtocol::ZGS_RECV_MILESTONESKIN)[0].m_arrPayload, sent));
-    EXPECT_EQ(sent.m_iMilestoneindex, 4);
+    const auto sent =
+        testkit::Asked<ZGS_RECV_MILESTONESKIN>(Sent(ZGSProtocol::ZGS_RECV_MILESTONESKIN)[0].m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->m_iMilestoneindex, 4);
     ASSERT_TRUE(DismissByTouch(NewestPopup()));
     // Claimed from the screen itself: it shows the page as claimed afterwards.
     Script(ZGSProtocol::ZGS_RECV_MILESTONESKIN, ClaimBatch());

@@ -154,7 +154,10 @@ eng::Task csMilestonerecvView::CoShowItems() {
 }
 
 void csMilestonerecvView::OnClickedOK() {
+    // The received units show one round only, however often OK is pressed meanwhile.
+    if (m_bShowingunits) return;
     if (!m_arrRecvoperators.empty() || m_iRecvskinindex != 0) {
+        m_bShowingunits = true;
         StartCoroutine(CoShowRecvunits(), "CoShowRecvunits");
         return;
     }

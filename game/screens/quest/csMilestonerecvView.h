@@ -53,4 +53,5 @@ private:
     eng::Task CoShowRecvunits();
     eng::GameObject* MakeCell(const eng::ObjectTemplate* tmpl, bool sized);
     bool m_bOpened = false;
+    bool m_bShowingunits = false;  // the received units' popups are under way
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include "game/protocol/zgsQuest.h"
 #include "game/screens/quest/csQuestUtil.h"
 #include "game/screens/quest/csQuestview.h"
-#include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -109,6 +109,9 @@ void csQuestitem::SetRewardLook(bool rewarded, bool finished) {
     questui::ShowChild(button, "Recved", rewarded);
     questui::ShowChild(button, "Complete", !rewarded && finished);
     questui::ShowChild(button, "Disable", !rewarded && !finished);
+    // Only a finished quest not yet claimed can be claimed: the other looks take no press.
+    if (auto* press = button != nullptr ? button->GetComponent<eng::Button>() : nullptr)
+        press->SetInteractable(!rewarded && finished);
 }
 
 void csQuestitem::ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state) {
@@ -124,46 +127,33 @@ void csQuestitem::OnClickedReward() {
 }
 
 eng::Task csQuestitem::CoRewardMyquest(int32_t questtype, int32_t questindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_REWARD_MYQUEST_SUCC_U>> call = csRequestTask::Call<ZGS_REWARD_MYQUEST_SUCC_U>(
         [questtype, questindex](csNetworkManager& n) { return n.SendRewardMyquest(questtype, questindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRewardMyquest(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_REWARD_MYQUEST_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRewardMyquest(outcome.value());
+    if (outcome.refused())
+        csMessagePopup::ShowPopup(outcome.result() == 1 ? csQuestview::kTimeoverText
+                                                        : csRequestTask::kFailText);
 }
 
-void csQuestitem::ProcessRewardMyquest(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REWARD_MYQUEST_SUCC_U)) {
-        ZGS_REWARD_MYQUEST_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_REWARD_MYQUEST_SUCC_U(reply.m_arrPayload, rec) || um == nullptr ||
-            !um->ApplyShopReply(reply)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) {
-            hub->RefreshUserlevel();
-            hub->RefreshMygold();
-        }
-        SetRewardLook(true, true);
-        if (hub != nullptr) hub->RefreshQuest();
-        if (csQuestview* view = m_Questview.get()) {
-            view->RewardQuestSuccU(rec.m_iQuesttype, rec.m_iQuestindex);
-            const ZGS_MYQUEST& next = rec.m_arrNextquest[0];
-            if (next.m_iQuestindex >= 1)
-                view->ChangeQuestinfo(rec.m_iQuestindex, rec.m_iQuesttype, next.m_iQuestindex,
-                                      next.m_iProgress, next.m_iRecved);
-        }
-        if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems)) {
-            if (auto* p = popup->GetComponent<csItemrecvPopup>())
-                questui::SetText(p->m_strContent.get(), questui::PopupText("csExtrastore1-3"));
-        }
-    } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REWARD_MYQUEST_FAIL_U)) {
-        ZGS_REWARD_MYQUEST_FAIL_U rec;
-        const bool decoded = csREAD_ZGSProtocol::csREAD_ZGS_REWARD_MYQUEST_FAIL_U(reply.m_arrPayload, rec);
-        csMessagePopup::ShowPopup(decoded && rec.m_iResult == 1 ? csQuestview::kTimeoverText
-                                                                : csRequestTask::kFailText);
+void csQuestitem::ShowRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec) {
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) {
+        hub->RefreshUserlevel();
+        hub->RefreshMygold();
+    }
+    SetRewardLook(true, true);
+    if (hub != nullptr) hub->RefreshQuest();
+    if (csQuestview* view = m_Questview.get()) {
+        view->RewardQuestSuccU(rec.m_iQuesttype, rec.m_iQuestindex);
+        const ZGS_MYQUEST& next = rec.m_arrNextquest[0];
+        if (next.m_iQuestindex >= 1)
+            view->ChangeQuestinfo(rec.m_iQuestindex, rec.m_iQuesttype, next.m_iQuestindex, next.m_iProgress,
+                                  next.m_iRecved);
+    }
+    if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems)) {
+        if (auto* p = popup->GetComponent<csItemrecvPopup>())
+            questui::SetText(p->m_strContent.get(), questui::PopupText("csExtrastore1-3"));
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsQuest.h"
 #include "game/ui/csPrefabEng.h"
 
 namespace eng {
@@ -45,7 +45,8 @@ public:
     // Progress and claim look of the follow-up entry, only when it names this row's quest.
     void ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state);
     void OnClickedReward();
-    void ProcessRewardMyquest(const std::vector<PacketEntry>& replies);
+    // What a claim brought, once the reply table applied it.
+    void ShowRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec);
 
     // The claim button's looks: claimed, else claimable when progress reaches the target.
     void SetRewardLook(bool rewarded, bool finished);

@@ -79,34 +79,22 @@ void csQuestview::InitQuestview() {
 }
 
 eng::Task csQuestview::CoGetMyquest() {
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([](csNetworkManager& n) { return n.SendGetMyquest(); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessGetMyquest(replies); },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYQUEST_SUCC_U>> call = csRequestTask::Call<ZGS_GET_MYQUEST_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetMyquest(); }, {.overlayFrame = true});
+    const csOutcome<ZGS_GET_MYQUEST_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowMyquest(outcome.value());
 }
 
-void csQuestview::ProcessGetMyquest(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYQUEST_SUCC_U)) {
-        ZGS_GET_MYQUEST_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYQUEST_SUCC_U(reply.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        const std::vector<ZGS_MYQUEST>* lists[] = {&rec.m_arrQuests1, &rec.m_arrQuests2, &rec.m_arrQuests3};
-        for (size_t k = 0; k < 3; ++k)
-            for (const ZGS_MYQUEST& q : *lists[k]) m_hashQuests[k + 1][q.m_iQuestindex] = q;
-        m_iTimelimit1 = rec.m_iRemaintime1;
-        // The wire value is read as unsigned; a negative one means the reset is already due.
-        m_uiTimelimit2 = rec.m_iRemaintime2 > 0 ? static_cast<uint32_t>(rec.m_iRemaintime2) : 0u;
-        RefreshQuestlist();
-        StopCoroutine("CoTimelimit");
-        StartCoroutine(CoTimelimit(), "CoTimelimit");
-    } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYQUEST_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    }
+void csQuestview::ShowMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec) {
+    const std::vector<ZGS_MYQUEST>* lists[] = {&rec.m_arrQuests1, &rec.m_arrQuests2, &rec.m_arrQuests3};
+    for (size_t k = 0; k < 3; ++k)
+        for (const ZGS_MYQUEST& q : *lists[k]) m_hashQuests[k + 1][q.m_iQuestindex] = q;
+    m_iTimelimit1 = rec.m_iRemaintime1;
+    // The wire value is read as unsigned; a negative one means the reset is already due.
+    m_uiTimelimit2 = rec.m_iRemaintime2 > 0 ? static_cast<uint32_t>(rec.m_iRemaintime2) : 0u;
+    RefreshQuestlist();
+    StopCoroutine("CoTimelimit");
+    StartCoroutine(CoTimelimit(), "CoTimelimit");
 }
 
 void csQuestview::ShowTimelimit(bool fromCountdown) {
@@ -187,46 +175,30 @@ void csQuestview::OnClickedRecvall() {
 }
 
 eng::Task csQuestview::CoRewardMyquestAll(int32_t slot) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [slot](csNetworkManager& n) { return n.SendRewardMyquestAll(slot); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRewardMyquestAll(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_REWARD_MYQUEST_ALL_SUCC_U>> call =
+        csRequestTask::Call<ZGS_REWARD_MYQUEST_ALL_SUCC_U>(
+            [slot](csNetworkManager& n) { return n.SendRewardMyquestAll(slot); },
+            {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_REWARD_MYQUEST_ALL_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRewardMyquestAll(outcome.value());
+    if (outcome.refused())
+        csMessagePopup::ShowPopup(outcome.result() == 1 ? kTimeoverText : csRequestTask::kFailText);
     InitQuestview();
 }
 
-void csQuestview::ProcessRewardMyquestAll(const std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& reply = replies.front();
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REWARD_MYQUEST_ALL_SUCC_U)) {
-        ZGS_REWARD_MYQUEST_ALL_SUCC_U rec;
-        csUserManager* um = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_REWARD_MYQUEST_ALL_SUCC_U(reply.m_arrPayload, rec) ||
-            um == nullptr || !um->ApplyShopReply(reply)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        if (ValidSlot(m_iQuesttype)) um->m_iNewquestcount[static_cast<size_t>(m_iQuesttype)] = 0;
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) {
-            hub->RefreshUserlevel();
-            hub->RefreshMygold();
-            hub->RefreshQuest();
-        }
-        if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems)) {
-            if (auto* p = popup->GetComponent<csItemrecvPopup>())
-                questui::SetText(p->m_strContent.get(), questui::PopupText("csExtrastore1-3"));
-        }
-        if (ValidSlot(rec.m_iQuesttype))
-            questui::ShowChild(m_btnLeftmenus[static_cast<size_t>(rec.m_iQuesttype)].get(), "Alimicon",
-                               false);
-        questui::Show(m_btnRecvall.get(), false);
-    } else if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REWARD_MYQUEST_ALL_FAIL_U)) {
-        ZGS_REWARD_MYQUEST_ALL_FAIL_U rec;
-        const bool decoded =
-            csREAD_ZGSProtocol::csREAD_ZGS_REWARD_MYQUEST_ALL_FAIL_U(reply.m_arrPayload, rec);
-        csMessagePopup::ShowPopup(decoded && rec.m_iResult == 1 ? kTimeoverText : csRequestTask::kFailText);
+void csQuestview::ShowRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec) {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshUserlevel();
+        hub->RefreshMygold();
+        hub->RefreshQuest();
     }
+    if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems)) {
+        if (auto* p = popup->GetComponent<csItemrecvPopup>())
+            questui::SetText(p->m_strContent.get(), questui::PopupText("csExtrastore1-3"));
+    }
+    if (ValidSlot(rec.m_iQuesttype))
+        questui::ShowChild(m_btnLeftmenus[static_cast<size_t>(rec.m_iQuesttype)].get(), "Alimicon", false);
+    questui::Show(m_btnRecvall.get(), false);
 }
 
 void csQuestview::RewardQuestSuccU(int32_t questtype, int32_t questindex) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/ui/csUIView.h"
 
@@ -52,8 +51,9 @@ public:
     void ChangeQuestinfo(int32_t questindex, int32_t questtype, int32_t nextindex, int32_t nextprogress,
                          int32_t nextstate);
 
-    void ProcessGetMyquest(const std::vector<PacketEntry>& replies);
-    void ProcessRewardMyquestAll(const std::vector<PacketEntry>& replies);
+    // What a list or a claim of all brought, once the reply table applied it.
+    void ShowMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec);
+    void ShowRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec);
     void RefreshQuestlist();
 
     // The slot of a quest type: the type below 11, else a tenth of it.

@@ -250,6 +250,30 @@ TEST_F(csQuestviewTest, FollowUpQuestsRefillThePanelOrTheRow) {
     EXPECT_EQ(v->Mainquest()->m_strProgress->text(), "2 / 8");
 }
 
+// An unfinished or claimed quest's button takes no press: only a finished quest is claimed.
+TEST_F(csQuestviewTest, OnlyAFinishedQuestsButtonSendsTheClaim) {
+    csQuestview* v = Open(Myquests({Quest(1, 3), Quest(2, 10, 1), Quest(3, 10)}, {}, {}));
+    ASSERT_TRUE(Press(v, "Leftmenus/Tab1"));
+    struct Case {
+        int32_t quest;
+        const char* look;
+        bool pressed;
+    } const cases[] = {{1, "Disable", false}, {2, "Recved", false}, {3, "Complete", true}};
+    Script(ZGSProtocol::ZGS_REWARD_MYQUEST,
+           {testkit::Reply(ZGSProtocol::ZGS_REWARD_MYQUEST_FAIL_U, ZGS_REWARD_MYQUEST_FAIL_U{4})});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest);
+        csQuestitem* row = nullptr;
+        for (csQuestitem* r : v->Rows())
+            if (r->m_iQuestindex == c.quest) row = r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Look(row), c.look);
+        EXPECT_EQ(Press(row, "Reward"), c.pressed);
+    }
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_REWARD_MYQUEST));
+    EXPECT_EQ(Sent(ZGSProtocol::ZGS_REWARD_MYQUEST).size(), 1u);
+}
+
 TEST_F(csQuestviewTest, ClaimRefusalsShowTheirTexts) {
     csQuestview* v = Open(Myquests({Quest(2, 10)}, {}, {}));
     ASSERT_TRUE(Press(v, "Leftmenus/Tab1"));

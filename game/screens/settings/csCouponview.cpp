@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/settings/csRegistCommander.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -35,33 +37,28 @@ void csCouponview::OnClickedSendcoupon() {
 }
 
 eng::Task csCouponview::CoSendCoupon(std::string code) {
-    bool close = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_USE_COUPONITEM_SUCC_U>> call = csRequestTask::Call<ZGS_USE_COUPONITEM_SUCC_U>(
         [code](csNetworkManager& n) { return n.SendUseCouponitem(code); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-            if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_USE_COUPONITEM_SUCC_U)) {
-                ZGS_USE_COUPONITEM_SUCC_U rec;
-                csUserManager* um = csUserManager::INSTANCE.get();
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_SUCC_U(payload, rec) || !um) {
-                    csMessagePopup::ShowPopup(csRequestTask::kFailText);
-                    return;
-                }
-                um->ApplyUseCouponitemSucc(rec);  // adds the count to an owned item, else a new entry
-                if (ShowItemReceived)
-                    ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
-                close = true;
-            } else if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_USE_COUPONITEM_FAIL_U)) {
-                ZGS_USE_COUPONITEM_FAIL_U rec;
-                const int32_t code =
-                    csREAD_ZGSProtocol::csREAD_ZGS_USE_COUPONITEM_FAIL_U(payload, rec) ? rec.m_iResult : -1;
-                csMessagePopup::ShowPopup(code == 3   ? "사용할 수 없는 쿠폰입니다."
-                                          : code == 1 ? "이미 사용된 쿠폰입니다."
-                                                      : csRequestTask::kFailText);
-            }
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (close) OnClickedExit();
+        {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_USE_COUPONITEM_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        const int32_t result = outcome.result();
+        csMessagePopup::ShowPopup(result == 3   ? "사용할 수 없는 쿠폰입니다."
+                                  : result == 1 ? "이미 사용된 쿠폰입니다."
+                                                : csRequestTask::kFailText);
+        co_return;
+    }
+    if (!outcome.ok()) co_return;
+    // The state has added the count to an owned item, or filed a new one.
+    const ZGS_USE_COUPONITEM_SUCC_U& rec = outcome.value();
+    // The coupon's item is shown in the item-received popup.
+    if (ShowItemReceived) {
+        ShowItemReceived(rec.m_arrItems[0].m_iItemindex, rec.m_arrItems[0].m_iCount);
+    } else {
+        const csItemrecvPopup::csItems items{rec.m_arrItems[0]};
+        const csJsondatas* data = csJsondatas::INSTANCE.get();
+        csItemrecvPopup::ShowItemrecvPopup(
+            data ? data->m_Popupcodes.GetText("csExtrastore1-3") : std::string(), &items);
+    }
+    OnClickedExit();
 }

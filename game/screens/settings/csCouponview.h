@@ -26,8 +26,7 @@ public:
     // its weight is outside 4..17.
     static std::string ValidCode(std::string_view shown);
 
-    // Shows the received item; the application points it at the
-    // item-received popup (heading "csExtrastore1-3").
+    // Shows the received item; unset, the item-received popup (heading "csExtrastore1-3") shows it.
     static inline std::function<void(int32_t itemindex, int32_t count)> ShowItemReceived;
 
     eng::Ref<eng::InputField> m_ifCouponnumber;

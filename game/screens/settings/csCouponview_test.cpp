@@ -1,9 +1,12 @@
 // The coupon code's length rule and the items a coupon adds.
 #include "game/screens/settings/csCouponview.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/settings/csSettingsTemplates.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/ScreenTest.h"
@@ -87,6 +90,26 @@ TEST_F(Couponview, AcceptedCouponRaisesOrAddsTheItem) {
         EXPECT_FALSE(view->gameObject()->activeSelf());
     }
     EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(Couponview, TheReceivedItemIsShownInTheItemReceivedPopup) {
+    csCouponview::ShowItemReceived = nullptr;
+    ZGS_USE_COUPONITEM_SUCC_U ok{};
+    ok.m_arrItems[0] = ZGS_MYITEM{501, 3};
+    Script(ZGSProtocol::ZGS_USE_COUPONITEM, {Reply(ZGSProtocol::ZGS_USE_COUPONITEM_SUCC_U, ok)});
+    field->SetText("WELCOME2024");
+    view->OnClickedSendcoupon();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_COUPONITEM));
+    eng::GameObject* popup = csItemrecvPopup::INSTANCE.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeInHierarchy());
+    eng::GameObject* row = popup->GetComponent<csItemrecvPopup>()->m_objItemlist.get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->childCount(), 1);
+    const eng::GameObject* count = row->GetChild(0)->GetChild(0);
+    const auto* text = count ? count->GetChild(0)->GetComponent<eng::Text>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "3");
 }
 
 TEST_F(Couponview, RefusalCodesPickTheirText) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csSettingsReplies.h"
 #include "game/state/csUserManager.h"
 
 namespace {
@@ -108,10 +109,8 @@ void csRegistAccount::OnClickedConfirm() {
     if (!m_tgAgree1 || !m_tgAgree2 || !m_tgAgree1->isOn() || !m_tgAgree2->isOn()) return;
     if (FirstApp()) {
         eng::Device::Analytics().LogEvent("ACCEPTREGIST");
-        if (csUserManager* um = csUserManager::INSTANCE.get()) {
-            um->m_arrPushsettings = {0, 0, 0, 0};
-            um->m_arrPushsettings[1] = (m_tgAgree3 && m_tgAgree3->isOn()) ? 1 : 0;
-        }
+        if (csUserManager* um = csUserManager::INSTANCE.get())
+            settingsreplies::AgreePushsettings(*um, m_tgAgree3 && m_tgAgree3->isOn());
         if (eng::GameObject* p = m_objOpener.get()) p->SendMessage("CloseRegistAccount");
     }
     gameObject()->SetActive(false);

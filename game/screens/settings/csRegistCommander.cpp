@@ -129,34 +129,22 @@ void csRegistCommander::OnClickedConfirm() {
 }
 
 eng::Task csRegistCommander::CoChangeNickname(std::string name) {
-    bool close = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_CHANGE_NICKNAME_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_NICKNAME_SUCC_U>(
         [name](csNetworkManager& n) { return n.SendChangeNickname(name); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-            if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_CHANGE_NICKNAME_SUCC_U)) {
-                ZGS_CHANGE_NICKNAME_SUCC_U rec;
-                csUserManager* um = csUserManager::INSTANCE.get();
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_NICKNAME_SUCC_U(payload, rec) || !um) {
-                    csMessagePopup::ShowPopup(csRequestTask::kFailText);
-                    return;
-                }
-                um->ApplyChangeNicknameSucc(rec);  // the one name change is used up
-                if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUsername(um->m_strNickname);
-                close = true;
-            } else if (r.m_iOpcode == static_cast<int32_t>(ZGSProtocol::ZGS_CHANGE_NICKNAME_FAIL_U)) {
-                ZGS_CHANGE_NICKNAME_FAIL_U rec;
-                const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_NICKNAME_FAIL_U(payload, rec);
-                const int32_t code = ok ? rec.m_iResult : -1;
-                csMessagePopup::ShowPopup(
-                    code == 4 ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
-                    : code == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
-                                : csRequestTask::kFailText);
-            }
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_CHANGE_NICKNAME_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        const int32_t result = outcome.result();
+        csMessagePopup::ShowPopup(
+            result == 4 ? "허용하지 않는 단어가 포함되어 있습니다.\n다른 이름으로 변경해 주세요."
+            : result == 1 ? "이미 존재하는 이름입니다.\n다른 이름으로 변경해 주세요."
+                          : csRequestTask::kFailText);
+    }
+    const bool close = outcome.ok();
+    // The state holds the new name, and the one name change is used up.
+    if (close)
+        if (const csUserManager* um = csUserManager::INSTANCE.get())
+            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUsername(um->m_strNickname);
     if (!close) co_return;
     eng::GameObject* opener = m_objOpener.get();
     gameObject()->SetActive(false);

@@ -28,6 +28,8 @@
 #include "game/screens/settings/csLanguageSelectView.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csRegistCommander.h"
+#include "game/state/csReplyTable.h"
+#include "game/state/csSettingsReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
@@ -38,12 +40,6 @@ namespace {
 
 constexpr int32_t kAccountGames = 2;
 
-bool Is(const PacketEntry& e, ZGSProtocol op) { return e.m_iOpcode == static_cast<int32_t>(op); }
-
-proto::Payload PayloadOf(const PacketEntry& e) {
-    return proto::Payload(e.m_arrPayload.data(), e.m_arrPayload.size());
-}
-
 const std::string& SettingText(std::string_view key) {
     static const std::string empty;
     csJsondatas* data = csJsondatas::INSTANCE.get();
@@ -52,9 +48,11 @@ const std::string& SettingText(std::string_view key) {
 
 bool AllNotices(const std::array<int32_t, 4>& p) { return p[1] == 1 && p[2] == 1 && p[3] == 1; }
 
-// The screen's request pattern: a frame, the overlay, a frame, then the sends; the handlers read
-// only the first reply.
-constexpr csRequestTask::Options kOptions{.leadFrame = true, .overlayFrame = true, .firstOnly = true};
+// The screen's request pattern: a frame, the overlay, a frame, then the sends; every failure
+// says the generic text.
+csRequestTask::CallOptions SettingCall() {
+    return {.leadFrame = true, .overlayFrame = true, .showRefusal = false, .showUnreadable = false};
+}
 
 }  // namespace
 
@@ -115,7 +113,7 @@ void csSettingView::InitSettingView() {
     DrawSwitch(m_btnViewOperator.get(), eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
     DrawSwitch(m_btnViewUI.get(), eng::PlayerPrefs::GetBool("ISVIEWUI", true));
     if (um) {
-        if (AllNotices(um->m_arrPushsettings)) um->m_arrPushsettings[0] = 1;
+        settingsreplies::MendPushsettings(*um);
         RedrawPushes();
         for (int i = 0; i < 4; ++i) DrawSwitch(m_btnStatinfos[i].get(), um->m_arrStatsettings[i] == 1);
     }
@@ -231,31 +229,26 @@ void csSettingView::OnClickedSetpush(int index) {
 
 eng::Task csSettingView::CoPushsetting(std::array<int32_t, 4> pushsetting, bool night, int32_t prev,
                                        PushChange change, bool registrationBefore) {
-    bool accepted = false;
     // Refused or given up: the switches, the topic and the option go back.
     auto revert = [&] {
         RedrawPushes();
         ApplyTopic(-change.topic);
         SetTokenRegistration(registrationBefore);
     };
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [pushsetting](csNetworkManager& n) { return n.SendChangePushsetting(pushsetting); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (um && Is(r, ZGSProtocol::ZGS_CHANGE_PUSHSETTING_SUCC_U)) {
-                accepted = true;
-                um->m_arrPushsettings = pushsetting;
-                if (prev != pushsetting[1]) ShowPushToast(pushsetting[1] == 1);
-                return;
-            }
-            revert();
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        },
-        kOptions);
-    const bool answered = co_await request;
-    if (!answered) revert();
-    csUserManager* um = csUserManager::INSTANCE.get();
+    eng::TaskOf<csOutcome<ZGS_CHANGE_PUSHSETTING_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHANGE_PUSHSETTING_SUCC_U>(
+            [pushsetting](csNetworkManager& n) { return n.SendChangePushsetting(pushsetting); },
+            SettingCall());
+    const csOutcome<ZGS_CHANGE_PUSHSETTING_SUCC_U> outcome = co_await call;
+    const bool accepted = outcome.ok();
+    if (accepted) {
+        // The state holds the switches as asked.
+        if (prev != pushsetting[1]) ShowPushToast(pushsetting[1] == 1);
+    } else {
+        revert();
+        if (!outcome.givenUp()) csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    }
+    const csUserManager* um = csUserManager::INSTANCE.get();
     if (accepted && night && um) StartCoroutine(CoYaganpush(!um->m_bYaganpush), "CoYaganpush");
 }
 
@@ -287,25 +280,13 @@ void csSettingView::OnClickedSetYaganpush() {
 }
 
 eng::Task csSettingView::CoYaganpush(bool ispush) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [ispush](csNetworkManager& n) { return n.SendChangeYaganpush(ispush ? 1 : 0); },
-        [this](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (um && Is(r, ZGSProtocol::ZGS_CHANGE_YAGANPUSH_SUCC_U)) {
-                ZGS_CHANGE_YAGANPUSH_SUCC_U rec;
-                if (csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_YAGANPUSH_SUCC_U(PayloadOf(r), rec)) {
-                    um->ApplyChangeYaganpushSucc(rec);  // stores "ISYAGANPUSH", keeps switch 0 in step
-                    RedrawPushes();
-                    return;
-                }
-            }
-            RedrawPushes();
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        },
-        kOptions);
-    const bool answered = co_await request;
-    if (!answered) RedrawPushes();
+    eng::TaskOf<csOutcome<ZGS_CHANGE_YAGANPUSH_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHANGE_YAGANPUSH_SUCC_U>(
+            [ispush](csNetworkManager& n) { return n.SendChangeYaganpush(ispush ? 1 : 0); }, SettingCall());
+    const csOutcome<ZGS_CHANGE_YAGANPUSH_SUCC_U> outcome = co_await call;
+    // The state stored "ISYAGANPUSH" and keeps switch 0 in step; the switches show it either way.
+    RedrawPushes();
+    if (!outcome.ok() && !outcome.givenUp()) csMessagePopup::ShowPopup(csRequestTask::kFailText);
 }
 
 // ---- profile switches ----
@@ -321,22 +302,10 @@ void csSettingView::OnClickedStatsetting(int index) {
 }
 
 eng::Task csSettingView::CoStatsetting(std::array<uint8_t, 4> stat) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [stat](csNetworkManager& n) { return n.SendMyinfoOpen(stat); },
-        [](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (!um) return;
-            if (Is(r, ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U)) {
-                ZGS_MYINFO_OPEN_SUCC_U rec;
-                if (csREAD_ZGSProtocol::csREAD_ZGS_MYINFO_OPEN_SUCC_U(PayloadOf(r), rec))
-                    um->ApplyMyinfoOpenSucc(rec);
-            } else {
-                csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            }
-        },
-        kOptions);
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_MYINFO_OPEN_SUCC_U>> call = csRequestTask::Call<ZGS_MYINFO_OPEN_SUCC_U>(
+        [stat](csNetworkManager& n) { return n.SendMyinfoOpen(stat); }, SettingCall());
+    const csOutcome<ZGS_MYINFO_OPEN_SUCC_U> outcome = co_await call;
+    if (outcome.refused() || outcome.unreadable()) csMessagePopup::ShowPopup(csRequestTask::kFailText);
     // Answered or not, the switches show what the user state holds.
     if (csUserManager* um = csUserManager::INSTANCE.get())
         for (int i = 0; i < 4; ++i) DrawSwitch(m_btnStatinfos[i].get(), um->m_arrStatsettings[i] == 1);
@@ -426,8 +395,9 @@ void csSettingView::OnGamesSignedIn(bool success) {
     const int32_t prevType = eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0);
     std::string prevId = um->m_strID;
     std::string prevGuest = um->m_strGuestId;
-    um->m_strID = eng::Device::GamesSignIn().UserId();
-    if (eng::PlayerPrefs::HasKey("USERID")) um->m_strGuestId = eng::PlayerPrefs::GetString("USERID", "");
+    settingsreplies::SetSignIn(
+        *um, eng::Device::GamesSignIn().UserId(),
+        eng::PlayerPrefs::HasKey("USERID") ? eng::PlayerPrefs::GetString("USERID", "") : prevGuest);
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", kAccountGames);
     StartCoroutine(CoGoogleLink(prevType, std::move(prevId), std::move(prevGuest)), "CoGoogleLink");
 }
@@ -436,39 +406,34 @@ eng::Task csSettingView::CoGoogleLink(int32_t prevType, std::string prevId, std:
     // Refused or given up: the guest account stays as it was.
     auto restore = [&] {
         eng::PlayerPrefs::SetInt("ACCOUNTTYPE", prevType);
-        if (csUserManager* um = csUserManager::INSTANCE.get()) {
-            um->m_strID = prevId;
-            um->m_strGuestId = prevGuest;
-        }
+        if (csUserManager* um = csUserManager::INSTANCE.get())
+            settingsreplies::SetSignIn(*um, prevId, prevGuest);
         if (m_btnGooglelogin) m_btnGooglelogin->SetActive(true);
     };
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // Only the sign-in record is applied: a refusal here says nothing about the player's data.
+    eng::TaskOf<csOutcome<ZGS_LOGIN_SUCC_U>> call = csRequestTask::Call<ZGS_LOGIN_SUCC_U>(
         [](csNetworkManager& n) {
-            csUserManager* um = csUserManager::INSTANCE.get();
+            const csUserManager* um = csUserManager::INSTANCE.get();
             return n.SendLogin(um ? um->m_strID : std::string(), um ? um->m_strGuestId : std::string(),
                                csAccessList::AppVersionNumber(build_settings::kAppVersion), kAccountGames,
                                eng::PlayerPrefs::GetString("FIREBASETOKEN", ""));
         },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (Is(r, ZGSProtocol::ZGS_LOGIN_SUCC_U)) {
-                ZGS_LOGIN_SUCC_U rec;
-                (void)csREAD_ZGSProtocol::csREAD_ZGS_LOGIN_SUCC_U(PayloadOf(r), rec);  // values not used here
-                csMessagePopup::ShowPopup(SettingText("csSettingView1-1"));
-                csMessagePopup::ShowPopup(
-                    "The app will be exit for stability.\nAutomatically logged in with your Google account "
-                    "after "
-                    "restarting.",
-                    [] { QuitApplication(); });
-                return;
-            }
-            restore();
-            if (csNetworkManager* n = csRequestTask::Network()) n->ClearReplies();
-            csMessagePopup::ShowPopup(kSupportFailText);
-        },
-        {.overlayFrame = true, .firstOnly = true, .clearReplies = false});
-    const bool answered = co_await request;
-    if (!answered) restore();
+        {.overlayFrame = true,
+         .showRefusal = false,
+         .showUnreadable = false,
+         .groups = csReplyGroup::SignIn});
+    const csOutcome<ZGS_LOGIN_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        csMessagePopup::ShowPopup(SettingText("csSettingView1-1"));
+        csMessagePopup::ShowPopup(
+            "The app will be exit for stability.\nAutomatically logged in with your Google account "
+            "after "
+            "restarting.",
+            [] { QuitApplication(); });
+        co_return;
+    }
+    restore();
+    if (!outcome.givenUp()) csMessagePopup::ShowPopup(kSupportFailText);
 }
 
 void csSettingView::OnClickedLogout() {
@@ -490,24 +455,16 @@ void csSettingView::OnClickedWidthdrawal() {
 }
 
 eng::Task csSettingView::CoWithdrawal() {
-    bool quit = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendAccountWidthdrawal(); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (Is(r, ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U)) {
-                quit = true;
-                return;
-            }
-            ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U rec;
-            const bool decoded = Is(r, ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U) &&
-                                 csREAD_ZGSProtocol::csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U(PayloadOf(r), rec);
-            csMessagePopup::ShowPopup(decoded && rec.m_iResult == 2 ? kSupportFailText
-                                                                    : csRequestTask::kFailText);
-        },
-        kOptions);
-    co_await request;
-    if (quit) StartCoroutine(CoQuit(), "CoQuit");
+    eng::TaskOf<csOutcome<ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U>> call =
+        csRequestTask::Call<ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendAccountWidthdrawal(); }, SettingCall());
+    const csOutcome<ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        StartCoroutine(CoQuit(), "CoQuit");
+    } else if (!outcome.givenUp()) {
+        csMessagePopup::ShowPopup(outcome.refused() && outcome.result() == 2 ? kSupportFailText
+                                                                             : csRequestTask::kFailText);
+    }
 }
 
 void csSettingView::OnClickedQuit() {

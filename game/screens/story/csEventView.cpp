@@ -97,35 +97,20 @@ void csEventView::OnClickedSkip() {
 }
 
 eng::Task csEventView::CoEventComplete(int32_t eventindex) {
-    eng::Ref<eng::GameObject> popup;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_EVENT_COMPLETE_SUCC_U>> call = csRequestTask::Call<ZGS_EVENT_COMPLETE_SUCC_U>(
         [eventindex](csNetworkManager& n) { return n.SendEventComplete(eventindex); },
-        [this, &popup](std::vector<PacketEntry>& replies) { popup = ProcessEventComplete(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_EVENT_COMPLETE_SUCC_U> outcome = co_await call;
+    if (outcome.unreadable())
+        eng::Debug::LogWarning("story {}: completion reply does not decode", m_iEventindex);
+    eng::Ref<eng::GameObject> popup(outcome.ok() ? ShowEventComplete(outcome.value()) : nullptr);
     while (popup) co_await eng::NextFrame();
     eng::Destroy(gameObject());
 }
 
-eng::GameObject* csEventView::ProcessEventComplete(const std::vector<PacketEntry>& replies) {
-    if (replies.empty() || replies.front().m_iOpcode != proto::Op(ZGSProtocol::ZGS_EVENT_COMPLETE_SUCC_U))
-        return nullptr;
-    ZGS_EVENT_COMPLETE_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_EVENT_COMPLETE_SUCC_U(replies.front().m_arrPayload, rec)) {
-        eng::Debug::LogWarning("story {}: completion reply does not decode", m_iEventindex);
-        return nullptr;
-    }
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return nullptr;
-    um->m_strEventcompletes = rec.m_strEventcompletes;
+eng::GameObject* csEventView::ShowEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec) {
     if (rec.m_arrItems.empty()) return nullptr;
-    csItemrecvPopup::csItems items;
-    for (const ZGS_MYITEM& item : rec.m_arrItems) {
-        items.push_back(item);
-        if (item.m_iItemindex == 7 || item.m_iItemindex == 9) continue;
-        auto [it, added] = um->m_hashMyitems.try_emplace(item.m_iItemindex, item);
-        if (!added) it->second.m_iCount = item.m_iCount;
-    }
+    const csItemrecvPopup::csItems items(rec.m_arrItems.begin(), rec.m_arrItems.end());
     eng::GameObject* canvas = csUIView::SceneCanvas();
     return csItemrecvPopup::ShowItemrecvPopup(&items, nullptr, nullptr, nullptr,
                                               canvas ? canvas->transform() : nullptr);

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
+#include "game/protocol/zgsQuest.h"
 #include "game/screens/story/csStoryscript.h"
 #include "game/ui/csPrefabEng.h"
 
@@ -49,7 +49,8 @@ public:
     bool ProcessEventline(const csTablerow& line);
     void ArrangeCharacters();
     // The popup shown for the story's rewards, or none.
-    eng::GameObject* ProcessEventComplete(const std::vector<PacketEntry>& replies);
+    // The items a completion brought, once the reply table applied it; the popup or none.
+    eng::GameObject* ShowEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec);
 
     void Start() override;
     void FixedUpdate() override;

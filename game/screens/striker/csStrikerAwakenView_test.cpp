@@ -199,10 +199,10 @@ TEST_F(csStrikerAwakenViewTest, AnAwakeningConsumesTheCopiesAndShowsTheResult) {
     EXPECT_EQ(Busy(), 1);
     server.Listen();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_STRIKER_AWAKEN));
-    ZGS_STRIKER_AWAKEN asked;
-    const auto req = Sent(ZGSProtocol::ZGS_STRIKER_AWAKEN).front();
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_STRIKER_AWAKEN(
-        proto::Payload(req.m_arrPayload.data(), req.m_arrPayload.size()), asked));
+    const auto sent =
+        testkit::Asked<ZGS_STRIKER_AWAKEN>(Sent(ZGSProtocol::ZGS_STRIKER_AWAKEN).front().m_arrPayload);
+    ASSERT_TRUE(sent);
+    const ZGS_STRIKER_AWAKEN& asked = *sent;
     EXPECT_EQ(asked.m_iAwakenstep, 1);
     EXPECT_EQ(asked.m_iAwakenmaterials, std::vector<int32_t>{903});
     EXPECT_FALSE(um->m_hashMystrikers.contains(902));

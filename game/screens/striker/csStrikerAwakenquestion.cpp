@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerAwakenView.h"
@@ -161,36 +160,28 @@ void csStrikerAwakenquestion::OnClickedItemuse() {
 eng::Task csStrikerAwakenquestion::CoStrikerAwaken(std::vector<int32_t> materials) {
     const int32_t myindex = m_Mystriker.m_iUniqindex;
     const int32_t step = m_Strikerawaken != nullptr ? m_Strikerawaken->STEP : m_Mystriker.m_iAwaken + 1;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // Every failure says the same.
+    eng::TaskOf<csOutcome<ZGS_STRIKER_AWAKEN_SUCC_U>> call = csRequestTask::Call<ZGS_STRIKER_AWAKEN_SUCC_U>(
         [myindex, step, &materials](csNetworkManager& n) {
             return n.SendStrikerAwaken(myindex, step, static_cast<int32_t>(materials.size()), materials);
         },
-        [this](std::vector<PacketEntry>& replies) { ProcessStrikerAwaken(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_STRIKER_AWAKEN_SUCC_U> outcome = co_await call;
+    if (outcome.refused() || outcome.unreadable()) {
+        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
+    } else if (outcome.ok()) {
+        ShowStrikerAwaken(outcome.value());
+    }
 }
 
-void csStrikerAwakenquestion::ProcessStrikerAwaken(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_STRIKER_AWAKEN_FAIL_U)) {
-        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_STRIKER_AWAKEN_SUCC_U)) return;
-    ZGS_STRIKER_AWAKEN_SUCC_U rec;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_STRIKER_AWAKEN_SUCC_U(payload, rec) || user == nullptr) {
-        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        return;
-    }
+void csStrikerAwakenquestion::ShowStrikerAwaken(const ZGS_STRIKER_AWAKEN_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
     m_arrSelectedstrikers.clear();
-    // The reply names the striker; only the one this picker awakens is taken.
-    if (rec.m_iMystrikerindex != m_Mystriker.m_iUniqindex) rec.m_iMystrikerindex = m_Mystriker.m_iUniqindex;
-    const ZGS_MYSTRIKER* filed = user->ApplyStrikerAwakenSucc(rec);
-    ZGS_MYSTRIKER record = filed != nullptr ? *filed : m_Mystriker;
-    if (filed == nullptr) record.m_iAwaken = rec.m_iAwakenstep;
+    // The state took the awakening for the striker this picker awakens.
+    const auto filed = user->m_hashMystrikers.find(m_Mystriker.m_iUniqindex);
+    ZGS_MYSTRIKER record = filed != user->m_hashMystrikers.end() ? filed->second : m_Mystriker;
+    if (filed == user->m_hashMystrikers.end()) record.m_iAwaken = rec.m_iAwakenstep;
     const jsStrikerAwaken* step = m_Strikerawaken;
     if (csStrikerAwakenView* parent = m_lpParent.get()) {
         parent->InitAwakenView(parent->m_StrikerSetting.get(), record);

@@ -8,7 +8,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/striker/csStrikerlist.h"
 
@@ -16,6 +15,7 @@ namespace eng {
 class GameObject;
 }
 struct jsStrikerAwaken;
+struct ZGS_STRIKER_AWAKEN_SUCC_U;
 class csStrikerAwakenView;
 class csStrikerawakentable;
 
@@ -40,7 +40,7 @@ public:
     void OnClickedOK() { Close(); }
     void OnClickedCancel() { Close(); }
     void OnClickExit() override { Close(); }
-    void ProcessStrikerAwaken(std::vector<PacketEntry>& replies);
+    void ShowStrikerAwaken(const ZGS_STRIKER_AWAKEN_SUCC_U& rec);
 
     static int32_t CompareRankorder(const std::map<std::string, int32_t>& order, const ZGS_MYSTRIKER& a,
                                     const ZGS_MYSTRIKER& b);

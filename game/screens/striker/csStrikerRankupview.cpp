@@ -13,7 +13,6 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerGrowth.h"
@@ -158,55 +157,52 @@ eng::Task csStrikerRankupview::CoRankupMystriker(std::string target, const jsStr
     const int32_t myindex = m_Mystriker.m_iUniqindex;
     std::u16string rank;
     for (char ch : target) rank.push_back(static_cast<char16_t>(ch));
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myindex, &rank](csNetworkManager& n) { return n.SendRankupMystriker(myindex, rank); },
-        [this, row, prev](std::vector<PacketEntry>& replies) { ProcessRankup(replies, row, prev); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // The refusals' texts are this screen's own.
+    eng::TaskOf<csOutcome<ZGS_RANKUP_MYSTRIKER_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RANKUP_MYSTRIKER_SUCC_U>(
+            [myindex, &rank](csNetworkManager& n) { return n.SendRankupMystriker(myindex, rank); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_RANKUP_MYSTRIKER_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        ShowRankupRefusal(outcome.result());
+    } else if (outcome.unreadable()) {
+        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
+    } else if (outcome.ok()) {
+        ShowRankup(outcome.value(), row, prev);
+    }
 }
 
-void csStrikerRankupview::ProcessRankup(std::vector<PacketEntry>& replies, const jsStrikerlevelupinfo* row,
-                                        const jsStrikerlevelupinfo* prev) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
+void csStrikerRankupview::ShowRankupRefusal(int32_t code) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RANKUP_MYSTRIKER_FAIL_U)) {
-        ZGS_RANKUP_MYSTRIKER_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_RANKUP_MYSTRIKER_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-        if (code == 1) {
-            csMessagePopup::ShowPopup(kLevelText, false);
-        } else if (code == 0) {
-            csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        } else {
-            std::string name;
-            if (db != nullptr)
-                if (const auto it = db->m_hashIteminfo.find(code);
-                    it != db->m_hashIteminfo.end() && it->second)
-                    name = it->second->NAME.value_or("");
-            const std::string format =
-                db != nullptr ? db->m_Popupcodes.GetText("csSpaceshipRankup1-1") : std::string();
-            std::string text;
-            eng::TryFormat(text, format, name);
-            csMessagePopup::ShowPopup(text, false);
-        }
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_RANKUP_MYSTRIKER_SUCC_U)) return;
-    ZGS_RANKUP_MYSTRIKER_SUCC_U rec;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_RANKUP_MYSTRIKER_SUCC_U(payload, rec) || user == nullptr) {
+    if (code == 1) {
+        csMessagePopup::ShowPopup(kLevelText, false);
+    } else if (code == 0) {
         csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        return;
+    } else {
+        // Any other code names the material that is short.
+        std::string name;
+        if (db != nullptr)
+            if (const auto it = db->m_hashIteminfo.find(code); it != db->m_hashIteminfo.end() && it->second)
+                name = it->second->NAME.value_or("");
+        const std::string format =
+            db != nullptr ? db->m_Popupcodes.GetText("csSpaceshipRankup1-1") : std::string();
+        std::string text;
+        eng::TryFormat(text, format, name);
+        csMessagePopup::ShowPopup(text, false);
     }
-    const ZGS_MYSTRIKER* filed = user->ApplyRankupMystrikerSucc(rec);
+}
+
+void csStrikerRankupview::ShowRankup(const ZGS_RANKUP_MYSTRIKER_SUCC_U& rec, const jsStrikerlevelupinfo* row,
+                                     const jsStrikerlevelupinfo* prev) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
     csLobbyHub* hub = csLobbyHub::CURRENT;
     if (hub != nullptr) {
         hub->RefreshMygold();
         hub->RefreshQuest();
     }
-    m_Mystriker = filed != nullptr ? *filed : rec.m_arrList[0];
+    const auto filed = user->m_hashMystrikers.find(rec.m_arrList[0].m_iUniqindex);
+    m_Mystriker = filed != user->m_hashMystrikers.end() ? filed->second : rec.m_arrList[0];
     if (csBattleManage::INSTANCE) csBattleManage::ReloadStrikerlist(m_Mystriker);
     const auto kind = strikergrowth::Kind(m_Mystriker.m_iStrikerindex);
     if (!kind) return;

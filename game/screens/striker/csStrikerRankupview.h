@@ -8,7 +8,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
@@ -23,6 +22,7 @@ class Text;
 }  // namespace eng
 struct jsStrikerdata;
 struct jsStrikerlevelupinfo;
+struct ZGS_RANKUP_MYSTRIKER_SUCC_U;
 class csStrikerInfo;
 class csStrikerStatus;
 class csStrikerrankupresult;
@@ -55,8 +55,9 @@ public:
     void OnLaderChanged(float value);
     void OnRanklistChanged();
     void OnClickedExit() override;
-    void ProcessRankup(std::vector<PacketEntry>& replies, const jsStrikerlevelupinfo* row,
-                       const jsStrikerlevelupinfo* prev);
+    void ShowRankupRefusal(int32_t code);
+    void ShowRankup(const ZGS_RANKUP_MYSTRIKER_SUCC_U& rec, const jsStrikerlevelupinfo* row,
+                    const jsStrikerlevelupinfo* prev);
 
     // The weapon number of a kind (ATTACKDATA1 of its step-0 weapon), 0 without one.
     static int32_t WeaponIndex(int32_t strikerindex);

@@ -161,10 +161,10 @@ TEST_F(csStrikerRankupviewTest, ASuccessMovesTheLadderOnAndShowsTheResult) {
     Script(ZGSProtocol::ZGS_RANKUP_MYSTRIKER, {testkit::Reply(ZGSProtocol::ZGS_RANKUP_MYSTRIKER_SUCC_U, ok)});
     Row(0)->OnClickedRankup();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_RANKUP_MYSTRIKER));
-    ZGS_RANKUP_MYSTRIKER asked;
-    const auto req = Sent(ZGSProtocol::ZGS_RANKUP_MYSTRIKER).front();
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RANKUP_MYSTRIKER(
-        proto::Payload(req.m_arrPayload.data(), req.m_arrPayload.size()), asked));
+    const auto sent =
+        testkit::Asked<ZGS_RANKUP_MYSTRIKER>(Sent(ZGSProtocol::ZGS_RANKUP_MYSTRIKER).front().m_arrPayload);
+    ASSERT_TRUE(sent);
+    const ZGS_RANKUP_MYSTRIKER& asked = *sent;
     EXPECT_EQ(asked.m_strNextrank, u"C+");
     EXPECT_EQ(um->m_lGold, 4000);
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 8);

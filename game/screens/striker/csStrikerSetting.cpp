@@ -9,7 +9,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerAwakenView.h"
@@ -172,40 +171,24 @@ void csStrikerSetting::OnClickedLock(bool on) {
 }
 
 eng::Task csStrikerSetting::CoLockMystriker(bool lock, int32_t myindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_LOCK_MYSTRIKER_SUCC_U>> call = csRequestTask::Call<ZGS_LOCK_MYSTRIKER_SUCC_U>(
         [lock, myindex](csNetworkManager& n) { return n.SendLockMystriker(myindex, lock ? 1 : 0); },
-        [this](std::vector<PacketEntry>& replies) { ProcessLockMystriker(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    // Given up: the toggle goes back to the state in force.
-    if (!answered) SetLockToggle(m_Mystriker.m_iLock == 1);
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_LOCK_MYSTRIKER_SUCC_U> outcome = co_await call;
+    if (outcome.ok() && outcome.value().m_iMystrikerindex == m_Mystriker.m_iUniqindex) {
+        ShowLockMystriker(outcome.value());
+        co_return;
+    }
+    // Refused, unreadable or another striker's: said so; given up: the popup is shown already.
+    if (!outcome.givenUp()) csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
+    // The toggle goes back to the state in force.
+    SetLockToggle(m_Mystriker.m_iLock == 1);
 }
 
-void csStrikerSetting::ProcessLockMystriker(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_MYSTRIKER_SUCC_U)) {
-        ZGS_LOCK_MYSTRIKER_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_LOCK_MYSTRIKER_SUCC_U(payload, rec) || user == nullptr ||
-            rec.m_iMystrikerindex != m_Mystriker.m_iUniqindex) {
-            csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-            SetLockToggle(m_Mystriker.m_iLock == 1);
-            return;
-        }
-        m_Mystriker.m_iLock = rec.m_iIslock;
-        user->m_hashMystrikers[m_Mystriker.m_iUniqindex] = m_Mystriker;
-        user->ApplyLockMystrikerSucc(rec);
-        // The server's word wins over the toggle.
-        SetLockToggle(m_Mystriker.m_iLock == 1);
-        if (csBattleManage* hub = csBattleManage::INSTANCE.get())
-            if (csStrikerlist* list = hub->m_Strikerlist.get()) list->LockStriker(m_Mystriker);
-        return;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_MYSTRIKER_FAIL_U)) {
-        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        // A refused lock leaves the toggle as the striker is.
-        SetLockToggle(m_Mystriker.m_iLock == 1);
-    }
+void csStrikerSetting::ShowLockMystriker(const ZGS_LOCK_MYSTRIKER_SUCC_U& rec) {
+    m_Mystriker.m_iLock = rec.m_iIslock;
+    // The server's word wins over the toggle.
+    SetLockToggle(m_Mystriker.m_iLock == 1);
+    if (csBattleManage* hub = csBattleManage::INSTANCE.get())
+        if (csStrikerlist* list = hub->m_Strikerlist.get()) list->LockStriker(m_Mystriker);
 }

@@ -8,7 +8,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csUIView.h"
 
@@ -23,6 +22,7 @@ class csStrikerexpupView;
 class csStrikermentalupview;
 class csStrikerRankupview;
 class csStrikerAwakenView;
+struct ZGS_LOCK_MYSTRIKER_SUCC_U;
 
 // One owned striker: its model, info and status panels, stars and awakening emblem, the lock
 // toggle and the four growth buttons with their alert marks.
@@ -55,7 +55,7 @@ public:
     void OnClickedAwaken();
     void OnClickedLock(bool on);
     eng::Task CoLockMystriker(bool lock, int32_t myindex);
-    void ProcessLockMystriker(std::vector<PacketEntry>& replies);
+    void ShowLockMystriker(const ZGS_LOCK_MYSTRIKER_SUCC_U& rec);
     void OnShow() override;
 
     // Sets the toggle without sending its change on (the event that follows is swallowed).

@@ -39,8 +39,9 @@ protected:
         const auto sent = Sent(ZGSProtocol::ZGS_LOCK_MYSTRIKER);
         EXPECT_GT(sent.size(), k);
         if (sent.size() > k) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LOCK_MYSTRIKER(
-                proto::Payload(sent[k].m_arrPayload.data(), sent[k].m_arrPayload.size()), rec));
+            const auto asked = testkit::Asked<ZGS_LOCK_MYSTRIKER>(sent[k].m_arrPayload);
+            EXPECT_TRUE(asked);
+            if (asked) rec = *asked;
         }
         return rec;
     }

@@ -1,0 +1,121 @@
+// The parts screens' actions: a re-roll, a lock and a dismantling, each through the fleet hub's
+// parts list.
+#include <string>
+
+#include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/parts/csPartsView.h"
+#include "game/screens/parts/csPartsdroplist.h"
+#include "game/screens/parts/csPartslist.h"
+#include "game/screens/parts/csRerollparts.h"
+#include "game/ui/csPartsicon.h"
+
+namespace {
+
+using journey::Act;
+
+// Parts of the development player: one out of every team for the re-roll and the lock, another
+// for the dismantling.
+constexpr int32_t kRerolled = 403;
+constexpr int32_t kDismantled = 404;
+constexpr int32_t kBoostmoney = 8;
+
+bool OpenPartslist(Act& a) {
+    if (!a.Tap("Bottommenu/btnFleet")) return false;
+    return a.Tap("Rightframe/Rightgroup/Partsmanagecell/Partsmanage");
+}
+
+// The part's icon in the list, pressed: its screen opens.
+bool OpenPart(Act& a, int32_t uniq) {
+    auto* list = a.Shown<csPartslist>();
+    if (!list) return a.Fail("the parts list does not open");
+    csPartsicon* icon = list->FindPlacedIcon(uniq);
+    if (!icon) return a.Fail("part " + std::to_string(uniq) + " is not in the list");
+    return a.Tap(icon->gameObject());
+}
+
+std::string PartPath(int32_t uniq, const char* key) {
+    return "FLEET.PARTS[UNIQINDEX=" + std::to_string(uniq) + "]." + key;
+}
+
+// Every open option re-rolled; the screen reveals them one by one before it can be left.
+bool ConfirmReroll(Act& a) {
+    auto* reroll = a.Shown<csRerollparts>();
+    if (!reroll) return a.Fail("the re-roll screen does not open");
+    a.m_Kept["grade"] = std::to_string(reroll->m_Partsdata.m_arrOptiongrades[0]);
+    eng::Ref<csRerollparts> shown(reroll);
+    a.Until([shown] { return shown && !shown->m_bRerolling; }, 10.f, "the re-roll's reveal");
+    return a.Tap("Confirm");
+}
+
+std::string ShowsRerolled(Act& a) {
+    auto* reroll = a.Shown<csRerollparts>();
+    if (!reroll) {
+        a.Fail("the re-roll screen is gone");
+        return "no re-roll screen";
+    }
+    std::string shown = "part " + std::to_string(kRerolled);
+    const int32_t grade = reroll->m_Partsdata.m_arrOptiongrades[0];
+    shown += " option grade " + a.m_Kept["grade"] + " -> " + std::to_string(grade);
+    if (std::to_string(grade) == a.m_Kept["grade"]) a.Fail("the re-rolled option shows its old grade");
+    if (a.DevRead() && a.Dev().ItemCount(kBoostmoney) >= a.DevBefore().ItemCount(kBoostmoney))
+        a.Fail("the re-roll cost nothing");
+    return shown + ", " +
+           a.Same("boost money", Act::Figure(Act::Label(reroll->gameObject(), "Mine")),
+                  a.Dev().ItemCount(kBoostmoney));
+}
+
+std::string ShowsLocked(Act& a) {
+    auto* view = a.Shown<csPartsView>();
+    const bool on = view && view->m_tglLock && view->m_tglLock->isOn();
+    std::string shown = "part " + std::to_string(kRerolled) + (on ? " locked" : " not locked");
+    if (!on) a.Fail("the lock toggle is not on");
+    if (a.DevRead() && a.Dev().Number(PartPath(kRerolled, "LOCK")).value_or(0) != 1)
+        a.Fail("the server did not lock part " + std::to_string(kRerolled));
+    return shown + (a.DevRead() ? " (server: locked)" : "");
+}
+
+bool PickDismantled(Act& a) {
+    auto* drop = a.Shown<csPartsdroplist>();
+    if (!drop) return a.Fail("the dismantle screen does not open");
+    csPartsicon* icon = drop->FindPlacedIcon(kDismantled);
+    if (!icon) return a.Fail("part " + std::to_string(kDismantled) + " is not offered to dismantle");
+    return a.Tap(icon->gameObject());
+}
+
+std::string ShowsDismantled(Act& a) {
+    std::string shown = "part " + std::to_string(kDismantled);
+    auto* list = a.Shown<csPartslist>();
+    const bool listed = list && list->FindPlacedIcon(kDismantled) != nullptr;
+    shown += listed ? " still listed" : " gone";
+    if (listed) a.Fail("the dismantled part is still in the list");
+    if (a.DevRead() && a.Dev().Number(PartPath(kDismantled, "UNIQINDEX")))
+        a.Fail("the server still holds part " + std::to_string(kDismantled));
+    if (a.DevRead() && a.Dev().Number("GOLD") <= a.DevBefore().Number("GOLD"))
+        a.Fail("the dismantling gave no gold");
+    return shown + ", gold " + std::to_string(a.Dev().Number("GOLD").value_or(0)) + " on the server";
+}
+
+const journey::Actions kParts("parts", 20,
+                              {
+                                  {"parts re-roll",
+                                   "ZGS_REROLL_PARTS",
+                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
+                                    [](Act& a) { return a.Tap("Content/Reroll"); }, ConfirmReroll},
+                                   ShowsRerolled},
+                                  {"parts lock",
+                                   "ZGS_LOCK_PARTS",
+                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
+                                    [](Act& a) { return a.Tap("Content/Lock"); }},
+                                   ShowsLocked},
+                                  {"parts dismantle",
+                                   "ZGS_DROP_PARTS",
+                                   {OpenPartslist, [](Act& a) { return a.Tap("Dropparts"); }, PickDismantled,
+                                    [](Act& a) { return a.Tap("Start"); },
+                                    [](Act& a) { return a.Tap("OK"); }},
+                                   ShowsDismantled},
+                              });
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The striker screens' actions, through the fleet hub's striker list.
+#include <string>
+
+#include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/striker/csStrikerRankupview.h"
+#include "game/screens/striker/csStrikerSetting.h"
+#include "game/screens/striker/csStrikerlist.h"
+#include "game/ui/csStrikericon.h"
+
+namespace {
+
+using journey::Act;
+
+std::string Rank(const ZGS_MYSTRIKER& s) {
+    std::string out;
+    for (char16_t c : s.m_strRank) out.push_back(static_cast<char>(c));
+    return out;
+}
+
+// The first striker of the list, pressed: its screen opens.
+bool OpenFirstStriker(Act& a) {
+    auto* list = a.Shown<csStrikerlist>();
+    if (!list) return a.Fail("the striker list does not open");
+    for (csStrikericon* icon : list->GridIcons()) {
+        if (icon->m_Mystrikerdata.m_iUniqindex <= 0) continue;
+        a.m_Kept["striker"] = std::to_string(icon->m_Mystrikerdata.m_iUniqindex);
+        return a.Tap(icon->gameObject());
+    }
+    return a.Fail("no striker in the list");
+}
+
+std::string ShowsStrikerLocked(Act& a) {
+    const std::string striker = a.m_Kept["striker"];
+    auto* view = a.Shown<csStrikerSetting>();
+    const bool on = view && view->m_tglNoexp && view->m_tglNoexp->isOn();
+    if (!on) a.Fail("the lock toggle is not on");
+    if (a.DevRead() && a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + striker + "].LOCK").value_or(0) != 1)
+        a.Fail("the server did not lock striker " + striker);
+    return "striker " + striker + (on ? " locked" : " not locked") + (a.DevRead() ? " (server: locked)" : "");
+}
+
+// The ladder's next step, its rank-up pressed (the other rows are covered).
+bool RankupNext(Act& a) {
+    auto* view = a.Shown<csStrikerRankupview>();
+    eng::GameObject* rows = view ? view->m_tfRankupitemParent.get() : nullptr;
+    if (!rows) return a.Fail("the rank-up ladder does not open");
+    a.m_Kept["rank"] = Rank(view->m_Mystriker);
+    for (int i = 0; i < rows->childCount(); ++i) {
+        auto* row = rows->GetChild(i)->GetComponent<csStrikerrankupitem>();
+        eng::GameObject* button = row ? row->m_btnRankup.get() : nullptr;
+        eng::GameObject* cover = button ? button->FindChild("disable") : nullptr;
+        if (button && cover && !cover->activeSelf()) return a.Tap(button);
+    }
+    return a.Fail("no step of the ladder can be pressed (rank " + a.m_Kept["rank"] + ")");
+}
+
+std::string ShowsRankedUp(Act& a) {
+    const std::string striker = a.m_Kept["striker"];
+    auto* view = a.Shown<csStrikerRankupview>();
+    const std::string now = view ? Rank(view->m_Mystriker) : std::string();
+    const bool result =
+        view && view->m_RankupResult && view->m_RankupResult->gameObject()->activeInHierarchy();
+    if (!result) a.Fail("no rank-up result is shown");
+    if (now == a.m_Kept["rank"]) a.Fail("the ladder still shows rank " + now);
+    const auto held = a.Dev().Text("FLEET.STRIKERS[UNIQINDEX=" + striker + "].RANK");
+    if (a.DevRead() && held != now) a.Fail("the server holds rank " + held.value_or("none"));
+    return "striker " + striker + " rank " + a.m_Kept["rank"] + " -> " + now +
+           (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
+}
+
+const journey::Actions kStriker(
+    "striker", 20,
+    {
+        {"striker lock",
+         "ZGS_LOCK_MYSTRIKER",
+         {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },
+          [](Act& a) { return a.Tap("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"); }, OpenFirstStriker,
+          [](Act& a) { return a.Tap("Lock"); }},
+         ShowsStrikerLocked},
+        {"striker rank-up",
+         "ZGS_RANKUP_MYSTRIKER",
+         {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },
+          [](Act& a) { return a.Tap("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"); }, OpenFirstStriker,
+          [](Act& a) { return a.Tap("Rankup"); }, RankupNext},
+         ShowsRankedUp,
+         {},
+         "the development tables' striker ladder (Striker_weapons LEVELUPINFO: A, then C) holds no step the "
+         "rank-up screen can offer"},
+    });
+
+}  // namespace
