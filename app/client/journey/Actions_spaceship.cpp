@@ -1,5 +1,6 @@
 // The spaceship screens' actions, from the team screen's ship list: an owned ship levelled up from
-// its detail; a piece the ship wears locked on its upgrade screen.
+// its detail and set back to level 1 (the level reset); a piece the ship wears locked on its
+// upgrade screen.
 #include <string>
 
 #include "app/client/journey/csActions.h"
@@ -7,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csSpaceshipicon.h"
 
 namespace {
@@ -61,6 +64,39 @@ std::string ShowsLevel(Act& a) {
     if (a.DevRead() && a.DevBefore().Number(path) == a.Dev().Number(path))
         a.Fail("the server's ship " + ship + " kept its level");
     return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
+}
+
+// The owned ship of the lowest level above 1, its list icon pressed.
+bool PickLevelledShip(Act& a) {
+    auto* screen = a.Shown<csBattleshipsetting>();
+    if (!screen) return a.Fail("the team screen does not open");
+    csSpaceshipicon* pick = nullptr;
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex > 0 && ship->m_Myspaceshipdata.m_iLevel > 1 &&
+            (!pick || ship->m_Myspaceshipdata.m_iLevel < pick->m_Myspaceshipdata.m_iLevel))
+            pick = ship;
+    if (!pick) return a.Fail("no owned ship is above level 1");
+    a.m_Kept["ship"] = std::to_string(pick->m_Myspaceshipdata.m_iUniqindex);
+    return a.Tap(pick->gameObject());
+}
+
+bool OpenReset(Act& a) {
+    auto* detail = a.Shown<csBattleshipinfo>();
+    if (!detail || !detail->m_btnDown) return a.Fail("the ship's detail does not open");
+    return a.Tap(detail->m_btnDown.get());
+}
+
+bool ConfirmReset(Act& a) {
+    auto* view = a.Shown<csSpaceshipLeveldownView>();
+    eng::GameObject* confirm = view ? view->gameObject()->FindChild("Content/Confirm") : nullptr;
+    if (!confirm) return a.Fail("the level reset does not open");
+    return a.Tap(confirm);
+}
+
+std::string ShowsReset(Act& a) {
+    if (!a.Shown<csItemrecvPopup>()) a.Fail("the level reset shows nothing given back");
+    return ShowsLevel(a);
 }
 
 // An owned ship that wears a piece, its list icon pressed; the slot kept.
@@ -123,6 +159,11 @@ const journey::Actions kSpaceship("spaceship", 45,
                                        {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
                                         PickShip, LevelUp},
                                        ShowsLevel},
+                                      {"spaceship level reset",
+                                       "ZGS_REFUND_SPACESHIP",
+                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
+                                        PickLevelledShip, OpenReset, ConfirmReset},
+                                       ShowsReset},
                                       {"spaceship piece lock",
                                        "ZGS_LOCK_SPACESHIPEQUIP",
                                        {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
