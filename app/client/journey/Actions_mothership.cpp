@@ -69,18 +69,19 @@ std::string ShowsResearchPointSpent(Act& a) {
     return shown;
 }
 
-const journey::Actions kMothership(
-    "mothership", 30,
-    {
-        {"extra store purchase",
-         "ZGS_BUY_MYEXTRASTORE_ITEM",
-         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); }, PickExtrastoreOffer, ConfirmStoreOffer},
-         ShowsStoreBought},
-        {"research",
-         "ZGS_RESEARCH_LEVELUP",
-         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); }, [](Act& a) { return a.Tap("Study"); },
-          [](Act& a) { return a.Tap("Researchstart"); }},
-         ShowsResearchPointSpent},
-    });
+const journey::Actions kMothership("mothership", 30,
+                                   {
+                                       {"extra store purchase",
+                                        "ZGS_BUY_MYEXTRASTORE_ITEM",
+                                        {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); },
+                                         PickExtrastoreOffer, ConfirmStoreOffer},
+                                        ShowsStoreBought},
+                                       {"research",
+                                        "ZGS_RESEARCH_LEVELUP",
+                                        {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
+                                         [](Act& a) { return a.Tap("Study"); },
+                                         [](Act& a) { return a.Tap("Researchstart"); }},
+                                        ShowsResearchPointSpent},
+                                   });
 
 }  // namespace
