@@ -335,6 +335,7 @@ constexpr Row kRows[] = {
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
+    {"Emptyslot", "Empty slot: tap to place"},
     {"Claimtag", "not owned"},
     {"Awakennumber", "Awakening"},
     {"Healingtime", "Healed"},

@@ -546,14 +546,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_STRIKER_AWAKEN_SUCC_U,
          0,
-         {StrikerAwaken(301, 1), Strikers(2)}},
+         {StrikerAwaken(301, 1), Strikers(3)}},
         {"striker awakening with another kind",
          [&] {
              return AskWith(Z::ZGS_STRIKER_AWAKEN, ZGS_STRIKER_AWAKEN{0, 0, 301, 2, 0, {302}});
          },
          Z::ZGS_STRIKER_AWAKEN_FAIL_U,
          1,
-         {StrikerAwaken(301, 1), Strikers(2)}},
+         {StrikerAwaken(301, 1), Strikers(3)}},
         {"operator equipment chips",
          [&] {
              return AskWith(Z::ZGS_LEVELUP_OPERATOREQUIP,

@@ -77,13 +77,16 @@ bool PickMaterial(Act& a) {
     auto* picker = a.Shown<csStrikerAwakenquestion>();
     if (!picker) return a.Fail("the awakening's picker does not open");
     const std::string striker = a.m_Kept["striker"];
+    // The newest striker is given: the older ones are fed and rested by other actions.
+    csStrikericon* given = nullptr;
     for (csStrikericon* icon : picker->GridIcons()) {
         const ZGS_MYSTRIKER& r = icon->m_Mystrikerdata;
         if (r.m_iUniqindex <= 0 || std::to_string(r.m_iUniqindex) == striker || r.m_iLock == 1) continue;
-        a.m_Kept["material"] = std::to_string(r.m_iUniqindex);
-        return a.Tap(icon->gameObject());
+        if (!given || r.m_iUniqindex > given->m_Mystrikerdata.m_iUniqindex) given = icon;
     }
-    return a.Fail("no striker to give for the awakening");
+    if (!given) return a.Fail("no striker to give for the awakening");
+    a.m_Kept["material"] = std::to_string(given->m_Mystrikerdata.m_iUniqindex);
+    return a.Tap(given->gameObject());
 }
 
 std::string ShowsAwakened(Act& a) {
