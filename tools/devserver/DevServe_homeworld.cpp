@@ -332,9 +332,12 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
         game, Z::ZGS_RESEARCH_LEVELUP_TARGET, player,
         [](Player& p, const ZGS_RESEARCH_LEVELUP_TARGET& r, Frames& out) {
             using F = ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U;
-            const Offer* cost = p.OfferOf("RESEARCH", r.m_iAbilityindex * 100 + r.m_Nextlevel);
-            if (cost == nullptr || r.m_iAbilityindex < 0 || r.m_iAbilityindex >= kMaxAbilities ||
-                r.m_Nextlevel != AbilityLevel(p, r.m_iAbilityindex) + 1 || r.m_Nextlevel > 9) {
+            // The ranges come first: a hostile index or level would overflow the offer's key.
+            const bool inRange = r.m_iAbilityindex >= 0 && r.m_iAbilityindex < kMaxAbilities &&
+                                 r.m_Nextlevel >= 1 && r.m_Nextlevel <= 9;
+            const Offer* cost =
+                inRange ? p.OfferOf("RESEARCH", r.m_iAbilityindex * 100 + r.m_Nextlevel) : nullptr;
+            if (cost == nullptr || r.m_Nextlevel != AbilityLevel(p, r.m_iAbilityindex) + 1) {
                 out.push_back(Refuse<F>(Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U, 1));
                 return;
             }

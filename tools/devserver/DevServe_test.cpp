@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsAccount.h"
@@ -904,6 +905,14 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
         {"research of an ability past any",
          [&] {
              return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET, ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1 << 30, 1});
+         },
+         Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
+        {"research to a level past any",
+         [&] {
+             return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET,
+                            ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1, std::numeric_limits<int32_t>::max()});
          },
          Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
          1,
