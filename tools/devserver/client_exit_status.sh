@@ -49,7 +49,7 @@ table=(
   "cached_other_text|CACHED_OTHER_TEXT|||0|lobby entered"
   "cached_other_bundle|CACHED_OTHER_BUNDLE|||0|lobby entered"
   "cached_mai_folder|CACHED_MAI_FOLDER|||0|lobby entered"
-  "cached_wave_folder|CACHED_WAVE_FOLDER||--play-mission 1001|0|^result: cleared"
+  "cached_wave_folder|CACHED_WAVE_FOLDER||--play-mission 1001 --fast|0|^result: cleared"
   "datafolder_read_only|CACHED_READ_ONLY|||14|^data folder not writable: "
   "bundle_cut_once|CUT_ONCE|||0|lobby entered"
 )
