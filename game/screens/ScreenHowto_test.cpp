@@ -58,14 +58,14 @@
 //     A step that still has a screen-specific part (a popup, a label) keeps that part in the
 //     screen; the table's step is state only. Test a step's own edge cases beside it in
 //     game/state (a table of cases on the state, as csReplyTable_test.cpp does).
-//  c. In the screen, replace the Request/Start with a handler by the typed call:
+//  c. In the screen, replace the request with a handler over the replies by the typed call:
 //       eng::TaskOf<csOutcome<ZGS_FOO_SUCC_U>> call = csRequestTask::Call<ZGS_FOO_SUCC_U>(
 //           [=](csNetworkManager& n) { return n.SendFoo(...); },
 //           {.overlayFrame = true, .codes = {{1, "csFooView1-2"}}});
 //       const csOutcome<ZGS_FOO_SUCC_U> outcome = co_await call;
 //       if (outcome.ok()) ShowFoo(outcome.value());
 //     The options keep leadFrame, overlayFrame, timeout and network as the raw form had them
-//     (firstOnly and clearReplies are gone: the whole batch is read). A refusal shows
+//     (the whole batch is read, never its first reply alone). A refusal shows
 //     FailText(result(), codes) and an unreadable or given-up answer the generic text unless
 //     showRefusal, showUnreadable or showGivenUp say false; a screen with texts of its own sets
 //     them false and shows from result(). A list: Call<ZGS_FOO_END_U>, its entries from

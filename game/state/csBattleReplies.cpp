@@ -5,6 +5,7 @@
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsInvasion.h"
 #include "game/protocol/zgsPvp3on3.h"
+#include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/state/Saturating.h"
@@ -41,6 +42,19 @@ void RegisterReplies(csReplyTable& t) {
                    um.m_iMyteamindex = 0;
                });
     t.RegisterRefusal(P::ZGS_DEBRIWAR_START_FAIL_U, G::Battle, csREAD_ZGS_DEBRIWAR_START_FAIL_U);
+
+    // ---- the arenas' and the abyss's starts: the tickets spent (the battle takes the rest) ----
+    t.Register(P::ZGS_PVPSOLO_START_SUCC_U, G::Battle, csREAD_ZGS_PVPSOLO_START_SUCC_U,
+               [](UM& um, const ZGS_PVPSOLO_START_SUCC_U& r) { um.ApplyPvpsoloStartSucc(r); });
+    t.RegisterRefusal(P::ZGS_PVPSOLO_START_FAIL_U, G::Battle, csREAD_ZGS_PVPSOLO_START_FAIL_U);
+    // tickets, quest counts and the crystal total
+    t.Register(P::ZGS_PVP3ON3_START_SUCC_U, G::Battle, csREAD_ZGS_PVP3ON3_START_SUCC_U,
+               [](UM& um, const ZGS_PVP3ON3_START_SUCC_U& r) { um.ApplyPvp3on3StartSucc(r); });
+    t.RegisterRefusal(P::ZGS_PVP3ON3_START_FAIL_U, G::Battle, csREAD_ZGS_PVP3ON3_START_FAIL_U);
+    // replaces the ticket entry, adds none
+    t.Register(P::ZGS_ABYSS_START_SUCC_U, G::Battle, csREAD_ZGS_ABYSS_START_SUCC_U,
+               [](UM& um, const ZGS_ABYSS_START_SUCC_U& r) { um.ApplyAbyssStartSucc(r); });
+    t.RegisterRefusal(P::ZGS_ABYSS_START_FAIL_U, G::Battle, csREAD_ZGS_ABYSS_START_FAIL_U);
 
     // ---- the abyss: the rewards join the stock ----
     t.Register(P::ZGS_COMPLETE_ABYSSWAVE_SUCC_U, G::Battle, csREAD_ZGS_COMPLETE_ABYSSWAVE_SUCC_U,

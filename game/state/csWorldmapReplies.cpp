@@ -76,6 +76,10 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_GET_MYEXPLORE_FAIL_U, G::Worldmap, csREAD_ZGS_GET_MYEXPLORE_FAIL_U);
     t.Register(P::ZGS_INVASION_UPGRADE_SUCC_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_SUCC_U,
                ApplyInvasionUpgradeSucc);
+    // The invasion screen's re-entry: the map it shows is no state of the player.
+    t.Register(P::ZGS_ENTER_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_SUCC_U,
+               [](csUserManager&, const ZGS_ENTER_INVASION_SUCC_U&) {});
+    t.RegisterRefusal(P::ZGS_ENTER_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_FAIL_U);
 }
 
 }  // namespace worldmap

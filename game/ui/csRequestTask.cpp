@@ -1,6 +1,5 @@
 #include "game/ui/csRequestTask.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "game/data/csJsondatas.h"
@@ -73,11 +72,10 @@ eng::TaskOf<bool> csRequestTask::Request(Sender send, Handler handle, Options op
     bool ok = false;
     if (net) {
         claim.Taken();
-        std::vector<PacketEntry> replies = options.clearReplies ? net->TakeReplies() : net->GetReplies();
+        std::vector<PacketEntry> replies = net->TakeReplies();
         // A batch cut off before any reply is a failure, not an empty success.
         const bool cut = net->LastBatchState() == csNetworkManager::BatchState::Incomplete;
         if (!(cut && replies.empty())) {
-            if (options.firstOnly) replies.resize(1);  // the first, or an empty entry
             if (handle) handle(replies);
             ok = true;
         }
@@ -131,25 +129,6 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
             break;
     }
     co_return answer;
-}
-
-namespace {
-eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle,
-                     csRequestTask::Options options) {
-    eng::TaskOf<bool> request = csRequestTask::Request(std::move(send), std::move(handle), options);
-    co_await request;
-}
-}  // namespace
-
-eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle,
-                                    std::string_view name) {
-    return Start(owner, std::move(send), std::move(handle), Options{}, name);
-}
-
-eng::Coroutine csRequestTask::Start(eng::Component* owner, Sender send, Handler handle, Options options,
-                                    std::string_view name) {
-    if (!owner) return {};
-    return owner->StartCoroutine(RunRequest(std::move(send), std::move(handle), options), name);
 }
 
 std::string csRequestTask::FailText(int32_t result, Codes codes) {

@@ -19,7 +19,6 @@ class csNetworkManager;
 class csWexnet;
 enum class csReplyGroup : uint32_t;
 namespace eng {
-class Component;
 class GameObject;
 }  // namespace eng
 
@@ -70,11 +69,9 @@ private:
 // (its task died with its screen, or the time-out) still goes through the table as it ends. (Keep the task in
 // a variable: GCC 12 destroys the temporaries of a co_await operand twice.)
 //
-// The raw form hands the replies to a handler (screens not yet on the reply table):
-//   csRequestTask::Start(this,
-//       [](csNetworkManager& n) { return n.SendGetMymails(); },
-//       [this](std::vector<PacketEntry>& replies) { ... decode by opcode ... });
-//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.overlayFrame = true});
+// The raw form hands the replies to a handler, for a program without the player's state (the
+// staff mail tool); the client's screens use the typed call:
+//   eng::TaskOf<bool> request = csRequestTask::Request(send, handle, {.network = own});
 //   const bool answered = co_await request;   // false: given up, or cut before any reply
 class csRequestTask {
 public:
@@ -92,11 +89,7 @@ public:
     struct Options {
         bool leadFrame = false;     // wait one frame before the overlay
         bool overlayFrame = false;  // wait one frame between the overlay and the first send
-        // The handler gets exactly one entry: the batch's first reply, or an
-        // empty entry (opcode 0) when the batch held none.
-        bool firstOnly = false;
-        float timeout = 0.f;       // seconds; 0 or less: m_fTimeout
-        bool clearReplies = true;  // clear the request client's reply list
+        float timeout = 0.f;        // seconds; 0 or less: m_fTimeout
         // The request client to use (it must outlive the request); none: the user manager's.
         csNetworkManager* network = nullptr;
     };
@@ -148,12 +141,6 @@ public:
     static eng::TaskOf<bool> Request(Sender send, Handler handle) {
         return Request(std::move(send), std::move(handle), Options{});
     }
-    // Starts the request as a task of `owner` under `name`. Should the owner
-    // be deactivated or destroyed meanwhile, its overlay is still removed.
-    static eng::Coroutine Start(eng::Component* owner, Sender send, Handler handle,
-                                std::string_view name = "CoRequest");
-    static eng::Coroutine Start(eng::Component* owner, Sender send, Handler handle, Options options,
-                                std::string_view name = "CoRequest");
 
     // The popup text for a failure reply's result code: the code's popup
     // text when the table names it and the text exists, else the generic one.

@@ -75,6 +75,16 @@ protected:
             }
         };
     }
+    // Runs the raw request as a task of the screen.
+    void StartRequest(csRequestTask::Sender send, csRequestTask::Handler handle,
+                      csRequestTask::Options options = {}) {
+        owner->StartCoroutine(RunRequest(std::move(send), std::move(handle), options), "CoRequest");
+    }
+    static eng::Task RunRequest(csRequestTask::Sender send, csRequestTask::Handler handle,
+                                csRequestTask::Options options) {
+        eng::TaskOf<bool> request = csRequestTask::Request(std::move(send), std::move(handle), options);
+        co_await request;
+    }
     // Lets the reply thread finish in real time, then runs the frame that hands the replies over.
     void FinishReceiving() {
         ASSERT_TRUE(testkit::WaitUntil([&] { return !net->IsReceiving(); }));
@@ -107,7 +117,7 @@ protected:
 
 TEST_F(csRequestTaskTest, RepliesReachTheHandlerUnderTheOverlay) {
     server.Script(kRequest, {{kSucc, I32(1)}, {kSucc, I32(2)}});
-    csRequestTask::Start(owner, Send(), Handle());
+    StartRequest(Send(), Handle());
     EXPECT_EQ(Overlays(), 1);
     FinishReceiving();
     EXPECT_EQ(handled, 1);
@@ -123,8 +133,7 @@ TEST_F(csRequestTaskTest, RepliesReachTheHandlerUnderTheOverlay) {
 TEST_F(csRequestTaskTest, ABatchDoneBeforeTheSendReturnsIsHandedOverOnTheNextFrame) {
     server.Script(kRequest, {{kSucc, I32(1)}});
     const csRequestTask::Sender send = Send();
-    csRequestTask::Start(
-        owner,
+    StartRequest(
         [&](csNetworkManager& n) {
             eng::Ref<csWexnet> sent = send(n);
             EXPECT_TRUE(testkit::WaitUntil([&] { return !n.IsReceiving(); }));
@@ -145,7 +154,7 @@ TEST_F(csRequestTaskTest, FailureCodesChooseThePopupText) {
     const Case cases[] = {{3, "The mailbox is full."}, {9, "System error. Please try again later."}};
     for (const Case& c : cases) {
         server.Script(kRequest, {{kFail, I32(c.code)}});
-        csRequestTask::Start(owner, Send(), Handle());
+        StartRequest(Send(), Handle());
         FinishReceiving();
         EXPECT_EQ(Popups(), (std::vector<std::string>{c.text})) << c.code;
         for (int i = canvas->childCount() - 1; i >= 0; --i) eng::DestroyImmediate(canvas->GetChild(i));
@@ -156,7 +165,7 @@ TEST_F(csRequestTaskTest, FailureCodesChooseThePopupText) {
 TEST_F(csRequestTaskTest, BusyConnectionIsAskedAgainEachFrame) {
     int calls = 0;
     server.Script(kRequest, {{kSucc, I32(1)}});
-    csRequestTask::Start(owner, Send(&calls, 3), Handle());
+    StartRequest(Send(&calls, 3), Handle());
     EXPECT_EQ(calls, 1);
     stepper.Step(3);
     EXPECT_EQ(calls, 4);
@@ -168,7 +177,7 @@ TEST_F(csRequestTaskTest, BusyConnectionIsAskedAgainEachFrame) {
 TEST_F(csRequestTaskTest, SilentServerTimesOutWithTheGenericPopup) {
     server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
     csRequestTask::m_fTimeout = 2.f;
-    csRequestTask::Start(owner, Send(), Handle());
+    StartRequest(Send(), Handle());
     stepper.RunFor(1.9f);
     EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(Overlays(), 1);
@@ -182,8 +191,7 @@ TEST_F(csRequestTaskTest, SilentServerTimesOutWithTheGenericPopup) {
 
 TEST_F(csRequestTaskTest, NeverSentTimesOutToo) {
     csRequestTask::m_fTimeout = 1.f;
-    csRequestTask::Start(
-        owner, [](csNetworkManager&) { return eng::Ref<csWexnet>(); }, Handle());
+    StartRequest([](csNetworkManager&) { return eng::Ref<csWexnet>(); }, Handle());
     stepper.RunFor(1.2f);
     EXPECT_EQ(Popups().size(), 1u);
     EXPECT_EQ(loading->showCount(), 0);
@@ -194,7 +202,7 @@ TEST_F(csRequestTaskTest, ConnectionCutBeforeAnyReplyIsAFailure) {
     cut.end = false;
     cut.closeAfter = true;
     server.ScriptBatch(kRequest, cut);
-    csRequestTask::Start(owner, Send(), Handle());
+    StartRequest(Send(), Handle());
     FinishReceiving();
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(Popups().size(), 1u);
@@ -202,7 +210,7 @@ TEST_F(csRequestTaskTest, ConnectionCutBeforeAnyReplyIsAFailure) {
 
 TEST_F(csRequestTaskTest, ScreenClosedMidRequestLeavesNoOverlay) {
     server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
-    csRequestTask::Start(owner, Send(), Handle());
+    StartRequest(Send(), Handle());
     EXPECT_EQ(loading->showCount(), 1);
     owner->gameObject()->SetActive(false);
     EXPECT_EQ(loading->showCount(), 0);
@@ -222,7 +230,7 @@ TEST_F(csRequestTaskTest, LeadAndOverlayFramesComeBeforeTheFirstSend) {
         int calls = 0;
         server.Script(kRequest, {{kSucc, I32(1)}});
         server.Hold();  // a reply that came at once would end the request inside its first frame
-        csRequestTask::Start(owner, Send(&calls), Handle(), {.leadFrame = c.lead, .overlayFrame = c.overlay});
+        StartRequest(Send(&calls), Handle(), {.leadFrame = c.lead, .overlayFrame = c.overlay});
         for (int frame = 0; frame <= c.sendAt; ++frame) {
             EXPECT_EQ(loading->showCount(), frame >= c.overlayAt ? 1 : 0) << frame;
             EXPECT_EQ(calls, frame >= c.sendAt ? 1 : 0) << frame;
@@ -236,49 +244,9 @@ TEST_F(csRequestTaskTest, LeadAndOverlayFramesComeBeforeTheFirstSend) {
     EXPECT_EQ(handled, 4);
 }
 
-TEST_F(csRequestTaskTest, FirstOnlyHandsOverOneEntry) {
-    struct Case {
-        std::vector<PacketEntry> batch;
-        int32_t first;
-    };
-    const Case cases[] = {{{{kFail, I32(3)}, {kSucc, I32(2)}}, kFail}, {{}, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
-        server.Script(kRequest, c.batch);
-        std::vector<int32_t> seen;
-        csRequestTask::Start(owner, Send(),
-                             [&](std::vector<PacketEntry>& replies) {
-                                 for (const PacketEntry& e : replies) seen.push_back(e.m_iOpcode);
-                             },
-                             {.firstOnly = true});
-        FinishReceiving();
-        EXPECT_EQ(seen, std::vector<int32_t>{c.first});
-    }
-    EXPECT_TRUE(Popups().empty()) << "an empty complete batch is an answer, not a failure";
-}
-
-TEST_F(csRequestTaskTest, FirstOnlyStillFailsABatchCutBeforeAnyReply) {
-    testkit::FakeServer::Batch cut;
-    cut.end = false;
-    cut.closeAfter = true;
-    server.ScriptBatch(kRequest, cut);
-    csRequestTask::Start(owner, Send(), Handle(), {.firstOnly = true});
-    FinishReceiving();
-    EXPECT_EQ(handled, 0);
-    EXPECT_EQ(Popups().size(), 1u);
-}
-
-TEST_F(csRequestTaskTest, RepliesCanBeLeftInTheList) {
-    server.Script(kRequest, {{kSucc, I32(1)}, {kSucc, I32(2)}});
-    csRequestTask::Start(owner, Send(), Handle(), {.clearReplies = false});
-    FinishReceiving();
-    EXPECT_EQ(handled, 1);
-    EXPECT_EQ(net->GetReplies().size(), 2u);
-}
-
 TEST_F(csRequestTaskTest, TimeoutOptionOverridesTheDefault) {
     server.SetBehaviour(testkit::FakeServer::Behaviour::Silent);
-    csRequestTask::Start(owner, Send(), Handle(), {.timeout = 1.f});
+    StartRequest(Send(), Handle(), {.timeout = 1.f});
     stepper.RunFor(0.9f);
     EXPECT_TRUE(Popups().empty());
     stepper.RunFor(0.2f);

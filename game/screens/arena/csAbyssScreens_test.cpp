@@ -538,6 +538,8 @@ TEST_F(csAbyssteamalimViewTest, RefusalsShowTheirTextsAndKeepTheTickets) {
         {{testkit::Reply(Op::ZGS_ABYSS_START_FAIL_U, ZGS_ABYSS_START_FAIL_U{9})}, csRequestTask::kFailText},
         {{testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{1})}, nullptr},
         {{refused}, nullptr},
+        {{PacketEntry{proto::Op(Op::ZGS_ABYSS_START_FAIL_U), std::vector<uint8_t>(2, 0)}},
+         csRequestTask::kFailText},  // its own refusal that does not read
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         Script(Op::ZGS_ABYSS_START, cases[i].batch);

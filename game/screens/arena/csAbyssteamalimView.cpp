@@ -1,9 +1,11 @@
 #include "game/screens/arena/csAbyssteamalimView.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/screens/arena/csAbyssUtil.h"
 #include "game/screens/arena/csArenaUtil.h"
@@ -55,29 +57,26 @@ void csAbyssteamalimView::OnClickedGamestart() {
         csMessagePopup::ShowPopup(Popupmessage("csArena3on3View-2"), false);
         return;
     }
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendAbyssStart(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessAbyssStart(replies); }, {.firstOnly = true},
-        "CoAbyssStart");
+    StartCoroutine(CoAbyssStart(), "CoAbyssStart");
 }
 
-void csAbyssteamalimView::ProcessAbyssStart(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ABYSS_START_SUCC_U)) {
-        ZGS_ABYSS_START_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_ABYSS_START_SUCC_U(r.m_arrPayload, rec)) return;
-        um->ApplyAbyssStartSucc(rec);  // replaces the ticket entry, adds none
+eng::Task csAbyssteamalimView::CoAbyssStart() {
+    // Only this request's own refusal has texts; another reply instead shows nothing.
+    eng::TaskOf<csOutcome<ZGS_ABYSS_START_SUCC_U>> call =
+        csRequestTask::Call<ZGS_ABYSS_START_SUCC_U>([](csNetworkManager& n) { return n.SendAbyssStart(); },
+                                                    {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_ABYSS_START_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
         gameObject()->SetActive(false);
-        if (csNavigator* nav = csNavigator::CURRENT) nav->Abyssstart(rec.BATTLEKEY, rec.STARTWAVE);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ABYSS_START_FAIL_U)) {
-        ZGS_ABYSS_START_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_ABYSS_START_FAIL_U(r.m_arrPayload, rec) ? rec.ERRORCODE : 0;
-        csMessagePopup::ShowPopup(code == 2 ? arena::Popupcode("csAbyssteamalimView1-1")
-                                  : code == 1 ? std::string("티켓이 부족하여 시작할 수 없습니다.")
-                                              : std::string(csRequestTask::kFailText),
+        if (csNavigator* nav = csNavigator::CURRENT)
+            nav->Abyssstart(outcome.value().BATTLEKEY, outcome.value().STARTWAVE);
+    } else if (const std::optional<int32_t> code = outcome.refusedAs<ZGS_ABYSS_START_FAIL_U>();
+               code || outcome.undecoded(ZGSProtocol::ZGS_ABYSS_START_FAIL_U)) {
+        // Its own refusal that does not read shows the generic text.
+        const int32_t c = code.value_or(0);
+        csMessagePopup::ShowPopup(c == 2   ? arena::Popupcode("csAbyssteamalimView1-1")
+                                  : c == 1 ? std::string("티켓이 부족하여 시작할 수 없습니다.")
+                                           : std::string(csRequestTask::kFailText),
                                   false);
     }
 }

@@ -8,7 +8,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -28,8 +27,8 @@ public:
     void OnHide() override;
     void InitAbyssteamalimView();
     void OnClickedGamestart();
-    void ProcessAbyssStart(std::vector<PacketEntry>& replies);
 
 private:
     eng::Task CoRemaintime();
+    eng::Task CoAbyssStart();
 };

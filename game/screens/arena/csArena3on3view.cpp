@@ -1,6 +1,7 @@
 #include "game/screens/arena/csArena3on3view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -235,7 +236,7 @@ void csArena3on3view::OnClickedStartgame() {
         return;
     }
     if (um->m_PvpInfos1.PVP3ON3TICKETCOUNT != 0) {
-        CoPvp3on3Start(false);
+        StartCoroutine(CoPvp3on3Start(false), "CoPvp3on3Start");
         return;
     }
     const jsPvpinfo* info = arena::Pvpinfo();
@@ -253,35 +254,28 @@ void csArena3on3view::OnClickedStartgame() {
         });
 }
 
-void csArena3on3view::StartWithCrystal() { CoPvp3on3Start(true); }
+void csArena3on3view::StartWithCrystal() { StartCoroutine(CoPvp3on3Start(true), "CoPvp3on3Start"); }
 
-void csArena3on3view::CoPvp3on3Start(bool crystal) {
+eng::Task csArena3on3view::CoPvp3on3Start(bool crystal) {
     const int32_t flag = crystal ? 1 : 0;
-    csRequestTask::Start(
-        this, [flag](csNetworkManager& n) { return n.SendPvp3on3Start(flag); },
-        [this](std::vector<PacketEntry>& replies) { ProcessPvp3on3Start(replies); }, {.firstOnly = true},
-        "CoPvp3on3Start");
-}
-
-void csArena3on3view::ProcessPvp3on3Start(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVP3ON3_START_SUCC_U)) {
-        ZGS_PVP3ON3_START_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_START_SUCC_U(r.m_arrPayload, rec)) return;
-        um->ApplyPvp3on3StartSucc(rec);  // tickets, quest counts and the crystal total
+    // Only this request's own refusal has texts; another reply instead shows nothing.
+    eng::TaskOf<csOutcome<ZGS_PVP3ON3_START_SUCC_U>> call = csRequestTask::Call<ZGS_PVP3ON3_START_SUCC_U>(
+        [flag](csNetworkManager& n) { return n.SendPvp3on3Start(flag); },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_PVP3ON3_START_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
         csLobbyHub* hub = csLobbyHub::CURRENT;
         if (hub != nullptr) hub->RefreshQuest();
-        if (csNavigator* nav = csNavigator::CURRENT) nav->Pvp3on3start(rec.OPPONENT[0], rec.BATTLEKEY);
+        if (csNavigator* nav = csNavigator::CURRENT)
+            nav->Pvp3on3start(outcome.value().OPPONENT[0], outcome.value().BATTLEKEY);
         if (hub != nullptr) hub->RefreshMygold();
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVP3ON3_START_FAIL_U)) {
-        ZGS_PVP3ON3_START_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_START_FAIL_U(r.m_arrPayload, rec) ? rec.ERRORCODE : 0;
-        csMessagePopup::ShowPopup(code == 1   ? "티켓이 부족하여 시작할 수 없습니다."
-                                  : code == 2 ? "크리스탈이 부족하여 시작할 수 없습니다."
-                                              : csRequestTask::kFailText,
+    } else if (const std::optional<int32_t> code = outcome.refusedAs<ZGS_PVP3ON3_START_FAIL_U>();
+               code || outcome.undecoded(ZGSProtocol::ZGS_PVP3ON3_START_FAIL_U)) {
+        // Its own refusal that does not read shows the generic text.
+        const int32_t c = code.value_or(0);
+        csMessagePopup::ShowPopup(c == 1   ? "티켓이 부족하여 시작할 수 없습니다."
+                                  : c == 2 ? "크리스탈이 부족하여 시작할 수 없습니다."
+                                           : csRequestTask::kFailText,
                                   false);
     }
 }

@@ -9,7 +9,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsRanking.h"
 #include "game/ui/csUIView.h"
 
@@ -63,7 +62,6 @@ public:
     void OnCrystalCancel() {}
     eng::Task CoGetPvpranking(int32_t league);
     void ShowPvpranking(const ZGS_GET_PVPRANKING_SUCC_U& rec);
-    void ProcessPvp3on3Start(std::vector<PacketEntry>& replies);
 
     // The estimated top percentage for the points against the table's top row.
     static float TopPercent(int32_t points);
@@ -71,6 +69,6 @@ public:
 private:
     void WriteSeason();
     void DrawRanking(bool current);
-    void CoPvp3on3Start(bool crystal);
+    eng::Task CoPvp3on3Start(bool crystal);
     eng::Task CoRemaintime();
 };

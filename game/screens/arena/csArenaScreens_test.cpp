@@ -288,15 +288,21 @@ TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {
     EXPECT_EQ(info->m_strMyname->text(), "Lv 0. " + eng::EscapeRichText("<b>peer</b>"));
     ClearPopups();
     struct Case {
-        int32_t code;
+        PacketEntry reply;
         const char* text;
     };
-    for (const Case c : {Case{1, "티켓이 부족하여 시작할 수 없습니다."}, Case{2, csRequestTask::kFailText}}) {
-        Script(Op::ZGS_PVPSOLO_START,
-               {testkit::Reply(Op::ZGS_PVPSOLO_START_FAIL_U, ZGS_PVPSOLO_START_FAIL_U{c.code})});
+    const Case cases[] = {
+        {testkit::Reply(Op::ZGS_PVPSOLO_START_FAIL_U, ZGS_PVPSOLO_START_FAIL_U{1}),
+         "티켓이 부족하여 시작할 수 없습니다."},
+        {testkit::Reply(Op::ZGS_PVPSOLO_START_FAIL_U, ZGS_PVPSOLO_START_FAIL_U{2}), csRequestTask::kFailText},
+        {PacketEntry{proto::Op(Op::ZGS_PVPSOLO_START_FAIL_U), std::vector<uint8_t>(2, 0)},
+         csRequestTask::kFailText},  // a refusal that does not read
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Script(Op::ZGS_PVPSOLO_START, {cases[i].reply});
         info->OnClickedStartgame();
         ASSERT_TRUE(StepUntil([&] { return !Popups().empty() && Busy() == 0; }));
-        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text)) << c.code;
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(cases[i].text)) << i;
         ClearPopups();
     }
     EXPECT_TRUE(nav.calls.empty());
@@ -309,10 +315,9 @@ TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {
     Script(Op::ZGS_PVPSOLO_START, {testkit::Reply(Op::ZGS_PVPSOLO_START_SUCC_U, ok)});
     info->OnClickedStartgame();
     ASSERT_TRUE(Settle(Op::ZGS_PVPSOLO_START, 3));
-    ZGS_PVPSOLO_START sent;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_PVPSOLO_START(Sent(Op::ZGS_PVPSOLO_START).back().m_arrPayload, sent));
-    EXPECT_EQ(sent.ENEMYUSERINDEX, 103);
+    const auto sent = testkit::Asked<ZGS_PVPSOLO_START>(Sent(Op::ZGS_PVPSOLO_START).back().m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->ENEMYUSERINDEX, 103);
     EXPECT_FALSE(info->gameObject()->activeSelf());
     EXPECT_EQ(um->m_PvpInfos1.PVP1ON1TICKETCOUNT, 1);
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{4, 4, 4, 4}));  // counts of 0 keep them
@@ -386,10 +391,9 @@ TEST_F(ArenaScreens, ThreeOnThreeStartReachesTheBattle) {
     Script(Op::ZGS_PVP3ON3_START, {testkit::Reply(Op::ZGS_PVP3ON3_START_SUCC_U, ok)});
     view->OnClickedStartgame();
     ASSERT_TRUE(Settle(Op::ZGS_PVP3ON3_START));
-    ZGS_PVP3ON3_START sent;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_START(Sent(Op::ZGS_PVP3ON3_START).back().m_arrPayload, sent));
-    EXPECT_EQ(sent.ISCRYSTAL, 0);
+    const auto sent = testkit::Asked<ZGS_PVP3ON3_START>(Sent(Op::ZGS_PVP3ON3_START).back().m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->ISCRYSTAL, 0);
     EXPECT_EQ(nav.calls, std::vector<std::string>{"Pvp3on3start"});
     EXPECT_EQ(nav.pvpOpponent, 555);
     EXPECT_EQ(nav.pvpBattlekey, 31337);
@@ -411,23 +415,28 @@ TEST_F(ArenaScreens, NoTicketAsksForCrystalsAndTheFailureTexts) {
     stepper.Step(3);
     EXPECT_TRUE(Sent(Op::ZGS_PVP3ON3_START).empty());
     struct Case {
-        int32_t code;
+        PacketEntry reply;
         const char* text;
     };
-    for (const Case c :
-         {Case{1, "티켓이 부족하여 시작할 수 없습니다."}, Case{2, "크리스탈이 부족하여 시작할 수 없습니다."},
-          Case{9, csRequestTask::kFailText}}) {
+    const Case cases[] = {
+        {testkit::Reply(Op::ZGS_PVP3ON3_START_FAIL_U, ZGS_PVP3ON3_START_FAIL_U{1}),
+         "티켓이 부족하여 시작할 수 없습니다."},
+        {testkit::Reply(Op::ZGS_PVP3ON3_START_FAIL_U, ZGS_PVP3ON3_START_FAIL_U{2}),
+         "크리스탈이 부족하여 시작할 수 없습니다."},
+        {testkit::Reply(Op::ZGS_PVP3ON3_START_FAIL_U, ZGS_PVP3ON3_START_FAIL_U{9}), csRequestTask::kFailText},
+        {PacketEntry{proto::Op(Op::ZGS_PVP3ON3_START_FAIL_U), std::vector<uint8_t>(2, 0)},
+         csRequestTask::kFailText},  // a refusal that does not read
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
         ClearPopups();
-        Script(Op::ZGS_PVP3ON3_START,
-               {testkit::Reply(Op::ZGS_PVP3ON3_START_FAIL_U, ZGS_PVP3ON3_START_FAIL_U{c.code})});
+        Script(Op::ZGS_PVP3ON3_START, {cases[i].reply});
         view->OnClickedStartgame();
         ASSERT_TRUE(Answer(true));
         ASSERT_TRUE(StepUntil([&] { return !Popups().empty() && Busy() == 0; }));
-        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text)) << c.code;
-        ZGS_PVP3ON3_START sent;
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_PVP3ON3_START(
-            Sent(Op::ZGS_PVP3ON3_START).back().m_arrPayload, sent));
-        EXPECT_EQ(sent.ISCRYSTAL, 1);
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(cases[i].text)) << i;
+        const auto sent = testkit::Asked<ZGS_PVP3ON3_START>(Sent(Op::ZGS_PVP3ON3_START).back().m_arrPayload);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->ISCRYSTAL, 1);
     }
     EXPECT_TRUE(nav.calls.empty());
 }
@@ -472,9 +481,11 @@ TEST_F(ArenaScreens, GradePopupShowsOnlyForALeagueChange) {
 }
 
 TEST_F(ArenaScreens, RankRowOpensUserInfoWithAndWithoutTeams) {
-    eng::GameObject* obj =
-        eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(csArena3on3view::kRankTemplatePath),
-                         csUIView::SceneCanvas());
+    const auto newRow = [] {
+        return eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(csArena3on3view::kRankTemplatePath),
+                                csUIView::SceneCanvas());
+    };
+    eng::GameObject* obj = newRow();
     auto* row = obj->GetComponent<csRankitem>();
     row->InitRankitem(77, 0, "x", 0);
     EXPECT_EQ(row->m_strNumber->text(), "-");
@@ -497,18 +508,25 @@ TEST_F(ArenaScreens, RankRowOpensUserInfoWithAndWithoutTeams) {
     EXPECT_EQ(hub.nickname, "peer");
     EXPECT_EQ(hub.missions, 1u);
     EXPECT_EQ(hub.pvps, 1u);
-    ZGS_GET_USERINFO sent;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO(Sent(Op::ZGS_GET_USERINFO).back().m_arrPayload, sent));
-    EXPECT_EQ(sent.m_iViewedindex, 77);
+    const auto sent = testkit::Asked<ZGS_GET_USERINFO>(Sent(Op::ZGS_GET_USERINFO).back().m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->m_iViewedindex, 77);
     // Without teams the screen still opens; without the end message it does not.
-    std::vector<PacketEntry> bare{testkit::Reply(Op::ZGS_GET_USERINFO_START_U, user),
-                                  testkit::Reply(Op::ZGS_GET_USERINFO_END_U, ZGS_GET_USERINFO_END_U{})};
-    csRankitem::ProcessGetUserinfo(bare);
+    const std::vector<std::vector<PacketEntry>> batches = {
+        {testkit::Reply(Op::ZGS_GET_USERINFO_START_U, user),
+         testkit::Reply(Op::ZGS_GET_USERINFO_END_U, ZGS_GET_USERINFO_END_U{})},
+        {testkit::Reply(Op::ZGS_GET_USERINFO_START_U, user)},
+    };
+    for (size_t i = 0; i < batches.size(); ++i) {
+        Script(Op::ZGS_GET_USERINFO, batches[i]);
+        eng::GameObject* again = newRow();
+        again->GetComponent<csRankitem>()->OnClickedItem();
+        ASSERT_TRUE(Settle(Op::ZGS_GET_USERINFO, i + 2));
+        eng::Destroy(again);
+    }
     EXPECT_EQ(hub.missions, 0u);
-    std::vector<PacketEntry> noend{testkit::Reply(Op::ZGS_GET_USERINFO_START_U, user)};
-    csRankitem::ProcessGetUserinfo(noend);
     EXPECT_EQ(hub.calls.size(), 2u);
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(ArenaScreens, GradePopupClosesOnATouchAfterTwoSeconds) {

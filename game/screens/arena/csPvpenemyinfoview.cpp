@@ -1,5 +1,6 @@
 #include "game/screens/arena/csPvpenemyinfoview.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csArenasoloview.h"
@@ -56,29 +56,25 @@ void csPvpenemyinfoview::OnClickedStartgame() {
     }
     const int32_t opponent = m_Enemyinfo.USERINDEX;
     if (opponent == 0) return;
-    csRequestTask::Start(
-        this, [opponent](csNetworkManager& n) { return n.SendPvpsoloStart(opponent); },
-        [this](std::vector<PacketEntry>& replies) { ProcessPvpsoloStart(replies); }, {.firstOnly = true},
-        "CoPvpsoloStart");
+    StartCoroutine(CoPvpsoloStart(opponent), "CoPvpsoloStart");
 }
 
-void csPvpenemyinfoview::ProcessPvpsoloStart(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVPSOLO_START_SUCC_U)) {
-        ZGS_PVPSOLO_START_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_PVPSOLO_START_SUCC_U(r.m_arrPayload, rec)) return;
-        um->ApplyPvpsoloStartSucc(rec);
+eng::Task csPvpenemyinfoview::CoPvpsoloStart(int32_t opponent) {
+    // Only this request's own refusal has texts; another reply instead shows nothing.
+    eng::TaskOf<csOutcome<ZGS_PVPSOLO_START_SUCC_U>> call = csRequestTask::Call<ZGS_PVPSOLO_START_SUCC_U>(
+        [opponent](csNetworkManager& n) { return n.SendPvpsoloStart(opponent); },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_PVPSOLO_START_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
         gameObject()->SetActive(false);
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
         // The ticket is spent: the fight goes to the solo arena battle.
-        if (csNavigator* nav = csNavigator::CURRENT) nav->Pvpsolostart(m_Enemyinfo, rec.BATTLEKEY);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PVPSOLO_START_FAIL_U)) {
-        ZGS_PVPSOLO_START_FAIL_U rec;
-        const bool read = csREAD_ZGSProtocol::csREAD_ZGS_PVPSOLO_START_FAIL_U(r.m_arrPayload, rec);
+        if (csNavigator* nav = csNavigator::CURRENT)
+            nav->Pvpsolostart(m_Enemyinfo, outcome.value().BATTLEKEY);
+    } else if (const std::optional<int32_t> code = outcome.refusedAs<ZGS_PVPSOLO_START_FAIL_U>();
+               code || outcome.undecoded(ZGSProtocol::ZGS_PVPSOLO_START_FAIL_U)) {
+        // Its own refusal that does not read shows the generic text.
         csMessagePopup::ShowPopup(
-            read && rec.ERRORCODE == 1 ? "티켓이 부족하여 시작할 수 없습니다." : csRequestTask::kFailText,
-            false);
+            code == 1 ? "티켓이 부족하여 시작할 수 없습니다." : csRequestTask::kFailText, false);
     }
 }

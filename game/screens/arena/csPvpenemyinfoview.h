@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/net/PacketEntry.h"
+#include "engine/core/Task.h"
 #include "game/protocol/zgsPvpinfo.h"
 #include "game/ui/csUIView.h"
 
@@ -34,5 +34,7 @@ public:
 
     void InitPvpenemyinfoview(const PvpEnemyBlock& enemy, int32_t wincoin);
     void OnClickedStartgame();
-    void ProcessPvpsoloStart(std::vector<PacketEntry>& replies);
+
+private:
+    eng::Task CoPvpsoloStart(int32_t opponent);
 };

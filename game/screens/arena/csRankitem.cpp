@@ -1,11 +1,8 @@
 #include "game/screens/arena/csRankitem.h"
 
-#include <map>
-
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/protocol/zgsUserteam.h"
@@ -27,34 +24,31 @@ void csRankitem::OnClickedItem() {
     // The request outlives the row (tabs remake the rows): the user manager runs it.
     csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) return;
-    const int32_t user = m_iUsernumber;
-    csRequestTask::Start(
-        um, [user](csNetworkManager& n) { return n.SendGetUserinfo(user); },
-        [](std::vector<PacketEntry>& replies) { ProcessGetUserinfo(replies); }, "CoGetUserinfo");
+    um->StartCoroutine(CoGetUserinfo(m_iUsernumber), "CoGetUserinfo");
 }
 
-void csRankitem::ProcessGetUserinfo(std::vector<PacketEntry>& replies) {
+eng::Task csRankitem::CoGetUserinfo(int32_t user) {
+    // The end message opens the screen, whatever else came: no popup for an answer without it.
+    eng::TaskOf<csOutcome<ZGS_GET_USERINFO_START_U>> call = csRequestTask::Call<ZGS_GET_USERINFO_START_U>(
+        [user](csNetworkManager& n) { return n.SendGetUserinfo(user); },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_USERINFO_START_U> outcome = co_await call;
+    if (!outcome.givenUp()) ShowUserinfo(outcome.answer());
+}
+
+void csRankitem::ShowUserinfo(const csReplyAnswer& answer) {
     csUserinfoData info;
-    ZGS_GET_USERINFO_START_U& user = info.m_Profile;
-    auto& missionteams = info.m_hashMissionteams;
-    auto& pvpteams = info.m_hashArenateams;
-    for (const PacketEntry& r : replies) {
-        if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_START_U)) {
-            ZGS_GET_USERINFO_START_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_START_U(r.m_arrPayload, rec))
-                user = std::move(rec);
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_MISSIONTEAM_U)) {
-            ZGS_GET_USERINFO_MISSIONTEAM_U rec;
+    for (const csReplyAnswer::Record& r : answer.Records()) {
+        if (const auto* user = r.As<ZGS_GET_USERINFO_START_U>()) {
+            info.m_Profile = *user;
+        } else if (const auto* team = r.As<ZGS_GET_USERINFO_MISSIONTEAM_U>()) {
             // Team numbers run 0 to 3; another is refused.
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_MISSIONTEAM_U(r.m_arrPayload, rec) &&
-                rec.m_iTeamnumber >= 0 && rec.m_iTeamnumber <= 3)
-                missionteams.insert_or_assign(rec.m_iTeamnumber, std::move(rec));
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_PVPTEAM_U)) {
-            ZGS_GET_USERINFO_PVPTEAM_U rec;
-            if (csREAD_ZGSProtocol::csREAD_ZGS_GET_USERINFO_PVPTEAM_U(r.m_arrPayload, rec) &&
-                rec.TEAMINDEX >= 0 && rec.TEAMINDEX <= 3)
-                pvpteams.insert_or_assign(rec.TEAMINDEX, std::move(rec));
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_USERINFO_END_U)) {
+            if (team->m_iTeamnumber >= 0 && team->m_iTeamnumber <= 3)
+                info.m_hashMissionteams.insert_or_assign(team->m_iTeamnumber, *team);
+        } else if (const auto* arena = r.As<ZGS_GET_USERINFO_PVPTEAM_U>()) {
+            if (arena->TEAMINDEX >= 0 && arena->TEAMINDEX <= 3)
+                info.m_hashArenateams.insert_or_assign(arena->TEAMINDEX, *arena);
+        } else if (r.Is(ZGSProtocol::ZGS_GET_USERINFO_END_U)) {
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUserinfo(info);
         }
     }

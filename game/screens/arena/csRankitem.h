@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/net/PacketEntry.h"
+#include "engine/core/Task.h"
 
+class csReplyAnswer;
 namespace eng {
 class Text;
 }
@@ -21,6 +21,9 @@ public:
     // The nickname is the player's own text (UTF-8); it is shown escaped.
     void InitRankitem(int32_t usernumber, int32_t rank, const std::string& nickname, int32_t score);
     void OnClickedItem();
+
+private:
+    static eng::Task CoGetUserinfo(int32_t user);
     // Walks the whole batch: the user record, the teams, and the end message opens the screen.
-    static void ProcessGetUserinfo(std::vector<PacketEntry>& replies);
+    static void ShowUserinfo(const csReplyAnswer& answer);
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -12,13 +13,17 @@ class InvasionReconnect : public testkit::ScreenTest {};
 
 TEST_F(InvasionReconnect, DropsTheConnectionAndEntersAgain) {
     auto* view = eng::GameObject::CreateUI("Invasion", canvas)->AddComponent<csInvasionView>();
-    const PacketEntry entered{proto::Op(ZGSProtocol::ZGS_ENTER_INVASION_SUCC_U), std::vector<uint8_t>(4, 0)};
+    ZGS_ENTER_INVASION_SUCC_U map;
+    map.m_iMyplanet = 12;
+    const PacketEntry entered = testkit::Reply(ZGSProtocol::ZGS_ENTER_INVASION_SUCC_U, map);
     Script(ZGSProtocol::ZGS_ENTER_INVASION, {entered});
     view->gameObject()->SendMessage("ReconnectInvasion", 0);
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_ENTER_INVASION));
     EXPECT_EQ(view->m_iReconnects, 1);
-    ASSERT_EQ(view->m_arrEnterreplies.size(), 1u);
-    EXPECT_EQ(view->m_arrEnterreplies[0].m_iOpcode, entered.m_iOpcode);
+    ASSERT_TRUE(view->m_Entered.ok());
+    ASSERT_EQ(view->m_Entered.answer().Records().size(), 1u);
+    EXPECT_EQ(view->m_Entered.answer().Records()[0].opcode, entered.m_iOpcode);
+    EXPECT_EQ(view->m_Entered.value().m_iMyplanet, 12);
 }
 
 }  // namespace
