@@ -44,6 +44,7 @@
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csChangeoperatorView.h"
+#include "game/screens/operator/csExpplusView.h"
 #include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/parts/csLibraryLogView.h"
 #include "game/screens/parts/csLibrarySelectView.h"
@@ -348,6 +349,64 @@ TEST_F(LobbyBriefing, APaidMissionPassIsBoughtOverThePaidMissions) {
     csMarketplanet* market = Shown<csMarketplanet>();
     ASSERT_NE(market, nullptr);
     EXPECT_TRUE(popup->transform()->IsChildOf(market->transform()));
+}
+
+// The experience screen's banner sells items through the same popup: the purchase reaches the state
+// once, through the reply table, and the screen only shows it (its mails counted once, the popup
+// turned into the notice).
+TEST_F(LobbyBriefing, ExperienceItemsBoughtFromTheBannerCountTheirMailsOnce) {
+    auto rank = std::make_shared<jsOperatorlevelupinfo>();
+    rank->RANKING = "C";
+    rank->MAXLEVEL = 10;
+    Store().m_hashOperatorlevelupinfo["C"] = rank;
+    for (int32_t level = 1; level <= 10; ++level) Store().m_hashOperatorexpinfo[level] = level * 100;
+    Store().m_Services->MARKETPLANETITEMBANNER.emplace().OPERATORLEVELUP = std::vector<int32_t>{77};
+    Store().m_hashMarketplanetcsvs[0].emplace()[77] =
+        uitest::Row({{"INDEX", "77"}, {"ISCRYSTAL", "1"}, {"POPUPDESC_ENG", "Buy the items?"}});
+    ZGS_MYOPERATOR owned;
+    owned.m_iUniqindex = 501;
+    owned.m_iOperatorindex = 3;
+    owned.m_strRank = u"C";
+    owned.m_iLevel = 5;
+    owned.m_lExp = 550;
+    um->m_hashMyoperators[owned.m_iUniqindex] = owned;
+    um->m_iNewmailcount = 1;
+    Store().m_Popupcodes.m_dicTexts["csAwakenView1-1"] = "The items are in the mailbox.";
+
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U check;
+    check.m_iMarketplanettype = 0;
+    check.m_iUniqindex = 77;
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, check)});
+    csExpplusView* view = csExpplusView::Kept();
+    ASSERT_NE(view, nullptr);
+    view->gameObject()->SetActive(true);
+    view->InitExpplusView(owned, nullptr, false);
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM));
+    ASSERT_TRUE(view->m_objMarketplentitem->activeSelf()) << "no items to reach the next level";
+
+    ASSERT_TRUE(Press(view->m_objMarketplentitem.get(), "Buy"));
+    csMarketplanetBuypopup* popup = Shown<csMarketplanetBuypopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_objOpener.get(), view->gameObject());
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, check)});
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U bought;
+    bought.m_iMarketplanettype = 0;
+    bought.m_iUniqindex = 77;
+    bought.m_iNewmailcount = 2;  // the items go to the mailbox
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, bought)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, 2));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    stepper.Step();
+    EXPECT_EQ(um->m_iNewmailcount, 3);
+    EXPECT_EQ(Hub()->m_btnMail->FindChild("Mailcount")->GetComponent<eng::Text>()->text(), "3");
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->m_bQuestion) << "the popup is the notice now";
+    EXPECT_EQ(Label(popup, "Content"), "The items are in the mailbox.");
+    EXPECT_EQ(view->m_Myoperator.m_iUniqindex, owned.m_iUniqindex) << "shown again";
 }
 
 }  // namespace

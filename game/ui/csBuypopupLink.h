@@ -1,7 +1,8 @@
 #pragma once
 // The market's one buy popup, as screens of other folders reach it: they open it on their own
-// offer and hear the purchase's first reply by the by-name message "ProcessBuyMymarketplanetItem",
-// whose argument is a csPacketArg holding that reply. The popup sets CURRENT while it lives.
+// offer and hear the purchase's answer, already applied to the state, by the by-name message
+// "ProcessBuyMymarketplanetItem", whose argument is a csPacketArg. The popup sets CURRENT while it
+// lives.
 
 #include <cstdint>
 #include <string_view>
@@ -28,6 +29,14 @@ public:
 
 class csBuypopupLink {
 public:
+    // What a refused purchase, or its check, says by the result code.
+    static const char* RefusalText(int32_t code) {
+        return code == 1   ? "품절되었습니다."
+               : code == 2 ? "이미 보유한 아이템입니다."
+               : code == 3 ? "크리스탈이 부족합니다."
+                           : "시스템 오류입니다. 잠시 후 다시 시도하세요.";
+    }
+
     virtual ~csBuypopupLink() = default;
     // Activates the popup and asks whether to buy the offer; the opener hears the answer.
     virtual void OpenQuestion(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state, const csRow& row,

@@ -11,14 +11,6 @@ namespace market {
 
 inline constexpr const char* kFailText = "시스템 오류입니다. 잠시 후 다시 시도하세요.";
 
-// The text of a refused purchase check or purchase, by its result code.
-inline const char* BuyRefusalText(int32_t code) {
-    return code == 1   ? "품절되었습니다."
-           : code == 2 ? "이미 보유한 아이템입니다."
-           : code == 3 ? "크리스탈이 부족합니다."
-                       : kFailText;
-}
-
 // The column's text, empty when the row or the column is missing.
 const csTablecell& Col(const csRow& row, std::string_view column);
 bool HasCol(const csRow& row, std::string_view column);

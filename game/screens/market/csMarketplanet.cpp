@@ -247,7 +247,7 @@ eng::GameObject* csMarketplanet::ProcessBuyMymarketplanetItem(csPacketArg* packe
 eng::GameObject* csMarketplanet::ShowBuyanswer(const csReplyAnswer& answer) {
     if (const auto* bought = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>()) return ShowBuyreply(*bought);
     if (answer.End() == csReplyEnd::Refused) {
-        csMessagePopup::ShowPopup(market::BuyRefusalText(answer.Result()), false);
+        csMessagePopup::ShowPopup(csBuypopupLink::RefusalText(answer.Result()), false);
     } else if (answer.End() == csReplyEnd::Unreadable && answer.Opcode() != 0) {
         // A purchase reply that does not decode changes nothing.
         csMessagePopup::ShowPopup(market::kFailText, false);

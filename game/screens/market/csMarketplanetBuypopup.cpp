@@ -353,7 +353,7 @@ eng::Task csMarketplanetBuypopup::CoCheckMymarketplanetItem(int32_t uniqindex, i
     }
     if (outcome.refused()) {
         m_bPurchasing = false;
-        csMessagePopup::ShowPopup(market::BuyRefusalText(outcome.result()), false);
+        csMessagePopup::ShowPopup(csBuypopupLink::RefusalText(outcome.result()), false);
         co_return;
     }
     if (!outcome.ok()) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,9 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/net/csReplyBatch.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csUIView.h"
@@ -33,6 +38,7 @@ public:
     eng::GameObject* HubObject() override { return nullptr; }
     void RefreshMygold() override { calls.push_back("RefreshMygold"); }
     void RefreshQuest() override { calls.push_back("RefreshQuest"); }
+    void RefreshMail() override { calls.push_back("RefreshMail"); }
     void RefreshItems() override { calls.push_back("RefreshItems"); }
     void RefreshMainlobby(int32_t) override { calls.push_back("RefreshMainlobby"); }
     void SetSenioroperator() override { calls.push_back("SetSenioroperator"); }
@@ -120,6 +126,18 @@ protected:
     void Own(int32_t item, int32_t count) { um->m_hashMyitems[item] = ZGS_MYITEM{item, count}; }
     void OwnOperator(const ZGS_MYOPERATOR& o) { um->m_hashMyoperators[o.m_iUniqindex] = o; }
     void OwnPiece(const ZGS_MYOPERATOREQUIP& e) { um->m_hashMyoperatorequips[e.m_iUniqindex] = e; }
+    // What the market's buy popup does with a purchase's reply: the reply table applies it, and
+    // the opener hears the applied answer by name.
+    void AnswerPurchase(eng::GameObject* opener, const PacketEntry& reply) {
+        csReplyBatch batch;
+        batch.m_iRequest = proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM);
+        batch.m_arrReplies = {reply};
+        batch.m_bComplete = true;
+        const csReplyAnswer answer =
+            um->Replies().ApplyAnswer(batch, typeid(ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
+        csPacketArg arg(reply, &answer);
+        opener->SendMessage("ProcessBuyMymarketplanetItem", eng::MessageArg(static_cast<eng::Object*>(&arg)));
+    }
 
     // The counts of the open need-item popup, in order; empty when none is open.
     std::vector<std::string> NeeditemCounts() const;

@@ -22,6 +22,7 @@
 #include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csFeeding.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
@@ -288,34 +289,20 @@ void csExpplusView::OnClickedMarketplanetitem() {
 }
 
 void csExpplusView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
-    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+    if (packet != nullptr && packet->m_Answer != nullptr) ShowBuyanswer(*packet->m_Answer);
 }
 
-void csExpplusView::ProcessBuyreply(const PacketEntry& r) {
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-        csMessagePopup::ShowPopup(code == 3   ? "크리스탈이 부족합니다."
-                                  : code == 2 ? "이미 보유한 아이템입니다."
-                                  : code == 1 ? "품절되었습니다."
-                                              : csRequestTask::kFailText,
-                                  false);
+void csExpplusView::ShowBuyanswer(const csReplyAnswer& answer) {
+    // The reply table has applied the purchase (its mails counted there); this screen only shows it.
+    if (const char* text = operatorkit::BuyFailText(answer, true)) {
+        csMessagePopup::ShowPopup(text, false);
         return;
     }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) return;
-    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(payload, rec) || user == nullptr) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return;
-    }
-    user->m_iNewmailcount += rec.m_iNewmailcount;
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    csMessagePopup::ShowPopup(db != nullptr ? db->m_Popupcodes.GetText("csAwakenView1-1") : std::string(),
-                              false);
+    if (answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>() == nullptr) return;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
+    // The buy popup becomes the notice that the items are in the mailbox.
+    if (csBuypopupLink* popup = csBuypopupLink::CURRENT)
+        popup->OpenAlim(operatorkit::Popup("csAwakenView1-1"));
     const ZGS_MYOPERATOR record = m_Myoperator;
     InitExpplusView(record, m_Opener.get(), false);
 }

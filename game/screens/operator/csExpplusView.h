@@ -7,9 +7,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
@@ -60,9 +60,9 @@ public:
     void OnClickedAutocheck();
     void OnClickedItemuse();
     void OnClickedMarketplanetitem();
-    // The buy popup's first reply, by name.
+    // The buy popup's answer, already applied to the state, by name.
     void ProcessBuyMymarketplanetItem(csPacketArg* packet);
-    void ProcessBuyreply(const PacketEntry& reply);
+    void ShowBuyanswer(const csReplyAnswer& answer);
     void OnClickedExit() override;
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();

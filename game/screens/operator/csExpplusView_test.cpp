@@ -203,21 +203,24 @@ TEST_F(csExpplusViewTest, TheBannerIsOfferedOnlyWhenItemsCannotReachTheNextLevel
 
 TEST_F(csExpplusViewTest, TheBuyPopupsAnswerArrivesByName) {
     csExpplusView* view = Open(Record(u"C", 5, 550));
-    const auto answer = [&](PacketEntry reply) {
-        csPacketArg arg(std::move(reply));
-        view->gameObject()->SendMessage("ProcessBuyMymarketplanetItem",
-                                        eng::MessageArg(static_cast<eng::Object*>(&arg)));
-    };
+    const auto answer = [&](const PacketEntry& reply) { AnswerPurchase(view->gameObject(), reply); };
+    um->m_iNewmailcount = 1;
     answer(testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
                           ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{3}));
     EXPECT_EQ(Popups(), std::vector<std::string>{"크리스탈이 부족합니다."});
     ClearPopups();
+    // A purchase reply that does not decode changes nothing and says so.
+    answer(PacketEntry{proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U), {1, 2}});
+    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
+    EXPECT_EQ(um->m_iNewmailcount, 1);
+    EXPECT_EQ(hub->Count("RefreshMail"), 0);
+    ClearPopups();
     ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U ok;
     ok.m_iNewmailcount = 2;  // the package goes to the mailbox
-    um->m_iNewmailcount = 1;
     answer(testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, ok));
-    EXPECT_EQ(um->m_iNewmailcount, 3);
-    EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 1);
+    EXPECT_EQ(um->m_iNewmailcount, 3) << "counted once, by the reply table";
+    EXPECT_EQ(hub->Count("RefreshMail"), 1);
+    EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 0) << "the popup stays, as the notice";
 }
 
 // The 100-kind limit of one use holds at the tap: the 101st kind is not taken, and the use goes out

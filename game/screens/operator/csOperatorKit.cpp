@@ -5,7 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMarketplanet.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csRequestTask.h"
 
 namespace operatorkit {
 
@@ -47,6 +51,18 @@ void FitSprite(eng::Image* img, float factor) {
 void RotateChildren(const eng::Ref<eng::GameObject>& parent) {
     eng::GameObject* p = parent.get();
     if (p != nullptr && p->childCount() > 0) p->GetChild(0)->transform()->SetAsLastSibling();
+}
+
+const char* BuyFailText(const csReplyAnswer& answer, bool undecodedToo) {
+    if (answer.End() == csReplyEnd::Refused && answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U>() != nullptr)
+        return csBuypopupLink::RefusalText(answer.Result());
+    if (answer.End() != csReplyEnd::Unreadable) return nullptr;
+    // A refusal that does not decode carries no code.
+    if (answer.Opcode() == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U))
+        return csRequestTask::kFailText;
+    if (undecodedToo && answer.Opcode() == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U))
+        return csRequestTask::kFailText;
+    return nullptr;
 }
 
 }  // namespace operatorkit

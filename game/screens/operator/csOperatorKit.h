@@ -1,11 +1,13 @@
 #pragma once
 // Small helpers the operator screens share: the material cells of the growth screens, popup-code
-// texts, sprites at their native size and the rotation of a list's rows.
+// texts, sprites at their native size, the rotation of a list's rows and what a market purchase's
+// refusal says.
 
 #include <string>
 #include <string_view>
 
 class csItem;
+class csReplyAnswer;
 namespace eng {
 class GameObject;
 class Image;
@@ -28,5 +30,9 @@ const std::string& Popup(std::string_view key);
 void FitSprite(eng::Image* img, float factor);
 // Moves the parent's first child to the end.
 void RotateChildren(const eng::Ref<eng::GameObject>& parent);
+// The applied answer of a market purchase, as the buy popup hands it on: the refusal's text to
+// show, or none (a purchase, or nothing of the purchase's own came). undecodedToo: a purchase
+// reply that did not decode shows the generic text as well.
+const char* BuyFailText(const csReplyAnswer& answer, bool undecodedToo);
 
 }  // namespace operatorkit

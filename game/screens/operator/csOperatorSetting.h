@@ -9,7 +9,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csUIView.h"
@@ -174,9 +173,10 @@ public:
     void OnClickedMentalplus();
     // Buys the next rank through the planet market's buy popup; nothing at the last rank.
     void OnClickedMarketplanetitem();
-    // The buy popup's first reply, by name; the popup is hidden in every case.
+    // The buy popup's answer, already applied to the state, by name; the popup is hidden in every
+    // case.
     void ProcessBuyMymarketplanetItem(csPacketArg* packet);
-    void ProcessBuyreply(const PacketEntry& reply);
+    void ShowBuyanswer(const csReplyAnswer& answer);
     // The applied awakening and recruitment: the screen redrawn with the stored record.
     void ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
     void ShowRecruited(const ZGS_BUY_OPERATOR_SUCC_U& rec);

@@ -16,6 +16,7 @@
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csAwakenView.h"
 #include "game/screens/operator/csKeptpopup.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csUserManager.h"
@@ -39,10 +40,6 @@ const jsOperatorawaken* AwakenRow(int32_t step) {
 
 int64_t Essence(int32_t operatorindex) {
     return csIcon::Owned(csOperatorSetting::kEssencebase + operatorindex);
-}
-
-proto::Payload PayloadOf(const PacketEntry& r) {
-    return proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size());
 }
 
 }  // namespace
@@ -230,41 +227,29 @@ void csOperatorSetting::OnClickedMarketplanetitem() {
 }
 
 void csOperatorSetting::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
-    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+    if (packet != nullptr && packet->m_Answer != nullptr) ShowBuyanswer(*packet->m_Answer);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
 }
 
-void csOperatorSetting::ProcessBuyreply(const PacketEntry& r) {
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U rec;
-        const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U(PayloadOf(r), rec)
-                                 ? rec.m_iResult
-                                 : 0;
-        const char* text = code == 3   ? "크리스탈이 부족합니다."
-                           : code == 2 ? "이미 보유한 아이템입니다."
-                           : code == 1 ? "품절되었습니다."
-                                       : csRequestTask::kFailText;
+void csOperatorSetting::ShowBuyanswer(const csReplyAnswer& answer) {
+    if (const char* text = operatorkit::BuyFailText(answer, false)) {
         csMessagePopup::ShowPopup(text, false);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
-        ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        const csJsondatas* db = csJsondatas::INSTANCE.get();
-        if (user != nullptr && db != nullptr &&
-            csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U(PayloadOf(r), rec) &&
-            rec.m_iMarketplanettype == kRankmarket && !rec.m_arrOperators.empty() &&
-            rec.m_arrOperators.front().m_iUniqindex == m_lpOperator.m_iUniqindex &&
-            m_lpOperator.m_iUniqindex > 0) {
-            const ZGS_MYOPERATOR& bought = rec.m_arrOperators.front();
-            m_lpOperator.m_strRank = bought.m_strRank;
-            m_lpOperator.m_iLevel = db->GetOperatorLevel(bought.m_iOperatorindex,
-                                                         eng::Utf16ToUtf8(bought.m_strRank), bought.m_lExp);
-            const ZGS_MYOPERATOR record = m_lpOperator;
-            user->m_hashMyoperators[record.m_iUniqindex] = record;
-            user->RefreshOperator(record);
-            InitOperatorSetting(record, false, m_bFromteam, m_Battleshipsetting.get());
-            ShowRankupResult(record);
-        }
+        return;
     }
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
+    const auto* rec = answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>();
+    if (rec == nullptr || rec->m_iMarketplanettype != kRankmarket || rec->m_arrOperators.empty() ||
+        rec->m_arrOperators.front().m_iUniqindex != m_lpOperator.m_iUniqindex ||
+        m_lpOperator.m_iUniqindex <= 0)
+        return;
+    // The reply table has set the bought rank and its level: the screen shows the operator as the
+    // state holds it.
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const auto it = user != nullptr ? user->m_hashMyoperators.find(m_lpOperator.m_iUniqindex)
+                                    : decltype(user->m_hashMyoperators.end()){};
+    if (user == nullptr || it == user->m_hashMyoperators.end()) return;
+    const ZGS_MYOPERATOR record = it->second;
+    InitOperatorSetting(record, false, m_bFromteam, m_Battleshipsetting.get());
+    ShowRankupResult(record);
 }
 
 void csOperatorSetting::ShowRankupResult(const ZGS_MYOPERATOR& record) {

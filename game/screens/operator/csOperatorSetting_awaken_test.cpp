@@ -248,14 +248,14 @@ TEST_F(csOperatorSettingRankmarket, RefusalTextsAndOtherMarketsOnlyHideThePopup)
     for (const auto& c : cases) {
         ClearPopups();
         hub->calls.clear();
-        view->ProcessBuyreply(testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
-                                             ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{c.code}));
+        AnswerPurchase(view->gameObject(), testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                                                          ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{c.code}));
         EXPECT_EQ(Popups(), std::vector<std::string>{c.text});
         EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 1);
     }
     ClearPopups();
     hub->calls.clear();
-    view->ProcessBuyreply(MarketSucc(3, Operator(kOwned, 3, u"S+", 1)));
+    AnswerPurchase(view->gameObject(), MarketSucc(3, Operator(kOwned, 3, u"S+", 1)));
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"C");
     EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 1);
     EXPECT_EQ(view->m_RankupResult.get(), nullptr);
@@ -266,9 +266,7 @@ TEST_F(csOperatorSettingRankmarket, RankPurchaseSetsRankAndLevelAndOpensTheResul
     ZGS_MYOPERATOR bought = Operator(kOwned, 3, u"S+", 1);
     bought.m_lExp = 500;  // level 5 by the experience table
     // The buy popup's answer arrives by name.
-    csPacketArg arg(MarketSucc(4, bought));
-    view->gameObject()->SendMessage("ProcessBuyMymarketplanetItem",
-                                    eng::MessageArg(static_cast<eng::Object*>(&arg)));
+    AnswerPurchase(view->gameObject(), MarketSucc(4, bought));
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"S+");
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iLevel, 5);
     EXPECT_EQ(view->m_lpOperator.m_strRank, u"S+");
@@ -284,11 +282,11 @@ TEST_F(csOperatorSettingRankmarket, RankPurchaseSetsRankAndLevelAndOpensTheResul
     EXPECT_EQ(view->m_RankupResult.get(), nullptr);
     // The kept handle reads none: the next purchase makes a new result.
     bought.m_strRank = u"SS";
-    view->ProcessBuyreply(MarketSucc(4, bought));
+    AnswerPurchase(view->gameObject(), MarketSucc(4, bought));
     ASSERT_NE(view->m_RankupResult.get(), nullptr);
     EXPECT_EQ(Label(view->m_RankupResult.get(), "Levellimit"), "99");
     // A reply naming another operator changes nothing of the shown one.
-    view->ProcessBuyreply(MarketSucc(4, Operator(999, 3, u"C", 1)));
+    AnswerPurchase(view->gameObject(), MarketSucc(4, Operator(999, 3, u"C", 1)));
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"SS");
     EXPECT_EQ(um->m_hashMyoperators.count(999), 0u);
 }
