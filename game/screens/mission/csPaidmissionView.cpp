@@ -162,33 +162,36 @@ void csPaidmissionView::OnClickedMarketitem() {
 }
 
 void csPaidmissionView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
-    if (packet != nullptr) ProcessBuyreply(packet->m_Packet);
+    if (packet != nullptr && packet->m_Answer != nullptr) ShowBuyanswer(*packet->m_Answer);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->HideMarketplanetBuypopup();
 }
 
-void csPaidmissionView::ProcessBuyreply(const PacketEntry& reply) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return;
-    if (reply.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U)) {
-        // This screen opened the question, so the purchase is applied here: the crystals paid and
-        // the pass's chapter reach the state, as after any market purchase.
-        if (!um->Replies().Apply(reply, csReplyGroup::Account)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+void csPaidmissionView::ShowBuyanswer(const csReplyAnswer& answer) {
+    // The buy popup's call has applied the purchase (the crystals, the pass's chapter, the mails);
+    // this screen only shows it.
+    switch (answer.End()) {
+        case csReplyEnd::Success:
+            if (answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>() == nullptr) return;
+            if (m_objDisable) m_objDisable->SetActive(false);
+            if (m_Itembig) m_Itembig->SetActive(false);
+            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+            PlaySuccess();
+            return;
+        case csReplyEnd::Refused: {
+            const int32_t code = answer.Result();
+            csMessagePopup::ShowPopup(code == 3   ? "크리스탈이 부족합니다."
+                                      : code == 2 ? "이미 보유한 아이템입니다."
+                                      : code == 1 ? "품절되었습니다."
+                                                  : csRequestTask::kFailText,
+                                      false);
             return;
         }
-        if (m_objDisable) m_objDisable->SetActive(false);
-        if (m_Itembig) m_Itembig->SetActive(false);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-        PlaySuccess();
-        return;
+        case csReplyEnd::Unreadable:
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+            return;
+        case csReplyEnd::GivenUp:
+            return;
     }
-    if (reply.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U)) return;
-    const int32_t code = um->Replies().RefusalCode(reply).value_or(0);
-    csMessagePopup::ShowPopup(code == 3   ? "크리스탈이 부족합니다."
-                              : code == 2 ? "이미 보유한 아이템입니다."
-                              : code == 1 ? "품절되었습니다."
-                                          : csRequestTask::kFailText,
-                              false);
 }
 
 void csPaidmissionView::PlaySuccess() {

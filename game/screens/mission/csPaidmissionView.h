@@ -49,7 +49,7 @@ public:
     // The buy popup's first purchase reply, by name: a bought pass (applied here) lifts the
     // cover, a refusal shows its text; the popup goes in every case.
     void ProcessBuyMymarketplanetItem(csPacketArg* packet);
-    void ProcessBuyreply(const PacketEntry& reply);
+    void ShowBuyanswer(const csReplyAnswer& answer);
     void OnClickedExit() override;
 
     static bool OwnsPass(int32_t chapter);

@@ -11,11 +11,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/net/csReplyBatch.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/screens/mission/csMissionTemplates.h"
 #include "game/screens/mission/csMissionrows.h"
 #include "game/screens/mission/csPaidmissionitem.h"
+#include "game/state/csReplyTable.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csLeftmenuTab.h"
 #include "game/ui/csLobbyHub.h"
@@ -212,6 +214,7 @@ TEST_F(Paidmission, ThePurchasesAnswerUncoversTheChapter) {
     ok.m_iUniqindex = 100001;
     ok.m_iCrystal = 40;
     ok.m_lGold = 900;
+    ok.m_iNewmailcount = 2;
     const Case cases[] = {
         {"bought", testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, ok), nullptr, true},
         {"no crystal",
@@ -231,9 +234,18 @@ TEST_F(Paidmission, ThePurchasesAnswerUncoversTheChapter) {
         ClearPopups();
         um->m_iCrystal = 540;
         csPaidmissionView* view = Open(List({0, 0, 0}, {}), &c - cases + 1);
-        csPacketArg arg(c.reply);
+        um->m_iNewmailcount = 1;
+        // As the buy popup hands it on: the reply table has applied the reply once.
+        csReplyBatch batch;
+        batch.m_iRequest = proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM);
+        batch.m_arrReplies = {c.reply};
+        batch.m_bComplete = true;
+        const csReplyAnswer answer =
+            um->Replies().ApplyAnswer(batch, typeid(ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
+        csPacketArg arg(c.reply, &answer);
         view->gameObject()->SendMessage("ProcessBuyMymarketplanetItem",
                                         eng::MessageArg(static_cast<eng::Object*>(&arg)));
+        EXPECT_EQ(um->m_iNewmailcount, c.owned ? 3 : 1) << "the pass's mails counted once";
         EXPECT_EQ(csPaidmissionView::OwnsPass(1), c.owned);
         EXPECT_EQ(Shown(view->m_objDisable), !c.owned);
         EXPECT_EQ(Shown(view->m_Itembig), !c.owned);
