@@ -143,6 +143,13 @@ const journey::Actions kSettings(
          "ZGS_MYINFO_OPEN",
          {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
          [](Act& a) { return ShowsSwitches(a, "profile", "Stat", "STATSETTINGS", 1); }},
+        {"account withdrawal",
+         "ZGS_ACCOUNT_WIDTHDRAWAL",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "once the server takes it the client quits at the next frame, so the journey could not print its "
+         "summary after it"},
     });
 
 }  // namespace

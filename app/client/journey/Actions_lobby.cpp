@@ -1,5 +1,6 @@
-// The lobby arrangement editor's actions, from the settings screen: a new arrangement saved with an
-// operator picked in the library, then picked for the lobby, then the older one removed.
+// The lobby's own actions: in its arrangement editor (from the settings screen) a new arrangement
+// saved with an operator picked in the library, then picked for the lobby, then the older one
+// removed; the day's attendance and the side tutorials' report, which no tap sends.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/screens/parts/csLibraryOperatorView.h"
 #include "game/screens/parts/csOperatorlibcard.h"
 
+// Named: the feature files are built together, and these helpers share names with theirs.
+namespace lobbyactions {
 namespace {
 
 using journey::Act;
@@ -135,22 +138,40 @@ std::string ShowsRemoved(Act& a) {
            std::to_string(Rows(editor).size()) + " left";
 }
 
-const journey::Actions kLobbyedit("lobbyedit", 30,
-                                  {
-                                      {"lobby arrangement save",
-                                       "ZGS_CHANGE_LOBBYOPERATOREDIT",
-                                       {OpenSettings, OpenEditor, [](Act& a) { return a.Tap("Add"); },
-                                        [](Act& a) { return a.Tap("Changeoperator"); }, PickOwnedCard,
-                                        SelectForEditor, [](Act& a) { return a.Tap("Complete"); }},
-                                       ShowsSaved},
-                                      {"lobby arrangement pick",
-                                       "ZGS_SELECT_LOBBYOPERATOREDIT",
-                                       {OpenSettings, OpenEditor, PickUnused},
-                                       ShowsPicked},
-                                      {"lobby arrangement removal",
-                                       "ZGS_DELETE_LOBBYOPERATOREDIT",
-                                       {OpenSettings, OpenEditor, DeleteUnused},
-                                       ShowsRemoved},
-                                  });
+const journey::Actions kLobbyedit(
+    "lobbyedit", 30,
+    {
+        {"lobby arrangement save",
+         "ZGS_CHANGE_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, [](Act& a) { return a.Tap("Add"); },
+          [](Act& a) { return a.Tap("Changeoperator"); }, PickOwnedCard, SelectForEditor,
+          [](Act& a) { return a.Tap("Complete"); }},
+         ShowsSaved},
+        {"lobby arrangement pick",
+         "ZGS_SELECT_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, PickUnused},
+         ShowsPicked},
+        {"lobby arrangement removal",
+         "ZGS_DELETE_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, DeleteUnused},
+         ShowsRemoved},
+        {"attendance check",
+         "ZGS_CHECK_ATTENDANCE",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "the lobby sends it by itself when it shows and the last attendance is "
+         "before today: the development player has none, and one made at login "
+         "would be the day's only one, before any action"},
+        {"side tutorial report",
+         "ZGS_TUTOEX_COMPLETE",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "sent when a side tutorial's overlay opens (the healing room's, the "
+         "inventory's): the development tables hold none of their steps, so none "
+         "opens"},
+    });
 
 }  // namespace
+}  // namespace lobbyactions
