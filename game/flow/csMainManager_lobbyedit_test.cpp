@@ -146,14 +146,22 @@ TEST_F(LobbyEditor, DeleteRemovesTheSetAndARefusalKeepsIt) {
     ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT));
     EXPECT_EQ(um->m_hashMylobbyeditors.size(), 2u);
     ASSERT_FALSE(Popups().empty());
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csLobbyeditView::kInUseText));
+    ClearPopups();
+    // Another code says only that it failed.
+    Script(Z::ZGS_DELETE_LOBBYOPERATOREDIT,
+           {testkit::Reply(Z::ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U, ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U{3})});
+    ASSERT_TRUE(Press(Row(editor, 1), "Delete"));
+    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 2));
+    ASSERT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
     ClearPopups();
 
     Script(Z::ZGS_DELETE_LOBBYOPERATOREDIT,
            {testkit::Reply(Z::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{4})});
     ASSERT_TRUE(Press(Row(editor, 0), "Delete"));
-    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 2));
-    EXPECT_EQ(Sent(Z::ZGS_DELETE_LOBBYOPERATOREDIT).size(), 2u);
+    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 3));
+    EXPECT_EQ(Sent(Z::ZGS_DELETE_LOBBYOPERATOREDIT).size(), 3u);
     EXPECT_FALSE(um->m_hashMylobbyeditors.contains(4));
     ASSERT_EQ(editor->m_tfEditsets->childCount(), 1);
     EXPECT_EQ(Label(Row(editor, 0), "Number"), "9");

@@ -183,8 +183,11 @@ eng::Task csLobbyeditView::CoSelect(int32_t number) {
 eng::Task csLobbyeditView::CoDelete(int32_t number) {
     eng::TaskOf<csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>> call =
         csRequestTask::Call<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>(
-            [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); });
+            [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); },
+            {.showRefusal = false});
     const csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U> outcome = co_await call;
+    if (outcome.refused())
+        csMessagePopup::ShowPopup(outcome.result() == 1 ? kInUseText : csRequestTask::kFailText);
     if (!outcome.ok()) co_return;
     InitLobbyeditView();
     LobbyChanged();

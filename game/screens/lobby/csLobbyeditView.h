@@ -47,6 +47,8 @@ class csLobbyeditView : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/LobbyeditView";
     static constexpr const char* kFullText = "더 이상 추가할 수 없습니다.";
+    // The server's refusal (1) to remove the set in use.
+    static constexpr const char* kInUseText = "선택되있는 세팅은 제거할 수 없습니다.";
     static constexpr size_t kMaxEditsets = 10;
 
     eng::Ref<csLobbyOperatoreditView> m_LobbyOperaotreditView;
