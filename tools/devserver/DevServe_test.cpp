@@ -937,13 +937,17 @@ TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScr
 
 // The lobby arrangements, the arena teams and the settings' switches as the player saves them: a
 // new arrangement numbered by the server, picked, the older one removed (never the one in use),
-// the solo team and the three-on-three teams stored by their numbers (others skipped).
+// the solo team and the three-on-three teams stored by their numbers (others skipped); the
+// account's end asked, and taken back by the next login.
 TEST_F(DevPlayerActionTest, ArrangementsTeamsAndSwitchesAreStoredAsSent) {
     const auto sets = [](int64_t after) {
         return Held{"arrangements",
                     [](Player& p) { return static_cast<int64_t>(p.lobbysets.m_arrDatas.size()); }, after};
     };
     const auto newest = [this] { return player->lobbysets.m_arrDatas.back().m_iUniqindex; };
+    const auto withdrawal = [](int64_t after) {
+        return Held{"account's end asked", [](Player& p) { return int64_t{p.withdrawal}; }, after};
+    };
     const Held inUseNewest{
         "arrangement in use is the newest",
         [](Player& p) {
@@ -1043,6 +1047,23 @@ TEST_F(DevPlayerActionTest, ArrangementsTeamsAndSwitchesAreStoredAsSent) {
              Z::ZGS_MYINFO_OPEN_SUCC_U,
              0,
              {{"profile switch 1", [](Player& p) { return int64_t{p.account.m_arrStatsettings[1]}; }, 1}}},
+            {"account's end",
+             [&] {
+                 return AskWith(Z::ZGS_ACCOUNT_WIDTHDRAWAL, ZGS_ACCOUNT_WIDTHDRAWAL{0, 0, 2, 1, u"x"});
+             },
+             Z::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U,
+             0,
+             {withdrawal(1)}},
+            {"the next login takes it back",
+             [&] {
+                 return Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0,
+                                                                            u"");
+                            }));
+             },
+             Z::ZGS_LOGIN_SUCC_U,
+             0,
+             {withdrawal(0)}},
         });
 }
 

@@ -143,13 +143,28 @@ const journey::Actions kSettings(
          "ZGS_MYINFO_OPEN",
          {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
          [](Act& a) { return ShowsSwitches(a, "profile", "Stat", "STATSETTINGS", 1); }},
-        {"account withdrawal",
-         "ZGS_ACCOUNT_WIDTHDRAWAL",
-         {},
-         [](Act&) { return std::string(); },
-         {},
-         "once the server takes it the client quits at the next frame, so the journey could not print its "
-         "summary after it"},
     });
+
+// The account's end, from the settings screen: the client quits once the server takes it, so it
+// comes last of all.
+std::string ShowsWithdrawn(Act& a) {
+    if (!a.QuitAsked()) a.Fail("the client did not quit once the account's end was taken");
+    const auto held = a.Dev().Number("WITHDRAWAL");
+    if (a.DevRead() && held.value_or(0) != 1) a.Fail("the server does not hold the account's end");
+    return std::string(a.QuitAsked() ? "the client quits" : "the client stays") +
+           (a.DevRead() ? ", server withdrawal " + std::to_string(held.value_or(0)) : std::string());
+}
+
+const journey::Actions kWithdrawal("withdrawal", 1000,
+                                   {
+                                       {"account withdrawal",
+                                        "ZGS_ACCOUNT_WIDTHDRAWAL",
+                                        {OpenSettings, [](Act& a) { return a.Tap("Withdrawal"); },
+                                         [](Act& a) { return a.Answer(true); }},
+                                        ShowsWithdrawn,
+                                        {},
+                                        {},
+                                        true},
+                                   });
 
 }  // namespace
