@@ -146,17 +146,76 @@ TEST_F(LobbyEditor, DeleteRemovesTheSetAndARefusalKeepsIt) {
     ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT));
     EXPECT_EQ(um->m_hashMylobbyeditors.size(), 2u);
     ASSERT_FALSE(Popups().empty());
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csLobbyeditView::kInUseText));
+    ClearPopups();
+    // Another code says only that it failed.
+    Script(Z::ZGS_DELETE_LOBBYOPERATOREDIT,
+           {testkit::Reply(Z::ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U, ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U{3})});
+    ASSERT_TRUE(Press(Row(editor, 1), "Delete"));
+    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 2));
+    ASSERT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
     ClearPopups();
 
     Script(Z::ZGS_DELETE_LOBBYOPERATOREDIT,
            {testkit::Reply(Z::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U, ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U{4})});
     ASSERT_TRUE(Press(Row(editor, 0), "Delete"));
-    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 2));
-    EXPECT_EQ(Sent(Z::ZGS_DELETE_LOBBYOPERATOREDIT).size(), 2u);
+    ASSERT_TRUE(Settle(Z::ZGS_DELETE_LOBBYOPERATOREDIT, 3));
+    EXPECT_EQ(Sent(Z::ZGS_DELETE_LOBBYOPERATOREDIT).size(), 3u);
     EXPECT_FALSE(um->m_hashMylobbyeditors.contains(4));
     ASSERT_EQ(editor->m_tfEditsets->childCount(), 1);
     EXPECT_EQ(Label(Row(editor, 0), "Number"), "9");
+}
+
+TEST_F(LobbyEditor, AddOpensANewSetThatTheServerNumbersWhenSaved) {
+    csLobbyeditView* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(Press(editor, "Add"));
+    stepper.Step();
+    eng::GameObject* edit = editor->m_LobbyOperaotreditView->gameObject();
+    ASSERT_TRUE(edit->activeInHierarchy());
+    ASSERT_EQ(editor->m_arrEditsets.size(), 3u);
+    const NetLobbyeditset* fresh = editor->CurrentSet();
+    ASSERT_EQ(fresh, &editor->m_arrEditsets.back());
+    EXPECT_EQ(fresh->m_iUniqindex, 0);
+    EXPECT_EQ(fresh->m_iDelegateslot, 0);
+    for (const ZGS_LOBBYOPERATOR& slot : fresh->m_arrEditdatas) {
+        EXPECT_EQ(slot.m_iMyoperator, 0);
+        EXPECT_EQ(slot.m_fPosy, -250.f);
+        EXPECT_EQ(slot.m_fScale, 1.f);
+        EXPECT_EQ(slot.m_fRotate, 0.f);
+    }
+    EXPECT_LT(fresh->m_arrEditdatas[0].m_fPosx, fresh->m_arrEditdatas[3].m_fPosx);
+    EXPECT_EQ(Label(Row(editor, 2), "Number"), "0");
+    EXPECT_EQ(Row(editor, 2)->FindChild("Delete"), nullptr);  // not numbered yet
+
+    editor->m_LobbyOperaotreditView->SelectOperator(501, 0);
+    NetLobbyeditslots saved = editor->CurrentSet()->m_arrEditdatas;
+    Script(Z::ZGS_CHANGE_LOBBYOPERATOREDIT,
+           {testkit::Reply(Z::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
+                           ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{12, 0, saved})});
+    ASSERT_TRUE(Press(edit, "Complete"));
+    ASSERT_TRUE(Settle(Z::ZGS_CHANGE_LOBBYOPERATOREDIT));
+    EXPECT_EQ(
+        SentOnce(Z::ZGS_CHANGE_LOBBYOPERATOREDIT, csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_LOBBYOPERATOREDIT)
+            .m_iEditindex,
+        0);
+    EXPECT_EQ(um->m_hashMylobbyeditors[12].m_arrEditdatas[0].m_iMyoperator, 501);
+    ASSERT_EQ(editor->m_arrEditsets.size(), 3u);
+    EXPECT_EQ(editor->CurrentSet()->m_iUniqindex, 12);  // still edited, under its number
+}
+
+TEST_F(LobbyEditor, AddRefusesAnEleventhSet) {
+    for (int32_t n = 20; n < 28; ++n) um->m_hashMylobbyeditors[n] = NetLobbyeditset{n, 0, {}};
+    csLobbyeditView* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->m_arrEditsets.size(), 10u);
+    ASSERT_TRUE(Press(editor, "Add"));
+    stepper.Step();
+    EXPECT_EQ(editor->m_arrEditsets.size(), 10u);
+    EXPECT_FALSE(editor->m_LobbyOperaotreditView->gameObject()->activeSelf());
+    ASSERT_FALSE(Popups().empty());
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csLobbyeditView::kFullText));
 }
 
 }  // namespace

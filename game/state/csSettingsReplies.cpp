@@ -44,7 +44,9 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_USE_COUPONITEM_FAIL_U, G::Shop, csREAD_ZGS_USE_COUPONITEM_FAIL_U);
     // The side tutorial's completion, refused: nothing to keep.
     t.RegisterRefusal(P::ZGS_TUTOEX_COMPLETE_FAIL_U, G::Shop, csREAD_ZGS_TUTOEX_COMPLETE_FAIL_U);
-    t.RegisterMarker(P::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U, G::Account, [](csUserManager&) {});
+    // The account's end, taken: nothing to keep, but it is the answer the settings screen waits for.
+    t.Register(P::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U, G::Account, csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U,
+               [](csUserManager&, const ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U&) {});
     t.RegisterRefusal(P::ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U, G::Account, csREAD_ZGS_ACCOUNT_WIDTHDRAWAL_FAIL_U);
 }
 

@@ -251,6 +251,7 @@ constexpr Row kRows[] = {
     {"Lobbyedit", "Lobby look"},
     {"LobbyeditView", "Lobby look"},
     {"LobbyeditView/Random", "Random operators"},
+    {"LobbyeditView/Add", "New lobby look"},
     {"Operatoredit", "Edit operators"},
     {"Changeoperator", "Change the operator"},
     {"Senior", "Senior operator"},

@@ -155,6 +155,7 @@ template <class J, class P>
 void AccountFile(J& j, P& p) {
     j.Fields(p.account);
     j.Field("ACCOUNTSERVER", p.accountServer);
+    j.Field("WITHDRAWAL", p.withdrawal);
     j.Keyed("MISSIONSTARS", "MISSION", p.stars, [](auto& e, auto& stars) { e.Field("STARS", stars); });
     j.Field("EXPLORE", p.explore);
     j.Field("RELATIONSHIPS", p.relationships);

@@ -123,6 +123,7 @@ struct Player {
     // The account: the login reply's own fields, with the items and the healing beds.
     ZGS_LOGIN_SUCC_U account;
     int32_t accountServer = 1;
+    int32_t withdrawal = 0;  // 1: the player asked to end the account; the next login takes it back
 
     std::vector<ZGS_MYOPERATOR> operators;
     std::vector<ZGS_MYSPACESHIP> spaceships;

@@ -99,6 +99,8 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
             f.m_strNickname = player->account.m_strNickname;
             b.frames.push_back(Reply(Z::ZGS_LOGIN_FAIL_U, f));
         } else {
+            // Coming back takes an asked end of the account back.
+            player->withdrawal = 0;
             b.frames = LoginBatch(*player);
             if (loginUndecodable) {
                 b.frames.resize(1);
@@ -120,7 +122,8 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                                out.push_back(Reply(Z::ZGS_REGIST_ACCOUNT_SUCC_U, s));
                            });
     On<ZGS_ACCOUNT_WIDTHDRAWAL>(game, Z::ZGS_ACCOUNT_WIDTHDRAWAL, player,
-                                [](Player&, const ZGS_ACCOUNT_WIDTHDRAWAL&, Frames& out) {
+                                [](Player& p, const ZGS_ACCOUNT_WIDTHDRAWAL&, Frames& out) {
+                                    p.withdrawal = 1;
                                     out.push_back({proto::Op(Z::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U), {}});
                                 });
 

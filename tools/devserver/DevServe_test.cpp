@@ -15,7 +15,9 @@
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGachya.h"
+#include "game/protocol/zgsGongji.h"
 #include "game/protocol/zgsItemuse.h"
+#include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMail.h"
 #include "game/protocol/zgsMarketplanet.h"
@@ -27,11 +29,13 @@
 #include "game/protocol/zgsParts.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/protocol/zgsQuest.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
+#include "game/protocol/zgsUserinfo.h"
 #include "game/protocol/zgsUserteam.h"
 #include "tools/devserver/DevServerTest.h"
 
@@ -938,6 +942,138 @@ TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScr
     player->account.m_iCrystal = 10;
     RunSteps(*player,
              {{"tile short of crystal", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
+}
+
+// The lobby arrangements, the arena teams and the settings' switches as the player saves them: a
+// new arrangement numbered by the server, picked, the older one removed (never the one in use),
+// the solo team and the three-on-three teams stored by their numbers (others skipped); the
+// account's end asked, and taken back by the next login.
+TEST_F(DevPlayerActionTest, ArrangementsTeamsAndSwitchesAreStoredAsSent) {
+    const auto sets = [](int64_t after) {
+        return Held{"arrangements",
+                    [](Player& p) { return static_cast<int64_t>(p.lobbysets.m_arrDatas.size()); }, after};
+    };
+    const auto newest = [this] { return player->lobbysets.m_arrDatas.back().m_iUniqindex; };
+    const auto withdrawal = [](int64_t after) {
+        return Held{"account's end asked", [](Player& p) { return int64_t{p.withdrawal}; }, after};
+    };
+    const Held inUseNewest{
+        "arrangement in use is the newest",
+        [](Player& p) {
+            return int64_t{p.lobbysets.m_iEditindex == p.lobbysets.m_arrDatas.back().m_iUniqindex};
+        },
+        1};
+    const auto member = [](const char* what, size_t team, size_t slot, int64_t after) {
+        return Held{what, [team, slot](Player& p) { return int64_t{p.pvpteams[team].m_iOperators[slot]}; },
+                    after};
+    };
+    NetLobbyeditslots slots{};
+    slots[0].m_iMyoperator = 203;
+    ZGS_MYTEAM solo;
+    solo.m_iBattleship = 101;
+    solo.m_iOperators = {201, 203, 0, 0};
+    ZGS_MYTEAM second = solo;
+    second.m_iOperators = {202, 203, 0, 0};
+    RunSteps(
+        *player,
+        {
+            {"arrangement saved as new",
+             [&] {
+                 return AskWith(Z::ZGS_CHANGE_LOBBYOPERATOREDIT,
+                                ZGS_CHANGE_LOBBYOPERATOREDIT{0, 0, 0, 0, slots});
+             },
+             Z::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
+             0,
+             {sets(2),
+              {"its slot 0",
+               [](Player& p) {
+                   return int64_t{p.lobbysets.m_arrDatas.back().m_arrEditdatas[0].m_iMyoperator};
+               },
+               203}}},
+            {"arrangement of no such number",
+             [&] {
+                 return AskWith(Z::ZGS_CHANGE_LOBBYOPERATOREDIT,
+                                ZGS_CHANGE_LOBBYOPERATOREDIT{0, 0, 77, 0, slots});
+             },
+             Z::ZGS_CHANGE_LOBBYOPERATOREDIT_FAIL_U,
+             1,
+             {sets(2)}},
+            {"the one in use removed",
+             [&] {
+                 return AskWith(Z::ZGS_DELETE_LOBBYOPERATOREDIT, ZGS_DELETE_LOBBYOPERATOREDIT{0, 0, 1});
+             },
+             Z::ZGS_DELETE_LOBBYOPERATOREDIT_FAIL_U,
+             1,
+             {sets(2)}},
+            {"the new one picked",
+             [&] {
+                 return AskWith(Z::ZGS_SELECT_LOBBYOPERATOREDIT,
+                                ZGS_SELECT_LOBBYOPERATOREDIT{0, 0, newest()});
+             },
+             Z::ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_U,
+             0,
+             {inUseNewest}},
+            {"no such one picked",
+             [&] {
+                 return AskWith(Z::ZGS_SELECT_LOBBYOPERATOREDIT, ZGS_SELECT_LOBBYOPERATOREDIT{0, 0, 77});
+             },
+             Z::ZGS_SELECT_LOBBYOPERATOREDIT_FAIL_U,
+             1,
+             {inUseNewest}},
+            {"the older one removed",
+             [&] {
+                 return AskWith(Z::ZGS_DELETE_LOBBYOPERATOREDIT, ZGS_DELETE_LOBBYOPERATOREDIT{0, 0, 1});
+             },
+             Z::ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U,
+             0,
+             {sets(1), inUseNewest}},
+            {"solo team",
+             [&] {
+                 return AskWith(Z::ZGS_CHANGE_PVPTEAM1, ZGS_CHANGE_PVPTEAM1{0, 0, {solo}});
+             },
+             Z::ZGS_CHANGE_PVPTEAM1_SUCC_U,
+             0,
+             {member("solo slot 2", 0, 1, 203), member("team 1 untouched", 1, 1, 0)}},
+            {"three-on-three teams 2 and a team 5",
+             [&] {
+                 return AskWith(Z::ZGS_CHANGE_PVPTEAM3, ZGS_CHANGE_PVPTEAM3{0, 0, 2, {2, 5}, {second, solo}});
+             },
+             Z::ZGS_CHANGE_PVPTEAM3_SUCC_U,
+             0,
+             {member("team 2 slot 2", 2, 1, 203), member("team 2 slot 1", 2, 0, 202),
+              member("team 3 untouched", 3, 1, 0)}},
+            {"push switches",
+             [&] {
+                 return AskWith(Z::ZGS_CHANGE_PUSHSETTING, ZGS_CHANGE_PUSHSETTING{0, 0, {0, 0, 1, 1}});
+             },
+             Z::ZGS_CHANGE_PUSHSETTING_SUCC_U,
+             0,
+             {{"event push", [](Player& p) { return int64_t{p.account.m_arrPushsettings[1]}; }, 0}}},
+            {"profile switches",
+             [&] {
+                 return AskWith(Z::ZGS_MYINFO_OPEN, ZGS_MYINFO_OPEN{0, 0, {1, 1, 1, 1}});
+             },
+             Z::ZGS_MYINFO_OPEN_SUCC_U,
+             0,
+             {{"profile switch 1", [](Player& p) { return int64_t{p.account.m_arrStatsettings[1]}; }, 1}}},
+            {"account's end",
+             [&] {
+                 return AskWith(Z::ZGS_ACCOUNT_WIDTHDRAWAL, ZGS_ACCOUNT_WIDTHDRAWAL{0, 0, 2, 1, u"x"});
+             },
+             Z::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U,
+             0,
+             {withdrawal(1)}},
+            {"the next login takes it back",
+             [&] {
+                 return Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0,
+                                                                            u"");
+                            }));
+             },
+             Z::ZGS_LOGIN_SUCC_U,
+             0,
+             {withdrawal(0)}},
+        });
 }
 
 }  // namespace

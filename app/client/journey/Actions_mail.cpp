@@ -126,6 +126,12 @@ const journey::Actions kMail(
          "ZGS_SET_MYMAIL_DELALL",
          {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnMail"); }, [](Act& a) { return a.Tap("Delall"); }},
          ShowsReceivedDeleted},
+        {"staff mail",
+         "ZGS_SEND_MAIL",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "sent by the staff's send-mail tool, which no screen of the game opens"},
     });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The settings screen's actions: a coupon, the one name change, the night-time push switch.
+// The settings screen's actions: a coupon, the one name change, the push and profile switches.
 #include <string>
 
 #include "app/client/journey/csActions.h"
@@ -73,6 +73,31 @@ std::string ShowsNightPush(Act& a) {
            (a.DevRead() ? " (server " + std::to_string(held.value_or(-1)) + ")" : "");
 }
 
+// A row of four switches (`prefix`0..3) as the screen draws them, each against the server's list
+// `held`; the pressed one must have changed on the server.
+std::string ShowsSwitches(Act& a, const char* what, const char* prefix, const char* held, int pressed) {
+    auto* view = a.Shown<csSettingView>();
+    if (!view) {
+        a.Fail("the settings screen is gone");
+        return "no settings screen";
+    }
+    std::string shown = std::string(what) + " switches";
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* button = view->gameObject()->FindChild(prefix + std::to_string(i));
+        eng::GameObject* on = button ? button->FindChild("On") : nullptr;
+        const bool lit = on && on->activeSelf();
+        shown += lit ? " on" : " off";
+        const std::string at = std::string(held) + "[" + std::to_string(i) + "]";
+        if (a.DevRead() && a.Dev().Number(at).value_or(-1) != (lit ? 1 : 0))
+            a.Fail(std::string(what) + " switch " + std::to_string(i) + " is not as the server holds it");
+    }
+    const std::string at = std::string(held) + "[" + std::to_string(pressed) + "]";
+    if (a.DevRead() && a.Dev().Number(at) == a.DevBefore().Number(at))
+        a.Fail("the server's " + std::string(what) + " switch " + std::to_string(pressed) +
+               " did not change");
+    return shown + (a.DevRead() ? " (as the server holds them)" : "");
+}
+
 // The question typed in, then sent.
 bool SendQuestion(Act& a) {
     auto* form = a.Shown<csCustomerQuestion>();
@@ -91,38 +116,55 @@ std::string ShowsQuestionSent(Act& a) {
     return notice ? "the form's sent notice" : "the form closed once sent";
 }
 
-const journey::Actions kSettings("settings", 30,
-                                 {
-                                     {"coupon",
-                                      "ZGS_USE_COUPONITEM",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Coupon"); }, SendCoupon},
-                                      ShowsCouponItem},
-                                     {"name change",
-                                      "ZGS_CHANGE_NICKNAME",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Changename"); }, TypeName},
-                                      ShowsName},
-                                     {"night push switch",
-                                      "ZGS_CHANGE_YAGANPUSH",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Push4"); }},
-                                      ShowsNightPush},
-                                     {"support question",
-                                      "ZGS_GAME_QUESTION",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Question"); }, SendQuestion},
-                                      ShowsQuestionSent},
-                                     {"push switch",
-                                      "ZGS_CHANGE_PUSHSETTING",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Push1"); }},
-                                      [](Act&) { return std::string(); },
-                                      {},
-                                      "the server's switches are a list (PUSHSETTINGS) the journey's reading "
-                                      "of the development player cannot index yet"},
-                                     {"profile switch",
-                                      "ZGS_MYINFO_OPEN",
-                                      {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
-                                      [](Act&) { return std::string(); },
-                                      {},
-                                      "the server's switches are a list (STATSETTINGS) the journey's reading "
-                                      "of the development player cannot index yet"},
-                                 });
+const journey::Actions kSettings(
+    "settings", 30,
+    {
+        {"coupon",
+         "ZGS_USE_COUPONITEM",
+         {OpenSettings, [](Act& a) { return a.Tap("Coupon"); }, SendCoupon},
+         ShowsCouponItem},
+        {"name change",
+         "ZGS_CHANGE_NICKNAME",
+         {OpenSettings, [](Act& a) { return a.Tap("Changename"); }, TypeName},
+         ShowsName},
+        {"night push switch",
+         "ZGS_CHANGE_YAGANPUSH",
+         {OpenSettings, [](Act& a) { return a.Tap("Push4"); }},
+         ShowsNightPush},
+        {"support question",
+         "ZGS_GAME_QUESTION",
+         {OpenSettings, [](Act& a) { return a.Tap("Question"); }, SendQuestion},
+         ShowsQuestionSent},
+        {"push switch",
+         "ZGS_CHANGE_PUSHSETTING",
+         {OpenSettings, [](Act& a) { return a.Tap("Push1"); }},
+         [](Act& a) { return ShowsSwitches(a, "push", "Push", "PUSHSETTINGS", 1); }},
+        {"profile switch",
+         "ZGS_MYINFO_OPEN",
+         {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
+         [](Act& a) { return ShowsSwitches(a, "profile", "Stat", "STATSETTINGS", 1); }},
+    });
+
+// The account's end, from the settings screen: the client quits once the server takes it, so it
+// comes last of all.
+std::string ShowsWithdrawn(Act& a) {
+    if (!a.QuitAsked()) a.Fail("the client did not quit once the account's end was taken");
+    const auto held = a.Dev().Number("WITHDRAWAL");
+    if (a.DevRead() && held.value_or(0) != 1) a.Fail("the server does not hold the account's end");
+    return std::string(a.QuitAsked() ? "the client quits" : "the client stays") +
+           (a.DevRead() ? ", server withdrawal " + std::to_string(held.value_or(0)) : std::string());
+}
+
+const journey::Actions kWithdrawal("withdrawal", 1000,
+                                   {
+                                       {"account withdrawal",
+                                        "ZGS_ACCOUNT_WIDTHDRAWAL",
+                                        {OpenSettings, [](Act& a) { return a.Tap("Withdrawal"); },
+                                         [](Act& a) { return a.Answer(true); }},
+                                        ShowsWithdrawn,
+                                        {},
+                                        {},
+                                        true},
+                                   });
 
 }  // namespace

@@ -63,6 +63,9 @@ struct Action {
     std::vector<std::string> also = {};
     // Why it cannot be done today (what it waits for): it is then printed as not done, not run.
     std::string blocked = {};
+    // The client asks to quit once it is done (an account's end): the run takes the request and
+    // goes on to its end; give it the last table.
+    bool quits = false;
 };
 
 // One feature's table; made once at start-up, as a constant of its file.
@@ -105,6 +108,8 @@ public:
     virtual const csDevPlayer& Dev() const = 0;
     // False when the server's player could not be read (the check then only says what was shown).
     virtual bool DevRead() const = 0;
+    // The client asked to quit during the action (one that `quits`).
+    virtual bool QuitAsked() const = 0;
 
     // Ends the action as failed with why; returns false, so that a step can `return a.Fail(...)`.
     bool Fail(std::string why);

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/net/InFlight.h"
 #include "engine/scene/SceneManager.h"
@@ -59,6 +60,8 @@ csJourney::State csJourney::AfterFrame() {
         auto* holder = m_pHolder->AddComponent<csJourneyHolder>();
         holder->StartCoroutine(m_Run->Run(), "Journey");
     }
+    // The quit an action asks for ends the run only once the run is over.
+    if (eng::Device::QuitRequested() && m_Run->TakeQuit()) eng::Device::ClearQuit();
     return m_Run->Done() ? State::Done : State::Running;
 }
 

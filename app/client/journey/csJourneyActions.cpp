@@ -31,6 +31,7 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         co_return;
     }
     m_bDevRead = ReadDev(m_DevBefore);
+    m_bQuitExpected = action->quits;
     const std::size_t mark = LogMark();
     bool stepped = true;
     for (std::size_t i = 0, again = 0; i < action->steps.size() && stepped; ++i) {
@@ -103,6 +104,7 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     }
     eng::TaskOf<bool> back = BackToLobby();
     co_await back;
+    m_bQuitExpected = false;
 }
 
 eng::Task csJourneyRun::DoActions() {

@@ -40,6 +40,13 @@ public:
     const csDevPlayer& DevBefore() const override { return m_DevBefore; }
     const csDevPlayer& Dev() const override { return m_Dev; }
     bool DevRead() const override { return m_bDevRead; }
+    bool QuitAsked() const override { return m_bQuitAsked; }
+    // The client asks to quit: true (noted) while an action that quits runs, so the run goes on.
+    bool TakeQuit() {
+        if (!m_bQuitExpected) return false;
+        m_bQuitAsked = true;
+        return true;
+    }
 
 private:
     // A request as it left, and what came back.
@@ -137,5 +144,7 @@ private:
 
     csDevPlayer m_DevBefore, m_Dev;
     bool m_bDevRead = false;
+    bool m_bQuitExpected = false;  // the action running quits the client when done
+    bool m_bQuitAsked = false;
     bool m_bDevMissing = false;  // the server does not offer its player: said once
 };

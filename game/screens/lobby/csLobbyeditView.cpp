@@ -144,6 +144,24 @@ void csLobbyeditView::OnClickedEditset(int32_t index) {
     }
 }
 
+void csLobbyeditView::OnClickedAdd() {
+    if (m_arrEditsets.size() >= kMaxEditsets) {
+        csMessagePopup::ShowPopup(kFullText, false);
+        return;
+    }
+    // The slots stand side by side along the lobby's floor.
+    static constexpr std::array<float, 4> kSlotX{-300.f, -100.f, 100.f, 300.f};
+    NetLobbyeditset set;
+    for (size_t k = 0; k < set.m_arrEditdatas.size(); ++k) {
+        set.m_arrEditdatas[k].m_fPosx = kSlotX[k];
+        set.m_arrEditdatas[k].m_fPosy = -250.f;
+        set.m_arrEditdatas[k].m_fScale = 1.f;
+    }
+    m_arrEditsets.push_back(set);
+    if (csLobbyOperatoreditView* edit = m_LobbyOperaotreditView.get()) edit->m_iSelectslot = 0;
+    OnClickedEditset(static_cast<int32_t>(m_arrEditsets.size()) - 1);
+}
+
 void csLobbyeditView::OnClickedSelect(int32_t number) {
     StartCoroutine(CoSelect(number), "CoSelectLobbyoperatoredit");
 }
@@ -165,8 +183,11 @@ eng::Task csLobbyeditView::CoSelect(int32_t number) {
 eng::Task csLobbyeditView::CoDelete(int32_t number) {
     eng::TaskOf<csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>> call =
         csRequestTask::Call<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U>(
-            [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); });
+            [number](csNetworkManager& n) { return n.SendDeleteLobbyoperatoredit(number); },
+            {.showRefusal = false});
     const csOutcome<ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U> outcome = co_await call;
+    if (outcome.refused())
+        csMessagePopup::ShowPopup(outcome.result() == 1 ? kInUseText : csRequestTask::kFailText);
     if (!outcome.ok()) co_return;
     InitLobbyeditView();
     LobbyChanged();
@@ -219,6 +240,7 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
     view->m_LobbyOperaotreditView = operatoredit;
     view->m_tfEditsets = b.Node("Editsets").obj();
     b.Button("Random", &csLobbyeditView::OnClickedRandom);
+    b.Button("Add", &csLobbyeditView::OnClickedAdd);
     b->SetActive(false);
     return b;
 }

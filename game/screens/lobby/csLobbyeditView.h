@@ -46,6 +46,10 @@ private:
 class csLobbyeditView : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/LobbyeditView";
+    static constexpr const char* kFullText = "더 이상 추가할 수 없습니다.";
+    // The server's refusal (1) to remove the set in use.
+    static constexpr const char* kInUseText = "선택되있는 세팅은 제거할 수 없습니다.";
+    static constexpr size_t kMaxEditsets = 10;
 
     eng::Ref<csLobbyOperatoreditView> m_LobbyOperaotreditView;
     eng::Ref<eng::GameObject> m_tfEditsets;      // one row a saved set
@@ -64,6 +68,9 @@ public:
     void OnClickedSelect(int32_t number);
     void OnClickedRandom() { OnClickedSelect(0); }
     void OnClickedDelete(int32_t number);
+    // A new set (number 0 until the server saves it), its four slots empty, opened for editing;
+    // refused when the list holds ten.
+    void OnClickedAdd();
 
 private:
     // The rows again: each set's number, its pick mark and its controls.

@@ -334,4 +334,15 @@ TEST_F(SettingView, WithdrawalRefusalTextByCode) {
     EXPECT_FALSE(eng::Device::QuitRequested());
 }
 
+TEST_F(SettingView, WithdrawalTakenQuitsNextFrame) {
+    Script(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL,
+           {Reply(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U, ZGS_ACCOUNT_WIDTHDRAWAL_SUCC_U{})});
+    view->OnClickedWidthdrawal();
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_ACCOUNT_WIDTHDRAWAL));
+    stepper.Step(2);
+    EXPECT_TRUE(eng::Device::QuitRequested());
+    EXPECT_TRUE(Popups().empty());
+}
+
 }  // namespace

@@ -1,0 +1,177 @@
+// The lobby's own actions: in its arrangement editor (from the settings screen) a new arrangement
+// saved with an operator picked in the library, then picked for the lobby, then the older one
+// removed; the day's attendance and the side tutorials' report, which no tap sends.
+#include <string>
+#include <vector>
+
+#include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/screens/lobby/csLobbyeditView.h"
+#include "game/screens/parts/csLibraryOperatorSelectView.h"
+#include "game/screens/parts/csLibraryOperatorView.h"
+#include "game/screens/parts/csOperatorlibcard.h"
+
+// Named: the feature files are built together, and these helpers share names with theirs.
+namespace lobbyactions {
+namespace {
+
+using journey::Act;
+
+bool OpenSettings(Act& a) { return a.Tap("Lobby/Header/btnSetting"); }
+bool OpenEditor(Act& a) { return a.Tap("Lobbyedit"); }
+
+csLobbyeditView* Editor(Act& a) { return a.Shown<csLobbyeditView>(); }
+
+std::vector<eng::GameObject*> Rows(csLobbyeditView* editor) {
+    std::vector<eng::GameObject*> rows;
+    eng::GameObject* list = editor ? editor->m_tfEditsets.get() : nullptr;
+    for (int i = 0; list && i < list->childCount(); ++i) rows.push_back(list->GetChild(i));
+    return rows;
+}
+
+int32_t Number(eng::GameObject* row) { return Act::Figure(Act::Label(row, "Number")).value_or(0); }
+
+bool Picked(eng::GameObject* row) {
+    eng::GameObject* on = row->FindChild("Select/On");
+    return on && on->activeSelf();
+}
+
+eng::GameObject* RowOf(csLobbyeditView* editor, int32_t number) {
+    for (eng::GameObject* row : Rows(editor))
+        if (Number(row) == number) return row;
+    return nullptr;
+}
+
+// The first operator the player owns, its library card pressed.
+bool PickOwnedCard(Act& a) {
+    auto* picker = a.Shown<csLibraryOperatorSelectView>();
+    if (!picker || !picker->m_tfOperatorcardparent)
+        return a.Fail("the library's operator picker does not open");
+    std::vector<csOperatorlibcard*> cards;
+    picker->m_tfOperatorcardparent->gameObject()->GetComponentsInChildren<csOperatorlibcard>(cards, false);
+    for (csOperatorlibcard* card : cards) {
+        if (card->m_Myoperator.m_iUniqindex == 0) continue;
+        a.m_Kept["operator"] = std::to_string(card->m_Myoperator.m_iUniqindex);
+        a.m_Kept["name"] = card->m_strName ? card->m_strName->text() : std::string();
+        return a.Tap(card->gameObject());
+    }
+    return a.Fail("the picker shows no owned operator");
+}
+
+bool SelectForEditor(Act& a) {
+    auto* view = a.Shown<csLibraryOperatorView>();
+    if (!view || !view->m_btnSelect || !view->m_btnSelect->activeInHierarchy())
+        return a.Fail("the operator's library view shows no select button");
+    return a.Tap(view->m_btnSelect.get());
+}
+
+// The new arrangement as the editor lists it under the server's number, its slot 0 naming the
+// picked operator, against the arrangement the server holds.
+std::string ShowsSaved(Act& a) {
+    csLobbyeditView* editor = Editor(a);
+    const NetLobbyeditset* set = editor ? editor->CurrentSet() : nullptr;
+    if (!set || set->m_iUniqindex == 0) {
+        a.Fail("the editor shows no numbered arrangement after the save");
+        return "nothing saved";
+    }
+    const std::string number = std::to_string(set->m_iUniqindex);
+    a.m_Kept["number"] = number;
+    if (!RowOf(editor, set->m_iUniqindex)) a.Fail("arrangement " + number + " is not listed");
+    const csLobbyOperatoreditView* edit = editor->m_LobbyOperaotreditView.get();
+    const std::string name =
+        edit && edit->m_strSlotnames[0] ? edit->m_strSlotnames[0]->text() : std::string();
+    if (name != a.m_Kept["name"]) a.Fail("slot 0 shows \"" + name + "\", not \"" + a.m_Kept["name"] + "\"");
+    if (a.DevRead() && a.DevBefore().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].UNIQINDEX"))
+        a.Fail("arrangement " + number + " was not new");
+    return "arrangement " + number + " slot 0 " + name + ", " +
+           a.Same("operator", set->m_arrEditdatas[0].m_iMyoperator,
+                  a.Dev().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].EDITDATAS[0].MYOPERATOR"));
+}
+
+// An arrangement not in use, its switch pressed.
+bool PickUnused(Act& a) {
+    for (eng::GameObject* row : Rows(Editor(a))) {
+        eng::GameObject* select = row->FindChild("Select");
+        if (!select || Picked(row)) continue;
+        a.m_Kept["number"] = std::to_string(Number(row));
+        return a.Tap(select);
+    }
+    return a.Fail("no arrangement out of use to pick");
+}
+
+std::string ShowsPicked(Act& a) {
+    const int32_t number = std::stoi(a.m_Kept["number"]);
+    int32_t shown = 0;
+    for (eng::GameObject* row : Rows(Editor(a)))
+        if (Picked(row)) {
+            if (shown != 0) a.Fail("two arrangements show the pick mark");
+            shown = Number(row);
+        }
+    if (shown != number)
+        a.Fail("the pick mark is on " + std::to_string(shown) + ", not " + a.m_Kept["number"]);
+    return a.Same("arrangement in use", shown, a.Dev().Number("FLEET.LOBBYSET"));
+}
+
+// An arrangement not in use (the server keeps the one in use), its delete pressed.
+bool DeleteUnused(Act& a) {
+    for (eng::GameObject* row : Rows(Editor(a))) {
+        eng::GameObject* del = row->FindChild("Delete");
+        if (!del || Picked(row)) continue;
+        a.m_Kept["number"] = std::to_string(Number(row));
+        return a.Tap(del);
+    }
+    return a.Fail("no arrangement out of use to remove");
+}
+
+std::string ShowsRemoved(Act& a) {
+    const std::string& number = a.m_Kept["number"];
+    csLobbyeditView* editor = Editor(a);
+    if (!editor) {
+        a.Fail("the editor is gone");
+        return "no editor";
+    }
+    if (RowOf(editor, std::stoi(number))) a.Fail("arrangement " + number + " is still listed");
+    if (a.DevRead() && a.Dev().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].UNIQINDEX"))
+        a.Fail("the server still holds arrangement " + number);
+    return "arrangement " + number + " gone from the list" + (a.DevRead() ? " and the server" : "") + ", " +
+           std::to_string(Rows(editor).size()) + " left";
+}
+
+const journey::Actions kLobbyedit(
+    "lobbyedit", 30,
+    {
+        {"lobby arrangement save",
+         "ZGS_CHANGE_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, [](Act& a) { return a.Tap("Add"); },
+          [](Act& a) { return a.Tap("Changeoperator"); }, PickOwnedCard, SelectForEditor,
+          [](Act& a) { return a.Tap("Complete"); }},
+         ShowsSaved},
+        {"lobby arrangement pick",
+         "ZGS_SELECT_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, PickUnused},
+         ShowsPicked},
+        {"lobby arrangement removal",
+         "ZGS_DELETE_LOBBYOPERATOREDIT",
+         {OpenSettings, OpenEditor, DeleteUnused},
+         ShowsRemoved},
+        {"attendance check",
+         "ZGS_CHECK_ATTENDANCE",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "the lobby sends it by itself when it shows and the last attendance is "
+         "before today: the development player has none, and one made at login "
+         "would be the day's only one, before any action"},
+        {"side tutorial report",
+         "ZGS_TUTOEX_COMPLETE",
+         {},
+         [](Act&) { return std::string(); },
+         {},
+         "sent when a side tutorial's overlay opens (the healing room's, the "
+         "inventory's): the development tables hold none of their steps, so none "
+         "opens"},
+    });
+
+}  // namespace
+}  // namespace lobbyactions
