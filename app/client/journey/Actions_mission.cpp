@@ -183,8 +183,8 @@ const journey::Actions kMissionActions(
          {},
          nullptr,
          {},
-         "the journey has no mission its fleet loses (mission 1001 is cleared on auto-pilot), so no fail "
-         "screen offers the continue"},
+         "only a mission flown without the auto-pilot offers it, and without it the fleet's own fire clears "
+         "mission 1001 on some runs and loses it on others: the tables hold no mission surely lost"},
         {"interrupted mission restart",
          "ZGS_WAVE_RESTART",
          {},
