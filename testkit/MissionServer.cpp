@@ -52,6 +52,7 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
             Read(c, "NEWMAILCOUNT", r.newmailcount);
             Read(c, "RECVRATES", r.clearrates);
             Read(c, "MILESTONEPOINT", r.milestonepoint);
+            Read(c, "ADVERREWARD", r.adverreward);
             if (c.contains("ITEMS")) r.items = Items(c.at("ITEMS"));
             if (c.contains("FIRSTITEMS")) r.firstitems = Items(c.at("FIRSTITEMS"));
         }
@@ -129,6 +130,7 @@ FakeServer::Batch AnswerCompleteWave(const MissionReplies& r, MissionPlayer& p,
     rec.m_lExp = p.exp;
     rec.m_iNewmailcount = r.newmailcount;
     rec.m_arrRecvrates = r.clearrates;
+    if (cleared) rec.m_iAdverrewardnumber = r.adverreward;
     b.frames.push_back({proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_SUCC_U), Encode([&](proto::Writer& w) {
                             return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_SUCC_U(w, rec);
                         })});

@@ -31,6 +31,7 @@ struct MissionReplies {
     std::array<int32_t, 2> clearrates{100, 100};
     std::vector<ZGS_MYITEM> items, firstitems;
     int32_t milestonepoint = 0;
+    int32_t adverreward = 0;  // the number a watched advert asks the reward again by
     // A mission that ended without a clear.
     int32_t failgold = 0;
     int32_t failexp = 0;

@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(csJsondatasPipeTest, RankRowsMakeOneOperatorPerRunOfRows) {
-    ASSERT_EQ(store->m_hashOperators.size(), 3u);
+    ASSERT_EQ(store->m_hashOperators.size(), 4u);
     EXPECT_EQ(store->m_hashOperators.at(1)->NAME, "Nova");
     const jsOperatordata& aria = *store->m_hashOperators.at(5);
     EXPECT_EQ(aria.UNIQINDEX, 5);
@@ -291,7 +291,8 @@ TEST_F(csJsondatasPipeTest, SlottedTables) {
     EXPECT_EQ(At(store->m_hashPvpCsvs[2]->at(1), "LEAGUE"), "Rookie");
 
     // Quest types fold into four slots.
-    const std::map<int32_t, size_t> questSlot = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}};
+    const std::map<int32_t, size_t> questSlot = {{1, 0}, {2, 1}, {3, 1}, {4, 2},
+                                                 {5, 2}, {6, 3}, {7, 3}, {8, 1}};
     for (const auto& [quest, slot] : questSlot)
         EXPECT_TRUE(store->m_hashQuestCsvs[slot]->count(quest)) << quest;
     size_t total = 0;
@@ -344,7 +345,7 @@ TEST_F(csJsondatasPipeTest, PaidMissionChaptersInvasionGroupsAndPickups) {
     EXPECT_FALSE(store->m_dicInvasioncsvs[4]);
 
     // "tavik_except" names operator 99, which does not exist.
-    EXPECT_EQ(store->m_hashOperators.size(), 3u);
+    EXPECT_EQ(store->m_hashOperators.size(), 4u);
     EXPECT_EQ(store->m_arrNonepickupoperators, (std::vector<int32_t>{5, 7}));
 }
 

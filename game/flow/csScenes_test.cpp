@@ -79,6 +79,16 @@ TEST_F(csScenesTest, BothFirstScenesHandOverToTheTitleWithMainNext) {
     EXPECT_EQ(steps.front(), "device check");
 }
 
+TEST_F(csScenesTest, TheTitlesFirstFrameLoadsARewardedAdvert) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
+    EXPECT_EQ(devices.Adverts().Loads(), 0);
+    stepper.Step(1);
+    EXPECT_EQ(devices.Adverts().Loads(), 1);
+    devices.Pump();
+    ASSERT_TRUE(csUserManager::INSTANCE);
+    EXPECT_TRUE(csUserManager::INSTANCE->ISREWARDAD());
+}
+
 TEST_F(csScenesTest, TheTitleKeepsItsManagersAndMainHoldsBothRoots) {
     ASSERT_TRUE(eng::SceneManager::LoadScene("Loading"));
     eng::Ref<eng::GameObject> managers(eng::GameObject::Find("UserManager"));

@@ -109,6 +109,8 @@ std::string csUserManagerFlow::Assetbase() { return Storagebase() + "AndroidEng/
 
 void csUserManagerFlow::Start() {
     if (!m_bBootOnStart) return;
+    // The screens that offer an advert find one held from the start.
+    LoadRewardedAd();
     // Volumes as stored (1 when never set).
     if (csSoundManager* sound = csSoundManager::INSTANCE.get()) {
         sound->EffectVolume(eng::PlayerPrefs::GetFloat("EFFECTVOLUME", 1.f));

@@ -176,6 +176,21 @@ TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     EXPECT_EQ(player->Stars(1001), 3);
 }
 
+// The clear names the number its advert reward is asked by.
+TEST_F(DevServerTest, AClearCarriesItsAdvertRewardNumber) {
+    missions.adverreward = 1;
+    Start();
+    ZGS_COMPLETE_WAVE clear;
+    clear.m_iMissionindex = 1001;
+    clear.m_iStargrade = 3;
+    const auto got = AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+    const auto done = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+        return e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U);
+    });
+    ASSERT_NE(done, got.end());
+    EXPECT_EQ(Decoded<ZGS_COMPLETE_WAVE_SUCC_U>(*done).m_iAdverrewardnumber, 1);
+}
+
 // "No account" holds until the client registers one; the next login lets the new player in.
 TEST_F(DevServerTest, ANewPlayerIsLetInOnceRegistered) {
     player->account.m_iUserindex = 42;
@@ -921,6 +936,64 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
          1,
          {Abilities(u"03000000000000")}},
+    };
+    RunSteps(*player, steps);
+}
+
+// Recruiting with essence, the daily quests claimed at once and a clear's advert reward, each once.
+TEST_F(DevPlayerActionTest, RecruitsAllClaimsAndAdvertRewardsChangeThePlayerOnce) {
+    const auto kinds = [](int32_t kind) {
+        return Held{"operators of the kind",
+                    [kind](Player& p) {
+                        return static_cast<int64_t>(std::count_if(
+                            p.operators.begin(), p.operators.end(),
+                            [&](const ZGS_MYOPERATOR& o) { return o.m_iOperatorindex == kind; }));
+                    },
+                    1};
+    };
+    const std::vector<Step> steps = {
+        {"operator recruited",
+         [&] {
+             return AskWith(Z::ZGS_BUY_OPERATOR, ZGS_BUY_OPERATOR{0, 0, 9});
+         },
+         Z::ZGS_BUY_OPERATOR_SUCC_U,
+         0,
+         {Item(300009, 0), kinds(9)}},
+        {"operator recruited again",
+         [&] {
+             return AskWith(Z::ZGS_BUY_OPERATOR, ZGS_BUY_OPERATOR{0, 0, 9});
+         },
+         Z::ZGS_BUY_OPERATOR_FAIL_U,
+         1,
+         {kinds(9)}},
+        {"daily quests claimed at once",
+         [&] {
+             return AskWith(Z::ZGS_REWARD_MYQUEST_ALL, ZGS_REWARD_MYQUEST_ALL{0, 0, 1});
+         },
+         Z::ZGS_REWARD_MYQUEST_ALL_SUCC_U,
+         0,
+         {Claimed(2), Claimed(8), Item(1001, 32)}},
+        {"daily quests claimed at once again",
+         [&] {
+             return AskWith(Z::ZGS_REWARD_MYQUEST_ALL, ZGS_REWARD_MYQUEST_ALL{0, 0, 1});
+         },
+         Z::ZGS_REWARD_MYQUEST_ALL_SUCC_U,
+         0,
+         {Item(1001, 32)}},
+        {"advert reward",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 2});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_SUCC_U,
+         0,
+         {Item(16, 2)}},
+        {"advert reward of no number",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 0, 2});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_FAIL_U,
+         1,
+         {Item(16, 2)}},
     };
     RunSteps(*player, steps);
 }

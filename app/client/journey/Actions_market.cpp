@@ -5,6 +5,7 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/screens/homeworld/csExtrastore.h"
 #include "game/screens/market/csGachyaQuestionpopup.h"
 #include "game/screens/market/csGachyagate.h"
 #include "game/screens/market/csGachyaresult.h"
@@ -136,6 +137,48 @@ std::string ShowsPulled(Act& a) {
                   a.Dev().Number("GOLD"));
 }
 
+// The extra store's paid renewal: its price as the button shows it, then the question's yes.
+bool RenewStore(Act& a) {
+    auto* store = a.Shown<csExtrastore>();
+    if (!store) return a.Fail("the extra store does not open");
+    a.m_Kept["price"] = std::to_string(
+        store->m_strRefreshprice ? Act::Figure(store->m_strRefreshprice->text()).value_or(-1) : -1);
+    for (std::size_t i = 0; i < store->m_Extrastoreitems.size(); ++i)
+        if (csExtrastoreitem* card = store->m_Extrastoreitems[i].get();
+            card && card->m_objSoldout && card->m_objSoldout->activeInHierarchy())
+            a.m_Kept["soldout"] += std::to_string(i) + " ";
+    return a.Tap("Refresh");
+}
+
+// The sold-out slots are on sale again, and the crystal paid is the price shown.
+std::string ShowsStoreRenewed(Act& a) {
+    auto* store = a.Shown<csExtrastore>();
+    if (!store) {
+        a.Fail("the extra store does not show after the renewal");
+        return "no store";
+    }
+    std::string back;
+    const std::string& soldout = a.m_Kept["soldout"];
+    std::size_t from = 0;
+    for (std::size_t end = soldout.find(' '); end != std::string::npos;
+         from = end + 1, end = soldout.find(' ', from)) {
+        const std::size_t i = std::stoul(soldout.substr(from, end - from));
+        csExtrastoreitem* card =
+            i < store->m_Extrastoreitems.size() ? store->m_Extrastoreitems[i].get() : nullptr;
+        if (card && card->m_objSoldout && card->m_objSoldout->activeInHierarchy())
+            a.Fail("slot " + std::to_string(i) + " still shows sold out");
+        back += " " + std::to_string(i);
+    }
+    if (back.empty()) a.Fail("no slot was sold out before the renewal");
+    const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
+    if (a.DevRead() && before && after && std::to_string(*before - *after) != a.m_Kept["price"])
+        a.Fail("the renewal took " + std::to_string(*before - *after) + " crystal for a price of " +
+               a.m_Kept["price"]);
+    return "slots" + back + " on sale again for " + a.m_Kept["price"] + " crystal, " +
+           a.Same("crystal", store->m_strCrystal ? Act::Figure(store->m_strCrystal->text()) : std::nullopt,
+                  a.Dev().Number("CRYSTAL"));
+}
+
 const journey::Actions kMarket(
     "market", 20,
     {
@@ -154,6 +197,22 @@ const journey::Actions kMarket(
          nullptr,
          {"ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
          "only an app-store receipt longer than 8000 units sends it, and the development store gives none"},
+        {"heart store purchase",
+         "ZGS_BUY_HEARTSTOREITEM",
+         {},
+         nullptr,
+         {},
+         "the table loader leaves the heart-store table empty, so the store lists no goods"},
     });
+
+// After the extra store's purchase (a sold-out slot to bring back).
+const journey::Actions kExtrastoreRenewal("extra store renewal", 35,
+                                          {
+                                              {"extra store renewal",
+                                               "ZGS_CHANGE_MYEXTRASTORE_ITEMS",
+                                               {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); },
+                                                RenewStore, [](Act& a) { return a.Answer(true); }},
+                                               ShowsStoreRenewed},
+                                          });
 
 }  // namespace

@@ -73,6 +73,56 @@ std::string ShowsQuestClaimed(Act& a) {
     return shown + " marked claimed" + (a.DevRead() ? " (server: claimed)" : "");
 }
 
+// The all-claim of the first tab that offers it (the screen opens on the tab it showed last), with
+// the finished quests it shows before.
+bool ClaimQuestsAll(Act& a) {
+    auto* view = a.Shown<csQuestview>();
+    if (!view) return a.Fail("the quests do not open");
+    eng::GameObject* all = view->m_btnRecvall.get();
+    if (all && all->activeInHierarchy()) {
+        a.m_Kept["type"] = std::to_string(view->m_iQuesttype);
+        for (csQuestitem* row : Rows(*view))
+            if (Lit(row->m_btnReward.get(), "Complete"))
+                a.m_Kept["quests"] += std::to_string(row->m_iQuestindex) + " ";
+        if (a.m_Kept["quests"].empty()) return a.Fail("the all-claim shows with no quest finished");
+        return a.Tap(all);
+    }
+    a.m_Kept["tried"] += std::to_string(view->m_iQuesttype);
+    int next = 1;
+    while (next < static_cast<int>(view->m_btnLeftmenus.size()) &&
+           a.m_Kept["tried"].find(std::to_string(next)) != std::string::npos)
+        ++next;
+    if (next >= static_cast<int>(view->m_btnLeftmenus.size())) return a.Fail("no tab offers the all-claim");
+    a.Again();
+    return a.Tap(view->m_btnLeftmenus[static_cast<std::size_t>(next)].get());
+}
+
+// Every quest it took shows claimed, and the server marked each so.
+std::string ShowsQuestsAllClaimed(Act& a) {
+    auto* view = a.Shown<csQuestview>();
+    const std::string type = a.m_Kept["type"];
+    std::string shown = "tab " + type + ":";
+    std::size_t from = 0;
+    const std::string& quests = a.m_Kept["quests"];
+    for (std::size_t end = quests.find(' '); end != std::string::npos;
+         from = end + 1, end = quests.find(' ', from)) {
+        const std::string quest = quests.substr(from, end - from);
+        csQuestitem* row = nullptr;
+        if (view)
+            for (csQuestitem* r : Rows(*view))
+                if (std::to_string(r->m_iQuestindex) == quest) row = r;
+        const bool marked = row && Lit(row->m_btnReward.get(), "Recved");
+        if (!marked) a.Fail("quest " + quest + " shows no claimed mark");
+        if (a.DevRead() &&
+            a.Dev().Number("QUESTS.QUESTS" + type + "[QUESTINDEX=" + quest + "].RECVED").value_or(0) != 1)
+            a.Fail("the server did not mark quest " + quest + " claimed");
+        shown += " quest " + quest + (marked ? " marked claimed" : " not marked");
+    }
+    if (view && view->m_btnRecvall && view->m_btnRecvall->activeInHierarchy())
+        a.Fail("the all-claim still shows");
+    return shown + (a.DevRead() ? " (server: claimed)" : "");
+}
+
 // The milestone screen's receive button, on the page it opens at (the next one to claim).
 bool ClaimMilestone(Act& a) {
     auto* view = a.Shown<csMilestoneView>();
@@ -201,16 +251,14 @@ const journey::Actions kQuest(
          ShowsEventquestClaimed},
         {"quest claim of a kind's all",
          "ZGS_REWARD_MYQUEST_ALL",
-         {},
-         nullptr,
-         {},
-         "the development player has one finished quest, which the single claim takes"},
+         {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnQuest"); }, ClaimQuestsAll},
+         ShowsQuestsAllClaimed},
         {"story completion",
          "ZGS_EVENT_COMPLETE",
          {},
          nullptr,
          {},
-         "no control the journey meets opens a story (csEventView)"},
+         "no screen opens the story player that reports its end (csEventView): the game opens csEventView2"},
     });
 
 }  // namespace
