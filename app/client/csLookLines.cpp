@@ -111,8 +111,10 @@ void csLookLines::Buttons(eng::GameObject& g) {
     const eng::Text* label = g.GetComponentInChildren<eng::Text>();
     if (label && !label->text().empty())
         m_strTaps += label->text();
+    else if (const eng::LookWords w = eng::Look::WordsOf(g); !w.text.empty())
+        m_strTaps += w.text;
     else
-        m_strTaps += eng::Look::CaptionOf(g);
+        m_strTaps += eng::Look::BareName(g);
     m_strTaps += '\n';
 }
 

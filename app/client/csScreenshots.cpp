@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/GameObject.h"
+
 namespace screenshots {
 
 namespace {
@@ -53,6 +55,8 @@ void Request(std::string_view name) {
     S().taken.insert(unique);
     S().pending = (S().folder / (unique + ".png")).string();
 }
+
+bool Pending() { return !S().pending.empty(); }
 
 std::string TakePending() {
     std::string p;
@@ -106,6 +110,102 @@ bool WritePng(const std::string& path, const std::vector<unsigned>& argb, int wi
     const bool closed = std::fclose(f) == 0;
     if (!ok || !closed) {
         error = "cannot write the picture " + path;
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string WordsPath(const std::string& pngPath) {
+    std::string p = pngPath;
+    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0) p.resize(p.size() - 4);
+    return p + ".words.json";
+}
+
+std::string_view SourceName(eng::LookSource from) {
+    switch (from) {
+        case eng::LookSource::Label:
+            return "label";
+        case eng::LookSource::Tables:
+            return "tables";
+        case eng::LookSource::Captions:
+            return "captions";
+        case eng::LookSource::Sprite:
+            return "sprite";
+        case eng::LookSource::Animation:
+            return "animation";
+        case eng::LookSource::Name:
+            return "name";
+        case eng::LookSource::None:
+            break;
+    }
+    return "none";
+}
+
+namespace {
+
+void Quoted(std::string& out, std::string_view s) {
+    out += '"';
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", u);
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void Numbers(std::string& out, float a, float b, float c, float d) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "[%.1f, %.1f, %.1f, %.1f]", static_cast<double>(a), static_cast<double>(b),
+                  static_cast<double>(c), static_cast<double>(d));
+    out += buf;
+}
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string path;
+    for (; g; g = g->parent()) path = path.empty() ? g->name() : g->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+bool WriteWords(const std::string& pngPath, const std::vector<eng::DrawnWords>& words, std::string& error) {
+    std::string out = "{\"picture\": ";
+    Quoted(out, std::filesystem::path(pngPath).filename().string());
+    out += ",\n \"words\": [";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const eng::DrawnWords& w = words[i];
+        out += i == 0 ? "\n  {" : ",\n  {";
+        out += "\"text\": ";
+        Quoted(out, w.text);
+        out += ", \"from\": ";
+        Quoted(out, SourceName(w.from));
+        out += ", \"drawn\": ";
+        Numbers(out, w.x, w.y, w.w, w.h);
+        out += ", \"box\": ";
+        Numbers(out, w.boxX, w.boxY, w.boxW, w.boxH);
+        out += ", \"node\": ";
+        Quoted(out, PathOf(w.node));
+        out += "}";
+    }
+    out += "\n]}\n";
+    const std::string path = WordsPath(pngPath);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot write " + path;
+        return false;
+    }
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (std::fclose(f) != 0 || !ok) {
+        error = "cannot write " + path;
         std::remove(path.c_str());
         return false;
     }

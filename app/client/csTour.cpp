@@ -193,6 +193,7 @@ csTour::State csTour::AfterFrame() {
             }
             Collect();
             Print("tour: " + std::to_string(m_arrEntries.size()) + " entries");
+            screenshots::Request("lobby");  // the hub itself, before any entry covers it
             m_eStep = Step::Press;
             m_iFrames = 0;
             return State::Running;

@@ -29,7 +29,27 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
     auto next = last;
     bool stepping = true;
     std::vector<unsigned> pixels;
+    std::vector<eng::DrawnWords> words;
     int width = 0, height = 0;
+    // Draws a frame; a picture asked for is saved with the words drawn in it.
+    auto drawAndSave = [&](bool reportFailure) {
+        const bool picture = screenshots::Pending();
+        words.clear();
+        if (picture) backend.scene().SetWordLog(&words);
+        backend.Draw();
+        backend.scene().SetWordLog(nullptr);
+        if (!picture) return;
+        const std::string path = screenshots::TakePending();
+        std::string error;
+        if (backend.ReadPixels(pixels, width, height) &&
+            screenshots::WritePng(path, pixels, width, height, error) &&
+            screenshots::WriteWords(path, words, error)) {
+            screenshots::CountWritten();
+        } else if (reportFailure) {
+            std::fprintf(stderr, "screenshot not written: %s\n",
+                         error.empty() ? path.c_str() : error.c_str());
+        }
+    };
     for (long i = 0; (frames < 0 || i < frames) && !eng::Application::quitRequested() && !stop.load(); ++i) {
         if (!backend.PumpEvents()) break;
         const auto now = Clock::now();
@@ -41,30 +61,14 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         if (stepping && !afterFrame()) {
             stepping = false;
             if (closeWhenDone) {
-                backend.Draw();
-                if (const std::string path = screenshots::TakePending(); !path.empty()) {
-                    std::string error;
-                    if (backend.ReadPixels(pixels, width, height) &&
-                        screenshots::WritePng(path, pixels, width, height, error))
-                        screenshots::CountWritten();
-                }
+                drawAndSave(false);
                 break;
             }
             std::printf("the run is over: close the window to end\n");
             std::fflush(stdout);
         }
         backend.scene().SetTimes(dt, step);
-        backend.Draw();
-        if (const std::string path = screenshots::TakePending(); !path.empty()) {
-            std::string error;
-            if (backend.ReadPixels(pixels, width, height) &&
-                screenshots::WritePng(path, pixels, width, height, error)) {
-                screenshots::CountWritten();
-            } else {
-                std::fprintf(stderr, "screenshot not written: %s\n",
-                             error.empty() ? path.c_str() : error.c_str());
-            }
-        }
+        drawAndSave(true);
         backend.Present();
         // The display's vertical sync paces the frames; where presenting does not wait for it
         // (no sync, a hidden window, a faster display), the game's frame rate caps them.

@@ -160,6 +160,34 @@ TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBo
     }
 }
 
+// What it draws is words a person reads: none is an object's name, markup is drawn as its style,
+// never as tags, and each run of words lies in the box it belongs in.
+TEST_P(ScreenLook, DrawsNoMarkupAsTextAndKeepsItsWordsInTheirBoxes) {
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(GetParam());
+    ASSERT_NE(tmpl, nullptr);
+    eng::GameObject* obj = eng::Instantiate(tmpl, canvas);
+    ASSERT_NE(obj, nullptr);
+    obj->SetActive(true);
+    stepper.Step(2);
+    if (!StepUntil([&] { return Busy() == 0; }, 30) && loading) loading->gameObject()->SetActive(false);
+    eng::Look::Flush();
+    std::vector<eng::DrawnWords> words;
+    window.backend.scene().SetWordLog(&words);
+    window.Draw();
+    window.backend.scene().SetWordLog(nullptr);
+    for (const eng::DrawnWords& w : words) {
+        if (w.node && !w.node->IsChildOf(obj)) continue;
+        SCOPED_TRACE(PathOf(w.node) + ": \"" + w.text + "\"");
+        for (const char* tag : {"<color", "<size", "<b>", "</b>", "<font", "</font", "<BR>", "<br>", "\\n"})
+            EXPECT_EQ(w.text.find(tag), std::string::npos) << "a tag drawn as text";
+        EXPECT_TRUE(w.x >= w.boxX - 1.5f && w.y >= w.boxY - 1.5f && w.x + w.w <= w.boxX + w.boxW + 1.5f &&
+                    w.y + w.h <= w.boxY + w.boxH + 1.5f)
+            << "drawn at " << w.x << "," << w.y << " " << w.w << "x" << w.h << " outside its box " << w.boxX
+            << "," << w.boxY << " " << w.boxW << "x" << w.boxH;
+        EXPECT_NE(w.from, eng::LookSource::Name) << "the object's name, which a person cannot read";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, ScreenLook, ::testing::ValuesIn(AllTemplates()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;

@@ -57,7 +57,7 @@ AssetBundleLoad AssetBundle::LoadFromFile(const std::string& path) {
         if (!entry || !*entry) continue;
         std::string entryName(entry);
         if (entryName.back() == '/') continue;  // a folder
-        bundle->m_entries.emplace(std::move(entryName), static_cast<std::uint64_t>(i));
+        bundle->m_entries.emplace(std::move(entryName), Entry{static_cast<std::uint64_t>(i), nullptr});
     }
     result.bundle = std::move(bundle);
     return result;
@@ -82,7 +82,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
     if (!m_archive) return names;
     names.reserve(m_entries.size());
-    for (const auto& [n, index] : m_entries) names.push_back(n);
+    for (const auto& [n, entry] : m_entries) names.push_back(n);
     return names;
 }
 
@@ -92,18 +92,20 @@ Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::strin
         return Ref<TextAsset>();
     };
     if (!m_archive) return fail("the bundle is unloaded");
-    if (auto it = m_loaded.find(assetName); it != m_loaded.end()) return Ref<TextAsset>(it->second.get());
+    // one lookup finds the asset read before or where to read it
     const auto entry = m_entries.find(assetName);
     if (entry == m_entries.end()) return fail("no such asset");
+    if (entry->second.loaded) return Ref<TextAsset>(entry->second.loaded.get());
+    const std::uint64_t index = entry->second.index;
 
     zip_t* z = m_archive->zip;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(z, entry->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         return fail(std::string("cannot read: ") + zip_strerror(z));
     if (st.size > kMaxAssetBytes) return fail("asset of " + std::to_string(st.size) + " bytes is too large");
 
-    zip_file_t* f = zip_fopen_index(z, entry->second, 0);
+    zip_file_t* f = zip_fopen_index(z, index, 0);
     if (!f) return fail(std::string("cannot open: ") + zip_strerror(z));
     std::string text(static_cast<std::size_t>(st.size), '\0');
     zip_uint64_t got = 0;
@@ -119,16 +121,19 @@ Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::strin
     const bool closedOk = zip_fclose(f) == 0;
     if (got != st.size || overlong || !closedOk) return fail("damaged entry (" + readError + ")");
 
-    auto asset = std::make_unique<TextAsset>(std::string(assetName), std::move(text));
-    Ref<TextAsset> ref(asset.get());
-    m_loaded.emplace(std::string(assetName), std::move(asset));
-    return ref;
+    entry->second.loaded = std::make_unique<TextAsset>(entry->first, std::move(text));
+    return Ref<TextAsset>(entry->second.loaded.get());
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_archive.reset();
+    if (unloadAllLoadedObjects) {
+        m_kept.clear();
+    } else {
+        for (auto& [name, entry] : m_entries)
+            if (entry.loaded) m_kept.push_back(std::move(entry.loaded));
+    }
     m_entries.clear();
-    if (unloadAllLoadedObjects) m_loaded.clear();
 }
 
 }  // namespace eng

@@ -71,8 +71,12 @@ private:
 
     std::string m_name;
     std::unique_ptr<Archive> m_archive;
-    std::map<std::string, std::uint64_t, std::less<>> m_entries;  // asset name -> zip index
-    std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> m_loaded;
+    struct Entry {
+        std::uint64_t index = 0;            // in the zip
+        std::unique_ptr<TextAsset> loaded;  // once read
+    };
+    std::map<std::string, Entry, std::less<>> m_entries;  // by asset name
+    std::vector<std::unique_ptr<TextAsset>> m_kept;       // loaded before an Unload(false)
 };
 
 }  // namespace eng

@@ -205,6 +205,12 @@ RectTransform* GameObject::MakeRectTransform() {
     return raw;
 }
 
+void GameObject::SetName(std::string name) {
+    m_name = std::move(name);
+    m_look.rolePass = 0;
+    if (rectTransform()) detail::MarkLookDirty();
+}
+
 RectTransform* GameObject::rectTransform() const noexcept {
     return dynamic_cast<RectTransform*>(m_transform);
 }

@@ -45,7 +45,8 @@ public:
     ~GameObject() override;
 
     const std::string& name() const noexcept { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    // A screen object renamed is looked at again: the look's rules read names.
+    void SetName(std::string name);
     const std::string& tag() const noexcept { return m_tag; }
     void SetTag(std::string tag) {
         m_tagId = Tag(tag);

@@ -4,6 +4,7 @@
 // this. Boxes are in window pixels, y down from the top-left corner.
 
 #include <cstdint>
+#include <string_view>
 
 namespace eng {
 
@@ -22,14 +23,22 @@ struct LookState {
     // The last measure of this pass, for the width it was asked at.
     std::uint32_t measurePass = 0;
     float measureWidth = 0.f, measuredW = 0.f, measuredH = 0.f;
-    std::uint8_t role = 0;  // LookRole once resolved (0: not yet)
+    // The role the screen kit said (Look::Say), kept for good; 0: none, the rules decide each pass.
+    std::uint8_t said = 0;
+    std::uint8_t role = 0;  // LookRole as resolved for the pass rolePass
     std::uint8_t kind = 0;  // LookKind of the last pass
+    std::uint32_t rolePass = 0;
     // Drawing order on its canvas, later on top; the ray cast takes the same. A screen or popup opened
     // inside another comes right after that one's own content.
     std::uint32_t order = 0;
-    bool namedCaption = false;  // a button without a caption label: it shows its name
+    bool namedCaption = false;  // a button without a caption label: it shows words of the screen kit
     // A label showing a bare figure: the room the name before it takes (0: it shows none).
     float figureRoom = 0.f;
+    // The words the pass found for what has no label of its own (a screen's title, a caption, a
+    // picture's stand-in, what a figure is of) and where they came from (LookSource). They point into
+    // storage that lives until the next pass at least.
+    std::string_view words;
+    std::uint8_t wordsFrom = 0;
 };
 
 namespace detail {

@@ -29,6 +29,9 @@ bool Graphic::Raycast(Vector2 p) const {
     const RectTransform* rt = rectTransform();
     const Canvas* c = canvas();
     if (!rt || !c) return false;
+    // On a canvas the look lays out, what it left out is not drawn: no tap reaches it where its
+    // transform would put it.
+    if (Look::Placed(*c->gameObject())) return false;
     const Rect r = rt->rect();
     const Vector3 corners[4] = {{r.x, r.y, 0.f},
                                 {r.x + r.width, r.y, 0.f},

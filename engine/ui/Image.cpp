@@ -5,8 +5,24 @@
 
 namespace eng {
 
-void Image::SetSprite(Sprite* s) noexcept { m_sprite = s; }
-void Image::SetOverrideSprite(Sprite* s) noexcept { m_override = s; }
+namespace {
+// A picture shown or taken away changes what the look makes of its object.
+void Relook(Image& img) noexcept {
+    if (GameObject* g = img.gameObject()) g->look().rolePass = 0;
+    detail::MarkLookDirty();
+}
+}  // namespace
+
+void Image::SetSprite(Sprite* s) noexcept {
+    if (m_sprite.get() == s) return;
+    m_sprite = s;
+    Relook(*this);
+}
+void Image::SetOverrideSprite(Sprite* s) noexcept {
+    if (m_override.get() == s) return;
+    m_override = s;
+    Relook(*this);
+}
 
 void Image::SetFillAmount(float v) noexcept { m_fillAmount = v != v ? 0.f : Mathf::Clamp01(v); }
 

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkeletonGraphic.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/RichRuns.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -38,6 +40,7 @@ constexpr float kCheck = 18.f;  // a toggle's box
 constexpr float kInputW = 220.f, kInputH = 32.f;
 constexpr float kGaugeW = 160.f, kGaugeH = 14.f;
 constexpr float kPicture = 40.f;
+constexpr float kPictureMaxW = 140.f;
 constexpr float kFigureW = 80.f, kFigureH = 100.f;
 constexpr float kBadge = 12.f;
 constexpr float kPopupMaxW = 760.f, kPopupMinW = 320.f, kPopupMargin = 40.f;
@@ -66,7 +69,7 @@ struct Nested {
 };
 
 struct LayoutState {
-    Look::Resolver resolver = nullptr;
+    LookSpeaker speaker;
     Look::Measurer measurer;
     std::uint32_t pass = 0;
     int screenW = -1, screenH = -1;
@@ -75,6 +78,9 @@ struct LayoutState {
     std::vector<Nested> nested;
     std::vector<GameObject*> exits;
     std::vector<GameObject*> walk;
+    std::vector<RichRun> runs;
+    float badgeLine = 0.f;  // the height of a line of marks, this pass
+    std::uint32_t badgeLinePass = 0;
 };
 
 LayoutState& Layout() {
@@ -93,9 +99,11 @@ T* Own(const GameObject& g) {
     return nullptr;
 }
 
-bool IsCaptionName(std::string_view n) {
-    return n == "Text" || n == "Label" || n == "Caption" || n == "Name" || n == "Title" || n == "txt" ||
-           n == "Text (Legacy)";
+// A child label that captions its button: the screen kit's say, else a bare label (one holding
+// nothing else).
+bool IsCaption(const GameObject& label) {
+    if (Layout().speaker.caption) return Layout().speaker.caption(label);
+    return label.childCount() == 0;
 }
 
 LookRole DefaultRole(const GameObject& g) {
@@ -110,12 +118,22 @@ LookRole DefaultRole(const GameObject& g) {
     return LookRole::Flow;
 }
 
+LookRole Guess(const GameObject& g) {
+    const LookRole r = Layout().speaker.role ? Layout().speaker.role(g) : LookRole::Auto;
+    return r == LookRole::Auto ? DefaultRole(g) : r;
+}
+
+// A said role holds; a guess holds for one pass, since what it reads (names, pictures, what an
+// object holds) may change in between.
 LookRole Resolve(GameObject& g) {
     LookState& l = g.look();
-    if (l.role == 0) {
-        LookRole r = Layout().resolver ? Layout().resolver(g) : LookRole::Auto;
-        if (r == LookRole::Auto) r = DefaultRole(g);
-        l.role = static_cast<std::uint8_t>(r);
+    if (l.said != 0) {
+        l.role = l.said;
+        return static_cast<LookRole>(l.said);
+    }
+    if (l.role == 0 || l.rolePass != Layout().pass) {
+        l.role = static_cast<std::uint8_t>(Guess(g));
+        l.rolePass = Layout().pass;
     }
     return static_cast<LookRole>(l.role);
 }
@@ -161,15 +179,22 @@ bool Shows(const GameObject& g) {
     return std::abs(s.x) >= 0.01f && std::abs(s.y) >= 0.01f;
 }
 
-// The caption label of a button: its own label, or a child named as captions are.
+// The caption label of a button: its own label, or a child label that captions it.
 Text* CaptionLabel(const GameObject& g) {
     if (Text* t = Own<Text>(g)) return t;
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
-        if (!Shows(*c) || !IsCaptionName(c->name())) continue;
-        if (Text* t = Own<Text>(*c)) return t;
+        if (!Shows(*c) || c->look().said == static_cast<std::uint8_t>(LookRole::Badge)) continue;
+        if (Text* t = Own<Text>(*c); t && IsCaption(*c)) return t;
     }
     return nullptr;
+}
+
+// Keeps the words found for `g` in this pass.
+LookWords Keep(GameObject& g, LookWords w) {
+    g.look().words = w.text;
+    g.look().wordsFrom = static_cast<std::uint8_t>(w.from);
+    return w;
 }
 
 bool HasVisibleText(const Text& t) {
@@ -178,10 +203,40 @@ bool HasVisibleText(const Text& t) {
     return false;
 }
 
+// The label a badge shows (a count): its own, or its first child's.
+const Text* BadgeLabel(const GameObject& g) {
+    if (const Text* t = Own<Text>(g)) return HasVisibleText(*t) ? t : nullptr;
+    for (int i = 0; i < g.childCount(); ++i) {
+        const GameObject* c = g.GetChild(i);
+        if (!Shows(*c)) continue;
+        if (const Text* t = Own<Text>(*c); t && HasVisibleText(*t)) return t;
+    }
+    return nullptr;
+}
+
 bool AnyChildShows(const GameObject& g) {
     for (int i = 0; i < g.childCount(); ++i)
         if (Shows(*g.GetChild(i))) return true;
     return false;
+}
+
+// The height of the line a box keeps at its top for its marks.
+float BadgeLine() {
+    LayoutState& s = Layout();
+    if (s.badgeLinePass != s.pass) {
+        s.badgeLine =
+            std::max(kBadge, std::ceil(Look::Measure("0Ag", true, Look::kBadgePixels, 1e6f).y)) + 2.f;
+        s.badgeLinePass = s.pass;
+    }
+    return s.badgeLine;
+}
+
+// A box that holds marks keeps a line at its top for them, whether they show or not: a mark that
+// comes or goes moves nothing, and none covers what the box shows.
+float BadgeStrip(GameObject& g) {
+    for (int i = 0; i < g.childCount(); ++i)
+        if (Resolve(*g.GetChild(i)) == LookRole::Badge) return BadgeLine();
+    return 0.f;
 }
 
 LookKind KindOf(GameObject& g, LookRole role) {
@@ -195,6 +250,9 @@ LookKind KindOf(GameObject& g, LookRole role) {
         case LookRole::Panel:
             return LookKind::Panel;
         case LookRole::Badge:
+            // A count with nothing to count shows nothing.
+            if (BadgeLabel(g) == nullptr && (Own<Text>(g) || g.GetComponentInChildren<Text>()))
+                return LookKind::None;
             return LookKind::Badge;
         default:
             break;
@@ -211,10 +269,19 @@ LookKind KindOf(GameObject& g, LookRole role) {
         // A template's own picture (a list's cell) with no art and nothing shown in it: a named
         // box, so that the cells still show.
         if (g.sourceTemplate() && !img->overrideSprite() && !AnyChildShows(g)) return LookKind::Picture;
-        if (g.childCount() > 0) return LookKind::Panel;
+        // A picture the screen kit has words for (an item's, with its count) stays a picture,
+        // what it holds below its words; another image holding things is their panel.
+        if (g.childCount() > 0)
+            return img->overrideSprite() && Layout().speaker.words &&
+                           !Layout().speaker.words(g, LookAsk::Picture).text.empty()
+                       ? LookKind::Picture
+                       : LookKind::Panel;
         return img->overrideSprite() ? LookKind::Picture : LookKind::Backdrop;
     }
-    return g.childCount() > 0 ? LookKind::Container : LookKind::None;
+    if (g.childCount() == 0) return LookKind::None;
+    // A row of a list is framed, so that what it holds reads as one.
+    if (GameObject* p = g.parent(); p && Resolve(*p) == LookRole::List) return LookKind::Panel;
+    return LookKind::Container;
 }
 
 float Pixels(const Text& t) { return std::clamp(static_cast<float>(t.fontSize()), kMinText, kMaxText); }
@@ -226,16 +293,54 @@ Size TextSize(const Text& t, float maxW) {
 
 // A label's size with the name shown before a bare figure; the name's room is kept for drawing.
 Size LabelSize(GameObject& g, const Text& t, float maxW) {
-    const std::string_view name = Look::FigureNameOf(g);
+    const std::string_view name = Keep(g, Look::Ask(g, LookAsk::FigureName)).text;
     const float room = name.empty() ? 0.f : Look::FigureNameRoom(name, Pixels(t));
     g.look().figureRoom = room;
     const Size s = TextSize(t, std::max(0.f, maxW - room));
     return {s.w + room, s.h};
 }
 
+Size Measure(GameObject& g, float maxW);
+
+// A control shown inside `g`'s flow.
+bool HoldsControl(GameObject& g) {
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c) || OutOfFlow(Resolve(*c))) continue;
+        if (Own<Selectable>(*c) || HoldsControl(*c)) return true;
+    }
+    return false;
+}
+
+// Whether a control shows something of its own besides a caption (a picture, a figure): then that
+// says what it is, and no name stands in for a caption. One holding other controls keeps a caption
+// of its own, the place where it is tapped.
+bool HoldsContent(GameObject& g) {
+    if (HoldsControl(g)) return false;
+    for (int i = 0; i < g.childCount(); ++i) {
+        GameObject* c = g.GetChild(i);
+        if (!Shows(*c) || OutOfFlow(Resolve(*c))) continue;
+        if (Measure(*c, 1e6f).w > 0.f) return true;
+    }
+    return false;
+}
+
 Size CaptionSize(GameObject& g, float maxW) {
-    if (Text* t = CaptionLabel(g); t && HasVisibleText(*t)) return TextSize(*t, maxW);
-    const Vector2 v = Look::Measure(Look::CaptionOf(g), false, 15.f, maxW);
+    if (Text* t = CaptionLabel(g); t && HasVisibleText(*t)) {
+        Keep(g, {});
+        return TextSize(*t, maxW);
+    }
+    LookWords said = Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Caption) : LookWords{};
+    if (said.text.empty() || said.from == LookSource::None) {
+        if (HoldsContent(g))
+            said = {};
+        else if (said = Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Blank) : LookWords{};
+                 said.text.empty() || said.from == LookSource::None)
+            said = Look::Ask(g, LookAsk::Caption);
+    }
+    const LookWords w = Keep(g, said);
+    if (w.text.empty()) return {};
+    const Vector2 v = Look::Measure(w.text, true, 15.f, maxW);
     return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
 }
 
@@ -267,6 +372,7 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
         used = first.w;
     }
     const bool isButton = first.w > 0.f;
+    const bool list = Resolve(g) == LookRole::List;
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
         if (!Shows(*c)) continue;
@@ -284,7 +390,7 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
         }
         const LookKind kind = static_cast<LookKind>(c->look().kind);
         const bool container = kind == LookKind::Container || kind == LookKind::Panel;
-        const bool alone = role == LookRole::Panel || (container && s.w > width * 0.5f);
+        const bool alone = list || role == LookRole::Panel || (container && s.w > width * 0.5f);
         if (lineX > 0.f && (alone || (!noWrap && lineX + s.w > width))) {
             lineY += lineH + kGap;
             lineX = 0.f;
@@ -304,6 +410,15 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
     return {used, lineX > 0.f || lineH > 0.f ? lineY + lineH : std::max(0.f, lineY - kGap)};
 }
 
+// The box of a picture's words alone (keeps them).
+Size PictureWords(GameObject& g, float maxW) {
+    const LookWords w = Keep(g, Look::Ask(g, LookAsk::Picture));
+    if (w.text.empty()) return {kPicture, kPicture};
+    const float limit = std::max(kPicture, std::min(maxW, kPictureMaxW)) - 4.f;
+    const Vector2 v = Look::Measure(w.text, true, Look::kPicturePixels, limit);
+    return {std::max(kPicture, std::ceil(v.x) + 6.f), std::max(kPicture, std::ceil(v.y) + 4.f)};
+}
+
 Size MeasureUncached(GameObject& g, float maxW) {
     const LookRole role = Resolve(g);
     const LookKind kind = KindOf(g, role);
@@ -312,8 +427,19 @@ Size MeasureUncached(GameObject& g, float maxW) {
         case LookKind::None:
         case LookKind::Backdrop:
             return {};
-        case LookKind::Badge:
-            return {kBadge, kBadge};
+        case LookKind::Badge: {
+            // A count shows its number in the badge, the badge as wide as the number.
+            // A mark the screen kit has words for says them ("new", "locked"); others are a dot.
+            LookWords w;
+            if (const Text* t = BadgeLabel(g))
+                w = {t->text(), LookSource::Label};
+            else if (Layout().speaker.words)
+                w = Layout().speaker.words(g, LookAsk::Caption);
+            Keep(g, w);
+            if (w.text.empty()) return {kBadge, kBadge};
+            const Vector2 v = Look::Measure(w.text, true, Look::kBadgePixels, 1e6f);
+            return {std::max(kBadge, std::ceil(v.x) + 6.f), std::max(kBadge, std::ceil(v.y))};
+        }
         case LookKind::Label: {
             const Text* t = Own<Text>(g);
             return LabelSize(g, *t, maxW);
@@ -321,10 +447,19 @@ Size MeasureUncached(GameObject& g, float maxW) {
         case LookKind::Input:
             return {std::min(kInputW, maxW), kInputH};
         case LookKind::Gauge:
+            // What it measures, where the screen kit says it, inside the bar.
+            Keep(g, Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Picture) : LookWords{});
             return {std::min(kGaugeW, maxW), kGaugeH};
-        case LookKind::Picture:
-            return {kPicture, kPicture};
+        case LookKind::Picture: {
+            // A box, wider and taller where its words need it, and what it holds below them.
+            const Size words = PictureWords(g, maxW);
+            const float strip = BadgeStrip(g);
+            const Size held = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr);
+            if (held.w <= 0.f) return {words.w, words.h + strip};
+            return {std::max(words.w, held.w + 2.f * kPanelPad), strip + words.h + held.h + kPanelPad};
+        }
         case LookKind::Figure:
+            Keep(g, Look::Ask(g, LookAsk::Picture));
             return {kFigureW, kFigureH};
         case LookKind::Button:
         case LookKind::Toggle: {
@@ -334,16 +469,17 @@ Size MeasureUncached(GameObject& g, float maxW) {
             cap.w += check;
             const Size s = FlowChildren(g, 0.f, 0.f, inner, nullptr, cap);
             return {std::max(kButtonMinW, s.w + 2.f * kButtonPadX),
-                    std::max(kButtonMinH, s.h + 2.f * kButtonPadY)};
+                    std::max(kButtonMinH, s.h + 2.f * kButtonPadY) + BadgeStrip(g)};
         }
         case LookKind::Panel: {
             const Size s = FlowChildren(g, 0.f, 0.f, std::max(0.f, maxW - 2.f * kPanelPad), nullptr, {},
                                         role == LookRole::Row);
-            return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad} : Size{};
+            return s.w > 0.f ? Size{s.w + 2.f * kPanelPad, s.h + 2.f * kPanelPad + BadgeStrip(g)} : Size{};
         }
         default: {
             if (role == LookRole::Leaf) return {};
-            return FlowChildren(g, 0.f, 0.f, maxW, nullptr, {}, role == LookRole::Row);
+            const Size s = FlowChildren(g, 0.f, 0.f, maxW, nullptr, {}, role == LookRole::Row);
+            return s.w > 0.f ? Size{s.w, s.h + BadgeStrip(g)} : s;
         }
     }
 }
@@ -368,6 +504,8 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     LookKind kind = static_cast<LookKind>(g.look().kind);
     if (g.look().measurePass != Layout().pass) kind = KindOf(g, role);
     SetBox(g, x, y, w, h, clip, kind);
+    if (kind == LookKind::Figure && g.look().measurePass != Layout().pass)
+        Keep(g, Look::Ask(g, LookAsk::Picture));
     const Clip inner = Cut(clip, x, y, w, h);
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
@@ -383,8 +521,9 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             const Size cap = CaptionSize(g, innerW - check);
             // The caption, then what else the button holds; the whole block centred in the frame.
             const Size all = FlowChildren(g, 0.f, 0.f, innerW, nullptr, {cap.w + check, cap.h});
+            const float strip = BadgeStrip(g);
             const float ox = x + kButtonPadX + std::max(0.f, (w - 2.f * kButtonPadX - all.w) * 0.5f);
-            const float oy = y + std::max(kButtonPadY, (h - all.h) * 0.5f);
+            const float oy = y + strip + std::max(kButtonPadY, (h - strip - all.h) * 0.5f);
             LookState& l = g.look();
             l.innerX = ox + check;
             l.innerY = oy;
@@ -401,11 +540,24 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
             break;
         }
         case LookKind::Panel:
-            FlowChildren(g, x + kPanelPad, y + kPanelPad, std::max(0.f, fw - 2.f * kPanelPad), &inner, {},
-                         role == LookRole::Row);
+            FlowChildren(g, x + kPanelPad, y + kPanelPad + BadgeStrip(g), std::max(0.f, fw - 2.f * kPanelPad),
+                         &inner, {}, role == LookRole::Row);
             break;
+        case LookKind::Picture: {
+            // Its words on top, what it holds below them.
+            const Size words = PictureWords(g, fw);
+            const float strip = std::min(h, BadgeStrip(g));
+            LookState& l = g.look();
+            l.innerX = x;
+            l.innerY = y + strip;
+            l.innerW = w;
+            l.innerH = std::min(h - strip, words.h);
+            FlowChildren(g, x + kPanelPad, y + l.innerH, std::max(0.f, fw - 2.f * kPanelPad), &inner);
+            break;
+        }
         case LookKind::Container:
-            if (role != LookRole::Leaf) FlowChildren(g, x, y, fw, &inner, {}, role == LookRole::Row);
+            if (role != LookRole::Leaf)
+                FlowChildren(g, x, y + BadgeStrip(g), fw, &inner, {}, role == LookRole::Row);
             break;
         default:
             break;
@@ -433,6 +585,7 @@ void PlacePinned(GameObject& c, const GameObject& parent) {
 void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
     LayoutState& s = Layout();
     const LookState box = g.look();
+    float badges = box.x + box.w - 2.f;  // marks line up leftwards from the top-right corner
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
         if (!Shows(*c)) continue;
@@ -443,9 +596,14 @@ void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
                     Own<Image>(*c))
                     c->look().kind = static_cast<std::uint8_t>(LookKind::Backdrop);
                 break;
-            case LookRole::Badge:
-                Place(*c, box.x + box.w - kBadge - 2.f, box.y + 2.f, kBadge, kBadge, clip);
+            case LookRole::Badge: {
+                // On the corner, over what the parent shows: it never moves anything.
+                const Size m = Measure(*c, box.w);
+                badges -= m.w;
+                Place(*c, badges, box.y + 1.f, m.w, m.h, clip);
+                badges -= 2.f;
                 break;
+            }
             case LookRole::Free: {
                 const Size m = Measure(*c, std::max(box.w, 200.f));
                 const Vector3 p = c->transform()->localPosition();
@@ -598,6 +756,7 @@ void LayoutArea(GameObject& owner, float x, float y, float w, float h, const Cli
 // A screen: a header line with its name and its exits over a body laid out as an area.
 void LayoutScreen(GameObject& g, float x, float y, float w, float h, const Clip& clip) {
     SetBox(g, x, y, w, h, clip, LookKind::Screen);
+    Keep(g, Look::Ask(g, LookAsk::Title));
     const Clip own = Cut(clip, x, y, w, h);
     const Size exits = MeasureExits(g);
     const float header = std::max(kHeaderLine, exits.h + 8.f);
@@ -664,6 +823,7 @@ void LayoutCanvas(GameObject& canvasObject, const Canvas& canvas) {
         LayoutScreen(canvasObject, 0.f, 0.f, w, h, all);
     } else {
         canvasObject.look().role = static_cast<std::uint8_t>(LookRole::Flow);
+        canvasObject.look().rolePass = s.pass;
         SetBox(canvasObject, 0.f, 0.f, w, h, all, LookKind::Canvas);
         LayoutArea(canvasObject, 0.f, 0.f, w, h, all);
     }
@@ -729,7 +889,7 @@ void FindCanvases(GameObject& g) {
     if (const Canvas* c = Own<Canvas>(g);
         c && g.rectTransform() && c->renderMode() != RenderMode::WorldSpace) {
         // A canvas given the Skip role keeps the places its transforms give (drawn as they say).
-        if (g.look().role != static_cast<std::uint8_t>(LookRole::Skip)) {
+        if (Resolve(g) != LookRole::Skip) {
             LayoutCanvas(g, *c);
             std::uint32_t counter = 0;
             Layout().walk.clear();
@@ -740,52 +900,59 @@ void FindCanvases(GameObject& g) {
     for (int i = 0; i < g.childCount(); ++i) FindCanvases(*g.GetChild(i));
 }
 
-// Headless: half the size for ASCII, the whole size for other characters, greedy word wrap.
+// Headless: half the size for ASCII, the whole size for other characters, greedy word wrap, the
+// markup read as the window reads it.
 Vector2 Estimate(std::string_view text, bool rich, float px, float maxWidth) {
-    std::string stripped;
-    if (rich && text.find('<') != std::string_view::npos) {
-        stripped = StripRichTextTags(text);
-        text = stripped;
-    }
-    float widest = 0.f, line = 0.f, word = 0.f;
-    int lines = 1;
+    std::vector<RichRun>& runs = Layout().runs;
+    ParseRichRuns(text, rich, {}, px, runs);
+    float widest = 0.f, line = 0.f, word = 0.f, lineH = 0.f, height = 0.f;
+    bool any = false;
+    auto endLine = [&] {
+        widest = std::max(widest, line);
+        height += (lineH > 0.f ? lineH : px) * 1.3f;
+        line = 0.f;
+        lineH = 0.f;
+    };
     auto endWord = [&](float space) {
-        if (maxWidth > 0.f && line > 0.f && line + word > maxWidth) {
-            widest = std::max(widest, line);
-            line = 0.f;
-            ++lines;
-        }
+        if (maxWidth > 0.f && line > 0.f && line + word > maxWidth) endLine();
         line += word + space;
         word = 0.f;
     };
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
+    for (const RichRun& run : runs) {
+        if (run.newLine && any) {
             endWord(0.f);
-            widest = std::max(widest, line);
-            line = 0.f;
-            ++lines;
-            ++i;
-            continue;
+            endLine();
         }
-        if (c == ' ') {
-            endWord(px * 0.3f);
-            ++i;
-            continue;
+        any = true;
+        lineH = std::max(lineH, run.size);
+        const std::string_view t = run.text;
+        for (std::size_t i = 0; i < t.size();) {
+            const unsigned char c = static_cast<unsigned char>(t[i]);
+            if (c == ' ') {
+                endWord(run.size * 0.3f);
+                ++i;
+                continue;
+            }
+            const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            word += c < 0x80 ? run.size * 0.55f : run.size;
+            i += n;
         }
-        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        word += c < 0x80 ? px * 0.55f : px;
-        i += n;
     }
     endWord(0.f);
-    widest = std::max(widest, line);
-    return {widest, static_cast<float>(lines) * px * 1.3f};
+    endLine();
+    return {widest, height};
 }
 
 }  // namespace
 
-void Look::SetResolver(Resolver resolver) {
-    Layout().resolver = resolver;
+void Look::SetSpeaker(const LookSpeaker& speaker) {
+    Layout().speaker = speaker;
+    MarkDirty();
+}
+
+void Look::Say(GameObject& g, LookRole role) {
+    g.look().said = static_cast<std::uint8_t>(role);
+    g.look().rolePass = 0;
     MarkDirty();
 }
 
@@ -806,6 +973,7 @@ void Look::Flush() {
     s.screenW = Screen::width();
     s.screenH = Screen::height();
     ++s.pass;
+    if (s.speaker.passBegins) s.speaker.passBegins();
     auto& roots = detail::WorldData().roots;
     for (std::size_t i = 0; i < roots.size(); ++i)
         if (GameObject* r = roots[i].get()) FindCanvases(*r);
@@ -817,58 +985,53 @@ bool Look::Placed(const GameObject& g) noexcept {
     return g.look().pass != 0 && g.look().pass == Layout().pass && g.activeInHierarchy();
 }
 
-LookRole Look::RoleOf(GameObject& g) { return Resolve(g); }
+LookRole Look::RoleOf(GameObject& g) {
+    if (g.look().said != 0) return static_cast<LookRole>(g.look().said);
+    return Guess(g);
+}
 
 float Look::TextPixels(const Text& t) noexcept { return Pixels(t); }
 
-std::string_view Look::CaptionOf(const GameObject& button) noexcept {
-    std::string_view n = button.name();
+std::string_view Look::BareName(const GameObject& g) noexcept {
+    std::string_view n = g.name();
     if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos && clone > 0)
         n = n.substr(0, clone);
-    for (std::string_view prefix : {"m_btn", "btn", "Btn", "BTN"})
-        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) return n.substr(prefix.size());
     return n;
+}
+
+LookWords Look::WordsOf(const GameObject& g) noexcept {
+    return {g.look().words, static_cast<LookSource>(g.look().wordsFrom)};
+}
+
+LookWords Look::Ask(const GameObject& g, LookAsk ask) {
+    if (Layout().speaker.words) {
+        const LookWords w = Layout().speaker.words(g, ask);
+        if (!w.text.empty() && w.from != LookSource::None) return w;
+    }
+    switch (ask) {
+        case LookAsk::FigureName:
+            return {};
+        case LookAsk::Picture:
+            if (const auto* sk = Own<SkeletonGraphic>(g)) {
+                if (const TrackEntry* cur = sk->GetCurrent(0); cur && !cur->animationName().empty())
+                    return {cur->animationName(), LookSource::Animation};
+            } else if (const Image* img = Own<Image>(g);
+                       img && img->overrideSprite() && !img->overrideSprite()->name.empty()) {
+                // The last part of a path says most.
+                std::string_view n = img->overrideSprite()->name;
+                if (const std::size_t slash = n.rfind('/'); slash != std::string_view::npos)
+                    n = n.substr(slash + 1);
+                return {n, LookSource::Sprite};
+            }
+            break;
+        default:
+            break;
+    }
+    return {BareName(g), LookSource::Name};
 }
 
 float Look::FigureNameRoom(std::string_view name, float pixels) {
     return std::ceil(Measure(name, false, FigureNamePixels(pixels), 1e6f).x) + kGap;
-}
-
-std::string_view Look::FigureNameOf(const GameObject& label) noexcept {
-    const Text* t = Own<Text>(label);
-    if (!t) return {};
-    bool digit = false;
-    for (const char c : t->text()) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-            continue;
-        }
-        // Letters of any script, markup: words, not a bare figure.
-        if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return {};
-    }
-    if (!digit) return {};
-    const auto bare = [](std::string_view n) {
-        if (const std::size_t clone = n.find("(Clone)"); clone != std::string_view::npos)
-            n = n.substr(0, clone);
-        for (std::string_view prefix : {"m_str", "m_txt", "txt", "Txt", "lbl", "str"})
-            if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix &&
-                std::isupper(static_cast<unsigned char>(n[prefix.size()])))
-                return n.substr(prefix.size());
-        return n;
-    };
-    const auto says = [](std::string_view n) {
-        for (std::string_view plain :
-             {"Text", "Label", "Value", "Number", "Num", "Txt", "Count", "Amount", "Inner"})
-            if (n == plain) return false;
-        return !n.empty();
-    };
-    if (const std::string_view own = bare(label.name()); says(own)) return own;
-    // A label named for its kind ("Text") says what it is through the node that holds it (a
-    // "Gold" box with its icon and figure); a control's caption says it through the control.
-    const GameObject* holder = label.parent();
-    if (!holder || Own<Selectable>(*holder) || Own<Canvas>(*holder)) return {};
-    const std::string_view held = bare(holder->name());
-    return says(held) ? held : std::string_view{};
 }
 
 bool Look::ScrollIntoView(GameObject& g) {
@@ -921,7 +1084,7 @@ void Look::ScrollAt(Vector2 point, float pixels) {
 
 void Look::Reset() {
     LayoutState& s = Layout();
-    s.resolver = nullptr;
+    s.speaker = {};
     s.measurer = nullptr;
     s.screenW = s.screenH = -1;
     detail::lookDirty = true;

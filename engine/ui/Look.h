@@ -11,7 +11,8 @@
 //               a body that flows and scrolls when taller than the screen.
 //   Popup       a centred panel that flows and scrolls, over a dimmed backdrop.
 //   Flow        children in lines, left to right, wrapped; a child wider than half the line
-//               takes a line of its own (rows of a list, panels).
+//               takes a line of its own (panels).
+//   List        its children are rows: each takes a line of its own and is framed.
 //   Exit        on the header line of its screen or popup.
 //   Overlay     covers its parent's box (a face, a frame, a backdrop), out of the flow.
 //   Free        where its transform says, from its parent's centre, out of the flow.
@@ -20,9 +21,16 @@
 //               its centre), and its box is its own rect's size (a stick pad under the finger).
 //
 // The transforms keep what the game set: boxes are presentation only. The renderer draws from
-// them and the UI ray cast hits them (engine/input/EventSystem.h). The screen kit names the roles
-// (SetResolver); an object it leaves to Auto gets the engine's rule: a screen object with children
-// flows them, an image without a sprite is a backdrop, one with a sprite a picture box.
+// them and the UI ray cast hits them (engine/input/EventSystem.h). Roles are said by the screen kit
+// where it knows them (Say), kept for good; an object nobody said a role of is looked at again each
+// pass by the screen kit's rules (LookSpeaker::role), and left to Auto by them gets the engine's:
+// a screen object with children flows them, an image without a sprite is a backdrop, one with a
+// sprite a picture box.
+//
+// Words: what has no label of its own (a screen's title, a button without a caption label, a
+// picture without art, a bare figure's name) is said by the screen kit (LookSpeaker::words); what
+// it leaves unsaid shows the object's name, which a person cannot read, and is told as such
+// (LookSource::Name) to whoever checks what was drawn.
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +64,7 @@ enum class LookRole : std::uint8_t {
     CornerTopRight,
     CornerBottomLeft,
     CornerBottomRight,
+    List,  // its children are rows: each a line of its own, framed
 };
 
 // What the last pass found an object to be (LookState::kind).
@@ -77,11 +86,50 @@ enum class LookKind : std::uint8_t {
     Badge,
 };
 
+// Where words drawn on a screen came from.
+enum class LookSource : std::uint8_t {
+    None = 0,
+    Label,      // a label's own text
+    Tables,     // the game's data: a unit's or an item's name and figures
+    Captions,   // the screen kit's stand-in captions
+    Sprite,     // the name of a picture's sprite
+    Animation,  // the name of a figure's animation
+    Name,       // the object's own name: what nothing else said
+};
+
+// What words are asked for.
+enum class LookAsk : std::uint8_t {
+    Title,       // a screen's header
+    Caption,     // a button or toggle without a caption label
+    Picture,     // a picture box, with or without art
+    FigureName,  // what a label showing a bare figure ("350", "00:17") is of, shown before it
+    Blank,       // a button that shows nothing else and has no caption ("empty")
+};
+
+struct LookWords {
+    std::string_view text;
+    LookSource from = LookSource::None;
+};
+
+// What the screen kit says of its objects, where nobody said it on the object itself. Each may be
+// left out.
+struct LookSpeaker {
+    // The role of an object, or Auto for the engine's rule.
+    LookRole (*role)(const GameObject&) = nullptr;
+    // Whether a label child captions the button holding it (a button's own label always does).
+    bool (*caption)(const GameObject& label) = nullptr;
+    // Words for what has no label of its own; none for the engine's (the object's name, a sprite's
+    // name, an animation's). The text must live until the next pass begins.
+    LookWords (*words)(const GameObject&, LookAsk) = nullptr;
+    // Told as a pass begins: words made for the last one may go.
+    void (*passBegins)() = nullptr;
+};
+
 class Look {
 public:
-    // The screen kit's rules: the role of an object, or Auto for the engine's own.
-    using Resolver = LookRole (*)(const GameObject&);
-    static void SetResolver(Resolver resolver);
+    static void SetSpeaker(const LookSpeaker& speaker);
+    // Says the role of an object: kept whatever its name or contents become. Auto forgets it.
+    static void Say(GameObject& g, LookRole role);
 
     // The size of `text` drawn at `pixels`, wrapped at `maxWidth` (0: on one line). The window
     // backend sets the font's; headless an estimate from the characters serves.
@@ -97,17 +145,21 @@ public:
 
     // Placed by the last pass and showing (its box is current).
     static bool Placed(const GameObject& g) noexcept;
-    // The role the resolver gave (resolved on first use).
+    // The role said of it, else what the rules make of it now.
     static LookRole RoleOf(GameObject& g);
     // Pixel size a label is drawn at.
     static float TextPixels(const Text& t) noexcept;
-    // The text a button shows when it has no caption label of its own, and a screen's header: its
-    // name, without a "btn" prefix or the "(Clone)" of an instance.
-    static std::string_view CaptionOf(const GameObject& button) noexcept;
-    // What a label showing a bare figure ("350", "00:17", "3/5") is of, shown before the figure:
-    // its name without a "txt"/"lbl" prefix. Empty for a label with words, or one whose name says
-    // nothing ("Text", "Label").
-    static std::string_view FigureNameOf(const GameObject& label) noexcept;
+    // The words the last pass found for what `g` shows without a label of its own (the title of a
+    // screen, the caption of a button without a caption label, a picture's, the name before a
+    // figure), and where they came from.
+    static LookWords WordsOf(const GameObject& g) noexcept;
+    // Asks for words now, as the pass does: the speaker's, else the engine's own.
+    static LookWords Ask(const GameObject& g, LookAsk ask);
+    // An object's name without the "(Clone)" of an instance.
+    static std::string_view BareName(const GameObject& g) noexcept;
+    // Pixel size of a count's number in its badge, and of a picture's words in its box.
+    static constexpr float kBadgePixels = 11.f;
+    static constexpr float kPicturePixels = 10.f;
     // Pixel size of the name shown before a figure, for a label drawn at `pixels`.
     static float FigureNamePixels(float pixels) noexcept { return pixels * 0.8f; }
     // The width that name takes, with the gap after it.
@@ -119,7 +171,7 @@ public:
     // A wheel turn over a window point (pixels, y down): scrolls the body under it.
     static void ScrollAt(Vector2 point, float pixels);
 
-    // Forgets the resolver, the measurer and the pass count (tests).
+    // Forgets the speaker, the measurer and the pass count (tests).
     static void Reset();
 };
 

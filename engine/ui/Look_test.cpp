@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Look::Reset();
-        Look::SetResolver(&ByName);
+        Look::SetSpeaker({&ByName, nullptr, nullptr});
         Screen::SetResolution(1280, 720);
         canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
@@ -291,7 +291,7 @@ TEST_F(LookTest, ACanvasInWorldSpaceOrLeftToItsTransformsIsNotLaidOut) {
     Text* inWorld = Label("Name", world, "hero");
     GameObject* own = GameObject::CreateUI("Own");
     own->AddComponent<Canvas>();
-    own->look().role = static_cast<std::uint8_t>(LookRole::Skip);
+    Look::Say(*own, LookRole::Skip);
     Text* inOwn = Label("Name", own, "placed");
     Look::Flush();
     EXPECT_FALSE(Look::Placed(*inWorld->gameObject()));
@@ -306,37 +306,190 @@ TEST_F(LookTest, AnObjectScaledToNothingIsLeftOut) {
     EXPECT_FALSE(Look::Placed(*b->gameObject()));
 }
 
-TEST_F(LookTest, ABareFigureShowsWhatItIsOfBeforeItAndTakesTheRoomForIt) {
+// The screen kit's words, as a speaker says them: "Gold" figures, "Hub" titles, "Go" captions,
+// "Hero" pictures; nothing else.
+LookWords Words(const GameObject& g, LookAsk ask) {
+    const std::string& n = g.name();
+    if (ask == LookAsk::FigureName && n == "Gold") return {"Gold", LookSource::Captions};
+    if (ask == LookAsk::Title && n == "HubView") return {"Hub", LookSource::Captions};
+    if (ask == LookAsk::Caption && n == "btnGo") return {"Go", LookSource::Captions};
+    if (ask == LookAsk::Picture && n == "Portrait") return {"Hero", LookSource::Tables};
+    return {};
+}
+
+TEST_F(LookTest, WordsComeFromTheSpeakerElseTheEngineSaysWhatItDrewFrom) {
+    Look::SetSpeaker({&ByName, nullptr, &Words});
+    GameObject* view = Node("HubView", canvas);
+    Button* go = MakeButton("btnGo", view);
+    Button* other = MakeButton("btnOther", view);
+    Sprite art;
+    art.name = "Images/UI/icon-item-char-001";
+    Image* portrait = Node("Portrait", view)->AddComponent<Image>();
+    portrait->SetSprite(&art);
+    Image* drawn = Node("Art", view)->AddComponent<Image>();
+    drawn->SetSprite(&art);
+    Text* gold = Label("Gold", view, "350");
+    Text* words = Label("Note", view, "350 gold");
+    GameObject* unnamed = Node("OtherView", canvas);
+    Look::Flush();
+
     struct Case {
-        const char* name;
+        const GameObject* g;
         const char* text;
-        const char* shown;  // the name shown before the text
+        LookSource from;
     };
     const Case cases[] = {
-        {"Gold", "350", "Gold"},    {"txtTime", "00:17", "Time"}, {"Stage(Clone)", "3/5", "Stage"},
-        {"Gold", "350 gold", ""},    // words say it themselves
-        {"Gold", "골드 350", ""},    // in any script
-        {"Text", "350", ""},         // a name that says nothing
-        {"Gold", "-", ""},           // no figure
-        {"Level", "<b>12</b>", ""},  // markup is not a bare figure
+        {view, "Hub", LookSource::Captions},
+        {unnamed, "OtherView", LookSource::Name},  // nobody said: its name, and told so
+        {go->gameObject(), "Go", LookSource::Captions},
+        {other->gameObject(), "btnOther", LookSource::Name},
+        {portrait->gameObject(), "Hero", LookSource::Tables},
+        {drawn->gameObject(), "icon-item-char-001", LookSource::Sprite},
+        {gold->gameObject(), "Gold", LookSource::Captions},
+        {words->gameObject(), "", LookSource::None},  // a label needs no name before it
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + c.text);
-        Text* t = Label(c.name, canvas, c.text);
-        EXPECT_EQ(Look::FigureNameOf(*t->gameObject()), c.shown);
+        SCOPED_TRACE(c.g->name());
+        EXPECT_EQ(Look::WordsOf(*c.g).text, c.text);
+        EXPECT_EQ(Look::WordsOf(*c.g).from, c.from);
     }
-    // A label named for its kind says it through its holder, but not through a control.
-    EXPECT_EQ(Look::FigureNameOf(*Label("Text", Node("Waveinfo", canvas), "2")->gameObject()), "Waveinfo");
-    EXPECT_EQ(
-        Look::FigureNameOf(*Label("Text", MakeButton("btnBuy", canvas)->gameObject(), "1200")->gameObject()),
-        "");
-    Look::Flush();
     // The named figure is wider than its text alone by the name's room.
-    Text* plain = Label("Text", canvas, "350");
-    Text* named = Label("Gold", canvas, "350");
+    Text* plain = Label("Text", view, "350");
     Look::Flush();
-    EXPECT_FLOAT_EQ(BoxOf(named->gameObject()).w,
-                    BoxOf(plain->gameObject()).w + Look::FigureNameRoom("Gold", Look::TextPixels(*named)));
+    EXPECT_FLOAT_EQ(BoxOf(gold->gameObject()).w,
+                    BoxOf(plain->gameObject()).w + Look::FigureNameRoom("Gold", Look::TextPixels(*gold)));
+}
+
+// A role said by the screen kit holds whatever the object is renamed; a rule's guess follows what
+// the object is now (its name, its picture).
+TEST_F(LookTest, ASaidRoleHoldsAndAGuessFollowsTheObject) {
+    GameObject* view = Node("MailView", canvas);
+    Button* close = MakeButton("Exit", view, "Close");
+    Button* said = MakeButton("Exit", view, "Leave");
+    Look::Say(*said->gameObject(), LookRole::Flow);
+    GameObject* face = Node("Face", view);
+    Image* img = face->AddComponent<Image>();
+    Look::Flush();
+    EXPECT_EQ(Look::RoleOf(*close->gameObject()), LookRole::Exit);
+    EXPECT_EQ(Look::RoleOf(*said->gameObject()), LookRole::Flow);
+    EXPECT_EQ(static_cast<LookKind>(face->look().kind), LookKind::Backdrop);
+
+    close->gameObject()->SetName("Claim");
+    said->gameObject()->SetName("Claim");
+    Sprite art;
+    art.name = "portrait";
+    img->SetSprite(&art);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_EQ(Look::RoleOf(*close->gameObject()), LookRole::Flow) << "no longer named as an exit";
+    EXPECT_LT(close->gameObject()->look().y, view->look().innerY + view->look().innerH);
+    EXPECT_GE(close->gameObject()->look().y, view->look().innerY) << "in the body, not on the header";
+    EXPECT_EQ(static_cast<LookKind>(face->look().kind), LookKind::Picture) << "it shows a picture now";
+
+    Look::Say(*said->gameObject(), LookRole::Exit);
+    Loop::Tick(1.f / 60.f);
+    EXPECT_LT(said->gameObject()->look().y, view->look().innerY) << "on the header, as said";
+    Look::Say(*said->gameObject(), LookRole::Auto);
+    EXPECT_EQ(Look::RoleOf(*said->gameObject()), LookRole::Flow) << "forgotten: the rules again";
+}
+
+// A badge sits on its holder's corner: a count appearing or going moves nothing.
+TEST_F(LookTest, ABadgeLeavesItsNeighboursWhereTheyWere) {
+    GameObject* bar = Node("Bar", canvas);
+    std::vector<Button*> buttons;
+    for (const char* n : {"Mail", "Quest", "Chat"}) buttons.push_back(MakeButton(n, bar, n));
+    Text* count = Label("Count", buttons[1]->gameObject(), "");
+    Look::Say(*count->gameObject(), LookRole::Badge);
+    Look::Flush();
+    std::vector<Box> before;
+    for (Button* b : buttons) before.push_back(BoxOf(b->gameObject()));
+    EXPECT_FALSE(Look::Placed(*count->gameObject()) && count->gameObject()->look().w > 0.f &&
+                 static_cast<LookKind>(count->gameObject()->look().kind) != LookKind::None)
+        << "nothing to count: no badge";
+
+    count->SetText("12");
+    Look::Flush();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Box b = BoxOf(buttons[i]->gameObject());
+        EXPECT_EQ(b.x, before[i].x) << i;
+        EXPECT_EQ(b.w, before[i].w) << i;
+    }
+    const Box badge = BoxOf(count->gameObject());
+    EXPECT_EQ(static_cast<LookKind>(count->gameObject()->look().kind), LookKind::Badge);
+    EXPECT_EQ(Look::WordsOf(*count->gameObject()).text, "12");
+    EXPECT_TRUE(Inside(badge, before[1]));
+    EXPECT_GT(badge.x, before[1].x + before[1].w * 0.5f) << "on the right";
+    EXPECT_FALSE(Overlap(badge, BoxOf(buttons[1]->gameObject()->FindChild("Text")))) << "over the caption";
+}
+
+// What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its
+// transform would put it: a button beside it still gets the tap.
+TEST_F(LookTest, WhatIsLeftOutTakesNoTapWhereItsTransformWouldBe) {
+    GameObject* bar = Node("Bar", canvas);
+    Button* go = MakeButton("Go", bar, "Go");
+    GameObject* icon = Node("Icon", bar);  // after the button: over it where both are
+    Label("Level", icon, "Lv.3");
+    Text* copy = Label("Level2", icon, "Lv.3");
+    copy->rectTransform()->SetSizeDelta({4000.f, 4000.f});  // its rect covers the whole canvas
+    Look::Say(*copy->gameObject(), LookRole::Skip);
+    Look::Flush();
+    EXPECT_EQ(TapTarget(go->gameObject()), go->gameObject());
+}
+
+// A mark keeps to a line of its own at the top of its holder, so that it covers none of what the
+// holder shows (a level, a name), and showing or hiding it moves nothing, in any kind of holder.
+TEST_F(LookTest, AMarkCoversNothingItsHolderShowsAndMovesNothingWhenItGoes) {
+    struct Case {
+        const char* what;
+        bool button;  // else a row of words
+    };
+    for (const Case& c : {Case{"a button", true}, Case{"a row", false}}) {
+        SCOPED_TRACE(c.what);
+        GameObject* list = Node("Bar", canvas);
+        GameObject* holder = c.button ? MakeButton("Icon", list)->gameObject() : Node("Icon", list);
+        if (!c.button) Look::Say(*holder, LookRole::Row);
+        Text* name = Label("Title", holder, "Nova C");
+        Text* level = Label("Level", holder, "Lv.12");
+        GameObject* mark = Node("Newmark", holder);
+        mark->AddComponent<Image>();
+        Look::Say(*mark, LookRole::Badge);
+        GameObject* after = MakeButton("After", list, "Next")->gameObject();
+        const std::vector<const GameObject*> others = {holder, name->gameObject(), level->gameObject(),
+                                                       after};
+        std::vector<Box> first;
+        for (bool shown : {true, false, true}) {
+            mark->SetActive(shown);
+            Look::Flush();
+            if (first.empty())
+                for (const GameObject* o : others) first.push_back(BoxOf(o));
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                EXPECT_EQ(BoxOf(others[i]).x, first[i].x)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+                EXPECT_EQ(BoxOf(others[i]).y, first[i].y)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+                EXPECT_EQ(BoxOf(others[i]).h, first[i].h)
+                    << others[i]->name() << (shown ? " shown" : " hidden");
+            }
+            if (!shown) continue;
+            const Box m = BoxOf(mark);
+            EXPECT_EQ(static_cast<LookKind>(mark->look().kind), LookKind::Badge);
+            EXPECT_TRUE(Inside(m, BoxOf(holder)));
+            EXPECT_FALSE(Overlap(m, BoxOf(name->gameObject())));
+            EXPECT_FALSE(Overlap(m, BoxOf(level->gameObject())));
+        }
+        DestroyImmediate(list);
+        Look::Flush();
+    }
+}
+
+// The look measures markup as the window draws it: <BR> and "\n" break lines, tags take no room.
+TEST_F(LookTest, MarkupIsMeasuredAsItIsDrawn) {
+    const float one = Look::Measure("Refused", true, 20.f, 0.f).y;
+    EXPECT_FLOAT_EQ(Look::Measure("Refused<BR>for now", true, 20.f, 0.f).y, 2.f * one);
+    EXPECT_FLOAT_EQ(Look::Measure("Refused\\nfor now", true, 20.f, 0.f).y, 2.f * one);
+    EXPECT_FLOAT_EQ(Look::Measure("<b>10</b><size=20>%</font>", true, 20.f, 0.f).x,
+                    Look::Measure("10%", true, 20.f, 0.f).x);
+    EXPECT_GT(Look::Measure("a<BR>b", false, 20.f, 0.f).x, Look::Measure("ab", false, 20.f, 0.f).x)
+        << "without rich text a tag is text";
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void csAbyssManager::StartAbyss(int32_t battlekey, int32_t wave) {
     if (!gm || !data) return;
     const csIntTable<csRow>& table = data->m_hashAybssmissionCsvs;
     if (table.empty()) {
-        eng::Debug::LogError("abyss battle without abyss rows: not started");
+        // Nothing to fight: the failure popup leads back rather than leaving an empty field.
+        gm->BattleNotBuilt("abyss battle without abyss rows");
         return;
     }
     // 1. The battle's key and counters.

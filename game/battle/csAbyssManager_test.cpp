@@ -225,6 +225,13 @@ TEST_F(csAbyssManagerTest, TheServersStartWaveChoosesTheQueueAndIsClamped) {
     }
 }
 
+TEST_F(csAbyssManagerTest, WithoutAbyssRowsTheBattleEndsAsOneThatCannotBeBuilt) {
+    data->m_hashAybssmissionCsvs.clear();
+    layer->StartAbyss(77, 1);
+    EXPECT_NE(layer->m_iBattletype, 7);
+    EXPECT_TRUE(gm->m_bNotbuilt);  // the failure popup at the next step, its OK back to the lobby
+}
+
 TEST_F(csAbyssManagerTest, TheFirstWavesBossKillIsSeenAndTheNextBossAppearsWhereItFell) {
     Begin(1);
     // The first event's monsters count as soon as it starts.

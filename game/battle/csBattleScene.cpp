@@ -222,7 +222,10 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     obj->AddComponent<eng::Rigidbody2D>();
     obj->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
     auto* battle = obj->AddComponent<csGameManager>();
-    battle->m_SpeceshipManager = Container("SpeceshipManager", ingame)->transform();
+    // One container for the ships: they are made under the hero manager's holder, and the
+    // battle's queries (targets, magnets, missiles, the end's clean-up) walk the ship container.
+    eng::GameObject* ships = Container("SpeceshipManager", ingame);
+    battle->m_SpeceshipManager = ships->transform();
     battle->m_EffectManager = Container("EffectManager", ingame);
     battle->m_MissileManager = Container("MissileManager", ingame);
     battle->m_EnemyManager = Container("EnemyManager", ingame);
@@ -230,7 +233,7 @@ csGameManager* BuildBattleScene(eng::GameObject* ingame) {
     battle->m_ItemManager = Container("ItemManager", ingame);
     battle->m_FontManager = Container("FontManager", ingame);
     battle->m_HPManager = BarLayer(ingame);
-    battle->m_SpaceshipManager = Container("SpaceshipManager", ingame);
+    battle->m_SpaceshipManager = ships;
     battle->m_DebriManager = Container("DebriManager", ingame);
     battle->m_objRedmask = Container("Redmask", ingame);
     auto* waves = eng::GameObject::Create("WaveManager", ingame);

@@ -59,7 +59,8 @@ bool csCollisionManager::IsListed(const eng::Transform* tf) const {
 }
 
 bool csCollisionManager::IsShootingRange(const csCharacter* unit) const {
-    return unit && IsListed(unit->BODYTRANSFORM());
+    // The zone listed is the figure's: a ship's first collider is its steering ring, not its hull.
+    return unit && (IsListed(unit->SPINE()) || IsListed(unit->BODYTRANSFORM()));
 }
 
 csCharacter* csCollisionManager::GetCloseEnemy(const csCharacter* unit) const {

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/csDebri.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csNewstriker.h"
@@ -123,6 +124,26 @@ TEST_F(RangeSensorTest, WhichEnteringCollidersAreListed) {
         Enter(unit);  // listed at most once
         EXPECT_EQ(sensor->m_listInrange.size(), c.expectListed ? 1u : 0u);
     }
+}
+
+// A hero ship carries more zones than its figure's (the steering ring of its AI comes first): the
+// ship is in range when its figure is, or two arena ships would never shoot at each other.
+TEST_F(RangeSensorTest, AnEnemyShipIsInRangeByItsFigure) {
+    auto* root = eng::GameObject::Create("Rival");
+    auto* ship = root->AddComponent<csHero>();
+    ship->m_iTeamnumber = 2;
+    ship->m_dHP = 100;
+    auto* ring = eng::GameObject::Create("Direction0", eng::GameObject::Create("UserAI", root));
+    ring->AddComponent<eng::CircleCollider2D>()->SetRadius(3.f);
+    auto* spine = eng::GameObject::Create("Spine", eng::GameObject::Create("Axis", root));
+    spine->SetTag("HERO");
+    auto* zone = spine->AddComponent<eng::CircleCollider2D>();
+    ship->m_tfFigure = spine->transform();
+    ASSERT_NE(ship->BODYTRANSFORM(), spine->transform());
+    sensor->OnTriggerEnter2D(zone);
+    EXPECT_TRUE(sensor->IsShootingRange(ship));
+    sensor->OnTriggerExit2D(zone);
+    EXPECT_FALSE(sensor->IsShootingRange(ship));
 }
 
 TEST_F(RangeSensorTest, MonsterOnTheParentCountsAndAnOwnerlessSensorListsNothing) {

@@ -189,6 +189,7 @@ TEST_F(csGameManagerEndTest, ABossCutInUnderManualControlStaysUnderAutopilotItGo
     EXPECT_EQ(gm->m_iNoisestage, 3);
     RunFor(3.5f);
     EXPECT_EQ(CountOnCanvas<csDamageCut>(), 1);
+    EXPECT_FALSE(cut->gameObject()->activeSelf());  // its play over: hidden, left to its opener
 
     gm->ISAUTOPILOT(true);
     gm->ShowBossDamageCut(1, true, 1, "");

@@ -223,13 +223,17 @@ TEST_F(csPvp3on3ManagerTest, OnlyAWonBattleWithACutInWaitsForItBeforeTheResult) 
             step, [&] { return cutshown() || shown.messages > 0; }, 600));
         EXPECT_EQ(cutshown(), c.cut);
         if (c.cut) {
-            step.Step(300);
+            // While it plays the result waits; when it ends (hidden) the result follows at once.
+            step.Step(static_cast<int>(csDamageCut::kPlaySeconds / battletest::kStep) - 8);
             EXPECT_EQ(shown.messages, 0);
-            for (int i = canvas->childCount() - 1; i >= 0; --i)
-                if (canvas->GetChild(i)->name().starts_with("Damagecut"))
-                    eng::DestroyImmediate(canvas->GetChild(i));
             ASSERT_TRUE(StepUntil(
-                step, [&] { return shown.messages > 0; }, 10));
+                step, [&] { return shown.messages > 0; }, 20));
+            for (int i = canvas->childCount() - 1; i >= 0; --i) {
+                if (canvas->GetChild(i)->name().starts_with("Damagecut")) {
+                    EXPECT_FALSE(canvas->GetChild(i)->activeSelf());
+                    eng::DestroyImmediate(canvas->GetChild(i));  // removing it is its opener's
+                }
+            }
         }
         EXPECT_EQ(shown.messages, 1);
         EXPECT_EQ(shown.won, c.win == 1);

@@ -75,7 +75,7 @@ GameObject* BuildIngameSetting(GameObject* parent) {
     view->m_strArenaalim = panel.Label("Arenaalim")->gameObject();
     view->m_strArenaalim->SetActive(false);
     panel.Button("Endmission", &csIngameSetting::OnClickedEndmission);
-    panel.Button("Exit", &csIngameSetting::OnClickExit);
+    panel.Exit("Exit", &csIngameSetting::OnClickExit);
     panel.Button("Speedup", &csIngameSetting::OnClickedSpeedup);
     panel.Button("Loopplay", &csIngameSetting::OnClickedLoopplay);
     panel.Button("Automode", &csIngameSetting::OnClickedAutomode);

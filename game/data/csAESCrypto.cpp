@@ -12,6 +12,11 @@
 #include "BuildSettings.h"
 #include "game/data/csTableError.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CS_BASE64_AVX2 1
+#endif
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -63,6 +68,56 @@ bool DecodeSlow(std::string_view text, unsigned char*& out) {
     return filled == 0;
 }
 
+#ifdef CS_BASE64_AVX2
+// Thirty-two alphabet characters at a time into 24 bytes, where the processor
+// has AVX2: each byte is classed by its two nibbles (a byte outside the
+// alphabet meets a class bit in both) and moved to its value by an offset
+// chosen by its high nibble ('/' by its own). Stops before the first block
+// that holds anything else; returns the characters taken.
+__attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char* in, std::size_t n,
+                                                             unsigned char*& out) {
+    const __m256i lutLo = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                           0x1A, 0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                           0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i lutHi = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10,
+                                           0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08,
+                                           0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i lutRoll = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16,
+                                             19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i slash = _mm256_set1_epi8(0x2F);  // also a nibble mask: shuffles read only bits 0-3 and 7
+    const __m256i pack = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6,
+                                          5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 0, 0);
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i hiNibbles = _mm256_and_si256(_mm256_srli_epi32(text, 4), slash);
+        const __m256i loNibbles = _mm256_and_si256(text, slash);
+        const __m256i hi = _mm256_shuffle_epi8(lutHi, hiNibbles);
+        const __m256i lo = _mm256_shuffle_epi8(lutLo, loNibbles);
+        if (!_mm256_testz_si256(lo, hi)) break;
+        const __m256i roll =
+            _mm256_shuffle_epi8(lutRoll, _mm256_add_epi8(_mm256_cmpeq_epi8(text, slash), hiNibbles));
+        __m256i v = _mm256_add_epi8(text, roll);                     // 6-bit values
+        v = _mm256_maddubs_epi16(v, _mm256_set1_epi32(0x01400140));  // pairs into 12 bits
+        v = _mm256_madd_epi16(v, _mm256_set1_epi32(0x00011000));     // groups into 24 bits
+        v = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, pack), lanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16), _mm256_extracti128_si256(v, 1));
+        out += 24;
+    }
+    return i;
+}
+
+bool Base64HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 // Whole groups of four alphabet characters at a time; the first group that
 // holds anything else (white space, padding, a stray byte) and all after it
 // go to the careful decoder, so both refuse exactly the same texts.
@@ -71,6 +126,9 @@ bool DecodeInto(std::string_view text, unsigned char* out, std::size_t& written)
     const std::size_t n = text.size();
     unsigned char* const start = out;
     std::size_t i = 0;
+#ifdef CS_BASE64_AVX2
+    if (Base64HasAvx2()) i = DecodeBlocksAvx2(in, n, out);
+#endif
     for (; i + 4 <= n; i += 4) {
         const unsigned a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
                        d = kValues[in[i + 3]];

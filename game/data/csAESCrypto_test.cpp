@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <string>
 
 #include "BuildSettings.h"
@@ -139,6 +140,41 @@ TEST(csAESCryptoTest, LongTextsDecodeTheSameWithBreaksAnywhereAndRefuseAStrayByt
     padded.insert(padded.size() - 1, "=");
     std::string back;
     EXPECT_FALSE(csAESCrypto::DecodeBase64(padded, back));
+}
+
+TEST(csAESCryptoTest, EveryByteValueIsJudgedAsTheAlphabetSaysWhereverItStandsInALongRun) {
+    // Long runs are decoded many characters at a time: each byte value, at
+    // each place of such a block, must be taken or refused as one at a time
+    // (none stands where padding could).
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto reference = [&](const std::string& text) {
+        std::string out;
+        for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
+            std::uint32_t v = 0;
+            for (std::size_t k = 0; k < 4; ++k)
+                v = v << 6 | static_cast<std::uint32_t>(alphabet.find(text[i + k]));
+            out += static_cast<char>(v >> 16);
+            out += static_cast<char>(v >> 8);
+            out += static_cast<char>(v);
+        }
+        return out;
+    };
+    std::string base;
+    for (int i = 0; i < 96; ++i) base += alphabet[static_cast<std::size_t>(i * 7 + 3) % 64];
+    for (const std::size_t at : {std::size_t{0}, std::size_t{5}, std::size_t{15}, std::size_t{16},
+                                 std::size_t{31}, std::size_t{32}, std::size_t{63}, std::size_t{93}}) {
+        for (int b = 0; b < 256; ++b) {
+            SCOPED_TRACE(testing::Message() << "byte " << b << " at " << at);
+            std::string text = base;
+            text[at] = static_cast<char>(b);
+            const bool inAlphabet = alphabet.find(static_cast<char>(b)) != std::string::npos;
+            std::string back;
+            ASSERT_EQ(csAESCrypto::DecodeBase64(text, back), inAlphabet);
+            if (inAlphabet) {
+                EXPECT_EQ(back, reference(text));
+            }
+        }
+    }
 }
 
 TEST(csAESCryptoTest, EachTextDeciphersOnItsOwnWhateverCameBefore) {

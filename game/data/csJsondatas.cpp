@@ -279,6 +279,12 @@ void csJsondatas::RunLoadSequence() {
         auto rows = pipe(SYSTEMJSON, "abyssrank");
         filed([&] { LoadAbyssrank(std::move(rows)); });
     }
+    // The abyss's boss rows, one a wave: without them no abyss battle could be fought.
+    at("abyssmission");
+    {
+        auto rows = pipe(SYSTEMJSON, "abyssmission");
+        filed([&] { LoadAbyssmission(std::move(rows)); });
+    }
     at("paidmissionquestcsv");
     {
         auto rows = pipe(SYSTEMJSON, "paidmissionquestcsv");

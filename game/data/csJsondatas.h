@@ -253,7 +253,7 @@ public:
     csTextTable<csRowlist> m_hashEngprefabs;       // TYPE -> rows
     csTextTable<std::string> m_hashEngpopups;      // CONTENT -> ENG
     csIntTable<csShared<jsBuffupgrades>> m_hashBuffupgrades;  // STEP
-    csIntTable<csRow> m_hashAybssmissionCsvs;                 // not filled by the loader
+    csIntTable<csRow> m_hashAybssmissionCsvs;                 // INDEX: the abyss's waves
     csIntTable<csRow> m_hashAybssrankCsvs;
 
     // ---- fixed arrays of tables (a slot is empty until the loader fills it) ----
@@ -464,6 +464,7 @@ protected:  // tests reach these through a subclass
     void LoadEventquest(std::vector<csTablerow> rows);          // "eventquest"
     void LoadTavikExcept(std::vector<csTablerow> rows);         // "tavik_except"
     void LoadAbyssrank(std::vector<csTablerow> rows);           // "abyssrank"
+    void LoadAbyssmission(std::vector<csTablerow> rows);        // "abyssmission"
     void LoadPaidmissions(std::vector<csTablerow> rows);        // "paidmissionquestcsv"
     void LoadPopupcodes(std::vector<csTablerow> rows);          // "popupcodes"
     void LoadRelationships(std::vector<csTablerow> relationships,

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
@@ -55,13 +56,23 @@ csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::strin
     const std::string plain = ReadTableText(bundle, asset);
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     auto out = std::make_shared<Wrapper>();
-    // Read straight from simdjson's document; a text it refuses (or one that
-    // repeats a key) goes through nlohmann, which gives its own verdict.
-    if (simdjson::dom::element root; jsParseDom(plain, root)) {
-        const jsDomValue j(root);
-        if (!j.is_object()) Fail(asset, "the text is not a JSON object");
-        from_json(j, *out);
-    } else {
+    // Read straight from simdjson's document; a text it refuses, or one whose
+    // reading met a key given twice, goes through nlohmann, which gives its
+    // own verdict (and keeps the last of the two).
+    bool read = false;
+    if (simdjson::dom::element root; jsParseDomForReading(plain, root)) {
+        jsRepeatedKeyRead = false;
+        try {
+            const jsDomValue j(root);
+            if (!j.is_object()) Fail(asset, "the text is not a JSON object");
+            from_json(j, *out);
+        } catch (...) {
+            if (!jsRepeatedKeyRead) throw;  // the repeat may be what went wrong
+        }
+        read = !jsRepeatedKeyRead;
+    }
+    if (!read) {
+        out = std::make_shared<Wrapper>();
         const nlohmann::json j = nlohmann::json::parse(plain);
         if (!j.is_object()) Fail(asset, "the text is not a JSON object");
         from_json(j, *out);
@@ -302,31 +313,36 @@ void csJsondatas::LoadOperatorsAwaken() {
         const auto zero = steps.find(0);
         if (zero == steps.end())
             Fail("operatorsAwaken", "operator " + std::to_string(index) + " has no step-0 awakening skills");
-        // The lists each type inherits from, where they stand in earlier steps (map nodes stay put).
-        std::map<std::string, const Skills*> carry;
-        for (const auto& [type, list] : zero->second)
-            if (!list.empty()) carry[list.front().SKILLTYPE.value_or(type)] = &list;
+        // The list each type inherits from, by type, where it stands in an earlier step (map nodes
+        // stay put); none where no list is carried.
+        const Skills* carry[std::size(kTypes)] = {};
+        for (const auto& [type, list] : zero->second) {
+            if (list.empty()) continue;
+            const std::string& name = list.front().SKILLTYPE ? *list.front().SKILLTYPE : type;
+            for (std::size_t t = 0; t < std::size(kTypes); ++t)
+                if (kTypes[t] == name) carry[t] = &list;
+        }
         for (int32_t j = 1; j <= maxStep; ++j) {
             auto& table = steps[j];
-            for (const std::string& t : kTypes) {
-                const auto own = table.find(t);
-                const auto carried = carry.find(t);
-                if (own == table.end()) {
-                    if (carried != carry.end()) table.emplace(t, *carried->second);
+            for (std::size_t t = 0; t < std::size(kTypes); ++t) {
+                const std::string& type = kTypes[t];
+                const auto own = table.lower_bound(type);
+                if (own == table.end() || own->first != type) {
+                    if (carry[t]) table.emplace_hint(own, type, *carry[t]);
                     continue;
                 }
-                if (carried == carry.end())
+                if (!carry[t])
                     Fail("operatorsAwaken", "operator " + std::to_string(index) + ", step " +
-                                                std::to_string(j) + ": " + t +
+                                                std::to_string(j) + ": " + type +
                                                 " skills with nothing to inherit from");
                 Skills& list = own->second;
-                for (const jsOperatorskill& c : *carried->second) {
+                for (const jsOperatorskill& c : *carry[t]) {
                     const bool present = std::any_of(list.begin(), list.end(), [&](const jsOperatorskill& x) {
                         return x.ATTACKTYPE == c.ATTACKTYPE;
                     });
                     if (!present) list.push_back(c);
                 }
-                carried->second = &list;
+                carry[t] = &list;
             }
         }
     }
@@ -399,9 +415,13 @@ void csJsondatas::LoadMonsters() {
     if (!w->MONSTERS) return;
     for (jsMonsterdata& m : *w->MONSTERS) {
         // An absent mode reads as a record of zeros rather than nothing.
-        m.BASEDATAS =
-            std::vector<jsMonsterBase>{m.NORMAL.value_or(jsMonsterBase{}), m.ACE.value_or(jsMonsterBase{}),
-                                       m.LEGEND.value_or(jsMonsterBase{})};
+        std::vector<jsMonsterBase>& bases = m.BASEDATAS.emplace();
+        bases.reserve(3);
+        for (const std::optional<jsMonsterBase>* mode : {&m.NORMAL, &m.ACE, &m.LEGEND})
+            if (*mode)
+                bases.push_back(**mode);
+            else
+                bases.emplace_back();
         AddUnique(m_hashMonsters, m.UNIQINDEX, Share(w, m), "monsters_mode");
     }
 }
@@ -416,7 +436,9 @@ void csJsondatas::LoadMonsterAi() {
         if (!monster->AI) continue;
         std::string& name = *monster->AI;
         if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
-        if (m_hashAidatas.count(name)) continue;  // one script serves every monster that names it
+        // one script serves every monster that names it; the search's place files a new one
+        const auto slot = m_hashAidatas.lower_bound(name);
+        if (slot != m_hashAidatas.end() && slot->first == name) continue;
         m_strLoadingTable = name;
         if (!LoadTextAsset(MONSTERAI, name)) continue;  // a monster may have no script
         auto ai = ReadJsonTable<jsAidataArray>(MONSTERAI, name);
@@ -424,7 +446,7 @@ void csJsondatas::LoadMonsterAi() {
             DerivedTimer timer{m_pPhaseTimes};
             SetAiActiontypes(*ai);
         }
-        m_hashAidatas.emplace(name, std::move(ai));
+        m_hashAidatas.emplace_hint(slot, name, std::move(ai));
     }
     m_strLoadingTable = "monster AI";
 }

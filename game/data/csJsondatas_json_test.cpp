@@ -64,8 +64,9 @@ TEST_F(csJsondatasJsonTest, OperatorLevelTableFollowsTheSortedBands) {
 }
 
 TEST_F(csJsondatasJsonTest, StrikerLevelTableKeepsFileOrder) {
-    // A first (file order, not sorted), then C adds nothing.
-    const std::map<int32_t, int64_t> expected = {{1, 0}, {2, 3}, {3, 9}, {4, 18}, {5, 30}};
+    // The file's grade order C, C+, A (UNIQINDEX 2, 3, 1: sorted, A would come first and C and C+
+    // add nothing): C to 3, C+ from 3 to 4, A from 4 to 5 on the base of C+'s last step.
+    const std::map<int32_t, int64_t> expected = {{1, 0}, {2, 20}, {3, 50}, {4, 90}, {5, 142}};
     EXPECT_EQ(AsMap(store->m_hashStrikerexpinfo), expected);
     EXPECT_EQ(store->m_hashStrikerWeapontierinfo.size(), 9u);  // the tenth tier is not read
     EXPECT_FALSE(store->m_hashStrikerWeapontierinfo.count("EX"));

@@ -214,6 +214,8 @@ TEST_F(csJsondatasLoadTest, EachBrokenVariantStopsAtItsTable) {
         {"wrong_key", "parts", "parts"},
         {"missing_asset", "attendance", "attendance"},
         {"ss_curve_base1", "operators", "FUNCDATA1"},
+        {"awaken_without_base", "operatorsAwaken",
+         "operator 1, step 1: ACTIVE skills with nothing to inherit from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
@@ -229,6 +231,16 @@ TEST_F(csJsondatasLoadTest, EachBrokenVariantStopsAtItsTable) {
         fs::remove_all(scratch, ec);
         scratch.clear();
     }
+}
+
+// A key given twice in a record reads as its last value, as nlohmann reads
+// it, even where the first value is of the wrong kind.
+TEST_F(csJsondatasLoadTest, AJsonKeyGivenTwiceReadsAsItsLastValue) {
+    FileBundles("repeated_json_key");
+    ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadFailedTable << ": " << store->m_strLoadError;
+    ASSERT_TRUE(store->m_hashMails.count(1) && store->m_hashMails.count(2));
+    EXPECT_EQ(store->m_hashMails.at(1)->MAILCONTENT, "Welcome aboard, commander.");
+    EXPECT_EQ(store->m_hashMails.at(2)->DATA1, 10);
 }
 
 }  // namespace

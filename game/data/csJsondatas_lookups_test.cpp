@@ -485,18 +485,23 @@ TEST_F(csJsondatasSampleLookupsTest, LevelsFromTheLoadedCurves) {
     EXPECT_EQ(store->GetOperatorLevel(5, "B", 1000000), 6);
     EXPECT_EQ(store->GetOperatorLevel(5, "SS", 521), 7);
     EXPECT_EQ(store->GetOperatorLevel(5, "SS", 522), 8);
-    // Strikers, bands in file order (A to 5, then C): 1..5 -> 0, 3, 9, 18, 30.
-    EXPECT_EQ(store->GetStrikerLevel(1, "A", 17), 3);
-    EXPECT_EQ(store->GetStrikerLevel(1, "A", 18), 4);
+    // Strikers, bands in file order (C to 3, C+ to 4, A to 5): 1..5 -> 0, 20, 50, 90, 142.
+    EXPECT_EQ(store->GetStrikerLevel(1, "A", 89), 3);
+    EXPECT_EQ(store->GetStrikerLevel(1, "A", 90), 4);
     EXPECT_EQ(store->GetStrikerLevel(1, "C", 100), 3);
-    // Operator equipment of rank C: EXP 0, 50, 150.
+    // Operator equipment of rank C: levels 1 and 2 end at EXP 50 and 150; 3 is the last (EXP 0).
     ZGS_MYOPERATOREQUIP equip;
     equip.m_strRank = u"C";
-    equip.m_iExp = 10;
-    ASSERT_NE(store->GetOperatorequipLevelinfo(equip), nullptr);
-    EXPECT_EQ(store->GetOperatorequipLevelinfo(equip)->LEVEL, 2);
-    equip.m_iExp = 150;
-    EXPECT_EQ(store->GetOperatorequipLevelinfo(equip)->LEVEL, 3);
+    struct EquipCase {
+        int32_t exp, level;
+    };
+    for (const EquipCase c :
+         {EquipCase{0, 1}, EquipCase{49, 1}, EquipCase{50, 2}, EquipCase{150, 3}, EquipCase{9000, 3}}) {
+        SCOPED_TRACE(c.exp);
+        equip.m_iExp = c.exp;
+        ASSERT_NE(store->GetOperatorequipLevelinfo(equip), nullptr);
+        EXPECT_EQ(store->GetOperatorequipLevelinfo(equip)->LEVEL, c.level);
+    }
 }
 
 TEST_F(csJsondatasSampleLookupsTest, MonstersColoursLeaguesAndChecks) {

@@ -706,6 +706,11 @@ void csJsondatas::LoadAbyssrank(std::vector<csTablerow> rows) {
     FileByKey(std::move(rows), {"abyssrank", m_iLoadingRow}, m_iLoadingRow, "RANKING", m_hashAybssrankCsvs);
 }
 
+void csJsondatas::LoadAbyssmission(std::vector<csTablerow> rows) {
+    FileByKey(std::move(rows), {"abyssmission", m_iLoadingRow}, m_iLoadingRow, "INDEX",
+              m_hashAybssmissionCsvs);
+}
+
 void csJsondatas::LoadPaidmissions(std::vector<csTablerow> read) {
     const csSharedrows shared = ShareAll(std::move(read));
     std::vector<csTablerow>& rows = *shared;

@@ -213,6 +213,9 @@ TEST_F(csJsondatasPipeTest, KeyedAndListedRowTables) {
     EXPECT_EQ(store->m_hashEventquestcsvs.at(1).size(), 2u);
     EXPECT_EQ(store->m_hashEventquestcsvsindexes.at(3).get(), store->m_hashEventquestcsvs.at(2)[0].get());
     EXPECT_EQ(At(store->m_hashAybssrankCsvs.at(2), "COUNT"), "2");
+    ASSERT_EQ(store->m_hashAybssmissionCsvs.size(), 2u);  // the abyss's waves, by INDEX
+    EXPECT_EQ(At(store->m_hashAybssmissionCsvs.at(2), "FILENAME"), "5002");
+    EXPECT_EQ(At(store->m_hashAybssmissionCsvs.at(1), "BOSSHP"), "4000");
     ASSERT_EQ(store->m_lstRelationships[0].size(), 2u);
     ASSERT_EQ(store->m_lstRelationships[1].size(), 3u);
     EXPECT_EQ(At(store->m_lstRelationships[1][2], "ITEMINDEX"), "2001");

@@ -12,6 +12,10 @@
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::uint32_t kNone = csTabletext::kNone;
@@ -48,24 +52,74 @@ private:
     std::size_t m_iCr = kUnknown, m_iLf = kUnknown;
 };
 
-// The first separator in [at, end), or end. Cells are short: eight bytes are
-// tested at a time rather than a library call made per cell.
-std::size_t FindSeparator(const char* text, std::size_t at, std::size_t end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-        constexpr std::uint64_t kBars = kOnes * static_cast<unsigned char>(csTablereader::m_strSeparator);
-        for (; at + 8 <= end; at += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, text + at, 8);
-            w ^= kBars;  // a separator's byte is now 0
-            // the lowest zero byte sets the lowest mark (bytes above it may be marked falsely)
-            if (const std::uint64_t zero = (w - kOnes) & ~w & kHigh)
-                return at + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
-        }
-    }
-    while (at < end && text[at] != csTablereader::m_strSeparator) ++at;
-    return at;
+#if defined(__SSE2__)
+// Bit k set where byte k of the sixteen at `at` is `c`.
+std::uint32_t TablereaderMask(const char* at, char c) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
 }
+#endif
+
+// Counts `c` in the text, sixteen bytes at a time where the machine allows
+// (each byte lane counts up to 255 matches before the lanes are summed).
+std::size_t CountOf(const char* text, std::size_t size, char c) {
+    std::size_t n = 0, at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), wanted = _mm_set1_epi8(c);
+    while (at + 16 <= size) {
+        __m128i lanes = zero;
+        for (int k = 0; k < 255 && at + 16 <= size; ++k, at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; at < size; ++at) n += text[at] == c ? 1 : 0;
+    return n;
+}
+
+// The separators of one line, in order: sixteen bytes are classed at a time
+// and the separators among them handed out one by one, so a cell costs no
+// search of its own. The bytes of a block may be changed once classed.
+class csLinebars {
+public:
+    csLinebars(const char* text, std::size_t begin, std::size_t end)
+        : m_pText(text), m_iBase(begin), m_iEnd(end) {
+        Load();
+    }
+    // The next separator, or the line's end.
+    std::size_t Next() {
+        while (m_iMask == 0) {
+            m_iBase += kBlock;
+            if (m_iBase >= m_iEnd) return m_iEnd;
+            Load();
+        }
+        const std::size_t at = m_iBase + static_cast<std::size_t>(std::countr_zero(m_iMask));
+        m_iMask &= m_iMask - 1;
+        return at;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 16;
+    void Load() {
+        const std::size_t n = std::min(kBlock, m_iEnd - m_iBase);
+#if defined(__SSE2__)
+        if (n == kBlock) {
+            m_iMask = TablereaderMask(m_pText + m_iBase, csTablereader::m_strSeparator);
+            return;
+        }
+#endif
+        m_iMask = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (m_pText[m_iBase + k] == csTablereader::m_strSeparator) m_iMask |= std::uint32_t{1} << k;
+    }
+    const char* m_pText;
+    std::size_t m_iBase, m_iEnd;
+    std::uint32_t m_iMask = 0;
+};
 
 // The cell [begin, end) cleaned where it stands: quotes off both ends first,
 // then every backslash out, wherever it is; a NUL goes after it.
@@ -136,22 +190,30 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
     }
     text[end] = '\0';
 
-    std::size_t lines = 1;  // a guess for the room to make: CR alone is rare
-    for (const char* at = text + next;
-         (at = static_cast<const char*>(std::memchr(at, '\n', text + size - at))); ++at)
-        ++lines;
+    // a guess for the room to make: CR alone is rare
+    const std::size_t lines = 1 + CountOf(text + next, size - next, '\n');
     rows.reserve(lines);
     table->m_Cells.reserve(lines * columns);
+    // Where the next backslash stands (size: none), kept while it is ahead:
+    // most tables have none, and a line learns whether it has one without a search.
+    std::size_t backslash = next;
+    const auto findBackslash = [&](std::size_t from) {
+        const void* at = std::memchr(text + from, '\\', size - from);
+        backslash = at ? static_cast<std::size_t>(static_cast<const char*>(at) - text) : size;
+    };
+    findBackslash(next);
     for (bool more = true; more;) {
         start = next;
         more = breaks.Next(start, end, next);
         if (!more) end = size;
         if (end == start || text[start] == m_strSeparator) continue;  // an empty first cell
-        const bool backslashes = std::memchr(text + start, '\\', end - start) != nullptr;
+        if (backslash < start) findBackslash(start);
+        const bool backslashes = backslash < end;
         const auto first = static_cast<std::uint32_t>(table->m_Cells.size());
         std::uint32_t count = 0;
+        csLinebars bars(text, start, end);
         for (std::size_t at = start;;) {
-            const std::size_t stop = FindSeparator(text, at, end);
+            const std::size_t stop = bars.Next();
             table->m_Cells.push_back(csTablecell(CleanInPlace(text, at, stop, backslashes)));
             if (++count == columns || stop == end) break;
             at = stop + 1;

@@ -86,6 +86,11 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
         {"cells longer than a machine word",
          "A|B|C|D\nabcdefgh|ijklmnopq||rstuvwxyz0123456789\"",
          {{{"A", "abcdefgh"}, {"B", "ijklmnopq"}, {"C", ""}, {"D", "rstuvwxyz0123456789"}}}},
+        {"long lines: separators at block edges, a backslash only in a later line",
+         "A|B|C|D\n0123456789abcde|f|0123456789abcdef0123456789|\"q\"\n"
+         "x|0123456789abcd\\e|y|z|past|the|header\n",
+         {{{"A", "0123456789abcde"}, {"B", "f"}, {"C", "0123456789abcdef0123456789"}, {"D", "q"}},
+          {{"A", "x"}, {"B", "0123456789abcde"}, {"C", "y"}, {"D", "z"}}}},
         {"names are not trimmed of quotes", "\"A\"|B\n1|2", {{{"\"A\"", "1"}, {"B", "2"}}}},
         {"Korean", "UNIQCODE|ENG\ncsLobby1-1|로비", {{{"UNIQCODE", "csLobby1-1"}, {"ENG", "로비"}}}},
     };

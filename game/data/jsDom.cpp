@@ -45,6 +45,13 @@ bool Repeats(simdjson::dom::element e, std::vector<Seen>& seen) {
 
 }  // namespace
 
+bool jsKeyRepeatsEarlier(simdjson::dom::object o, simdjson::dom::object::iterator at) noexcept {
+    const std::string_view key = at.key();
+    for (auto it = o.begin(); it != at; ++it)
+        if (it.key_equals(key)) return true;
+    return false;
+}
+
 bool jsHasRepeatedKey(simdjson::dom::element e) {
     thread_local std::vector<Seen> seen;
     seen.clear();
@@ -62,6 +69,10 @@ simdjson::dom::parser& Parser() {
 bool jsParseDom(const std::string& text, simdjson::dom::element& root) {
     if (Parser().parse(text).get(root) != simdjson::SUCCESS) return false;
     return !jsHasRepeatedKey(root);
+}
+
+bool jsParseDomForReading(const std::string& text, simdjson::dom::element& root) {
+    return Parser().parse(text).get(root) == simdjson::SUCCESS;
 }
 
 void jsReleaseDom() noexcept { Parser() = simdjson::dom::parser{}; }

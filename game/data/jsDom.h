@@ -46,6 +46,11 @@ struct jsKey {
 };
 consteval jsKey jsKeyOf(std::string_view name) { return jsKey(name); }
 
+// Set when Field meets an object that holds a key twice (see jsParseDomForReading).
+inline thread_local bool jsRepeatedKeyRead = false;
+// Whether the key at `at` stands earlier in `o` too.
+bool jsKeyRepeatsEarlier(simdjson::dom::object o, simdjson::dom::object::iterator at) noexcept;
+
 class jsDomValue {
 public:
     using Kind = simdjson::dom::element_type;
@@ -142,13 +147,14 @@ public:
     // The value under `key` of an object, if any. Readers ask for the keys in
     // about the order the texts hold them, so the search starts after the last
     // key found and goes round once; a key the object surely lacks (no key of
-    // it shares the key's mix bit) is not searched for at all. A document with
-    // a key twice in one object is not read this way (see jsHasRepeatedKey).
+    // it shares the key's mix bit) is not searched for at all. An object with
+    // a key twice is noted (jsRepeatedKeyRead) before anything of it is
+    // found: the search would find the first, nlohmann keeps the last.
     std::optional<jsDomValue> Field(const jsKey& key) const noexcept {
         if (!is_object()) return std::nullopt;
         const simdjson::dom::object o = Object();
         if (!m_hasKeyBits) {
-            for (const auto field : o) m_keyBits |= std::uint64_t{1} << (jsKeyHash(field.key) & 63);
+            NoteKeys(o);
             m_hasKeyBits = true;
         }
         if (!(m_keyBits & (std::uint64_t{1} << (key.hash & 63)))) return std::nullopt;
@@ -158,16 +164,36 @@ public:
         for (std::size_t k = 0; k < n; ++k, ++it) {
             if (it == end) it = o.begin();
             if (it.key_equals(key.name)) {
-                const jsDomValue v(it.value());
+                const simdjson::dom::element value = it.value();
                 m_next = ++it;
                 m_hasNext = true;
-                return v;
+                return std::optional<jsDomValue>(std::in_place, value);  // made where it is returned
             }
         }
         return std::nullopt;
     }
 
 private:
+    // Sets a bit per key mix, and notes a key given twice: a key whose bit is
+    // taken already is compared with the earlier keys of its whole mix, and
+    // only one that shares that is compared in full.
+    void NoteKeys(simdjson::dom::object o) const noexcept {
+        constexpr std::size_t kKept = 32;  // mixes kept; keys past them are compared in full
+        std::uint32_t mixes[kKept];
+        std::size_t n = 0;
+        for (auto it = o.begin(), end = o.end(); it != end; ++it, ++n) {
+            const std::uint32_t h = jsKeyHash(it.key());
+            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+            if (m_keyBits & bit) {
+                bool same = n > kKept;
+                for (std::size_t k = 0; k < n && k < kKept; ++k) same |= mixes[k] == h;
+                if (same && jsKeyRepeatsEarlier(o, it)) jsRepeatedKeyRead = true;
+            }
+            if (n < kKept) mixes[n] = h;
+            m_keyBits |= bit;
+        }
+    }
+
     template <class T>
     T Scalar() const noexcept {
         T v{};  // the kind was checked before: no error to see here
@@ -208,5 +234,10 @@ bool jsHasRepeatedKey(simdjson::dom::element e);
 // key: the caller then reads the text with nlohmann, which gives its own
 // verdict and error text. The document lives until the next parse.
 bool jsParseDom(const std::string& text, simdjson::dom::element& root);
+// The same, leaving repeated keys to the reading, which notes any it meets
+// (jsRepeatedKeyRead): a reader whose reading noted one reads the text with
+// nlohmann instead. A repeat in an object nobody reads changes no result, so
+// the document is not searched for repeats beforehand.
+bool jsParseDomForReading(const std::string& text, simdjson::dom::element& root);
 // Frees the calling thread's parser buffers (the next parse makes them anew).
 void jsReleaseDom() noexcept;

@@ -119,6 +119,49 @@ TEST(jsDom, TextsSimdjsonRefusesOrThatRepeatAKeyAreLeftToNlohmann) {
     EXPECT_FALSE(jsParseDom(wide.substr(0, wide.size() - 1) + ",\"KEY17\":2}", root));
 }
 
+// Read without the search beforehand, a repeat is noted by the reading of
+// the object that holds it, wherever in the object it stands; an object
+// nobody reads notes nothing.
+TEST(jsDom, ReadingAnObjectNotesAKeyItHoldsTwice) {
+    const auto wide = [](int keys, int again) {
+        std::string t = "{";
+        for (int i = 0; i < keys; ++i)
+            t += (i ? ",\"" : "\"") + std::string("KEY") + std::to_string(i) + "\":1";
+        if (again >= 0) t += ",\"KEY" + std::to_string(again) + "\":2";
+        return t + "}";
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        const char* path;  // keys followed down from the root
+        bool repeat;
+    } cases[] = {
+        {"none", R"({"a": 1, "b": {"a": 2}})", "b", false},
+        {"at the root", R"({"a": 1, "a": 2})", "a", true},
+        {"in a nested object that is read", R"({"x": {"k": 1, "j": 2, "k": 3}})", "x.k", true},
+        {"in a nested object nobody reads", R"({"x": {"k": 1, "k": 3}, "y": 1})", "y", false},
+        {"many keys, none twice", wide(300, -1), "KEY299", false},
+        {"many keys, an early one again at the end", wide(300, 3), "KEY5", true},
+        {"many keys, a late one again", wide(300, 250), "KEY5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        simdjson::dom::element root;
+        ASSERT_TRUE(jsParseDomForReading(c.text, root));
+        jsRepeatedKeyRead = false;
+        std::optional<jsDomValue> at = jsDomValue(root);
+        std::string_view path = c.path;
+        while (at && !path.empty()) {
+            const std::size_t dot = path.find('.');
+            at = at->Field(jsKey(path.substr(0, dot)));
+            path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+        }
+        EXPECT_TRUE(at.has_value());
+        EXPECT_EQ(jsRepeatedKeyRead, c.repeat);
+    }
+    jsRepeatedKeyRead = false;
+}
+
 // The readers' keys are mixed when they are compiled, an object's keys when
 // it is read: both must give the same mix, or fields go unfound.
 TEST(jsDom, AKeyMixesTheSameWhenCompiledAsWhenRead) {

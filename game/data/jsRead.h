@@ -90,11 +90,8 @@ void jsGet(const J& v, std::vector<T>& out) {
     if (!v.is_array()) throw nlohmann::json::type_error::create(302, "expected an array", jsContext(v));
     out.clear();
     out.reserve(v.size());
-    for (const auto& e : v) {
-        T item{};
-        jsGet(e, item);
-        out.push_back(std::move(item));
-    }
+    // filled where it stands: records are large, and a move would copy most of them
+    for (const auto& e : v) jsGet(e, out.emplace_back());
 }
 
 template <class J, class T>

@@ -35,15 +35,18 @@ eng::GameObject* LobbyCanvas(eng::GameObject* lobby) {
 // inventory).
 constexpr const char* kTabnames[] = {"btnWorldmap",  "Bottommenu1", "btnFleet",   "btnMothership",
                                      "btnInventory", "Bottommenu5", "Bottommenu6"};
+// Which tabs have a window to open.
+constexpr bool kTabwindows[] = {true, false, true, true, true, false, false};
 
 // Cells of the fleet-energy gauge; those beyond the table's maximum stay unpainted.
 constexpr int kGaugecells = 10;
 
-// A button with the badge its refresh shows ("Alimicon"), and the count it writes ("Mailcount").
+// A button with the badge its refresh shows ("Alimicon"), and the count it writes ("Mailcount"),
+// both on its corner: a count that comes or goes moves no other control.
 eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool count) {
     csTreeBuilder on = b.At(button);
-    if (count) on.Label("Mailcount");
-    on.Node("Alimicon")->SetActive(false);
+    if (count) csLook::SetRole(on.Label("Mailcount")->gameObject(), eng::LookRole::Badge);
+    on.Node("Alimicon").As(eng::LookRole::Badge)->SetActive(false);
     return button;
 }
 
@@ -155,8 +158,10 @@ void BuildBottommenu(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     for (int32_t tab = 0; tab < csMainLobby::kLobbyviews; ++tab) {
         eng::Button* button = menu.Button(kTabnames[tab], &csMainLobby::OnClickedBottommenu, tab);
         csTreeBuilder on = menu.At(button->gameObject());
-        on.Node("On")->SetActive(false);
-        on.Node("Alimicon")->SetActive(false);
+        on.Node("On").As(eng::LookRole::Overlay)->SetActive(false);
+        on.Node("Alimicon").As(eng::LookRole::Badge)->SetActive(false);
+        // A tab with no window behind it opens nothing: it is not shown.
+        if (!kTabwindows[tab]) csLook::SetRole(button->gameObject(), eng::LookRole::Skip);
         lobbyhub->m_btnBottommenus.emplace_back(button->gameObject());
     }
 }

@@ -12,6 +12,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/jsContentrecords.h"
@@ -361,6 +363,59 @@ TEST_F(LobbyBriefing, APaidMissionPassIsBoughtOverThePaidMissions) {
     csMarketplanet* market = Shown<csMarketplanet>();
     ASSERT_NE(market, nullptr);
     EXPECT_TRUE(popup->transform()->IsChildOf(market->transform()));
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyLook : public LobbyScene {};
+
+// The lobby's counts and marks sit on their buttons' corners: one coming or going moves no button;
+// each entry says in words where it leads, and the world map's missions read with their buttons.
+TEST_F(LobbyLook, ACountOnAButtonMovesNoOtherButtonAndEveryEntrySaysWhereItLeads) {
+    eng::GameObject* lobbyPanel = lobbyCanvas->FindChild("Lobby");
+    ASSERT_NE(lobbyPanel, nullptr);
+    std::vector<eng::GameObject*> buttons;
+    for (const char* menu : {"Header", "Leftmenu", "Rightmenu"})
+        if (eng::GameObject* m = lobbyPanel->FindChild(menu))
+            for (int i = 0; i < m->childCount(); ++i)
+                if (m->GetChild(i)->GetComponent<eng::Button>()) buttons.push_back(m->GetChild(i));
+    ASSERT_GT(buttons.size(), 10u);
+    eng::Look::Flush();
+    struct Box {
+        float x, y, w, h;
+    };
+    std::vector<Box> before;
+    for (eng::GameObject* b : buttons) before.push_back({b->look().x, b->look().y, b->look().w, b->look().h});
+    eng::Text* count = Hub()->m_btnQuest->FindChild("Mailcount")->GetComponent<eng::Text>();
+    eng::GameObject* mark = Hub()->m_btnChat->FindChild("Alimicon");
+    for (const char* text : {"12", ""}) {
+        SCOPED_TRACE(text);
+        count->SetText(text);
+        mark->SetActive(*text != '\0');
+        eng::Look::Flush();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(buttons[i]->name());
+            const eng::LookState& l = buttons[i]->look();
+            EXPECT_EQ(l.x, before[i].x);
+            EXPECT_EQ(l.y, before[i].y);
+            EXPECT_EQ(l.w, before[i].w);
+            EXPECT_NE(eng::Look::WordsOf(*buttons[i]).from, eng::LookSource::Name);
+        }
+    }
+    count->SetText("12");
+    eng::Look::Flush();
+    EXPECT_EQ(eng::Look::WordsOf(*count->gameObject()).text, "12") << "the count alone, in its badge";
+
+    OpenTab(0);
+    eng::GameObject* item = Map()->m_tfMissionlist->GetChild(0);
+    eng::Look::Flush();
+    EXPECT_EQ(static_cast<eng::LookKind>(item->look().kind), eng::LookKind::Panel) << "a framed row";
+    eng::GameObject* button = item->FindChild("Mission");
+    const eng::LookState& name = item->FindChild("Name")->look();
+    EXPECT_TRUE(name.x >= item->look().x && name.x + name.w <= button->look().x)
+        << "its name, then its button";
 }
 
 }  // namespace

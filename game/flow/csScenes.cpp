@@ -14,6 +14,7 @@
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/results/csBattleresults.h"
+#include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csFleethubScene.h"
 #include "game/flow/csLobbywindowsScene.h"
@@ -108,6 +109,8 @@ void BuildLoading() {
     csUserManagerFlow* user = root->AddComponent<csUserManagerFlow>();
     csSceneManager* loader = root->AddComponent<csSceneManager>();
     if (!csJsondatas::INSTANCE) root->AddComponent<csJsondatas>();
+    // The sprite loader the screens draw items' pictures through; without it none shows.
+    if (!csBundleManager::INSTANCE) root->AddComponent<csBundleManager>();
 
     eng::GameObject* canvas = Canvas("Canvas", root);
     user->m_uiCanvas = canvas;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Analytics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
 #include "game/flow/csMainManager.h"
 #include "game/flow/csPhoneche.h"
@@ -122,6 +124,23 @@ TEST_F(csScenesTest, MainBuildsTheBattleUnderTheIngameRootForTheBattleEntries) {
     main->BattleStart(11, 0, {}, false, false);
     EXPECT_TRUE(main->m_objIngameScene->activeSelf());
     EXPECT_EQ(battle->MODEMANAGER()->BATTLETYPE(), 1);
+}
+
+// A ship is made under the hero manager's holder; the battle's target search walks its ship
+// container. Two apart, an arena's ships would never see each other and never fight.
+TEST_F(csScenesTest, TheBattlesTargetSearchSeesTheShipsItMakes) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("Main"));
+    csGameManager* battle = csGameManager::INSTANCE.get();
+    ASSERT_TRUE(battle && battle->m_SpeceshipManager);
+    eng::GameObject* holder = battle->m_SpeceshipManager->gameObject();
+    auto* rival = eng::GameObject::Create("Rival", holder)->AddComponent<csHero>();
+    rival->m_iTeamnumber = 2;
+    rival->TOTALHP(100.0);
+    rival->HP(100.0);
+    rival->transform()->SetPosition({0.f, 40.f, 0.f});
+    eng::GameObject* seeker = eng::GameObject::Create("Seeker", holder);
+    EXPECT_EQ(battle->GetCloseEnemy(seeker->transform(), 10000.f, 1, 0), rival);
+    EXPECT_EQ(battle->GetCloseEnemy(seeker->transform(), 10000.f, 2, 0), nullptr);  // its own side
 }
 
 TEST_F(csScenesTest, StepsAddedForASceneRunAfterItsObjectsExist) {

@@ -30,6 +30,7 @@
 #include "game/net/csAccessQuery.h"
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csPictureStandins.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
@@ -429,7 +430,10 @@ eng::Task csUserManagerFlow::CoStartLogin() {
     }
     csStartupLog::Step("tables loaded");
     // No art ships with the client: units the tables name get plain stand-ins.
-    if (csJsondatas* tables = csJsondatas::INSTANCE.get()) RegisterUnitStandins(*tables);
+    if (csJsondatas* tables = csJsondatas::INSTANCE.get()) {
+        RegisterUnitStandins(*tables);
+        RegisterPictureStandins(*tables);
+    }
 
     Event("LOADINGSCENE_1_3");
     // Without an answer the title still comes up: the start button asks again.

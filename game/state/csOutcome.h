@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -97,6 +98,20 @@ public:
         return m_Answer.All<U>();
     }
     const csReplyAnswer& answer() const { return m_Answer; }
+
+    // For a screen that shows only its own request's answers: the code of a failure reply of kind
+    // F (the request's own refusal, not another request's that came instead), none otherwise.
+    template <class F>
+    std::optional<int32_t> refusedAs() const {
+        const F* f = m_Answer.First<F>();
+        if (f == nullptr) return std::nullopt;
+        if constexpr (requires { f->m_iResult; })
+            return f->m_iResult;
+        else
+            return f->ERRORCODE;
+    }
+    // The answer of kind `op` came but did not decode (unlike a reply of another kind).
+    bool undecoded(ZGSProtocol op) const { return unreadable() && m_Answer.Opcode() == proto::Op(op); }
 
 private:
     csReplyAnswer m_Answer;

@@ -49,6 +49,9 @@ enum class csReplyGroup : uint32_t {
     SignIn = 1u << 14,
     // The community screens' lists and views: notices, profiles, the mail box, histories.
     Community = 1u << 15,
+    // The home world's replies: the map and its unlocks, decoy placement and withdrawal, research,
+    // essence exchange, the extra store's refusals.
+    Homeworld = 1u << 16,
     All = 0xffffffffu,
 };
 

@@ -381,6 +381,8 @@ public:
     // REFUND_SPACESHIP_SUCC_U: gold and crystals, the shown ship back at rank C level 1 (only when
     // the reply names it), and the refunds added to the items (gold and crystal only shown). The
     // received list: the second list's entries, then the first's.
+    // The items a level reset gives back as its reply lists them: the second list's, then the first's.
+    static std::vector<ZGS_MYITEM> RefundedItems(const ZGS_REFUND_SPACESHIP_SUCC_U& rec);
     std::vector<ZGS_MYITEM> ApplyRefundSpaceshipSucc(const ZGS_REFUND_SPACESHIP_SUCC_U& rec,
                                                      const ZGS_MYSPACESHIP& shown);
     // BUY_SPACESHIP_SUCC_U: the new ship joins the spaceships; gold and crystals.
@@ -391,6 +393,8 @@ public:
     // are spread into every team flying them; the positive new-quest counts are copied. False,
     // with nothing changed, for a slot outside 0..2, a ship not owned or a piece not held. The
     // piece worn before (MYINDEX 0 when none), as now stored.
+    // Whether the reply names a slot 0..2, an owned ship and (unless emptied) a held piece.
+    bool FitsSpaceshipequip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) const;
     bool ApplyEquipSpaceshipequipSucc(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec,
                                       ZGS_MYSPACESHIPEQUIP* previous = nullptr);
     // LEVELUP_SPACESHIPEQUIP_SUCC_U: the upgraded piece is filed, each consumed piece leaves its

@@ -32,12 +32,18 @@
 #include "game/protocol/zgsUserinfo.h"
 #include "game/state/csBattleReplies.h"
 #include "game/state/csCommunityReplies.h"
+#include "game/state/csFeedingReplies.h"
+#include "game/state/csFleetReplies.h"
+#include "game/state/csHealingReplies.h"
+#include "game/state/csHomeworldReplies.h"
 #include "game/state/csInventoryReplies.h"
 #include "game/state/csLobbyeditReplies.h"
 #include "game/state/csMarketReplies.h"
 #include "game/state/csMissionReplies.h"
+#include "game/state/csOperatorReplies.h"
 #include "game/state/csPartsReplies.h"
 #include "game/state/csQuestReplies.h"
+#include "game/state/csRelationshipReplies.h"
 #include "game/state/csSettingsReplies.h"
 #include "game/state/csStrikerReplies.h"
 #include "game/state/csUserManager.h"
@@ -203,7 +209,10 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_HEALING_UNLOCKINDEX_SUCC_U, G::Operator, csREAD_ZGS_HEALING_UNLOCKINDEX_SUCC_U,
                [](UM& um, const ZGS_HEALING_UNLOCKINDEX_SUCC_U& r) { um.ApplyHealingUnlockindexSucc(r); });
     t.Register(P::ZGS_HEALING_OUT_OPERATOR_SUCC_U, G::Operator, csREAD_ZGS_HEALING_OUT_OPERATOR_SUCC_U,
-               [](UM& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& r) { um.ApplyHealingOutOperatorSucc(r); });
+               [](UM& um, const ZGS_HEALING_OUT_OPERATOR_SUCC_U& r) {
+                   um.ApplyHealingOutOperatorSucc(r);
+                   um.RefreshOperator(r.m_arrOperators[0]);  // the teams flying the healed operator
+               });
     t.Register(P::ZGS_USE_OPERATOR_ITEM_SUCC_U, G::Operator, csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U,
                [](UM& um, const ZGS_USE_OPERATOR_ITEM_SUCC_U& r) {
                    um.ApplyUseOperatorItemSucc(r, r.m_arrOperators[0].m_iUniqindex);
@@ -276,6 +285,18 @@ void csUserManager::RegisterReplies(csReplyTable& t) {
     inventoryreplies::RegisterReplies(t);
     marketreplies::RegisterReplies(t);
     battlereplies::RegisterReplies(t);
+    // ---- the operator screens' own variants and refusals ----
+    operatorreplies::RegisterReplies(t);
+    // ---- the item-feeding screens (operators and strikers) ----
+    feedingreplies::RegisterReplies(t);
+    // ---- the healing room's refusals ----
+    healingreplies::RegisterReplies(t);
+    // ---- the relationship list ----
+    relationshipreplies::RegisterReplies(t);
+    // ---- the home world ----
+    homeworldreplies::RegisterReplies(t);
+    // ---- the team, spaceship and arena screens ----
+    fleetreplies::RegisterReplies(t);
     // ---- the lobby's arrangements: saved, picked, removed ----
     lobbyedit::RegisterReplies(t);
 }

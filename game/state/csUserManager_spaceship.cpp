@@ -54,13 +54,17 @@ std::vector<ZGS_MYITEM> csUserManager::ApplyRefundSpaceshipSucc(const ZGS_REFUND
         m_hashMyspaceships[record.m_iUniqindex] = record;
         RefreshSpaceship(record);
     }
+    std::vector<ZGS_MYITEM> received = RefundedItems(rec);
+    for (const ZGS_MYITEM& item : received)
+        if (!IsShownOnlyItem(item.m_iItemindex)) AddItem(item.m_iItemindex, item.m_iCount);
+    return received;
+}
+
+std::vector<ZGS_MYITEM> csUserManager::RefundedItems(const ZGS_REFUND_SPACESHIP_SUCC_U& rec) {
     std::vector<ZGS_MYITEM> received;
     auto take = [&](const std::vector<ZGS_MYITEM>& list, int32_t count) {
         const size_t n = std::min(list.size(), static_cast<size_t>(std::max(count, 0)));
-        for (size_t i = 0; i < n; ++i) {
-            received.push_back(list[i]);
-            if (!IsShownOnlyItem(list[i].m_iItemindex)) AddItem(list[i].m_iItemindex, list[i].m_iCount);
-        }
+        received.insert(received.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
     };
     take(rec.m_arrSeconditems, rec.m_iSecondcount);
     take(rec.m_arrListitems, rec.m_iListcount);

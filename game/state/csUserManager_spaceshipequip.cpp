@@ -4,17 +4,21 @@
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/state/csUserManager.h"
 
+bool csUserManager::FitsSpaceshipequip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) const {
+    // The slot kind indexes the ship's slots: a value from the server outside them is refused.
+    if (rec.m_iEquiptype < 0 || rec.m_iEquiptype > 2) return false;
+    if (rec.m_iMyspaceshipindex < 1 || m_hashMyspaceships.count(rec.m_iMyspaceshipindex) == 0) return false;
+    return rec.m_iEquipindex <= 0 || m_hashMyspaceshipquips.count(rec.m_iEquipindex) != 0;
+}
+
 bool csUserManager::ApplyEquipSpaceshipequipSucc(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec,
                                                  ZGS_MYSPACESHIPEQUIP* previous) {
     if (previous != nullptr) *previous = ZGS_MYSPACESHIPEQUIP{};
-    // The slot kind indexes the ship's slots: a value from the server outside them is refused.
-    if (rec.m_iEquiptype < 0 || rec.m_iEquiptype > 2) return false;
+    if (!FitsSpaceshipequip(rec)) return false;
     const auto slot = static_cast<size_t>(rec.m_iEquiptype);
     const auto ship = m_hashMyspaceships.find(rec.m_iMyspaceshipindex);
-    if (rec.m_iMyspaceshipindex < 1 || ship == m_hashMyspaceships.end()) return false;
     const auto piece =
         rec.m_iEquipindex > 0 ? m_hashMyspaceshipquips.find(rec.m_iEquipindex) : m_hashMyspaceshipquips.end();
-    if (rec.m_iEquipindex > 0 && piece == m_hashMyspaceshipquips.end()) return false;
 
     const int32_t old = ship->second.m_arrEquipuniqindexes[slot];
     if (old > 0 && old != rec.m_iEquipindex)

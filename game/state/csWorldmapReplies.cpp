@@ -59,8 +59,21 @@ void RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_RECV_HELP_SUCC_U, G::Worldmap, csREAD_ZGS_RECV_HELP_SUCC_U, ApplyRecvHelpSucc);
     t.Register(P::ZGS_EXPLORE_START_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_START_SUCC_U,
                ApplyExploreStartSucc);
+    t.RegisterRefusal(P::ZGS_EXPLORE_START_FAIL_U, G::Worldmap, csREAD_ZGS_EXPLORE_START_FAIL_U);
     t.Register(P::ZGS_EXPLORE_REDUCETIME_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_REDUCETIME_SUCC_U,
                ApplyExploreReducetimeSucc);
+    t.RegisterRefusal(P::ZGS_EXPLORE_REDUCETIME_FAIL_U, G::Worldmap, csREAD_ZGS_EXPLORE_REDUCETIME_FAIL_U);
+    t.Register(P::ZGS_EXPLORE_RECV_SUCC_U, G::Worldmap, csREAD_ZGS_EXPLORE_RECV_SUCC_U,
+               [](csUserManager& um, const ZGS_EXPLORE_RECV_SUCC_U& r) {
+                   um.ApplyExploreRecvSucc(um.m_arrMyexplores, r);
+               });
+    t.RegisterRefusal(P::ZGS_EXPLORE_RECV_FAIL_U, G::Worldmap, csREAD_ZGS_EXPLORE_RECV_FAIL_U);
+    // The list asked for again after a receive-all replaces the list; the login's appends to it.
+    t.Answering(P::ZGS_GET_MYEXPLORE, [](csReplyTable& s) {
+        s.Register(P::ZGS_GET_MYEXPLORE_SUCC_U, G::Worldmap, csREAD_ZGS_GET_MYEXPLORE_SUCC_U,
+                   ApplyMyexploresRefetch);
+    });
+    t.RegisterRefusal(P::ZGS_GET_MYEXPLORE_FAIL_U, G::Worldmap, csREAD_ZGS_GET_MYEXPLORE_FAIL_U);
     t.Register(P::ZGS_INVASION_UPGRADE_SUCC_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_SUCC_U,
                ApplyInvasionUpgradeSucc);
 }

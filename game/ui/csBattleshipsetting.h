@@ -100,10 +100,10 @@ public:
     void OnClickedExit() override { OnClickExit(); }
     // The save: the panel written into the selected team, then every changed team in one request.
     eng::Task CoSaveMyteams();
-    // A success rebuilds the reply's first team (a team index outside 0..2 is ignored), copies the
-    // positive new-quest counts and closes the screen; anything else keeps the screen open with
-    // its edits and shows the generic failure text.
-    void ProcessChangeMyteams(std::vector<PacketEntry>& replies);
+    // Saved (the reply's first team rebuilt, a team index outside 0..2 ignored, the positive
+    // new-quest counts copied): the other team panels redraw and the screen closes. Anything else
+    // keeps the screen open with its edits and shows the generic failure text.
+    void ShowTeamsSaved();
     // Hides and destroys the screen (the opener is shown again).
     void CloseBattleshipsetting();
     // The selected team and its preference go back to TEAM 1.

@@ -425,8 +425,23 @@ void csBattleshipsetting::OnClickedTeamicon(eng::Object* obj) {
 }
 
 void csBattleshipsetting::OnClickedBlankicon(eng::Object* obj) {
+    csIcon* blank = IconOn(obj);
+    if (blank == nullptr) return;
+    // a slot's empty face lies beneath its icon: while the slot is filled, a touch is the icon's
+    eng::GameObject* childobj = blank->m_objChildicon.get();
+    if (childobj != nullptr && childobj->activeSelf()) {
+        OnClickedTeamicon(childobj);
+        return;
+    }
     if (!m_objChosenicon) return;
-    if (csIcon* blank = IconOn(obj)) PlaceIntoBlankslot(blank);
+    // a slot left under the shown backdrop cannot take the chosen unit
+    const eng::GameObject* backdrop = m_objBlackback.get();
+    const eng::Transform* slot =
+        (childobj != nullptr ? childobj : blank->gameObject())->transform()->parent();
+    if (backdrop != nullptr && backdrop->activeSelf() &&
+        (slot == nullptr || slot->parent() != backdrop->transform()))
+        return;
+    PlaceIntoBlankslot(blank);
 }
 
 void csBattleshipsetting::PlaceIntoBlankslot(csIcon* blank) {

@@ -6,7 +6,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
@@ -117,33 +116,19 @@ eng::Task csBattleshipsetting::CoSaveMyteams() {
         CloseBattleshipsetting();
         co_return;
     }
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // A failed save is told (generic text): in silence the player would tap exit on a screen that
+    // just stays. The edits stay; the next exit compares and sends again.
+    eng::TaskOf<csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_MYTEAMS_SUCC_U>(
         [changed](csNetworkManager& n) {
             return n.SendChangeMyteams(changed.Count(), changed.indexes, changed.rows);
         },
-        [self](std::vector<PacketEntry>& replies) {
-            if (csBattleshipsetting* s = self.get()) s->ProcessChangeMyteams(replies);
-        },
-        {.leadFrame = true, .firstOnly = true});
-    co_await request;
+        {.leadFrame = true});
+    const csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        if (csBattleshipsetting* s = self.get()) s->ShowTeamsSaved();
 }
 
-void csBattleshipsetting::ProcessChangeMyteams(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    const PacketEntry* first = replies.empty() ? nullptr : &replies.front();
-    ZGS_CHANGE_MYTEAMS_SUCC_U rec;
-    const bool decoded = um != nullptr && first != nullptr &&
-                         first->m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_MYTEAMS_SUCC_U) &&
-                         csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYTEAMS_SUCC_U(
-                             proto::Payload(first->m_arrPayload.data(), first->m_arrPayload.size()), rec);
-    if (!decoded) {
-        // A failed save is told: in silence the player would tap exit on a screen that just stays.
-        // The edits stay; the next exit compares and sends again.
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return;
-    }
-    // The server stored the teams: a team index it names outside 0..2 is logged and skipped.
-    um->ApplyChangeMyteamsSucc(rec);
+void csBattleshipsetting::ShowTeamsSaved() {
     // every other team panel (the lobby's) shows the saved selected team
     for (size_t i = 0; i < csTeamsetting::TEAMSETTINGS.size(); ++i) {
         csTeamsetting* panel = csTeamsetting::TEAMSETTINGS[i].get();

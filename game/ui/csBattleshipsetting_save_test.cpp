@@ -52,12 +52,10 @@ protected:
     }
     ZGS_CHANGE_MYTEAMS SentTeams(size_t n) const {
         const auto sent = Sent(ZGSProtocol::ZGS_CHANGE_MYTEAMS);
-        ZGS_CHANGE_MYTEAMS rec;
-        if (sent.size() > n) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYTEAMS(
-                proto::Payload(sent[n].m_arrPayload.data(), sent[n].m_arrPayload.size()), rec));
-        }
-        return rec;
+        if (sent.size() <= n) return {};
+        const auto rec = testkit::Asked<ZGS_CHANGE_MYTEAMS>(sent[n].m_arrPayload);
+        EXPECT_TRUE(rec);
+        return rec.value_or(ZGS_CHANGE_MYTEAMS{});
     }
     bool Closed() const { return !obj.get(); }
 

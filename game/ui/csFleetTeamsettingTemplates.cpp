@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csIcon.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
@@ -14,6 +19,25 @@
 namespace {
 
 using eng::GameObject;
+
+// Rides on a team panel's slot: its empty face shows exactly while its icon does not (the icon is
+// shown and hidden from many places, some while the screen is inactive).
+class FleetEmptyslotWatch : public eng::Component {
+public:
+    eng::Ref<GameObject> m_objIcon;
+    eng::Ref<GameObject> m_objFace;
+    void OnEnable() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow() {
+        const GameObject* icon = m_objIcon.get();
+        GameObject* face = m_objFace.get();
+        if (icon == nullptr || face == nullptr) return;
+        const bool empty = !icon->activeSelf();
+        if (face->activeSelf() != empty) face->SetActive(empty);
+    }
+};
 
 // The screen: the team panel (its clicks come here), the backdrop the slots are lifted onto, the
 // four unit lists (list / view / content; the striker list covered), the tab and sort buttons, the
@@ -51,6 +75,7 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
         panel->m_objParent = b.obj();
         panel->m_bIsBattleteamsettingview = true;
         screen->m_Teamsetting = panel;
+        AddEmptyslots(panel);
     }
     csTreeBuilder backdrop = b.Node("Blackback");
     backdrop->SetActive(false);
@@ -67,7 +92,7 @@ GameObject* BuildBattleshipsetting(GameObject* parent) {
     change.Node("Operatorinfo")->SetActive(false);
     screen->m_objChangeview = change;
     b.Button("Skin", &csBattleshipsetting::OnClickedSpaceshipskin);
-    b.Button("Exit", &csBattleshipsetting::OnClickedExit);
+    b.Exit("Exit", &csBattleshipsetting::OnClickedExit);
     return b;
 }
 
@@ -78,6 +103,27 @@ void AddUnitlisttabFaces(eng::GameObject* tabbutton, csBattleshipsetting* screen
     csTreeBuilder node(tabbutton);
     screen->m_objUnitlistback[static_cast<size_t>(tab)] = node.Node("Back");
     screen->m_strUnitlist[static_cast<size_t>(tab)] = node.Label("Caption");
+}
+
+void AddEmptyslots(csTeamsetting* panel) {
+    if (panel == nullptr) return;
+    GameObject* panelobj = panel->gameObject();
+    auto add = [panelobj](csIcon* icon) {
+        GameObject* slot = icon != nullptr ? icon->gameObject()->parent() : nullptr;
+        if (slot == nullptr) return;
+        csTreeBuilder face = csTreeBuilder(slot).Node("Emptyslot");
+        face->SetAsFirstSibling();
+        auto* blank = face.Target<csIcon>();
+        blank->m_objChildicon = icon->gameObject();
+        blank->m_objParent = panelobj;
+        face.AsButton(&csIcon::OnClickedBlankicon);
+        auto* watch = slot->AddComponent<FleetEmptyslotWatch>();
+        watch->m_objIcon = icon->gameObject();
+        watch->m_objFace = face.obj();
+    };
+    add(panel->m_Battleshipicon.get());
+    for (const auto& op : panel->m_Operatoricons) add(op.get());
+    for (const auto& part : panel->m_Partsicons) add(part.get());
 }
 
 void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen) {

@@ -233,6 +233,7 @@ void csUITemplates::RegisterItemrecvpopup() {
     });
     Register(csItemrecvPopup::kTemplate, [](eng::GameObject* parent) {
         csTreeBuilder root = csTreeBuilder::Root(parent, "Itemrecvpopup", {1280.f, 720.f});
+        root.As(eng::LookRole::Popup);
         root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
         auto* heading = root.Node("Content", {900.f, 60.f}).Add<eng::Text>();
         csTreeBuilder list = root.Node("Itemlist", {1200.f, 404.f});

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/ui/csLoadingManager.h"
+#include "game/ui/csLookCaptions.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csPictureStandins.h"
 #include "game/ui/csPrefabEng.h"
+#include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csStrikericon.h"
 #include "game/ui/csUIView.h"
 
 namespace csLook {
@@ -34,10 +48,15 @@ bool Is(std::string_view name, std::string_view other) {
 }
 
 template <class T>
-bool HasComponent(const eng::GameObject& g) {
+const T* Get(const eng::GameObject& g) {
     for (int i = 0; i < g.componentCount(); ++i)
-        if (dynamic_cast<const T*>(g.GetComponentAt(i))) return true;
-    return false;
+        if (const auto* t = dynamic_cast<const T*>(g.GetComponentAt(i))) return t;
+    return nullptr;
+}
+
+template <class T>
+bool HasComponent(const eng::GameObject& g) {
+    return Get<T>(g) != nullptr;
 }
 
 bool EndsWith(std::string_view name, std::string_view end) {
@@ -73,10 +92,174 @@ bool Blank(const eng::GameObject& g) {
     return true;
 }
 
+// ---- words ----
+
+// Words made for one pass (an icon's name with its rank), kept until the next begins; the strings
+// keep their room, so a steady screen makes none.
+struct Arena {
+    std::deque<std::string> words;
+    std::size_t used = 0;
+    std::string& Next() {
+        if (used == words.size()) words.emplace_back();
+        std::string& s = words[used++];
+        s.clear();
+        return s;
+    }
+};
+
+Arena& Made() {
+    static Arena* a = new Arena;
+    return *a;
+}
+
+void PassBegins() { Made().used = 0; }
+
+eng::LookWords Said(std::string_view text, eng::LookSource from) {
+    return text.empty() ? eng::LookWords{} : eng::LookWords{text, from};
+}
+
+// A unit's name with its rank and its stars: "Linda A ★★★".
+eng::LookWords Unit(const std::optional<std::string>& name, const std::u16string& rank, int stars) {
+    if (!name || name->empty()) return {};
+    std::string& s = Made().Next();
+    s = *name;
+    if (!rank.empty()) {
+        s += ' ';
+        s += eng::Utf16ToUtf8(rank);
+    }
+    if (stars > 0) s += ' ';
+    for (int i = 0; i < std::min(stars, 10); ++i) s += "\u2605";
+    return {s, eng::LookSource::Tables};
+}
+
+template <class Row>
+const Row* RowOf(const std::map<int32_t, std::shared_ptr<Row>>& table, int32_t index) {
+    const auto it = table.find(index);
+    return it == table.end() || !it->second ? nullptr : it->second.get();
+}
+
+// What a unit's icon is of: the unit's name from the tables and its rank (parts: their grade).
+eng::LookWords IconWords(const eng::GameObject& g) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (const auto* op = Get<csOperatoricon>(g)) {
+        if (!op->m_lpOperatordata) return {};
+        const bool owned = op->m_Myoperatordata.m_iOperatorindex != csOperatoricon::kNotOwnedIndex;
+        return Unit(op->m_lpOperatordata->NAME, owned ? op->m_Myoperatordata.m_strRank : std::u16string(),
+                    op->m_lpOperatordata->STAR);
+    }
+    if (db == nullptr) return {};
+    if (const auto* st = Get<csStrikericon>(g)) {
+        const jsStrikerdata* row = RowOf(db->m_hashStrikers, st->m_Mystrikerdata.m_iStrikerindex);
+        return row ? Unit(row->NAME, st->m_Mystrikerdata.m_strRank, row->STAR) : eng::LookWords{};
+    }
+    if (const auto* ship = Get<csSpaceshipicon>(g)) {
+        const jsSpaceship* row = RowOf(db->m_hashSpaceships, ship->m_Myspaceshipdata.m_iSpaceshipindex);
+        return row ? Unit(row->NAME, ship->m_Myspaceshipdata.m_strRank, 0) : eng::LookWords{};
+    }
+    if (const auto* parts = Get<csPartsicon>(g)) {
+        const jsParts* row = RowOf(db->m_hashPartses, parts->m_Mypartsdata.m_iPartindex);
+        if (!row || !row->NAME || row->NAME->empty()) return {};
+        std::string& s = Made().Next();
+        s = *row->NAME;
+        if (const int grade = parts->m_Mypartsdata.m_arrTier[0]; grade > 0)
+            s += " (grade " + std::to_string(grade) + ")";
+        return {s, eng::LookSource::Tables};
+    }
+    return {};
+}
+
+// A unit's icon that holds no unit yet: an empty place for one (one holding a unit the tables lack
+// is not empty).
+bool EmptyIcon(const eng::GameObject& g) {
+    if (const auto* op = Get<csOperatoricon>(g)) return !op->m_lpOperatordata;
+    if (const auto* st = Get<csStrikericon>(g)) return st->m_Mystrikerdata.m_iStrikerindex == 0;
+    if (const auto* ship = Get<csSpaceshipicon>(g)) return ship->m_Myspaceshipdata.m_iSpaceshipindex == 0;
+    if (const auto* parts = Get<csPartsicon>(g)) return parts->m_Mypartsdata.m_iPartindex == 0;
+    return false;
+}
+
+// The popup or screen `g` is shown on: the nearest such ancestor, by the roles the pass gave.
+eng::LookRole HostRole(const eng::GameObject& g) {
+    for (const eng::GameObject* p = g.parent(); p; p = p->parent()) {
+        const auto r = static_cast<eng::LookRole>(p->look().role);
+        if (r == eng::LookRole::Popup || r == eng::LookRole::Screen) return r;
+    }
+    return eng::LookRole::Auto;
+}
+
+// A label showing a bare figure: digits with at most separators and signs ("350", "00:17", "3/5"),
+// its markup aside.
+bool BareFigure(const eng::Text& t) {
+    bool digit = false;
+    std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
+    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of.
+    if (const std::size_t space = shown.rfind(' '); space != std::string::npos && shown.size() - space <= 4) {
+        bool unit = shown.size() - space > 1;
+        for (std::size_t i = space + 1; i < shown.size(); ++i)
+            unit = unit && std::isupper(static_cast<unsigned char>(shown[i]));
+        if (unit) shown.resize(space);
+    }
+    for (const char c : shown) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            continue;
+        }
+        // Letters of any script, markup: words, not a bare figure.
+        if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return false;
+    }
+    // A percentage whose number formats as nothing ("%") is a figure still.
+    return digit || shown.find('%') != std::string::npos;
+}
+
+// Names that say nothing of what they hold.
+bool SaysNothing(std::string_view n) {
+    for (std::string_view plain :
+         {"Text", "Label", "Value", "Number", "Num", "Txt", "Count", "Amount", "Inner"})
+        if (n == plain) return true;
+    return n.empty();
+}
+
+eng::LookWords FigureWords(const eng::GameObject& label) {
+    const eng::Text* t = Get<eng::Text>(label);
+    if (!t || !BareFigure(*t)) return {};
+    if (const std::string_view c = csLookCaptions::Find(label); !c.empty())
+        return {c, eng::LookSource::Captions};
+    if (!SaysNothing(eng::Look::BareName(label))) return {eng::Look::BareName(label), eng::LookSource::Name};
+    // A label named for its kind says what it is through the node that holds it (a "Gold" box with
+    // its icon and figure); a control's caption says it through the control.
+    const eng::GameObject* holder = label.parent();
+    if (!holder || HasComponent<eng::Selectable>(*holder) || HasComponent<eng::Canvas>(*holder)) return {};
+    if (const std::string_view c = csLookCaptions::Find(*holder); !c.empty())
+        return {c, eng::LookSource::Captions};
+    return Said(eng::Look::BareName(*holder), eng::LookSource::Name);
+}
+
+// A screen's own title label, where its template has one.
+eng::LookWords TitleLabel(const eng::GameObject& screen) {
+    for (const char* path :
+         {"Title", "Titletext", "Title/Text", "Title/Titlelayount/Titleeng", "Title/Titlelayount/Titlekor"})
+        if (const eng::GameObject* c = screen.FindChild(path))
+            if (const eng::Text* t = Get<eng::Text>(*c); t && !t->text().empty())
+                return {t->text(), eng::LookSource::Label};
+    return {};
+}
+
+// The art's second copy of a shown sibling label ("Level2" beside "Level") with the same words.
+bool SecondCopy(const eng::GameObject& g) {
+    const std::string_view name = g.name();
+    const eng::Text* t = Get<eng::Text>(g);
+    const eng::GameObject* p = g.parent();
+    if (!t || !p || name.size() < 2 || name.back() != '2' || t->text().empty()) return false;
+    const eng::GameObject* first = p->FindChild(name.substr(0, name.size() - 1));
+    const eng::Text* ft = first ? Get<eng::Text>(*first) : nullptr;
+    return ft && first->activeSelf() && ft->text() == t->text();
+}
+
 }  // namespace
 
 eng::LookRole RoleOf(const eng::GameObject& g) {
     const std::string_view name = g.name();
+    if (SecondCopy(g)) return eng::LookRole::Skip;
     if (HasComponent<csUIView>(g) || HasComponent<csLoadingManager>(g))
         return Has(name, "popup") ? eng::LookRole::Popup : eng::LookRole::Screen;
     // Templates and localised templates named as popups or views (the plain-component ones too).
@@ -88,18 +271,67 @@ eng::LookRole RoleOf(const eng::GameObject& g) {
         if (EndsWith(bare, "clear") || EndsWith(bare, "fail") || EndsWith(bare, "result"))
             return eng::LookRole::Popup;
     }
+    // What a scroll view scrolls: rows of a list, or cells along a line when it scrolls sideways.
+    if (g.parent() && Is(g.parent()->name(), "Viewport") && g.parent()->parent())
+        if (const auto* scroll = Get<eng::ScrollRect>(*g.parent()->parent()))
+            return scroll->horizontal() && !scroll->vertical() ? eng::LookRole::Row : eng::LookRole::List;
     if (HasComponent<eng::Button>(g) && IsExitName(name)) return eng::LookRole::Exit;
     if (IsMarkName(name) && Blank(g)) return eng::LookRole::Badge;
     if (IsFaceName(name) && Blank(g)) return eng::LookRole::Overlay;
     return eng::LookRole::Auto;
 }
 
-void Install() { eng::Look::SetResolver(&RoleOf); }
+bool IsCaption(const eng::GameObject& label) {
+    const std::string_view n = label.name();
+    for (std::string_view c :
+         {"Text", "Label", "Caption", "Name", "Title", "txt", "Text (Legacy)", "Text (TMP)"})
+        if (Is(n, c)) return true;
+    return false;
+}
+
+eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
+    switch (ask) {
+        case eng::LookAsk::FigureName:
+            return FigureWords(g);
+        case eng::LookAsk::Blank:
+            return Said(csLookCaptions::Find(g, true), eng::LookSource::Captions);
+        case eng::LookAsk::Title: {
+            if (const std::string_view c = csLookCaptions::Find(g); !c.empty())
+                return {c, eng::LookSource::Captions};
+            return TitleLabel(g);
+        }
+        case eng::LookAsk::Caption:
+        case eng::LookAsk::Picture: {
+            if (const eng::LookWords unit = IconWords(g); !unit.text.empty()) return unit;
+            if (EmptyIcon(g) && csLookCaptions::Find(g).empty()) return {"empty", eng::LookSource::Captions};
+            // A picture of the tables says what it is of; one only art explains, the captions' words.
+            if (const eng::Image* img = Get<eng::Image>(g); img && img->overrideSprite()) {
+                if (const std::string_view w = PictureWords(img->overrideSprite()); !w.empty())
+                    return {w, eng::LookSource::Tables};
+                if (std::string& w = Made().Next();
+                    csLookCaptions::FindPicture(img->overrideSprite()->name, w))
+                    return {w, eng::LookSource::Captions};
+            }
+            // A popup is closed, a screen is left.
+            if (eng::Look::BareName(g) == "Exit" && HostRole(g) == eng::LookRole::Popup)
+                return {"Close", eng::LookSource::Captions};
+            return Said(csLookCaptions::Find(g), eng::LookSource::Captions);
+        }
+    }
+    return {};
+}
+
+void Install() {
+    eng::LookSpeaker s;
+    s.role = &RoleOf;
+    s.caption = &IsCaption;
+    s.words = &WordsOf;
+    s.passBegins = &PassBegins;
+    eng::Look::SetSpeaker(s);
+}
 
 void SetRole(eng::GameObject* g, eng::LookRole role) {
-    if (!g) return;
-    g->look().role = static_cast<std::uint8_t>(role);
-    eng::Look::MarkDirty();
+    if (g) eng::Look::Say(*g, role);
 }
 
 }  // namespace csLook

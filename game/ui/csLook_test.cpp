@@ -5,8 +5,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csPartsicon.h"
+#include "game/ui/csPictureStandins.h"
+#include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csStrikericon.h"
 #include "testkit/EngineTest.h"
+#include "testkit/IconTest.h"
 
 namespace {
 
@@ -42,6 +52,179 @@ TEST_F(csLookTest, ATemplateRootIsAScreenOrAPopupByItsName) {
         EXPECT_EQ(csLook::RoleOf(*made), c.role);
         // The same name on a node that no template made is laid out as any other.
         EXPECT_EQ(csLook::RoleOf(*eng::GameObject::CreateUI(name, nullptr)), eng::LookRole::Auto);
+    }
+}
+
+// The art's second copy of a label (its shadow, its other layout) says nothing more: a label named
+// as its sibling with a "2" that shows the same words takes no room; one showing other words does.
+TEST_F(csLookTest, ALabelsSecondCopyWithTheSameWordsIsLeftOut) {
+    eng::GameObject* icon = eng::GameObject::CreateUI("Spaceshipicon", nullptr);
+    auto label = [&](const char* name, const char* text) {
+        eng::Text* t = eng::GameObject::CreateUI(name, icon)->AddComponent<eng::Text>();
+        t->SetText(text);
+        return t;
+    };
+    eng::Text* level = label("Level", "Lv.1");
+    eng::Text* copy = label("Level2", "Lv.1");
+    EXPECT_EQ(csLook::RoleOf(*level->gameObject()), eng::LookRole::Auto);
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Skip);
+    copy->SetText("1,200");  // the price, in the library's layout
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto);
+    level->gameObject()->SetActive(false);
+    copy->SetText("Lv.1");
+    EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto) << "the first copy is hidden";
+}
+
+}  // namespace
+
+namespace {
+
+// Icons and pictures of what the tables name, on a canvas laid out by the look.
+class csLookWordsTest : public IconTest {
+protected:
+    void SetUp() override {
+        IconTest::SetUp();
+        csLook::Install();
+        eng::Screen::SetResolution(1280, 720);
+        canvas = eng::GameObject::CreateUI("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        op = std::make_shared<jsOperatordata>();
+        op->UNIQINDEX = 12;
+        op->STAR = 3;
+        op->NAME = "Aria";
+        db->m_hashOperators.emplace(12, op);
+        auto striker = std::make_shared<jsStrikerdata>();
+        striker->UNIQINDEX = 4;
+        striker->STAR = 1;
+        striker->NAME = "Wasp";
+        striker->ICON = "wasp";
+        db->m_hashStrikers.emplace(4, striker);
+        auto ship = std::make_shared<jsSpaceship>();
+        ship->UNIQINDEX = 3;
+        ship->NAME = "Vanguard";
+        db->m_hashSpaceships.emplace(3, ship);
+        auto parts = std::make_shared<jsParts>();
+        parts->UNIQINDEX = 30;
+        parts->NAME = "Shield core";
+        parts->ICON = "p30";
+        db->m_hashPartses.emplace(30, parts);
+        auto item = std::make_shared<jsIteminfo>();
+        item->INDEX = 100;
+        item->NAME = "Energy cell";
+        item->ICON = "GameItem/icon-item-energy";
+        db->m_hashIteminfo.emplace(100, item);
+        RegisterPictureStandins(*db);
+    }
+    void TearDown() override {
+        eng::Look::Reset();
+        IconTest::TearDown();
+    }
+    template <class T>
+    T* Icon(const char* path) {
+        eng::GameObject* obj = eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(path), canvas);
+        return obj == nullptr ? nullptr : obj->GetComponent<T>();
+    }
+    eng::GameObject* canvas = nullptr;
+    std::shared_ptr<jsOperatordata> op;
+};
+
+// Each kind of icon is captioned with its unit's name, rank and stars from the tables (a part
+// with its grade); an icon whose unit the tables lack is told as drawing its object's name.
+TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
+    ZGS_MYOPERATOR owned;
+    owned.m_iUniqindex = 501;
+    owned.m_iOperatorindex = 12;
+    SetRank(owned.m_strRank, u"B");
+    owned.m_iLevel = 4;
+    auto* ownedIcon = Icon<csOperatoricon>(iconpaths::kOperatoricon);
+    ownedIcon->InitIcon(parent, owned, op, false, false);
+    auto* notOwned = Icon<csOperatoricon>(iconpaths::kOperatoricon);
+    notOwned->InitIcon(parent, op, false);
+    ZGS_MYSTRIKER striker;
+    striker.m_iStrikerindex = 4;
+    SetRank(striker.m_strRank, u"A");
+    auto* strikerIcon = Icon<csStrikericon>(iconpaths::kStrikericon);
+    strikerIcon->InitIcon(parent, striker);
+    ZGS_MYSPACESHIP ship;
+    ship.m_iUniqindex = 70;
+    ship.m_iSpaceshipindex = 3;
+    SetRank(ship.m_strRank, u"S");
+    auto* shipIcon = Icon<csSpaceshipicon>(iconpaths::kSpaceshipicon);
+    shipIcon->InitIcon(parent, ship, db->m_hashSpaceships[3], false, 0, u"", true);
+    ZGS_MYPART part;
+    part.m_iUniqindex = 8;
+    part.m_iPartindex = 30;
+    part.m_arrTier[0] = 2;
+    auto* partsIcon = Icon<csPartsicon>(iconpaths::kPartsicon);
+    partsIcon->InitIcon(parent, part);
+    ZGS_MYPART unknown = part;
+    unknown.m_iPartindex = 31;
+    auto* unknownIcon = Icon<csPartsicon>(iconpaths::kPartsicon);
+    unknownIcon->InitIcon(parent, unknown);
+    eng::Look::Flush();
+
+    struct Case {
+        const char* what;
+        const csIcon* icon;
+        const char* words;
+        eng::LookSource from;
+    };
+    const Case cases[] = {
+        {"owned operator", ownedIcon, "Aria B \u2605\u2605\u2605", eng::LookSource::Tables},
+        {"operator not owned: no rank", notOwned, "Aria \u2605\u2605\u2605", eng::LookSource::Tables},
+        {"striker", strikerIcon, "Wasp A \u2605", eng::LookSource::Tables},
+        {"spaceship", shipIcon, "Vanguard S", eng::LookSource::Tables},
+        {"part with its grade", partsIcon, "Shield core (grade 2)", eng::LookSource::Tables},
+        {"a part the tables lack", unknownIcon, "Partsicon", eng::LookSource::Name},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eng::LookWords w = eng::Look::WordsOf(*c.icon->gameObject());
+        EXPECT_EQ(w.text, c.words);
+        EXPECT_EQ(w.from, c.from);
+    }
+    // The level shows once, and the portrait is not drawn: the caption says whom it shows.
+    EXPECT_TRUE(eng::Look::Placed(*ownedIcon->m_strLevel[0]->gameObject()));
+    auto drawn = [](const eng::GameObject& g) { return eng::Look::Placed(g) && g.look().w > 0.f; };
+    EXPECT_FALSE(drawn(*ownedIcon->m_strLevel[1]->gameObject()));
+    EXPECT_FALSE(drawn(*ownedIcon->m_imgOperator->gameObject()));
+}
+
+// A picture the tables name (an item's icon) says the item's name; a number on a screen says what
+// it is of from the stand-in captions; one nothing says is told as the object's name.
+TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
+    eng::GameObject* view = eng::GameObject::CreateUI("TotalStatus", canvas);
+    eng::Image* item = eng::GameObject::CreateUI("itemicon", view)->AddComponent<eng::Image>();
+    item->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/GameItem/icon-item-energy"));
+    auto label = [&](const char* name, const char* text) {
+        eng::Text* t = eng::GameObject::CreateUI(name, view)->AddComponent<eng::Text>();
+        t->SetText(text);
+        return t->gameObject();
+    };
+    eng::GameObject* speed = label("Status4", "4.5");
+    eng::GameObject* unnamed = label("Mystery", "12");
+    eng::GameObject* words = label("Status5", "2 seconds");
+    eng::GameObject* blank = label("Status7", "%");          // a percentage whose number formats as nothing
+    eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
+    eng::Look::Flush();
+
+    struct Case {
+        const eng::GameObject* g;
+        const char* words;
+        eng::LookSource from;
+    };
+    const Case cases[] = {
+        {item->gameObject(), "Energy cell", eng::LookSource::Tables},
+        {speed, "Speed", eng::LookSource::Captions},
+        {unnamed, "Mystery", eng::LookSource::Name},
+        {blank, "Critical damage", eng::LookSource::Captions},
+        {points, "Solo arena points", eng::LookSource::Captions},
+        {words, "", eng::LookSource::None},  // a label with words needs no name before it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g->name());
+        EXPECT_EQ(eng::Look::WordsOf(*c.g).text, c.words);
+        EXPECT_EQ(eng::Look::WordsOf(*c.g).from, c.from);
     }
 }
 

@@ -32,6 +32,14 @@ void Place(eng::GameObject* popup, eng::GameObject* parent) {
     if (auto* rt = popup->rectTransform()) rt->SetAnchoredPosition({0.f, 0.f});
 }
 
+// Closing at a touch anywhere is not seen: the form without buttons shows what a touch does as its
+// one button, which closes as the back key does.
+constexpr const char* kCloser = "Popup/Close";
+
+void ShowCloser(csMessagePopup& popup) {
+    if (eng::GameObject* close = popup.gameObject()->FindChild(kCloser)) close->SetActive(true);
+}
+
 }  // namespace
 
 std::string csMessagePopup::GetEngmessage(std::string_view text) {
@@ -68,6 +76,7 @@ csMessagePopup* csMessagePopup::Open(std::string_view text, Form form, eng::Game
         if (eng::Button* c = popup->m_btnCancel.get()) c->gameObject()->SetActive(false);
         if (form == Form::NoButtons) {
             if (eng::Button* ok = popup->m_btnOK.get()) ok->gameObject()->SetActive(false);
+            ShowCloser(*popup);
         }
     }
     if (eng::Text* t = popup->m_strMessage.get()) t->SetText(GetEngmessage(text));
@@ -127,6 +136,7 @@ void csMessagePopup::ShowQuestion(std::string_view text, csAction onOK, csAction
 void csMessagePopup::ShowPopupInPlace(std::string_view text) {
     if (eng::Button* ok = m_btnOK.get()) ok->gameObject()->SetActive(false);
     if (eng::Button* c = m_btnCancel.get()) c->gameObject()->SetActive(false);
+    ShowCloser(*this);
     if (auto* ani = GetComponent<eng::Animation>()) ani->Play(kOpenAni);
     if (eng::Text* t = m_strMessage.get()) t->SetText(text);
     m_bDestroyonclose = false;
@@ -189,6 +199,7 @@ void csMessagePopup::OnDestroy() {
 void csUITemplates::RegisterMessagepopup() {
     Register(csMessagePopup::kTemplate, [](eng::GameObject* parent) {
         csTreeBuilder root = csTreeBuilder::Root(parent, "Messagepopup", {1280.f, 720.f});
+        root.As(eng::LookRole::Popup);
         root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});  // blocks touches behind it
         auto* ani = root.Add<eng::Animation>();
         ani->playAutomatically = false;
@@ -210,6 +221,12 @@ void csUITemplates::RegisterMessagepopup() {
         };
         eng::Button* ok = makeButton("OK", -120.f);
         eng::Button* cancel = makeButton("Cancel", 120.f);
+        csTreeBuilder closer = box.Node("Close", {200.f, 70.f});
+        closer->transform()->SetLocalPosition({0.f, -120.f, 0.f});
+        closer.As(eng::LookRole::Exit);
+        eng::Button* close = closer.Add<eng::Button>();
+        closer.Label("Text")->SetText("Close");
+        closer->SetActive(false);
 
         // The popup comes last, once its tree exists; its buttons bind to it then.
         auto* popup = root.Target<csMessagePopup>();
@@ -218,6 +235,7 @@ void csUITemplates::RegisterMessagepopup() {
         popup->m_btnCancel = cancel;
         root.On(ok->onClick, &csMessagePopup::OnClickedOK);
         root.On(cancel->onClick, &csMessagePopup::OnClickedCancel);
+        root.On(close->onClick, &csMessagePopup::ClosePopup);
         return root.obj();
     });
 }

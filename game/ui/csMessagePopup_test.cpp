@@ -54,16 +54,19 @@ TEST_F(csMessagePopupTest, FormsShowTheirButtonsUnderTheSceneCanvas) {
     eng::GameObject* plain = csMessagePopup::ShowPopup("레벨");
     eng::GameObject* ok = csMessagePopup::ShowPopup("레벨", [] {});
     eng::GameObject* question = csMessagePopup::ShowQuestion("레벨", [] {});
+    // The form without buttons shows the button that does what a touch does.
     struct Case {
         eng::GameObject* obj;
-        bool ok, cancel;
+        bool ok, cancel, close;
     };
-    for (const Case& c : {Case{plain, false, false}, Case{ok, true, false}, Case{question, true, true}}) {
+    for (const Case& c :
+         {Case{plain, false, false, true}, Case{ok, true, false, false}, Case{question, true, true, false}}) {
         ASSERT_NE(c.obj, nullptr);
         EXPECT_EQ(c.obj->parent(), canvas);
         EXPECT_EQ(Message(c.obj), "Level");
         EXPECT_EQ(PopupOf(c.obj)->m_btnOK->gameObject()->activeSelf(), c.ok);
         EXPECT_EQ(PopupOf(c.obj)->m_btnCancel->gameObject()->activeSelf(), c.cancel);
+        EXPECT_EQ(c.obj->FindChild("Popup/Close")->activeSelf(), c.close);
     }
     EXPECT_EQ(csMessagePopup::m_lpQuestionpopup.get(), question)
         << "a question is the blocking popup at once";
@@ -149,6 +152,12 @@ TEST_F(csMessagePopupTest, ButtonsRunTheirActionThenClose) {
     PopupOf(ok.get())->OnClickedOK();     // no action: just closes
     stepper.Step();
     EXPECT_FALSE(ok);
+
+    // A failure's message closes at its one button.
+    eng::Ref<eng::GameObject> failure(csMessagePopup::ShowPopup("실패"));
+    failure->FindChild("Popup/Close")->GetComponent<eng::Button>()->Click();
+    stepper.Step();
+    EXPECT_FALSE(failure);
 }
 
 TEST_F(csMessagePopupTest, ReusedPopupShowsItsTextAsGivenAndOnlyDeactivates) {

@@ -126,6 +126,7 @@ void csUITemplates::RegisterMessageitempopup() {
     });
     Register(csMessageitempopup::kTemplate, [](eng::GameObject* parent) {
         csTreeBuilder root = csTreeBuilder::Root(parent, "Messageitempopup", {1280.f, 720.f});
+        root.As(eng::LookRole::Popup);
         root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.6f});
         auto* ani = root.Add<eng::Animation>();
         ani->playAutomatically = false;

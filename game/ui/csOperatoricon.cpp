@@ -377,25 +377,34 @@ eng::GameObject* csOperatoricon::Build(eng::GameObject* parent) {
     root->SetActive(false);  // wake the icon only once its fields are wired
     auto* icon = root.Target<csOperatoricon>();
     icon->m_objInfo = root.Node("Info");
+    // Without art the icon's caption says whom it shows (name, rank, stars): the portrait, the
+    // rank badge, the element and the second level label add nothing to read.
     icon->m_imgOperator = root.Image("Portrait");
+    root.At(icon->m_imgOperator.get()).As(eng::LookRole::Skip);
     icon->m_objFrame = root.Node("Frame");
     icon->m_objOutline = root.Node("Outline");
     icon->m_imgRank = root.Image("Rank");
+    root.At(icon->m_imgRank.get()).As(eng::LookRole::Skip);
     icon->m_imgMentalgauge = root.Image("Mentalgauge");
     icon->m_imgMentalgauge->SetType(eng::Image::Type::Filled);
     icon->m_imgElement = root.Image("Element");
+    root.At(icon->m_imgElement.get()).As(eng::LookRole::Skip);
     icon->m_strLevel[0] = root.Label("Level");
     icon->m_strLevel[1] = root.Label("Level2");
-    icon->m_objSelected = root.Node("Selected");
+    root.At(icon->m_strLevel[1].get()).As(eng::LookRole::Skip);
+    // Marks the owner shows: not selected, not new, until it says so.
+    icon->m_objSelected = root.Node("Selected").As(eng::LookRole::Badge);
+    icon->m_objSelected->SetActive(false);
     csTreeBuilder healing = root.Node("Healingtag");
     icon->m_objHealingtag = healing;
     icon->m_strHealingtime = healing.Label("Healingtime");
     csTreeBuilder explore = root.Node("Exploretag");
     icon->m_objExploretag = explore;
     explore.Label("Number");
-    icon->m_objClaimtag = root.Node("Claimtag");
+    icon->m_objClaimtag = root.Node("Claimtag").As(eng::LookRole::Badge);
     for (int k = 0; k < 3; ++k) {
         csTreeBuilder skill = root.Node("Skill" + std::to_string(k + 1));
+        skill.As(eng::LookRole::Badge);
         skill.Image("icon");
         skill->SetActive(false);
         icon->m_objSkills[k] = skill;
@@ -409,10 +418,12 @@ eng::GameObject* csOperatoricon::Build(eng::GameObject* parent) {
     icon->m_objMinusmental = minus;
     icon->m_objElementup = root.Node("Elementup");
     icon->m_imgAlimicon = root.Image("Alim");
+    root.At(icon->m_imgAlimicon.get()).As(eng::LookRole::Badge);
     csTreeBuilder awakenBox = root.Node("Awaken");
     icon->m_imgAwakenicon = awakenBox.Image("Awakenicon");
     icon->m_strAwaken = awakenBox.Label("Awakennumber");
     icon->m_imgIsnewicon = root.Image("Isnew");
+    root.At(icon->m_imgIsnewicon.get()).As(eng::LookRole::Badge)->SetActive(false);
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
     csTreeBuilder stars = root.Node("Stars");
     for (int k = 0; k < 5; ++k)

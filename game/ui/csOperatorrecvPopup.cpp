@@ -236,6 +236,7 @@ void csOperatorrecvPopup::FixedUpdate() {
 void csUITemplates::RegisterOperatorrecvpopup() {
     Register(csOperatorrecvPopup::kTemplate, [](eng::GameObject* parent) {
         csTreeBuilder root = csTreeBuilder::Root(parent, "Operatorrecvpopup", {1280.f, 720.f});
+        root.As(eng::LookRole::Popup);
         root.Add<eng::Image>()->SetColor({0.f, 0.f, 0.f, 0.8f});
         auto* ani = root.Add<eng::Animation>();
         ani->AddClip({"Ani_UI_Operatorrecvpopup", 2.5f, false, {}});

@@ -120,18 +120,22 @@ eng::GameObject* csPartsicon::Build(eng::GameObject* parent) {
     csTreeBuilder root = csTreeBuilder::Root(parent, "Partsicon");
     root->SetActive(false);
     auto* icon = root.Target<csPartsicon>();
+    // Without art the icon's caption says what it shows (name, grade).
     icon->m_imgPartsbase = root.Image("Partsbase");
+    root.At(icon->m_imgPartsbase.get()).As(eng::LookRole::Skip);
     icon->m_imgPartimg = root.Image("Partimg");
+    root.At(icon->m_imgPartimg.get()).As(eng::LookRole::Skip);
     icon->m_strLevel[0] = root.Label("Level");
     icon->m_strLevel[1] = root.Label("Level2");
-    icon->m_objTeamset = root.Node("Teamset");
+    root.At(icon->m_strLevel[1].get()).As(eng::LookRole::Skip);
+    icon->m_objTeamset = root.Node("Teamset").As(eng::LookRole::Badge);
     icon->m_objTeamset->SetActive(false);
-    icon->m_objIsnewicon = root.Node("Isnew");
-    icon->m_objLock = root.Node("Lock");
+    icon->m_objIsnewicon = root.Node("Isnew").As(eng::LookRole::Badge);
+    icon->m_objLock = root.Node("Lock").As(eng::LookRole::Badge);
     icon->m_objLock->SetActive(false);
-    icon->m_objLock2 = root.Node("Lock2");
+    icon->m_objLock2 = root.Node("Lock2").As(eng::LookRole::Badge);
     icon->m_objLock2->SetActive(false);
-    icon->m_objSelected = root.Node("Selected");
+    icon->m_objSelected = root.Node("Selected").As(eng::LookRole::Badge);
     icon->m_objSelected->SetActive(false);
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
     root.AsButton(&csPartsicon::OnClickedIcon);

@@ -211,18 +211,22 @@ eng::GameObject* csSpaceshipicon::Build(eng::GameObject* parent) {
     csTreeBuilder root = csTreeBuilder::Root(parent, "Spaceshipicon");
     root->SetActive(false);
     auto* icon = root.Target<csSpaceshipicon>();
+    // Without art the icon's caption says what it shows (name, rank).
     icon->m_imgSpaceship = root.Image("Portrait");
+    root.At(icon->m_imgSpaceship.get()).As(eng::LookRole::Skip);
     icon->m_imgRank = root.Image("Rank");
+    root.At(icon->m_imgRank.get()).As(eng::LookRole::Skip);
     csTreeBuilder shapes = root.Node("Shapes");
     for (int k = 0; k < 4; ++k) icon->m_imgShapes[k] = shapes.Image("Shape" + std::to_string(k + 1));
     icon->m_strLevel[0] = root.Label("Level");
     icon->m_strLevel[1] = root.Label("Level2");
-    icon->m_objTeamset = root.Node("Teamset");
+    icon->m_objTeamset = root.Node("Teamset").As(eng::LookRole::Badge);
     icon->m_objTeamset->SetActive(false);
     csTreeBuilder price = root.Node("Price");
     icon->m_objGold = price.Node("Gold");
     icon->m_objCrystal = price.Node("Crystal");
     icon->m_imgAlimicon = root.Image("Alim");
+    root.At(icon->m_imgAlimicon.get()).As(eng::LookRole::Badge);
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
     icon->m_objOutline = root.Node("Outline");
     root.AsButton(&csSpaceshipicon::OnClickedIcon);

@@ -195,27 +195,36 @@ eng::GameObject* csStrikericon::Build(eng::GameObject* parent) {
     root->SetActive(false);
     auto* icon = root.Target<csStrikericon>();
     icon->m_objInfo = root.Node("Info");
+    // Without art the icon's caption says what it shows (name, rank, stars).
     icon->m_imgStriker = root.Image("Portrait");
+    root.At(icon->m_imgStriker.get()).As(eng::LookRole::Skip);
     icon->m_imgRank = root.Image("Rank");
+    root.At(icon->m_imgRank.get()).As(eng::LookRole::Skip);
     icon->m_imgMentalgauge = root.Image("Mentalgauge");
     icon->m_imgMentalgauge->SetType(eng::Image::Type::Filled);
     icon->m_imgElement = root.Image("Element");
+    root.At(icon->m_imgElement.get()).As(eng::LookRole::Skip);
     icon->m_strLevel[0] = root.Label("Level");
     icon->m_strLevel[1] = root.Label("Level2");
-    icon->m_objSelected = root.Node("Selected");
+    root.At(icon->m_strLevel[1].get()).As(eng::LookRole::Skip);
+    // Marks the owner shows: not selected, not new, until it says so.
+    icon->m_objSelected = root.Node("Selected").As(eng::LookRole::Badge);
+    icon->m_objSelected->SetActive(false);
     icon->m_objElementup = root.Node("Elementup");
     icon->m_imgAlimicon = root.Image("Alim");
+    root.At(icon->m_imgAlimicon.get()).As(eng::LookRole::Badge);
     icon->m_imgAwakenicon = root.Image("Awakenicon");
     icon->m_imgIsnewicon = root.Image("Isnew");
+    root.At(icon->m_imgIsnewicon.get()).As(eng::LookRole::Badge)->SetActive(false);
     csTreeBuilder stars = root.Node("Stars");
     for (int k = 0; k < 5; ++k)
         icon->m_objStars.emplace_back(stars.Node("Star" + std::to_string(k + 1)).obj());
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));
-    icon->m_objLock = root.Node("Lock");
-    icon->m_objLock2 = root.Node("Lock2");
+    icon->m_objLock = root.Node("Lock").As(eng::LookRole::Badge);
+    icon->m_objLock2 = root.Node("Lock2").As(eng::LookRole::Badge);
     icon->m_objLock->SetActive(false);
     icon->m_objLock2->SetActive(false);
-    icon->m_objTeamset = root.Node("Teamset");
+    icon->m_objTeamset = root.Node("Teamset").As(eng::LookRole::Badge);
     icon->m_objTeamset->SetActive(false);
     root.AsButton(&csStrikericon::OnClickedIcon);
     root->SetActive(true);

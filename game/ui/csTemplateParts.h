@@ -80,7 +80,7 @@ void EquipUpgradeControls(const csTreeBuilder& at, View* view) {
     view->m_objAlim200 = Hidden(at.Node("Alim200"));
     at.Button("Autoselect", &View::OnClickedAutoselect);
     at.Button("Levelup", &View::OnClickedLevelup);
-    at.Button("Exit", &View::OnClickedExit);
+    at.Exit("Exit", &View::OnClickedExit);
 }
 
 // A tab button with its "Back" and its "Selected" look, hidden until chosen.

@@ -41,8 +41,16 @@ eng::Button* csTreeBuilder::Button(std::string name) const {
 eng::Button* csTreeBuilder::AddButtonHere() const { return Add<eng::Button>(); }
 
 void csTreeBuilder::AddSwitchFaces(eng::Button* b) {
-    eng::GameObject::CreateUI("On", b->gameObject());
-    eng::GameObject::CreateUI("Off", b->gameObject());
+    // Faces: they cover the button, the look lights its frame while "On" shows.
+    eng::Look::Say(*eng::GameObject::CreateUI("On", b->gameObject()), eng::LookRole::Overlay);
+    eng::Look::Say(*eng::GameObject::CreateUI("Off", b->gameObject()), eng::LookRole::Overlay);
+}
+
+void csTreeBuilder::SayExit(eng::Button* b) { eng::Look::Say(*b->gameObject(), eng::LookRole::Exit); }
+
+const csTreeBuilder& csTreeBuilder::As(eng::LookRole role) const {
+    if (m_Node) eng::Look::Say(*m_Node, role);
+    return *this;
 }
 
 eng::Toggle* csTreeBuilder::PlainToggle(std::string name) const {

@@ -30,6 +30,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Signal.h"
 
 namespace eng {
@@ -99,6 +100,10 @@ public:
         m_Target = c;
         return *this;
     }
+    // Says what this object is to the look of screens without art (an exit, a face, a mark, a
+    // popup, a list's row): kept whatever it is renamed or holds.
+    const csTreeBuilder& As(eng::LookRole role) const;
+
     // A builder on another object with this builder's target.
     csTreeBuilder At(eng::GameObject* node) const { return csTreeBuilder(node, m_Target); }
     csTreeBuilder At(const eng::Component* c) const;
@@ -113,6 +118,13 @@ public:
     eng::Button* Button(std::string name, Fn fn, A&&... args) const {
         eng::Button* b = Button(std::move(name));
         On(ClickOf(b), fn, std::forward<A>(args)...);
+        return b;
+    }
+    // A button that leaves its screen or popup: shown on its header line.
+    template <treebuild::Handler Fn, class... A>
+    eng::Button* Exit(std::string name, Fn fn, A&&... args) const {
+        eng::Button* b = Button(std::move(name), fn, std::forward<A>(args)...);
+        SayExit(b);
         return b;
     }
     // A button that draws its state with two children, "On" and "Off".
@@ -205,6 +217,7 @@ private:
     static eng::Signal<float>& ChangeOf(eng::Slider* s);
     static eng::Signal<const std::string&>& ChangeOf(eng::InputField* f);
     static void AddSwitchFaces(eng::Button* b);
+    static void SayExit(eng::Button* b);
     eng::Button* AddButtonHere() const;
     eng::Toggle* PlainToggle(std::string name) const;
     eng::Toggle* PlainTickToggle(std::string name) const;

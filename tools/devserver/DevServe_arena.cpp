@@ -62,14 +62,23 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                          [](Player& p, const ZGS_GET_PVPINFOS&, Frames& out) {
                              out.push_back(Reply(Z::ZGS_GET_PVPINFOS_SUCC_U, p.pvpinfos));
                          });
-    // A refresh brings the opponents back unfought.
-    On<ZGS_RESET_PVPENEMYIES>(game, Z::ZGS_RESET_PVPENEMYIES, player,
-                              [](Player& p, const ZGS_RESET_PVPENEMYIES&, Frames& out) {
-                                  for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES) e.BATTLERESULT = 0;
-                                  ++p.pvpenemies.RESETCOUNT;
-                                  p.pvpenemies.ISREWARD = 0;
-                                  out.push_back(Reply(Z::ZGS_RESET_PVPENEMYIES_SUCC_U, p.pvpenemies));
-                              });
+    // A refresh brings the opponents back unfought. RESETCOUNT is the refreshes left: one is taken
+    // while the list has an opponent not fought; a list fought through is refreshed for nothing, and
+    // without a refresh left an unfinished list is refused.
+    On<ZGS_RESET_PVPENEMYIES>(
+        game, Z::ZGS_RESET_PVPENEMYIES, player, [](Player& p, const ZGS_RESET_PVPENEMYIES&, Frames& out) {
+            const auto& enemies = p.pvpenemies.ENEMIES;
+            const bool fought = std::all_of(enemies.begin(), enemies.end(),
+                                            [](const PvpEnemyBlock& e) { return e.BATTLERESULT != 0; });
+            if (!fought && p.pvpenemies.RESETCOUNT <= 0) {
+                out.push_back(Refuse<ZGS_RESET_PVPENEMYIES_FAIL_U>(Z::ZGS_RESET_PVPENEMYIES_FAIL_U, 1));
+                return;
+            }
+            if (!fought) --p.pvpenemies.RESETCOUNT;
+            for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES) e.BATTLERESULT = 0;
+            p.pvpenemies.ISREWARD = 0;
+            out.push_back(Reply(Z::ZGS_RESET_PVPENEMYIES_SUCC_U, p.pvpenemies));
+        });
     On<ZGS_GET_PVPRANKING>(game, Z::ZGS_GET_PVPRANKING, player,
                            [](Player& p, const ZGS_GET_PVPRANKING& r, Frames& out) {
                                ZGS_GET_PVPRANKING_SUCC_U s;

@@ -508,13 +508,15 @@ void ServeSpaceships(testkit::FakeServer& game, PlayerRef player) {
             const bool owned =
                 std::any_of(p.spaceships.begin(), p.spaceships.end(),
                             [&](const ZGS_MYSPACESHIP& s) { return s.m_iSpaceshipindex == r.m_iBuyindex; });
+            // 1: short of gold, 2: short of crystal (the client's questions); anything else is refused
+            // with a code the client shows as the generic failure.
             if (kind == nullptr || owned) {
-                out.push_back(Refuse<F>(Z::ZGS_BUY_SPACESHIP_FAIL_U, 2));
+                out.push_back(Refuse<F>(Z::ZGS_BUY_SPACESHIP_FAIL_U, 3));
                 return;
             }
             const bool crystal = kind->MONEYTYPE != 0;
             if (!p.Pay({{crystal ? Player::kCrystalItem : Player::kGoldItem, kind->PRICE}})) {
-                out.push_back(Refuse<F>(Z::ZGS_BUY_SPACESHIP_FAIL_U, crystal ? 4 : 5));
+                out.push_back(Refuse<F>(Z::ZGS_BUY_SPACESHIP_FAIL_U, crystal ? 2 : 1));
                 return;
             }
             ZGS_MYSPACESHIP ship;

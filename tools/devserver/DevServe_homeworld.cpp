@@ -2,8 +2,10 @@
 // their defense battles, the healing room, research and essences.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/data/csJsondatas.h"
+#include "game/data/jsContentrecords.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
@@ -15,19 +17,35 @@ namespace {
 
 using Z = ZGSProtocol;
 
-// An ability's level: the digit at its position (abilities count from 1).
+// Positions past these are no ability: a request naming one is refused, the string never grown to it.
+constexpr int32_t kMaxAbilities = 64;
+
+// An ability's level: the digit at its position, the ability's number (as the client reads it).
 int32_t AbilityLevel(const Player& p, int32_t ability) {
     const std::u16string& levels = p.account.m_strAbilitylevels;
-    if (ability < 1 || static_cast<size_t>(ability) > levels.size()) return 0;
-    const char16_t c = levels[static_cast<size_t>(ability - 1)];
+    if (ability < 0 || static_cast<size_t>(ability) >= levels.size()) return 0;
+    const char16_t c = levels[static_cast<size_t>(ability)];
     return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
 std::u16string SetAbilityLevel(Player& p, int32_t ability, int32_t level) {
     std::u16string& levels = p.account.m_strAbilitylevels;
-    if (levels.size() < static_cast<size_t>(ability)) levels.resize(static_cast<size_t>(ability), u'0');
-    levels[static_cast<size_t>(ability - 1)] = static_cast<char16_t>(u'0' + level);
-    return std::u16string(1, levels[static_cast<size_t>(ability - 1)]);
+    if (levels.size() <= static_cast<size_t>(ability)) levels.resize(static_cast<size_t>(ability) + 1, u'0');
+    levels[static_cast<size_t>(ability)] = static_cast<char16_t>(u'0' + level);
+    return std::u16string(1, levels[static_cast<size_t>(ability)]);
+}
+
+// The abilities a research point may raise: those of the tables (every position without them).
+std::vector<int32_t> ResearchAbilities(const Player& p) {
+    std::vector<int32_t> abilities;
+    if (p.tables != nullptr && p.tables->m_Userinfos && p.tables->m_Userinfos->ABILITYINFO) {
+        for (const jsAbilityinfo& row : *p.tables->m_Userinfos->ABILITYINFO)
+            if (row.INDEX >= 0) abilities.push_back(row.INDEX);
+        return abilities;
+    }
+    for (int32_t a = 0; a < static_cast<int32_t>(p.account.m_strAbilitylevels.size()); ++a)
+        abilities.push_back(a);
+    return abilities;
 }
 
 }  // namespace
@@ -52,15 +70,20 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
         game, Z::ZGS_UNLOCK_MOSUNG_MAP, player, [](Player& p, const ZGS_UNLOCK_MOSUNG_MAP& r, Frames& out) {
             using F = ZGS_UNLOCK_MOSUNG_MAP_FAIL_U;
             ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            // The client's codes: 2 the map was renewed, 1 not enough crystal, another a tile that
+            // cannot be unlocked.
+            if (r.m_iMapnumber != map.m_iMapnumber) {
+                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2));
+                return;
+            }
             if (r.m_iTileindex < 0 || r.m_iTileindex >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles ||
-                map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)].m_iElement != 0 ||
-                r.m_iMapnumber != map.m_iMapnumber) {
-                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1));
+                map.m_arrTiles[static_cast<size_t>(r.m_iTileindex)].m_iElement != 0) {
+                out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3));
                 return;
             }
             if (r.m_iAdver != 1) {
                 if (p.account.m_iCrystal < map.m_iUnlockprice) {
-                    out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2));
+                    out.push_back(Refuse<F>(Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1));
                     return;
                 }
                 p.account.m_iCrystal -= map.m_iUnlockprice;
@@ -285,10 +308,15 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<ZGS_RESEARCH_LEVELUP_FAIL_U>(Z::ZGS_RESEARCH_LEVELUP_FAIL_U, 1));
                 return;
             }
-            int32_t ability = 1;
-            for (int32_t a = 1; a <= static_cast<int32_t>(p.account.m_strAbilitylevels.size()); ++a) {
-                if (AbilityLevel(p, a) < AbilityLevel(p, ability)) ability = a;
+            // The table's ability with the lowest level, the first of equals.
+            const std::vector<int32_t> abilities = ResearchAbilities(p);
+            if (abilities.empty()) {
+                out.push_back(Refuse<ZGS_RESEARCH_LEVELUP_FAIL_U>(Z::ZGS_RESEARCH_LEVELUP_FAIL_U, 1));
+                return;
             }
+            int32_t ability = abilities.front();
+            for (const int32_t a : abilities)
+                if (AbilityLevel(p, a) < AbilityLevel(p, ability)) ability = a;
             if (AbilityLevel(p, ability) >= 9) {
                 out.push_back(Refuse<ZGS_RESEARCH_LEVELUP_FAIL_U>(Z::ZGS_RESEARCH_LEVELUP_FAIL_U, 1));
                 return;
@@ -305,8 +333,8 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
         [](Player& p, const ZGS_RESEARCH_LEVELUP_TARGET& r, Frames& out) {
             using F = ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U;
             const Offer* cost = p.OfferOf("RESEARCH", r.m_iAbilityindex * 100 + r.m_Nextlevel);
-            if (cost == nullptr || r.m_Nextlevel != AbilityLevel(p, r.m_iAbilityindex) + 1 ||
-                r.m_Nextlevel > 9) {
+            if (cost == nullptr || r.m_iAbilityindex < 0 || r.m_iAbilityindex >= kMaxAbilities ||
+                r.m_Nextlevel != AbilityLevel(p, r.m_iAbilityindex) + 1 || r.m_Nextlevel > 9) {
                 out.push_back(Refuse<F>(Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U, 1));
                 return;
             }

@@ -89,10 +89,15 @@ void ServeQuests(testkit::FakeServer& game, PlayerRef player) {
             out.push_back(Reply(Z::ZGS_REWARD_MYQUEST_ALL_SUCC_U, s));
         });
 
-    On<ZGS_GET_EVENTQUEST>(game, Z::ZGS_GET_EVENTQUEST, player,
-                           [](Player& p, const ZGS_GET_EVENTQUEST&, Frames& out) {
-                               out.push_back(Reply(Z::ZGS_GET_EVENTQUEST_SUCC_U, p.eventquests));
-                           });
+    On<ZGS_GET_EVENTQUEST>(
+        game, Z::ZGS_GET_EVENTQUEST, player, [](Player& p, const ZGS_GET_EVENTQUEST&, Frames& out) {
+            // The list names the completed quests: the screen takes any it
+            // names as done.
+            ZGS_GET_EVENTQUEST_SUCC_U s = p.eventquests;
+            std::erase_if(s.m_arrQuests, [](const ZGS_MYEVENTQUEST& q) { return q.m_iState <= 0; });
+            s.m_iQuestcount = static_cast<int32_t>(s.m_arrQuests.size());
+            out.push_back(Reply(Z::ZGS_GET_EVENTQUEST_SUCC_U, s));
+        });
     // An event quest can be claimed once its type's points reach the catalogue's need (the points
     // of the quests before it in the type and its own); its reward comes by mail.
     On<ZGS_COMPLETE_EVENTQUEST>(

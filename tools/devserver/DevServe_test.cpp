@@ -20,6 +20,7 @@
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsMosung.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
@@ -219,6 +220,9 @@ struct Held {
     int64_t after;
 };
 
+Held ResetsLeft(int64_t after) {
+    return {"solo refreshes left", [](Player& p) { return int64_t{p.pvpenemies.RESETCOUNT}; }, after};
+}
 Held Gold(int64_t after) {
     return {"gold", [](Player& p) { return p.account.m_lGold; }, after};
 }
@@ -339,6 +343,9 @@ Held Credited(int32_t explore, int64_t after) {
 }
 Held TeamShip(size_t team, int64_t after) {
     return {"team ship", [team](Player& p) { return int64_t{p.teams[team].m_iBattleship}; }, after};
+}
+Held AbilityPoints(int64_t after) {
+    return {"research points", [](Player& p) { return int64_t{p.account.m_iAbilitypoint}; }, after};
 }
 Held Abilities(const char16_t* levels) {
     return {"ability levels", [levels](Player& p) { return int64_t{p.account.m_strAbilitylevels == levels}; },
@@ -496,21 +503,36 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_SPACESHIP_LEVELUP_FAIL_U,
          1101,
          {Gold(46500), ShipLevel(101, 3)}},
-        // The striker grades in the table's order are A, then C.
+        // 1 and 2 are short of gold and crystal; a kind owned or unknown is neither.
+        {"spaceship purchase of a kind owned",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 1});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
+        {"spaceship purchase of a kind the tables lack",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 9});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(46500)}},
+        // The striker grades run C, C+, A; the striker stands at C's top level.
         {"striker rank-up",
          [&] {
-             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C"});
+             return AskWith(Z::ZGS_RANKUP_MYSTRIKER, ZGS_RANKUP_MYSTRIKER{0, 0, 301, u"C+"});
          },
          Z::ZGS_RANKUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1001, 28), StrikerRank(301, u"C"), StrikerLevel(301, 3)}},
+         {Item(1001, 26), Item(1002, 2), StrikerRank(301, u"C+"), StrikerLevel(301, 3)}},
         {"striker feeding",
          [&] {
              return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {}, 0, {{1300001, 1}}});
          },
          Z::ZGS_EXPUP_MYSTRIKER_SUCC_U,
          0,
-         {Item(1300001, 2), StrikerExp(302, 18), StrikerLevel(302, 3)}},
+         {Item(1300001, 2), StrikerExp(302, 30), StrikerLevel(302, 2)}},
         {"striker mental item",
          [&] {
              return AskWith(Z::ZGS_MENTALUP_MYSTRIKER, ZGS_MENTALUP_MYSTRIKER{0, 0, 302, 0, {{600001, 1}}});
@@ -524,14 +546,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_STRIKER_AWAKEN_SUCC_U,
          0,
-         {StrikerAwaken(301, 1), Strikers(2)}},
+         {StrikerAwaken(301, 1), Strikers(3)}},
         {"striker awakening with another kind",
          [&] {
              return AskWith(Z::ZGS_STRIKER_AWAKEN, ZGS_STRIKER_AWAKEN{0, 0, 301, 2, 0, {302}});
          },
          Z::ZGS_STRIKER_AWAKEN_FAIL_U,
          1,
-         {StrikerAwaken(301, 1), Strikers(2)}},
+         {StrikerAwaken(301, 1), Strikers(3)}},
         {"operator equipment chips",
          [&] {
              return AskWith(Z::ZGS_LEVELUP_OPERATOREQUIP,
@@ -574,7 +596,7 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
     EXPECT_EQ(account.m_lGold, 46550);
-    EXPECT_EQ(ItemIn(account, 1001), 28);
+    EXPECT_EQ(ItemIn(account, 1001), 26);
     for (const PacketEntry& e : login) {
         if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
         for (const ZGS_MYOPERATOR& op : Decoded<ZGS_GET_MYOPERATORS_SUCC_U>(e).m_arrDatas) {
@@ -600,6 +622,23 @@ TEST_F(DevPlayerActionTest, AMilestoneClaimGrantsItsRewardAsAPackage) {
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0].m_iItemindex, 1100005);
     EXPECT_EQ(player->ItemCount(1100005), 1);
+}
+
+// The event quest list names the completed quests, which the screen shows as done; a claimed one
+// joins it.
+TEST_F(DevPlayerActionTest, TheEventQuestListNamesTheCompletedQuestsOnly) {
+    const auto listed = [&] {
+        std::vector<int32_t> out;
+        const auto got = AskWith(Z::ZGS_GET_EVENTQUEST, ZGS_GET_EVENTQUEST{0, 0});
+        if (got.empty()) return out;
+        for (const ZGS_MYEVENTQUEST& q : Decoded<ZGS_GET_EVENTQUEST_SUCC_U>(got[0]).m_arrQuests)
+            out.push_back(q.m_iQuestindex);
+        return out;
+    };
+    EXPECT_EQ(listed(), std::vector<int32_t>{});
+    ExpectAnswer(AskWith(Z::ZGS_COMPLETE_EVENTQUEST, ZGS_COMPLETE_EVENTQUEST{0, 0, 1, 1}),
+                 Z::ZGS_COMPLETE_EVENTQUEST_SUCC_U, 0);
+    EXPECT_EQ(listed(), std::vector<int32_t>{1});
 }
 
 // Claims, purchases, item use and the battles' starts against the development player: each once
@@ -713,6 +752,27 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_PVPSOLO_START_SUCC_U,
          0,
          {SoloTickets(4)}},
+        // The fixture player has three refreshes left; an unfinished list needs one.
+        {"solo opponents refreshed",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(2)}},
+        {"solo opponents refreshed again",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(1)}},
+        {"solo opponents' last refresh",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {ResetsLeft(0)}},
+        {"solo opponents' refresh with none left",
+         [&] { return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{}); },
+         Z::ZGS_RESET_PVPENEMYIES_FAIL_U,
+         1,
+         {ResetsLeft(0)}},
         {"abyss battle",
          [&] {
              return AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});
@@ -828,9 +888,47 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          },
          Z::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U,
          0,
-         {Gold(49480), Item(1001, 36), Abilities(u"20000000000000")}},
+         {Gold(49480), Item(1001, 36), Abilities(u"02000000000000")}},
+        // The point raises an ability of the tables (only ability 1 there), at the position the
+        // client reads, whatever the positions before it hold.
+        {"research point",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_SUCC_U,
+         0,
+         {Abilities(u"03000000000000"), AbilityPoints(0)}},
+        {"research point without points",
+         [&] { return AskWith(Z::ZGS_RESEARCH_LEVELUP, ZGS_RESEARCH_LEVELUP{}); },
+         Z::ZGS_RESEARCH_LEVELUP_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
+        {"research of an ability past any",
+         [&] {
+             return AskWith(Z::ZGS_RESEARCH_LEVELUP_TARGET, ZGS_RESEARCH_LEVELUP_TARGET{0, 0, 1 << 30, 1});
+         },
+         Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
+         1,
+         {Abilities(u"03000000000000")}},
     };
     RunSteps(*player, steps);
+}
+
+// A home-world tile unlocked for its crystal price, and the refusals with the codes the map
+// screen tells apart: the map renewed (2), not enough crystal (1), a tile that is not locked.
+TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScreensCodes) {
+    using ZU = ZGS_UNLOCK_MOSUNG_MAP;
+    const auto unlock = [&](int32_t tile, int32_t map) {
+        return [this, tile, map] { return AskWith(Z::ZGS_UNLOCK_MOSUNG_MAP, ZU{0, 0, tile, map, 0}); };
+    };
+    RunSteps(*player,
+             {
+                 {"tile unlocked", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, 0, {Crystal(2970)}},
+                 {"tile of a renewed map", unlock(7, 2), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2, {Crystal(2970)}},
+                 {"tile unlocked already", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+                 {"tile off the map", unlock(24, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+             });
+    player->account.m_iCrystal = 10;
+    RunSteps(*player,
+             {{"tile short of crystal", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csAbyssClear.h"
 #include "game/screens/arena/csAbyssView.h"
 #include "game/screens/arena/csAbyssteamalimView.h"
 #include "game/screens/arena/csAbysstiers.h"
+#include "game/screens/arena/csArena3on3view.h"
 #include "game/screens/arena/csArenasoloview.h"
 #include "game/screens/arena/csPvpenemyinfoview.h"
 #include "game/screens/arena/csPvpsoloresult.h"
@@ -35,26 +37,28 @@ bool StartArena(Act& a) {
     return a.Tap(info->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
-// The figure a result label shows, as "WHAT N", or "no WHAT" (a failure) when it shows none.
-std::string Shows(Act& a, const char* what, const eng::Ref<eng::Text>& label) {
-    const std::optional<int64_t> n = label ? Act::Figure(label->text()) : std::nullopt;
-    if (!n) {
-        a.Fail("the result shows no " + std::string(what));
-        return std::string("no ") + what;
-    }
-    return std::string(what) + " " + std::to_string(*n);
-}
-
-// The battle's result screen of its kind, and the score it shows.
+// The battle's result screen of its kind, and the score it shows against the score the server's
+// player then holds (at `held`).
 template <class Result>
-std::string ShowsScore(Act& a, const char* kind) {
+std::string ShowsScore(Act& a, const char* kind, const char* held) {
     eng::GameObject* shown = journey::steps::BattleResult();
     auto* result = shown ? shown->GetComponent<Result>() : nullptr;
     if (!result) {
         a.Fail(std::string("no ") + kind + " result shows");
         return "no result";
     }
-    return std::string(kind) + " result, " + Shows(a, "score", result->m_strMyscore);
+    const std::optional<int64_t> score =
+        result->m_strMyscore ? Act::Figure(result->m_strMyscore->text()) : std::nullopt;
+    return std::string(kind) + " result, " + a.Same("score", score, a.Dev().Number(held));
+}
+
+// An arena's result: its points against the server's, and which outcome it shows.
+std::string ShowsArenaResult(Act& a, const char* kind, const char* held) {
+    std::string shown = ShowsScore<csPvpsoloresult>(a, kind, held);
+    if (eng::GameObject* screen = journey::steps::BattleResult())
+        if (auto* result = screen->GetComponent<csPvpsoloresult>(); result && result->m_imgVictory)
+            shown += result->m_imgVictory->gameObject()->activeSelf() ? ", won" : ", lost";
+    return shown;
 }
 
 bool CloseRewardNotice(Act& a) {
@@ -69,6 +73,12 @@ bool StartAbyss(Act& a) {
     return a.Tap(notice->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
+bool StartArena3on3(Act& a) {
+    auto* view = a.Shown<csArena3on3view>();
+    if (!view) return a.Fail("the three-on-three arena does not open");
+    return a.Tap(view->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
+}
+
 const journey::Actions kArena(
     "arena", 50,
     {
@@ -76,17 +86,19 @@ const journey::Actions kArena(
          "ZGS_ABYSS_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnEventabyss"); }, CloseRewardNotice,
           [](Act& a) { return a.Tap("Start"); }, StartAbyss},
-         [](Act& a) { return ShowsScore<csAbyssClear>(a, "abyss"); },
-         {"ZGS_COMPLETE_ABYSSWAVE"},
-         "the development player holds no abyss ticket: the start is refused (not enough tickets)"},
+         [](Act& a) { return ShowsScore<csAbyssClear>(a, "abyss", "ABYSSDATA.LASTSCORE"); },
+         {"ZGS_COMPLETE_ABYSSWAVE"}},
         {"arena battle",
          "ZGS_PVPSOLO_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
           [](Act& a) { return TapUnless<csArenasoloview>(a, "Solobattle"); }, FirstOpponent, StartArena},
-         [](Act& a) { return ShowsScore<csPvpsoloresult>(a, "arena"); },
-         {},
-         "the development server's solo opponents name an operator its tables lack, so the battle "
-         "cannot be built (and the client then stays between the scenes)"},
+         [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE"); }},
+        {"three-on-three arena battle",
+         "ZGS_PVP3ON3_START",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
+          [](Act& a) { return TapUnless<csArena3on3view>(a, "3on3battle"); }, StartArena3on3},
+         [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE"); },
+         {"ZGS_PVP3ON3_END"}},
     });
 
 }  // namespace

@@ -67,8 +67,22 @@ std::string ShowsCrystalPaid(Act& a) {
         return "no market";
     }
     const std::string offer = a.m_Kept["offer"];
-    std::string shown =
-        "offer " + offer + " bought, " + a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
+    // The buy popup, now the notice, says the purchase went through over the card of what was bought.
+    auto* notice = a.Shown<csMarketplanetBuypopup>();
+    std::string said, what;
+    if (notice && !notice->m_bQuestion) {
+        said = notice->m_strContent ? notice->m_strContent->text() : std::string();
+        csMarketplanetitemBig* big = notice->m_MarketplanetBig.get();
+        csMarketplanetitemSmall* small = notice->m_MarketplanetSmall.get();
+        if (big && big->gameObject()->activeInHierarchy() && big->m_strItemtitle)
+            what = big->m_strItemtitle->text();
+        else if (small && small->gameObject()->activeInHierarchy() && small->m_strItemtitle[0])
+            what = small->m_strItemtitle[0]->text();
+    }
+    if (said.empty()) a.Fail("the purchase's notice says nothing");
+    if (what.empty()) a.Fail("the purchase's notice does not show what was bought");
+    std::string shown = "offer " + offer + " \"" + what + "\" bought (\"" + said + "\"), " +
+                        a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
     const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
     if (a.DevRead() && before && after && !a.m_Kept["price"].empty() &&
         *before - *after != std::stoll(a.m_Kept["price"]))
@@ -134,6 +148,12 @@ const journey::Actions kMarket(
          "ZGS_GACHYA_NEW",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnGachyagate"); }, PullNormal, ConfirmPull},
          ShowsPulled},
+        {"market purchase with a long receipt",
+         "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS",
+         {},
+         nullptr,
+         {"ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
+         "only an app-store receipt longer than 8000 units sends it, and the development store gives none"},
     });
 
 }  // namespace

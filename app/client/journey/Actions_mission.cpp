@@ -51,10 +51,7 @@ const journey::Actions kMissionActions("mission", 40,
                                             "ZGS_SWEEP_MISSION",
                                             {[](Act& a) { return journey::steps::OpenMission(a, kMission); },
                                              OpenSweep, Sweep},
-                                            ShowsSweepClear,
-                                            {},
-                                            "the development server refuses the sweep of mission 1001 "
-                                            "(ZGS_SWEEP_MISSION_FAIL_U)"},
+                                            ShowsSweepClear},
                                        });
 
 }  // namespace

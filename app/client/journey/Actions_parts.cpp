@@ -116,6 +116,12 @@ const journey::Actions kParts("parts", 20,
                                     [](Act& a) { return a.Tap("Start"); },
                                     [](Act& a) { return a.Tap("OK"); }},
                                    ShowsDismantled},
+                                  {"parts tier-up",
+                                   "ZGS_TIERUP_PARTS",
+                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); }},
+                                   [](Act&) { return std::string(); },
+                                   {},
+                                   "the development player holds no three spare parts of one tier to give"},
                               });
 
 }  // namespace

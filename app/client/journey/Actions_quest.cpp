@@ -4,6 +4,8 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/screens/quest/csAttendanceView.h"
+#include "game/screens/quest/csEventquestlist.h"
 #include "game/screens/quest/csMilestoneView.h"
 #include "game/screens/quest/csMilestonerecvView.h"
 #include "game/screens/quest/csQuestitem.h"
@@ -108,17 +110,107 @@ std::string ShowsMilestoneReward(Act& a) {
     return shown + (a.DevRead() ? " (server: claimed)" : "");
 }
 
-const journey::Actions kQuest("quest", 10,
-                              {
-                                  {"quest claim",
-                                   "ZGS_REWARD_MYQUEST",
-                                   {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnQuest"); }, ClaimReady},
-                                   ShowsQuestClaimed},
-                                  {"milestone claim",
-                                   "ZGS_RECV_MILESTONESKIN",
-                                   {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnMilestone"); },
-                                    ClaimMilestone, ReadMilestoneReward},
-                                   ShowsMilestoneReward},
-                              });
+// The first cumulative attendance reward the board offers.
+bool ClaimAttendance(Act& a) {
+    auto* board = a.Shown<csAttendanceView>();
+    if (!board || !board->m_tfCumulrewarditems) return a.Fail("the attendance board does not open");
+    eng::GameObject* cells = board->m_tfCumulrewarditems.get();
+    for (int k = 0; k < cells->childCount(); ++k) {
+        if (!Lit(cells->GetChild(k), "curpoint")) continue;
+        a.m_Kept["reward"] = std::to_string(k);
+        return a.Tap(cells->GetChild(k));
+    }
+    return a.Fail("no attendance reward to claim");
+}
+
+// The claimed reward is marked received and comes by mail: one more new mail on the server.
+std::string ShowsAttendanceClaimed(Act& a) {
+    auto* board = a.Shown<csAttendanceView>();
+    const std::string k = a.m_Kept["reward"];
+    eng::GameObject* cell =
+        board && board->m_tfCumulrewarditems ? board->m_tfCumulrewarditems->GetChild(std::stoi(k)) : nullptr;
+    if (!Lit(cell, "recved")) {
+        a.Fail("attendance reward " + k + " shows no received mark");
+        return "reward " + k + " not marked";
+    }
+    const auto before = a.DevBefore().Number("NEWMAILCOUNT"), after = a.Dev().Number("NEWMAILCOUNT");
+    if (a.DevRead() && before && after && *after != *before + 1)
+        a.Fail("the server's new mails went from " + std::to_string(*before) + " to " +
+               std::to_string(*after));
+    return "reward " + k + " marked received" + (a.DevRead() ? " (server: sent by mail)" : "");
+}
+
+// A finished event quest's claim, on this tab or the next ones.
+bool ClaimEventquest(Act& a) {
+    auto* list = a.Shown<csEventquestlist>();
+    if (!list || !list->m_tfEventlist) return a.Fail("the event quests do not open");
+    std::vector<csEventquestitem*> rows;
+    list->m_tfEventlist->GetComponentsInChildren<csEventquestitem>(rows, false);
+    for (csEventquestitem* row : rows) {
+        eng::GameObject* claim = row->m_objButtons[0].get();
+        if (!claim || !claim->activeInHierarchy()) continue;
+        a.m_Kept["quest"] = std::to_string(row->m_iUniqindex);
+        return a.Tap(claim);
+    }
+    const int next = std::stoi(a.m_Kept["tab"].empty() ? "1" : a.m_Kept["tab"]) + 1;
+    if (next > csEventquestlist::kTabs) return a.Fail("no event quest ready to claim");
+    a.m_Kept["tab"] = std::to_string(next);
+    a.Again();
+    return a.Tap(list->m_objLeftmenus[static_cast<std::size_t>(next - 1)].get());
+}
+
+std::string ShowsEventquestClaimed(Act& a) {
+    auto* list = a.Shown<csEventquestlist>();
+    const std::string quest = a.m_Kept["quest"];
+    bool done = false;
+    if (list && list->m_tfEventlist) {
+        std::vector<csEventquestitem*> rows;
+        list->m_tfEventlist->GetComponentsInChildren<csEventquestitem>(rows, false);
+        for (csEventquestitem* row : rows)
+            if (std::to_string(row->m_iUniqindex) == quest && row->m_objButtons[2] &&
+                row->m_objButtons[2]->activeInHierarchy())
+                done = true;
+    }
+    if (!done) {
+        a.Fail("event quest " + quest + " shows no done mark");
+        return "event quest " + quest + " not marked";
+    }
+    if (a.DevRead() && a.Dev().Number("EVENTQUESTS.QUESTS[QUESTINDEX=" + quest + "].STATE").value_or(0) < 1)
+        a.Fail("the server did not mark event quest " + quest + " done");
+    return "event quest " + quest + " marked done" + (a.DevRead() ? " (server: done)" : "");
+}
+
+const journey::Actions kQuest(
+    "quest", 10,
+    {
+        {"quest claim",
+         "ZGS_REWARD_MYQUEST",
+         {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnQuest"); }, ClaimReady},
+         ShowsQuestClaimed},
+        {"milestone claim",
+         "ZGS_RECV_MILESTONESKIN",
+         {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnMilestone"); }, ClaimMilestone, ReadMilestoneReward},
+         ShowsMilestoneReward},
+        {"attendance claim",
+         "ZGS_RECV_CUMULATTENDANCE",
+         {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnAttendance"); }, ClaimAttendance},
+         ShowsAttendanceClaimed},
+        {"event quest claim",
+         "ZGS_COMPLETE_EVENTQUEST",
+         {[](Act& a) { return a.Tap("Lobby/Leftmenu/btnEventquest"); }, ClaimEventquest},
+         ShowsEventquestClaimed},
+        {"quest claim of a kind's all",
+         "ZGS_REWARD_MYQUEST_ALL",
+         {},
+         nullptr,
+         {},
+         "the development player has one finished quest, which the single claim takes"},
+        {"story completion",
+         "ZGS_EVENT_COMPLETE",
+         {},
+         nullptr,
+         {},
+         "no control the journey meets opens a story (csEventView)"},
+    });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/screens/community/csCustomerQuestion.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/settings/csCouponview.h"
 #include "game/screens/settings/csRegistCommander.h"
@@ -72,6 +73,24 @@ std::string ShowsNightPush(Act& a) {
            (a.DevRead() ? " (server " + std::to_string(held.value_or(-1)) + ")" : "");
 }
 
+// The question typed in, then sent.
+bool SendQuestion(Act& a) {
+    auto* form = a.Shown<csCustomerQuestion>();
+    if (!form || !form->m_txtInputContents) return a.Fail("the question form does not open");
+    a.m_Kept["form"] = "open";
+    if (form->m_txtInpuEmail) form->m_txtInpuEmail->SetText("pilot@example.org");
+    form->m_txtInputContents->SetText("The hangar lights flicker after a battle.");
+    return a.Tap("Confirm");
+}
+
+// A question changes nothing the player holds: the form says it went (its notice, then it closes).
+std::string ShowsQuestionSent(Act& a) {
+    auto* form = a.Shown<csCustomerQuestion>();
+    const bool notice = form && form->m_uiCompletenotice && form->m_uiCompletenotice->activeInHierarchy();
+    if (form && !notice) a.Fail("the question form neither shows its notice nor closes");
+    return notice ? "the form's sent notice" : "the form closed once sent";
+}
+
 const journey::Actions kSettings("settings", 30,
                                  {
                                      {"coupon",
@@ -86,6 +105,24 @@ const journey::Actions kSettings("settings", 30,
                                       "ZGS_CHANGE_YAGANPUSH",
                                       {OpenSettings, [](Act& a) { return a.Tap("Push4"); }},
                                       ShowsNightPush},
+                                     {"support question",
+                                      "ZGS_GAME_QUESTION",
+                                      {OpenSettings, [](Act& a) { return a.Tap("Question"); }, SendQuestion},
+                                      ShowsQuestionSent},
+                                     {"push switch",
+                                      "ZGS_CHANGE_PUSHSETTING",
+                                      {OpenSettings, [](Act& a) { return a.Tap("Push1"); }},
+                                      [](Act&) { return std::string(); },
+                                      {},
+                                      "the server's switches are a list (PUSHSETTINGS) the journey's reading "
+                                      "of the development player cannot index yet"},
+                                     {"profile switch",
+                                      "ZGS_MYINFO_OPEN",
+                                      {OpenSettings, [](Act& a) { return a.Tap("Stat1"); }},
+                                      [](Act&) { return std::string(); },
+                                      {},
+                                      "the server's switches are a list (STATSETTINGS) the journey's reading "
+                                      "of the development player cannot index yet"},
                                  });
 
 }  // namespace

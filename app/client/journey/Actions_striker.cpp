@@ -4,6 +4,8 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/striker/csStrikerAwakenView.h"
+#include "game/screens/striker/csStrikerAwakenquestion.h"
 #include "game/screens/striker/csStrikerRankupview.h"
 #include "game/screens/striker/csStrikerSetting.h"
 #include "game/screens/striker/csStrikerlist.h"
@@ -70,6 +72,36 @@ std::string ShowsRankedUp(Act& a) {
            (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
 }
 
+// The picker's first striker other than the one awakened, not locked, chosen.
+bool PickMaterial(Act& a) {
+    auto* picker = a.Shown<csStrikerAwakenquestion>();
+    if (!picker) return a.Fail("the awakening's picker does not open");
+    const std::string striker = a.m_Kept["striker"];
+    // The newest striker is given: the older ones are fed and rested by other actions.
+    csStrikericon* given = nullptr;
+    for (csStrikericon* icon : picker->GridIcons()) {
+        const ZGS_MYSTRIKER& r = icon->m_Mystrikerdata;
+        if (r.m_iUniqindex <= 0 || std::to_string(r.m_iUniqindex) == striker || r.m_iLock == 1) continue;
+        if (!given || r.m_iUniqindex > given->m_Mystrikerdata.m_iUniqindex) given = icon;
+    }
+    if (!given) return a.Fail("no striker to give for the awakening");
+    a.m_Kept["material"] = std::to_string(given->m_Mystrikerdata.m_iUniqindex);
+    return a.Tap(given->gameObject());
+}
+
+std::string ShowsAwakened(Act& a) {
+    const std::string striker = a.m_Kept["striker"], material = a.m_Kept["material"];
+    auto* view = a.Shown<csStrikerAwakenView>();
+    const bool result =
+        view && view->m_AwakenResult && view->m_AwakenResult->gameObject()->activeInHierarchy();
+    if (!result) a.Fail("no awakening result is shown");
+    const int64_t shown = view ? view->m_lpMystriker.m_iAwaken : -1;
+    const auto held = a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + striker + "].AWAKEN");
+    if (a.DevRead() && a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + material + "].UNIQINDEX"))
+        a.Fail("the server still holds the given striker " + material);
+    return "striker " + striker + " " + a.Same("awakening", shown, held) + ", striker " + material + " given";
+}
+
 const journey::Actions kStriker(
     "striker", 20,
     {
@@ -84,10 +116,15 @@ const journey::Actions kStriker(
          {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },
           [](Act& a) { return a.Tap("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"); }, OpenFirstStriker,
           [](Act& a) { return a.Tap("Rankup"); }, RankupNext},
-         ShowsRankedUp,
-         {},
-         "the development tables' striker ladder (Striker_weapons LEVELUPINFO: A, then C) holds no step the "
-         "rank-up screen can offer"},
+         ShowsRankedUp},
+        {"striker awakening",
+         "ZGS_STRIKER_AWAKEN",
+         {[](Act& a) { return a.Tap("Bottommenu/btnFleet"); },
+          [](Act& a) { return a.Tap("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"); }, OpenFirstStriker,
+          [](Act& a) { return a.Tap("Awaken"); },
+          [](Act& a) { return a.Tap("Awakentable/Viewport/Content/Strikerawakentable"); }, PickMaterial,
+          [](Act& a) { return a.Tap("Start"); }},
+         ShowsAwakened},
     });
 
 }  // namespace

@@ -27,7 +27,7 @@ const Json* Member(const Json& at, std::string_view key) {
     return nullptr;
 }
 
-// One step of a path: "KEY" or "KEY[FIELD=VALUE]".
+// One step of a path: "KEY", "KEY[FIELD=VALUE]" or "KEY[N]" (the array's element N, from 0).
 const Json* Step(const Json& at, std::string_view step) {
     const std::size_t open = step.find('[');
     const Json* j = Member(at, step.substr(0, open));
@@ -35,7 +35,13 @@ const Json* Step(const Json& at, std::string_view step) {
     if (step.back() != ']' || !j->is_array()) return nullptr;
     const std::string_view select = step.substr(open + 1, step.size() - open - 2);
     const std::size_t eq = select.find('=');
-    if (eq == std::string_view::npos) return nullptr;
+    if (eq == std::string_view::npos) {
+        std::size_t n = 0;
+        const auto [end, ec] = std::from_chars(select.data(), select.data() + select.size(), n);
+        if (select.empty() || ec != std::errc{} || end != select.data() + select.size() || n >= j->size())
+            return nullptr;
+        return &(*j)[n];
+    }
     const std::string_view field = select.substr(0, eq), text = select.substr(eq + 1);
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

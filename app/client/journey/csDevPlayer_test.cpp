@@ -37,6 +37,10 @@ TEST(csDevPlayerTest, ReadsValuesByPathThroughArraysAndFileSections) {
         {"NICKNAME", std::nullopt},                  // not a number
         {"ITEMS[ITEMINDEX=x].COUNT", std::nullopt},  // a selection that is not a number
         {"ITEMS[ITEMINDEX].COUNT", std::nullopt},
+        {"ITEMS[1].ITEMINDEX", 7},  // an element by its place
+        {"ITEMS[2].ITEMINDEX", std::nullopt},
+        {"ITEMS[-1].ITEMINDEX", std::nullopt},
+        {"ITEMS[].ITEMINDEX", std::nullopt},
         {"GOLD.MORE", std::nullopt},  // below a number
         {"", std::nullopt},
     };

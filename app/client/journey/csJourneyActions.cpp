@@ -78,7 +78,11 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         } else if (!sent->taken || sent->replies.empty()) {
             Act::Fail(action->request + " got no answer");
         } else {
-            request += " -> " + sent->replies.front();
+            // The request's own reply names the outcome (a sweep's runs come before it).
+            const auto own =
+                std::find_if(sent->replies.begin(), sent->replies.end(),
+                             [&](const std::string& r) { return r.starts_with(action->request + "_"); });
+            request += " -> " + (own != sent->replies.end() ? *own : sent->replies.front());
             for (const std::string& r : sent->replies)
                 if (EndsWith(r, "_FAIL_U")) Act::Fail("refused: " + r);
         }

@@ -121,7 +121,7 @@ protected:
     static GameObject* MakeCanvas() {
         GameObject* g = GameObject::CreateUI("Canvas");
         g->AddComponent<Canvas>();
-        g->look().role = static_cast<std::uint8_t>(LookRole::Skip);
+        Look::Say(*g, LookRole::Skip);
         return g;
     }
     // A child rect centred at `pos` from the canvas centre.
@@ -533,6 +533,81 @@ TEST_F(SdlSceneTest, UnusedTextsLeaveTheCache) {
     label->SetText("");
     for (std::uint64_t i = 0; i < SdlTextCache::kKeepFrames + 240; ++i) backend.Draw();
     EXPECT_LT(backend.scene().texts().size(), withLabel);
+}
+
+// What the look draws, kept with where each run of words came from and the box it belongs in.
+class SdlLookWordsTest : public SdlBackendTest {
+protected:
+    std::vector<DrawnWords> Drawn() {
+        std::vector<DrawnWords> words;
+        stepper.Step(1);
+        backend.scene().SetWordLog(&words);
+        backend.Draw();
+        backend.scene().SetWordLog(nullptr);
+        return words;
+    }
+    static const DrawnWords* Find(const std::vector<DrawnWords>& words, std::string_view text) {
+        for (const DrawnWords& w : words)
+            if (w.text == text) return &w;
+        return nullptr;
+    }
+};
+
+// Markup is drawn as its style or its line break, never as its tags; each run lies in its box; what
+// has no words of its own is drawn as its object's name and told as such.
+TEST_F(SdlLookWordsTest, MarkupIsStyleNotTextAndEveryRunSaysWhereItCameFrom) {
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto label = [&](const char* name, const char* text) {
+        Text* t = GameObject::CreateUI(name, canvas)->AddComponent<Text>();
+        t->SetText(text);
+        t->SetFontSize(20);
+        return t;
+    };
+    label("Refusal", "Not now.<BR>Try again later.");
+    label("Table", "first\\nsecond");
+    label("Sale", "<b>10</b><size=30>%</font>");
+    GameObject::CreateUI("btnNothing", canvas)->AddComponent<Button>();
+    const std::vector<DrawnWords> words = Drawn();
+
+    for (const DrawnWords& w : words) {
+        SCOPED_TRACE(w.text);
+        EXPECT_EQ(w.text.find('<'), std::string::npos) << "a tag drawn as text";
+        EXPECT_EQ(w.text.find("\\n"), std::string::npos);
+        EXPECT_GE(w.x, w.boxX - 1.5f);
+        EXPECT_GE(w.y, w.boxY - 1.5f);
+        EXPECT_LE(w.x + w.w, w.boxX + w.boxW + 1.5f);
+        EXPECT_LE(w.y + w.h, w.boxY + w.boxH + 1.5f);
+    }
+    for (auto [first, second] : {std::pair{"Not now.", "Try again later."}, std::pair{"first", "second"}}) {
+        const DrawnWords* a = Find(words, first);
+        const DrawnWords* b = Find(words, second);
+        ASSERT_TRUE(a && b) << first;
+        EXPECT_GE(b->y, a->y + a->h - 1.f) << "the second line below the first";
+        EXPECT_EQ(a->from, LookSource::Label);
+    }
+    const DrawnWords* ten = Find(words, "10");
+    const DrawnWords* percent = Find(words, "%");
+    ASSERT_TRUE(ten && percent);
+    EXPECT_GT(percent->h, ten->h) << "the percent in its size";
+    const DrawnWords* name = Find(words, "btnNothing");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->from, LookSource::Name);
+}
+
+// A screen drawn over words hides them: they are not among what a person sees.
+TEST_F(SdlLookWordsTest, WordsUnderAScreenDrawnOverThemAreNotSeen) {
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    Text* under = GameObject::CreateUI("Under", canvas)->AddComponent<Text>();
+    under->SetText("hidden below");
+    GameObject* screen = GameObject::CreateUI("Cover", canvas);
+    Look::Say(*screen, LookRole::Screen);
+    Text* on = GameObject::CreateUI("On", screen)->AddComponent<Text>();
+    on->SetText("shown above");
+    const std::vector<DrawnWords> words = Drawn();
+    EXPECT_EQ(Find(words, "hidden below"), nullptr);
+    EXPECT_NE(Find(words, "shown above"), nullptr);
 }
 
 TEST_F(SdlBackendTest, KeysFocusAndClosing) {

@@ -54,6 +54,10 @@ Uint8 Byte(float v) {
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+int StyleOf(const RichRun& run) {
+    return (run.bold ? SdlTextCache::kBold : 0) | (run.italic ? SdlTextCache::kItalic : 0);
+}
+
 Color Scaled(Color c, float rgb, float a = 1.f) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a}; }
 
 // Ink that reads on the dark screens and the battle's black.
@@ -171,7 +175,8 @@ void SdlSceneRenderer::FillRect(float x, float y, float w, float h, Color c) {
     SDL_RenderFillRectF(m_renderer, &r);
 }
 
-void SdlSceneRenderer::DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c) {
+void SdlSceneRenderer::DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c,
+                                   LookSource from, const GameObject* node) {
     if (!Drawable(&centre, 1)) return;
     const SdlTextCache::Entry& e = m_texts.Get(text, pixelSize, c);
     if (!e.texture) return;
@@ -179,6 +184,51 @@ void SdlSceneRenderer::DrawLabelAt(std::string_view text, Point centre, int pixe
     const SDL_FRect dst{std::round(centre.x - e.width * 0.5f), std::round(centre.y - e.height * 0.5f),
                         static_cast<float>(e.width), static_cast<float>(e.height)};
     SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+    // Over what it names: no box of its own to keep to.
+    LogWords(text, from, dst.x, dst.y, dst.w, dst.h, {dst.x, dst.y, dst.w, dst.h}, node);
+}
+
+// An opaque fill (a screen, a popup's panel): the words drawn under it before are not seen.
+void SdlSceneRenderer::Cover(const LogBox& box) {
+    if (!m_wordLog) return;
+    LogBox b = box;
+    if (m_clip.w > 0.f) {
+        const float x0 = std::max(b.x, m_clip.x), y0 = std::max(b.y, m_clip.y);
+        const float x1 = std::min(b.x + b.w, m_clip.x + m_clip.w),
+                    y1 = std::min(b.y + b.h, m_clip.y + m_clip.h);
+        b = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    m_covers.push_back({b, m_wordLog->size()});
+}
+
+void SdlSceneRenderer::DropCovered() {
+    if (!m_wordLog) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_wordLog->size(); ++i) {
+        const DrawnWords& w = (*m_wordLog)[i];
+        bool covered = false;
+        for (const CoverBox& c : m_covers)
+            covered =
+                covered || (c.after > i && w.x >= c.box.x - 0.5f && w.y >= c.box.y - 0.5f &&
+                            w.x + w.w <= c.box.x + c.box.w + 0.5f && w.y + w.h <= c.box.y + c.box.h + 0.5f);
+        if (covered) continue;
+        if (kept != i) (*m_wordLog)[kept] = std::move((*m_wordLog)[i]);
+        ++kept;
+    }
+    m_wordLog->resize(kept);
+    m_covers.clear();
+}
+
+void SdlSceneRenderer::LogWords(std::string_view text, LookSource from, float x, float y, float w, float h,
+                                const LogBox& box, const GameObject* node) {
+    if (!m_wordLog || text.empty()) return;
+    // Out of the window or scrolled out of sight: not seen.
+    const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
+    if (x >= W || y >= H || x + w <= 0.f || y + h <= 0.f) return;
+    if (m_clip.w > 0.f &&
+        (x >= m_clip.x + m_clip.w || y >= m_clip.y + m_clip.h || x + w <= m_clip.x || y + h <= m_clip.y))
+        return;
+    m_wordLog->push_back({std::string(text), from, x, y, w, h, box.x, box.y, box.w, box.h, node});
 }
 
 // ---- the frame ----
@@ -222,10 +272,12 @@ void SdlSceneRenderer::Draw() {
             if (a > 0.f && g->look().clipW > 0.f && g->look().clipH > 0.f) DrawLookNode(g, a);
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_clip = {};
     }
 
     if (m_overlay) DrawOverlay();
     m_texts.EndFrame();
+    DropCovered();
 }
 
 // ---- world ----
@@ -257,7 +309,7 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
             FillPolygon(q, 4, sr->color);
             if (!sp->name.empty())
                 DrawLabelAt(sp->name, {(q[0].x + q[2].x) * 0.5f, (q[0].y + q[2].y) * 0.5f}, kNamePixels,
-                            Contrast(sr->color));
+                            Contrast(sr->color), LookSource::Sprite, g);
         } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(comp)) {
             Vector2 size{1.f, 1.f};
             if (const SkeletonAnimationData* d = sk->animationData();
@@ -273,7 +325,7 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
             if (cur && !cur->animationName().empty())
                 DrawLabelAt(cur->animationName(),
                             {(q[0].x + q[1].x) * 0.5f, std::max(q[0].y, q[1].y) + kNamePixels}, kNamePixels,
-                            kFigureColor);
+                            kFigureColor, LookSource::Animation, g);
         } else if (auto* col = dynamic_cast<Collider2D*>(comp)) {
             const Shape2D s = col->WorldShape();
             const Color c = col->isTrigger() ? kTriggerColor : kColliderColor;
@@ -311,7 +363,7 @@ void SdlSceneRenderer::VisitWorld(GameObject* g, const Camera& cam) {
             // A label riding in the world (a damage number, a unit's name).
             if (!label->text().empty())
                 DrawLabelAt(label->visibleText(), WorldToPixel(cam, tf->position()), 13,
-                            Readable(label->color()));
+                            Readable(label->color()), LookSource::Label, g);
         } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
             const auto& ps2 = lr->positions();
             if (ps2.size() < 2) continue;
@@ -417,7 +469,7 @@ void SdlSceneRenderer::VisitUi(GameObject* g, const Canvas* canvas, float alpha)
                 Outline(q, 4, c, true);
                 if (const TrackEntry* cur = sk->GetCurrent(0); cur && !cur->animationName().empty())
                     DrawLabelAt(cur->animationName(), {(q[0].x + q[2].x) * 0.5f, (q[0].y + q[2].y) * 0.5f},
-                                kNamePixels, c);
+                                kNamePixels, c, LookSource::Animation, g);
             }
         }
     }
@@ -497,7 +549,8 @@ void SdlSceneRenderer::DrawImage(const Image& img, const RectTransform* rt, cons
     SDL_RenderSetClipRect(m_renderer, &clip);
     Color ink = Contrast(c);
     ink.a = c.a;
-    DrawLabelAt(sp->name, {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, kNamePixels, ink);
+    DrawLabelAt(sp->name, {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, kNamePixels, ink, LookSource::Sprite,
+                img.gameObject());
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -519,7 +572,7 @@ void SdlSceneRenderer::WrapRuns(float width, float ppu) {
     };
     for (const RichRun& run : m_runs) {
         const int px = static_cast<int>(std::lround(run.size * ppu));
-        const float whole = static_cast<float>(m_texts.Width(run.text, px));
+        const float whole = static_cast<float>(m_texts.Width(run.text, px, StyleOf(run)));
         if ((run.newLine ? 0.f : lineWidth) + whole <= width ||
             run.text.find(' ') == std::string_view::npos) {
             place(run, whole);
@@ -533,7 +586,7 @@ void SdlSceneRenderer::WrapRuns(float width, float ppu) {
             RichRun word = run;
             word.text = run.text.substr(start, end - start);
             word.newLine = first && run.newLine;
-            place(word, static_cast<float>(m_texts.Width(word.text, px)));
+            place(word, static_cast<float>(m_texts.Width(word.text, px, StyleOf(word))));
             first = false;
             start = end;
         }
@@ -561,7 +614,7 @@ void SdlSceneRenderer::DrawText(const Text& t, const RectTransform* rt, const Ca
         const int px = static_cast<int>(std::lround(run.size * ppu));
         if (run.newLine || m_points.empty()) m_points.push_back({0.f, 0.f});
         Point& line = m_points.back();
-        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, run.color);
+        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, run.color, StyleOf(run));
         line.x += static_cast<float>(e.width);
         line.y = std::max(line.y, static_cast<float>(e.texture ? e.height : m_texts.LineSkip(px)));
     }
@@ -583,13 +636,15 @@ void SdlSceneRenderer::DrawText(const Text& t, const RectTransform* rt, const Ca
             x = column == 0 ? left : column == 1 ? left + (right - left - w) * 0.5f : right - w;
         }
         const int px = static_cast<int>(std::lround(run.size * ppu));
-        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, run.color);
+        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, run.color, StyleOf(run));
         if (!e.texture) continue;
         SDL_SetTextureAlphaMod(e.texture, Byte(run.color.a * alpha));
         // Runs of one line share their bottom, so a bigger run rises above the smaller ones.
         const SDL_FRect dst{std::round(x), std::round(y + m_points[line].y - static_cast<float>(e.height)),
                             static_cast<float>(e.width), static_cast<float>(e.height)};
         SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+        LogWords(run.text, LookSource::Label, dst.x, dst.y, dst.w, dst.h,
+                 {left, top, right - left, bottom - top}, t.gameObject());
         x += static_cast<float>(e.width);
     }
 }
@@ -701,7 +756,7 @@ float SdlSceneRenderer::LayoutRuns(std::string_view text, bool rich, Color c, fl
         const int px = static_cast<int>(std::lround(run.size));
         if (run.newLine || m_points.empty()) m_points.push_back({0.f, 0.f});
         Point& line = m_points.back();
-        line.x += static_cast<float>(m_texts.Width(run.text, px));
+        line.x += static_cast<float>(m_texts.Width(run.text, px, StyleOf(run)));
         line.y = std::max(line.y, static_cast<float>(m_texts.LineSkip(px)));
     }
     for (const Point& p : m_points) total += p.y;
@@ -716,7 +771,8 @@ Vector2 SdlSceneRenderer::MeasureText(std::string_view text, bool rich, float pi
 }
 
 void SdlSceneRenderer::DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor,
-                                   float x, float y, float w, float h, float alpha) {
+                                   float x, float y, float w, float h, float alpha, LookSource from,
+                                   const GameObject* node) {
     if (text.empty()) return;
     const float total = LayoutRuns(text, rich, c, pixels, w + 1.f);
     const int column = anchor % 3, row = anchor / 3;
@@ -731,18 +787,23 @@ void SdlSceneRenderer::DrawTextBox(std::string_view text, bool rich, Color c, fl
             tx = column == 0 ? x : column == 1 ? x + (w - lw) * 0.5f : x + w - lw;
         }
         const int px = static_cast<int>(std::lround(run.size));
-        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, Readable(run.color));
+        const SdlTextCache::Entry& e = m_texts.Get(run.text, px, Readable(run.color), StyleOf(run));
         if (!e.texture) continue;
         SDL_SetTextureAlphaMod(e.texture, Byte(run.color.a * alpha));
         const SDL_FRect dst{std::round(tx), std::round(ty + m_points[line].y - static_cast<float>(e.height)),
                             static_cast<float>(e.width), static_cast<float>(e.height)};
         SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+        if (node) {
+            const LookState& l = node->look();
+            LogWords(run.text, from, dst.x, dst.y, dst.w, dst.h, {l.x, l.y, l.w, l.h}, node);
+        }
         tx += static_cast<float>(e.width);
     }
 }
 
 void SdlSceneRenderer::SetLookClip(const GameObject* g) {
     const LookState& l = g->look();
+    m_clip = {l.clipX, l.clipY, l.clipW, l.clipH};
     const SDL_Rect r{static_cast<int>(std::floor(l.clipX)), static_cast<int>(std::floor(l.clipY)),
                      static_cast<int>(std::ceil(l.clipW)), static_cast<int>(std::ceil(l.clipH))};
     SDL_RenderSetClipRect(m_renderer, &r);
@@ -771,10 +832,12 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
     switch (kind) {
         case LookKind::Screen: {
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kScreenFill, alpha));
+            if (alpha >= 1.f) Cover({l.x, l.y, l.w, l.h});
             const float header = std::max(0.f, l.innerY - l.y);
             FillRect(l.x, l.y, l.w, header, WithAlpha(kHeaderFill, alpha));
-            DrawTextBox(Look::CaptionOf(*g), false, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f,
-                        header, alpha);
+            const LookWords title = Look::WordsOf(*g);
+            DrawTextBox(title.text, true, kTitleInk, kTitlePixels, 3, l.x + 10.f, l.y, l.w * 0.5f, header,
+                        alpha, title.from, g);
             if (l.content > l.innerH && l.innerH > 0.f) {
                 // Where the body is scrolled to.
                 const float bar = std::max(20.f, l.innerH * l.innerH / l.content);
@@ -786,6 +849,7 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
         case LookKind::Popup:
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kPopupDim, alpha));
             frame(l.innerX, l.innerY, l.innerW, l.innerH, kPopupFill, kPopupLine);
+            if (alpha >= 1.f) Cover({l.innerX, l.innerY, l.innerW, l.innerH});
             break;
         case LookKind::Panel: {
             Color fill = kScreenFill;
@@ -809,10 +873,12 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
                 const float cy = l.innerY + (l.innerH - 16.f) * 0.5f;
                 frame(l.innerX - 24.f, cy, 16.f, 16.f, t && t->isOn() ? kOnLine : kInputFill, kButtonLine);
             }
-            // A button without a caption label of its own shows its name.
-            if (l.namedCaption)
-                DrawTextBox(Look::CaptionOf(*g), false, kInk, kCaptionPixels, 4, l.innerX, l.innerY, l.innerW,
-                            l.innerH, alpha * (sel && !sel->IsInteractable() ? 0.6f : 1.f));
+            // A button without a caption label of its own shows the words found for it.
+            if (l.namedCaption) {
+                const LookWords caption = Look::WordsOf(*g);
+                DrawTextBox(caption.text, true, kInk, kCaptionPixels, 4, l.innerX, l.innerY, l.innerW,
+                            l.innerH, alpha * (sel && !sel->IsInteractable() ? 0.6f : 1.f), caption.from, g);
+            }
             break;
         }
         case LookKind::Input: {
@@ -828,7 +894,8 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             } else if (const Text* t = g->GetComponentInChildren<Text>()) {
                 shown = t->text();
             }
-            DrawTextBox(shown, false, ink, kCaptionPixels, 3, l.x + 6.f, l.y, l.w - 12.f, l.h, alpha);
+            DrawTextBox(shown, false, ink, kCaptionPixels, 3, l.x + 6.f, l.y, l.w - 12.f, l.h, alpha,
+                        LookSource::Label, g);
             break;
         }
         case LookKind::Gauge: {
@@ -845,6 +912,9 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             if (std::isfinite(amount) && amount > 0.f)
                 FillRect(l.x + 1.f, l.y + 1.f, (l.w - 2.f) * std::min(amount, 1.f), l.h - 2.f,
                          WithAlpha(fill, alpha));
+            if (const LookWords what = Look::WordsOf(*g); !what.text.empty())
+                DrawTextBox(what.text, true, kInk, Look::kPicturePixels, 4, l.x, l.y, l.w, l.h, alpha,
+                            what.from, g);
             break;
         }
         case LookKind::Picture:
@@ -853,25 +923,19 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
                                 {l.x + l.w - 0.5f, l.y + 0.5f},
                                 {l.x + l.w - 0.5f, l.y + l.h - 0.5f},
                                 {l.x + 0.5f, l.y + l.h - 0.5f}};
-            std::string_view name;
             if (kind == LookKind::Picture) {
                 const Image* img = Find<Image>(g);
                 if (img) FillRect(l.x, l.y, l.w, l.h, WithAlpha(Scaled(img->color(), 0.35f, 0.6f), alpha));
-                if (img && img->overrideSprite())
-                    name = img->overrideSprite()->name;
-                else
-                    name = Look::CaptionOf(*g);  // a cell without art: its name
                 Outline(q, 4, WithAlpha(kPictureLine, alpha), true);
             } else {
-                if (const auto* sk = Find<SkeletonGraphic>(g))
-                    if (const TrackEntry* cur = sk->GetCurrent(0)) name = cur->animationName();
                 Outline(q, 4, WithAlpha(kFigureColor, alpha), true);
             }
-            // The last part of a path says most.
-            if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos)
-                name = name.substr(slash + 1);
-            DrawTextBox(name.empty() ? std::string_view(g->name()) : name, false, kDimInk, 10.f, 4, l.x + 2.f,
-                        l.y, l.w - 4.f, l.h, alpha);
+            // What the picture stands for: its thing's name, its caption, else its sprite's.
+            const LookWords words = Look::WordsOf(*g);
+            // A picture holding things (an item's count) has its words in its top part.
+            const bool top = kind == LookKind::Picture && l.innerH > 0.f;
+            DrawTextBox(words.text, true, kDimInk, Look::kPicturePixels, 4, l.x + 2.f, top ? l.innerY : l.y,
+                        l.w - 4.f, top ? l.innerH : l.h, alpha, words.from, g);
             break;
         }
         case LookKind::Backdrop: {
@@ -879,9 +943,14 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
                 FillRect(l.x, l.y, l.w, l.h, WithAlpha(Scaled(img->color(), 1.f, 0.12f), alpha));
             break;
         }
-        case LookKind::Badge:
+        case LookKind::Badge: {
             FillRect(l.x, l.y, l.w, l.h, WithAlpha(kBadgeFill, alpha));
+            const LookWords count = Look::WordsOf(*g);
+            if (!count.text.empty())
+                DrawTextBox(count.text, true, kInk, Look::kBadgePixels, 4, l.x, l.y, l.w, l.h, alpha,
+                            count.from, g);
             break;
+        }
         case LookKind::Label: {
             const Text* t = Find<Text>(g);
             if (!t) break;
@@ -889,15 +958,15 @@ void SdlSceneRenderer::DrawLookNode(GameObject* g, float alpha) {
             const float pixels = Look::TextPixels(*t);
             if (const float room = l.figureRoom; room > 0.f) {
                 // What the figure is of, faint, before it.
-                const std::string_view name = Look::FigureNameOf(*g);
+                const LookWords name = Look::WordsOf(*g);
                 const float namePixels = Look::FigureNamePixels(pixels);
-                DrawTextBox(name, false, kDimInk, namePixels, static_cast<int>(TextAnchor::MiddleLeft),
-                            x + 2.f, l.y + 1.f, room, l.h - 2.f, alpha);
+                DrawTextBox(name.text, false, kDimInk, namePixels, static_cast<int>(TextAnchor::MiddleLeft),
+                            x + 2.f, l.y + 1.f, room, l.h - 2.f, alpha, name.from, g);
                 x += room;
                 w = std::max(0.f, w - room);
             }
             DrawTextBox(t->text(), t->supportRichText(), t->color(), pixels, static_cast<int>(t->alignment()),
-                        x + 2.f, l.y + 1.f, w - 4.f, l.h - 2.f, alpha);
+                        x + 2.f, l.y + 1.f, w - 4.f, l.h - 2.f, alpha, LookSource::Label, g);
             break;
         }
         default:

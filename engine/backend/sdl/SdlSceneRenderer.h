@@ -15,10 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/RichRuns.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/core/Vector.h"
 #include "engine/text/Color.h"
+#include "engine/text/RichRuns.h"
+#include "engine/ui/Look.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -34,6 +35,15 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
+
+// Words drawn in a frame, where and from what (kept while a word log is set).
+struct DrawnWords {
+    std::string text;  // one run: one style on one line
+    LookSource from = LookSource::None;
+    float x = 0.f, y = 0.f, w = 0.f, h = 0.f;              // where it was drawn, window pixels
+    float boxX = 0.f, boxY = 0.f, boxW = 0.f, boxH = 0.f;  // the box it belongs in
+    const GameObject* node = nullptr;                      // valid until the frame's end
+};
 
 class SdlSceneRenderer {
 public:
@@ -65,6 +75,9 @@ public:
 
     SdlTextCache& texts() noexcept { return m_texts; }
 
+    // While set, every run of words drawn that shows is appended to `log` (a picture's words).
+    void SetWordLog(std::vector<DrawnWords>* log) noexcept { m_wordLog = log; }
+
     // The size `text` takes drawn at `pixels`, wrapped at `maxWidth` (0: one line), as the look
     // draws labels: the measure the look pass lays them out with.
     Vector2 MeasureText(std::string_view text, bool rich, float pixels, float maxWidth);
@@ -81,7 +94,20 @@ private:
     // World
     void VisitWorld(GameObject* g, const Camera& cam);
     Point WorldToPixel(const Camera& cam, Vector3 world) const;
-    void DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c);
+    struct LogBox {
+        float x, y, w, h;
+    };
+    void DrawLabelAt(std::string_view text, Point centre, int pixelSize, Color c, LookSource from,
+                     const GameObject* node);
+    void LogWords(std::string_view text, LookSource from, float x, float y, float w, float h,
+                  const LogBox& box, const GameObject* node);
+    void Cover(const LogBox& box);
+    void DropCovered();
+    struct CoverBox {
+        LogBox box;
+        std::size_t after;  // hides the words logged before this many
+    };
+    std::vector<CoverBox> m_covers;
     // A unit's status bar (HP, AP, bullets, reload, shield by its name) centred on `c`.
     void DrawUnitBar(const Slider& bar, std::string_view name, Point c);
 
@@ -112,8 +138,10 @@ private:
     // its width and height in m_points. Its total height.
     float LayoutRuns(std::string_view text, bool rich, Color c, float pixels, float maxWidth);
     void DrawTextBox(std::string_view text, bool rich, Color c, float pixels, int anchor, float x, float y,
-                     float w, float h, float alpha);
+                     float w, float h, float alpha, LookSource from, const GameObject* node);
     std::vector<GameObject*> m_drawList;
+    std::vector<DrawnWords>* m_wordLog = nullptr;
+    LogBox m_clip{0.f, 0.f, 0.f, 0.f};  // the look's clip in force (w 0: none)
 
     SDL_Renderer* m_renderer = nullptr;
     SdlTextCache m_texts;

@@ -36,7 +36,7 @@ std::uint32_t Channel(float v, int shift) {
 std::size_t SdlTextCache::KeyHash::operator()(const Key& k) const noexcept {
     const std::size_t h = std::hash<std::string_view>{}(k.text);
     return h ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^
-           (static_cast<std::size_t>(k.rgb) << 7);
+           (static_cast<std::size_t>(k.rgb) << 7) ^ (static_cast<std::size_t>(k.style) << 3);
 }
 
 SdlTextCache::~SdlTextCache() { Close(); }
@@ -80,12 +80,17 @@ void SdlTextCache::Close() {
     m_renderer = nullptr;
 }
 
-TTF_Font* SdlTextCache::Font(int pixelSize) {
+TTF_Font* SdlTextCache::Font(int pixelSize, int style) {
     if (m_fontPath.empty()) return nullptr;
-    if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second;
+    style &= kBold | kItalic;
+    const int key = pixelSize * 4 + style;
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFontIndex(m_fontPath.c_str(), pixelSize, m_fontIndex);
     if (!f) f = TTF_OpenFont(m_fontPath.c_str(), pixelSize);
-    m_fonts.emplace(pixelSize, f);  // a failure is kept too, so it is not retried every frame
+    if (f && style != 0)
+        TTF_SetFontStyle(f,
+                         ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
+    m_fonts.emplace(key, f);  // a failure is kept too, so it is not retried every frame
     return f;
 }
 
@@ -94,27 +99,28 @@ int SdlTextCache::LineSkip(int pixelSize) {
     return f ? TTF_FontLineSkip(f) : 0;
 }
 
-int SdlTextCache::Width(std::string_view text, int pixelSize) {
+int SdlTextCache::Width(std::string_view text, int pixelSize, int style) {
     if (text.empty()) return 0;
-    TTF_Font* f = Font(std::clamp(pixelSize, 4, 256));
+    TTF_Font* f = Font(std::clamp(pixelSize, 4, 256), style);
     if (!f) return 0;
     m_probe.text.assign(text);
     int w = 0, h = 0;
     return TTF_SizeUTF8(f, m_probe.text.c_str(), &w, &h) == 0 ? w : 0;
 }
 
-const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, Color c) {
+const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, Color c, int style) {
     if (text.empty() || !m_renderer) return m_none;
     m_probe.text.assign(text);
     m_probe.size = std::clamp(pixelSize, 4, 256);
     m_probe.rgb = Channel(c.r, 16) | Channel(c.g, 8) | Channel(c.b, 0);
+    m_probe.style = style & (kBold | kItalic);
     if (auto it = m_entries.find(m_probe); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
         return it->second;
     }
     Entry e;
     e.lastUsed = m_frame;
-    if (TTF_Font* f = Font(m_probe.size)) {
+    if (TTF_Font* f = Font(m_probe.size, m_probe.style)) {
         const SDL_Color col{static_cast<Uint8>(m_probe.rgb >> 16), static_cast<Uint8>(m_probe.rgb >> 8),
                             static_cast<Uint8>(m_probe.rgb), 255};
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, m_probe.text.c_str(), col)) {

@@ -38,13 +38,16 @@ public:
     bool hasFont() const noexcept { return !m_fontPath.empty(); }
     const std::string& fontPath() const noexcept { return m_fontPath; }
 
+    // Styles a text is drawn in, combined.
+    static constexpr int kBold = 1, kItalic = 2;
+
     // The texture of `text` at `pixelSize` in colour `c` (its alpha left to the
-    // caller). Sizes are clamped to [4, 256].
-    const Entry& Get(std::string_view text, int pixelSize, Color c);
+    // caller) and `style`. Sizes are clamped to [4, 256].
+    const Entry& Get(std::string_view text, int pixelSize, Color c, int style = 0);
     // Height of one line of the font at that size (0 without a font).
     int LineSkip(int pixelSize);
-    // Width of `text` at that size, without drawing it (0 without a font).
-    int Width(std::string_view text, int pixelSize);
+    // Width of `text` at that size and style, without drawing it (0 without a font).
+    int Width(std::string_view text, int pixelSize, int style = 0);
 
     // Marks a frame: ages the entries and drops the long-unused ones.
     void EndFrame();
@@ -57,13 +60,15 @@ private:
         std::string text;
         int size = 0;
         std::uint32_t rgb = 0;
+        int style = 0;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
 
-    TTF_Font* Font(int pixelSize);
+    // One face a size and style: changing a face's style would drop its glyph cache.
+    TTF_Font* Font(int pixelSize, int style = 0);
 
     SDL_Renderer* m_renderer = nullptr;
     std::string m_fontPath;

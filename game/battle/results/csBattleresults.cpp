@@ -242,7 +242,14 @@ csDamageCut* csDamageCut::StartDamagecut(int32_t type, int32_t stage, const std:
     m_iType = type;
     m_iStage = stage;
     SetLabel(m_strText, text);
+    StopCoroutine("CoPlay");
+    StartCoroutine(CoPlay(), "CoPlay");
     return this;
+}
+
+eng::Task csDamageCut::CoPlay() {
+    co_await eng::WaitSeconds(kPlaySeconds);
+    gameObject()->SetActive(false);
 }
 
 void csBonusEffect::InitBonuseffect(const std::vector<int32_t>& cards, const std::vector<int32_t>& grades,

@@ -143,11 +143,17 @@ public:
     void InitVictory(int32_t stars);
 };
 
+// The boss cut-in: it plays for its length and then hides, as its animation ends (whoever waits
+// for it goes on; what removes it is its opener's).
 class csDamageCut : public eng::Component {
 public:
+    static constexpr float kPlaySeconds = 2.f;
     eng::Ref<eng::Text> m_strText;
     int32_t m_iType = 0, m_iStage = 0;
     csDamageCut* StartDamagecut(int32_t type, int32_t stage, const std::string& text);
+
+private:
+    eng::Task CoPlay();
 };
 
 // The bonus-card picker of a wave clear.

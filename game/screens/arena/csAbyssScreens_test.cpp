@@ -411,8 +411,6 @@ TEST_F(csAbyssViewTest, UnusableRepliesChangeNothing) {
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{1})},
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{2})},
         {testkit::Reply(Op::ZGS_GET_ABYSSDATA_FAIL_U, ZGS_GET_ABYSSDATA_FAIL_U{7})},
-        {testkit::Reply(Op::ZGS_ABYSS_START_SUCC_U, ZGS_ABYSS_START_SUCC_U{}),
-         testkit::Reply(Op::ZGS_GET_ABYSSDATA_SUCC_U, Standing(1, 1))},  // only the first entry counts
         {refused},
     };
     for (size_t i = 0; i < batches.size(); ++i) {

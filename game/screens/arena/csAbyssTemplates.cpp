@@ -122,7 +122,7 @@ GameObject* BuildTeamalim(const csTreeBuilder& parent) {
     for (size_t i = 0; i < view->m_Miniteamsetting.size(); ++i)
         view->m_Miniteamsetting[i] = csMiniteamsetting::Build(b)->GetComponent<csMiniteamsetting>();
     b.Button("Start", &csAbyssteamalimView::OnClickedGamestart);
-    b.Button("Exit", &csUIView::OnClickedExit);
+    b.Exit("Exit", &csUIView::OnClickedExit);
     return b;
 }
 
@@ -139,7 +139,7 @@ GameObject* BuildTieralim(const csTreeBuilder& parent) {
     view->m_strRemaintime = b.Label("Remaintime");
     for (size_t i = 0; i < view->m_objOperators.size(); ++i)
         view->m_objOperators[i] = Character(b, Numbered("Operator", i));
-    b.Button("Exit", &csUIView::OnClickedExit);
+    b.Exit("Exit", &csUIView::OnClickedExit);
     return b;
 }
 
@@ -152,7 +152,7 @@ GameObject* BuildRewardalim(const csTreeBuilder& parent) {
         view->m_objOperators[i] = Character(b, Numbered("Operator", i));
     b.Button("Show0", &csAbyssrewardalimView::OnClickedShowoperator, 0);
     b.Button("Show1", &csAbyssrewardalimView::OnClickedShowoperator, 1);
-    b.Button("Exit", &csUIView::OnClickedExit);
+    b.Exit("Exit", &csUIView::OnClickedExit);
     return b;
 }
 
@@ -169,7 +169,7 @@ GameObject* BuildRankview(const csTreeBuilder& parent) {
     csTreeBuilder scroll = b.Node("Tierscroll");
     scroll.Add<eng::ScrollRect>();
     view->m_tfTierparent = scroll.Node("Viewport").Node("Tiers").obj();
-    b.Button("Exit", &csUIView::OnClickedExit);
+    b.Exit("Exit", &csUIView::OnClickedExit);
     return b;
 }
 
@@ -217,7 +217,7 @@ GameObject* BuildAbyssView(GameObject* parent) {
     b.Button("Teamsetting", &csAbyssView::OnClickedTeamsetting);
     b.Button("Rewardinfo", &csAbyssView::OnClickedRewardinfo);
     b.Button("Showrank", &csAbyssView::OnClickedShowrank);
-    b.Button("Exit", &csAbyssView::OnClickedExit);
+    b.Exit("Exit", &csAbyssView::OnClickedExit);
     view->m_AbyssteamalimView = BuildTeamalim(b)->GetComponent<csAbyssteamalimView>();
     view->m_AbysstieralimView = BuildTieralim(b)->GetComponent<csAbysstieralimView>();
     view->m_AbyssrankView = BuildRankview(b)->GetComponent<csAbyssrankView>();
@@ -261,7 +261,7 @@ GameObject* BuildAbyssClear(GameObject* parent) {
     view->m_pfBattleresultitems = Template(csAbyssClear::kRowTemplatePath);
     view->m_tfItemsparent = b.Node("Items").obj();
     view->m_pfGameitem = Template(csAbyssClear::kCellTemplatePath);
-    b.Button("Exit", &csAbyssClear::OnClickedExit);
+    b.Exit("Exit", &csAbyssClear::OnClickedExit);
     view->eng_Create();
     return b;
 }
@@ -308,7 +308,7 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
         view->m_sldEnemyDamagedatas[i] = Bar(theirs, "Damage");
         view->m_sldEnemyHealdatas[i] = Bar(theirs, "Heal");
     }
-    b.Button("Exit", &csPvpsoloresult::OnClickedExit);
+    b.Exit("Exit", &csPvpsoloresult::OnClickedExit);
     view->eng_Create();
     return b;  // active: the battle sends it its values at once
 }

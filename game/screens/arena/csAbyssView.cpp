@@ -100,10 +100,16 @@ void csAbyssView::InitAbyssView() {
     m_lRemainseconds = arena::SeasonSeconds(abyss::Lastday());
     StopCoroutine("CoRemaintime");
     StartCoroutine(CoRemaintime(), "CoRemaintime");
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetAbyssdata(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetAbyssdata(replies); }, {.firstOnly = true},
-        "CoGetAbyssdata");
+    StartCoroutine(CoGetAbyssdata(), "CoGetAbyssdata");
+}
+
+eng::Task csAbyssView::CoGetAbyssdata() {
+    // a failure shows nothing
+    eng::TaskOf<csOutcome<ZGS_GET_ABYSSDATA_SUCC_U>> call = csRequestTask::Call<ZGS_GET_ABYSSDATA_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetAbyssdata(); },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_ABYSSDATA_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowAbyssdata(outcome.value());
 }
 
 eng::Task csAbyssView::CoRemaintime() {
@@ -114,15 +120,6 @@ eng::Task csAbyssView::CoRemaintime() {
     }
 }
 
-void csAbyssView::ProcessGetAbyssdata(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_ABYSSDATA_SUCC_U)) return;  // a failure shows nothing
-    ZGS_GET_ABYSSDATA_SUCC_U a;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_ABYSSDATA_SUCC_U(r.m_arrPayload, a)) return;
-    ShowAbyssdata(a);
-}
-
 void csAbyssView::ShowAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a) {
     const int32_t tiers = abyss::TierCount();
     csIcon::SetText(m_strMyhighscore2, std::to_string(a.HIGHSCORE) + "<size=15>pt</size>");
@@ -130,7 +127,6 @@ void csAbyssView::ShowAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a) {
     csIcon::SetText(m_strNexttier, abyss::BoundText(a.TIERINDEX == 1, a.NEXTTIERRANK));
     csIcon::SetText(m_strPrevtier, abyss::BoundText(a.TIERINDEX == tiers, a.PREVTIERRANK));
 
-    if (csUserManager* um = csUserManager::INSTANCE.get()) um->ApplyGetAbyssdataTicket(a);
     csIcon::SetText(m_strAbyssticketcount,
                     arena::TicketCountText(a.TICKET[0].m_iCount, abyss::DailyTickets()));
 

@@ -72,7 +72,7 @@ public:
     void OnClickedRewardinfo();
     void OnClickedShowrank();
     void OnClickedExit() override;
-    void ProcessGetAbyssdata(std::vector<PacketEntry>& replies);
+    eng::Task CoGetAbyssdata();
     // Steps of a decoded standing (the reply handler's success path).
     void ShowAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a);
 

@@ -4,7 +4,6 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/screens/arena/csAbyssUtil.h"
 #include "game/screens/arena/csAbysstiers.h"
 #include "game/screens/arena/csArenaUtil.h"
@@ -12,20 +11,17 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csRequestTask.h"
 
-void csAbyssrankView::InitAbyssrankView() {
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetAbyssranking(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetAbyssranking(replies); }, {.firstOnly = true},
-        "CoGetAbyssranking");
-}
+void csAbyssrankView::InitAbyssrankView() { StartCoroutine(CoGetAbyssranking(), "CoGetAbyssranking"); }
 
-void csAbyssrankView::ProcessGetAbyssranking(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_ABYSSRANKING_SUCC_U)) return;  // failure: nothing
-    ZGS_GET_ABYSSRANKING_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_ABYSSRANKING_SUCC_U(r.m_arrPayload, rec)) return;
-    m_Ranking = std::move(rec);
+eng::Task csAbyssrankView::CoGetAbyssranking() {
+    // a failure shows nothing
+    eng::TaskOf<csOutcome<ZGS_GET_ABYSSRANKING_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_ABYSSRANKING_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetAbyssranking(); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_ABYSSRANKING_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    m_Ranking = outcome.value();
     OnClickedCuranking();
     ShowTiers();
 }

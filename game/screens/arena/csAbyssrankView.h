@@ -28,7 +28,7 @@ public:
     void InitAbyssrankView();
     void OnClickedTotalranking();
     void OnClickedCuranking();
-    void ProcessGetAbyssranking(std::vector<PacketEntry>& replies);
+    eng::Task CoGetAbyssranking();
 
 private:
     void ShowRanking(bool total);

@@ -107,10 +107,7 @@ void csArena3on3view::OnShow() {
         StopCoroutine("CoRemaintime");
         StartCoroutine(CoRemaintime(), "CoRemaintime");
         m_bRankingready = false;
-        csRequestTask::Start(
-            this, [league](csNetworkManager& n) { return n.SendGetPvpranking(league); },
-            [this](std::vector<PacketEntry>& replies) { ProcessGetPvpranking(replies); }, {.firstOnly = true},
-            "CoGetPvpranking");
+        StartCoroutine(CoGetPvpranking(league), "CoGetPvpranking");
         arena::StartDueTutorial(this);
         const int32_t prev = um->m_iPvp3on3prevScore;
         const int32_t prevLeague = arena::IntColumn(arena::League(2, prev), "LEAGUE");
@@ -195,15 +192,23 @@ void csArena3on3view::DrawRanking(bool current) {
                            um->m_strNickname, um->m_PvpInfos2.PVP3ON3SCORE);
 }
 
-void csArena3on3view::ProcessGetPvpranking(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_PVPRANKING_SUCC_U)) return;
-    ZGS_GET_PVPRANKING_SUCC_U rec;
+eng::Task csArena3on3view::CoGetPvpranking(int32_t league) {
+    // a failure shows nothing
+    eng::TaskOf<csOutcome<ZGS_GET_PVPRANKING_SUCC_U>> call = csRequestTask::Call<ZGS_GET_PVPRANKING_SUCC_U>(
+        [league](csNetworkManager& n) { return n.SendGetPvpranking(league); },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_PVPRANKING_SUCC_U> outcome = co_await call;
     // A ranking the decoder refuses (too many rows) shows as one without rows and without ranks:
     // none of its values is used, and the start button works all the same.
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPRANKING_SUCC_U(r.m_arrPayload, rec)) rec = {};
-    m_Ranking = std::move(rec);
+    if (outcome.ok())
+        ShowPvpranking(outcome.value());
+    else if (outcome.unreadable() &&
+             outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_GET_PVPRANKING_SUCC_U))
+        ShowPvpranking({});
+}
+
+void csArena3on3view::ShowPvpranking(const ZGS_GET_PVPRANKING_SUCC_U& rec) {
+    m_Ranking = rec;
     OnClickedCuranking();
     const int32_t cur = m_Ranking.MYCURRANK;
     csIcon::SetText(m_strCurranking, cur < 1 ? std::string()

@@ -61,7 +61,8 @@ public:
     void OnClickedTotalranking();
     void StartWithCrystal();
     void OnCrystalCancel() {}
-    void ProcessGetPvpranking(std::vector<PacketEntry>& replies);
+    eng::Task CoGetPvpranking(int32_t league);
+    void ShowPvpranking(const ZGS_GET_PVPRANKING_SUCC_U& rec);
     void ProcessPvp3on3Start(std::vector<PacketEntry>& replies);
 
     // The estimated top percentage for the points against the table's top row.

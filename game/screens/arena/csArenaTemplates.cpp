@@ -83,7 +83,7 @@ GameObject* BuildStoreview(GameObject* parent) {
     view->m_pfGameItem = Template(csArenastoreview::kCardTemplatePath);
     view->m_tfItemParent = b.Node("Items").obj();
     view->m_strMyarenacoin = b.Label("Arenacoin");
-    b.Button("Exit", &csArenastoreview::OnClickedExit);
+    b.Exit("Exit", &csArenastoreview::OnClickedExit);
     csTreeBuilder q = b.Node("Question");
     q->SetActive(false);
     auto* question = q.Target<csQuestionArenaitempopup>();
@@ -119,7 +119,7 @@ GameObject* Leagueview(const csTreeBuilder& parent, const char* name) {
     view->m_strtickettime = b.Label("Tickettime");
     view->m_strticketcount = b.Label("Ticketcount");
     view->m_strscore = b.Label("Score");
-    b.Button("Exit", &View::OnClickedExit);
+    b.Exit("Exit", &View::OnClickedExit);
     return b;
 }
 
@@ -144,7 +144,7 @@ GameObject* Rewardview(const csTreeBuilder& parent) {
     view->m_str3on3ticketcount = b.Label("Ticketcount");
     view->m_strRemainday = b.Label("Remainday");
     view->m_strRemaintime = b.Label("Remaintime");
-    b.Button("Exit", &csArena3on3RankingrewardView::OnClickedExit);
+    b.Exit("Exit", &csArena3on3RankingrewardView::OnClickedExit);
     return b;
 }
 
@@ -220,7 +220,7 @@ GameObject* BuildEnemyinfo(const csTreeBuilder& parent) {
         view->m_Partsicons[i] = csPartsicon::Build(parts)->GetComponent<csPartsicon>();
     view->m_tfEffectlist = Effects(b);
     b.Button("Start", &csPvpenemyinfoview::OnClickedStartgame);
-    b.Button("Exit", &csPvpenemyinfoview::OnClickedExit);
+    b.Exit("Exit", &csPvpenemyinfoview::OnClickedExit);
     return Hidden(b);
 }
 
@@ -252,7 +252,7 @@ GameObject* BuildSoloview(const csTreeBuilder& parent) {
     b.Button("Teamsetting", &csArenasoloview::OnClickedTeamsetting);
     b.Button("Shop", &csArenasoloview::OnClickedShop);
     b.Button("Leagueinfo", &csArenasoloview::OnClickedLeagueinfo);
-    b.Button("Exit", &csArenasoloview::OnClickedExit);
+    b.Exit("Exit", &csArenasoloview::OnClickedExit);
     view->m_Arenastore = Store(b);
     view->m_ArenasoloLeagueview = Leagueview<csArenasoloLeagueinfoview>(b, "ArenasoloLeagueview");
     view->m_Pvpsolosetting = Subscreen(b, "Pvpsolosetting");
@@ -301,7 +301,7 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     b.Button("Shop", &csArena3on3view::OnClickedShop);
     b.Button("Leagueinfo", &csArena3on3view::OnClickedLeagueinfo);
     b.Button("Rankreward", &csArena3on3view::OnClickedRankrewardinfo);
-    b.Button("Exit", &csArena3on3view::OnClickedExit);
+    b.Exit("Exit", &csArena3on3view::OnClickedExit);
     view->m_Arenastore = Store(b);
     view->m_Arena3on3Leagueview = Leagueview<csArena3on3Leagueview>(b, "Arena3on3Leagueview");
     view->m_Arena3on3Teamsetting = Subscreen(b, "Arena3on3Teamsetting");
@@ -328,7 +328,7 @@ GameObject* BuildArenaselectview(GameObject* parent) {
     csTreeBuilder lock = b.Node("3on3lock");
     view->m_str3on3lock = lock.Label("Text");
     view->m_obj3on3lock = Hidden(lock);
-    b.Button("Exit", &csArenaselectview::OnClickedExit);
+    b.Exit("Exit", &csArenaselectview::OnClickedExit);
     view->m_Arenasoloview = BuildSoloview(b)->GetComponent<csArenasoloview>();
     view->m_Arena3on3view = Build3on3view(b)->GetComponent<csArena3on3view>();
     return Hidden(b);  // the lobby shows it, then asks for the standing

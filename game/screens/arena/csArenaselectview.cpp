@@ -51,10 +51,29 @@ void csArenaselectview::OnHide() {
     csUIView::OnHide();
 }
 
-void csArenaselectview::InitArenaselectview() {
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetPvpinfos(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetPvpinfos(replies); }, "CoGetPvpinfos");
+void csArenaselectview::InitArenaselectview() { StartCoroutine(CoGetPvpinfos(), "CoGetPvpinfos"); }
+
+eng::Task csArenaselectview::CoGetPvpinfos() {
+    // A refusal shows the generic text and keeps what is shown; the opponents may come along.
+    eng::TaskOf<csOutcome<ZGS_GET_PVPINFOS_SUCC_U>> call = csRequestTask::Call<ZGS_GET_PVPINFOS_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetPvpinfos(); }, {.showUnreadable = false});
+    const csOutcome<ZGS_GET_PVPINFOS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowPvpinfos(outcome.value());
+    if (!outcome.first<ZGS_RESET_PVPENEMYIES_SUCC_U>()) co_return;
+    m_bRefreshable = true;
+    WriteTickets();
+    StopCoroutine("CoRemaintime");
+    StartCoroutine(CoRemaintime(), "CoRemaintime");
+}
+
+void csArenaselectview::ShowPvpinfos(const ZGS_GET_PVPINFOS_SUCC_U& rec) {
+    WritePoints();
+    const csRow solo = arena::League(1, rec.PVP1ON1SCORE);
+    csIcon::SetText(m_strSoloLevel, arena::Column(solo, "LEVEL"));
+    if (m_imgSolomark) m_imgSolomark->SetSprite(arena::SeriesMark(arena::IntColumn(solo, "LEAGUE")));
+    const csRow team = arena::League(2, rec.PVP3ON3SCORE);
+    csIcon::SetText(m_str3on3Level, arena::Column(team, "LEVEL"));
+    if (m_img3on3mark) m_img3on3mark->SetSprite(arena::TierMark(arena::IntColumn(team, "LEAGUE")));
 }
 
 void csArenaselectview::OnClickedSolobattle() {
@@ -68,35 +87,6 @@ void csArenaselectview::OnClicked3on3battle() {
 void csArenaselectview::OnClickedExit() {
     m_bRefreshable = false;
     csUIView::OnClickedExit();
-}
-
-void csArenaselectview::ProcessGetPvpinfos(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr) return;
-    for (const PacketEntry& r : replies) {
-        if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPINFOS_SUCC_U)) {
-            ZGS_GET_PVPINFOS_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPINFOS_SUCC_U(r.m_arrPayload, rec)) continue;
-            um->m_PvpInfos2 = rec;
-            WritePoints();
-            const csRow solo = arena::League(1, rec.PVP1ON1SCORE);
-            csIcon::SetText(m_strSoloLevel, arena::Column(solo, "LEVEL"));
-            if (m_imgSolomark) m_imgSolomark->SetSprite(arena::SeriesMark(arena::IntColumn(solo, "LEAGUE")));
-            const csRow team = arena::League(2, rec.PVP3ON3SCORE);
-            csIcon::SetText(m_str3on3Level, arena::Column(team, "LEVEL"));
-            if (m_img3on3mark) m_img3on3mark->SetSprite(arena::TierMark(arena::IntColumn(team, "LEAGUE")));
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPINFOS_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESET_PVPENEMYIES_SUCC_U)) {
-            ZGS_RESET_PVPENEMYIES_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_RESET_PVPENEMYIES_SUCC_U(r.m_arrPayload, rec)) continue;
-            um->m_PvpInfos1 = std::move(rec);
-            m_bRefreshable = true;
-            WriteTickets();
-            StopCoroutine("CoRemaintime");
-            StartCoroutine(CoRemaintime(), "CoRemaintime");
-        }
-    }
 }
 
 void csArenaselectview::WritePoints() {

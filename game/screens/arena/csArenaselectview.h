@@ -41,7 +41,8 @@ public:
     void OnClickedSolobattle();
     void OnClicked3on3battle();
     void OnClickedExit() override;
-    void ProcessGetPvpinfos(std::vector<PacketEntry>& replies);
+    eng::Task CoGetPvpinfos();
+    void ShowPvpinfos(const ZGS_GET_PVPINFOS_SUCC_U& rec);
 
 private:
     void WriteTickets();

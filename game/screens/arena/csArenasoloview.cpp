@@ -140,10 +140,19 @@ void csArenasoloview::OnClickedRefreshlist() {
     const bool allFought = std::all_of(enemies.begin(), enemies.end(),
                                        [](const PvpEnemyBlock& e) { return e.BATTLERESULT != 0; });
     if (um->m_PvpInfos1.RESETCOUNT == 0 && !allFought) return;
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendResetPvpenemyies(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessResetPvpenemyies(replies); }, {.firstOnly = true},
-        "CoResetPvpenemyies");
+    StartCoroutine(CoResetPvpenemyies(), "CoResetPvpenemyies");
+}
+
+eng::Task csArenasoloview::CoResetPvpenemyies() {
+    // a failure shows nothing
+    eng::TaskOf<csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RESET_PVPENEMYIES_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendResetPvpenemyies(); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    WriteTickets();
+    RefreshEnemylist();
 }
 
 void csArenasoloview::OnClickedTeamsetting() {
@@ -162,28 +171,6 @@ void csArenasoloview::OnClickedShop() {
 }
 
 void csArenasoloview::OnClickedLeagueinfo() { Show(m_ArenasoloLeagueview); }
-
-void csArenasoloview::ProcessResetPvpenemyies(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESET_PVPENEMYIES_SUCC_U)) {
-        ZGS_RESET_PVPENEMYIES_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_RESET_PVPENEMYIES_SUCC_U(r.m_arrPayload, rec)) return;
-        um->m_PvpInfos1 = std::move(rec);
-        WriteTickets();
-        RefreshEnemylist();
-        const ZGS_MYITEM reward = um->m_PvpInfos1.REWARD[0];
-        if (um->m_PvpInfos1.ISREWARD == 1 && reward.m_iCount > 0) {
-            auto [it, added] = um->m_hashMyitems.try_emplace(reward.m_iItemindex, reward);
-            if (!added) it->second.m_iCount += reward.m_iCount;
-            const csItemrecvPopup::csItems items{reward};
-            csItemrecvPopup::ShowItemrecvPopup(&items);
-        }
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESET_PVPENEMYIES_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-}
 
 eng::Task csArenasoloview::CoRemaintime() {
     const csUserManager* start = csUserManager::INSTANCE.get();

@@ -49,7 +49,7 @@ public:
     void OnClickedShop();
     void OnClickedLeagueinfo();
     void RefreshEnemylist();
-    void ProcessResetPvpenemyies(std::vector<PacketEntry>& replies);
+    eng::Task CoResetPvpenemyies();
 
     // The team refusal text of the solo team, or none when it may fight.
     static const char* TeamRefusal();

@@ -107,10 +107,7 @@ void csArenastoreview::InitArenastore() {
             art->SetColor(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true) ? eng::Color{1.f, 1.f, 1.f, 1.f}
                                                                             : eng::Color{0.f, 0.f, 0.f, 1.f});
     }
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetPvpstoreitems(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetPvpstoreitems(replies); }, {.firstOnly = true},
-        "CoGetPvpstoreitems");
+    StartCoroutine(CoGetPvpstoreitems(), "CoGetPvpstoreitems");
 }
 
 void csArenastoreview::OnClickedItem(int32_t storeindex, int32_t buycount) {
@@ -120,58 +117,52 @@ void csArenastoreview::OnClickedItem(int32_t storeindex, int32_t buycount) {
 }
 
 void csArenastoreview::OnBuyArenaitem(int32_t storeindex) {
-    csRequestTask::Start(
-        this, [storeindex](csNetworkManager& n) { return n.SendBuyPvpstoreitem(storeindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessBuyPvpstoreitem(replies); }, {.firstOnly = true},
-        "CoBuyPvpstoreitem");
+    StartCoroutine(CoBuyPvpstoreitem(storeindex), "CoBuyPvpstoreitem");
 }
 
-void csArenastoreview::ProcessGetPvpstoreitems(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPSTOREITEMS_SUCC_U)) {
-        ZGS_GET_PVPSTOREITEMS_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_PVPSTOREITEMS_SUCC_U(r.m_arrPayload, rec)) return;
-        if (m_pfGameItem == nullptr || !m_tfItemParent) return;
-        for (const PvpStoreItemBlock& e : rec.STOREITEMS) {
-            if (!StoreRow(e.UNIQINDEX)) continue;
-            eng::GameObject* obj = eng::Instantiate(m_pfGameItem, m_tfItemParent.get());
-            obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-            obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-            if (auto* card = obj->GetComponent<csArenastoreitem>())
-                card->InitArenastoreitem(e.UNIQINDEX, e.BUYCOUNT, this);
-        }
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_PVPSTOREITEMS_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+eng::Task csArenastoreview::CoGetPvpstoreitems() {
+    eng::TaskOf<csOutcome<ZGS_GET_PVPSTOREITEMS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_PVPSTOREITEMS_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetPvpstoreitems(); }, {.showUnreadable = false});
+    const csOutcome<ZGS_GET_PVPSTOREITEMS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowStoreitems(outcome.value());
+}
+
+void csArenastoreview::ShowStoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec) {
+    if (m_pfGameItem == nullptr || !m_tfItemParent) return;
+    for (const PvpStoreItemBlock& e : rec.STOREITEMS) {
+        if (!StoreRow(e.UNIQINDEX)) continue;
+        eng::GameObject* obj = eng::Instantiate(m_pfGameItem, m_tfItemParent.get());
+        obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        if (auto* card = obj->GetComponent<csArenastoreitem>())
+            card->InitArenastoreitem(e.UNIQINDEX, e.BUYCOUNT, this);
     }
 }
 
-void csArenastoreview::ProcessBuyPvpstoreitem(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_PVPSTOREITEM_SUCC_U)) {
-        ZGS_BUY_PVPSTOREITEM_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U(r.m_arrPayload, rec)) return;
-        const PvpStoreItemBlock& entry = rec.STOREITEM[0];
-        if (eng::GameObject* parent = m_tfItemParent.get()) {
-            for (int i = 0; i < parent->childCount(); ++i) {
-                auto* card = parent->GetChild(i)->GetComponent<csArenastoreitem>();
-                if (card == nullptr || card->m_Pvpstoreitem.UNIQINDEX != entry.UNIQINDEX) continue;
-                card->InitArenastoreitem(entry.UNIQINDEX, entry.BUYCOUNT, this);
-                break;
-            }
+eng::Task csArenastoreview::CoBuyPvpstoreitem(int32_t storeindex) {
+    // The refusals have texts of their own (the limit, the coins); anything else the generic one.
+    eng::TaskOf<csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_BUY_PVPSTOREITEM_SUCC_U>(
+            [storeindex](csNetworkManager& n) { return n.SendBuyPvpstoreitem(storeindex); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowBought(outcome.value());
+    if (outcome.refused()) csMessagePopup::ShowPopup(BuyFailText(outcome.result()), false);
+}
+
+void csArenastoreview::ShowBought(const ZGS_BUY_PVPSTOREITEM_SUCC_U& rec) {
+    const PvpStoreItemBlock& entry = rec.STOREITEM[0];
+    if (eng::GameObject* parent = m_tfItemParent.get()) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            auto* card = parent->GetChild(i)->GetComponent<csArenastoreitem>();
+            if (card == nullptr || card->m_Pvpstoreitem.UNIQINDEX != entry.UNIQINDEX) continue;
+            card->InitArenastoreitem(entry.UNIQINDEX, entry.BUYCOUNT, this);
+            break;
         }
-        // Both are the player's new totals.
-        for (const ZGS_MYITEM& total : {rec.ITEM[0], rec.ARENACOIN[0]})
-            um->m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
-        const int32_t coins = rec.ARENACOIN[0].m_iCount;
-        csIcon::SetText(m_strMyarenacoin, coins > 0 ? arena::Grouped(coins) : "0");
-        const csItemrecvPopup::csItems bought{ZGS_MYITEM{rec.ITEM[0].m_iItemindex, 1}};
-        csItemrecvPopup::ShowItemrecvPopup(&bought);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_PVPSTOREITEM_FAIL_U)) {
-        ZGS_BUY_PVPSTOREITEM_FAIL_U rec;
-        const bool read = csREAD_ZGSProtocol::csREAD_ZGS_BUY_PVPSTOREITEM_FAIL_U(r.m_arrPayload, rec);
-        csMessagePopup::ShowPopup(BuyFailText(read ? rec.ERRORCODE : 0), false);
     }
+    const int32_t coins = rec.ARENACOIN[0].m_iCount;
+    csIcon::SetText(m_strMyarenacoin, coins > 0 ? arena::Grouped(coins) : "0");
+    const csItemrecvPopup::csItems bought{ZGS_MYITEM{rec.ITEM[0].m_iItemindex, 1}};
+    csItemrecvPopup::ShowItemrecvPopup(&bought);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/ui/csUIView.h"
@@ -58,6 +59,10 @@ public:
     void InitArenastore();
     void OnClickedItem(int32_t storeindex, int32_t buycount);
     void OnBuyArenaitem(int32_t storeindex);
-    void ProcessGetPvpstoreitems(std::vector<PacketEntry>& replies);
-    void ProcessBuyPvpstoreitem(std::vector<PacketEntry>& replies);
+    // The store's offers as listed, and a purchase (its totals stored by the reply table): the
+    // card's count, the coins left and the goods received.
+    void ShowStoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec);
+    void ShowBought(const ZGS_BUY_PVPSTOREITEM_SUCC_U& rec);
+    eng::Task CoGetPvpstoreitems();
+    eng::Task CoBuyPvpstoreitem(int32_t storeindex);
 };

@@ -103,10 +103,9 @@ TEST_F(ArenaStore, PurchaseAppliesTheServersTotalsToTheFirstMatchingCard) {
     question->OnClickedOK();
     EXPECT_FALSE(question->gameObject()->activeSelf());
     ASSERT_TRUE(Settle(Op::ZGS_BUY_PVPSTOREITEM));
-    ZGS_BUY_PVPSTOREITEM sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_BUY_PVPSTOREITEM(
-        Sent(Op::ZGS_BUY_PVPSTOREITEM)[0].m_arrPayload, sent));
-    EXPECT_EQ(sent.UNIQINDEX, 3);
+    const auto sent = testkit::Asked<ZGS_BUY_PVPSTOREITEM>(Sent(Op::ZGS_BUY_PVPSTOREITEM)[0].m_arrPayload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->UNIQINDEX, 3);
     EXPECT_TRUE(Card(view, 0)->m_objSoldout->activeSelf());
     EXPECT_FALSE(Card(view, 1)->m_objSoldout->activeSelf());
     EXPECT_EQ(um->m_hashMyitems.at(32).m_iCount, 5);  // replaced, not added

@@ -40,9 +40,9 @@ GameObject* BuildMoneyhistoryView(GameObject* parent) {
     gold.Node("On");
     gold.Node("Off");
     view->m_objLeftmenus = {crystal.obj(), gold.obj()};
-    view->m_tfMoneyitemparent = b.Node("Scroll").Node("Content");
+    view->m_tfMoneyitemparent = b.Node("Scroll").Node("Content").As(eng::LookRole::List).obj();
     view->m_pfMoneyitem = eng::Resources::Load<eng::ObjectTemplate>(csMoneyhistoryView::kItemTemplate);
-    b.Button("Exit", &csMoneyhistoryView::OnClickedExit);
+    b.Exit("Exit", &csMoneyhistoryView::OnClickedExit);
     return b;
 }
 
@@ -77,7 +77,7 @@ GameObject* BuildCustomerQuestion(GameObject* parent) {
     b.Button("Confirm", &csCustomerQuestion::OnClickedConfirm);
     b.Button("Rewrite", &csCustomerQuestion::OnClickedRewrite);
     b.Button("Cancel", &csCustomerQuestion::OnClickedCancel);
-    b.Button("Exit", &csCustomerQuestion::OnClickedExit);
+    b.Exit("Exit", &csCustomerQuestion::OnClickedExit);
     return b;
 }
 

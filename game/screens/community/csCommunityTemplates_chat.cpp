@@ -58,7 +58,7 @@ GameObject* BuildChatView(GameObject* parent) {
     auto* view = b.Target<csChatView>();
     csTreeBuilder scroll = b.Node("Scroll");
     view->m_scrChatlist = scroll.Add<eng::ScrollRect>();
-    view->m_tfChatparent = scroll.Node("Content");
+    view->m_tfChatparent = scroll.Node("Content").As(eng::LookRole::List).obj();
     eng::InputField* input = b.Input("Input");
     view->m_inpChat = input;
     view->m_strChat = input->gameObject()->FindChild("Text")->GetComponent<eng::Text>();
@@ -68,7 +68,7 @@ GameObject* BuildChatView(GameObject* parent) {
     newtag->SetActive(false);
     view->m_objNewtag = newtag;
     b.Button("Send", &csChatView::OnClickedSend);
-    b.Button("Exit", &csChatView::OnClickedExit);
+    b.Exit("Exit", &csChatView::OnClickedExit);
     return b;
 }
 

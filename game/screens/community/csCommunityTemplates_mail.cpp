@@ -60,14 +60,14 @@ GameObject* BuildMailcontent(GameObject* parent) {
     panel->m_pfGameitem = Template(csMaillistView::kGameitemTemplate);
     panel->m_btnRecv = b.Button("Recv", &csMailcontentView::OnClickedRecvitem);
     panel->m_btnDel = b.Button("Del", &csMailcontentView::OnClickedDelmail);
-    b.Button("Exit", &csMailcontentView::OnClickedExit);
+    b.Exit("Exit", &csMailcontentView::OnClickedExit);
     return b;
 }
 
 GameObject* BuildMaillistView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Maillistview");
     auto* view = b.Target<csMaillistView>();
-    view->m_tfMaillist = b.Node("Scroll").Node("Content");
+    view->m_tfMaillist = b.Node("Scroll").Node("Content").As(eng::LookRole::List).obj();
     view->m_strMailcount = b.Label("Mailcount");
     view->m_pfMailitem = Template(csMaillistView::kItemTemplate);
     csTreeBuilder all = b.Node("Recvall");
@@ -76,7 +76,7 @@ GameObject* BuildMaillistView(GameObject* parent) {
     view->m_btnRecvall = all;
     b.Button("Delall", &csMaillistView::OnClickedDelall);
     b.Button("Total", &csMaillistView::OnClickedTotalmail);
-    b.Button("Exit", &csMaillistView::OnClickedExit);
+    b.Exit("Exit", &csMaillistView::OnClickedExit);
     view->m_MailcontentView = BuildMailcontent(b)->GetComponent<csMailcontentView>();
     return b;
 }

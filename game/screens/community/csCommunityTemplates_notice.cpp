@@ -44,7 +44,7 @@ GameObject* BuildGongjipopup(GameObject* parent) {
     check->SetActive(false);
     popup->m_objTodayview = today;
     popup->m_objTodayCheck = check;
-    b.Button("Exit", &csGongjipopupNew::OnClickedExit);
+    b.Exit("Exit", &csGongjipopupNew::OnClickedExit);
     return b;
 }
 

@@ -87,7 +87,7 @@ GameObject* BuildUserinfoView(GameObject* parent) {
     view->m_Generalinfo = BuildGeneral(b)->GetComponent<csGeneralinfo>();
     view->m_Arenasoloinfo = BuildSolo(b)->GetComponent<csArenasoloinfo>();
     view->m_Arenateaminfo = BuildTeam(b)->GetComponent<csArenateaminfo>();
-    b.Button("Exit", &csUserinfoView::OnClickedExit);
+    b.Exit("Exit", &csUserinfoView::OnClickedExit);
     return b;
 }
 

@@ -36,7 +36,7 @@ GameObject* BuildFleetenergyView(GameObject* parent) {
     ad.Button("Adver", &csFleetenergyView::OnClickedAdver);
     view->m_objAditemchip = ad;
     content.Button("Excute", &csFleetenergyView::OnClickedExcute);
-    content.Button("Exit", &csFleetenergyView::OnClickedExit);
+    content.Exit("Exit", &csFleetenergyView::OnClickedExit);
     return b;
 }
 

@@ -53,7 +53,7 @@ GameObject* BuildHeartstore(GameObject* parent) {
     store->m_pfGameItem = eng::Resources::Load<eng::ObjectTemplate>(csHeartstore::kRowTemplatePath);
     store->m_tfItemParent = content.Node("Itemlist");
     store->m_strHeartcount = content.Label("Heartcount");
-    content.Button("Exit", &csHeartstore::OnClickedExit);
+    content.Exit("Exit", &csHeartstore::OnClickedExit);
     csTreeBuilder q = content.Node("Questionpopup");
     auto* popup = q.Target<csQuestionHeartstorepopup>();
     popup->m_Heartstore = store;
@@ -125,7 +125,7 @@ GameObject* BuildHealingroom(GameObject* parent) {
     room->m_strHeartplus = content.Label("Heartplus");
     room->m_objPremium = Hidden(content.Node("Premium"));
     content.Button("Heartstore", &csHealingroom::OnClickedHeartstore);
-    content.Button("Exit", &csHealingroom::OnClickedExit);
+    content.Exit("Exit", &csHealingroom::OnClickedExit);
     if (const auto* store = eng::Resources::Load<eng::ObjectTemplate>(csHeartstore::kTemplatePath))
         if (GameObject* obj = eng::Instantiate(store, b))
             room->m_Heartstore = obj->GetComponent<csHeartstore>();
@@ -143,7 +143,7 @@ GameObject* BuildHealpopup(GameObject* parent) {
             popup->m_Operatoricon = icon->GetComponent<csOperatoricon>();
         }
     popup->m_Healingmenu = Menu(content);
-    content.Button("Exit", &csHealingpopup::CloseByMenu, false);
+    content.Exit("Exit", &csHealingpopup::CloseByMenu, false);
     return b;
 }
 

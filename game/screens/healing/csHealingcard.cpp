@@ -254,37 +254,28 @@ void csHealingcard::OnClickedUnlockslot() {
 }
 
 eng::Task csHealingcard::CoHealingUnlockindex(int32_t bed) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [bed](csNetworkManager& n) { return n.SendHealingUnlockindex(bed); },
-        [this](std::vector<PacketEntry>& replies) { ProcessHealingUnlockindex(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // Only the shortfalls have texts; another refusal shows nothing.
+    eng::TaskOf<csOutcome<ZGS_HEALING_UNLOCKINDEX_SUCC_U>> call =
+        csRequestTask::Call<ZGS_HEALING_UNLOCKINDEX_SUCC_U>(
+            [bed](csNetworkManager& n) { return n.SendHealingUnlockindex(bed); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_HEALING_UNLOCKINDEX_SUCC_U> outcome = co_await call;
+    if (const auto code = outcome.refusedAs<ZGS_HEALING_UNLOCKINDEX_FAIL_U>()) {
+        if (*code == 2) csMessagePopup::ShowPopup(kNoCrystalText, false);
+        if (*code == 1) csMessagePopup::ShowPopup(kNoGoldText, false);
+    }
+    if (outcome.ok()) ShowHealingUnlocked(outcome.value());
 }
 
-void csHealingcard::ProcessHealingUnlockindex(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_HEALING_UNLOCKINDEX_SUCC_U)) {
-        ZGS_HEALING_UNLOCKINDEX_SUCC_U rec;
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_HEALING_UNLOCKINDEX_SUCC_U(payload, rec) ||
-            !user->ApplyOperatorReply(r))
-            return;
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) hub->RefreshMygold();
-        if (hub != nullptr) hub->RefreshQuest();
-        if (const auto it = user->m_hashMyhealtables.find(rec.m_iHealingindex);
-            it != user->m_hashMyhealtables.end())
-            InitHealingcard(it->second, nullptr);
-        return;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_HEALING_UNLOCKINDEX_FAIL_U)) {
-        ZGS_HEALING_UNLOCKINDEX_FAIL_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_HEALING_UNLOCKINDEX_FAIL_U(payload, rec)) return;
-        if (rec.m_iResult == 2) csMessagePopup::ShowPopup(kNoCrystalText, false);
-        if (rec.m_iResult == 1) csMessagePopup::ShowPopup(kNoGoldText, false);
-    }
+void csHealingcard::ShowHealingUnlocked(const ZGS_HEALING_UNLOCKINDEX_SUCC_U& rec) {
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) hub->RefreshMygold();
+    if (hub != nullptr) hub->RefreshQuest();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    if (const auto it = user->m_hashMyhealtables.find(rec.m_iHealingindex);
+        it != user->m_hashMyhealtables.end())
+        InitHealingcard(it->second, nullptr);
 }
 
 void csHealingcard::OnClickedSelectOperator() {

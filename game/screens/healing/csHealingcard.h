@@ -7,7 +7,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csPrefabEng.h"
 
@@ -20,6 +19,7 @@ class Text;
 }  // namespace eng
 struct jsLevelunlock;
 struct ZGS_HEALING_OUT_OPERATOR_SUCC_U;
+struct ZGS_HEALING_UNLOCKINDEX_SUCC_U;
 class csHealingroom;
 class csSpeech;
 
@@ -77,7 +77,7 @@ public:
 
     // Draws the time, gauge, percent and hearts of the bed at the clock's now.
     void RefreshHealstate(const ZGS_MYHEALSLOT& bed, const ZGS_MYOPERATOR& record);
-    void ProcessHealingUnlockindex(std::vector<PacketEntry>& replies);
+    void ShowHealingUnlocked(const ZGS_HEALING_UNLOCKINDEX_SUCC_U& rec);
 
     // Whether the operator's own skin counts as owned (its speeches then come from the skin table).
     static bool OwnsSkin(int32_t operatorindex);

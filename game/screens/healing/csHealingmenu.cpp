@@ -77,27 +77,19 @@ void csHealingmenu::ConfirmStophealing() {
 }
 
 eng::Task csHealingmenu::CoHealingOutOperator(int32_t bed, int32_t myoperator) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [bed, myoperator](csNetworkManager& n) { return n.SendHealingOutOperator(bed, myoperator); },
-        [this](std::vector<PacketEntry>& replies) { ProcessHealingOutOperator(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // A refusal changes and shows nothing.
+    eng::TaskOf<csOutcome<ZGS_HEALING_OUT_OPERATOR_SUCC_U>> call =
+        csRequestTask::Call<ZGS_HEALING_OUT_OPERATOR_SUCC_U>(
+            [bed, myoperator](csNetworkManager& n) { return n.SendHealingOutOperator(bed, myoperator); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_HEALING_OUT_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowHealingOut(outcome.value());
 }
 
-void csHealingmenu::ProcessHealingOutOperator(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_HEALING_OUT_OPERATOR_SUCC_U))
-        return;  // a failure changes nothing
-    csHealStopReply reply;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (user == nullptr ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_HEALING_OUT_OPERATOR_SUCC_U(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), reply.rec) ||
-        !user->ApplyOperatorReply(r))
-        return;
+void csHealingmenu::ShowHealingOut(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec) {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-    user->RefreshOperator(reply.rec.m_arrOperators[0]);
+    csHealStopReply reply;
+    reply.rec = rec;
     if (eng::GameObject* opener = m_objOpener.get())
         eng::SendMessage(opener, "OnHealStopSucc", static_cast<eng::Object*>(&reply));
 }

@@ -7,7 +7,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csUIView.h"
@@ -34,7 +33,6 @@ public:
     void OnClickedStophealing();
     void ConfirmStophealing();
     void OnClickedChipitem();
-    void ProcessHealingOutOperator(std::vector<PacketEntry>& replies);
 
     // The stop question's text for a mental value now of `mental`.
     static std::string QuestionText(float mental, int32_t maxfatigue);
@@ -42,6 +40,7 @@ public:
 private:
     bool OwnedOperator(ZGS_MYOPERATOR* out) const;
     eng::Task CoHealingOutOperator(int32_t bed, int32_t myoperator);
+    void ShowHealingOut(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec);
 };
 
 // The arena team screen's popup for an operator in a bed: its icon and a healing menu.

@@ -103,28 +103,15 @@ eng::Task csHealingroom::CoStartTutorial(int32_t step) {
 eng::Task csHealingroom::CoEnterHealingroom() {
     co_await eng::NextFrame();
     if (!gameObject()->activeInHierarchy()) co_return;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [](csNetworkManager& n) { return n.SendEnterHealingroom(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessEnterHealingroom(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csHealingroom::ProcessEnterHealingroom(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ENTER_HEALINGROOM_SUCC_U)) {
-        ZGS_ENTER_HEALINGROOM_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_ENTER_HEALINGROOM_SUCC_U(payload, rec) ||
-            !user->ApplyOperatorReply(r))
-            return;
-        InitHealingroom();
-        return;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_ENTER_HEALINGROOM_FAIL_U))
+    // Its refusal shows the generic text; any other answer shows nothing.
+    eng::TaskOf<csOutcome<ZGS_ENTER_HEALINGROOM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_ENTER_HEALINGROOM_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendEnterHealingroom(); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_ENTER_HEALINGROOM_SUCC_U> outcome = co_await call;
+    if (outcome.refusedAs<ZGS_ENTER_HEALINGROOM_FAIL_U>())
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    if (outcome.ok()) InitHealingroom();
 }
 
 void csHealingroom::InitHealingroom() {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -36,7 +35,6 @@ public:
     void FinishHealOperator(int32_t bed);
     void OnClickedHeartstore();
     void OnClickedExit() override;
-    void ProcessEnterHealingroom(std::vector<PacketEntry>& replies);
 
     // The cards in child order.
     std::vector<csHealingcard*> Cards() const;

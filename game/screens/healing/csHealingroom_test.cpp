@@ -246,12 +246,11 @@ TEST_F(csHealingroomTest, StopAsksWhileTheMentalIsNotFull) {
             ASSERT_TRUE(Answer(true));
         }
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_HEALING_OUT_OPERATOR, before + 1));
-        ZGS_HEALING_OUT_OPERATOR sent;
-        const auto req = Sent(ZGSProtocol::ZGS_HEALING_OUT_OPERATOR).back();
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_HEALING_OUT_OPERATOR(
-            proto::Payload(req.m_arrPayload.data(), req.m_arrPayload.size()), sent));
-        EXPECT_EQ(sent.m_iOperator, 501);
-        EXPECT_EQ(sent.m_iHealingindex, 0);
+        const auto asked = testkit::Asked<ZGS_HEALING_OUT_OPERATOR>(
+            Sent(ZGSProtocol::ZGS_HEALING_OUT_OPERATOR).back().m_arrPayload);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->m_iOperator, 501);
+        EXPECT_EQ(asked->m_iHealingindex, 0);
         // The bed is open and empty again, the hearts follow the reply, the record is the reply's.
         EXPECT_TRUE(Shown(card->m_objBlanktag));
         EXPECT_EQ(card->MYOPERATORINDEX(), 0);

@@ -156,31 +156,20 @@ void csHeartstore::OnBuyHeartstoreitem(int32_t uniqindex) {
 void csHeartstore::OnClickedExit() { gameObject()->SetActive(false); }
 
 eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [uniqindex](csNetworkManager& n) { return n.SendBuyHeartstoreitem(uniqindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessBuyHeartstoreitem(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_BUY_HEARTSTOREITEM_SUCC_U>(
+            [uniqindex](csNetworkManager& n) { return n.SendBuyHeartstoreitem(uniqindex); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowHeartsBought(outcome.value());
+    } else if (const auto code = outcome.refusedAs<ZGS_BUY_HEARTSTOREITEM_FAIL_U>()) {
+        csMessagePopup::ShowPopup(*code == 2 ? kNoHeartsText : kErrorText, false);
+    }
 }
 
-void csHeartstore::ProcessBuyHeartstoreitem(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM_SUCC_U)) {
-        ZGS_BUY_HEARTSTOREITEM_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_BUY_HEARTSTOREITEM_SUCC_U(payload, rec))
-            return;
-        if (!user->ApplyShopReply(r)) return;
-        csIcon::SetText(m_strHeartcount, csHealstate::CountText(rec.m_arrHearts[0].m_iCount));
-        const csItemrecvPopup::csItems got{{rec.m_arrItems[0].m_iItemindex, 1}};
-        csItemrecvPopup::ShowItemrecvPopup(&got);
-        return;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM_FAIL_U)) {
-        ZGS_BUY_HEARTSTOREITEM_FAIL_U rec;
-        const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_BUY_HEARTSTOREITEM_FAIL_U(payload, rec);
-        csMessagePopup::ShowPopup(ok && rec.m_iResult == 2 ? kNoHeartsText : kErrorText, false);
-    }
+void csHeartstore::ShowHeartsBought(const ZGS_BUY_HEARTSTOREITEM_SUCC_U& rec) {
+    csIcon::SetText(m_strHeartcount, csHealstate::CountText(rec.m_arrHearts[0].m_iCount));
+    const csItemrecvPopup::csItems got{{rec.m_arrItems[0].m_iItemindex, 1}};
+    csItemrecvPopup::ShowItemrecvPopup(&got);
 }

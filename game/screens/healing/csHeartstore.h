@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
-#include "game/net/PacketEntry.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -18,6 +17,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csHeartstore;
+struct ZGS_BUY_HEARTSTOREITEM_SUCC_U;
 
 // One row of the heart store: name, icon and price; a tap asks its store to buy it.
 class csHeartstoreitem : public eng::Component {
@@ -68,7 +68,6 @@ public:
     void OnClickedItem(int32_t uniqindex);
     void OnBuyHeartstoreitem(int32_t uniqindex);
     void OnClickedExit() override;
-    void ProcessBuyHeartstoreitem(std::vector<PacketEntry>& replies);
 
     // The name of the item sold, by the block of its number.
     static std::string ItemName(int32_t itemindex);
@@ -80,5 +79,6 @@ public:
     eng::Task CoBuyHeartstoreitem(int32_t uniqindex);
 
 private:
+    void ShowHeartsBought(const ZGS_BUY_HEARTSTOREITEM_SUCC_U& rec);
     bool m_bRowsBuilt = false;
 };

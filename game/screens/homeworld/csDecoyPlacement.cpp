@@ -1,12 +1,13 @@
 #include "game/screens/homeworld/csDecoyPlacement.h"
 
 #include "engine/core/GameObject.h"
+#include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyMap.h"
-#include "game/state/csUserManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 
 namespace decoyplace {
 
@@ -23,38 +24,31 @@ const char* FailText(int32_t result) {
     }
 }
 
-bool Process(std::vector<PacketEntry>& replies, eng::GameObject* map, bool fromLevelScreen) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_PLACEMENT_DECOY_FAIL_U)) {
-        ZGS_PLACEMENT_DECOY_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_PLACEMENT_DECOY_FAIL_U(r.m_arrPayload, rec) ? rec.ERRORCODE : 0;
-        csMessagePopup::ShowPopup(FailText(code), false);
-        return false;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_PLACEMENT_DECOY_SUCC_U)) return false;
-    ZGS_PLACEMENT_DECOY_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_PLACEMENT_DECOY_SUCC_U(r.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(kSystem, false);
-        return false;
-    }
-    um->ApplyPlacementDecoySucc(rec, fromLevelScreen);
+eng::TaskOf<bool> Place(int32_t area, int32_t decoy, std::vector<ZGS_MYITEM> fuels, int32_t stamp,
+                        eng::Ref<eng::GameObject> map) {
+    const bool fromLevelScreen = !fuels.empty();
+    eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> call = csRequestTask::Call<ZGS_PLACEMENT_DECOY_SUCC_U>(
+        [=](csNetworkManager& net) {
+            return net.SendPlacementDecoy(area, decoy, static_cast<int32_t>(fuels.size()), fuels, stamp);
+        },
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U> outcome = co_await call;
+    if (const auto code = outcome.refusedAs<ZGS_PLACEMENT_DECOY_FAIL_U>())
+        csMessagePopup::ShowPopup(FailText(*code), false);
+    if (outcome.undecoded(ZGSProtocol::ZGS_PLACEMENT_DECOY_SUCC_U)) csMessagePopup::ShowPopup(kSystem, false);
+    if (!outcome.ok()) co_return false;
+    const ZGS_PLACEMENT_DECOY_SUCC_U& rec = outcome.value();
     csLobbyHub* hub = csLobbyHub::CURRENT;
     if (hub != nullptr) hub->RefreshQuest();
     const DecoyBlock& d = rec.DECOY[0];
     const PlacedDecoyRecord placed{d.UNIQINDEX,       d.HOMEWORLDINDEX, d.TRYCOUNT,
                                    d.TILECENTERINDEX, d.LEVEL,          d.BATCHTIME};
-    if (csDecoyMap* target = map != nullptr ? csDecoyMap::Of(map) : csDecoyMap::Lobby())
+    if (csDecoyMap* target = map ? csDecoyMap::Of(map.get()) : csDecoyMap::Lobby())
         target->CompleteBatch(placed);
     if (hub != nullptr)
         if (eng::GameObject* lobby = hub->HubObject()) lobby->SetActive(true);
-    if (!fromLevelScreen) {
-        ++um->m_iUnlockmosungcount;
-        if (hub != nullptr) hub->RefreshMosungbox();
-    }
-    return true;
+    if (!fromLevelScreen && hub != nullptr) hub->RefreshMosungbox();
+    co_return true;
 }
 
 }  // namespace decoyplace

@@ -1,9 +1,12 @@
 #pragma once
-// The placement reply, as both decoy placing screens handle it.
+// The placement request, as both decoy placing screens send it and show its answer.
 
+#include <cstdint>
 #include <vector>
 
-#include "game/net/PacketEntry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "game/protocol/zgsOwned.h"
 
 namespace eng {
 class GameObject;
@@ -18,10 +21,12 @@ inline constexpr const char* kSystem = "시스템 오류입니다. 잠시 후 �
 
 // The failure text of a result code.
 const char* FailText(int32_t result);
-// Reads the first reply: on success the quest counts, the map (`map`, or the lobby's map when
-// none) and the lobby are updated and true returned; the level screen's placement lowers the
-// fuel items spent, the placement screen's counts one more placement today. A failure shows its
-// text; anything else changes nothing.
-bool Process(std::vector<PacketEntry>& replies, eng::GameObject* map, bool fromLevelScreen);
+// Sends the placement of decoy `decoy` on `area` paid with `fuels` (the level screen's; none from
+// the placement screen) and shows its answer; true on success. The reply table applies the
+// state (the quest counts; the fuel spent, or one more placement today); here the map (`map`, or
+// the lobby's map when none) shows the decoy and the lobby is shown and redrawn. A refusal shows
+// its code's text, a success that does not decode the system text; another reply shows nothing.
+eng::TaskOf<bool> Place(int32_t area, int32_t decoy, std::vector<ZGS_MYITEM> fuels, int32_t stamp,
+                        eng::Ref<eng::GameObject> map);
 
 }  // namespace decoyplace

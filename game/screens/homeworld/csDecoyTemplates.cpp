@@ -76,7 +76,7 @@ GameObject* BuildLevelview(GameObject* parent) {
     b.Button("Autoadd", &csDecoylevelview::OnClickedAutoadd);
     b.Button("Cancel", &csDecoylevelview::OnClickedCancel);
     b.Button("Startbatch", &csDecoylevelview::OnClickedStartbatch);
-    b.Button("Exit", &csDecoylevelview::OnClickedExit);
+    b.Exit("Exit", &csDecoylevelview::OnClickedExit);
 
     csTreeBuilder n = b.Node("Nodecoypopup");
     auto* nodecoy = n.Target<csNodecoypopup>();
@@ -144,7 +144,7 @@ GameObject* BuildBatchview(GameObject* parent) {
         view->m_Mosungtiles[i] = tile.obj();
     }
     b.Button("Batch", &csDecoybatchview::OnClickedBatch);
-    b.Button("Exit", &csDecoybatchview::OnClickedExit);
+    b.Exit("Exit", &csDecoybatchview::OnClickedExit);
     return b;
 }
 
@@ -170,7 +170,7 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
     view->m_btn2xspeed = toggle("2xspeed", &csStartDecoyinfo::OnClicked2xspeed);
     b.Button("Battlestart", &csStartDecoyinfo::OnClickedBattlestart);
     b.Button("TeamSetting", &csStartDecoyinfo::OnClickedTeamSetting);
-    b.Button("Exit", &csStartDecoyinfo::OnClickedExit);
+    b.Exit("Exit", &csStartDecoyinfo::OnClickedExit);
     if (GameObject* team = csTeamsetting::Build(b)) {
         view->m_Teamsetting = team->GetComponent<csTeamsetting>();
         view->m_Teamsetting->m_objParent = b.obj();
@@ -182,6 +182,7 @@ GameObject* BuildStartDecoyinfo(GameObject* parent) {
 
 GameObject* BuildDecoybatch(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
+    b.As(eng::LookRole::Panel);  // one area: its decoy and what can be done with it, read as one
     auto* panel = b.Target<csDecoybatch>();
     panel->m_objRedback = Hidden(b.Node("Redback"));
     panel->m_objLockedback = Hidden(b.Node("Lockedback"));
@@ -207,7 +208,7 @@ GameObject* BuildSelectview(GameObject* parent) {
         tab.Node("Default");
         view->m_btnMenus[i] = tab.obj();
     }
-    b.Button("Exit", &csDecoyselectview::OnClickedExit);
+    b.Exit("Exit", &csDecoyselectview::OnClickedExit);
     return b;
 }
 

@@ -68,20 +68,12 @@ void csDecoybatchview::InitDecoybatchview(eng::GameObject* map, int32_t decoyind
     decoy::BuildMatchPanel(m_tfBossDropparent.get(), m_pfGameitem, m_pfPlus, icons, true);
 }
 
-void csDecoybatchview::Startbatch() {
-    const int32_t area = m_iTilecenterindex;
-    const int32_t index = m_iHomeworldindex;
-    const int32_t stamp = m_iMapstamp;
-    csRequestTask::Start(
-        this, [=](csNetworkManager& net) { return net.SendPlacementDecoy(area, index, 0, {}, stamp); },
-        [this](std::vector<PacketEntry>& replies) {
-            if (ProcessPlaceDecoy(replies)) OnClickedExit();
-        },
-        {.firstOnly = true}, "CoPlaceDecoy");
-}
+void csDecoybatchview::Startbatch() { StartCoroutine(CoPlaceDecoy(), "CoPlaceDecoy"); }
 
-bool csDecoybatchview::ProcessPlaceDecoy(std::vector<PacketEntry>& replies) {
-    if (!decoyplace::Process(replies, m_Mosungview.get(), false)) return false;
+eng::Task csDecoybatchview::CoPlaceDecoy() {
+    eng::TaskOf<bool> place =
+        decoyplace::Place(m_iTilecenterindex, m_iHomeworldindex, {}, m_iMapstamp, m_Mosungview);
+    if (!co_await place) co_return;
     gameObject()->SetActive(false);
-    return true;
+    OnClickedExit();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/net/PacketEntry.h"
+#include "engine/core/Task.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
 #include "game/ui/csUIView.h"
 
@@ -45,7 +45,7 @@ public:
     void OnClickedBatch() { Startbatch(); }
     void Startbatch();
     void OnClickedMaptile(eng::GameObject* /*tile*/) {}
-    bool ProcessPlaceDecoy(std::vector<PacketEntry>& replies);
+    eng::Task CoPlaceDecoy();
     // The back key does not close this screen.
     void FixedUpdate() override {}
 };

@@ -137,52 +137,16 @@ void csDecoylevelview::InitDecoylevelview(int32_t decoyindex, int32_t levelcap, 
 }
 
 std::vector<eng::GameObject*> csDecoylevelview::Cells() const {
-    std::vector<eng::GameObject*> cells;
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) return cells;
-    for (int32_t r = 0; r < list->childCount(); ++r)
-        if (const auto* items = list->GetChild(r)->GetComponent<csInventoryitems>())
-            for (const eng::Ref<eng::GameObject>& cell : items->m_objItems)
-                if (cell) cells.push_back(cell.get());
-    return cells;
+    return csMaterialPicker::Cells(m_tfItemlist.get());
 }
 
-void csDecoylevelview::DrawCell(eng::GameObject* cell) const {
-    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
-    eng::GameObject* icon = Icon(cell);
-    if (item == nullptr || icon == nullptr) return;
-    const bool selected = m_Picker.Selected(item->ITEMINDEX);
-    const std::string owned = std::to_string(item->COUNT);
-    if (eng::GameObject* count = icon->FindChild("Count"); count != nullptr && count->childCount() > 0)
-        homeworld::SetChildText(
-            count->GetChild(0), "",
-            selected ? std::to_string(m_Picker.Picked(item->ITEMINDEX)) + "/" + owned : owned);
-    homeworld::SetChildActive(icon, "Select", selected);
-}
+void csDecoylevelview::DrawCell(eng::GameObject* cell) const { m_Picker.DrawCell(cell); }
 
 eng::Task csDecoylevelview::CoFillMaterials() {
     co_await eng::NextFrame();
-    for (size_t i = 0; i + 1 < m_btnSorts.size(); ++i) {
-        eng::GameObject* button = m_btnSorts[i].get();
-        if (button == nullptr || !button->activeInHierarchy()) continue;
-        homeworld::SetChildActive(button, "Selected", static_cast<int32_t>(i) == m_iSorttype);
-    }
     const size_t type = static_cast<size_t>(m_iSorttype);
-    m_Picker.Sort(m_iSorttype, type < m_bSortdescending.size() && m_bSortdescending[type]);
-    const std::vector<eng::GameObject*> cells = Cells();
-    for (size_t i = 0; i < cells.size() && i < m_Picker.m_listMaterials.size(); ++i) {
-        const ZGS_MYITEM& m = m_Picker.m_listMaterials[i];
-        if (auto* item = cells[i]->GetComponent<csItem>()) {
-            item->ITEMINDEX = m.m_iItemindex;
-            item->COUNT = m.m_iCount;
-        }
-        if (eng::GameObject* icon = Icon(cells[i])) {
-            if (auto* img = icon->GetComponent<eng::Image>())
-                img->SetSprite(homeworld::ItemIcon(m.m_iItemindex));
-            icon->SetActive(true);
-        }
-        DrawCell(cells[i]);
-    }
+    m_Picker.FillCells(m_btnSorts, m_iSorttype, type < m_bSortdescending.size() && m_bSortdescending[type],
+                       Cells());
 }
 
 void csDecoylevelview::RefreshFuelgauge() {
@@ -276,23 +240,13 @@ void csDecoylevelview::OnClickedStartbatch() {
 void csDecoylevelview::Startbatch() {
     const int32_t n = PaidLevels();
     if (n == 0) return;
-    const std::vector<ZGS_MYITEM> use = BuildUselist(n);
-    const int32_t area = m_iTilecenterindex;
-    const int32_t index = m_iDecoyindex;
-    const int32_t stamp = m_iMapstamp;
-    csRequestTask::Start(
-        this,
-        [=](csNetworkManager& net) {
-            return net.SendPlacementDecoy(area, index, static_cast<int32_t>(use.size()), use, stamp);
-        },
-        [this](std::vector<PacketEntry>& replies) {
-            if (ProcessPlaceDecoy(replies)) gameObject()->SetActive(false);
-        },
-        {.firstOnly = true}, "CoPlaceDecoy");
+    StartCoroutine(CoPlaceDecoy(BuildUselist(n)), "CoPlaceDecoy");
 }
 
-bool csDecoylevelview::ProcessPlaceDecoy(std::vector<PacketEntry>& replies) {
-    return decoyplace::Process(replies, m_Mosungview.get(), true);
+eng::Task csDecoylevelview::CoPlaceDecoy(std::vector<ZGS_MYITEM> use) {
+    eng::TaskOf<bool> place =
+        decoyplace::Place(m_iTilecenterindex, m_iDecoyindex, std::move(use), m_iMapstamp, m_Mosungview);
+    if (co_await place) gameObject()->SetActive(false);
 }
 
 void csBatchquestionpopup::InitBatchquestionpopup(csDecoylevelview* view, int32_t decoyindex, int32_t area,

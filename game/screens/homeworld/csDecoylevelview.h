@@ -13,7 +13,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
 #include "game/screens/homeworld/csMaterialPicker.h"
@@ -114,7 +113,7 @@ public:
     void OnClickedCancel();
     void OnClickedStartbatch();
     void Startbatch();
-    bool ProcessPlaceDecoy(std::vector<PacketEntry>& replies);
+    eng::Task CoPlaceDecoy(std::vector<ZGS_MYITEM> use);
 
     // Also starts a pending decoy tutorial step one frame later.
     void OnShow() override;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "game/protocol/zgsDecoy.h"
@@ -179,8 +181,10 @@ TEST_F(DecoyLevel, ConfirmedPlacementSpendsThePaidLevelsFuel) {
     ASSERT_TRUE(Settle(Op::ZGS_PLACEMENT_DECOY));
     const auto sent = Sent(Op::ZGS_PLACEMENT_DECOY);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_PLACEMENT_DECOY req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_PLACEMENT_DECOY(sent[0].m_arrPayload, req));
+    const std::optional<ZGS_PLACEMENT_DECOY> asked_req =
+        testkit::Asked<ZGS_PLACEMENT_DECOY>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked_req);
+    const ZGS_PLACEMENT_DECOY& req = *asked_req;
     EXPECT_EQ(req.TILECENTERINDEX, 0);
     EXPECT_EQ(req.HOMEWORLDINDEX, 1);
     EXPECT_EQ(req.MOSUNGKEY, 4242);
@@ -209,13 +213,23 @@ TEST_F(DecoyLevel, EveryFailureCodeHasItsTextAndChangesNothing) {
                           {3, decoyplace::kSystem},
                           {0, decoyplace::kSystem}};
     csDecoylevelview* level = Open();
+    Tap(level, 3002, 5);  // one level paid
     auto* place = OpenScreen<csDecoybatchview>(csDecoybatchview::kTemplatePath);
+    size_t sent = 0;
+    // Each screen's placement answered with `reply`.
+    const auto placeWith = [&](bool fromLevel, PacketEntry reply) {
+        Script(Op::ZGS_PLACEMENT_DECOY, {std::move(reply)});
+        if (fromLevel)
+            level->Startbatch();
+        else
+            place->Startbatch();
+        return Settle(Op::ZGS_PLACEMENT_DECOY, ++sent);
+    };
     for (const Case& c : cases)
         for (const bool fromLevel : {true, false}) {
             ClearPopups();
-            std::vector<PacketEntry> replies{
-                testkit::Reply(Op::ZGS_PLACEMENT_DECOY_FAIL_U, ZGS_PLACEMENT_DECOY_FAIL_U{c.code})};
-            EXPECT_FALSE(fromLevel ? level->ProcessPlaceDecoy(replies) : place->ProcessPlaceDecoy(replies));
+            ASSERT_TRUE(placeWith(fromLevel, testkit::Reply(Op::ZGS_PLACEMENT_DECOY_FAIL_U,
+                                                            ZGS_PLACEMENT_DECOY_FAIL_U{c.code})));
             ASSERT_EQ(Popups().size(), 1u) << c.code;
             EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(c.text)) << c.code;
         }
@@ -223,17 +237,19 @@ TEST_F(DecoyLevel, EveryFailureCodeHasItsTextAndChangesNothing) {
     EXPECT_EQ(um->m_iUnlockmosungcount, 0);
     EXPECT_EQ(um->m_hashMyitems[3002].m_iCount, 10);
     EXPECT_TRUE(place->gameObject()->activeSelf());
-    // A foreign reply and a broken success change nothing and show nothing.
+    EXPECT_TRUE(level->gameObject()->activeSelf());
+    // A foreign reply changes nothing and shows nothing; a broken success changes nothing.
     ClearPopups();
-    std::vector<PacketEntry> foreign{
-        testkit::Reply(Op::ZGS_WITHDRAW_DECOY_FAIL_U, ZGS_WITHDRAW_DECOY_FAIL_U{1})};
-    EXPECT_FALSE(place->ProcessPlaceDecoy(foreign));
+    ASSERT_TRUE(
+        placeWith(false, testkit::Reply(Op::ZGS_WITHDRAW_DECOY_FAIL_U, ZGS_WITHDRAW_DECOY_FAIL_U{1})));
     EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(place->gameObject()->activeSelf());
     PacketEntry broken = Placed({{3002, 2}});
     broken.m_arrPayload.resize(10);
-    std::vector<PacketEntry> brokenlist{broken};
-    EXPECT_FALSE(level->ProcessPlaceDecoy(brokenlist));
+    ASSERT_TRUE(placeWith(true, broken));
     EXPECT_EQ(um->m_hashMyitems[3002].m_iCount, 10);
+    EXPECT_TRUE(map->placed.empty());
+    EXPECT_TRUE(level->gameObject()->activeSelf());
 }
 
 TEST_F(DecoyLevel, PlacementScreenCountsTheDaysPlacementAndShowsRewards) {
@@ -253,9 +269,10 @@ TEST_F(DecoyLevel, PlacementScreenCountsTheDaysPlacementAndShowsRewards) {
     place->OnClickedBatch();
     ASSERT_TRUE(Settle(Op::ZGS_PLACEMENT_DECOY));
     stepper.Step(2);
-    ZGS_PLACEMENT_DECOY req;
-    ASSERT_TRUE(
-        csREAD_ZGSProtocol::csREAD_ZGS_PLACEMENT_DECOY(Sent(Op::ZGS_PLACEMENT_DECOY)[0].m_arrPayload, req));
+    const std::optional<ZGS_PLACEMENT_DECOY> asked_req =
+        testkit::Asked<ZGS_PLACEMENT_DECOY>(Sent(Op::ZGS_PLACEMENT_DECOY)[0].m_arrPayload);
+    ASSERT_TRUE(asked_req);
+    const ZGS_PLACEMENT_DECOY& req = *asked_req;
     EXPECT_EQ(req.FUELCOUNT, 0);
     EXPECT_EQ(req.MOSUNGKEY, 99);
     EXPECT_EQ(um->m_iUnlockmosungcount, 1);

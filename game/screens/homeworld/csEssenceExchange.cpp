@@ -32,6 +32,17 @@ using homeworld::ItemOf;
 
 using homeworld::Filled;
 
+// Only the exchanges' own answers are shown (see ShowEssenceFailed).
+const csRequestTask::CallOptions kEssenceAnswers{.showRefusal = false, .showUnreadable = false};
+
+// Either exchange's refusal, or its success that does not decode: the generic text.
+template <class T>
+void ShowEssenceFailed(const csOutcome<T>& outcome, ZGSProtocol success) {
+    if (outcome.template refusedAs<ZGS_CHANGE_ESSENCECHIP_FAIL_U>() ||
+        outcome.template refusedAs<ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U>() || outcome.undecoded(success))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+}
+
 }  // namespace
 
 int32_t csEssenceExchange::UnitsPerChip() {
@@ -87,28 +98,10 @@ void csEssenceExchange::InitEssenceExchange(int32_t chip) {
 }
 
 std::vector<eng::GameObject*> csEssenceExchange::Cells() const {
-    std::vector<eng::GameObject*> cells;
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) return cells;
-    for (int32_t r = 0; r < list->childCount(); ++r)
-        if (const auto* items = list->GetChild(r)->GetComponent<csInventoryitems>())
-            for (const eng::Ref<eng::GameObject>& cell : items->m_objItems)
-                if (cell) cells.push_back(cell.get());
-    return cells;
+    return csMaterialPicker::Cells(m_tfItemlist.get());
 }
 
-void csEssenceExchange::DrawCell(eng::GameObject* cell) const {
-    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
-    eng::GameObject* icon = Icon(cell);
-    if (item == nullptr || icon == nullptr) return;
-    const bool selected = m_Picker.Selected(item->ITEMINDEX);
-    const std::string owned = std::to_string(item->COUNT);
-    if (eng::GameObject* count = icon->FindChild("Count"); count != nullptr && count->childCount() > 0)
-        homeworld::SetChildText(
-            count->GetChild(0), "",
-            selected ? std::to_string(m_Picker.Picked(item->ITEMINDEX)) + "/" + owned : owned);
-    homeworld::SetChildActive(icon, "Select", selected);
-}
+void csEssenceExchange::DrawCell(eng::GameObject* cell) const { m_Picker.DrawCell(cell); }
 
 void csEssenceExchange::DrawCells() const {
     for (eng::GameObject* cell : Cells())
@@ -117,28 +110,9 @@ void csEssenceExchange::DrawCells() const {
 
 eng::Task csEssenceExchange::CoFillMaterials() {
     co_await eng::NextFrame();
-    for (size_t i = 0; i + 1 < m_btnSorts.size(); ++i) {
-        eng::GameObject* button = m_btnSorts[i].get();
-        if (button == nullptr || !button->activeInHierarchy()) continue;
-        homeworld::SetChildActive(button, "Selected", static_cast<int32_t>(i) == m_iSorttype);
-    }
     const size_t type = static_cast<size_t>(m_iSorttype);
-    m_Picker.Sort(m_iSorttype, type < m_bSortdescending.size() && m_bSortdescending[type]);
-    // Thirty cells: materials past the last one stay off the grid.
-    const std::vector<eng::GameObject*> cells = Cells();
-    for (size_t i = 0; i < cells.size() && i < m_Picker.m_listMaterials.size(); ++i) {
-        const ZGS_MYITEM& m = m_Picker.m_listMaterials[i];
-        if (auto* item = cells[i]->GetComponent<csItem>()) {
-            item->ITEMINDEX = m.m_iItemindex;
-            item->COUNT = m.m_iCount;
-        }
-        if (eng::GameObject* icon = Icon(cells[i])) {
-            if (auto* img = icon->GetComponent<eng::Image>())
-                img->SetSprite(homeworld::ItemIcon(m.m_iItemindex));
-            icon->SetActive(true);
-        }
-        DrawCell(cells[i]);
-    }
+    m_Picker.FillCells(m_btnSorts, m_iSorttype, type < m_bSortdescending.size() && m_bSortdescending[type],
+                       Cells());
 }
 
 void csEssenceExchange::RefreshChipcount() {
@@ -215,52 +189,37 @@ void csEssenceExchange::OnChangeChips(int32_t chip, int32_t count, const std::ve
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
         return;
     }
-    csRequestTask::Sender send;
-    if (chip > 300000)
-        send = [chip, count, uselist](csNetworkManager& n) {
-            return n.SendChangeEssencechip(chip, count, uselist);
-        };
-    else
-        send = [count, uselist](csNetworkManager& n) {
-            return n.SendChangeEssencechipPublic(count, uselist);
-        };
-    csRequestTask::Start(
-        this, std::move(send), [this](std::vector<PacketEntry>& replies) { ProcessChangeChips(replies); },
-        {.firstOnly = true}, "CoChangeChips");
+    StartCoroutine(CoChangeChips(chip, count, uselist), "CoChangeChips");
 }
 
-void csEssenceExchange::ProcessChangeChips(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    std::vector<ZGS_MYITEM> totals;
-    ZGS_MYITEM made;
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_SUCC_U)) {
-        ZGS_CHANGE_ESSENCECHIP_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_ESSENCECHIP_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
-        }
-        um->ApplyNewquestcounts(rec.m_iNewquestcount);
+eng::Task csEssenceExchange::CoChangeChips(int32_t chip, int32_t count, std::vector<ZGS_MYITEM> uselist) {
+    // An operator's own essence (above 300000) or the common one, each its own request.
+    if (chip > 300000) {
+        eng::TaskOf<csOutcome<ZGS_CHANGE_ESSENCECHIP_SUCC_U>> call =
+            csRequestTask::Call<ZGS_CHANGE_ESSENCECHIP_SUCC_U>(
+                [chip, count, uselist](csNetworkManager& n) {
+                    return n.SendChangeEssencechip(chip, count, uselist);
+                },
+                kEssenceAnswers);
+        const csOutcome<ZGS_CHANGE_ESSENCECHIP_SUCC_U> outcome = co_await call;
+        ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_SUCC_U);
+        if (!outcome.ok()) co_return;
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        totals = std::move(rec.m_arrMyitems);
-        made = rec.m_arrMadeitem[0];
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U)) {
-        ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
-        }
-        totals = std::move(rec.m_arrMyitems);
-        made = rec.m_arrMadeitem[0];
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_FAIL_U) ||
-               r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return;
+        ShowChipMade(outcome.value().m_arrMadeitem[0]);
     } else {
-        return;
+        eng::TaskOf<csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>> call =
+            csRequestTask::Call<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>(
+                [count, uselist](csNetworkManager& n) {
+                    return n.SendChangeEssencechipPublic(count, uselist);
+                },
+                kEssenceAnswers);
+        const csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U> outcome = co_await call;
+        ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U);
+        if (outcome.ok()) ShowChipMade(outcome.value().m_arrMadeitem[0]);
     }
-    for (const ZGS_MYITEM& total : totals) um->m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+}
+
+void csEssenceExchange::ShowChipMade(const ZGS_MYITEM& made) {
     InitEssenceExchange(m_iChipindex);
     const csItemrecvPopup::csItems received{made};
     csItemrecvPopup::ShowItemrecvPopup(&received);

@@ -11,7 +11,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/homeworld/csMaterialPicker.h"
 #include "game/ui/csUIView.h"
@@ -80,7 +79,6 @@ public:
     void OnClickedCreatechip();
     void OnClickedExit() override;
     void OnChangeChips(int32_t chip, int32_t count, const std::vector<ZGS_MYITEM>& uselist);
-    void ProcessChangeChips(std::vector<PacketEntry>& replies);
 
     // The materials of a chip among the player's items: essences (300001..309999) held, whose
     // operator is in the table with the chip's star grade.
@@ -95,4 +93,6 @@ private:
     void DrawCells() const;
     std::vector<eng::GameObject*> Cells() const;
     eng::Task CoFillMaterials();
+    eng::Task CoChangeChips(int32_t chip, int32_t count, std::vector<ZGS_MYITEM> uselist);
+    void ShowChipMade(const ZGS_MYITEM& made);
 };

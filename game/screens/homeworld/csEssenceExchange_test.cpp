@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/ui/Slider.h"
 #include "game/data/jsGamesettings.h"
 #include "game/data/jsUnitrecords.h"
@@ -189,8 +191,10 @@ TEST_F(EssenceExchange, MakeListsTheSpendingSendsItAndAppliesTheReply) {
     ASSERT_TRUE(Settle(Op::ZGS_CHANGE_ESSENCECHIP));
     const auto sent = Sent(Op::ZGS_CHANGE_ESSENCECHIP);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_CHANGE_ESSENCECHIP req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_ESSENCECHIP(sent[0].m_arrPayload, req));
+    const std::optional<ZGS_CHANGE_ESSENCECHIP> asked_req =
+        testkit::Asked<ZGS_CHANGE_ESSENCECHIP>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked_req);
+    const ZGS_CHANGE_ESSENCECHIP& req = *asked_req;
     EXPECT_EQ(req.m_iOperatorchipindex, kChip2);
     ASSERT_EQ(req.m_iEssencechipcount, 3);
     EXPECT_EQ(req.m_arrEssencechips[2].m_iItemindex, 300001);

@@ -90,15 +90,12 @@ std::string ItemName(const jsExtrastoreItemsDetail& row) {
     return row.NAME.value_or("");
 }
 
+// The gold and the quest counts the replies changed.
 void RefreshHub() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshMygold();
+        hub->RefreshQuest();
     }
-}
-
-void ApplyQuestcounts(csUserManager& um, const std::array<int32_t, 4>& counts) {
-    um.ApplyNewquestcounts(counts);
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
 }
 
 void AskMarket(const char* text) {
@@ -255,17 +252,11 @@ void csExtrastore::OnShow() {
 }
 
 void csExtrastore::StartGetExtrastoreitems() {
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetExtrastoreitems(replies); },
-        {.firstOnly = true}, "CoGetExtrastoreitems");
+    StartCoroutine(CoGetExtrastoreitems(), "CoGetExtrastoreitems");
 }
 
 void csExtrastore::StartChangeExtrastoreitems(int32_t isadver) {
-    csRequestTask::Start(
-        this, [isadver](csNetworkManager& n) { return n.SendChangeMyextrastoreItems(isadver); },
-        [this](std::vector<PacketEntry>& replies) { ProcessChangeExtrastoreitems(replies); },
-        {.firstOnly = true}, "CoChangeExtrastoreitems");
+    StartCoroutine(CoChangeExtrastoreitems(isadver), "CoChangeExtrastoreitems");
 }
 
 void csExtrastore::OnClickedExtrastoreitem(int32_t slotindex) {
@@ -277,10 +268,7 @@ void csExtrastore::OnClickedExtrastoreitem(int32_t slotindex) {
 }
 
 void csExtrastore::OnBuyExtrastoreitem(const ZGS_MYEXTRASTOREITEM& /*slot*/, int32_t slotindex) {
-    csRequestTask::Start(
-        this, [slotindex](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(slotindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessBuyExtrastoreitem(replies); }, {.firstOnly = true},
-        "CoBuyExtrastoreitem");
+    StartCoroutine(CoBuyExtrastoreitem(slotindex), "CoBuyExtrastoreitem");
 }
 
 void csExtrastore::OnClickedRefreshitems() {
@@ -352,80 +340,54 @@ void csExtrastore::FixedUpdate() {
     csUIView::ESCAPETIME = eng::Time::time;
 }
 
-void csExtrastore::ProcessGetExtrastoreitems(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U)) {
-        ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        InitExtrastore(rec.m_arrExtrastoreitems, rec.m_arrTrader[0], rec.m_iRemaintime, rec.m_iRefreshprice);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U)) {
+eng::Task csExtrastore::CoGetExtrastoreitems() {
+    eng::TaskOf<csOutcome<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U> outcome = co_await call;
+    if (outcome.refusedAs<ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U>() ||
+        outcome.undecoded(ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    }
+    if (!outcome.ok()) co_return;
+    const ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U& rec = outcome.value();
+    InitExtrastore(rec.m_arrExtrastoreitems, rec.m_arrTrader[0], rec.m_iRemaintime, rec.m_iRefreshprice);
 }
 
-void csExtrastore::ProcessChangeExtrastoreitems(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U)) {
-        ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        DrawRefreshprice(rec.m_iRefreshprice);
-        for (size_t i = 0; i < rec.m_arrExtrastoreitems.size() && i < m_Extrastoreitems.size(); ++i)
-            if (csExtrastoreitem* card = m_Extrastoreitems[i].get())
-                card->InitExtrastoreitem(rec.m_arrExtrastoreitems[i]);
-        um->m_iCrystal = rec.m_iCrystal;
-        DrawMoney();
-        RefreshHub();
-        ApplyQuestcounts(*um, rec.m_arrNewquestcount);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U)) {
-        ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U rec;
-        const bool read =
-            csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U(r.m_arrPayload, rec);
-        if (read && rec.m_iResult == 1)
+eng::Task csExtrastore::CoChangeExtrastoreitems(int32_t isadver) {
+    eng::TaskOf<csOutcome<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U>(
+            [isadver](csNetworkManager& n) { return n.SendChangeMyextrastoreItems(isadver); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U> outcome = co_await call;
+    if (outcome.undecoded(ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    if (const auto code = outcome.refusedAs<ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U>()) {
+        if (*code == 1)
             AskMarket(kNoCrystal);
         else
             csMessagePopup::ShowPopup(csRequestTask::kFailText);
     }
+    if (!outcome.ok()) co_return;
+    const ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U& rec = outcome.value();
+    DrawRefreshprice(rec.m_iRefreshprice);
+    for (size_t i = 0; i < rec.m_arrExtrastoreitems.size() && i < m_Extrastoreitems.size(); ++i)
+        if (csExtrastoreitem* card = m_Extrastoreitems[i].get())
+            card->InitExtrastoreitem(rec.m_arrExtrastoreitems[i]);
+    DrawMoney();
+    RefreshHub();
 }
 
-void csExtrastore::ProcessBuyExtrastoreitem(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U)) {
-        ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        // A slot the store does not have redraws no card; the totals still hold.
-        if (rec.m_iSeqindex >= 0 && rec.m_iSeqindex < kSlots)
-            if (csExtrastoreitem* card = m_Extrastoreitems[static_cast<size_t>(rec.m_iSeqindex)].get())
-                card->InitExtrastoreitem(rec.m_arrExtrastoreitems[0]);
-        um->ApplyShopReply(r);
-        m_Traderdata = rec.m_arrTrader[0];
-        if (csTraderinfo* info = m_Traderinfo.get()) info->InitTraderinfo(m_Traderdata);
-        DrawMoney();
-        RefreshHub();
-        ApplyQuestcounts(*um, rec.m_arrNewquestcount);
-        const csItemrecvPopup::csItems items{rec.m_arrItems[0]};
-        if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items))
-            if (auto* recv = popup->GetComponent<csItemrecvPopup>())
-                if (recv->m_strContent) recv->m_strContent->SetText(homeworld::Popupcode("csExtrastore1-3"));
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U)) {
-        ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U rec;
-        const int32_t code = csREAD_ZGSProtocol::csREAD_ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U(r.m_arrPayload, rec)
-                                 ? rec.m_iResult
-                                 : 0;
-        switch (code) {
+eng::Task csExtrastore::CoBuyExtrastoreitem(int32_t slotindex) {
+    eng::TaskOf<csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>(
+            [slotindex](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(slotindex); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    if (const auto code = outcome.refusedAs<ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U>()) {
+        switch (*code) {
             case 5:
                 AskMarket(kNoGold);
                 break;
@@ -439,4 +401,20 @@ void csExtrastore::ProcessBuyExtrastoreitem(std::vector<PacketEntry>& replies) {
                 csMessagePopup::ShowPopup(csRequestTask::kFailText);
         }
     }
+    if (outcome.ok()) ShowBought(outcome.value());
+}
+
+void csExtrastore::ShowBought(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec) {
+    // A slot the store does not have redraws no card; the totals still hold.
+    if (rec.m_iSeqindex >= 0 && rec.m_iSeqindex < kSlots)
+        if (csExtrastoreitem* card = m_Extrastoreitems[static_cast<size_t>(rec.m_iSeqindex)].get())
+            card->InitExtrastoreitem(rec.m_arrExtrastoreitems[0]);
+    m_Traderdata = rec.m_arrTrader[0];
+    if (csTraderinfo* info = m_Traderinfo.get()) info->InitTraderinfo(m_Traderdata);
+    DrawMoney();
+    RefreshHub();
+    const csItemrecvPopup::csItems items{rec.m_arrItems[0]};
+    if (eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items))
+        if (auto* recv = popup->GetComponent<csItemrecvPopup>())
+            if (recv->m_strContent) recv->m_strContent->SetText(homeworld::Popupcode("csExtrastore1-3"));
 }

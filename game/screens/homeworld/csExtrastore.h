@@ -12,7 +12,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/ui/csUIView.h"
 
@@ -104,13 +103,13 @@ public:
     void OnShow() override;
     void FixedUpdate() override;
 
-    void ProcessGetExtrastoreitems(std::vector<PacketEntry>& replies);
-    void ProcessChangeExtrastoreitems(std::vector<PacketEntry>& replies);
-    void ProcessBuyExtrastoreitem(std::vector<PacketEntry>& replies);
-
 private:
     void StartGetExtrastoreitems();
     void StartChangeExtrastoreitems(int32_t isadver);
+    eng::Task CoGetExtrastoreitems();
+    eng::Task CoChangeExtrastoreitems(int32_t isadver);
+    eng::Task CoBuyExtrastoreitem(int32_t slotindex);
+    void ShowBought(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec);
     void DrawMoney();
     void DrawRefreshprice(int32_t price);
     eng::GameObject* Lock() const;

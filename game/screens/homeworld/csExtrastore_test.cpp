@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/jsShiprecords.h"
 #include "game/screens/homeworld/HomeworldTest.h"
@@ -350,8 +352,10 @@ TEST_F(ExtrastoreAdvert, RewardedAdvertStampsLocksAndRefreshesWithTheFlag) {
     ASSERT_TRUE(Settle(Op::ZGS_CHANGE_MYEXTRASTORE_ITEMS));
     const auto sent = Sent(Op::ZGS_CHANGE_MYEXTRASTORE_ITEMS);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_CHANGE_MYEXTRASTORE_ITEMS req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_CHANGE_MYEXTRASTORE_ITEMS(sent[0].m_arrPayload, req));
+    const std::optional<ZGS_CHANGE_MYEXTRASTORE_ITEMS> asked_req =
+        testkit::Asked<ZGS_CHANGE_MYEXTRASTORE_ITEMS>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked_req);
+    const ZGS_CHANGE_MYEXTRASTORE_ITEMS& req = *asked_req;
     EXPECT_EQ(req.m_iIsadver, 1);
     EXPECT_EQ(eng::PlayerPrefs::GetInt64(csExtrastore::kAdvertime, 0), 20260310120000);
     EXPECT_TRUE(store->m_btnAdvertise->FindChild("lock")->activeSelf());

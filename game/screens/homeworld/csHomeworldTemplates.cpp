@@ -92,7 +92,7 @@ GameObject* BuildExtrastore(GameObject* parent) {
     store->m_btnAdvertise = advert.obj();
     store->m_strAdverremaintime = advert.Label("Remaintime");
     b.Button("Marketplanet", &csExtrastore::OnClickedMarketplanet);
-    b.Button("Exit", &csExtrastore::OnClickedExit);
+    b.Exit("Exit", &csExtrastore::OnClickedExit);
     store->m_Balloon = Hidden(b.Node("Balloon"));
     store->m_objLevelup = Hidden(b.Node("Levelup"));
     csTreeBuilder q = b.Node("Questionpopup");
@@ -139,7 +139,7 @@ GameObject* BuildExtratradeview(GameObject* parent) {
     view->m_objInfowindow = info.obj();
     view->m_Traderinfo = Traderinfo(info.Node("Traderinfo"));
     view->m_objSkinbtnwindow = b.Node("Skinbtnwindow").obj();
-    b.Button("Exit", &csExtratradeview::OnClickedExit);
+    b.Exit("Exit", &csExtratradeview::OnClickedExit);
     return b;
 }
 
@@ -183,7 +183,7 @@ GameObject* BuildEssenceExchange(GameObject* parent) {
     b.Button("Autoadd", &csEssenceExchange::OnClickedAutoadd);
     b.Button("Cancel", &csEssenceExchange::OnClickedCancel);
     b.Button("Createchip", &csEssenceExchange::OnClickedCreatechip);
-    b.Button("Exit", &csEssenceExchange::OnClickedExit);
+    b.Exit("Exit", &csEssenceExchange::OnClickedExit);
     csTreeBuilder p = b.Node("Changepopup");
     auto* popup = p.Target<csEssenceChangepopup>();
     popup->m_Parent = view;
@@ -215,7 +215,7 @@ GameObject* BuildEssenceResearch(GameObject* parent) {
     }
     b.Button("Publicchip", &csEssenceResearch::OnClickedPublicchipicon);
     b.Button("Marketplanet", &csEssenceResearch::OnClickedMarketplanet);
-    b.Button("Exit", &csEssenceResearch::OnClickedExit);
+    b.Exit("Exit", &csEssenceResearch::OnClickedExit);
     view->m_pfEssenceExchange = Template(csEssenceExchange::kTemplatePath);
     view->m_Balloon = b.Node("Balloon").obj();
     return b;
@@ -265,7 +265,7 @@ GameObject* BuildResearchhistory(GameObject* parent) {
         view->m_objNoresearch[k] = Hidden(b.Node("Noresearch" + std::to_string(k)));
     }
     view->m_pfHistoryicon = Template(csResearchhistory::kEntryPath);
-    b.Button("Exit", &csResearchhistory::OnClickedExit);
+    b.Exit("Exit", &csResearchhistory::OnClickedExit);
     return b;
 }
 
@@ -284,7 +284,7 @@ GameObject* BuildResearchroom(GameObject* parent) {
     room->m_strMypoint = b.Label("Mypoint");
     b.Button("Researchstart", &csResearchroom::OnClickedResearchstart);
     b.Button("Researchhistory", &csResearchroom::OnClickedResearchhistory);
-    b.Button("Exit", &csResearchroom::OnClickedExit);
+    b.Exit("Exit", &csResearchroom::OnClickedExit);
     csTreeBuilder p = b.Node("Levelup");
     auto* panel = p.Target<csResearchLevelupPopup>();
     csTreeBuilder ability = p.Node("Abilityicon");
@@ -332,7 +332,7 @@ GameObject* BuildMothership(GameObject* parent) {
     b.Button("Essence", &csMothership::OnClickedEssence);
     b.Button("Fleetenergy", &csMothership::OnClickedFleetenergy);
     b.Button("Healing", &csMothership::OnClickedHealing);
-    b.Button("Exit", &csMothership::OnClickedExit);
+    b.Exit("Exit", &csMothership::OnClickedExit);
     csTreeBuilder slots = b.Node("Slots");
     for (size_t i = 0; i < hub->m_objSlots.size(); ++i)
         hub->m_objSlots[i] = slots.Node("Slot" + std::to_string(i)).obj();

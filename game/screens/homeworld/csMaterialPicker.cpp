@@ -1,6 +1,13 @@
 #include "game/screens/homeworld/csMaterialPicker.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/ui/csInventoryitems.h"
+#include "game/ui/csItem.h"
 
 size_t csMaterialPicker::Shown() const {
     return std::min(m_listMaterials.size(), static_cast<size_t>(std::max(m_iCells, 0)));
@@ -102,4 +109,49 @@ void csMaterialPicker::Sort(int32_t type, bool descending) {
                      [&](const ZGS_MYITEM& a, const ZGS_MYITEM& b) {
                          return descending ? key(a) > key(b) : key(a) < key(b);
                      });
+}
+
+std::vector<eng::GameObject*> csMaterialPicker::Cells(eng::GameObject* list) {
+    std::vector<eng::GameObject*> cells;
+    if (list == nullptr) return cells;
+    for (int32_t r = 0; r < list->childCount(); ++r)
+        if (const auto* items = list->GetChild(r)->GetComponent<csInventoryitems>())
+            for (const eng::Ref<eng::GameObject>& cell : items->m_objItems)
+                if (cell) cells.push_back(cell.get());
+    return cells;
+}
+
+void csMaterialPicker::DrawCell(eng::GameObject* cell) const {
+    const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
+    eng::GameObject* icon = homeworld::Icon(cell);
+    if (item == nullptr || icon == nullptr) return;
+    const bool selected = Selected(item->ITEMINDEX);
+    const std::string owned = std::to_string(item->COUNT);
+    if (eng::GameObject* count = icon->FindChild("Count"); count != nullptr && count->childCount() > 0)
+        homeworld::SetChildText(count->GetChild(0), "",
+                                selected ? std::to_string(Picked(item->ITEMINDEX)) + "/" + owned : owned);
+    homeworld::SetChildActive(icon, "Select", selected);
+}
+
+void csMaterialPicker::FillCells(std::span<const eng::Ref<eng::GameObject>> sorts, int32_t sorttype,
+                                 bool descending, const std::vector<eng::GameObject*>& cells) {
+    for (size_t i = 0; i + 1 < sorts.size(); ++i) {
+        eng::GameObject* button = sorts[i].get();
+        if (button == nullptr || !button->activeInHierarchy()) continue;
+        homeworld::SetChildActive(button, "Selected", static_cast<int32_t>(i) == sorttype);
+    }
+    Sort(sorttype, descending);
+    for (size_t i = 0; i < cells.size() && i < m_listMaterials.size(); ++i) {
+        const ZGS_MYITEM& m = m_listMaterials[i];
+        if (auto* item = cells[i]->GetComponent<csItem>()) {
+            item->ITEMINDEX = m.m_iItemindex;
+            item->COUNT = m.m_iCount;
+        }
+        if (eng::GameObject* icon = homeworld::Icon(cells[i])) {
+            if (auto* img = icon->GetComponent<eng::Image>())
+                img->SetSprite(homeworld::ItemIcon(m.m_iItemindex));
+            icon->SetActive(true);
+        }
+        DrawCell(cells[i]);
+    }
 }

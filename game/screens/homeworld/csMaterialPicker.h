@@ -2,13 +2,20 @@
 // The pick of material units behind a grid of item cells: a list of materials with their owned
 // counts, the units picked of each, sorts by item number or owned count, auto-add up to the next
 // whole batch and the list of what a number of batches spends. Only the first `cells` materials
-// are on the grid, so only those take part in auto-add and in the spending.
+// are on the grid, so only those take part in auto-add and in the spending. The grid part draws the
+// pick on the rows of item cells both material screens show.
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
 
 class csMaterialPicker {
 public:
@@ -41,6 +48,16 @@ public:
     std::vector<ZGS_MYITEM> BuildUselist(int32_t batches) const;
     // 0 by item number, 1 by owned count; ties keep their order.
     void Sort(int32_t type, bool descending);
+
+    // ---- the grid ----
+    // Every item cell of the rows under `list`, in order.
+    static std::vector<eng::GameObject*> Cells(eng::GameObject* list);
+    // A cell's count ("picked/owned" while selected) and its selected mark.
+    void DrawCell(eng::GameObject* cell) const;
+    // Marks the sort button shown (the last button is not a sort), sorts, and puts the materials on
+    // the cells in order; materials past the last cell stay off the grid.
+    void FillCells(std::span<const eng::Ref<eng::GameObject>> sorts, int32_t sorttype, bool descending,
+                   const std::vector<eng::GameObject*>& cells);
 
 private:
     int32_t m_iCells;

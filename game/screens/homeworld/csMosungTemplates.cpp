@@ -99,7 +99,7 @@ GameObject* BuildMosungview(GameObject* parent) {
     csTreeBuilder reward = b.Node("Remainreward");
     reward.AsButton(&csMosungview::OnClickedRemainreward);
     map->m_btnReaminreward = Hidden(reward);
-    b.Button("Exit", &csMosungview::OnClickedExit);
+    b.Exit("Exit", &csMosungview::OnClickedExit);
     map->m_objBlackback = b.Node("Blackback").obj();
     map->m_BreakConfirmview = Confirm(b.Node("Breakconfirm"), map);
     // The placement screen is the decoy screens' template; without it the decoy button only checks.
@@ -118,7 +118,7 @@ GameObject* BuildMosungbreak(GameObject* parent) {
     view->m_strGold = b.Label("Gold");
     view->m_strCrystal = b.Label("Crystal");
     b.Button("Marketplanet", &csMosungbreak::OnClickedMarketplanet);
-    b.Button("Exit", &csMosungbreak::OnClickedExit);
+    b.Exit("Exit", &csMosungbreak::OnClickedExit);
     view->m_Confirmview = Confirm(b.Node("Breakconfirm"), nullptr);
     return b;
 }

@@ -77,56 +77,39 @@ void csMosungbreak::OpenBreakconfirm(int32_t tile) {
 }
 
 void csMosungbreak::ExcuteBreakMosungmap(int32_t tile, int32_t isadver) {
-    const int32_t stamp = m_iMapstamp;
-    csRequestTask::Start(
-        this,
-        [tile, stamp, isadver](csNetworkManager& n) { return n.SendUnlockMosungMap(tile, stamp, isadver); },
-        [this](std::vector<PacketEntry>& replies) { ProcessUnlockMap(replies); }, {.firstOnly = true},
-        "CoUnlockMap");
+    StartCoroutine(CoUnlockMap(tile, m_iMapstamp, isadver), "CoUnlockMap");
 }
 
-void csMosungbreak::ProcessUnlockMap(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U)) {
-        ZGS_UNLOCK_MOSUNG_MAP_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP_SUCC_U(r.m_arrPayload, rec) ||
-            rec.m_iTileindex < 0 || rec.m_iTileindex >= mosung::kTiles) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-            return;
-        }
-        const auto tile = static_cast<size_t>(rec.m_iTileindex);
-        m_arrTiles[tile].m_iElement = rec.m_iElement;
-        m_iUnlockprice = rec.m_iUnlockprice;
-        DrawTiles();
-        if (eng::GameObject* t = m_objTiles[tile].get())
-            if (eng::GameObject* fx = t->FindChild("Fx_Deco")) {
-                fx->SetActive(true);
-                StartCoroutine(CoHideEffect(fx), "CoHideEffect");
-            }
-        if (csUserManager* um = csUserManager::INSTANCE.get()) {
-            um->m_iCrystal = rec.m_iCrystal;
-            if (m_strCrystal) m_strCrystal->SetText(homeworld::MoneyText(um->m_iCrystal));
-        }
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-        m_bAdverunlock = rec.m_iAdver == 1;
-        if (csMosungview* map = m_lpMosungview.get(); map && map->gameObject()->activeInHierarchy())
-            map->SetBreaktiles(m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U)) {
-        ZGS_UNLOCK_MOSUNG_MAP_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP_FAIL_U(r.m_arrPayload, rec) ? rec.m_iResult : 0;
-        if (code == 2) {
-            csMessagePopup::ShowPopup(csMosungview::kRenewed);
-        } else if (code == 1) {
-            eng::Ref<csMosungbreak> self(this);
-            csMessagePopup::ShowQuestion(csMosungview::kNoCrystal, [self] {
-                if (csMosungbreak* view = self.get()) view->GotoMarketplanet();
-            });
-        } else {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        }
+eng::Task csMosungbreak::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver) {
+    eng::Ref<csMosungbreak> self(this);
+    eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> call =
+        csMosungview::RequestUnlock(tile, stamp, isadver, [self] {
+            if (csMosungbreak* view = self.get()) view->GotoMarketplanet();
+        });
+    const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowUnlocked(outcome.value());
+}
+
+void csMosungbreak::ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
+    if (rec.m_iTileindex < 0 || rec.m_iTileindex >= mosung::kTiles) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+        return;
     }
+    const auto tile = static_cast<size_t>(rec.m_iTileindex);
+    m_arrTiles[tile].m_iElement = rec.m_iElement;
+    m_iUnlockprice = rec.m_iUnlockprice;
+    DrawTiles();
+    if (eng::GameObject* t = m_objTiles[tile].get())
+        if (eng::GameObject* fx = t->FindChild("Fx_Deco")) {
+            fx->SetActive(true);
+            StartCoroutine(CoHideEffect(fx), "CoHideEffect");
+        }
+    if (const csUserManager* um = csUserManager::INSTANCE.get())
+        if (m_strCrystal) m_strCrystal->SetText(homeworld::MoneyText(um->m_iCrystal));
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+    m_bAdverunlock = rec.m_iAdver == 1;
+    if (csMosungview* map = m_lpMosungview.get(); map && map->gameObject()->activeInHierarchy())
+        map->SetBreaktiles(m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
 }
 
 eng::Task csMosungbreak::CoHideEffect(eng::Ref<eng::GameObject> effect) {

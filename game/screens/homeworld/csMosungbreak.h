@@ -10,7 +10,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/screens/homeworld/csMosungmap.h"
 #include "game/ui/csUIView.h"
 
@@ -21,6 +20,7 @@ class Text;
 }  // namespace eng
 class csBreakconfirmview;
 class csMosungview;
+struct ZGS_UNLOCK_MOSUNG_MAP_SUCC_U;
 
 class csMosungbreak : public csUIView {
     ENG_MESSAGES(csMosungbreak, ENG_MSG(OpenBreakconfirm))
@@ -47,10 +47,11 @@ public:
     void ExcuteBreakMosungmap(int32_t tile, int32_t isadver);
     void OnClickedMarketplanet();
     void OnClickedExit() override;
-    void ProcessUnlockMap(std::vector<PacketEntry>& replies);
 
 private:
     void DrawTiles();
     void GotoMarketplanet();
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
+    eng::Task CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver);
+    void ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
 };

@@ -144,10 +144,18 @@ void csMosungview::StartGetMap() {
     AlignMasks();
     // Sent through the request task: a failed send is tried again, and a map that never comes
     // ends in the generic text instead of a black cover for ever.
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendGetMosungMap(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetMap(replies); },
-        {.leadFrame = true, .firstOnly = true}, "CoGetMap");
+    StartCoroutine(CoGetMap(), "CoGetMap");
+}
+
+eng::Task csMosungview::CoGetMap() {
+    eng::TaskOf<csOutcome<ZGS_GET_MOSUNG_MAP_SUCC_U>> call = csRequestTask::Call<ZGS_GET_MOSUNG_MAP_SUCC_U>(
+        [](csNetworkManager& n) { return n.SendGetMosungMap(); },
+        {.leadFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_MOSUNG_MAP_SUCC_U> outcome = co_await call;
+    if (outcome.refusedAs<ZGS_GET_MOSUNG_MAP_FAIL_U>() ||
+        outcome.undecoded(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText);
+    if (outcome.ok()) ShowMap(outcome.value());
 }
 
 void csMosungview::SetBreaktiles(const mosung::Tiles& tiles, int32_t price, bool adver) {
@@ -177,20 +185,7 @@ void csMosungview::SetBreaktiles(const mosung::Tiles& tiles, int32_t price, bool
     m_bAdverunlock = adver;
 }
 
-void csMosungview::ProcessGetMap(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U)) return;
-    ZGS_GET_MOSUNG_MAP_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U(r.m_arrPayload, rec)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
-        return;
-    }
-    csUserManager* um = csUserManager::INSTANCE.get();
+void csMosungview::ShowMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec) {
     m_arrUsedareas.clear();
     for (const int32_t area : rec.m_arrUsedslots) {
         if (ValidArea(area))
@@ -203,7 +198,6 @@ void csMosungview::ProcessGetMap(std::vector<PacketEntry>& replies) {
     m_iRemaintime = rec.m_iRenewalseconds;
     m_iUnlockprice = rec.m_iUnlockprice;
     // Tile counts and today's count (areas used plus the decoy standing) are the user state's.
-    if (um != nullptr) um->ApplyMosungMap(rec);
     const int32_t left = Daycount() - rec.m_iUsedslotcount;
     if (m_strMosungbatchcount) m_strMosungbatchcount->SetText(std::to_string(left));
     SetBreaktiles(rec.m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
@@ -235,7 +229,6 @@ void csMosungview::ProcessGetMap(std::vector<PacketEntry>& replies) {
         std::string text = homeworld::Popupcode("csDecoywithdrawpopup1-2") + "<BR>";
         if (rec.m_iMailed == 1) {
             text += homeworld::Popupcode("csDecoywithdrawpopup1-3");
-            if (um != nullptr) ++um->m_iNewmailcount;
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
         } else {
             text += homeworld::Popupcode("csDecoywithdrawpopup1-4");

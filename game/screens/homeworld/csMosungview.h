@@ -10,15 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csMosungmap.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -27,6 +28,8 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csBreakconfirmview;
+struct ZGS_GET_MOSUNG_MAP_SUCC_U;
+struct ZGS_UNLOCK_MOSUNG_MAP_SUCC_U;
 
 class csMosungview : public csUIView, public csDecoyMap {
     ENG_MESSAGES(csMosungview, ENG_MSG(OnClickedBreakIcon), ENG_MSG(ReserveBatch), ENG_MSG(SetRELOADMAP),
@@ -108,10 +111,15 @@ public:
     void OnClickedWidthdrawbatch() override {}
     void OnClickedRemainreward();
 
-    void ProcessGetMap(std::vector<PacketEntry>& replies);
-    void ProcessUnlockMap(std::vector<PacketEntry>& replies);
-    void ProcessWithdrawDecoy(std::vector<PacketEntry>& replies);
-    void ProcessRemainreward(std::vector<PacketEntry>& replies);
+    // The unlock of a tile, its refusal shown (the map renewed; short of crystal, a question whose
+    // yes runs `toMarket`; anything else the generic text); the outcome, applied already.
+    static eng::TaskOf<csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U>> RequestUnlock(int32_t tile, int32_t stamp,
+                                                                              int32_t isadver,
+                                                                              std::function<void()> toMarket);
+    // Fetches the map (again, once its renewal time is over).
+    void StartGetMap();
+    // The fetched map, applied already: areas, tiles, the placed decoy, a withdrawal's notice.
+    void ShowMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec);
 
     void SelectArea(int32_t area);
     bool IsAreaBlocked(int32_t area) const;
@@ -122,12 +130,17 @@ public:
 
 private:
     void Build();
-    void StartGetMap();
     void AlignMasks();
     void ShowPanel(const PlacedDecoyRecord& record);
     void HandleTouches();
     void GotoMarketplanet();
     eng::Task CoCountdown();
+    eng::Task CoGetMap();
+    eng::Task CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver);
+    void ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
+    eng::Task CoWithdrawDecoy(int32_t area, int32_t stamp);
+    void ShowWithdrawn(const ZGS_WITHDRAW_DECOY_SUCC_U& rec);
+    eng::Task CoGetRemainreward();
     eng::Task CoStartTutorial(int32_t tutorial);
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
     std::vector<eng::GameObject*> m_Hits;  // the UI ray cast's hits, kept between steps

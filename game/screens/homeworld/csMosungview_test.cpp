@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -93,8 +95,10 @@ TEST_F(Mosungview, MapWithDecoyShowsItsPanel) {
 TEST_F(Mosungview, AMapWithoutADecoyForgetsTheOneHeld) {
     csMosungview* map = Open(Placed(7, 3));
     ASSERT_EQ(map->m_Placeddecoy.m_iPlacementid, 9);
-    std::vector<PacketEntry> replies{testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map())};
-    map->ProcessGetMap(replies);
+    const size_t fetched = Sent(Op::ZGS_GET_MOSUNG_MAP).size();
+    Script(Op::ZGS_GET_MOSUNG_MAP, {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map())});
+    map->StartGetMap();
+    ASSERT_TRUE(Settle(Op::ZGS_GET_MOSUNG_MAP, fetched + 1));
     EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid, 0);
     EXPECT_FALSE(Sub(map->m_btnSelect.get(), "disable"));
     EXPECT_EQ(map->m_iSelectedarea, 0);  // the first open area is chosen again
@@ -217,9 +221,10 @@ TEST_F(Mosungview, UnlockModeAndUnlock) {
     ASSERT_TRUE(Press(confirm, "OK"));
     EXPECT_FALSE(confirm->gameObject()->activeSelf());
     ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
-    ZGS_UNLOCK_MOSUNG_MAP sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP(
-        Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload, sent));
+    const std::optional<ZGS_UNLOCK_MOSUNG_MAP> asked_sent =
+        testkit::Asked<ZGS_UNLOCK_MOSUNG_MAP>(Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload);
+    ASSERT_TRUE(asked_sent);
+    const ZGS_UNLOCK_MOSUNG_MAP& sent = *asked_sent;
     EXPECT_EQ(sent.m_iTileindex, 3);
     EXPECT_EQ(sent.m_iMapnumber, 77);
     EXPECT_EQ(sent.m_iAdver, 0);
@@ -334,9 +339,10 @@ TEST_F(Mosungview, AdvertUnlock) {
     confirm->gameObject()->SendMessage("OnAdRewarded", false);
     ASSERT_TRUE(Settle(Op::ZGS_UNLOCK_MOSUNG_MAP));
     ASSERT_EQ(Sent(Op::ZGS_UNLOCK_MOSUNG_MAP).size(), 1u);
-    ZGS_UNLOCK_MOSUNG_MAP sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_UNLOCK_MOSUNG_MAP(
-        Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload, sent));
+    const std::optional<ZGS_UNLOCK_MOSUNG_MAP> asked_sent =
+        testkit::Asked<ZGS_UNLOCK_MOSUNG_MAP>(Sent(Op::ZGS_UNLOCK_MOSUNG_MAP)[0].m_arrPayload);
+    ASSERT_TRUE(asked_sent);
+    const ZGS_UNLOCK_MOSUNG_MAP& sent = *asked_sent;
     EXPECT_EQ(sent.m_iAdver, 1);
     EXPECT_FALSE(confirm->gameObject()->activeSelf());
     EXPECT_EQ(map->m_arrTiles[3].m_iElement, 4);
@@ -366,9 +372,10 @@ TEST_F(Mosungview, Withdraw) {
         const size_t before = Sent(Op::ZGS_WITHDRAW_DECOY).size();
         map->gameObject()->SendMessage("Widthdrawbatch");
         ASSERT_TRUE(Settle(Op::ZGS_WITHDRAW_DECOY, before + 1));
-        ZGS_WITHDRAW_DECOY sent;
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_WITHDRAW_DECOY(
-            Sent(Op::ZGS_WITHDRAW_DECOY)[before].m_arrPayload, sent));
+        const std::optional<ZGS_WITHDRAW_DECOY> asked_sent =
+            testkit::Asked<ZGS_WITHDRAW_DECOY>(Sent(Op::ZGS_WITHDRAW_DECOY)[before].m_arrPayload);
+        ASSERT_TRUE(asked_sent);
+        const ZGS_WITHDRAW_DECOY& sent = *asked_sent;
         EXPECT_EQ(sent.TILECENTERINDEX, 7);
         EXPECT_EQ(sent.MOSUNGKEY, 77);
         ASSERT_FALSE(Popups().empty());

@@ -14,6 +14,7 @@
 #include "game/screens/homeworld/csHomeworldUtil.h"
 #include "game/screens/homeworld/csResearchUtil.h"
 #include "game/screens/homeworld/csResearchroom.h"
+#include "game/state/csHomeworldReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
@@ -133,43 +134,33 @@ eng::Task csResearchLevelupPopup::CoResearchLevelupTarget() {
                                                   &csResearchLevelupPopup::m_bRequesting};
     const int32_t n = m_iAbilityindex;
     const int32_t level = m_iLevel;
-    std::optional<ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U> success;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [n, level](csNetworkManager& net) { return net.SendResearchLevelupTarget(n, level + 1); },
-        [this, &success](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U)) {
-                ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U rec;
-                // An entry that does not decode is no success: nothing applied, no result shown.
-                if (!csREAD_ZGSProtocol::csREAD_ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U(r.m_arrPayload, rec)) {
-                    csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-                    return;
-                }
-                success = std::move(rec);
-                if (m_objLevelup) m_objLevelup->SetActive(true);
-            } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U)) {
-                csMessagePopup::ShowPopup(csResearchroom::kNoItem, false);
-            }
-        },
-        {.firstOnly = true});
-    co_await request;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (success && um != nullptr) {
-        for (const ZGS_MYITEM& item : success->m_arrItems)
-            um->m_hashMyitems.insert_or_assign(item.m_iItemindex, item);
-        um->m_lGold = success->m_lGold;
-        um->m_iCrystal = success->m_iCrystal;
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) hub->RefreshMygold();
-        um->ApplyNewquestcounts(success->m_iNewquestcount);
-        if (hub != nullptr) hub->RefreshQuest();
-        // A position outside the string or a level that is no digit changes no level.
-        if (research::SetLevel(um->m_strAbilitylevels, success->m_iAbilityindex, success->m_Nextlevel))
-            SetAbilityicon(m_iAbilityindex, level + 1, nullptr);
-        if (csResearchroom* room = m_Researchroom.get()) room->InitResearchroom();
-        NotifyResearchChanged();
-    }
+    eng::TaskOf<csOutcome<ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U>(
+            [n, level](csNetworkManager& net) { return net.SendResearchLevelupTarget(n, level + 1); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U> outcome = co_await call;
+    if (outcome.refusedAs<ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U>())
+        csMessagePopup::ShowPopup(csResearchroom::kNoItem, false);
+    // A success that does not decode is none: nothing applied, no result shown.
+    if (outcome.undecoded(ZGSProtocol::ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    if (outcome.ok()) ShowLevelupTarget(outcome.value(), level);
     co_await eng::WaitSeconds(1.f);
+}
+
+void csResearchLevelupPopup::ShowLevelupTarget(const ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U& rec, int32_t level) {
+    if (m_objLevelup) m_objLevelup->SetActive(true);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+    }
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    // A position outside the string or a level that is no digit changed no level.
+    if (um != nullptr &&
+        homeworldreplies::LevelFits(um->m_strAbilitylevels, rec.m_iAbilityindex, rec.m_Nextlevel))
+        SetAbilityicon(m_iAbilityindex, level + 1, nullptr);
+    if (csResearchroom* room = m_Researchroom.get()) room->InitResearchroom();
+    NotifyResearchChanged();
 }
 
 void csResearchLevelupPopup::OnClickedLeveluppopup() {

@@ -9,13 +9,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 
 namespace eng {
 class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csResearchroom;
+struct ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U;
 
 class csResearchLevelupPopup : public eng::Component {
 public:
@@ -42,4 +42,5 @@ public:
 
 private:
     eng::Task CoResearchLevelupTarget();
+    void ShowLevelupTarget(const ZGS_RESEARCH_LEVELUP_TARGET_SUCC_U& rec, int32_t level);
 };

@@ -6,6 +6,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/data/jsContentrecords.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/state/csHomeworldReplies.h"
 #include "game/state/csUserManager.h"
 
 namespace research {
@@ -17,10 +18,7 @@ int32_t LevelAt(const std::u16string& levels, int32_t n) {
 }
 
 bool SetLevel(std::u16string& levels, int32_t n, const std::u16string& levelchar) {
-    if (n < 0 || static_cast<size_t>(n) >= levels.size() || levelchar.empty()) return false;
-    if (levelchar[0] < u'0' || levelchar[0] > u'9') return false;
-    levels[static_cast<size_t>(n)] = levelchar[0];
-    return true;
+    return homeworldreplies::SetAbilityLevel(levels, n, levelchar);
 }
 
 const std::vector<jsAbilityinfo>& Abilities() {

@@ -17,6 +17,7 @@
 #include "game/screens/homeworld/csHomeworldUtil.h"
 #include "game/screens/homeworld/csResearchLevelupPopup.h"
 #include "game/screens/homeworld/csResearchUtil.h"
+#include "game/state/csHomeworldReplies.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -71,38 +72,37 @@ void csResearchroom::OnClickedResearchstart() {
         csMessagePopup::ShowPopup(kNoPoint, false);
         return;
     }
-    csRequestTask::Start(
-        this, [](csNetworkManager& n) { return n.SendResearchLevelup(); },
-        [this](std::vector<PacketEntry>& replies) { ProcessResearchLevelup(replies); }, {.firstOnly = true},
-        "CoResearchLevelup");
+    StartCoroutine(CoResearchLevelup(), "CoResearchLevelup");
 }
 
-void csResearchroom::ProcessResearchLevelup(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESEARCH_LEVELUP_SUCC_U)) {
-        ZGS_RESEARCH_LEVELUP_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_RESEARCH_LEVELUP_SUCC_U(r.m_arrPayload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
-        }
-        const jsAbilityinfo* row = research::Ability(rec.m_iAbilityindex);
-        if (row == nullptr) return;
-        // A position outside the string or a level that is no digit changes no level.
-        if (!research::SetLevel(um->m_strAbilitylevels, rec.m_iAbilityindex, rec.m_Nextlevel)) return;
-        eng::GameObject* icon = rec.m_iAbilityindex >= 0 && rec.m_iAbilityindex < kAbilities
-                                    ? m_objAbilityicons[static_cast<size_t>(rec.m_iAbilityindex)].get()
-                                    : nullptr;
-        if (eng::GameObject* popup = csUIView::PlaceUnder(m_pfResearchpopup, gameObject()))
-            if (auto* result = popup->GetComponent<csResearhpopup>())
-                result->InitResearchpopup(*row, icon, rec.m_Nextlevel, research::Levels(*row));
-        um->m_iAbilitypoint = rec.m_iAbilitypoint;
-        if (m_strMypoint) m_strMypoint->SetText(std::to_string(um->m_iAbilitypoint));
-        NotifyResearchChanged();
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RESEARCH_LEVELUP_FAIL_U)) {
-        csMessagePopup::ShowPopup(kNoItem, false);
-    }
+eng::Task csResearchroom::CoResearchLevelup() {
+    eng::TaskOf<csOutcome<ZGS_RESEARCH_LEVELUP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RESEARCH_LEVELUP_SUCC_U>(
+            [](csNetworkManager& n) { return n.SendResearchLevelup(); },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_RESEARCH_LEVELUP_SUCC_U> outcome = co_await call;
+    if (outcome.refusedAs<ZGS_RESEARCH_LEVELUP_FAIL_U>()) csMessagePopup::ShowPopup(kNoItem, false);
+    // A success that does not decode changes nothing; another reply shows nothing.
+    if (outcome.undecoded(ZGSProtocol::ZGS_RESEARCH_LEVELUP_SUCC_U))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    if (outcome.ok()) ShowResearchLevelup(outcome.value());
+}
+
+void csResearchroom::ShowResearchLevelup(const ZGS_RESEARCH_LEVELUP_SUCC_U& rec) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const jsAbilityinfo* row = research::Ability(rec.m_iAbilityindex);
+    // A position outside the string or a level that is no digit changed no level.
+    if (um == nullptr || row == nullptr ||
+        !homeworldreplies::LevelFits(um->m_strAbilitylevels, rec.m_iAbilityindex, rec.m_Nextlevel))
+        return;
+    eng::GameObject* icon = rec.m_iAbilityindex >= 0 && rec.m_iAbilityindex < kAbilities
+                                ? m_objAbilityicons[static_cast<size_t>(rec.m_iAbilityindex)].get()
+                                : nullptr;
+    if (eng::GameObject* popup = csUIView::PlaceUnder(m_pfResearchpopup, gameObject()))
+        if (auto* result = popup->GetComponent<csResearhpopup>())
+            result->InitResearchpopup(*row, icon, rec.m_Nextlevel, research::Levels(*row));
+    if (m_strMypoint) m_strMypoint->SetText(std::to_string(um->m_iAbilitypoint));
+    NotifyResearchChanged();
 }
 
 void csResearchroom::OnClickedIcon(int32_t n) {

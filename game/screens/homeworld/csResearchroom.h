@@ -10,7 +10,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/ui/csTouchpopup.h"
 #include "game/ui/csUIView.h"
 
@@ -20,6 +19,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 struct jsAbilityinfo;
+struct ZGS_RESEARCH_LEVELUP_SUCC_U;
 class csResearchLevelupPopup;
 
 // Lobby window 3 is told by name that a research level changed.
@@ -75,7 +75,8 @@ public:
     void OnClickedIcon(int32_t n);
     void OnClickedResearchhistory();
     void OnClickedExit() override;
-    void ProcessResearchLevelup(std::vector<PacketEntry>& replies);
+    eng::Task CoResearchLevelup();
+    void ShowResearchLevelup(const ZGS_RESEARCH_LEVELUP_SUCC_U& rec);
 
     // An ability icon's level text and gauge.
     static void DrawLevel(eng::GameObject* icon, int32_t level, float gauge);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/screens/homeworld/HomeworldTest.h"
@@ -299,8 +301,10 @@ TEST_F(ResearchLevelup, LevelupSendsOnceAppliesTheReplyAndHoldsForASecond) {
     ASSERT_TRUE(Settle(Op::ZGS_RESEARCH_LEVELUP_TARGET));
     const auto sent = Sent(Op::ZGS_RESEARCH_LEVELUP_TARGET);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_RESEARCH_LEVELUP_TARGET req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RESEARCH_LEVELUP_TARGET(sent[0].m_arrPayload, req));
+    const std::optional<ZGS_RESEARCH_LEVELUP_TARGET> asked_req =
+        testkit::Asked<ZGS_RESEARCH_LEVELUP_TARGET>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked_req);
+    const ZGS_RESEARCH_LEVELUP_TARGET& req = *asked_req;
     EXPECT_EQ(req.m_iAbilityindex, 0);
     EXPECT_EQ(req.m_Nextlevel, 4);
     EXPECT_EQ(um->m_lGold, 100);

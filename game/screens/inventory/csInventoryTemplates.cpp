@@ -90,7 +90,7 @@ GameObject* BuildItempopup(GameObject* parent) {
     popup->m_btnUseitem = tabs.Node("Usetab");
     tabs.At(popup->m_btnUseitem.get()).Add<eng::Image>();
     tabs.At(popup->m_btnUseitem.get()).AsButton(&csItempopup::OnClickedUseitem);
-    b.Button("Exit", &csItempopup::OnClickedExit);
+    b.Exit("Exit", &csItempopup::OnClickedExit);
 
     csTreeBuilder pages = b.Node("Pages");
     {
@@ -170,6 +170,10 @@ GameObject* BuildEquipdropQuestion(GameObject* parent) {
     return b;
 }
 
+// What each category tab lists.
+constexpr const char* kTabtitles[] = {"All",      "Operator items",     "Other items",
+                                      "Packages", "Operator equipment", "Spaceship equipment"};
+
 GameObject* BuildInventory(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Inventory");
     auto* inv = b.Target<csInventory>();
@@ -177,7 +181,7 @@ GameObject* BuildInventory(GameObject* parent) {
     for (int32_t tab = 0; tab < 6; ++tab) {
         csTreeBuilder button = menus.Node("Leftmenu" + std::to_string(tab));
         button.AsButton(&csInventory::OnClickedLeftmenu, tab);
-        button.Label("title")->SetText("Tab " + std::to_string(tab));
+        button.Label("title")->SetText(kTabtitles[tab]);
         inv->m_btnLeftmenus[static_cast<size_t>(tab)] = button;
     }
     csTreeBuilder mark = menus.Node("Selected");
@@ -237,7 +241,7 @@ GameObject* BuildInventory(GameObject* parent) {
         inv->m_tglRanks[i] = autosel.Node("Rank" + std::to_string(i)).Add<eng::Toggle>();
     autosel.Button("Select", &csInventory::OnClickedAutoselect);
     inv->m_objAutoselect = Hidden(autosel);
-    b.Button("Exit", &csInventory::OnClickedExit);
+    b.Exit("Exit", &csInventory::OnClickedExit);
     return b;
 }
 

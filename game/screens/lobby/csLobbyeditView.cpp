@@ -201,7 +201,7 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "LobbyeditView");
     auto* view = b.Target<csLobbyeditView>();
     view->m_bHideback = true;
-    b.Button("Exit", &csLobbyeditView::OnClickedExit);
+    b.Exit("Exit", &csLobbyeditView::OnClickedExit);
     csTreeBuilder edit = b.Node("LobbyOperatoreditView");
     auto* operatoredit = edit.Target<csLobbyOperatoreditView>();
     operatoredit->m_Lobbyeditview = view;
@@ -214,7 +214,7 @@ eng::GameObject* BuildLobbyeditView(eng::GameObject* parent) {
     }
     edit.Button("Complete", &csLobbyOperatoreditView::OnClickedComplete);
     // Shown over the list for the set a row's edit button picks; its exit goes back to the list.
-    edit.Button("Exit", &csLobbyOperatoreditView::OnClickedExit);
+    edit.Exit("Exit", &csLobbyOperatoreditView::OnClickedExit);
     edit->SetActive(false);
     view->m_LobbyOperaotreditView = operatoredit;
     view->m_tfEditsets = b.Node("Editsets").obj();

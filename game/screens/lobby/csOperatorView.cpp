@@ -80,7 +80,7 @@ eng::GameObject* BuildOperatorView(eng::GameObject* parent) {
     view->m_objOperator = holder.obj();
     view->m_strName = b.Label("Name");
     view->m_strSkinname = b.Label("Skinname");
-    b.Button("Exit", &csOperatorView::OnClickedExit);
+    b.Exit("Exit", &csOperatorView::OnClickedExit);
     b->SetActive(false);
     return b;
 }

@@ -78,6 +78,43 @@ int32_t OperatorStars(int32_t operatorindex) {
     return it != data->m_hashOperators.end() && it->second ? it->second->STAR : 0;
 }
 
+// What a reward is called in the tables, for the stand-in's words beside its picture.
+std::string ItemName(int32_t itemindex) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr) return {};
+    auto info = data->m_hashIteminfo.find(itemindex);
+    return info != data->m_hashIteminfo.end() && info->second ? info->second->NAME.value_or("")
+                                                              : std::string();
+}
+
+std::string OperatorName(int32_t operatorindex) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr) return {};
+    auto it = data->m_hashOperators.find(operatorindex);
+    return it != data->m_hashOperators.end() && it->second ? it->second->NAME.value_or("") : std::string();
+}
+
+std::string EquipName(const ZGS_MYOPERATOREQUIP& e) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr) return {};
+    auto it = data->m_hashOperatorequips.find(e.m_iEquipindex);
+    return it != data->m_hashOperatorequips.end() && it->second ? it->second->NAME.value_or("")
+                                                                : std::string();
+}
+
+std::string EquipName(const ZGS_MYSPACESHIPEQUIP& e) {
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (data == nullptr) return {};
+    auto it = data->m_hashSpaceshipArtifacts.find(e.m_iArtifactindex);
+    return it != data->m_hashSpaceshipArtifacts.end() && it->second ? it->second->NAME_ENG.value_or("")
+                                                                    : std::string();
+}
+
+void NameReward(eng::GameObject* holder, const std::string& name) {
+    eng::GameObject* label = holder != nullptr ? holder->FindChild("Name") : nullptr;
+    if (auto* text = label != nullptr ? label->GetComponent<eng::Text>() : nullptr) text->SetText(name);
+}
+
 // The equipment picture of an operator (kind 3) or spaceship (kind 4) equipment record; none
 // when the table lacks the equipment.
 std::optional<std::string> EquipSprite(const ZGS_MYOPERATOREQUIP& e) {
@@ -103,10 +140,12 @@ void SetImage(eng::GameObject* obj, const std::string& sprite) {
     csIcon::SetSprite(eng::Ref<eng::Image>(obj->GetComponent<eng::Image>()), sprite);
 }
 
-// A face: child 0 the icon, child 1's child 0 the count.
-void Face(eng::GameObject* face, const std::string& sprite, const std::string& count) {
+// A face: child 0 the icon, child 1's child 0 the count, and the reward's name.
+void Face(eng::GameObject* face, const std::string& sprite, const std::string& count,
+          const std::string& name) {
     if (face == nullptr) return;
     face->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    NameReward(face, name);
     SetImage(face->GetChild(0), sprite);
     eng::GameObject* holder = face->GetChild(1);
     eng::GameObject* label = holder != nullptr ? holder->GetChild(0) : nullptr;
@@ -187,7 +226,8 @@ void csGachyaresult::ShowPage(const ZGS_GACHYA_NEW_U& page, std::array<bool, 3>&
         if (face != nullptr) face->transform()->SetLocalScale({0.f, 0.f, 0.f});
         if (kind == kGachyaSlotItem && items < page.m_arrItems.size()) {
             const ZGS_MYITEM& item = page.m_arrItems[items++];
-            Face(face, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount));
+            Face(face, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount),
+                 ItemName(item.m_iItemindex));
         } else if (kind == kGachyaSlotPart) {
             if (eng::GameObject* old = m_lpPartsicon.get()) eng::Destroy(old);
             m_lpPartsicon = nullptr;
@@ -203,17 +243,17 @@ void csGachyaresult::ShowPage(const ZGS_GACHYA_NEW_U& page, std::array<bool, 3>&
             }
         } else if (kind == kGachyaSlotOperator && operators < page.m_arrOperators.size()) {
             const int32_t x = page.m_arrOperators[operators++].m_iOperatorindex;
-            Face(face, OperatorSprite(x), "1");
+            Face(face, OperatorSprite(x), "1", OperatorName(x));
             operatorpieceindex[s] = x;
             isoperatorpiece[s] = true;
         } else if (kind == kGachyaSlotOperatorequip && opequips < page.m_arrOperatorequips.size()) {
             if (auto sprite = EquipSprite(page.m_arrOperatorequips[opequips])) {
-                Face(face, *sprite, "1");
+                Face(face, *sprite, "1", EquipName(page.m_arrOperatorequips[opequips]));
                 ++opequips;
             }
         } else if (kind == kGachyaSlotSpaceshipequip && shipequips < page.m_arrSpaceshipequips.size()) {
             if (auto sprite = EquipSprite(page.m_arrSpaceshipequips[shipequips])) {
-                Face(face, *sprite, "1");
+                Face(face, *sprite, "1", EquipName(page.m_arrSpaceshipequips[shipequips]));
                 ++shipequips;
             }
         }
@@ -287,7 +327,7 @@ eng::Task csGachyaresult::CoGachyaresult() {
 }
 
 eng::GameObject* csGachyaresult::AddCell(int32_t itemindex, const std::string& sprite,
-                                         const std::string& count) {
+                                         const std::string& count, const std::string& name) {
     eng::GameObject* parent = m_tfResultparent.get();
     const eng::ObjectTemplate* tmpl = m_pfRewarditem.get();
     if (parent == nullptr || tmpl == nullptr) return nullptr;
@@ -296,6 +336,7 @@ eng::GameObject* csGachyaresult::AddCell(int32_t itemindex, const std::string& s
     cell->transform()->SetLocalScale({1.f, 1.f, 1.f});
     if (auto* item = cell->GetComponent<csItem>()) item->ITEMINDEX = itemindex;
     SetImage(cell->FindChild("Item"), sprite);
+    NameReward(cell, name);
     if (eng::GameObject* holder = cell->FindChild("Count")) {
         eng::GameObject* label = holder->GetChild(0);
         if (auto* text = label != nullptr ? label->GetComponent<eng::Text>() : nullptr) text->SetText(count);
@@ -320,8 +361,8 @@ void csGachyaresult::ShowResultview() {
     for (const ZGS_GACHYA_NEW_U& page : m_arrGachyadatas)
         for (const ZGS_MYOPERATOR& op : page.m_arrOperators) {
             if (op.m_iOperatorindex < 1) continue;
-            eng::GameObject* cell =
-                AddCell(300000 + op.m_iOperatorindex, OperatorSprite(op.m_iOperatorindex), "");
+            eng::GameObject* cell = AddCell(300000 + op.m_iOperatorindex, OperatorSprite(op.m_iOperatorindex),
+                                            "", OperatorName(op.m_iOperatorindex));
             if (cell == nullptr) continue;
             if (eng::GameObject* count = cell->FindChild("Count")) count->SetActive(false);
             ShowStars(cell, OperatorStars(op.m_iOperatorindex));
@@ -329,7 +370,8 @@ void csGachyaresult::ShowResultview() {
     for (const ZGS_GACHYA_NEW_U& page : m_arrGachyadatas)
         for (const ZGS_MYITEM& item : page.m_arrItems)
             if (item.m_iItemindex / 100000 == 3)
-                AddCell(item.m_iItemindex, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount));
+                AddCell(item.m_iItemindex, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount),
+                        ItemName(item.m_iItemindex));
     for (const ZGS_GACHYA_NEW_U& page : m_arrGachyadatas)
         for (const ZGS_MYPART& part : page.m_arrParts) {
             eng::GameObject* parent = m_tfResultparent.get();
@@ -347,13 +389,14 @@ void csGachyaresult::ShowResultview() {
     for (const ZGS_GACHYA_NEW_U& page : m_arrGachyadatas) {
         for (const ZGS_MYITEM& item : page.m_arrItems)
             if (item.m_iItemindex / 100000 != 3)
-                AddCell(item.m_iItemindex, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount));
+                AddCell(item.m_iItemindex, ItemSprite(item.m_iItemindex), std::to_string(item.m_iCount),
+                        ItemName(item.m_iItemindex));
         // An equipment cell names no item: its unique key, taken for an item number, could fall in
         // the operator or skin families and play their "got it" animation.
         for (const ZGS_MYOPERATOREQUIP& e : page.m_arrOperatorequips)
-            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1");
+            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1", EquipName(e));
         for (const ZGS_MYSPACESHIPEQUIP& e : page.m_arrSpaceshipequips)
-            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1");
+            if (auto sprite = EquipSprite(e)) AddCell(0, *sprite, "1", EquipName(e));
     }
     eng::GameObject* parent = m_tfResultparent.get();
     eng::GameObject* up = parent != nullptr ? parent->parent() : nullptr;

@@ -69,7 +69,8 @@ private:
                   std::array<int32_t, 3>& operatorpieceindex);
     void PresentSlots(const ZGS_GACHYA_NEW_U& page, const std::array<bool, 3>& isoperatorpiece,
                       const std::array<int32_t, 3>& operatorpieceindex, int32_t trycount);
-    eng::GameObject* AddCell(int32_t itemindex, const std::string& sprite, const std::string& count);
+    eng::GameObject* AddCell(int32_t itemindex, const std::string& sprite, const std::string& count,
+                             const std::string& name);
     void HideFrames();
 };
 

@@ -76,6 +76,41 @@ TEST_F(GachyaResult, ASinglePullShowsOnePageThenItsButtons) {
     EXPECT_EQ(Label(result->m_btn1More.get(), "Text1"), "5,000");
 }
 
+// What a pull won is named, from the tables, on its face and in a ten-pull's list.
+TEST_F(GachyaResult, EachRewardIsNamedOnItsFaceAndInTheList) {
+    auto item = std::make_shared<jsIteminfo>();
+    item->INDEX = 500;
+    item->NAME = "Fuel cell";
+    Store().m_hashIteminfo[500] = item;
+    auto op = std::make_shared<jsOperatordata>();
+    op->UNIQINDEX = 20;
+    op->NAME = "Aria";
+    Store().m_hashOperators[20] = op;
+    Store().m_hashOperatorequips[5]->NAME = "Blade";
+    ZGS_GACHYA_NEW_U page = Page({1, 6, 3}, {0, 1, 0});
+    page.m_arrItems = {{500, 3}};
+    page.m_arrOperators = {Operator(100, 20)};
+    ZGS_MYOPERATOREQUIP equip;
+    equip.m_iUniqindex = 700;
+    equip.m_iEquipindex = 5;
+    equip.m_strRank = u"B";
+    page.m_arrOperatorequips = {equip};
+    for (const bool ten : {false, true}) {
+        SCOPED_TRACE(ten);
+        Show({page}, 1, ten);
+        stepper.RunFor(0.5f);
+        EXPECT_EQ(Label(result->m_objRewarditem[0].get(), "Name"), "Fuel cell");
+        EXPECT_EQ(Label(result->m_objRewarditem[1 * 3 + 1].get(), "Name"), "Aria");
+        EXPECT_EQ(Label(result->m_objRewarditem[2 * 3].get(), "Name"), "Blade");
+        if (!ten) continue;
+        ASSERT_TRUE(stepper.RunUntil([&] { return Shown(result->m_objResultview); }, 100));
+        std::vector<std::string> names;
+        eng::GameObject* parent = result->m_tfResultparent.get();
+        for (int i = 0; i < parent->childCount(); ++i) names.push_back(Label(parent->GetChild(i), "Name"));
+        EXPECT_EQ(names, (std::vector<std::string>{"Aria", "Fuel cell", "Blade"}));
+    }
+}
+
 TEST_F(GachyaResult, ATenPullListsEverythingAndShowsEachNewOperatorOnce) {
     ZGS_GACHYA_NEW_U first = Page({6, 6, 3}, {2, 2, 1});
     first.m_arrOperators = {Operator(100, 20), Operator(101, 20)};

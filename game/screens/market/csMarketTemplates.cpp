@@ -150,7 +150,7 @@ void BuildAllSkinview(const csTreeBuilder& parent, csMarketplanet* market) {
     view->m_strCrystal = b.Label("Crystal");
     view->m_tfItemlist = b.Node("Scroll").Node("Viewport").Node("Content");
     view->m_pfItemskin = eng::Resources::Load<eng::ObjectTemplate>(kItemSkin);
-    b.Button("Exit", &csAllSkinview::OnClickedExit);
+    b.Exit("Exit", &csAllSkinview::OnClickedExit);
 }
 
 GameObject* BuildMarketplanet(GameObject* parent) {
@@ -179,7 +179,7 @@ GameObject* BuildMarketplanet(GameObject* parent) {
     bottoms.At(market->m_btnBottoms[2].get()).AsButton(&csMarketplanet::OnClickedMoney);
     bottoms.At(market->m_btnBottoms[3].get()).AsButton(&csMarketplanet::OnClickedSkin);
     b.Button("Recall", &csMarketplanet::OnClickedRecall);
-    b.Button("Exit", &csMarketplanet::OnClickedExit);
+    b.Exit("Exit", &csMarketplanet::OnClickedExit);
     BuildAllSkinview(b, market);
     BuildBuypopup(b, market);
     return b;

@@ -103,7 +103,7 @@ GameObject* BuildGachyagate(GameObject* parent) {
     gate->m_pfPickuprateView = eng::Resources::Load<eng::ObjectTemplate>(kPickuprateTemplate);
     b.Button("Marketplanet", &csGachyagate::OnClickedMarketplanet);
     b.Button("Pickupgate", &csGachyagate::OnClickedPickupgate);
-    b.Button("Exit", &csGachyagate::OnClickedExit);
+    b.Exit("Exit", &csGachyagate::OnClickedExit);
     Questionpopup(b, gate);
     return b;
 }
@@ -150,7 +150,7 @@ GameObject* BuildPickupgate(GameObject* parent) {
     b.Button("Gachyagate", &csPickupgate::OnClickedGachyagate);
     b.Button("SelectOperator", &csPickupgate::OnClickedSelectOperator);
     b.Button("SelectAccessary", &csPickupgate::OnClickedSelectAccessary);
-    b.Button("Exit", &csPickupgate::OnClickedExit);
+    b.Exit("Exit", &csPickupgate::OnClickedExit);
     Questionpopup(b, gate);
     return b;
 }
@@ -185,7 +185,7 @@ GameObject* BuildPickupinfoView(GameObject* parent) {
         tab.Node("Normal");
         view->m_objLeftmenus[static_cast<size_t>(i)] = tab.obj();
     }
-    b.Button("Exit", &csPickupinfoView::OnClickedExit);
+    b.Exit("Exit", &csPickupinfoView::OnClickedExit);
     return b;
 }
 
@@ -193,7 +193,7 @@ GameObject* BuildPickuprateView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "PickuprateView");
     auto* view = b.Target<csPickuprateView>();
     view->m_strContent = b.Node("Scroll").Label("Content");
-    b.Button("Exit", &csPickuprateView::OnClickedExit);
+    b.Exit("Exit", &csPickuprateView::OnClickedExit);
     return b;
 }
 
@@ -204,6 +204,7 @@ GameObject* BuildRewarditem(GameObject* parent) {
     b.Image("Item");
     b.Count();
     Stars(b);
+    b.Label("Name");  // what the cell holds, from the tables
     return b;
 }
 
@@ -229,6 +230,7 @@ GameObject* BuildGachyaresult(GameObject* parent) {
             face.Image("Icon");
             face.Count();
             if (g >= 1) Stars(face);
+            face.Label("Name");  // what the face shows, from the tables
             result->m_objRewarditem[s * 3 + g] = face.obj();
         }
         csTreeBuilder character = slot.Node("Character");
@@ -310,7 +312,7 @@ GameObject* BuildOperatorselect(GameObject* parent) {
     b.Target(view);
     b.Button("Sortelemental", &csGachyaOperatorselect::OnClickedSortelemental);
     b.Button("Complete", &csGachyaOperatorselect::OnClickedComplete);
-    b.Button("Exit", &csGachyaOperatorselect::OnClickedExit);
+    b.Exit("Exit", &csGachyaOperatorselect::OnClickedExit);
     return b;
 }
 

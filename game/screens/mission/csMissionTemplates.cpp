@@ -71,7 +71,7 @@ GameObject* BuildDropitemsPopup(GameObject* parent) {
     popup->m_tfItemsparent2 = b.Node("Waveclear").obj();
     popup->m_tfItemsparent3 = b.Node("Bosswaveclear").obj();
     popup->m_pfDropitem = Template(csDropitemsPopup::kCellTemplatePath);
-    b.Button("Exit", &csDropitemsPopup::OnClickedExit);
+    b.Exit("Exit", &csDropitemsPopup::OnClickedExit);
     return b;
 }
 
@@ -127,7 +127,7 @@ GameObject* BuildBuffsaleView(GameObject* parent) {
     csTreeBuilder apply = b.At(b.Button("Apply", &csBuffsaleView::OnClickedApply)->gameObject());
     Hidden(apply.Node("enable"));
     view->m_btnApply = apply.obj();
-    b.Button("Exit", &csBuffsaleView::OnClickedExit);
+    b.Exit("Exit", &csBuffsaleView::OnClickedExit);
     return b;
 }
 
@@ -155,7 +155,7 @@ GameObject* BuildSweepticketView(GameObject* parent) {
     b.Button("Plus", &csSweepticketView::OnClickedPlus);
     b.Button("Minus", &csSweepticketView::OnClickedMinus);
     b.Button("Sweep", &csSweepticketView::OnClickedSweep);
-    b.Button("Exit", &csSweepticketView::OnClickedExit);
+    b.Exit("Exit", &csSweepticketView::OnClickedExit);
     GameObject* clear = eng::Instantiate(Template(csSweepClear::kTemplatePath), b);
     clear->SetActive(false);
     view->m_SweepClear = clear->GetComponent<csSweepClear>();
@@ -196,7 +196,7 @@ GameObject* BuildSweepClear(GameObject* parent) {
     view->m_pfItemGlow = Template(csSweepClear::kGlowTemplatePath);
     view->m_pfPartsGlow = Template(csSweepClear::kGlowTemplatePath);
     view->m_btnSkip = b.Button("Skip", &csSweepClear::OnClickedSkip)->gameObject();
-    b.Button("Exit", &csSweepClear::OnClickedExit);
+    b.Exit("Exit", &csSweepClear::OnClickedExit);
     return b;
 }
 
@@ -259,7 +259,7 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
     b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
     view->m_Fleetenergy = csFleetenergy::Build(b, "Fleetenergygauge");
-    b.Button("Exit", &csMissioninfo::OnClickedExit);
+    b.Exit("Exit", &csMissioninfo::OnClickedExit);
     view->m_pfDropitemspopup = Template(csDropitemsPopup::kTemplatePath);
     view->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
     view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
@@ -290,6 +290,7 @@ GameObject* BuildMissioninfo(GameObject* parent) {
 
 GameObject* BuildMissionnemo(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Missionnemo");
+    b.As(eng::LookRole::Skip);  // the waves' dots: the briefing says the count in words
     b.Add<eng::Image>();
     return b;
 }
@@ -335,7 +336,7 @@ GameObject* BuildPaidmissionView(GameObject* parent) {
             Hidden(b.At(b.Button("Itembig", &csPaidmissionView::OnClickedMarketitem)->gameObject()));
     }
     view->m_strBannertext = b.Label("Banner");
-    b.Button("Exit", &csPaidmissionView::OnClickedExit);
+    b.Exit("Exit", &csPaidmissionView::OnClickedExit);
     return b;
 }
 
@@ -384,7 +385,7 @@ GameObject* BuildStartMoiwarinfo(GameObject* parent) {
     view->m_objAutomodealimpopup = Template(csAutoalimpopup::kTemplatePath);
     b.Button("Startbattle", &csStartMoiwarinfo::OnClickedStartbattle);
     b.Button("TeamSetting", &csStartMoiwarinfo::OnClickedTeamSetting);
-    b.Button("Exit", &csStartMoiwarinfo::OnClickedExit);
+    b.Exit("Exit", &csStartMoiwarinfo::OnClickedExit);
     return b;
 }
 
@@ -426,7 +427,7 @@ GameObject* BuildAutomodeinfo(GameObject* parent) {
     view->m_pfPartsitem = Template(csAutomodeinfo::kPartsTemplatePath);
     view->m_tfFleetwarningparent = b.Node("Fleetwarnings").obj();
     view->m_pfFleetwarningbox = Template(csMissioninfo::kWarningTemplatePath);
-    b.Button("Exit", &csAutomodeinfo::OnClickedExit);
+    b.Exit("Exit", &csAutomodeinfo::OnClickedExit);
     b.Button("Setting", &csAutomodeinfo::OnClickedSetting);
     b.Button("Stop", &csAutomodeinfo::InitAutomode);
     return b;

@@ -18,6 +18,7 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csUIView.h"
+#include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 
 namespace optest {

@@ -97,7 +97,7 @@ csAwakenResult* BuildResult(const csTreeBuilder& at) {
     speech->m_textBalloon = balloon.Label("Text");
     popup->m_Balloon = speech;
     Hidden(balloon);
-    b.Button("Exit", &csAwakenResult::OnClickedExit);
+    b.Exit("Exit", &csAwakenResult::OnClickedExit);
     Hidden(b);
     return popup;
 }
@@ -132,7 +132,7 @@ GameObject* BuildAwakenView(GameObject* parent) {
     view->m_imgCommonessece = b.Image("Commonessence");
     view->m_strEssencecount = b.Label("Essencecount");
     view->m_objMarketplentitem = Hidden(b.Node("Marketplanetitem"));
-    b.Button("Exit", &csAwakenView::OnClickedExit);
+    b.Exit("Exit", &csAwakenView::OnClickedExit);
 
     view->m_Questionpopup = BuildQuestion(b, view);
     view->m_AwakenResult = BuildResult(b);

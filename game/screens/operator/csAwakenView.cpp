@@ -255,48 +255,34 @@ void csAwakenView::ExcuteAwake(const jsOperatorawaken& step) {
 eng::Task csAwakenView::CoOperatorAwaken(int32_t step) {
     csBusyHold<csAwakenView> hold{this, &csAwakenView::m_bAwakening};
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // Code 1 (essence short) opens the essence popup; an empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>> call = csRequestTask::Call<ZGS_OPERATOR_AWAKEN_SUCC_U>(
         [myoperator, step](csNetworkManager& n) { return n.SendOperatorAwaken(myoperator, step); },
-        [this](std::vector<PacketEntry>& replies) { ProcessOperatorAwaken(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowAwakened(outcome.value());
+    } else if (outcome.refused() && outcome.result() == 1) {
+        if (csNoessencepopup* popup = m_Noessencepopup.get()) popup->gameObject()->SetActive(true);
+    } else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    }
 }
 
-bool csAwakenView::ProcessOperatorAwaken(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_FAIL_U)) {
-        ZGS_OPERATOR_AWAKEN_FAIL_U rec;
-        const bool decoded = csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_FAIL_U(payload, rec);
-        if (decoded && rec.m_iResult == 1) {
-            if (csNoessencepopup* popup = m_Noessencepopup.get()) popup->gameObject()->SetActive(true);
-        } else {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        }
-        return false;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U)) return false;
-    ZGS_OPERATOR_AWAKEN_SUCC_U rec;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    // A success that does not decode applies nothing.
-    if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_SUCC_U(payload, rec)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return false;
-    }
-    eng::Device::Analytics().LogEvent(
-        eng::Format("OPERATORAWAKEN_{0}_{1}", m_Myoperator.m_iOperatorindex, rec.m_iAwakenstep),
-        {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
-         {"item_name", user->m_strNickname},
-         {"OPERATORINDEX", std::to_string(m_Myoperator.m_iOperatorindex)},
-         {"OPERATORAWAKEN", std::to_string(rec.m_iAwakenstep)}});
-    // The shown record is filed only under its own number: a reply naming another operator must
-    // not take the shown operator's values.
-    if (rec.m_iOperator == m_Myoperator.m_iUniqindex && m_Myoperator.m_iUniqindex > 0)
-        user->m_hashMyoperators.try_emplace(m_Myoperator.m_iUniqindex, m_Myoperator);
-    if (const ZGS_MYOPERATOR* filed = user->ApplyOperatorAwakenSucc(rec);
-        filed != nullptr && rec.m_iOperator == m_Myoperator.m_iUniqindex)
-        m_Myoperator = *filed;
+void csAwakenView::ShowAwakened(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user != nullptr)
+        eng::Device::Analytics().LogEvent(
+            eng::Format("OPERATORAWAKEN_{0}_{1}", m_Myoperator.m_iOperatorindex, rec.m_iAwakenstep),
+            {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
+             {"item_name", user->m_strNickname},
+             {"OPERATORINDEX", std::to_string(m_Myoperator.m_iOperatorindex)},
+             {"OPERATORAWAKEN", std::to_string(rec.m_iAwakenstep)}});
+    // Only a reply naming the shown operator changes what is shown.
+    if (user != nullptr && rec.m_iOperator == m_Myoperator.m_iUniqindex && m_Myoperator.m_iUniqindex > 0)
+        if (const auto filed = user->m_hashMyoperators.find(rec.m_iOperator);
+            filed != user->m_hashMyoperators.end())
+            m_Myoperator = filed->second;
     RefreshItemlist();
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -307,7 +293,6 @@ bool csAwakenView::ProcessOperatorAwaken(std::vector<PacketEntry>& replies) {
         result->gameObject()->SetActive(true);
         result->InitAwakenResult(m_Myoperator, *step->second);
     }
-    return true;
 }
 
 void csAwakenView::ShowPublicessencepopup(eng::GameObject* opener, int32_t publiccount, int32_t essenceitem,

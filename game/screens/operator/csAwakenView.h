@@ -55,6 +55,8 @@ public:
 
 // The awakening ladder of one owned operator, with a dot per step under it. The next step's row
 // opens the question popup; its confirmation sends OPERATOR_AWAKEN.
+struct ZGS_OPERATOR_AWAKEN_SUCC_U;
+
 class csAwakenView : public csUIView {
     ENG_MESSAGES(csAwakenView, ENG_MSG(RefreshItemlist))
 
@@ -101,8 +103,8 @@ public:
     void OnAwakenlistChanged();
     void OnLaderChanged();
     void OnClickedExit() override;
-    // The first reply of the batch; true for the success reply that decodes.
-    bool ProcessOperatorAwaken(std::vector<PacketEntry>& replies);
+    // The applied awakening: the shown record, the materials and the result.
+    void ShowAwakened(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
     void Awake() override;
 
     // The scroll position the last opening asked for.

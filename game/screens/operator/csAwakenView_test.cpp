@@ -215,8 +215,9 @@ TEST_F(csAwakenViewTest, SuccessStoresStepAndItemsRebuildsTheLadderAndShowsTheRe
     const auto sent = Sent(ZGSProtocol::ZGS_OPERATOR_AWAKEN);
     ASSERT_EQ(sent.size(), 1u);
     ZGS_OPERATOR_AWAKEN req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const auto reqAsked = testkit::Asked<ZGS_OPERATOR_AWAKEN>(sent[0].m_arrPayload);
+    ASSERT_TRUE(reqAsked);
+    req = *reqAsked;
     EXPECT_EQ(req.m_iOperator, kOwned);
     EXPECT_EQ(req.m_iAwakenstep, 1);
 

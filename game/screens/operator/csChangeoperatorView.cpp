@@ -77,28 +77,30 @@ eng::Task csChangeoperatorView::CoSetSenior(bool check, int32_t uniqindex, int32
         }
         co_return;
     }
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [uniqindex, checkflag, skinindex](csNetworkManager& n) {
-            return n.SendSetSeniorOperator(uniqindex, checkflag, skinindex, true);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessSetsenior(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    // Given up: the popup says so, and the picker still closes.
-    if (!answered) OnClickedExit();
+    // A refusal or a lost answer shows the generic text; the picker closes in every case.
+    eng::TaskOf<csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SET_SENIOR_OPERATOR_SUCC_U>(
+            [uniqindex, checkflag, skinindex](csNetworkManager& n) {
+                return n.SendSetSeniorOperator(uniqindex, checkflag, skinindex, true);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        if (csLobbyHub* lobby = csLobbyHub::CURRENT) lobby->RefreshMyoperatoricon();
+    } else if (outcome.first<ZGS_SET_SENIOR_OPERATOR_FAIL_U>() != nullptr) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);  // only its own refusal is told
+    }
+    OnClickedExit();
 }
 
 void csChangeoperatorView::ProcessSetsenior(std::vector<PacketEntry>& replies) {
-    const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
-    if (r != nullptr) {
-        const proto::Payload payload(r->m_arrPayload.data(), r->m_arrPayload.size());
+    // The invasion screen's batch goes through the reply table like any other.
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
+        r != nullptr && user != nullptr) {
         if (r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U)) {
-            ZGS_SET_SENIOR_OPERATOR_SUCC_U rec;
-            csUserManager* user = csUserManager::INSTANCE.get();
-            if (user != nullptr && csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U(payload, rec)) {
-                user->m_iSenioroperatorindex = rec.m_iSenioroperatorindex;
+            if (user->Replies().Apply(*r, csReplyGroup::Operator))
                 if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMyoperatoricon();
-            }
         } else if (r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_FAIL_U)) {
             csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
         }

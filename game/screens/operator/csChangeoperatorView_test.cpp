@@ -105,8 +105,9 @@ TEST_F(csChangeoperatorViewTest, EveryAnswerClosesThePicker) {
         EXPECT_EQ(Popups(), c.popups);
         ZGS_SET_SENIOR_OPERATOR sent;
         const auto r = Sent(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR).back();
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
+        const auto sentAsked = testkit::Asked<ZGS_SET_SENIOR_OPERATOR>(r.m_arrPayload);
+        ASSERT_TRUE(sentAsked);
+        sent = *sentAsked;
         EXPECT_EQ(sent.m_iOperator, kOwned);
         EXPECT_EQ(sent.m_iCheck, 1);
         EXPECT_EQ(sent.m_iSkinindex, 0);

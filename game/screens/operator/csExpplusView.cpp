@@ -22,28 +22,15 @@
 #include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFeeding.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
-namespace {
-
-using operatorkit::Empty;
-using operatorkit::Icon;
-using operatorkit::SetCount;
-using operatorkit::SetSelect;
-
-}  // namespace
-
 // ---- rules ----
 
-int32_t csExpplusView::ExpValue(int32_t item) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db == nullptr) return 0;
-    const auto it = db->m_hashIteminfo.find(item);
-    return it != db->m_hashIteminfo.end() && it->second ? it->second->DATA1 : 0;
-}
+int32_t csExpplusView::ExpValue(int32_t item) { return feeding::ItemValue(item); }
 
 int64_t csExpplusView::ExpAt(int32_t level) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -91,21 +78,11 @@ csExpplusView* csExpplusView::Kept() {
     return view;
 }
 
-std::vector<csItem*> csExpplusView::Cells() const {
-    std::vector<csItem*> out;
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) return out;
-    for (int r = 0; r < list->childCount(); ++r) {
-        eng::GameObject* row = list->GetChild(r);
-        for (int c = 0; c < row->childCount(); ++c)
-            if (auto* cell = row->GetChild(c)->GetComponent<csItem>()) out.push_back(cell);
-    }
-    return out;
-}
+std::vector<csItem*> csExpplusView::Cells() const { return feeding::Cells(m_tfItemlist.get()); }
 
 void csExpplusView::InitExpplusView(const ZGS_MYOPERATOR& record, csOperatorSetting* opener,
                                     bool keepLevelup) {
-    for (csItem* cell : Cells()) Empty(cell);
+    for (csItem* cell : Cells()) feeding::Empty(cell);
     m_Myoperator = record;
     m_Opener = opener;
     if (!keepLevelup) m_bLevelup = false;
@@ -138,96 +115,31 @@ void csExpplusView::InitExpplusView(const ZGS_MYOPERATOR& record, csOperatorSett
 
 void csExpplusView::SetExpitems() {
     m_hashSelecteditems.clear();
-    m_lstItems.clear();
-    if (const csUserManager* user = csUserManager::INSTANCE.get())
-        for (const auto& [index, item] : user->m_hashMyitems)
-            if (item.m_iCount >= 1 && IsExpitem(item.m_iItemindex)) m_lstItems.push_back(item);
+    m_lstItems = feeding::HeldItems(kExpblock);
     StopCoroutine("CoShowItems");
     StartCoroutine(CoShowItems(), "CoShowItems");
 }
 
 eng::Task csExpplusView::CoShowItems() {
     co_await eng::NextFrame();
-    // Equal values keep the item order, so the grid does not shuffle between openings.
-    std::sort(m_lstItems.begin(), m_lstItems.end(), [](const ZGS_MYITEM& a, const ZGS_MYITEM& b) {
-        const int32_t va = ExpValue(a.m_iItemindex), vb = ExpValue(b.m_iItemindex);
-        return va != vb ? va < vb : a.m_iItemindex < b.m_iItemindex;
-    });
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) co_return;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
-    for (size_t k = 0; k < m_lstItems.size(); ++k) {
-        const int row = static_cast<int>(k / kCells);
-        while (list->childCount() <= row) {
-            const eng::ObjectTemplate* t = m_pfItemrow.get();
-            eng::GameObject* copy = t != nullptr ? eng::Instantiate(t, list) : nullptr;
-            if (copy == nullptr) co_return;
-            copy->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-            copy->transform()->SetLocalScale({1.f, 1.f, 1.f});
-            for (int c = 0; c < copy->childCount(); ++c)
-                if (auto* cell = copy->GetChild(c)->GetComponent<csItem>()) Empty(cell);
-        }
-        eng::GameObject* rowobj = list->GetChild(row);
-        const int c = static_cast<int>(k % kCells);
-        csItem* cell = c < rowobj->childCount() ? rowobj->GetChild(c)->GetComponent<csItem>() : nullptr;
-        if (cell == nullptr) continue;
-        const ZGS_MYITEM& item = m_lstItems[k];
-        cell->ITEMINDEX = item.m_iItemindex;
-        cell->COUNT = item.m_iCount;
-        if (eng::GameObject* icon = Icon(cell)) {
-            icon->SetActive(true);
-            if (auto* img = icon->GetComponent<eng::Image>(); img && db && bundles)
-                if (const auto it = db->m_hashIteminfo.find(item.m_iItemindex);
-                    it != db->m_hashIteminfo.end() && it->second && it->second->ICON)
-                    img->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
-        }
-        SetCount(cell, std::to_string(item.m_iCount));
-    }
+    feeding::SortByValue(m_lstItems);
+    const eng::ObjectTemplate* row = m_pfItemrow.get();
+    feeding::FillGrid(
+        m_tfItemlist.get(), [row](eng::GameObject* list) { return csUIView::PlaceUnder(row, list); },
+        m_lstItems, kCells);
 }
 
 // ---- preview and choice ----
 
 int32_t csExpplusView::RefreshNextexp() {
     const int64_t total = static_cast<int64_t>(m_Myoperator.m_lExp) + Chosenexp();
-    const int32_t level = LevelFor(total);
-    const int32_t levels = ExpLevels();
-    const bool last = level + 1 > levels;
-    const int32_t cur = last ? level - 1 : level;
-    const int32_t next = last ? level : level + 1;
-    const int64_t lo = ExpAt(cur), hi = ExpAt(next);
-    csOperatorInfo* info = m_Operatorinfo.get();
-    if (info != nullptr) {
-        csIcon::SetText(info->m_strCurlevel, std::to_string(cur));
-        csIcon::SetText(info->m_strNextlevel, std::to_string(next));
-        if (eng::Slider* bar = info->m_sldExp.get())
-            if (eng::GameObject* fill = bar->gameObject()->FindChild("Fill Area"))
-                fill->SetActive(!(m_Myoperator.m_iLevel < level && level < levels));
-    }
-    eng::Slider* slider = m_sldNextexp.get();
-    if (total < hi && hi > lo) {
-        if (info != nullptr)
-            csIcon::SetText(info->m_strExp, std::to_string(total - lo) + " / " + std::to_string(hi - lo));
-        if (slider != nullptr)
-            slider->SetValue(
-                static_cast<float>(static_cast<double>(total - lo) / static_cast<double>(hi - lo)));
-    } else {
-        if (slider != nullptr) slider->SetValue(1.f);
-        if (info != nullptr) csIcon::SetText(info->m_strExp, "MAX");
-    }
-    if (info != nullptr) csIcon::SetText(info->m_strLevel, std::to_string(level));
-    return level;
+    return feeding::ShowLevelPreview(feeding::PanelOf(m_Operatorinfo.get()), m_sldNextexp.get(),
+                                     m_Myoperator.m_iLevel, total, LevelFor(total), ExpLevels(), ExpAt);
 }
 
 void csExpplusView::ShowChosen(csItem* cell) const {
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
-    if (it == m_hashSelecteditems.end()) {
-        SetCount(cell, std::to_string(cell->COUNT));
-        SetSelect(cell, false);
-    } else {
-        SetCount(cell, std::to_string(it->second) + "/" + std::to_string(cell->COUNT));
-        SetSelect(cell, true);
-    }
+    feeding::ShowChosen(cell, it != m_hashSelecteditems.end() ? it->second : 0);
 }
 
 void csExpplusView::OnClickedItem(csItem* cell) {
@@ -263,7 +175,7 @@ void csExpplusView::OnClickedAutocheck() {
     int64_t need = ExpAt(std::min(level + 1, ExpLevels())) - total;
     for (csItem* cell : Cells()) {
         if (need <= 0) break;
-        const eng::GameObject* icon = Icon(cell);
+        const eng::GameObject* icon = feeding::Icon(cell);
         if (icon == nullptr || !icon->activeSelf() || cell->ITEMINDEX <= 0) continue;
         const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
         const int32_t chosen = it != m_hashSelecteditems.end() ? it->second : 0;
@@ -301,12 +213,19 @@ void csExpplusView::OnClickedItemuse() {
 eng::Task csExpplusView::CoUseitem(std::vector<ZGS_MYITEM> items) {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
     const auto n = static_cast<int32_t>(items.size());
-    csRequestTask::Sender send = [myoperator, n, &items](csNetworkManager& net) {
-        return net.SendUseOperatorItem(myoperator, n, items);
-    };
-    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) { ProcessUseitem(replies); };
-    co_await csRequestTask::Request(std::move(send), std::move(handle),
-                                    {.overlayFrame = true, .firstOnly = true});
+    const int32_t before = LevelHeld();
+    // An empty batch shows nothing, as before; a refusal or a reply that cannot be read the generic text.
+    eng::TaskOf<csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_USE_OPERATOR_ITEM_SUCC_U>(
+            [myoperator, n, &items](csNetworkManager& net) {
+                return net.SendUseOperatorItem(myoperator, n, items);
+            },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowUsed(outcome.value(), before);
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     if (m_bLevelup && m_Operatorinfo) {
         csIcon::SetActive(m_Operatorinfo->m_objLevelup, true);
         co_await eng::WaitSeconds(1.f);
@@ -314,63 +233,41 @@ eng::Task csExpplusView::CoUseitem(std::vector<ZGS_MYITEM> items) {
     }
 }
 
-bool csExpplusView::ProcessUseitem(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U)) {
-        ZGS_USE_OPERATOR_ITEM_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        m_hashSelecteditems.clear();
-        const size_t count =
-            std::min(rec.m_arrUseitems.size(), static_cast<size_t>(std::max(rec.m_iItemcount, 0)));
-        for (size_t i = 0; i < count; ++i)
-            if (const auto it = user->m_hashMyitems.find(rec.m_arrUseitems[i].m_iItemindex);
-                it != user->m_hashMyitems.end())
-                it->second = rec.m_arrUseitems[i];
-        const int32_t key = m_Myoperator.m_iUniqindex;
-        const auto old = user->m_hashMyoperators.find(key);
-        const int32_t before =
-            old != user->m_hashMyoperators.end() ? old->second.m_iLevel : m_Myoperator.m_iLevel;
-        const ZGS_MYOPERATOR record = rec.m_arrOperators[0];
-        user->m_hashMyoperators[key] = record;
-        InitExpplusView(record, m_Opener.get(), true);
-        m_bLevelup = before < record.m_iLevel;
-        user->ApplyNewquestcounts(rec.m_iNewquestcount);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        user->RefreshOperator(record);
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    return false;
+int32_t csExpplusView::LevelHeld() const {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const auto it = user != nullptr ? user->m_hashMyoperators.find(m_Myoperator.m_iUniqindex)
+                                    : decltype(user->m_hashMyoperators.end()){};
+    return user != nullptr && it != user->m_hashMyoperators.end() ? it->second.m_iLevel
+                                                                  : m_Myoperator.m_iLevel;
+}
+
+void csExpplusView::ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec, int32_t before) {
+    m_hashSelecteditems.clear();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const auto it = user != nullptr ? user->m_hashMyoperators.find(m_Myoperator.m_iUniqindex)
+                                    : decltype(user->m_hashMyoperators.end()){};
+    const ZGS_MYOPERATOR record =
+        user != nullptr && it != user->m_hashMyoperators.end() ? it->second : rec.m_arrOperators[0];
+    InitExpplusView(record, m_Opener.get(), true);
+    m_bLevelup = before < record.m_iLevel;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
 }
 
 // ---- market banner ----
 
 eng::Task csExpplusView::CoCheckMarketplanetitem(int32_t uniqindex, int32_t markettype) {
-    csRequestTask::Sender send = [uniqindex, markettype](csNetworkManager& net) {
-        return net.SendCheckMymarketplanetItem(markettype, uniqindex, 0);
-    };
-    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) {
-        ProcessCheckMymarketplanetItem(replies);
-    };
-    co_await csRequestTask::Request(std::move(send), std::move(handle),
-                                    {.overlayFrame = true, .firstOnly = true});
+    // Only an offer the tables know shows the banner; nothing else is said.
+    eng::TaskOf<csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>(
+            [uniqindex, markettype](csNetworkManager& net) {
+                return net.SendCheckMymarketplanetItem(markettype, uniqindex, 0);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowMarketplanetitem(outcome.value());
 }
 
-bool csExpplusView::ProcessCheckMymarketplanetItem(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U)) return false;
-    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U rec;
-    if (!csREAD_ZGSProtocol::csREAD_ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec))
-        return false;
+bool csExpplusView::ShowMarketplanetitem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (db == nullptr || rec.m_iMarketplanettype < 0 ||
         static_cast<size_t>(rec.m_iMarketplanettype) >= db->m_hashMarketplanetcsvs.size())

@@ -20,6 +20,8 @@ class Slider;
 }  // namespace eng
 class csOperatorInfo;
 class csSkillbox;
+struct ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U;
+struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
 
 // Feeds exp items to one owned operator: a grid of six-cell rows, the choice (tap adds, minus
 // removes, auto-select fills to the next level), the previewed level and bar, one use request for
@@ -64,8 +66,8 @@ public:
     void OnClickedExit() override;
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();
-    bool ProcessUseitem(std::vector<PacketEntry>& replies);
-    bool ProcessCheckMymarketplanetItem(std::vector<PacketEntry>& replies);
+    // The checked offer: the banner shows when the tables know it.
+    bool ShowMarketplanetitem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
 
     // ---- rules ----
     static bool IsExpitem(int32_t item) { return item / 100000 * 100000 == kExpblock; }
@@ -87,6 +89,10 @@ private:
     void SetExpitems();
     eng::Task CoShowItems();
     eng::Task CoUseitem(std::vector<ZGS_MYITEM> items);
+    // The operator's level as the state holds it (the shown record's without an entry).
+    int32_t LevelHeld() const;
+    // The applied use: the choice emptied, the screen rebuilt with the stored record.
+    void ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec, int32_t before);
     eng::Task CoCheckMarketplanetitem(int32_t uniqindex, int32_t markettype);
 };
 

@@ -133,10 +133,10 @@ TEST_F(csExpplusViewTest, UseSendsTheChoiceAndAppliesTheReply) {
            {testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U, rec)});
     ASSERT_TRUE(Press(view->gameObject(), "Content/Itemuse"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
-    ZGS_USE_OPERATOR_ITEM sent;
-    const auto req = Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM);
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM(
-        proto::Payload(req[0].m_arrPayload.data(), req[0].m_arrPayload.size()), sent));
+    const auto asked =
+        testkit::Asked<ZGS_USE_OPERATOR_ITEM>(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_USE_OPERATOR_ITEM& sent = *asked;
     EXPECT_EQ(sent.m_iItemcount, 1);
     EXPECT_EQ(um->m_hashMyitems.at(400002).m_iCount, 4);
     EXPECT_EQ(um->m_hashMyitems.count(499999), 0u);  // not held before: not added
@@ -148,11 +148,22 @@ TEST_F(csExpplusViewTest, UseSendsTheChoiceAndAppliesTheReply) {
     stepper.RunFor(1.2f);
     EXPECT_FALSE(view->m_Operatorinfo->m_objLevelup->activeSelf());
 
-    ClearPopups();
-    std::vector<PacketEntry> fail{
-        testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_FAIL_U, ZGS_USE_OPERATOR_ITEM_FAIL_U{7})};
-    EXPECT_FALSE(view->ProcessUseitem(fail));
-    EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
+    // A refusal and a reply that cannot be read show the generic text and change nothing.
+    const PacketEntry answers[] = {
+        testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_FAIL_U, ZGS_USE_OPERATOR_ITEM_FAIL_U{7}),
+        PacketEntry{proto::Op(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U), {1, 2}}};
+    for (const PacketEntry& answer : answers) {
+        SCOPED_TRACE(answer.m_iOpcode);
+        ClearPopups();
+        view->OnClickedItem(Cell(view, 0, 0));
+        Script(ZGSProtocol::ZGS_USE_OPERATOR_ITEM, {answer});
+        const size_t sent = Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM).size();
+        ASSERT_TRUE(Press(view->gameObject(), "Content/Itemuse"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM, sent + 1));
+        EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
+        EXPECT_EQ(um->m_hashMyitems.at(400002).m_iCount, 4);
+        EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iLevel, 8);
+    }
 }
 
 TEST_F(csExpplusViewTest, TheBannerIsOfferedOnlyWhenItemsCannotReachTheNextLevel) {

@@ -19,6 +19,7 @@
 #include "game/screens/operator/csSkillbox.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFeeding.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMentalplusOpen.h"
@@ -27,11 +28,6 @@
 #include "game/ui/csRequestTask.h"
 
 namespace {
-
-using operatorkit::Empty;
-using operatorkit::Icon;
-using operatorkit::SetCount;
-using operatorkit::SetSelect;
 
 int32_t MaxFatigue() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -42,12 +38,7 @@ int32_t MaxFatigue() {
 
 // ---- rules ----
 
-int32_t csMentalplusView::MentalValue(int32_t item) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (db == nullptr) return 0;
-    const auto it = db->m_hashIteminfo.find(item);
-    return it != db->m_hashIteminfo.end() && it->second ? it->second->DATA1 : 0;
-}
+int32_t csMentalplusView::MentalValue(int32_t item) { return feeding::ItemValue(item); }
 
 int32_t csMentalplusView::CurrentMental() const {
     const csOperatorInfo* info = m_Operatorinfo.get();
@@ -71,17 +62,7 @@ eng::GameObject* csMentalplusView::Room() const {
     return hub != nullptr ? hub->Healingroom() : nullptr;
 }
 
-std::vector<csItem*> csMentalplusView::Cells() const {
-    std::vector<csItem*> out;
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) return out;
-    for (int r = 0; r < list->childCount(); ++r) {
-        eng::GameObject* row = list->GetChild(r);
-        for (int c = 0; c < row->childCount(); ++c)
-            if (auto* cell = row->GetChild(c)->GetComponent<csItem>()) out.push_back(cell);
-    }
-    return out;
-}
+std::vector<csItem*> csMentalplusView::Cells() const { return feeding::Cells(m_tfItemlist.get()); }
 
 void csMentalplusView::OnOpenMessage(eng::Object* arg) {
     if (auto* open = dynamic_cast<csMentalplusOpen*>(arg))
@@ -90,11 +71,10 @@ void csMentalplusView::OnOpenMessage(eng::Object* arg) {
 
 void csMentalplusView::InitMentalplusView(const ZGS_MYOPERATOR& record, eng::GameObject* opener) {
     m_objOpener = opener;
-    for (csItem* cell : Cells()) Empty(cell);
-    if (eng::GameObject* room = Room(); room != nullptr && room->parent() == gameObject()->parent()) {
-        const int mine = gameObject()->GetSiblingIndex();
-        if (mine < room->GetSiblingIndex()) gameObject()->SetSiblingIndex(room->GetSiblingIndex());
-    }
+    for (csItem* cell : Cells()) feeding::Empty(cell);
+    // Drawn above every screen opened before it: the healing room, and the operator list that the
+    // detail screen shows again as this screen hides it (made after the lobby made this one).
+    gameObject()->SetAsLastSibling();
     // Refills while open keep what the first pause found.
     m_bPausedpreview = csPreview::PauseCovered() || m_bPausedpreview;
     m_Myoperator = record;
@@ -106,48 +86,18 @@ void csMentalplusView::InitMentalplusView(const ZGS_MYOPERATOR& record, eng::Gam
 
 void csMentalplusView::SetMentalitems() {
     m_hashSelecteditems.Clear();
-    m_lstItems.clear();
-    if (const csUserManager* user = csUserManager::INSTANCE.get())
-        for (const auto& [index, item] : user->m_hashMyitems)
-            if (item.m_iCount >= 1 && IsMentalitem(item.m_iItemindex)) m_lstItems.push_back(item);
+    m_lstItems = feeding::HeldItems(kMentalblock);
     StopCoroutine("CoShowItems");
     StartCoroutine(CoShowItems(), "CoShowItems");
 }
 
 eng::Task csMentalplusView::CoShowItems() {
     co_await eng::NextFrame();
-    std::sort(m_lstItems.begin(), m_lstItems.end(), [](const ZGS_MYITEM& a, const ZGS_MYITEM& b) {
-        const int32_t va = MentalValue(a.m_iItemindex), vb = MentalValue(b.m_iItemindex);
-        return va != vb ? va < vb : a.m_iItemindex < b.m_iItemindex;
-    });
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) co_return;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
-    for (size_t k = 0; k < m_lstItems.size(); ++k) {
-        const int row = static_cast<int>(k / kCells);
-        while (list->childCount() <= row) {
-            eng::GameObject* copy = csUIView::PlaceUnder(m_pfItemrow.get(), list);
-            if (copy == nullptr) co_return;
-            for (int c = 0; c < copy->childCount(); ++c)
-                if (auto* cell = copy->GetChild(c)->GetComponent<csItem>()) Empty(cell);
-        }
-        eng::GameObject* rowobj = list->GetChild(row);
-        const int c = static_cast<int>(k % kCells);
-        csItem* cell = c < rowobj->childCount() ? rowobj->GetChild(c)->GetComponent<csItem>() : nullptr;
-        if (cell == nullptr) continue;
-        const ZGS_MYITEM& item = m_lstItems[k];
-        cell->ITEMINDEX = item.m_iItemindex;
-        cell->COUNT = item.m_iCount;
-        if (eng::GameObject* icon = Icon(cell)) {
-            icon->SetActive(true);
-            if (auto* img = icon->GetComponent<eng::Image>(); img && db && bundles)
-                if (const auto it = db->m_hashIteminfo.find(item.m_iItemindex);
-                    it != db->m_hashIteminfo.end() && it->second && it->second->ICON)
-                    img->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
-        }
-        SetCount(cell, std::to_string(item.m_iCount));
-    }
+    feeding::SortByValue(m_lstItems);
+    const eng::ObjectTemplate* row = m_pfItemrow.get();
+    feeding::FillGrid(
+        m_tfItemlist.get(), [row](eng::GameObject* list) { return csUIView::PlaceUnder(row, list); },
+        m_lstItems, kCells);
 }
 
 // ---- preview and choice ----
@@ -164,14 +114,7 @@ void csMentalplusView::RefreshNextexp() {
 }
 
 void csMentalplusView::ShowChosen(csItem* cell) const {
-    const int64_t chosen = m_hashSelecteditems.Count(cell->ITEMINDEX);
-    if (chosen < 1) {
-        SetCount(cell, std::to_string(cell->COUNT));
-        SetSelect(cell, false);
-    } else {
-        SetCount(cell, std::to_string(chosen) + "/" + std::to_string(cell->COUNT));
-        SetSelect(cell, true);
-    }
+    feeding::ShowChosen(cell, m_hashSelecteditems.Count(cell->ITEMINDEX));
 }
 
 void csMentalplusView::OnClickedItem(csItem* cell) {
@@ -192,7 +135,7 @@ void csMentalplusView::OnClickedAutocheck() {
     int64_t need = static_cast<int64_t>(MaxFatigue()) - CurrentMental() - Chosenmental();
     for (csItem* cell : Cells()) {
         if (need <= 0) break;
-        const eng::GameObject* icon = Icon(cell);
+        const eng::GameObject* icon = feeding::Icon(cell);
         if (icon == nullptr || !icon->activeSelf() || cell->ITEMINDEX <= 0) continue;
         const int64_t value = MentalValue(cell->ITEMINDEX);
         if (value < 1) continue;
@@ -226,53 +169,36 @@ void csMentalplusView::OnClickedItemuse() {
 eng::Task csMentalplusView::CoUseitem(std::vector<ZGS_MYITEM> items) {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
     const auto n = static_cast<int32_t>(items.size());
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myoperator, n, &items](csNetworkManager& net) {
-            return net.SendUseOperatorItem(myoperator, n, items);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessUseitem(replies); }, {.overlayFrame = true});
-    co_await request;
+    // A use on an operator in a bed may come with the server's healing-out: the table applies the
+    // whole batch. An empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>> call =
+        csRequestTask::Call<ZGS_USE_OPERATOR_ITEM_SUCC_U>(
+            [myoperator, n, &items](csNetworkManager& net) {
+                return net.SendUseOperatorItem(myoperator, n, items);
+            },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U> outcome = co_await call;
+    if (!outcome.all<ZGS_HEALING_OUT_OPERATOR_SUCC_U>().empty())
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+    if (outcome.ok())
+        ShowUsed(outcome.value());
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-void csMentalplusView::ProcessUseitem(std::vector<PacketEntry>& replies) {
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (user == nullptr) return;
-    // A use on an operator in a bed may come with the server's healing-out: every reply counts.
-    for (const PacketEntry& r : replies) {
-        const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-        if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_HEALING_OUT_OPERATOR_SUCC_U)) {
-            ZGS_HEALING_OUT_OPERATOR_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_HEALING_OUT_OPERATOR_SUCC_U(payload, rec)) continue;
-            // The operator's record comes with the use reply; only the bed and the hearts follow here.
-            user->m_hashMyhealoperators.erase(rec.m_iOperator);
-            if (const auto bed = user->m_hashMyhealtables.find(rec.m_iHealingindex);
-                bed != user->m_hashMyhealtables.end())
-                bed->second.m_iOperatorindex = 0;
-            if (rec.m_arrHeartitem[0].m_iItemindex == 12) user->SetItem(rec.m_arrHeartitem[0]);
-            user->ApplyNewquestcounts(rec.m_iNewquestcount);
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U)) {
-            ZGS_USE_OPERATOR_ITEM_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM_SUCC_U(payload, rec)) {
-                csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-                continue;
-            }
-            m_hashSelecteditems.Clear();
-            user->ApplyUseOperatorItemSucc(rec, m_Myoperator.m_iUniqindex);
-            csLobbyHub* hub = csLobbyHub::CURRENT;
-            if (hub != nullptr) hub->RefreshQuest();
-            const auto stored = user->m_hashMyoperators.find(m_Myoperator.m_iUniqindex);
-            const ZGS_MYOPERATOR record =
-                stored != user->m_hashMyoperators.end() ? stored->second : rec.m_arrOperators[0];
-            InitMentalplusView(record, m_objOpener.get());
-            if (csBattleshipsetting* fleet = hub != nullptr ? hub->BattleshipSetting() : nullptr;
-                fleet != nullptr && fleet->gameObject()->activeInHierarchy())
-                fleet->OnUseOperatoritemSucc(record);
-            user->RefreshOperator(record);
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_FAIL_U)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        }
-    }
+void csMentalplusView::ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec) {
+    m_hashSelecteditems.Clear();
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) hub->RefreshQuest();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const auto stored = user != nullptr ? user->m_hashMyoperators.find(m_Myoperator.m_iUniqindex)
+                                        : decltype(user->m_hashMyoperators.end()){};
+    const ZGS_MYOPERATOR record =
+        user != nullptr && stored != user->m_hashMyoperators.end() ? stored->second : rec.m_arrOperators[0];
+    InitMentalplusView(record, m_objOpener.get());
+    if (csBattleshipsetting* fleet = hub != nullptr ? hub->BattleshipSetting() : nullptr;
+        fleet != nullptr && fleet->gameObject()->activeInHierarchy())
+        fleet->OnUseOperatoritemSucc(record);
 }
 
 // ---- the healing room and closing ----

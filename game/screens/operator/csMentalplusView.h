@@ -19,6 +19,7 @@ class Slider;
 }  // namespace eng
 class csOperatorInfo;
 class csSkillbox;
+struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
 
 // Restores an owned operator's mental with mental items: the grid, the choice (tap adds, minus
 // removes, auto-select fills to full), the previewed gauge, one use request for the whole choice,
@@ -59,7 +60,6 @@ public:
     void OnClickedHealingroom();
     void OnClickedExit() override;
     void RefreshNextexp();
-    void ProcessUseitem(std::vector<PacketEntry>& replies);
 
     // ---- rules ----
     static bool IsMentalitem(int32_t item) { return item / 100000 * 100000 == kMentalblock; }
@@ -74,6 +74,9 @@ private:
     void SetMentalitems();
     eng::Task CoShowItems();
     eng::Task CoUseitem(std::vector<ZGS_MYITEM> items);
+    // The applied use: the choice emptied, the screen refilled with the stored record, the open
+    // fleet team screen told.
+    void ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec);
 };
 
 // One grid cell: its tap and minus button reach the screen above it.

@@ -130,10 +130,10 @@ TEST_F(csMentalplusViewTest, UseWhoseBatchAlsoEmptiesTheBed) {
             testkit::Reply(ZGSProtocol::ZGS_USE_OPERATOR_ITEM_SUCC_U, use)});
     ASSERT_TRUE(Press(view, "Content/Itemuse"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
-    ZGS_USE_OPERATOR_ITEM sent;
-    const auto req = Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM);
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_USE_OPERATOR_ITEM(
-        proto::Payload(req[0].m_arrPayload.data(), req[0].m_arrPayload.size()), sent));
+    const auto asked =
+        testkit::Asked<ZGS_USE_OPERATOR_ITEM>(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_USE_OPERATOR_ITEM& sent = *asked;
     EXPECT_EQ(sent.m_iOperator, kOwned);
     ASSERT_EQ(sent.m_iItemcount, 1);
     EXPECT_EQ(sent.m_arrUseitems[0].m_iCount, 2);
@@ -163,6 +163,16 @@ TEST_F(csMentalplusViewTest, UseTexts) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
     EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iMental, 40);
+}
+
+// A list made after the lobby made this screen (the operator grid the detail screen came from)
+// stays shown while this screen is open: this screen is drawn above it, so that its cells take the taps.
+TEST_F(csMentalplusViewTest, OpensAboveAScreenMadeAfterIt) {
+    eng::GameObject* list = eng::GameObject::CreateUI("Operatorlist", canvas);
+    eng::GameObject* detail = eng::GameObject::CreateUI("Detail", canvas);
+    Open(Record(40), detail);
+    EXPECT_TRUE(list->activeSelf());
+    EXPECT_GT(view->gameObject()->GetSiblingIndex(), list->GetSiblingIndex());
 }
 
 TEST_F(csMentalplusViewTest, OpensTheHealingRoomAboveItselfAndComesBack) {

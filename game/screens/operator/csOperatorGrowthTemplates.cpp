@@ -72,7 +72,7 @@ GameObject* BuildLeveluppopup(GameObject* parent) {
         content.At(content.Button("Levelup", &csOperatorLeveluppopup::OnClickedLevelup)->gameObject());
     Hidden(levelup.Node("Disabled"));
     view->m_btnRankup = levelup;
-    content.Button("Exit", &csOperatorLeveluppopup::OnClickedExit);
+    content.Exit("Exit", &csOperatorLeveluppopup::OnClickedExit);
     return b;
 }
 
@@ -86,7 +86,7 @@ GameObject* BuildLeveldownpopup(GameObject* parent) {
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
     view->m_strNeedcrystal = content.Label("Needcrystal");
     content.Button("Reset", &csOperatorLeveldownpopup::OnClickedReset);
-    content.Button("Exit", &csOperatorLeveldownpopup::OnClickedExit);
+    content.Exit("Exit", &csOperatorLeveldownpopup::OnClickedExit);
     return b;
 }
 
@@ -113,7 +113,7 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     csTreeBuilder market = content.Node("Marketplanetitem");
     market.Button("Buy", &csOperatorRankuppopup::OnClickedMarketplanetitem);
     view->m_objMarketplanetitem = Hidden(market);
-    content.Button("Exit", &csOperatorRankuppopup::OnClickExit);
+    content.Exit("Exit", &csOperatorRankuppopup::OnClickExit);
     return b;
 }
 
@@ -158,7 +158,7 @@ GameObject* BuildRankup(GameObject* parent) {
     essence.Label("tagname");
     view->m_objEssenceicon = essence;
     content.Button("Rankup", &csOperatorRankup::OnClickedRankup);
-    content.Button("Exit", &csOperatorRankup::OnClickedExit);
+    content.Exit("Exit", &csOperatorRankup::OnClickedExit);
     view->m_RankupResult =
         Piece<csOperatorRankupResult>(b, csOperatorSetting::kRankupResultPath, "RankupResult", true);
     view->m_PublicEssencepopup =
@@ -195,7 +195,7 @@ GameObject* BuildExpplusView(GameObject* parent) {
     view->m_objMarketplentitem = Hidden(banner);
     content.Button("Autocheck", &csExpplusView::OnClickedAutocheck);
     content.Button("Itemuse", &csExpplusView::OnClickedItemuse);
-    content.Button("Exit", &csExpplusView::OnClickedExit);
+    content.Exit("Exit", &csExpplusView::OnClickedExit);
     Hidden(b);
     return b;
 }
@@ -214,7 +214,7 @@ GameObject* BuildMentalplusView(GameObject* parent) {
     content.Button("Autocheck", &csMentalplusView::OnClickedAutocheck);
     content.Button("Itemuse", &csMentalplusView::OnClickedItemuse);
     content.Button("Healingroom", &csMentalplusView::OnClickedHealingroom);
-    content.Button("Exit", &csMentalplusView::OnClickedExit);
+    content.Exit("Exit", &csMentalplusView::OnClickedExit);
     Hidden(b);
     return b;
 }

@@ -11,6 +11,7 @@
 #include "game/screens/operator/csOperatorRankuppopup.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/Frames.h"
@@ -83,10 +84,9 @@ TEST_F(csOperatorGrowthpopupTest, LevelupPreviewFillsTheCellsAndConfirmsThroughT
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_LEVELUP));
     const auto sent = Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_OPERATOR_LEVELUP rec;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_LEVELUP(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), rec));
-    EXPECT_EQ(rec.m_iBatch, 1);
+    const auto rec = testkit::Asked<ZGS_OPERATOR_LEVELUP>(sent[0].m_arrPayload);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->m_iBatch, 1);
     EXPECT_EQ(view->m_objChildpopup.get(), nullptr);
 }
 
@@ -99,10 +99,24 @@ TEST_F(csOperatorGrowthpopupTest, LevelupWithAMaterialNotHeldShowsOneLevelsPrice
     EXPECT_EQ(Cells(popup->m_tfItemlist.get()), (std::vector<std::string>{"1000000/2000v", "50/2v", "0/3!"}));
     EXPECT_TRUE(popup->m_objAlimmsg->activeSelf());
     EXPECT_TRUE(popup->m_btnRankup->GetChild(0)->activeSelf());
-    popup->OnClickedLevelup();
+    ASSERT_TRUE(Press(popup->gameObject(), "Content/Levelup"));
     stepper.Step(5);
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
     EXPECT_NE(view->m_objChildpopup.get(), nullptr);
+    // The press says why: the need popup lists what one level lacks (the material not held).
+    EXPECT_EQ(NeeditemCounts(), std::vector<std::string>{"3"});
+}
+
+TEST_F(csOperatorGrowthpopupTest, LevelupShortOfGoldListsTheGoldOfOneLevel) {
+    um->m_lGold = 1000;  // level 6 costs 2,000
+    csOperatorSetting* view = Open(u"C", 5);
+    view->OnClickedRankup();
+    auto* popup = Child<csOperatorLeveluppopup>(view);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Press(popup->gameObject(), "Content/Levelup"));
+    stepper.Step(3);
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
+    EXPECT_EQ(NeeditemCounts(), std::vector<std::string>{"2000"});
 }
 
 // ---- level reset ----
@@ -173,8 +187,10 @@ TEST_F(csOperatorGrowthpopupTest, ResetFailuresChangeNothing) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearPopups();
-        std::vector<PacketEntry> replies{c.reply};
-        EXPECT_FALSE(popup->ProcessRefundOperator(replies));
+        Script(ZGSProtocol::ZGS_REFUND_OPERATOR, {c.reply});
+        const size_t before = Sent(ZGSProtocol::ZGS_REFUND_OPERATOR).size();
+        ASSERT_TRUE(Press(popup->gameObject(), "Content/Reset"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_REFUND_OPERATOR, before + 1));
         EXPECT_EQ(Popups(), c.popups);
         EXPECT_EQ(um->m_lGold, 1'000'000);
         EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iLevel, 5);
@@ -213,11 +229,17 @@ TEST_F(csOperatorGrowthpopupTest, RankupFillLocksOnAShortMaterialOrALevelBelowTh
         EXPECT_EQ(popup->m_RightOperatoricon->m_Myoperatordata.m_iLevel, 11);
         EXPECT_EQ(popup->m_RightOperatoricon->m_Myoperatordata.m_strRank, u"S+");
         ClearPopups();
+        for (int i = canvas->childCount() - 1; i >= 0; --i)
+            if (canvas->GetChild(i)->GetComponent<csMessageitempopup>())
+                eng::DestroyImmediate(canvas->GetChild(i));
         const size_t before = Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP).size();
         popup->OnClickedRankup();
         if (c.locked) {
             stepper.Step(3);
             EXPECT_EQ(Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP).size(), before);
+            // At the limit a short material is named; below it the level text says why.
+            EXPECT_EQ(NeeditemCounts(),
+                      c.shortnotice ? std::vector<std::string>{"5"} : std::vector<std::string>{});
         } else {
             EXPECT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_RANKUP, before + 1));
         }
@@ -244,11 +266,10 @@ TEST_F(csOperatorGrowthpopupTest, RankupSuccessRedrawsTheDetailScreenAndShowsThe
     Script(ZGSProtocol::ZGS_OPERATOR_RANKUP, {testkit::Reply(ZGSProtocol::ZGS_OPERATOR_RANKUP_SUCC_U, rec)});
     ASSERT_TRUE(Press(popup->gameObject(), "Content/Rankup"));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_RANKUP));
-    const auto sent = Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP);
-    ZGS_OPERATOR_RANKUP req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_RANKUP(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
-    EXPECT_EQ(req.m_iOperator, kOwned);
+    const auto req =
+        testkit::Asked<ZGS_OPERATOR_RANKUP>(Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP)[0].m_arrPayload);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->m_iOperator, kOwned);
     EXPECT_EQ(um->m_lGold, 999'000);
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 45);
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"S+");
@@ -291,9 +312,13 @@ TEST_F(csOperatorGrowthpopupTest, RankupFailuresShowTheirTextAndApplyNothing) {
         SCOPED_TRACE(c.name);
         ClearPopups();
         auto* popup = Make<csOperatorRankuppopup>(csOperatorSetting::kRankuppopupPath, canvas);
+        Own(101, 50);  // enough when the popup fills, so that the button sends
         popup->Init(Operator(kOwned, 3, u"C", 10), nullptr);
-        std::vector<PacketEntry> replies{c.reply};
-        EXPECT_FALSE(popup->ProcessRankup(replies));
+        Own(101, 4);
+        Script(ZGSProtocol::ZGS_OPERATOR_RANKUP, {c.reply});
+        const size_t before = Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP).size();
+        ASSERT_TRUE(Press(popup->gameObject(), "Content/Rankup"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_RANKUP, before + 1));
         EXPECT_EQ(Popups(), c.popups);
         EXPECT_EQ(NeeditemCounts(), c.needpopup ? std::vector<std::string>{"5"} : std::vector<std::string>{});
         EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"C");

@@ -1,5 +1,7 @@
 #include "game/screens/operator/csOperatorLeveldownpopup.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -83,42 +85,35 @@ void csOperatorLeveldownpopup::OnClickedReset() { StartCoroutine(CoRefundOperato
 
 eng::Task csOperatorLeveldownpopup::CoRefundOperator() {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
-    co_await csRequestTask::Request(
+    // Code 1 shows nothing, code 2 the crystal text; an empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_REFUND_OPERATOR_SUCC_U>> call = csRequestTask::Call<ZGS_REFUND_OPERATOR_SUCC_U>(
         [myoperator](csNetworkManager& n) { return n.SendRefundOperator(myoperator); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRefundOperator(replies); },
-        {.overlayFrame = true, .firstOnly = true});
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_REFUND_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowRefund(outcome.value());
+    else if (outcome.refused() && outcome.result() != 1)
+        csMessagePopup::ShowPopup(outcome.result() == 2 ? kNocrystalText : csRequestTask::kFailText, false);
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-bool csOperatorLeveldownpopup::ProcessRefundOperator(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_OPERATOR_SUCC_U)) {
-        ZGS_REFUND_OPERATOR_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        // A success that does not decode applies nothing.
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_REFUND_OPERATOR_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const std::vector<ZGS_MYITEM> received = user->ApplyRefundOperatorSucc(rec, m_Myoperator);
-        m_Myoperator.m_iLevel = 1;
-        m_Myoperator.m_strRank.assign(1, u'C');
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) {
-            hub->RefreshMygold();
-            hub->RefreshItems();
-        }
-        csItemrecvPopup::ShowItemrecvPopup(&received, nullptr, nullptr, nullptr, gameObject());
-        return true;
+void csOperatorLeveldownpopup::ShowRefund(const ZGS_REFUND_OPERATOR_SUCC_U& rec) {
+    // What came back, as the state took it: the second list, then the refund list.
+    std::vector<ZGS_MYITEM> received;
+    const auto take = [&received](const std::vector<ZGS_MYITEM>& list, int32_t n) {
+        const size_t count = std::min(list.size(), static_cast<size_t>(std::max(n, 0)));
+        received.insert(received.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    take(rec.m_arrSeconditems, rec.m_iSecondcount);
+    take(rec.m_arrListitems, rec.m_iListcount);
+    m_Myoperator.m_iLevel = 1;
+    m_Myoperator.m_strRank.assign(1, u'C');
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshItems();
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_OPERATOR_FAIL_U)) {
-        ZGS_REFUND_OPERATOR_FAIL_U rec;
-        const bool ok = csREAD_ZGSProtocol::csREAD_ZGS_REFUND_OPERATOR_FAIL_U(payload, rec);
-        if (ok && rec.m_iResult == 1) return false;
-        csMessagePopup::ShowPopup(ok && rec.m_iResult == 2 ? kNocrystalText : csRequestTask::kFailText,
-                                  false);
-    }
-    return false;
+    csItemrecvPopup::ShowItemrecvPopup(&received, nullptr, nullptr, nullptr, gameObject());
 }
 
 void csOperatorLeveldownpopup::OnItemrecvClosed() {

@@ -23,6 +23,8 @@ class csOperatoricon;
 // Back to rank "C" and level 1 for crystals: before and after, the price and the client's own
 // preview of what the rank-ups and the bought levels give back. The server's reply is what counts;
 // its items are shown in the item-received popup, whose close redraws the detail screen.
+struct ZGS_REFUND_OPERATOR_SUCC_U;
+
 class csOperatorLeveldownpopup : public csUIView {
     ENG_MESSAGES(csOperatorLeveldownpopup, ENG_MSG(InitOperatorLeveldown), ENG_MSG(OnItemrecvClosed),
                  ENG_MSG(OnItemrecvpopupClosed))
@@ -51,8 +53,8 @@ public:
     void InitOperatorLeveldown(csOperatorSetting* opener);
     void Init(const ZGS_MYOPERATOR& record, csOperatorSetting* opener);
     void OnClickedReset();
-    // The first reply; true for the success reply that decodes.
-    bool ProcessRefundOperator(std::vector<PacketEntry>& replies);
+    // The applied reset: the popup's record at "C" 1, the refund shown.
+    void ShowRefund(const ZGS_REFUND_OPERATOR_SUCC_U& rec);
     void OnItemrecvClosed();
     void OnItemrecvpopupClosed() { OnItemrecvClosed(); }  // the received popup's own name for it
     void OnClickedExit() override;

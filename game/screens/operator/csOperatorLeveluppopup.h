@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csOperatoricon;
+struct jsNeeditem;
 
 // Several levels in one request: previews how many levels the gold and the rank's materials pay
 // for (up to the rank's limit), before and after, and the totals; the confirmation hands over to
@@ -45,7 +47,10 @@ public:
     void InitLeveluppopup(csOperatorSetting* opener);
     // Stores both and fills the preview once.
     void Init(const ZGS_MYOPERATOR& record, csOperatorSetting* opener);
+    // With no level payable it sends nothing and lists what one level lacks.
     void OnClickedLevelup();
+    // The gold and materials one more level lacks.
+    std::vector<jsNeeditem> Shortfall() const;
     void OnClickedExit() override;
     void Start() override;
 };

@@ -125,37 +125,31 @@ void csOperatorRankup::OnClickedRankup() {
 eng::Task csOperatorRankup::CoRankup() {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
     m_strSentrank = eng::Utf8ToUtf16(csOperatorRankuppopup::NextRank(m_Myoperator.m_strRank));
-    csRequestTask::Sender send = [this, myoperator](csNetworkManager& n) {
-        return n.SendOperatorRankup(myoperator, m_strSentrank);
-    };
-    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) { ProcessRankup(replies); };
-    co_await csRequestTask::Request(std::move(send), std::move(handle),
-                                    {.overlayFrame = true, .firstOnly = true});
+    // A refusal naming an item says which is missing; an empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>> call = csRequestTask::Call<ZGS_OPERATOR_RANKUP_SUCC_U>(
+        [this, myoperator](csNetworkManager& n) { return n.SendOperatorRankup(myoperator, m_strSentrank); },
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowRankup(outcome.value());
+    else if (outcome.refused() && outcome.result() > 1)
+        ShowMissing(outcome.result());
+    else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-bool csOperatorRankup::ProcessRankup(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_RANKUP_SUCC_U)) {
-        ZGS_OPERATOR_RANKUP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_RANKUP_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        user->ApplyOperatorRankupSucc(rec);
-        user->ApplyNewquestcounts(rec.m_iNewquestcount);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) {
-            hub->RefreshMygold();
-            hub->RefreshQuest();
-        }
-        m_Myoperator = rec.m_arrOperators[0];
-        const ZGS_MYOPERATOR record = m_Myoperator;
-        if (csOperatorRankupResult* result = m_RankupResult.get()) {
-            result->gameObject()->SetActive(true);
-            result->InitRankupResult(record, m_Opener.get());
-        }
+void csOperatorRankup::ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec) {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+    }
+    m_Myoperator = rec.m_arrOperators[0];
+    const ZGS_MYOPERATOR record = m_Myoperator;
+    if (csOperatorRankupResult* result = m_RankupResult.get()) {
+        result->gameObject()->SetActive(true);
+        result->InitRankupResult(record, m_Opener.get());
+    }
+    if (const csUserManager* user = csUserManager::INSTANCE.get()) {
         const std::string rank = eng::Utf16ToUtf8(record.m_strRank);
         eng::Device::Analytics().LogEvent(
             eng::Format("OPERATORRANKUP_{0}_{1}", record.m_iOperatorindex, rank),
@@ -163,17 +157,8 @@ bool csOperatorRankup::ProcessRankup(std::vector<PacketEntry>& replies) {
              {"item_name", user->m_strNickname},
              {"OPERATORINDEX", std::to_string(record.m_iOperatorindex)},
              {"OPERATORRANK:", rank}});
-        OnClickExit();
-        return true;
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U)) {
-        ZGS_OPERATOR_RANKUP_FAIL_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_RANKUP_FAIL_U(payload, rec) || rec.m_iResult <= 1)
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        else
-            ShowMissing(rec.m_iResult);
-    }
-    return false;
+    OnClickExit();
 }
 
 void csOperatorRankup::OnClickExit() { gameObject()->SetActive(false); }

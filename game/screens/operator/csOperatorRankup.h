@@ -26,6 +26,8 @@ class csSkillbox;
 // counter and an exchange button on every essence row; the result view and the exchange popup are
 // kept. The operator detail screen offers the rank-up popup instead, and no control of the client
 // opens this screen: InitOperatorRankup is its whole entry (Kept makes it once under the canvas).
+struct ZGS_OPERATOR_RANKUP_SUCC_U;
+
 class csOperatorRankup : public csUIView {
     ENG_MESSAGES(csOperatorRankup, ENG_MSG(RefreshItemlist))
 
@@ -57,8 +59,8 @@ public:
     // The kept screen under the scene canvas, made on first use.
     static csOperatorRankup* Kept();
     inline static eng::Ref<csOperatorRankup> KEPT;
-    // The first reply; true for the success reply that decodes.
-    bool ProcessRankup(std::vector<PacketEntry>& replies);
+    // The applied rank-up: the hub's figures, the result shown, the screen closed.
+    void ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec);
 
 private:
     std::u16string m_strSentrank;

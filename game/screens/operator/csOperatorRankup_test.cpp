@@ -129,8 +129,10 @@ TEST_F(csOperatorRankupTest, FailuresShowTheirTextAndApplyNothing) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearPopups();
-        std::vector<PacketEntry> replies{c.reply};
-        EXPECT_FALSE(screen->ProcessRankup(replies));
+        Script(ZGSProtocol::ZGS_OPERATOR_RANKUP, {c.reply});
+        const size_t before = Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP).size();
+        ASSERT_TRUE(Press(screen->gameObject(), "Content/Rankup"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_RANKUP, before + 1));
         EXPECT_EQ(Popups(), std::vector<std::string>{c.text});
         EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_strRank, u"C");
         EXPECT_TRUE(screen->gameObject()->activeSelf());

@@ -155,7 +155,11 @@ void csOperatorRankuppopup::OnClickedRankup() {
                                   false);
         return;
     }
-    if (Locked()) return;
+    if (Locked()) {
+        // A short material: nothing is sent, and the popup says which.
+        ShowShortMaterials();
+        return;
+    }
     StopCoroutine("CoRankup");  // one request at a time
     StartCoroutine(CoRankup(), "CoRankup");
 }
@@ -164,60 +168,46 @@ eng::Task csOperatorRankuppopup::CoRankup() {
     const int32_t myoperator = m_Myoperator.m_iUniqindex;
     m_strSentrank = eng::Utf8ToUtf16(NextRank(m_Myoperator.m_strRank));
     // The sender reads the rank from the popup: a text captured in a temporary lambda across
-    // the await is not safe with every compiler.
-    csRequestTask::Sender send = [this, myoperator](csNetworkManager& n) {
-        return n.SendOperatorRankup(myoperator, m_strSentrank);
-    };
-    csRequestTask::Handler handle = [this](std::vector<PacketEntry>& replies) { ProcessRankup(replies); };
-    co_await csRequestTask::Request(std::move(send), std::move(handle),
-                                    {.overlayFrame = true, .firstOnly = true});
+    // the await is not safe with every compiler. A refusal naming a material lists what is short;
+    // an empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>> call = csRequestTask::Call<ZGS_OPERATOR_RANKUP_SUCC_U>(
+        [this, myoperator](csNetworkManager& n) { return n.SendOperatorRankup(myoperator, m_strSentrank); },
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowRankup(outcome.value());
+    else if (outcome.refused() && outcome.result() > 1)
+        ShowShortMaterials();
+    else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0))
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-bool csOperatorRankuppopup::ProcessRankup(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_RANKUP_SUCC_U)) {
-        ZGS_OPERATOR_RANKUP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        // A success that does not decode applies nothing.
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_RANKUP_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
+void csOperatorRankuppopup::ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec) {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+    m_Myoperator = rec.m_arrOperators[0];
+    const ZGS_MYOPERATOR record = m_Myoperator;
+    csOperatorSetting* opener = m_Opener.get();
+    if (opener != nullptr) opener->InitOperatorSetting(record, true, false, nullptr);
+    const eng::ObjectTemplate* t = m_pfRankupResult.get();
+    OnClickExit();
+    if (eng::GameObject* canvas = csUIView::SceneCanvas(); canvas != nullptr && t != nullptr)
+        if (eng::GameObject* obj = eng::Instantiate(t, canvas)) {
+            obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+            obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
+            if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
+                rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
+            obj->SetActive(true);
+            if (auto* result = obj->GetComponent<csOperatorRankupResult>())
+                result->InitRankupResult(record, opener);
         }
-        user->ApplyOperatorRankupSucc(rec);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-        m_Myoperator = rec.m_arrOperators[0];
-        const ZGS_MYOPERATOR record = m_Myoperator;
-        csOperatorSetting* opener = m_Opener.get();
-        if (opener != nullptr) opener->InitOperatorSetting(record, true, false, nullptr);
-        const eng::ObjectTemplate* t = m_pfRankupResult.get();
-        OnClickExit();
-        if (eng::GameObject* canvas = csUIView::SceneCanvas(); canvas != nullptr && t != nullptr)
-            if (eng::GameObject* obj = eng::Instantiate(t, canvas)) {
-                obj->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-                obj->transform()->SetLocalScale({1.f, 1.f, 1.f});
-                if (eng::RectTransform* rt = obj->rectTransform(); rt && canvas->rectTransform())
-                    rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
-                obj->SetActive(true);
-                if (auto* result = obj->GetComponent<csOperatorRankupResult>())
-                    result->InitRankupResult(record, opener);
-            }
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U)) {
-        ZGS_OPERATOR_RANKUP_FAIL_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_RANKUP_FAIL_U(payload, rec) || rec.m_iResult <= 1) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const csJsondatas* db = csJsondatas::INSTANCE.get();
-        static const std::string kEmpty;
-        csMessageitempopup::ShowNeeditemPopup(
-            db != nullptr ? db->m_Popupcodes.GetText("csOperatorrankuppopup1-1") : kEmpty,
-            ShortMaterials(m_Myoperator));
-    }
-    return false;
+}
+
+void csOperatorRankuppopup::ShowShortMaterials() const {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    static const std::string kEmpty;
+    csMessageitempopup::ShowNeeditemPopup(
+        db != nullptr ? db->m_Popupcodes.GetText("csOperatorrankuppopup1-1") : kEmpty,
+        ShortMaterials(m_Myoperator));
 }
 
 void csOperatorRankuppopup::OnClickExit() { eng::Destroy(gameObject()); }

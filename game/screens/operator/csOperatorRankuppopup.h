@@ -20,6 +20,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csOperatoricon;
+struct ZGS_OPERATOR_RANKUP_SUCC_U;
 struct jsNeeditem;
 
 // The rank-up at a rank's level limit: the operator now and after, the new limit and attack gain,
@@ -58,12 +59,14 @@ public:
     void OnClickedRankup();
     void OnClickExit();
     void OnClickedMarketplanetitem();
-    // The first reply; true for the success reply that decodes.
-    bool ProcessRankup(std::vector<PacketEntry>& replies);
+    // The applied rank-up: the detail screen redrawn, the popup closed, the result shown.
+    void ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec);
     void Start() override;
 
 private:
     std::u16string m_strSentrank;  // the rank the running request asks for
     bool Locked() const;
+    // The need popup of the materials the rank-up lacks.
+    void ShowShortMaterials() const;
     eng::Task CoRankup();
 };

@@ -567,59 +567,49 @@ void csOperatorSetting::BatchLevelup() {
 eng::Task csOperatorSetting::CoOperatorLevelup(bool batch) {
     csBusyHold<csOperatorSetting> hold{this, &csOperatorSetting::m_bLevelupbusy};
     const int32_t myoperator = m_lpOperator.m_iUniqindex;
-    bool levelled = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myoperator, batch](csNetworkManager& n) { return n.SendOperatorLevelup(myoperator, batch ? 1 : 0); },
-        [this, &levelled](std::vector<PacketEntry>& replies) { levelled = ProcessOperatorLevelup(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (levelled) {
+    // The screen's own texts: a refusal naming a missing material lists the needs; an empty batch
+    // shows nothing.
+    eng::TaskOf<csOutcome<ZGS_OPERATOR_LEVELUP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_OPERATOR_LEVELUP_SUCC_U>(
+            [myoperator, batch](csNetworkManager& n) {
+                return n.SendOperatorLevelup(myoperator, batch ? 1 : 0);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_OPERATOR_LEVELUP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowLevelup(outcome.value());
         StopCoroutine("CoLevelupEffect");
         StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
+    } else if (outcome.refused() && outcome.result() > 1) {
+        ShowNeeditems();
+    } else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
     co_await eng::WaitSeconds(0.1f);
 }
 
-bool csOperatorSetting::ProcessOperatorLevelup(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_LEVELUP_SUCC_U)) {
-        ZGS_OPERATOR_LEVELUP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_LEVELUP_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const ZGS_MYOPERATOR* filed = user->ApplyOperatorLevelupSucc(rec, m_lpOperator.m_iUniqindex);
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) {
-            hub->RefreshMygold();
-            hub->RefreshQuest();
-        }
-        const ZGS_MYOPERATOR levelled = rec.m_arrOperators[0];
-        if (filed != nullptr) {
-            const ZGS_MYOPERATOR shown = *filed;
-            InitOperatorSetting(shown, false, m_bFromteam, m_Battleshipsetting.get());
-        } else {
-            m_lpOperator.m_iUniqindex = 0;  // no longer owned: nothing left to level
-        }
-        eng::Device::Analytics().LogEvent(
-            eng::Format("OPERATORLEVELUP_{0}_{1}", levelled.m_iOperatorindex, levelled.m_iLevel),
-            {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
-             {"item_name", user->m_strNickname},
-             {"OPERATORINDEX", std::to_string(levelled.m_iOperatorindex)},
-             {"OPERATORLEVEL", std::to_string(levelled.m_iLevel)}});
-        return true;
+void csOperatorSetting::ShowLevelup(const ZGS_OPERATOR_LEVELUP_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_LEVELUP_FAIL_U)) {
-        ZGS_OPERATOR_LEVELUP_FAIL_U rec;
-        if (csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_LEVELUP_FAIL_U(payload, rec) && rec.m_iResult > 1)
-            ShowNeeditems();
-        else
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    const ZGS_MYOPERATOR levelled = rec.m_arrOperators[0];
+    const auto filed = user != nullptr ? user->m_hashMyoperators.find(m_lpOperator.m_iUniqindex)
+                                       : decltype(user->m_hashMyoperators.end()){};
+    if (user != nullptr && filed != user->m_hashMyoperators.end()) {
+        const ZGS_MYOPERATOR shown = filed->second;
+        InitOperatorSetting(shown, false, m_bFromteam, m_Battleshipsetting.get());
+    } else {
+        m_lpOperator.m_iUniqindex = 0;  // no longer owned: nothing left to level
     }
-    return false;
+    if (user == nullptr) return;
+    eng::Device::Analytics().LogEvent(
+        eng::Format("OPERATORLEVELUP_{0}_{1}", levelled.m_iOperatorindex, levelled.m_iLevel),
+        {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
+         {"item_name", user->m_strNickname},
+         {"OPERATORINDEX", std::to_string(levelled.m_iOperatorindex)},
+         {"OPERATORLEVEL", std::to_string(levelled.m_iLevel)}});
 }
 
 void csOperatorSetting::ShowNeeditems() {
@@ -818,12 +808,18 @@ void csOperatorSetting::OnClickedSetsenior() {
 
 eng::Task csOperatorSetting::CoSetSenioroperator(bool on, int32_t myoperatorindex, int32_t skin) {
     m_bLeadasked = on;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) { return n.SendSetSeniorOperator(myoperatorindex, on ? 1 : 0, skin, true); },
-        [this](std::vector<PacketEntry>& replies) { ProcessSetSenioroperator(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) RevertLeadToggle();
+    // Refused or unanswered: the toggle shows the lead as it still is.
+    eng::TaskOf<csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SET_SENIOR_OPERATOR_SUCC_U>(
+            [=](csNetworkManager& n) {
+                return n.SendSetSeniorOperator(myoperatorindex, on ? 1 : 0, skin, true);
+            },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowSenioroperator(outcome.value());
+    else
+        RevertLeadToggle();
 }
 
 void csOperatorSetting::RevertLeadToggle() {
@@ -832,24 +828,14 @@ void csOperatorSetting::RevertLeadToggle() {
                   user->m_iSenioroperatorindex == m_lpOperator.m_iUniqindex);
 }
 
-void csOperatorSetting::ProcessSetSenioroperator(std::vector<PacketEntry>& replies) {
-    const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
-    if (r != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U)) {
-        ZGS_SET_SENIOR_OPERATOR_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        const proto::Payload payload(r->m_arrPayload.data(), r->m_arrPayload.size());
-        if (user != nullptr && csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR_SUCC_U(payload, rec)) {
-            const ZGS_MYOPERATOR* lead = user->ApplySetSeniorOperatorSucc(rec);
-            // Another operator's record must not replace the one shown.
-            if (lead != nullptr && lead->m_iUniqindex == m_lpOperator.m_iUniqindex) m_lpOperator = *lead;
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
-            return;
-        }
-    }
-    if (r != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    // Refused or unanswered: the toggle shows the lead as it still is.
-    RevertLeadToggle();
+void csOperatorSetting::ShowSenioroperator(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    // Another operator's record must not replace the one shown.
+    if (user != nullptr && rec.m_iSenioroperatorindex == m_lpOperator.m_iUniqindex)
+        if (const auto it = user->m_hashMyoperators.find(rec.m_iSenioroperatorindex);
+            it != user->m_hashMyoperators.end())
+            m_lpOperator = it->second;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
 }
 
 // ---- lifecycle ----

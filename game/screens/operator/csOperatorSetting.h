@@ -25,6 +25,10 @@ class csOperatorInfo;
 class csOperatorequipChangeview;
 class csOperatorequipinfo;
 class csOperatorRankupResult;
+struct ZGS_BUY_OPERATOR_SUCC_U;
+struct ZGS_OPERATOR_AWAKEN_SUCC_U;
+struct ZGS_OPERATOR_LEVELUP_SUCC_U;
+struct ZGS_SET_SENIOR_OPERATOR_SUCC_U;
 class csSkillbox;
 struct jsOperatorlevelupinfo;
 struct jsSpaceshipLevelupinfo;
@@ -144,7 +148,8 @@ public:
     void OnClickedDown();
     void OnClickedRankup();
     // OPERATOR_LEVELUP's first reply; true on success.
-    bool ProcessOperatorLevelup(std::vector<PacketEntry>& replies);
+    // The applied level-up: the hub's figures, the screen redrawn with the stored record.
+    void ShowLevelup(const ZGS_OPERATOR_LEVELUP_SUCC_U& rec);
     void ShowNeeditems();
 
     // ---- equipment slot and lead operator ----
@@ -155,7 +160,8 @@ public:
     void ShowEquipUpgradeview(int32_t /*myequipindex*/) {}  // the upgrade screen opens from the inventory
     void OperatorequipUpgraded(int32_t myoperatorindex, int32_t myequipindex);
     void OnClickedSetsenior();
-    void ProcessSetSenioroperator(std::vector<PacketEntry>& replies);
+    // The applied lead: the shown record takes its skin, the hub its lead.
+    void ShowSenioroperator(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
 
     // ---- awakening, recruitment, mental recovery and rank purchase (csOperatorSetting_awaken.cpp) ----
     static constexpr int32_t kRankmarket = 4;  // market type of the rank purchase
@@ -171,8 +177,9 @@ public:
     // The buy popup's first reply, by name; the popup is hidden in every case.
     void ProcessBuyMymarketplanetItem(csPacketArg* packet);
     void ProcessBuyreply(const PacketEntry& reply);
-    bool ProcessOperatorAwaken(std::vector<PacketEntry>& replies);
-    bool ProcessBuyOperator(std::vector<PacketEntry>& replies);
+    // The applied awakening and recruitment: the screen redrawn with the stored record.
+    void ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
+    void ShowRecruited(const ZGS_BUY_OPERATOR_SUCC_U& rec);
     // The rank after the operator's in the level-up rows; empty at the last rank or for a rank the
     // rows lack.
     std::string NextRank() const;

@@ -41,14 +41,6 @@ int64_t Essence(int32_t operatorindex) {
     return csIcon::Owned(csOperatorSetting::kEssencebase + operatorindex);
 }
 
-void StoreItem(csUserManager& user, const ZGS_MYITEM& item) { user.m_hashMyitems[item.m_iItemindex] = item; }
-
-void CopyQuestcounts(csUserManager& user, const ZgsQuestcounts& counts) {
-    for (size_t i = 0; i < counts.size() && i < user.m_iNewquestcount.size(); ++i)
-        if (counts[i] >= 1) user.m_iNewquestcount[i] = counts[i];
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-}
-
 proto::Payload PayloadOf(const PacketEntry& r) {
     return proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size());
 }
@@ -123,15 +115,18 @@ eng::Task csOperatorSetting::CoHoldAwaken() {
 eng::Task csOperatorSetting::CoOperatorAwaken(int32_t step) {
     csBusyHold<csOperatorSetting> hold{this, &csOperatorSetting::m_bAwakenbusy};
     const int32_t myoperator = m_lpOperator.m_iUniqindex;
-    bool awakened = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // Code 1 shows nothing; an empty batch shows nothing.
+    eng::TaskOf<csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>> call = csRequestTask::Call<ZGS_OPERATOR_AWAKEN_SUCC_U>(
         [myoperator, step](csNetworkManager& n) { return n.SendOperatorAwaken(myoperator, step); },
-        [this, &awakened](std::vector<PacketEntry>& replies) { awakened = ProcessOperatorAwaken(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (awakened) {
+        {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowAwaken(outcome.value());
         StopCoroutine("CoAwakenEffect");
         StartCoroutine(CoAwakenEffect(), "CoAwakenEffect");
+    } else if ((outcome.refused() && outcome.result() != 1) ||
+               (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
     co_await eng::WaitSeconds(0.1f);
 }
@@ -144,90 +139,55 @@ eng::Task csOperatorSetting::CoAwakenEffect() {
     csIcon::SetActive(m_objAwakenup, false);
 }
 
-bool csOperatorSetting::ProcessOperatorAwaken(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U)) {
-        ZGS_OPERATOR_AWAKEN_SUCC_U rec;
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_SUCC_U(PayloadOf(r), rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        m_lpOperator.m_iAwaken = rec.m_iAwakenstep;
+void csOperatorSetting::ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (rec.m_iOperator == m_lpOperator.m_iUniqindex) m_lpOperator.m_iAwaken = rec.m_iAwakenstep;
+    if (user != nullptr)
         eng::Device::Analytics().LogEvent(
             eng::Format("OPERATORAWAKEN_{0}_{1}", m_lpOperator.m_iOperatorindex, rec.m_iAwakenstep),
             {{"item_id", std::to_string(static_cast<int64_t>(user->m_iUserindex))},
              {"item_name", user->m_strNickname},
              {"OPERATORINDEX", std::to_string(m_lpOperator.m_iOperatorindex)},
              {"OPERATORAWAKEN", std::to_string(rec.m_iAwakenstep)}});
-        for (int32_t i = 0; i < rec.m_iItemcount && static_cast<size_t>(i) < rec.m_arrItems.size(); ++i)
-            StoreItem(*user, rec.m_arrItems[static_cast<size_t>(i)]);
-        // The shown record is filed only under its own number: a reply naming another operator
-        // must not overwrite that one with the shown operator's values.
-        if (rec.m_iOperator == m_lpOperator.m_iUniqindex) {
-            user->m_hashMyoperators[m_lpOperator.m_iUniqindex] = m_lpOperator;
-        } else if (const auto it = user->m_hashMyoperators.find(rec.m_iOperator);
-                   it != user->m_hashMyoperators.end()) {
-            it->second.m_iAwaken = rec.m_iAwakenstep;
-            user->RefreshOperator(it->second);
-        }
-        CopyQuestcounts(*user, rec.m_iNewquestcount);
-        const ZGS_MYOPERATOR shown = m_lpOperator;
-        user->RefreshOperator(shown);
-        InitOperatorSetting(shown, false, m_bFromteam, m_Battleshipsetting.get());
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_OPERATOR_AWAKEN_FAIL_U)) {
-        ZGS_OPERATOR_AWAKEN_FAIL_U rec;
-        const bool decoded = csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN_FAIL_U(PayloadOf(r), rec);
-        if (!decoded || rec.m_iResult != 1) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-    return false;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+    const auto filed = user != nullptr ? user->m_hashMyoperators.find(m_lpOperator.m_iUniqindex)
+                                       : decltype(user->m_hashMyoperators.end()){};
+    const ZGS_MYOPERATOR shown =
+        user != nullptr && filed != user->m_hashMyoperators.end() ? filed->second : m_lpOperator;
+    InitOperatorSetting(shown, false, m_bFromteam, m_Battleshipsetting.get());
 }
 
 // ---- recruitment ----
 
 eng::Task csOperatorSetting::CoBuyOperator() {
     const int32_t kind = m_lpOperator.m_iOperatorindex;
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([kind](csNetworkManager& n) { return n.SendBuyOperator(kind); },
-                               [this](std::vector<PacketEntry>& replies) { ProcessBuyOperator(replies); },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // An empty batch shows nothing; a refusal or a reply that cannot be read the generic text.
+    eng::TaskOf<csOutcome<ZGS_BUY_OPERATOR_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_OPERATOR_SUCC_U>(
+        [kind](csNetworkManager& n) { return n.SendBuyOperator(kind); },
+        {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_BUY_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowRecruited(outcome.value());
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-bool csOperatorSetting::ProcessBuyOperator(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_OPERATOR_SUCC_U)) {
-        ZGS_BUY_OPERATOR_SUCC_U rec;
-        // An operator without a number cannot be filed.
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_BUY_OPERATOR_SUCC_U(PayloadOf(r), rec) ||
-            rec.m_arrOperators[0].m_iUniqindex < 1) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        StoreItem(*user, rec.m_arrCostitem[0]);
-        const ZGS_MYOPERATOR recruited = rec.m_arrOperators[0];
-        user->m_hashMyoperators[recruited.m_iUniqindex] = recruited;
-        InitOperatorSetting(recruited, true, m_bFromteam, m_Battleshipsetting.get());
-        user->RefreshOperator(recruited);
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (std::vector<ZGS_MYOPERATOR>* added = hub != nullptr ? hub->Addoperators() : nullptr)
-            added->push_back(recruited);
-        eng::GameObject* lobby =
-            csNavigator::CURRENT != nullptr ? csNavigator::CURRENT->LobbyRoot() : nullptr;
-        eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
-        csOperatorrecvPopup::ShowOperatorrecvPopup(recruited.m_iOperatorindex,
-                                                   canvas != nullptr ? canvas->transform() : nullptr);
-        if (csBattleshipsetting* team = m_Battleshipsetting.get()) team->RefreshOperator(recruited);
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_OPERATOR_FAIL_U))
+void csOperatorSetting::ShowRecruited(const ZGS_BUY_OPERATOR_SUCC_U& rec) {
+    const ZGS_MYOPERATOR recruited = rec.m_arrOperators[0];
+    // An operator without a number was not filed.
+    if (recruited.m_iUniqindex < 1) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    return false;
+        return;
+    }
+    InitOperatorSetting(recruited, true, m_bFromteam, m_Battleshipsetting.get());
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (std::vector<ZGS_MYOPERATOR>* added = hub != nullptr ? hub->Addoperators() : nullptr)
+        added->push_back(recruited);
+    eng::GameObject* lobby = csNavigator::CURRENT != nullptr ? csNavigator::CURRENT->LobbyRoot() : nullptr;
+    eng::GameObject* canvas = lobby != nullptr ? lobby->FindChild("Canvas") : nullptr;
+    csOperatorrecvPopup::ShowOperatorrecvPopup(recruited.m_iOperatorindex,
+                                               canvas != nullptr ? canvas->transform() : nullptr);
+    if (csBattleshipsetting* team = m_Battleshipsetting.get()) team->RefreshOperator(recruited);
 }
 
 // ---- mental recovery ----

@@ -21,13 +21,6 @@ namespace {
 
 using optest::Operator;
 
-template <class T>
-T Decoded(const testkit::FakeServer::Request& r, bool (*decode)(proto::Payload, T&)) {
-    T rec;
-    EXPECT_TRUE(decode(proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec));
-    return rec;
-}
-
 // Awakening steps 1 and 2, each taking 10 essence; recruitment takes 50.
 class csOperatorSettingAwaken : public optest::OperatorScreenTest {
 protected:
@@ -77,7 +70,7 @@ TEST_F(csOperatorSettingAwaken, AwakeningStoresTheStepItemsAndCountsAndPlaysTheE
     EXPECT_TRUE(view->gameObject()->activeSelf());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_AWAKEN));
     const auto sent =
-        Decoded(Sent(ZGSProtocol::ZGS_OPERATOR_AWAKEN)[0], &csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_AWAKEN);
+        testkit::Asked<ZGS_OPERATOR_AWAKEN>(Sent(ZGSProtocol::ZGS_OPERATOR_AWAKEN)[0].m_arrPayload).value();
     EXPECT_EQ(sent.m_iOperator, kOwned);
     EXPECT_EQ(sent.m_iAwakenstep, 1);
     EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iAwaken, 1);
@@ -162,7 +155,8 @@ TEST_F(csOperatorSettingAwaken, RecruitmentNeedsTheEssenceAndShowsTheNewOperator
     ASSERT_TRUE(Press(view, "Content/Awaken"));
     EXPECT_FALSE(view->m_bAwakenbusy);  // recruitment sets no flag
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_OPERATOR));
-    EXPECT_EQ(Decoded(Sent(ZGSProtocol::ZGS_BUY_OPERATOR)[0], &csREAD_ZGSProtocol::csREAD_ZGS_BUY_OPERATOR)
+    EXPECT_EQ(testkit::Asked<ZGS_BUY_OPERATOR>(Sent(ZGSProtocol::ZGS_BUY_OPERATOR)[0].m_arrPayload)
+                  .value()
                   .m_iOperator,
               4);
     ASSERT_EQ(um->m_hashMyoperators.count(777), 1u);
@@ -179,12 +173,14 @@ TEST_F(csOperatorSettingAwaken, RecruitmentNeedsTheEssenceAndShowsTheNewOperator
 
 TEST_F(csOperatorSettingAwaken, AReplyNamingAnotherOperatorDoesNotOverwriteIt) {
     OwnOperator(Operator(502, 4, u"SS", 40));
+    Own(300003, 25);
     csOperatorSetting* view = Open();
     ZGS_OPERATOR_AWAKEN_SUCC_U rec;
     rec.m_iOperator = 502;
     rec.m_iAwakenstep = 1;
-    std::vector<PacketEntry> replies{testkit::Reply(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U, rec)};
-    EXPECT_TRUE(view->ProcessOperatorAwaken(replies));
+    Script(ZGSProtocol::ZGS_OPERATOR_AWAKEN, {testkit::Reply(ZGSProtocol::ZGS_OPERATOR_AWAKEN_SUCC_U, rec)});
+    ASSERT_TRUE(Press(view, "Content/Awaken"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_AWAKEN));
     const ZGS_MYOPERATOR& other = um->m_hashMyoperators.at(502);
     EXPECT_EQ(other.m_iOperatorindex, 4);  // still itself, now awakened
     EXPECT_EQ(other.m_strRank, u"SS");

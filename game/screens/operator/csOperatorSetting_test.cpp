@@ -85,10 +85,9 @@ protected:
         return testkit::Reply(ZGSProtocol::ZGS_OPERATOR_LEVELUP_SUCC_U, rec);
     }
     static ZGS_OPERATOR_LEVELUP LevelupSent(const testkit::FakeServer::Request& r) {
-        ZGS_OPERATOR_LEVELUP rec;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_OPERATOR_LEVELUP(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec));
-        return rec;
+        const auto asked = testkit::Asked<ZGS_OPERATOR_LEVELUP>(r.m_arrPayload);
+        EXPECT_TRUE(asked);
+        return asked.value_or(ZGS_OPERATOR_LEVELUP{});
     }
     void SetLevel(int32_t uniq, std::u16string_view rank, int32_t level) {
         um->m_hashMyoperators[uniq] = Operator(uniq, 3, rank, level);
@@ -485,10 +484,10 @@ TEST_F(OperatorSetting, LeadToggleSendsTheSkinValueOfTheSelectedSlot) {
         const size_t before = Sent(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR).size();
         view->m_tglSenioroperator->SetIsOn(true);
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR, before + 1));
-        ZGS_SET_SENIOR_OPERATOR sent;
-        const testkit::FakeServer::Request r = Sent(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR).back();
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SET_SENIOR_OPERATOR(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
+        const auto asked = testkit::Asked<ZGS_SET_SENIOR_OPERATOR>(
+            Sent(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR).back().m_arrPayload);
+        ASSERT_TRUE(asked);
+        const ZGS_SET_SENIOR_OPERATOR& sent = *asked;
         EXPECT_EQ(sent.m_iOperator, kOwned);
         EXPECT_EQ(sent.m_iCheck, 1);
         EXPECT_EQ(sent.m_iSkinindex, c.skin);

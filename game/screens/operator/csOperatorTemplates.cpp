@@ -240,7 +240,7 @@ GameObject* BuildEquipinfo(GameObject* parent) {
     b.Button("Remove", &csOperatorequipinfo::OnClickedRemoveequip);
     b.Button("Upgrade", &csOperatorequipinfo::OnClickedUpgradeequip);
     b.Button("Change", &csOperatorequipinfo::OnClickedChangeequip);
-    b.Button("Exit", &csOperatorequipinfo::OnClickedExit);
+    b.Exit("Exit", &csOperatorequipinfo::OnClickedExit);
     return b;
 }
 
@@ -321,7 +321,7 @@ GameObject* BuildEquipChangeview(GameObject* parent) {
                         sort("Sortrank", &csOperatorequipChangeview::OnClickedSortrank)};
     view->m_tfItemparent = b.Node("Itemparent");
     view->m_objAlimtext = Hidden(b.Node("Alimtext"));
-    b.Button("Exit", &csOperatorequipChangeview::OnClickedExit);
+    b.Exit("Exit", &csOperatorequipChangeview::OnClickedExit);
     return b;
 }
 
@@ -421,7 +421,7 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
     content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
     content.Button("Log", &csOperatorSetting::OnClickedLog);
-    content.Button("Exit", &csOperatorSetting::OnClickedExit);
+    content.Exit("Exit", &csOperatorSetting::OnClickedExit);
 
     // The equipment overlay: the backdrop holds both equipment screens and, while open, the slot.
     csTreeBuilder back = b.Node("Blackback");
@@ -476,7 +476,7 @@ GameObject* BuildOperatorlist(GameObject* parent) {
         templateparts::FilterMarks(b, "SelectedElemental", "DisableElemental", "Element", 1, 5);
     list->m_tfSelectedElementalParent = marks.selected;
     list->m_tfDisableElementalParent = marks.disabled;
-    b.Button("Exit", &csOperatorlist::OnClickExit);
+    b.Exit("Exit", &csOperatorlist::OnClickExit);
     return b;
 }
 
@@ -496,7 +496,7 @@ GameObject* BuildRankupResult(GameObject* parent) {
     sd.Node("Figure").Add<eng::SkeletonGraphic>();
     sd.Node("Speech").Label("Text");
     view->m_objSDOperator = sd;
-    b.Button("Exit", &csOperatorRankupResult::OnClickExit);
+    b.Exit("Exit", &csOperatorRankupResult::OnClickExit);
     return b;
 }
 
@@ -525,7 +525,7 @@ GameObject* BuildChangeoperatorView(GameObject* parent) {
     view->m_tfIconparent = b.Node("Iconparent");
     view->m_pfOperatoricon =
         eng::Resources::Load<eng::ObjectTemplate>(csChangeoperatorView::kIconTemplatePath);
-    b.Button("Exit", &csChangeoperatorView::OnClickedExit);
+    b.Exit("Exit", &csChangeoperatorView::OnClickedExit);
     return b;
 }
 

@@ -207,36 +207,27 @@ void csOperatorequipChangeview::ChangeEquip(const ZGS_MYOPERATOREQUIP& record) {
 }
 
 eng::Task csOperatorequipChangeview::CoChangeEquip(int32_t myequipindex, int32_t myoperatorindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) { return n.SendEquipOperatorequip(myequipindex, myoperatorindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessEquipOperatorequip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // No answer changes nothing; a refusal or a reply that cannot be read shows the generic text.
+    eng::TaskOf<csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>(
+            [=](csNetworkManager& n) { return n.SendEquipOperatorequip(myequipindex, myoperatorindex); },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowEquipped(outcome.value());
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-void csOperatorequipChangeview::ProcessEquipOperatorequip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;  // no answer: nothing changes
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP_SUCC_U)) {
-        ZGS_EQUIP_OPERATOREQUIP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_OPERATOREQUIP_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
+void csOperatorequipChangeview::ShowEquipped(const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& rec) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr || rec.m_iOperatorequip <= 0) return;
+    if (const auto it = user->m_hashMyoperatorequips.find(rec.m_iOperatorequip);
+        it != user->m_hashMyoperatorequips.end())
+        if (csOperatorSetting* opener = m_OperatorSetting.get()) {
+            const ZGS_MYOPERATOREQUIP worn = it->second;
+            opener->ChangeEquip(worn);
         }
-        user->ApplyEquipOperatorequipSucc(rec);
-        const auto it = user->m_hashMyoperatorequips.find(rec.m_iOperatorequip);
-        if (rec.m_iOperatorequip > 0 && it != user->m_hashMyoperatorequips.end())
-            if (csOperatorSetting* opener = m_OperatorSetting.get()) {
-                const ZGS_MYOPERATOREQUIP worn = it->second;
-                opener->ChangeEquip(worn);
-            }
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP_FAIL_U)) {
-        ZGS_EQUIP_OPERATOREQUIP_FAIL_U rec;
-        (void)csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_OPERATOREQUIP_FAIL_U(payload, rec);
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
 }
 
 void csOperatorequipChangeview::OnClickedExit() {

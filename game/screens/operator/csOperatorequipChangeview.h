@@ -23,6 +23,8 @@ struct jsOperatordata;
 
 // The operator equipment change screen: the owned pieces of the operator's element, sortable by
 // kind, level or grade, and the equip request for the chosen one.
+struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
+
 class csOperatorequipChangeview : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/OperatorequipChangeview";
@@ -47,7 +49,8 @@ public:
     void OnClickedSortnumnber() { OnClickedSort(0); }
     void OnClickedSortlevel() { OnClickedSort(1); }
     void OnClickedSortrank() { OnClickedSort(2); }
-    void ProcessEquipOperatorequip(std::vector<PacketEntry>& replies);
+    // The applied change: the detail screen shows the piece now worn.
+    void ShowEquipped(const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& rec);
     // Closes the screen and the opener's equipment overlay.
     void OnClickedExit() override;
 

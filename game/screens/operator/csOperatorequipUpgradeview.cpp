@@ -442,59 +442,43 @@ void csOperatorequipUpgradeview::OnClickedLevelup() {
 
 eng::Task csOperatorequipUpgradeview::CoLevelupEquip(int32_t myequip, std::vector<int32_t> materials,
                                                      std::vector<ZGS_MYITEM> chips) {
-    bool rose = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myequip, materials, chips](csNetworkManager& n) {
-            // Only the filled chip entries are written.
-            return n.SendLevelupOperatorequip(myequip, static_cast<int32_t>(materials.size()), materials,
-                                              static_cast<int32_t>(chips.size()), chips);
-        },
-        [this, &rose](std::vector<PacketEntry>& replies) { rose = ProcessLevelupEquip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (!rose) co_return;
+    int32_t before = 0;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        if (const auto it = user->m_hashMyoperatorequips.find(myequip);
+            it != user->m_hashMyoperatorequips.end())
+            before = opequip::Level(it->second.m_strRank, it->second.m_iExp);
+    // An empty batch shows nothing; a refusal or a reply that cannot be read the generic text.
+    eng::TaskOf<csOutcome<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U>(
+            [myequip, materials, chips](csNetworkManager& n) {
+                // Only the filled chip entries are written.
+                return n.SendLevelupOperatorequip(myequip, static_cast<int32_t>(materials.size()), materials,
+                                                  static_cast<int32_t>(chips.size()), chips);
+            },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    if (!outcome.ok() || !ShowLevelled(outcome.value(), before)) co_return;
     csIcon::SetActive(m_objLevelup, true);
     co_await eng::WaitSeconds(1.f);
     csIcon::SetActive(m_objLevelup, false);
 }
 
-bool csOperatorequipUpgradeview::ProcessLevelupEquip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP_SUCC_U)) {
-        ZGS_LEVELUP_OPERATOREQUIP_SUCC_U rec;
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_LEVELUP_OPERATOREQUIP_SUCC_U(payload, rec) ||
-            rec.m_arrEquip[0].m_iUniqindex < 1) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const ZGS_MYOPERATOREQUIP levelled = rec.m_arrEquip[0];
-        int32_t before = 0;
-        if (const auto it = user->m_hashMyoperatorequips.find(levelled.m_iUniqindex);
-            it != user->m_hashMyoperatorequips.end())
-            before = opequip::Level(it->second.m_strRank, it->second.m_iExp);
-        user->m_hashMyoperatorequips[levelled.m_iUniqindex] = levelled;
-        for (int32_t i = 0; i < rec.m_iUsechipcount && static_cast<size_t>(i) < rec.m_iUsechips.size(); ++i)
-            if (rec.m_iUsechips[static_cast<size_t>(i)] != levelled.m_iUniqindex)
-                user->m_hashMyoperatorequips.erase(rec.m_iUsechips[static_cast<size_t>(i)]);
-        for (int32_t i = 0; i < rec.m_iChipcount && static_cast<size_t>(i) < rec.m_arrChipitems.size(); ++i) {
-            const ZGS_MYITEM& stack = rec.m_arrChipitems[static_cast<size_t>(i)];
-            if (const auto it = user->m_hashMyitems.find(stack.m_iItemindex); it != user->m_hashMyitems.end())
-                it->second = stack;
-        }
-        const int32_t myoperator = m_iMyoperatorindex;
-        csOperatorSetting* opener = m_OperatorSetting.get();
-        InitOperatorequipUpgrade(myoperator, levelled.m_iUniqindex, opener);
-        const bool rose = before < opequip::Level(levelled.m_strRank, levelled.m_iExp);
-        if (opener != nullptr) opener->OperatorequipUpgraded(myoperator, levelled.m_iUniqindex);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
-        return rose;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP_FAIL_U))
+bool csOperatorequipUpgradeview::ShowLevelled(const ZGS_LEVELUP_OPERATOREQUIP_SUCC_U& rec, int32_t before) {
+    const ZGS_MYOPERATOREQUIP levelled = rec.m_arrEquip[0];
+    // A piece without a number was not filed.
+    if (levelled.m_iUniqindex < 1) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    return false;
+        return false;
+    }
+    const int32_t myoperator = m_iMyoperatorindex;
+    csOperatorSetting* opener = m_OperatorSetting.get();
+    InitOperatorequipUpgrade(myoperator, levelled.m_iUniqindex, opener);
+    const bool rose = before < opequip::Level(levelled.m_strRank, levelled.m_iExp);
+    if (opener != nullptr) opener->OperatorequipUpgraded(myoperator, levelled.m_iUniqindex);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
+    return rose;
 }
 
 void csOperatorequipUpgradeview::OnClickedLock() {
@@ -510,42 +494,19 @@ void csOperatorequipUpgradeview::OnClickedLock() {
 
 eng::Task csOperatorequipUpgradeview::CoLockEquip(bool lock, int32_t myequip) {
     const int32_t islock = lock ? 1 : 0;
-    bool handled = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myequip, islock](csNetworkManager& n) { return n.SendLockOperatorequip(myequip, islock); },
-        [this, lock, &handled](std::vector<PacketEntry>& replies) {
-            handled = true;
-            ProcessLockEquip(replies, lock);
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (!handled) {
-        std::vector<PacketEntry> none;
-        ProcessLockEquip(none, lock);
+    // A refusal shows the generic text; refused or unanswered, the toggle goes back to the piece's
+    // state, and that change sends nothing.
+    eng::TaskOf<csOutcome<ZGS_LOCK_OPERATOREQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_LOCK_OPERATOREQUIP_SUCC_U>(
+            [myequip, islock](csNetworkManager& n) { return n.SendLockOperatorequip(myequip, islock); },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_LOCK_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
+        co_return;
     }
-}
-
-void csOperatorequipUpgradeview::ProcessLockEquip(std::vector<PacketEntry>& replies, bool asked) {
-    const PacketEntry* r = replies.empty() ? nullptr : &replies.front();
-    if (r != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_OPERATOREQUIP_SUCC_U)) {
-        ZGS_LOCK_OPERATOREQUIP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        const proto::Payload payload(r->m_arrPayload.data(), r->m_arrPayload.size());
-        if (user != nullptr && csREAD_ZGSProtocol::csREAD_ZGS_LOCK_OPERATOREQUIP_SUCC_U(payload, rec)) {
-            if (const auto it = user->m_hashMyoperatorequips.find(rec.m_iMyequip);
-                it != user->m_hashMyoperatorequips.end()) {
-                it->second.m_iLock = rec.m_iIslock;
-                if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
-            }
-            return;
-        }
-    }
-    if (r != nullptr && r->m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_OPERATOREQUIP_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    // Refused or unanswered: the toggle goes back to the piece's state, and that change sends
-    // nothing.
-    if (eng::Toggle* lock = m_tglLock.get(); lock != nullptr && lock->isOn() == asked) {
+    if (eng::Toggle* toggle = m_tglLock.get(); toggle != nullptr && toggle->isOn() == lock) {
         m_bIgnoretoggle = true;
-        lock->SetIsOn(!asked);
+        toggle->SetIsOn(!lock);
     }
 }

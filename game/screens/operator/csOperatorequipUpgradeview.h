@@ -27,6 +27,8 @@ class csItem;
 // grid of the other owned pieces to feed it, six chip counters, a preview of the experience and
 // level the choice reaches, auto-select, the lock toggle and the level-up request. The
 // inventory opens it by name ("InitOperatorequipUpgrade" with the piece's number).
+struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U;
+
 class csOperatorequipUpgradeview : public csOperatorequipinfo {
     ENG_MESSAGES(csOperatorequipUpgradeview,
                  ::eng::detail::MessageEntry{"InitOperatorequipUpgrade",
@@ -87,8 +89,8 @@ public:
 
     // Recomputes and draws the preview; the projected level.
     int32_t RefreshPreview();
-    bool ProcessLevelupEquip(std::vector<PacketEntry>& replies);
-    void ProcessLockEquip(std::vector<PacketEntry>& replies, bool asked);
+    // The applied level-up: the screen refilled, the detail screen told; true when the level rose.
+    bool ShowLevelled(const ZGS_LEVELUP_OPERATOREQUIP_SUCC_U& rec, int32_t before);
     // -1, 0, 1 by the present sort key and direction (element positions from the present order).
     int32_t CompareEquips(const ZGS_MYOPERATOREQUIP& a, const ZGS_MYOPERATOREQUIP& b) const;
 

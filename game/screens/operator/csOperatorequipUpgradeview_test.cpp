@@ -56,8 +56,9 @@ protected:
     ZGS_LEVELUP_OPERATOREQUIP LastLevelup() const {
         const auto r = Sent(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP).back();
         ZGS_LEVELUP_OPERATOREQUIP rec;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_LEVELUP_OPERATOREQUIP(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec));
+        const auto recAsked = testkit::Asked<ZGS_LEVELUP_OPERATOREQUIP>(r.m_arrPayload);
+        EXPECT_TRUE(recAsked);
+        if (recAsked) rec = *recAsked;
         return rec;
     }
     csOperatorequipUpgradeview* view = nullptr;
@@ -280,8 +281,15 @@ TEST_F(csOperatorequipUpgradeviewTest, LevelUpReplyStoresThePieceAndShowsTheEffe
         OwnPiece(Piece(kTarget, 1, u"C", 0));
     }
     // No reply at all changes nothing.
-    std::vector<PacketEntry> none;
-    EXPECT_FALSE(view->ProcessLevelupEquip(none));
+    Open();
+    Tap(3);
+    ClearPopups();
+    Script(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP, {});
+    const size_t before = Sent(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP).size();
+    ASSERT_TRUE(Press(view, "Levelup"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LEVELUP_OPERATOREQUIP, before + 1));
+    EXPECT_FALSE(view->m_objLevelup->activeSelf());
+    EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(um->m_hashMyoperatorequips.at(kTarget).m_iExp, 0);
 }
 

@@ -184,38 +184,25 @@ void csOperatorequipinfo::OnClickedExit() {
 }
 
 eng::Task csOperatorequipinfo::CoRemoveEquip(int32_t myoperatorindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myoperatorindex](csNetworkManager& n) { return n.SendEquipOperatorequip(0, myoperatorindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessEquipOperatorequip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // No answer changes nothing; a refusal or a reply that cannot be read shows the generic text.
+    eng::TaskOf<csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>(
+            [myoperatorindex](csNetworkManager& n) { return n.SendEquipOperatorequip(0, myoperatorindex); },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowRemoved();
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
-void csOperatorequipinfo::ProcessEquipOperatorequip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;  // no answer: nothing changes
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP_SUCC_U)) {
-        ZGS_EQUIP_OPERATOREQUIP_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_OPERATOREQUIP_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
-        }
-        user->ApplyEquipOperatorequipSucc(rec);
-        // The shown piece is worn by nobody once its wearer took it off.
-        ZGS_MYOPERATOREQUIP shown;
-        shown.m_iUniqindex = m_iMyequipindex;
+void csOperatorequipinfo::ShowRemoved() {
+    // The shown piece as the state holds it (worn by nobody once taken off).
+    ZGS_MYOPERATOREQUIP shown;
+    shown.m_iUniqindex = m_iMyequipindex;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
         if (const auto it = user->m_hashMyoperatorequips.find(m_iMyequipindex);
-            it != user->m_hashMyoperatorequips.end()) {
-            if (it->second.m_iOperatoruniqindex == rec.m_iOperator && rec.m_iOperatorequip != m_iMyequipindex)
-                it->second.m_iOperatoruniqindex = 0;
+            it != user->m_hashMyoperatorequips.end())
             shown = it->second;
-        }
-        if (csOperatorSetting* opener = m_OperatorSetting.get()) opener->ChangeEquip(shown);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP_FAIL_U)) {
-        ZGS_EQUIP_OPERATOREQUIP_FAIL_U rec;
-        (void)csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_OPERATOREQUIP_FAIL_U(payload, rec);
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
+    if (csOperatorSetting* opener = m_OperatorSetting.get()) opener->ChangeEquip(shown);
 }

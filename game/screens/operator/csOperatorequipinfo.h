@@ -48,7 +48,8 @@ public:
     void OnClickedRemoveequip();
     void OnClickedUpgradeequip();
     void OnClickedChangeequip();
-    void ProcessEquipOperatorequip(std::vector<PacketEntry>& replies);
+    // The applied removal: the detail screen shows the piece as it now is.
+    void ShowRemoved();
     // Closes the panel and the opener's equipment overlay.
     void OnClickedExit() override;
 

@@ -149,8 +149,9 @@ TEST_F(Remove, TakingThePieceOffUpdatesOperatorPieceEveryTeamAndTheSlot) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP));
     const testkit::FakeServer::Request sent = Sent(ZGSProtocol::ZGS_EQUIP_OPERATOREQUIP).front();
     ZGS_EQUIP_OPERATOREQUIP req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_OPERATOREQUIP(
-        proto::Payload(sent.m_arrPayload.data(), sent.m_arrPayload.size()), req));
+    const auto reqAsked = testkit::Asked<ZGS_EQUIP_OPERATOREQUIP>(sent.m_arrPayload);
+    ASSERT_TRUE(reqAsked);
+    req = *reqAsked;
     EXPECT_EQ(req.m_iOperator, kOwned);
     EXPECT_EQ(req.m_iOperatorequip, 0);
 

@@ -41,11 +41,6 @@ ZGS_MYHEALSLOT BedOf(int32_t myoperatorindex) {
     return it != user->m_hashMyhealoperators.end() ? it->second : ZGS_MYHEALSLOT{};
 }
 
-// The wire's bed in the state's form; its fourth field is the unlock flag.
-ZGS_MYHEALSLOT StateBed(const NetHealingslot& bed) {
-    return ZGS_MYHEALSLOT{bed.m_iHealindex, bed.m_iHealoperator, bed.m_lStarttime, bed.m_iUnlock};
-}
-
 void TurnArrow(const eng::Ref<eng::Image>& img, bool descending) {
     if (eng::Image* i = img.get()) i->transform()->SetLocalEulerAngles({0.f, 0.f, descending ? 270.f : 90.f});
 }
@@ -327,36 +322,22 @@ void csOperatorlist::OnClickedHealstart() {
 }
 
 eng::Task csOperatorlist::CoHealingSetOperators(std::vector<int32_t> operators) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [operators](csNetworkManager& n) {
-            return n.SendHealingSetOperators(static_cast<int32_t>(operators.size()), operators);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessHealingSetOperators(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // Only a success changes the screen; a refusal shows nothing, a lost answer the generic text.
+    eng::TaskOf<csOutcome<ZGS_HEALING_SET_OPERATORS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_HEALING_SET_OPERATORS_SUCC_U>(
+            [operators](csNetworkManager& n) {
+                return n.SendHealingSetOperators(static_cast<int32_t>(operators.size()), operators);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_HEALING_SET_OPERATORS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowHealingSet();
 }
 
-void csOperatorlist::ProcessHealingSetOperators(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_HEALING_SET_OPERATORS_SUCC_U)) return;
-    ZGS_HEALING_SET_OPERATORS_SUCC_U rec;
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_HEALING_SET_OPERATORS_SUCC_U(
-                               proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec))
-        return;
-    for (int32_t i = 0; i < rec.m_iSetcount && static_cast<size_t>(i) < rec.m_arrSetslots.size(); ++i) {
-        const NetHealingslot& bed = rec.m_arrSetslots[static_cast<size_t>(i)];
-        const ZGS_MYHEALSLOT stored = StateBed(bed);
-        // An empty bed names no operator to file it under.
-        if (bed.m_iHealoperator >= 1) user->m_hashMyhealoperators[bed.m_iHealoperator] = stored;
-        user->m_hashMyhealtables[bed.m_iHealindex] = stored;
+void csOperatorlist::ShowHealingSet() {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->ReloadPartslist();
+        hub->RefreshQuest();
     }
-    csLobbyHub* hub = csLobbyHub::CURRENT;
-    if (hub != nullptr) hub->ReloadPartslist();
-    for (size_t j = 0; j < rec.m_iNewquestcount.size() && j < user->m_iNewquestcount.size(); ++j)
-        if (rec.m_iNewquestcount[j] >= 1) user->m_iNewquestcount[j] = rec.m_iNewquestcount[j];
-    if (hub != nullptr) hub->RefreshQuest();
     ClearContent(Content());
     m_lstOperatoricons.clear();
     gameObject()->SetActive(false);

@@ -80,7 +80,8 @@ public:
     // -1, 0, 1 by the present key and direction. Kinds not owned have no rank or element key and
     // come after the owned operators under those keys.
     int32_t CompareOperatoricons(const csOperatoricon& a, const csOperatoricon& b) const;
-    void ProcessHealingSetOperators(std::vector<PacketEntry>& replies);
+    // The applied beds: the hub refreshed, the list closed.
+    void ShowHealingSet();
 
     // The grid content (the rows' parent), or none.
     eng::GameObject* Content() const;

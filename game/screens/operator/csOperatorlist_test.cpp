@@ -192,8 +192,9 @@ TEST_F(csOperatorlistTest, HealStartLaysTheCheckedIntoBeds) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_HEALING_SET_OPERATORS, 2));
     const auto r = Sent(ZGSProtocol::ZGS_HEALING_SET_OPERATORS).back();
     ZGS_HEALING_SET_OPERATORS sent;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_HEALING_SET_OPERATORS(
-        proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
+    const auto sentAsked = testkit::Asked<ZGS_HEALING_SET_OPERATORS>(r.m_arrPayload);
+    ASSERT_TRUE(sentAsked);
+    sent = *sentAsked;
     EXPECT_EQ(sent.m_iOperatorcount, 2);
     EXPECT_EQ(sent.m_iOperator, (std::vector<int32_t>{501, 503}));  // grid order
     EXPECT_EQ(um->m_hashMyhealoperators.at(503).m_iSlotindex, 1);

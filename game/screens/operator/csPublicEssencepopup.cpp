@@ -110,30 +110,16 @@ void csPublicEssencepopup::OnClickedCancel() { eng::Destroy(gameObject()); }
 
 eng::Task csPublicEssencepopup::CoExchangePublicessence(int32_t amount) {
     const int32_t essence = m_iEssenceitemindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [amount, essence](csNetworkManager& n) { return n.SendExchangePublicessence(amount, essence); },
-        [this](std::vector<PacketEntry>& replies) { ProcessExchangePublicessence(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csPublicEssencepopup::ProcessExchangePublicessence(std::vector<PacketEntry>& replies) {
-    // No reply: nothing to apply.
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U)) {
-        ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U rec;
-        csUserManager* user = csUserManager::INSTANCE.get();
-        if (user == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U(payload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return;
-        }
-        // The server's stacks replace the counts outright.
-        for (const ZGS_MYITEM& item : rec.m_arrItems) user->m_hashMyitems[item.m_iItemindex] = item;
+    // No reply changes nothing; a refusal or a reply that cannot be read shows the generic text.
+    eng::TaskOf<csOutcome<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U>(
+            [amount, essence](csNetworkManager& n) { return n.SendExchangePublicessence(amount, essence); },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
         if (eng::GameObject* opener = m_objOpener.get()) eng::SendMessage(opener, "RefreshItemlist");
         gameObject()->SetActive(false);
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U)) {
+    } else if (outcome.unreadable() && outcome.answer().Opcode() != 0) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
 }

@@ -42,7 +42,6 @@ public:
     void OnInputend();
     void OnClickedChange();
     void OnClickedCancel();
-    void ProcessExchangePublicessence(std::vector<PacketEntry>& replies);
 
     // The amount: the slider's value cut toward zero.
     int32_t Amount() const;

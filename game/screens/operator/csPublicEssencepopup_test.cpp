@@ -126,8 +126,9 @@ TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeep
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE, 2));
     ZGS_EXCHANGE_PUBLICESSENCE sent;
     const auto r = Sent(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE)[1];
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXCHANGE_PUBLICESSENCE(
-        proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), sent));
+    const auto sentAsked = testkit::Asked<ZGS_EXCHANGE_PUBLICESSENCE>(r.m_arrPayload);
+    ASSERT_TRUE(sentAsked);
+    sent = *sentAsked;
     EXPECT_EQ(sent.m_iChangecount, 7);
     EXPECT_EQ(sent.m_iEssenceindex, kStarEssence);
     EXPECT_EQ(um->m_hashMyitems.at(kPublic).m_iCount, 43);
@@ -136,8 +137,13 @@ TEST_F(csPublicEssencepopupTest, ExchangeReplacesBothStacksAndClosesAFailureKeep
     EXPECT_FALSE(p->gameObject()->activeSelf());
 
     // No reply at all changes nothing.
-    std::vector<PacketEntry> none;
-    p->ProcessExchangePublicessence(none);
+    p->gameObject()->SetActive(true);
+    ClearPopups();
+    Script(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE, {});
+    ASSERT_TRUE(Press(p, "Change"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EXCHANGE_PUBLICESSENCE, 3));
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(p->gameObject()->activeSelf());
     EXPECT_EQ(um->m_hashMyitems.at(kStarEssence).m_iCount, 10);
 }
 

@@ -77,7 +77,7 @@ GameObject* BuildLibraryOperatorSelectView(GameObject* parent) {
         view->m_objLeftmenus[static_cast<size_t>(k)] =
             Tab(tabs, "Tab" + std::to_string(k), &csLibraryOperatorSelectView::OnClickedLeftMenu, k);
     view->m_tfOperatorcardparent = b.Node("List").Node("Viewport").Node("Content")->transform();
-    b.Button("Exit", &csLibraryOperatorSelectView::OnClickedExit);
+    b.Exit("Exit", &csLibraryOperatorSelectView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }
@@ -137,7 +137,7 @@ GameObject* BuildLibraryOperatorView(GameObject* parent) {
     b.Arrows(&csLibraryOperatorView::OnClickedLeft, &csLibraryOperatorView::OnClickedRight);
     b.Button("Fullview", &csLibraryOperatorView::OnClickedOperatorFullview);
     b.Button("Lobbyedit", &csLibraryOperatorView::OnClickedOperatoredit);
-    b.Button("Exit", &csLibraryOperatorView::OnClickedExit);
+    b.Exit("Exit", &csLibraryOperatorView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }
@@ -166,7 +166,7 @@ GameObject* BuildLibrarySpaceshipSelectview(GameObject* parent) {
     view->m_tfSpaceshipcardparent = b.Node("List").Node("Viewport").Node("Content")->transform();
     view->m_pfSpaceshipcard = Template(csSpaceshiplibcard::kTemplatePath);
     view->m_pfSpaceshipView = Template(csLibrarySpaceshipView::kTemplatePath);
-    b.Button("Exit", &csLibrarySpaceshipSelectview::OnClickedExit);
+    b.Exit("Exit", &csLibrarySpaceshipSelectview::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }
@@ -187,7 +187,7 @@ GameObject* BuildLibrarySpaceshipView(GameObject* parent) {
             SkinButton(skins, s, &csLibrarySpaceshipView::OnClickedSkin);
     view->m_objSelected = b.Node("Selected");
     b.Arrows(&csLibrarySpaceshipView::OnClickedLeft, &csLibrarySpaceshipView::OnClickedRight);
-    b.Button("Exit", &csLibrarySpaceshipView::OnClickedExit);
+    b.Exit("Exit", &csLibrarySpaceshipView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }

@@ -115,7 +115,7 @@ GameObject* BuildRerollparts(GameObject* parent) {
     view->m_objRerollicon = b.Node("Rerollicon");
     view->m_pfRerollgauage = Template(csRerollparts::kGaugePath);
     b.Button("Confirm", &csRerollparts::OnClickConfirm);
-    b.Button("Exit", &csRerollparts::OnClickExit);
+    b.Exit("Exit", &csRerollparts::OnClickExit);
     b.Button("Cancel", &csRerollparts::OnClickCancel);
     b->SetActive(false);
     return b;
@@ -144,7 +144,7 @@ GameObject* BuildPartsView(GameObject* parent) {
     content.At(view->m_btnLevelsup->gameObject()).Node("enable");
     view->m_btnStatus = content.Button("Status", &csPartsView::OnClickedStatus);
     view->m_btnStatus->gameObject()->SetActive(false);
-    content.Button("Exit", &csPartsView::OnClickedExit);
+    content.Exit("Exit", &csPartsView::OnClickedExit);
 
     csTreeBuilder stats = content.Node("Statuspan");
     view->m_objStatuspan = stats;
@@ -202,7 +202,7 @@ GameObject* BuildPartsdroplist(GameObject* parent) {
     WireGrid(view);
     GridControls(b, view);
     b.Button("Start", &csPartsdroplist::OnClickedStartdrop);
-    b.Button("Exit", &csPartsdroplist::OnClickExit);
+    b.Exit("Exit", &csPartsdroplist::OnClickExit);
     view->m_Questionpopup = BuildPartsdropQuestion(b)->GetComponent<csPartsdropQuestion>();
     b->SetActive(false);
     return b;
@@ -215,7 +215,7 @@ GameObject* BuildPartslist(GameObject* parent) {
     view->m_pfPartsView = Template(csPartsViewBase::kTemplatePath);
     GridControls(b, view);
     b.Button("Dropparts", &csPartslist::OnClickedDropparts);
-    b.Button("Exit", &csPartslist::OnClickExit);
+    b.Exit("Exit", &csPartslist::OnClickExit);
     // The dismantle screen sits beside the list, which it hides while shown.
     GameObject* drop = BuildPartsdroplist(parent);
     csUITemplates::RunCreationHooks(drop);
@@ -235,7 +235,7 @@ GameObject* BuildDropparts(GameObject* parent) {
     view->m_strNeedBoostmoney = b.Label("Needboostmoney");
     b.Button("Confirm", &csDropparts::OnClickConfirm);
     b.Button("Cancel", &csDropparts::OnClickCancel);
-    b.Button("Exit", &csDropparts::OnClickExit);
+    b.Exit("Exit", &csDropparts::OnClickExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }
@@ -247,7 +247,7 @@ GameObject* BuildPartsMiniinfo(GameObject* parent) {
     panel->m_imgTier = b.Image("Tierimg");
     StatRows(b, panel->m_strStatuses);
     b.Button("Releasebutton", &csPartsMiniinfo::OnClickedReleasebutton);
-    b.Button("Close", &csPartsMiniinfo::OnClickedRightExit);
+    b.Exit("Close", &csPartsMiniinfo::OnClickedRightExit);
     b.Button("Detail", &csPartsMiniinfo::OnClickedPartsview);
     return b;
 }
@@ -289,7 +289,7 @@ GameObject* BuildLibrarySelectView(GameObject* parent) {
     view->m_objAlims[0] = b.At(operators->gameObject()).Node("Alim");
     view->m_objAlims[1] = b.At(units->gameObject()).Node("Alim");
     b.Button("Log", &csLibrarySelectView::OnClickedLog);
-    b.Button("Exit", &csLibrarySelectView::OnClickedExit);
+    b.Exit("Exit", &csLibrarySelectView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }
@@ -321,7 +321,7 @@ GameObject* BuildLibraryLogView(GameObject* parent) {
     csTreeBuilder content = b.Node("List").Node("Viewport").Node("Content");
     content.Node("tag");
     view->m_tfLogitemparent = content->transform();
-    b.Button("Exit", &csLibraryLogView::OnClickedExit);
+    b.Exit("Exit", &csLibraryLogView::OnClickedExit);
     b->SetActive(false);  // shown by its opener once the opener is set
     return b;
 }

@@ -79,10 +79,12 @@ GameObject* BuildQuestview(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Questview");
     auto* view = b.Target<csQuestview>();
     csTreeBuilder menus = b.Node("Leftmenus");
+    // The tabs' titles: the first list renews daily, the second in days, the third never.
+    constexpr const char* kTitles[] = {"Daily", "Weekly", "Achievements"};
     for (int32_t slot = 1; slot <= 3; ++slot) {
         eng::Button* tab = menus.Button("Tab" + std::to_string(slot), &csQuestview::OnClickedQuesttype, slot);
         csTreeBuilder at = menus.At(tab);
-        at.Label("title")->SetText("TAB" + std::to_string(slot));
+        at.Label("title")->SetText(kTitles[slot - 1]);
         at.Node("Alimicon")->SetActive(false);
         view->m_btnLeftmenus[static_cast<size_t>(slot)] = at.obj();
     }
@@ -106,7 +108,7 @@ GameObject* BuildQuestview(GameObject* parent) {
     csTreeBuilder timelimit = b.Node("Timelimit");
     view->m_strTimelimit = timelimit.Label("Text");
     view->m_objTimelimit = timelimit.obj();
-    b.Button("Exit", &csQuestview::OnClickedExit);
+    b.Exit("Exit", &csQuestview::OnClickedExit);
     return b;
 }
 
@@ -183,7 +185,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
     view->m_strMessage = b.Label("Message");
     view->m_strRemaintime = b.Label("Remaintime");
     b.Button("Rewardlist", &csEventquestlist::OnClickedRewardlist);
-    b.Button("Exit", &csEventquestlist::OnClickedExit);
+    b.Exit("Exit", &csEventquestlist::OnClickedExit);
     csTreeBuilder panel = b.Node("Rewardlistview");
     auto* list = panel.Target<csRewardlistView>();
     csTreeBuilder cells = panel.Node("Items");
@@ -192,7 +194,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
     list->m_tfItemparent = cells.obj();
     list->m_strEventname = panel.Label("Eventname");
     list->m_strRemaintime = panel.Label("Remaintime");
-    panel.Button("Exit", &csRewardlistView::OnClickedExit);
+    panel.Exit("Exit", &csRewardlistView::OnClickedExit);
     panel->SetActive(false);
     view->m_RewardlistView = list;
     return b;
@@ -228,7 +230,7 @@ GameObject* BuildAttendanceView(GameObject* parent) {
                                                     &csAttendanceView::OnClickedRecvCumulreward, k)),
                             "curpoint");
     view->m_tfCumulrewarditems = cumuls.obj();
-    b.Button("Exit", &csAttendanceView::OnClickedExit);
+    b.Exit("Exit", &csAttendanceView::OnClickedExit);
     return b;
 }
 
@@ -284,7 +286,7 @@ GameObject* BuildMilestoneView(GameObject* parent) {
     view->m_btnRight = right->gameObject();
     view->m_btnShowskin = b.At(b.Button("Showskin", &csMilestoneView::OnClickedSkinview)).obj();
     b.Button("Mission", &csMilestoneView::OnClickedMission);
-    b.Button("Exit", &csMilestoneView::OnClickedExit);
+    b.Exit("Exit", &csMilestoneView::OnClickedExit);
     return b;
 }
 

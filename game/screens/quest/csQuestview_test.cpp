@@ -119,7 +119,7 @@ TEST_F(csQuestviewTest, ListOrdersClaimableThenOpenThenClaimed) {
     EXPECT_EQ(v->m_strTimelimit->text(), "27:46:40");
     EXPECT_EQ(v->Mainquest()->m_iQuestindex, 10001);
     EXPECT_EQ(v->Mainquest()->m_strIcontype->text(), "MAIN");
-    EXPECT_EQ(Label(v->m_objSelected.get(), "title"), "TAB1");
+    EXPECT_EQ(Label(v->m_objSelected.get(), "title"), "Daily");
 
     ASSERT_TRUE(Press(v, "Leftmenus/Tab2"));
     EXPECT_EQ(v->m_strTimelimit->text(), "1 DAY");

@@ -216,55 +216,32 @@ void csRelationitem::OnClickedRelationitem() {
 
 eng::Task csRelationitem::CoRelationshipComplete(int32_t uniqindex, int32_t rewardtype) {
     csBusyHold<csRelationitem> hold{this, &csRelationitem::m_bSending};
-    std::vector<ZGS_MYITEM> items;
-    int32_t addhp = 0;
-    int32_t addpower = 0;
-    bool done = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [uniqindex, rewardtype](csNetworkManager& n) {
-            return n.SendRelationshipComplete(uniqindex, rewardtype);
-        },
-        [&, this](std::vector<PacketEntry>& replies) {
-            done = ProcessRelationshipComplete(replies, items, addhp, addpower);
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (!done) co_return;
-    eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&items);
-    auto* recv = popup != nullptr ? popup->GetComponent<csItemrecvPopup>() : nullptr;
-    if (recv == nullptr) co_return;
-    if (addhp > 0) csIcon::SetText(recv->m_strContent, PopupText("csRelationitem1-6", addhp));
-    if (addpower > 0) csIcon::SetText(recv->m_strContent, PopupText("csRelationitem1-7", addpower));
+    eng::TaskOf<csOutcome<ZGS_RELATIONSHIP_COMPLETE_SUCC_U>> call =
+        csRequestTask::Call<ZGS_RELATIONSHIP_COMPLETE_SUCC_U>(
+            [uniqindex, rewardtype](csNetworkManager& n) {
+                return n.SendRelationshipComplete(uniqindex, rewardtype);
+            },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_RELATIONSHIP_COMPLETE_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    // An answer of another kind shows nothing; the refusal or a success that does not decode the failure.
+    if (outcome.refusedAs<ZGS_RELATIONSHIP_COMPLETE_FAIL_U>() ||
+        outcome.undecoded(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_SUCC_U))
+        csMessagePopup::ShowPopup(kFailText, false);
+    if (!outcome.ok()) co_return;
+    ShowRelationshipComplete(outcome.value());
 }
 
-bool csRelationitem::ProcessRelationshipComplete(std::vector<PacketEntry>& replies,
-                                                 std::vector<ZGS_MYITEM>& items, int32_t& addhp,
-                                                 int32_t& addpower) {
-    addhp = 0;
-    addpower = 0;
-    items.clear();
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_FAIL_U)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return false;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_SUCC_U)) return false;
-    ZGS_RELATIONSHIP_COMPLETE_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    // A success that does not decode applies nothing.
-    if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_RELATIONSHIP_COMPLETE_SUCC_U(payload, rec)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return false;
-    }
+void csRelationitem::ShowRelationshipComplete(const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& rec) {
     csIcon::SetActive(m_objRecvedback, true);
     csIcon::SetActive(m_objRecvtag, false);
-    items = um->ApplyRelationshipCompleteSucc(rec);
-    addhp = rec.m_iAddhp;
-    addpower = rec.m_iAddpower;
     gameObject()->SetAsLastSibling();
     if (eng::GameObject* opener = m_objOpener.get())
         if (auto* list = opener->GetComponent<csRelationshipView>()) list->CompleteRelationship(m_iUniqindex);
-    return true;
+    eng::GameObject* popup = csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrRewards);
+    auto* recv = popup != nullptr ? popup->GetComponent<csItemrecvPopup>() : nullptr;
+    if (recv == nullptr) return;
+    if (rec.m_iAddhp > 0) csIcon::SetText(recv->m_strContent, PopupText("csRelationitem1-6", rec.m_iAddhp));
+    if (rec.m_iAddpower > 0)
+        csIcon::SetText(recv->m_strContent, PopupText("csRelationitem1-7", rec.m_iAddpower));
 }

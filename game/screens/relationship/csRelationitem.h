@@ -7,7 +7,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/relationship/csRelationrow.h"
 #include "game/ui/csPrefabEng.h"
@@ -17,6 +16,7 @@ class GameObject;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
+struct ZGS_RELATIONSHIP_COMPLETE_SUCC_U;
 
 // One row of the relationship list: its operators with a plate each (owned, step met), its reward
 // item and stat bonus, the completed mark and the alert for an owned operator below its step. A
@@ -53,10 +53,9 @@ public:
     void OnClickedStory() {}
     void OnShow() override;
     // The first reply; true for the success reply that decodes (its items and bonuses in the outs).
-    bool ProcessRelationshipComplete(std::vector<PacketEntry>& replies, std::vector<ZGS_MYITEM>& items,
-                                     int32_t& addhp, int32_t& addpower);
 
 private:
+    void ShowRelationshipComplete(const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& rec);
     eng::Task CoRelationshipComplete(int32_t uniqindex, int32_t rewardtype);
     bool m_bSending = false;
 };

@@ -62,8 +62,8 @@ csRelationrow csRelationrow::Read(const csRow& row) {
     return r;
 }
 
-csOwnedoperators csRelationrow::Owned(const csUserCollection& user) {
-    csOwnedoperators owned;
+csRelationowned csRelationrow::Owned(const csUserCollection& user) {
+    csRelationowned owned;
     for (const auto& [uniq, op] : user.m_hashMyoperators) {
         auto [it, added] = owned.emplace(op.m_iOperatorindex, op);
         if (!added && op.m_iAwaken > it->second.m_iAwaken) it->second = op;
@@ -71,7 +71,7 @@ csOwnedoperators csRelationrow::Owned(const csUserCollection& user) {
     return owned;
 }
 
-bool csRelationrow::IsReady(const std::vector<int32_t>& completed, const csOwnedoperators& owned) const {
+bool csRelationrow::IsReady(const std::vector<int32_t>& completed, const csRelationowned& owned) const {
     if (!wellformed || std::find(completed.begin(), completed.end(), uniq) != completed.end()) return false;
     for (size_t i = 0; i < operators.size(); ++i) {
         const auto it = owned.find(operators[i]);
@@ -80,7 +80,7 @@ bool csRelationrow::IsReady(const std::vector<int32_t>& completed, const csOwned
     return true;
 }
 
-void csRelationrow::Records(const csOwnedoperators& owned, const csJsondatas* data,
+void csRelationrow::Records(const csRelationowned& owned, const csJsondatas* data,
                             std::vector<ZGS_MYOPERATOR>& records,
                             std::vector<std::shared_ptr<const jsOperatordata>>& datas) const {
     records.clear();

@@ -15,7 +15,7 @@
 struct csUserCollection;
 
 // Operator kind -> the owned record of that kind (the most awakened one when several).
-using csOwnedoperators = std::unordered_map<int32_t, ZGS_MYOPERATOR>;
+using csRelationowned = std::unordered_map<int32_t, ZGS_MYOPERATOR>;
 
 struct csRelationrow {
     csRow row;
@@ -41,11 +41,11 @@ struct csRelationrow {
     // The text of a column, empty when the row lacks it.
     static std::string_view Cell(const csRow& row, const char* column);
 
-    static csOwnedoperators Owned(const csUserCollection& user);
+    static csRelationowned Owned(const csUserCollection& user);
     // Not completed, and every operator owned at or above its step.
-    bool IsReady(const std::vector<int32_t>& completed, const csOwnedoperators& owned) const;
+    bool IsReady(const std::vector<int32_t>& completed, const csRelationowned& owned) const;
     // Per operator: the owned record, or the not-owned placeholder (MYINDEX the kind, at the
     // required step), and the kind's table row (none when the table lacks it).
-    void Records(const csOwnedoperators& owned, const csJsondatas* data, std::vector<ZGS_MYOPERATOR>& records,
+    void Records(const csRelationowned& owned, const csJsondatas* data, std::vector<ZGS_MYOPERATOR>& records,
                  std::vector<std::shared_ptr<const jsOperatordata>>& datas) const;
 };

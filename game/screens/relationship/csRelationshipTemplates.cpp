@@ -73,7 +73,7 @@ GameObject* BuildRelationshipView(GameObject* parent) {
     csTreeBuilder rows = scroll.Node("Viewport").Node("Rows");
     if (eng::RectTransform* rt = rows.obj()->rectTransform()) rect->SetContent(rt);
     view->m_tRelationitemparent = rows;
-    b.Button("Exit", &csRelationshipView::OnClickedExit);
+    b.Exit("Exit", &csRelationshipView::OnClickedExit);
     return b;
 }
 

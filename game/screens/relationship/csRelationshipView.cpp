@@ -35,7 +35,7 @@ const std::vector<int32_t>& csRelationshipView::Completed() const {
     return um->m_arrRelationCompleteindexes[static_cast<size_t>(m_iRewardtype)];
 }
 
-bool csRelationshipView::GroupAlert(int32_t group, const csOwnedoperators& owned) const {
+bool csRelationshipView::GroupAlert(int32_t group, const csRelationowned& owned) const {
     for (const auto& [number, rows] : m_dicRelationgroups) {
         if (number != group) continue;
         const std::vector<int32_t>& completed = Completed();
@@ -57,35 +57,29 @@ void csRelationshipView::InitRelationshipView(int rewardtype) {
 }
 
 eng::Task csRelationshipView::CoGetMyrelationships(int32_t rewardtype) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [rewardtype](csNetworkManager& n) { return n.SendGetMyrelationships(rewardtype); },
-        [this](std::vector<PacketEntry>& replies) { ProcessGetMyrelationships(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_GET_MYRELATIONSHIPS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_GET_MYRELATIONSHIPS_SUCC_U>(
+            [rewardtype](csNetworkManager& n) { return n.SendGetMyrelationships(rewardtype); },
+            {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_GET_MYRELATIONSHIPS_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    // An answer of another kind shows nothing; the refusal or a list that does not decode the failure.
+    if (!outcome.ok() && !outcome.refusedAs<ZGS_GET_MYRELATIONSHIPS_FAIL_U>() &&
+        !outcome.undecoded(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U))
+        co_return;
+    if (!outcome.ok() || db == nullptr || csUserManager::INSTANCE == nullptr || m_iRewardtype < 0 ||
+        static_cast<size_t>(m_iRewardtype) >= db->m_lstRelationships.size()) {
+        csMessagePopup::ShowPopup(kFailText, false);
+        co_return;
+    }
+    ShowRelationships(*db);
 }
 
-void csRelationshipView::ProcessGetMyrelationships(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_FAIL_U)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return;
-    }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U)) return;
-    ZGS_GET_MYRELATIONSHIPS_SUCC_U rec;
-    csUserManager* um = csUserManager::INSTANCE.get();
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (um == nullptr || db == nullptr || m_iRewardtype < 0 ||
-        static_cast<size_t>(m_iRewardtype) >= db->m_lstRelationships.size() ||
-        !csREAD_ZGSProtocol::csREAD_ZGS_GET_MYRELATIONSHIPS_SUCC_U(payload, rec)) {
-        csMessagePopup::ShowPopup(kFailText, false);
-        return;
-    }
-    // Filed under the type this list asked for.
-    rec.m_iRewardtype = m_iRewardtype;
-    um->ApplyGetMyrelationshipsSucc(rec);
-
+void csRelationshipView::ShowRelationships(const csJsondatas& data) {
+    const csJsondatas* db = &data;
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
     m_arrRelationrows.clear();
     m_dicRelationrows.clear();
     m_dicRelationgroups.clear();
@@ -114,7 +108,7 @@ void csRelationshipView::ProcessGetMyrelationships(std::vector<PacketEntry>& rep
     }
     AddRelationgroup(group, std::move(current));
 
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     eng::GameObject* tabs = m_tfLeftmenuparent.get();
     eng::GameObject* closing = tabs != nullptr ? tabs->GetChild(0) : nullptr;
     csLeftmenuTab* first = nullptr;
@@ -163,7 +157,7 @@ void csRelationshipView::ShowRelationgroup(int32_t group) {
     DestroyChildren(parent);
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (parent == nullptr || um == nullptr) return;
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     const std::vector<int32_t>& completed = Completed();
     std::vector<ZGS_MYOPERATOR> records;
     std::vector<std::shared_ptr<const jsOperatordata>> datas;
@@ -210,7 +204,7 @@ void csRelationshipView::CompleteRelationship(int32_t uniqindex) {
     std::vector<int32_t>& completed = um->m_arrRelationCompleteindexes[static_cast<size_t>(m_iRewardtype)];
     if (std::find(completed.begin(), completed.end(), uniqindex) == completed.end())
         completed.push_back(uniqindex);
-    const csOwnedoperators owned = csRelationrow::Owned(*um);
+    const csRelationowned owned = csRelationrow::Owned(*um);
     eng::GameObject* tabs = m_tfLeftmenuparent.get();
     if (tabs == nullptr) return;
     for (int i = 0; i + 1 < tabs->childCount(); ++i) {

@@ -9,9 +9,10 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "game/net/PacketEntry.h"
 #include "game/screens/relationship/csRelationrow.h"
 #include "game/ui/csUIView.h"
+
+class csJsondatas;
 
 namespace eng {
 class GameObject;
@@ -44,15 +45,15 @@ public:
     // The completed indexes of the reward type in the user state (empty without one).
     const std::vector<int32_t>& Completed() const;
     // Whether a row of the group is ready; false for a group the list lacks.
-    bool GroupAlert(int32_t group, const csOwnedoperators& owned) const;
+    bool GroupAlert(int32_t group, const csRelationowned& owned) const;
 
     void InitRelationshipView(int rewardtype);
     void OnClickedLeftmenu(int group);
     void CompleteRelationship(int32_t uniqindex);
     void OnClickedExit() override;
-    void ProcessGetMyrelationships(std::vector<PacketEntry>& replies);
 
 private:
+    void ShowRelationships(const csJsondatas& data);
     eng::Task CoGetMyrelationships(int32_t rewardtype);
     void AddRelationgroup(int32_t group, std::vector<csRelationrow> rows);
     void ShowRelationgroup(int32_t group);

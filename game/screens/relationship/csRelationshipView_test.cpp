@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/ui/csLeftmenuTab.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csOperatoricon.h"
+#include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
@@ -218,9 +220,10 @@ TEST_F(csRelationshipViewTest, OpeningAsksForTheTypeAndBuildsTabsWithBadges) {
     ASSERT_NE(view, nullptr);
     const auto sent = Sent(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS);
     ASSERT_EQ(sent.size(), 1u);
-    ZGS_GET_MYRELATIONSHIPS req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_GET_MYRELATIONSHIPS(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const std::optional<ZGS_GET_MYRELATIONSHIPS> asked =
+        testkit::Asked<ZGS_GET_MYRELATIONSHIPS>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_GET_MYRELATIONSHIPS& req = *asked;
     EXPECT_EQ(req.m_iRewardtype, 0);
     EXPECT_EQ(um->m_arrRelationCompleteindexes[0], std::vector<int32_t>{201});
     EXPECT_EQ(Label(view, "Title/Titlelayount/Titlekor"), "Relationships");
@@ -411,9 +414,10 @@ TEST_F(csRelationshipViewTest, CompletionAddsRewardsMarksTheRowAndClearsTheBadge
         ASSERT_TRUE(Press(Item(view, 101), ""));
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE, before + 1));
         const auto sent = Sent(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE).back();
-        ZGS_RELATIONSHIP_COMPLETE req;
-        ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_RELATIONSHIP_COMPLETE(
-            proto::Payload(sent.m_arrPayload.data(), sent.m_arrPayload.size()), req));
+        const std::optional<ZGS_RELATIONSHIP_COMPLETE> asked =
+            testkit::Asked<ZGS_RELATIONSHIP_COMPLETE>(sent.m_arrPayload);
+        ASSERT_TRUE(asked);
+        const ZGS_RELATIONSHIP_COMPLETE& req = *asked;
         EXPECT_EQ(req.m_iIndex, 101);
         EXPECT_EQ(req.m_iRewardtype, 0);
 

@@ -31,7 +31,7 @@ GameObject* BuildCoupon(GameObject* parent) {
     view->m_ifCouponnumber = field;
     view->m_strCouponnumber = field->textComponent();
     b.Button("Send", &csCouponview::OnClickedSendcoupon);
-    b.Button("Exit", &csCouponview::OnClickedExit);
+    b.Exit("Exit", &csCouponview::OnClickedExit);
     b->SetActive(false);
     return b;
 }
@@ -68,7 +68,7 @@ GameObject* BuildSetting(GameObject* parent) {
     b.Button("Logout", &csSettingView::OnClickedLogout);
     b.Button("Withdrawal", &csSettingView::OnClickedWidthdrawal);
     b.Button("Quit", &csSettingView::OnClickedQuit);
-    b.Button("Exit", &csSettingView::OnClickExit);
+    b.Exit("Exit", &csSettingView::OnClickExit);
 
     view->m_Couponview = BuildCoupon(b)->GetComponent<csCouponview>();
     view->m_pfRegistCommander = eng::Resources::Load<eng::ObjectTemplate>(csRegistCommander::kTemplatePath);
@@ -109,7 +109,7 @@ GameObject* BuildRegistAccount(GameObject* parent) {
 GameObject* BuildLanguage(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "LanguageSelectView");
     auto* view = b.Target<csLanguageSelectView>();
-    view->m_btnExit = b.Button("Exit", &csLanguageSelectView::OnClickedExit)->gameObject();
+    view->m_btnExit = b.Exit("Exit", &csLanguageSelectView::OnClickedExit)->gameObject();
     view->m_objContents.emplace_back(b.Node("Contents").obj());
     b.Button("Arabi", &csLanguageSelectView::OnClickedArabi);
     b.Button("English", &csLanguageSelectView::OnClickedEnglish);
@@ -136,14 +136,14 @@ GameObject* BuildServerselect(GameObject* parent) {
     view->m_pfServeritem = eng::Resources::Load<eng::ObjectTemplate>(csServeritem::kTemplatePath);
     view->m_tfServerlist = b.Node("Serverlist");
     view->m_btnRegion = b.Button("Region", &csServerselectview::OnClickedRegion)->gameObject();
-    b.Button("Exit", &csServerselectview::OnClickedExit);
+    b.Exit("Exit", &csServerselectview::OnClickedExit);
     return b;
 }
 
 GameObject* BuildRegionselect(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Regionselectview");
     b.Target<csRegionselectview>();
-    b.Button("Exit", &csRegionselectview::OnClickedExit);
+    b.Exit("Exit", &csRegionselectview::OnClickedExit);
     return b;
 }
 

@@ -471,58 +471,49 @@ void csBattleshipinfo::ShowLackitems() {
 eng::Task csBattleshipinfo::CoLevelup(bool isbatch) {
     csBusyHold<csBattleshipinfo> hold{this, &csBattleshipinfo::m_bLevelupbusy};
     const int32_t myindex = m_Myspaceship.m_iUniqindex;
-    bool levelled = false;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myindex, isbatch](csNetworkManager& n) { return n.SendSpaceshipLevelup(myindex, isbatch ? 1 : 0); },
-        [this, &levelled](std::vector<PacketEntry>& replies) { levelled = ProcessLevelup(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (levelled) {
+    // A refusal above 1 is short of materials (what lacks is listed); else the generic text.
+    eng::TaskOf<csOutcome<ZGS_SPACESHIP_LEVELUP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SPACESHIP_LEVELUP_SUCC_U>(
+            [myindex, isbatch](csNetworkManager& n) {
+                return n.SendSpaceshipLevelup(myindex, isbatch ? 1 : 0);
+            },
+            {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_SPACESHIP_LEVELUP_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        if (static_cast<uint32_t>(outcome.result()) > 1)
+            ShowLackitems();
+        else
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    }
+    if (outcome.ok() && ShowLevelup(outcome.value())) {
         StopCoroutine("CoLevelupEffect");
         StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
     }
     co_await eng::WaitSeconds(0.1f);
 }
 
-bool csBattleshipinfo::ProcessLevelup(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SPACESHIP_LEVELUP_SUCC_U)) {
-        ZGS_SPACESHIP_LEVELUP_SUCC_U rec;
-        // A reply that does not decode (more than ten items, cut short) changes nothing.
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_LEVELUP_SUCC_U(payload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const std::optional<ZGS_MYSPACESHIP> filed = um->ApplySpaceshipLevelupSucc(rec, m_Myspaceship);
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) {
-            hub->RefreshMygold();
-            hub->RefreshQuest();
-        }
-        if (!filed) return false;
-        const ZGS_MYSPACESHIP record = *filed;
-        InitBattleshipinfo(record, m_bFromTeamsetting, m_Battleshipsetting.get());
-        RefreshTeamscreen();
-        eng::Device::Analytics().LogEvent(
-            eng::Format("SPACESHIPLEVELUP_{0}_{1}", record.m_iSpaceshipindex, record.m_iLevel),
-            {{"item_id", std::to_string(static_cast<int64_t>(um->m_iUserindex))},
-             {"item_name", um->m_strNickname},
-             {"SPACESHIPINDEX", std::to_string(record.m_iSpaceshipindex)},
-             {"SPACESHIPLEVEL", std::to_string(record.m_iLevel)}});
-        return true;
+bool csBattleshipinfo::ShowLevelup(const ZGS_SPACESHIP_LEVELUP_SUCC_U& rec) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SPACESHIP_LEVELUP_FAIL_U)) {
-        ZGS_SPACESHIP_LEVELUP_FAIL_U rec;
-        if (csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_LEVELUP_FAIL_U(payload, rec) &&
-            static_cast<uint32_t>(rec.m_iResult) > 1)
-            ShowLackitems();
-        else
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-    return false;
+    // the ship shown, as the reply table filed it (a reply naming another ship leaves it)
+    if (um == nullptr || m_Myspaceship.m_iUniqindex < 1 ||
+        rec.m_iMyspaceshipindex != m_Myspaceship.m_iUniqindex)
+        return false;
+    const auto it = um->m_hashMyspaceships.find(m_Myspaceship.m_iUniqindex);
+    if (it == um->m_hashMyspaceships.end()) return false;
+    const ZGS_MYSPACESHIP record = it->second;
+    InitBattleshipinfo(record, m_bFromTeamsetting, m_Battleshipsetting.get());
+    RefreshTeamscreen();
+    eng::Device::Analytics().LogEvent(
+        eng::Format("SPACESHIPLEVELUP_{0}_{1}", record.m_iSpaceshipindex, record.m_iLevel),
+        {{"item_id", std::to_string(static_cast<int64_t>(um->m_iUserindex))},
+         {"item_name", um->m_strNickname},
+         {"SPACESHIPINDEX", std::to_string(record.m_iSpaceshipindex)},
+         {"SPACESHIPLEVEL", std::to_string(record.m_iLevel)}});
+    return true;
 }
 
 eng::Task csBattleshipinfo::CoLevelupEffect() {
@@ -615,47 +606,24 @@ void csBattleshipinfo::OnClickedBuy() {
 }
 
 eng::Task csBattleshipinfo::CoBuySpaceship(int32_t spaceshipindex) {
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_SPACESHIP_SUCC_U>(
         [spaceshipindex](csNetworkManager& n) { return n.SendBuySpaceship(spaceshipindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessBuySpaceship(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowBought(outcome.value().m_arrDatas[0]);
+    } else if (outcome.refused()) {
+        eng::Ref<csBattleshipinfo> self(this);
+        ShowBuyRefusal(outcome.result(), [self] {
+            if (csBattleshipinfo* s = self.get()) s->OpenMarketplanet();
+        });
+    }
 }
 
-bool csBattleshipinfo::ProcessBuySpaceship(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_SPACESHIP_SUCC_U)) {
-        ZGS_BUY_SPACESHIP_SUCC_U rec;
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_BUY_SPACESHIP_SUCC_U(payload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        um->ApplyBuySpaceshipSucc(rec);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-        const ZGS_MYSPACESHIP record = rec.m_arrDatas[0];
-        InitBattleshipinfo(record, m_bFromTeamsetting, m_Battleshipsetting.get());
-        if (csSpaceshipTeamsetting* team = TeamHooks()) team->RefreshSpaceship(record);
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_SPACESHIP_FAIL_U)) {
-        ZGS_BUY_SPACESHIP_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_BUY_SPACESHIP_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-        eng::Ref<csBattleshipinfo> self(this);
-        auto market = [self] {
-            if (csBattleshipinfo* s = self.get()) s->OpenMarketplanet();
-        };
-        if (code == 2)
-            csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market);
-        else if (code == 1)
-            csMessagePopup::ShowQuestion("골드가 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market);
-        else
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-    return false;
+void csBattleshipinfo::ShowBought(const ZGS_MYSPACESHIP& record) {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+    InitBattleshipinfo(record, m_bFromTeamsetting, m_Battleshipsetting.get());
+    if (csSpaceshipTeamsetting* team = TeamHooks()) team->RefreshSpaceship(record);
 }
 
 void csBattleshipinfo::OpenMarketplanet() {

@@ -17,6 +17,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csBattleshipsetting;
+struct ZGS_SPACESHIP_LEVELUP_SUCC_U;
 class csSpaceshipStatus;
 class csSpaceshipRankup;
 class csSpaceshipicon;
@@ -119,8 +120,11 @@ public:
     // Tells the team screen over the lobby, if any, that the player's ships changed.
     static void RefreshTeamscreen();
 
-    bool ProcessLevelup(std::vector<PacketEntry>& replies);
-    bool ProcessBuySpaceship(std::vector<PacketEntry>& replies);
+    // Levelled (filed by the reply table): the lobby's figures, the detail and the team screen drawn
+    // again; false when the reply names another ship than the one shown.
+    bool ShowLevelup(const ZGS_SPACESHIP_LEVELUP_SUCC_U& rec);
+    // Bought: the detail shows the new ship, the team screen's list takes it.
+    void ShowBought(const ZGS_MYSPACESHIP& record);
     void ShowLackitems();
 
 private:

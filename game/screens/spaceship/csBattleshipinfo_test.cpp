@@ -84,8 +84,7 @@ TEST_F(csBattleshipinfoTest, TapSendsTheRequestAndFilesTheNewLevel) {
     const auto sent = Sent(ZGSProtocol::ZGS_SPACESHIP_LEVELUP);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].m_arrPayload.size(), 16u);
-    ZGS_SPACESHIP_LEVELUP req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_LEVELUP(sent[0].m_arrPayload, req));
+    const ZGS_SPACESHIP_LEVELUP req = testkit::Asked<ZGS_SPACESHIP_LEVELUP>(sent[0].m_arrPayload).value();
     EXPECT_EQ(req.m_iUserindex, 4321);
     EXPECT_EQ(req.m_iMyspaceshipindex, kOwned);
     EXPECT_EQ(req.m_iBatch, 0);

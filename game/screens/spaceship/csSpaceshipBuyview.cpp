@@ -216,43 +216,26 @@ void csSpaceshipBuyview::OnBuySpaceship(int32_t spaceshipindex) {
 
 eng::Task csSpaceshipBuyview::CoBuySpaceship(int32_t spaceshipindex) {
     csBusyHold<csSpaceshipBuyview> hold{this, &csSpaceshipBuyview::m_bBusy};
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_SPACESHIP_SUCC_U>(
         [spaceshipindex](csNetworkManager& n) { return n.SendBuySpaceship(spaceshipindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessBuySpaceship(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) {
+        ShowBought(outcome.value().m_arrDatas[0]);
+    } else if (outcome.refused()) {
+        eng::Ref<csSpaceshipBuyview> self(this);
+        spaceship::ShowBuyRefusal(outcome.result(), [self] {
+            if (csSpaceshipBuyview* s = self.get()) s->OpenMarketplanet();
+        });
+    }
 }
 
-void csSpaceshipBuyview::ProcessBuySpaceship(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_BUY_SPACESHIP_SUCC_U)) {
-        ZGS_BUY_SPACESHIP_SUCC_U rec;
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_BUY_SPACESHIP_SUCC_U(payload, rec)) return;
-        um->ApplyBuySpaceshipSucc(rec);
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
-        if (csSpaceshipBuyresult* result = m_SpaceshipBuyresult.get()) {
-            result->gameObject()->SetActive(true);
-            result->InitSpaceshipBuyresult(this, rec.m_arrDatas[0]);
-        }
-        return;
+void csSpaceshipBuyview::ShowBought(const ZGS_MYSPACESHIP& ship) {
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
+    if (csSpaceshipBuyresult* result = m_SpaceshipBuyresult.get()) {
+        result->gameObject()->SetActive(true);
+        result->InitSpaceshipBuyresult(this, ship);
     }
-    if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_BUY_SPACESHIP_FAIL_U)) return;
-    ZGS_BUY_SPACESHIP_FAIL_U rec;
-    const int32_t code =
-        csREAD_ZGSProtocol::csREAD_ZGS_BUY_SPACESHIP_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-    eng::Ref<csSpaceshipBuyview> self(this);
-    auto market = [self] {
-        if (csSpaceshipBuyview* s = self.get()) s->OpenMarketplanet();
-    };
-    if (code == 2)
-        csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market);
-    else if (code == 1)
-        csMessagePopup::ShowQuestion("골드가 부족합니다.\n마켓플래닛에서 구매하시겠습니까?", market);
-    else
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
 }
 
 void csSpaceshipBuyview::OpenMarketplanet() {

@@ -86,7 +86,8 @@ public:
     void OnBuySpaceship(int32_t spaceshipindex);
     void OnClickedExit() override;
 
-    void ProcessBuySpaceship(std::vector<PacketEntry>& replies);
+    // Bought (stored by the reply table): the lobby's gold and the result showing the new ship.
+    void ShowBought(const ZGS_MYSPACESHIP& ship);
     void OpenMarketplanet();
 
     // The next kind from `from` in the direction (1 or -1) that has a row, is at most `max` and

@@ -73,55 +73,37 @@ void csSpaceshipLeveldownView::OnClickedLeveldown() {
 
 eng::Task csSpaceshipLeveldownView::CoLeveldown() {
     const int32_t myindex = m_Myspaceship.m_iUniqindex;
-    // The view may close itself in the handler: what the last steps need is kept here.
+    // The view closes itself once shown: what the last steps need is kept here.
     eng::Ref<csBattleshipinfo> opener = m_lpBattleshipinfo;
-    bool done = false;
-    ZGS_MYSPACESHIP reset;
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([myindex](csNetworkManager& n) { return n.SendRefundSpaceship(myindex); },
-                               [this, &done, &reset](std::vector<PacketEntry>& replies) {
-                                   done = ProcessLeveldown(replies);
-                                   reset = m_Myspaceship;
-                               },
-                               {.overlayFrame = true, .firstOnly = true});
-    co_await request;
-    if (done)
-        if (csBattleshipinfo* info = opener.get()) info->InitBattleshipinfo(reset, false, nullptr);
+    // Short of crystal (2) is told; 1 says nothing; any other code the generic text.
+    eng::TaskOf<csOutcome<ZGS_REFUND_SPACESHIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_REFUND_SPACESHIP_SUCC_U>(
+            [myindex](csNetworkManager& n) { return n.SendRefundSpaceship(myindex); },
+            {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_REFUND_SPACESHIP_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        if (outcome.result() == 2)
+            csMessagePopup::ShowPopup("크리스탈이 부족합니다.", false);
+        else if (outcome.result() != 1)
+            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    }
+    if (!outcome.ok()) co_return;
+    const ZGS_MYSPACESHIP reset = ShowLeveldown(outcome.value());
+    if (csBattleshipinfo* info = opener.get()) info->InitBattleshipinfo(reset, false, nullptr);
 }
 
-bool csSpaceshipLeveldownView::ProcessLeveldown(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_SPACESHIP_SUCC_U)) {
-        ZGS_REFUND_SPACESHIP_SUCC_U rec;
-        // A reply that does not decode (a list of more than ten, cut short) changes nothing.
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_REFUND_SPACESHIP_SUCC_U(payload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        const std::vector<ZGS_MYITEM> received = um->ApplyRefundSpaceshipSucc(rec, m_Myspaceship);
-        if (hub != nullptr) hub->RefreshMygold();
-        m_Myspaceship.m_strRank.assign(1, u'C');
-        m_Myspaceship.m_iLevel = 1;
-        csBattleshipinfo::RefreshTeamscreen();
-        if (hub != nullptr) hub->RefreshItems();
-        csItemrecvPopup::ShowItemrecvPopup(&received);
-        OnClickExit();
-        return true;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_REFUND_SPACESHIP_FAIL_U)) {
-        ZGS_REFUND_SPACESHIP_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_REFUND_SPACESHIP_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-        if (code == 2)
-            csMessagePopup::ShowPopup("크리스탈이 부족합니다.", false);
-        else if (code != 1)
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-    return false;
+ZGS_MYSPACESHIP csSpaceshipLeveldownView::ShowLeveldown(const ZGS_REFUND_SPACESHIP_SUCC_U& rec) {
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) hub->RefreshMygold();
+    m_Myspaceship.m_strRank.assign(1, u'C');
+    m_Myspaceship.m_iLevel = 1;
+    const ZGS_MYSPACESHIP reset = m_Myspaceship;
+    csBattleshipinfo::RefreshTeamscreen();
+    if (hub != nullptr) hub->RefreshItems();
+    const std::vector<ZGS_MYITEM> received = csUserManager::RefundedItems(rec);
+    csItemrecvPopup::ShowItemrecvPopup(&received);
+    OnClickExit();
+    return reset;
 }
 
 void csSpaceshipLeveldownView::OnClickedExit() { OnClickExit(); }

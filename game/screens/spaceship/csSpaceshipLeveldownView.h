@@ -15,6 +15,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csBattleshipinfo;
+struct ZGS_REFUND_SPACESHIP_SUCC_U;
 class csSpaceshipicon;
 
 // The level reset: the ship back to rank C level 1 for a crystal fee, with what its levels and
@@ -36,7 +37,9 @@ public:
 
     void InitSpaceshipLeveldown(const ZGS_MYSPACESHIP& record, csBattleshipinfo* opener);
     void OnClickedLeveldown();
-    bool ProcessLeveldown(std::vector<PacketEntry>& replies);
+    // Reset (the reply table filed it): the lobby's figures, the team screen, the refunds received;
+    // the view closes. The ship as shown now (rank C, level 1).
+    ZGS_MYSPACESHIP ShowLeveldown(const ZGS_REFUND_SPACESHIP_SUCC_U& rec);
     void OnClickedExit() override;
     void OnClickExit();
 

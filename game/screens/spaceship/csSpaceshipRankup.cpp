@@ -111,75 +111,69 @@ eng::Task csSpaceshipRankup::CoSpaceshipRankup() {
     const int32_t myindex = m_Myspaceship.m_iUniqindex;
     const std::u16string next = Rank16(NextRank(Rank(m_Myspaceship.m_strRank)));
     eng::Ref<csSpaceshipRankup> self(this);
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myindex, next](csNetworkManager& n) { return n.SendSpaceshipRankup(myindex, next); },
-        [self](std::vector<PacketEntry>& replies) {
-            if (csSpaceshipRankup* s = self.get()) s->ProcessSpaceshipRankup(replies);
-        },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // A refusal naming an item row is short of that item; any other code the generic text.
+    eng::TaskOf<csOutcome<ZGS_SPACESHIP_RANKUP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_SPACESHIP_RANKUP_SUCC_U>(
+            [myindex, next](csNetworkManager& n) { return n.SendSpaceshipRankup(myindex, next); },
+            {.overlayFrame = true, .showRefusal = false});
+    const csOutcome<ZGS_SPACESHIP_RANKUP_SUCC_U> outcome = co_await call;
+    csSpaceshipRankup* s = self.get();
+    if (s == nullptr) co_return;
+    if (outcome.ok()) s->ShowRankup(outcome.value());
+    if (outcome.refused()) s->ShowRankupRefusal(outcome.result());
 }
 
-bool csSpaceshipRankup::ProcessSpaceshipRankup(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return false;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SPACESHIP_RANKUP_SUCC_U)) {
-        ZGS_SPACESHIP_RANKUP_SUCC_U rec;
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_RANKUP_SUCC_U(payload, rec)) {
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-            return false;
-        }
-        const std::optional<ZGS_MYSPACESHIP> filed = um->ApplySpaceshipRankupSucc(rec, m_Myspaceship);
-        csLobbyHub* hub = csLobbyHub::CURRENT;
-        if (hub != nullptr) {
-            hub->RefreshMygold();
-            hub->RefreshQuest();
-        }
-        if (!filed) return false;
-        m_Myspaceship = *filed;
-        const ZGS_MYSPACESHIP record = *filed;
-        if (csBattleshipinfo* opener = m_lpBattleshipinfo.get())
-            opener->InitBattleshipinfo(record, false, nullptr);
-        csBattleshipinfo::RefreshTeamscreen();
-        eng::GameObject* canvas = csUIView::SceneCanvas();
-        eng::GameObject* result = OpenScreen(m_pfRankupResult.get(), canvas, nullptr);
-        m_RankupResult = result;
-        if (auto* view = result != nullptr ? result->GetComponent<csSpaceshipRankupResult>() : nullptr) {
-            // The panel shown is a fresh one from the right panel's template, filled the same way.
-            eng::GameObject* copy = nullptr;
-            if (const csSpaceshipStatus* right = m_RightStatus.get()) {
-                copy = eng::Instantiate(right->gameObject(), nullptr);
-                if (auto* status = copy != nullptr ? copy->GetComponent<csSpaceshipStatus>() : nullptr) {
-                    const auto row = SpaceshipRow(record.m_iSpaceshipindex);
-                    status->InitSpaceshipStatus(record, row.get());
-                }
+void csSpaceshipRankup::ShowRankupRefusal(int32_t code) {
+    // A code that names no item row has no text of its own.
+    const auto item = code != 0 && code != 1 ? ItemRow(code) : nullptr;
+    if (item)
+        csMessagePopup::ShowPopup(eng::Format(Popuptext("csSpaceshipRankup1-1"), item->NAME.value_or("")),
+                                  false);
+    else
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+}
+
+bool csSpaceshipRankup::ShowRankup(const ZGS_SPACESHIP_RANKUP_SUCC_U& rec) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub != nullptr) {
+        hub->RefreshMygold();
+        hub->RefreshQuest();
+    }
+    // the ship shown, as the reply table filed it (a reply naming another ship leaves it)
+    if (um == nullptr || m_Myspaceship.m_iUniqindex < 1 ||
+        rec.m_iMyspaceshipindex != m_Myspaceship.m_iUniqindex)
+        return false;
+    const auto it = um->m_hashMyspaceships.find(m_Myspaceship.m_iUniqindex);
+    if (it == um->m_hashMyspaceships.end()) return false;
+    m_Myspaceship = it->second;
+    const ZGS_MYSPACESHIP record = it->second;
+    if (csBattleshipinfo* opener = m_lpBattleshipinfo.get())
+        opener->InitBattleshipinfo(record, false, nullptr);
+    csBattleshipinfo::RefreshTeamscreen();
+    eng::GameObject* canvas = csUIView::SceneCanvas();
+    eng::GameObject* result = OpenScreen(m_pfRankupResult.get(), canvas, nullptr);
+    m_RankupResult = result;
+    if (auto* view = result != nullptr ? result->GetComponent<csSpaceshipRankupResult>() : nullptr) {
+        // The panel shown is a fresh one from the right panel's template, filled the same way.
+        eng::GameObject* copy = nullptr;
+        if (const csSpaceshipStatus* right = m_RightStatus.get()) {
+            copy = eng::Instantiate(right->gameObject(), nullptr);
+            if (auto* status = copy != nullptr ? copy->GetComponent<csSpaceshipStatus>() : nullptr) {
+                const auto row = SpaceshipRow(record.m_iSpaceshipindex);
+                status->InitSpaceshipStatus(record, row.get());
             }
-            view->InitSpaceshipRankupResult(record, copy);
         }
-        eng::Device::Analytics().LogEvent(
-            eng::Format("SPACESHIPRANKUP_{0}_{1}", record.m_iSpaceshipindex, Rank(record.m_strRank)),
-            {{"item_id", std::to_string(static_cast<int64_t>(um->m_iUserindex))},
-             {"item_name", um->m_strNickname},
-             {"SPACESHIPINDEX", std::to_string(record.m_iSpaceshipindex)},
-             {"SPACESHIPRANK:", Rank(record.m_strRank)}});
-        OnClickExit();
-        return true;
+        view->InitSpaceshipRankupResult(record, copy);
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_SPACESHIP_RANKUP_FAIL_U)) {
-        ZGS_SPACESHIP_RANKUP_FAIL_U rec;
-        const int32_t code =
-            csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_RANKUP_FAIL_U(payload, rec) ? rec.m_iResult : 0;
-        // A code that names no item row has no text of its own.
-        const auto item = code != 0 && code != 1 ? ItemRow(code) : nullptr;
-        if (item)
-            csMessagePopup::ShowPopup(eng::Format(Popuptext("csSpaceshipRankup1-1"), item->NAME.value_or("")),
-                                      false);
-        else
-            csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
-    return false;
+    eng::Device::Analytics().LogEvent(
+        eng::Format("SPACESHIPRANKUP_{0}_{1}", record.m_iSpaceshipindex, Rank(record.m_strRank)),
+        {{"item_id", std::to_string(static_cast<int64_t>(um->m_iUserindex))},
+         {"item_name", um->m_strNickname},
+         {"SPACESHIPINDEX", std::to_string(record.m_iSpaceshipindex)},
+         {"SPACESHIPRANK:", Rank(record.m_strRank)}});
+    OnClickExit();
+    return true;
 }
 
 void csSpaceshipRankup::OnClickedMarketplanetitem() {

@@ -14,6 +14,7 @@ class ObjectTemplate;
 class SkeletonGraphic;
 class Text;
 }  // namespace eng
+struct ZGS_SPACESHIP_RANKUP_SUCC_U;
 class csBattleshipinfo;
 class csSpaceshipStatus;
 class csSpaceshipicon;
@@ -42,7 +43,10 @@ public:
     void InitSpaceshipRankup(csBattleshipinfo* opener, const ZGS_MYSPACESHIP& record, int32_t maxlevel);
     void OnClickedRankup();
     void OnClickedMarketplanetitem();
-    bool ProcessSpaceshipRankup(std::vector<PacketEntry>& replies);
+    // Ranked up (filed by the reply table): the detail and the team screen drawn again, the result
+    // shown, the view closed; false when the reply names another ship than the one shown.
+    bool ShowRankup(const ZGS_SPACESHIP_RANKUP_SUCC_U& rec);
+    void ShowRankupRefusal(int32_t code);
     void OnClickedExit() override;
     void OnClickExit();
     void Start() override;

@@ -85,10 +85,11 @@ TEST_F(csSpaceshipRankupTest, FailureCodesNameTheShortItemOrTheSystemError) {
         eng::Destroy(detail->gameObject());
     }
     ASSERT_EQ(Sent(ZGSProtocol::ZGS_SPACESHIP_RANKUP).size(), 4u);
-    ZGS_SPACESHIP_RANKUP req;
     ASSERT_EQ(Sent(ZGSProtocol::ZGS_SPACESHIP_RANKUP)[0].m_arrPayload.size(), 20u);
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_RANKUP(
-        Sent(ZGSProtocol::ZGS_SPACESHIP_RANKUP)[0].m_arrPayload, req));
+    const auto asked =
+        testkit::Asked<ZGS_SPACESHIP_RANKUP>(Sent(ZGSProtocol::ZGS_SPACESHIP_RANKUP)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_SPACESHIP_RANKUP& req = *asked;
     EXPECT_EQ(req.m_iMyspaceshipindex, kOwned);
     EXPECT_EQ(req.m_strNextrank, u"C+");
 }
@@ -158,10 +159,10 @@ TEST_F(csSpaceshipRankupTest, BatchCoversWhatGoldAndMaterialsPayFor) {
            })});
     batch->OnClickedLevelup();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_SPACESHIP_LEVELUP));
-    ZGS_SPACESHIP_LEVELUP req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_SPACESHIP_LEVELUP(
-        Sent(ZGSProtocol::ZGS_SPACESHIP_LEVELUP)[0].m_arrPayload, req));
-    EXPECT_EQ(req.m_iBatch, 1);
+    const auto req =
+        testkit::Asked<ZGS_SPACESHIP_LEVELUP>(Sent(ZGSProtocol::ZGS_SPACESHIP_LEVELUP)[0].m_arrPayload);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->m_iBatch, 1);
     EXPECT_EQ(detail->m_Myspaceship.m_iLevel, 7);
 }
 

@@ -9,9 +9,22 @@
 #include "game/screens/spaceship/csSpaceshipRules.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csRequestTask.h"
 #include "game/ui/csUIView.h"
 
 namespace spaceship {
+
+void ShowBuyRefusal(int32_t result, std::function<void()> market) {
+    if (result == 2)
+        csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?",
+                                     std::move(market));
+    else if (result == 1)
+        csMessagePopup::ShowQuestion("골드가 부족합니다.\n마켓플래닛에서 구매하시겠습니까?",
+                                     std::move(market));
+    else
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+}
 
 eng::GameObject* Child(eng::GameObject* obj, std::string_view path) {
     return obj != nullptr ? (path.empty() ? obj : obj->FindChild(path)) : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the spaceship screens share (scene objects by path, texts, cells).
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,9 @@ eng::GameObject* OpenScreen(const eng::ObjectTemplate* tmpl, eng::GameObject* pa
 void FitHeight(eng::GameObject* screen);
 // Hides the screen, then destroys it.
 void CloseScreen(eng::GameObject* screen);
+// A refused spaceship purchase: short of crystal (2) or gold (1) asks whether to go to the market
+// (`market` on yes); any other code shows the generic failure text.
+void ShowBuyRefusal(int32_t result, std::function<void()> market);
 // The item's picture ("Images/UI/" + its ICON) on an image; cleared when the name is refused.
 void SetItemSprite(eng::Image* img, int32_t item);
 // Binds the item shortcut of a cost cell's "itemicon" (when it has one) to the item, no opener: a

@@ -410,7 +410,7 @@ GameObject* BuildBattleshipinfo(GameObject* parent) {
     csTreeBuilder teamequip = back.At(back.Button("Equip", &csBattleshipinfo::OnClickedEquip));
     teamequip.Node("enable").Label("text");
     view->m_btnEquip = Hidden(teamequip);
-    back.Button("Exit", &csBattleshipinfo::OnClickedExit);
+    back.Exit("Exit", &csBattleshipinfo::OnClickedExit);
     view->m_pfLevelupView = Template(csBattleshipLevelupView::kTemplatePath);
     view->m_pfLeveldownview = Template(csSpaceshipLeveldownView::kTemplatePath);
     view->m_pfSpaceshipRankup = Template(csSpaceshipRankup::kTemplatePath);
@@ -431,7 +431,7 @@ GameObject* BuildBattleshipskinSetting(GameObject* parent) {
     view->m_HeroManager = b.Node("HeroManager").Add<csPreview>();
     view->m_pfSpaceshipcard = Template(csSpaceshipskincard::kTemplatePath);
     view->m_tfCardparent = b.Node("Cards").obj();
-    b.Button("Exit", &csBattleshipskinSetting::OnClickedExit);
+    b.Exit("Exit", &csBattleshipskinSetting::OnClickedExit);
     return b;
 }
 
@@ -459,7 +459,7 @@ GameObject* BuildSpaceshiplist(GameObject* parent) {
     }
     view->m_pfBattleshipinfo = Template(csBattleshipinfo::kTemplatePath);
     view->m_pfSpaceshipbuy = Template(csSpaceshipBuyview::kTemplatePath);
-    b.Button("Exit", &csSpaceshiplist::OnClickedExit);
+    b.Exit("Exit", &csSpaceshiplist::OnClickedExit);
     return b;
 }
 
@@ -496,7 +496,7 @@ GameObject* BuildSpaceshipBuyview(GameObject* parent) {
     view->m_imgCrystal = buy.Image("Crystal");
     view->m_imgGold = buy.Image("Gold");
     back.Arrows(&csSpaceshipBuyview::OnClickedLeft, &csSpaceshipBuyview::OnClickedRight);
-    back.Button("Exit", &csSpaceshipBuyview::OnClickedExit);
+    back.Exit("Exit", &csSpaceshipBuyview::OnClickedExit);
     view->m_objBlackback = Hidden(content.Node("Blackback"));
 
     csTreeBuilder question = content.Node("Questionpopup");
@@ -518,7 +518,7 @@ GameObject* BuildSpaceshipBuyview(GameObject* parent) {
     result->m_SpaceshipStatus = StatusAt(done.Node("Statuspos"));
     result->m_imgName[0] = done.Image("Name1");
     result->m_imgName[1] = done.Image("Name2");
-    done.Button("Exit", &csSpaceshipBuyresult::OnClickedExit);
+    done.Exit("Exit", &csSpaceshipBuyresult::OnClickedExit);
     view->m_SpaceshipBuyresult = result;
     Hidden(done);
     return b;
@@ -550,7 +550,7 @@ GameObject* BuildLevelupView(GameObject* parent) {
     Hidden(confirm.Node("Cover"));
     view->m_btnRankup = confirm.obj();
     WireItemlist(content, view);
-    content.Button("Exit", &csBattleshipLevelupView::OnClickedExit);
+    content.Exit("Exit", &csBattleshipLevelupView::OnClickedExit);
     return b;
 }
 
@@ -569,7 +569,7 @@ GameObject* BuildLeveldownView(GameObject* parent) {
     view->m_pfGameicon = Template(kGameiconPath);
     view->m_strNeedcrystal = content.Label("Needcrystal");
     content.Button("Confirm", &csSpaceshipLeveldownView::OnClickedLeveldown);
-    content.Button("Exit", &csSpaceshipLeveldownView::OnClickedExit);
+    content.Exit("Exit", &csSpaceshipLeveldownView::OnClickedExit);
     return b;
 }
 
@@ -591,7 +591,7 @@ GameObject* BuildRankup(GameObject* parent) {
     view->m_objMarketplanetitem =
         content.Button("Marketplanetitem", &csSpaceshipRankup::OnClickedMarketplanetitem)->gameObject();
     view->m_pfRankupResult = Template(csSpaceshipRankupResult::kTemplatePath);
-    content.Button("Exit", &csSpaceshipRankup::OnClickedExit);
+    content.Exit("Exit", &csSpaceshipRankup::OnClickedExit);
     return b;
 }
 
@@ -603,7 +603,7 @@ GameObject* BuildRankupResult(GameObject* parent) {
     view->m_Spaceshipicon = IconAt(content, "Icon");
     view->m_objSpaceshipstatuspos = content.Node("Statuspos").obj();
     view->m_Spaceship = content.Node("Spaceship").Add<eng::SkeletonGraphic>();
-    content.Button("Exit", &csSpaceshipRankupResult::OnClickedExit);
+    content.Exit("Exit", &csSpaceshipRankupResult::OnClickedExit);
     return b;
 }
 

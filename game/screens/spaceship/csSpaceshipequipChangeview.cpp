@@ -147,36 +147,29 @@ void csSpaceshipequipChangeview::ChangeEquip(const ZGS_MYSPACESHIPEQUIP& piece) 
 eng::Task csSpaceshipequipChangeview::CoChangeEquip(int32_t myequip, int32_t equiptype,
                                                     int32_t myspaceshipindex) {
     csBusyHold<csSpaceshipequipChangeview> hold{this, &csSpaceshipequipChangeview::m_bBusy};
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) { return n.SendEquipSpaceshipequip(myequip, equiptype, myspaceshipindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessChangeEquip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    eng::TaskOf<csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U>(
+            [=](csNetworkManager& n) {
+                return n.SendEquipSpaceshipequip(myequip, equiptype, myspaceshipindex);
+            },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowChangedEquip(outcome.value());
 }
 
-void csSpaceshipequipChangeview::ProcessChangeEquip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U)) {
-        ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U rec;
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U(payload, rec) ||
-            !um->ApplyEquipSpaceshipequipSucc(rec))
-            return;
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        ZGS_MYSPACESHIPEQUIP shown;
-        if (const auto p = um->m_hashMyspaceshipquips.find(rec.m_iEquipindex);
-            p != um->m_hashMyspaceshipquips.end())
-            shown = p->second;
-        shown.m_iArtifactindex = rec.m_iEquiptype;  // an emptied slot still names its kind
-        shown.m_iSpaceshipuniqindex = rec.m_iEquipindex > 0 ? rec.m_iMyspaceshipindex : 0;
-        if (csBattleshipinfo* b = m_lpBattleshipinfo.get()) {
-            b->ChangeEquip(shown);
-            b->OnClickExitAccessory();
-        }
-        return;
+void csSpaceshipequipChangeview::ShowChangedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    // a reply naming a slot, ship or piece not held changed nothing
+    if (um == nullptr || !um->FitsSpaceshipequip(rec)) return;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+    ZGS_MYSPACESHIPEQUIP shown;
+    if (const auto p = um->m_hashMyspaceshipquips.find(rec.m_iEquipindex);
+        p != um->m_hashMyspaceshipquips.end())
+        shown = p->second;
+    shown.m_iArtifactindex = rec.m_iEquiptype;  // an emptied slot still names its kind
+    shown.m_iSpaceshipuniqindex = rec.m_iEquipindex > 0 ? rec.m_iMyspaceshipindex : 0;
+    if (csBattleshipinfo* b = m_lpBattleshipinfo.get()) {
+        b->ChangeEquip(shown);
+        b->OnClickExitAccessory();
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }

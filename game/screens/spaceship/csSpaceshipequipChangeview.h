@@ -18,6 +18,7 @@ class Image;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
+struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
 class csBattleshipinfo;
 class csSpaceshipequipitem;
 
@@ -56,7 +57,8 @@ public:
 
     // -1, 0 or 1 by the current sort; equal keys compare equal.
     int32_t CompareEquipitems(const ZGS_MYSPACESHIPEQUIP& a, const ZGS_MYSPACESHIPEQUIP& b) const;
-    void ProcessChangeEquip(std::vector<PacketEntry>& replies);
+    // Equipped (stored by the reply table): the detail shows the slot's piece and closes the list.
+    void ShowChangedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec);
 
 private:
     void OnClickedSort(int32_t mode);

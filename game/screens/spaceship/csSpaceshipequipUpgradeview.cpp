@@ -448,45 +448,34 @@ void csSpaceshipequipUpgradeview::OnClickedLevelup() {
 eng::Task csSpaceshipequipUpgradeview::CoLevelupEquip(int32_t myequip, std::vector<int32_t> ids,
                                                       std::vector<ZGS_MYITEM> chips) {
     csBusyHold<csSpaceshipequipinfo> hold{this, &csSpaceshipequipinfo::m_bBusy};
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myequip, &ids, &chips](csNetworkManager& n) {
-            return n.SendLevelupSpaceshipequip(myequip, static_cast<int32_t>(ids.size()), ids,
-                                               static_cast<int32_t>(chips.size()), chips);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessLevelupEquip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // the piece's level before, for the effect of a level gained
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const ZGS_MYSPACESHIPEQUIP* before = Held(myequip);
+    const int32_t oldlevel =
+        db != nullptr && before != nullptr ? EquipLevel(*db, Rank(before->m_strRank), before->m_iExp) : 0;
+    eng::TaskOf<csOutcome<ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U>(
+            [myequip, &ids, &chips](csNetworkManager& n) {
+                return n.SendLevelupSpaceshipequip(myequip, static_cast<int32_t>(ids.size()), ids,
+                                                   static_cast<int32_t>(chips.size()), chips);
+            },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowLevelupEquip(oldlevel);
 }
 
-void csSpaceshipequipUpgradeview::ProcessLevelupEquip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U)) {
-        ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U rec;
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U(payload, rec))
-            return;
-        const csJsondatas* db = csJsondatas::INSTANCE.get();
-        const ZGS_MYSPACESHIPEQUIP* before = Held(rec.m_arrEquip[0].m_iUniqindex);
-        const int32_t oldlevel =
-            db != nullptr && before != nullptr ? EquipLevel(*db, Rank(before->m_strRank), before->m_iExp) : 0;
-        um->ApplyLevelupSpaceshipequipSucc(rec);
-        const int32_t ship = m_iMyspaceshipindex;
-        const int32_t piece = m_iMyequipindex;
-        csBattleshipinfo* opener = m_lpBattleshipinfo.get();
-        const int32_t newlevel = InitSpaceshipequipUpgrade(ship, piece, opener);
-        if (opener != nullptr) opener->SpaceshipequipUpgraded(ship, piece);
-        csIcon::SetActive(m_objLevelupeffect, false);
-        if (oldlevel < newlevel) {
-            StopCoroutine("CoLevelupEffect");
-            StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
-        }
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
-        return;
+void csSpaceshipequipUpgradeview::ShowLevelupEquip(int32_t oldlevel) {
+    const int32_t ship = m_iMyspaceshipindex;
+    const int32_t piece = m_iMyequipindex;
+    csBattleshipinfo* opener = m_lpBattleshipinfo.get();
+    const int32_t newlevel = InitSpaceshipequipUpgrade(ship, piece, opener);
+    if (opener != nullptr) opener->SpaceshipequipUpgraded(ship, piece);
+    csIcon::SetActive(m_objLevelupeffect, false);
+    if (oldlevel < newlevel) {
+        StopCoroutine("CoLevelupEffect");
+        StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
 }
 
 eng::Task csSpaceshipequipUpgradeview::CoLevelupEffect() {
@@ -511,28 +500,13 @@ void csSpaceshipequipUpgradeview::OnClickedLock(bool on) {
 
 eng::Task csSpaceshipequipUpgradeview::CoLockEquip(bool lock, int32_t myequip) {
     csBusyHold<csSpaceshipequipinfo> hold{this, &csSpaceshipequipinfo::m_bBusy};
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [lock, myequip](csNetworkManager& n) { return n.SendLockSpaceshipequip(myequip, lock ? 1 : 0); },
-        [this](std::vector<PacketEntry>& replies) { ProcessLockEquip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) SyncLocktoggle();  // given up: the stored lock again
-}
-
-void csSpaceshipequipUpgradeview::ProcessLockEquip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_SPACESHIPEQUIP_SUCC_U)) {
-        ZGS_LOCK_SPACESHIPEQUIP_SUCC_U rec;
-        if (um != nullptr && csREAD_ZGSProtocol::csREAD_ZGS_LOCK_SPACESHIPEQUIP_SUCC_U(payload, rec) &&
-            um->ApplyLockSpaceshipequipSucc(rec)) {
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
-        }
-    } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_LOCK_SPACESHIPEQUIP_FAIL_U)) {
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    }
+    eng::TaskOf<csOutcome<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U>(
+            [lock, myequip](csNetworkManager& n) { return n.SendLockSpaceshipequip(myequip, lock ? 1 : 0); },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
     // Whatever came back, the toggle shows the lock the store holds, not a change that failed.
     SyncLocktoggle();
 }

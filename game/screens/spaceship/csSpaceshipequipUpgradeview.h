@@ -83,8 +83,9 @@ public:
     // Places the candidates into the grid in the current order (the grid task's step).
     void BuildFeedList();
     int32_t CompareFeedEquips(const ZGS_MYSPACESHIPEQUIP& a, const ZGS_MYSPACESHIPEQUIP& b) const;
-    void ProcessLevelupEquip(std::vector<PacketEntry>& replies);
-    void ProcessLockEquip(std::vector<PacketEntry>& replies);
+    // Upgraded (stored by the reply table): the screen and the detail drawn again, the effect when
+    // the piece's level rose above `oldlevel`.
+    void ShowLevelupEquip(int32_t oldlevel);
 
     // The grid cell that shows the piece, or none.
     csItem* CellOf(int32_t myequipindex) const;

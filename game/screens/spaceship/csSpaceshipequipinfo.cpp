@@ -143,34 +143,34 @@ void csSpaceshipequipinfo::OnClickedRemoveequip() {
 
 eng::Task csSpaceshipequipinfo::CoRemoveEquip(int32_t myspaceshipindex, int32_t equiptype) {
     csBusyHold<csSpaceshipequipinfo> hold{this, &csSpaceshipequipinfo::m_bBusy};
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [=](csNetworkManager& n) { return n.SendEquipSpaceshipequip(0, equiptype, myspaceshipindex); },
-        [this](std::vector<PacketEntry>& replies) { ProcessRemoveEquip(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+    // the piece the slot wears now, shown as taken off once the server agrees
+    int32_t worn = 0;
+    if (const csUserManager* um = csUserManager::INSTANCE.get();
+        um != nullptr && equiptype >= 0 && equiptype <= 2)
+        if (const auto ship = um->m_hashMyspaceships.find(myspaceshipindex);
+            ship != um->m_hashMyspaceships.end())
+            worn = ship->second.m_arrEquipuniqindexes[static_cast<size_t>(equiptype)];
+    eng::TaskOf<csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U>(
+            [=](csNetworkManager& n) { return n.SendEquipSpaceshipequip(0, equiptype, myspaceshipindex); },
+            {.overlayFrame = true});
+    const csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ShowRemovedEquip(outcome.value(), worn);
 }
 
-void csSpaceshipequipinfo::ProcessRemoveEquip(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U)) {
-        ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U rec;
-        ZGS_MYSPACESHIPEQUIP old;
-        // A reply that does not decode, or names a slot, ship or piece not held, changes nothing.
-        if (um == nullptr || !csREAD_ZGSProtocol::csREAD_ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U(payload, rec) ||
-            !um->ApplyEquipSpaceshipequipSucc(rec, &old))
-            return;
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        if (csBattleshipinfo* b = m_lpBattleshipinfo.get()) {
-            old.m_iArtifactindex = rec.m_iEquiptype;
-            old.m_iSpaceshipuniqindex = 0;
-            b->ChangeEquip(old);
-            b->OnClickExitAccessory();
-        }
-        return;
+void csSpaceshipequipinfo::ShowRemovedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    // a reply naming a slot, ship or piece not held changed nothing
+    if (um == nullptr || !um->FitsSpaceshipequip(rec)) return;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+    ZGS_MYSPACESHIPEQUIP old;
+    if (const auto p = um->m_hashMyspaceshipquips.find(worn);
+        worn > 0 && p != um->m_hashMyspaceshipquips.end())
+        old = p->second;
+    if (csBattleshipinfo* b = m_lpBattleshipinfo.get()) {
+        old.m_iArtifactindex = rec.m_iEquiptype;
+        old.m_iSpaceshipuniqindex = 0;
+        b->ChangeEquip(old);
+        b->OnClickExitAccessory();
     }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }

@@ -16,6 +16,7 @@ class Image;
 class Slider;
 class Text;
 }  // namespace eng
+struct ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U;
 class csBattleshipinfo;
 
 // The detail of one equipment piece: picture, name, rank, slot kind, level and experience gauge,
@@ -51,7 +52,8 @@ public:
     void OnClickedUpgradeequip();
     void OnClickedRightExit();
 
-    void ProcessRemoveEquip(std::vector<PacketEntry>& replies);
+    // Taken off (stored by the reply table): the detail shows the piece `worn` before as removed.
+    void ShowRemovedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn);
 
     // The piece's picture ("Images/UI/Gameitem/" + its slot kind's icon + its grade) on the image.
     static void SetEquipPicture(eng::Image* img, const ZGS_MYSPACESHIPEQUIP& piece);

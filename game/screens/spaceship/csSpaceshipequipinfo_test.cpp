@@ -9,6 +9,7 @@
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipequipChangeview.h"
 #include "game/screens/spaceship/csSpaceshipequipitem.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -106,16 +107,19 @@ TEST_F(csSpaceshipequipScreensTest, RepliesNamingWhatIsNotHeldChangeNothing) {
     csBattleshipinfo* view = Open(kShipA);
     view->OnClickedAccessory(0);
     csSpaceshipequipinfo* info = view->m_Equipinfo.get();
+    size_t asked = 0;
     for (const Case& c : cases) {
-        std::vector<PacketEntry> replies{EquipSucc(c.ship, c.slot, c.piece)};
-        info->ProcessRemoveEquip(replies);
+        Script(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP, {EquipSucc(c.ship, c.slot, c.piece)});
+        ASSERT_TRUE(Press(info, "Content/Remove")) << c.what;
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP, ++asked)) << c.what;
         EXPECT_EQ(um->m_hashMyspaceships.at(kShipA).m_arrEquipuniqindexes[0], 11) << c.what;
         EXPECT_EQ(um->m_hashMyspaceshipquips.at(11).m_iSpaceshipuniqindex, kShipA) << c.what;
         EXPECT_TRUE(view->m_Equipinfo) << c.what;
     }
-    std::vector<PacketEntry> fail{Fail(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U, 3)};
-    info->ProcessRemoveEquip(fail);
-    EXPECT_EQ(Popups().back(), csRequestTask::kFailText);
+    Script(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP, {Fail(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U, 3)});
+    ASSERT_TRUE(Press(info, "Content/Remove"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_EQUIP_SPACESHIPEQUIP, ++asked));
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
     EXPECT_EQ(um->m_hashMyspaceships.at(kShipA).m_arrEquipuniqindexes[0], 11);
 }
 

@@ -137,7 +137,7 @@ void WireList(csTreeBuilder& b, csStrikerlist* list) {
     const auto marks = templateparts::FilterMarks(b, "SelectedShapes", "DisableShapes", "Element", 1, 5);
     list->m_tfSelectedShapeParent = marks.selected;
     list->m_tfDisableShapeParent = marks.disabled;
-    b.Button("Exit", &csStrikerlist::OnClickExit);
+    b.Exit("Exit", &csStrikerlist::OnClickExit);
 }
 
 GameObject* BuildStrikerlist(GameObject* parent) {
@@ -154,7 +154,7 @@ GameObject* BuildStatuspopup(GameObject* parent) {
     auto* status = b.Target<csStrikerStatus>();
     for (size_t i = 0; i < 6; ++i)
         status->m_Strikerweapons[i] = WeaponSlot<csStrikerweaponEx>(b, "Weapon" + std::to_string(i), true);
-    b.Button("Exit", &csStrikerStatus::OnClickedExit);
+    b.Exit("Exit", &csStrikerStatus::OnClickedExit);
     return b;
 }
 
@@ -201,7 +201,7 @@ GameObject* BuildMentalupView(GameObject* parent) {
     csUIView::PlaceUnder(view->m_objItemrow.get(), list);
     b.Button("Autocheck", &csStrikermentalupview::OnClickedAutocheck);
     b.Button("Itemuse", &csStrikermentalupview::OnClickedItemuse);
-    b.Button("Exit", &csStrikermentalupview::OnClickedExit);
+    b.Exit("Exit", &csStrikermentalupview::OnClickedExit);
     return b;
 }
 
@@ -260,7 +260,7 @@ GameObject* BuildRankupView(GameObject* parent) {
     view->m_tfRankupitemParent = table.Node("Viewport").Node("Content");
     view->m_tfNemoparent = b.Node("Nemos");
     view->m_sldLader = b.Slider("Lader", &csStrikerRankupview::OnLaderChanged);
-    b.Button("Exit", &csStrikerRankupview::OnClickedExit);
+    b.Exit("Exit", &csStrikerRankupview::OnClickedExit);
     csTreeBuilder result = b.Node("Result");
     auto* res = result.Target<csStrikerrankupresult>();
     res->m_objStriker = result.Node("Striker");
@@ -269,7 +269,7 @@ GameObject* BuildRankupView(GameObject* parent) {
     auto* item = row.Target<csStrikerrankupitem>();
     WireRankupitem(row, item);
     res->m_Strikerrankupitem = item;
-    result.Button("Exit", &csUIView::OnClickedExit);
+    result.Exit("Exit", &csUIView::OnClickedExit);
     view->m_RankupResult = res;
     Hidden(result);
     return b;
@@ -312,7 +312,7 @@ GameObject* BuildAwakenView(GameObject* parent) {
     view->m_tfAwakenparent = table.Node("Viewport").Node("Content");
     view->m_tfNemoparent = b.Node("Nemos");
     view->m_sldLader = b.Slider("Lader", &csStrikerAwakenView::OnLaderChanged);
-    b.Button("Exit", &csStrikerAwakenView::OnClickedExit);
+    b.Exit("Exit", &csStrikerAwakenView::OnClickedExit);
 
     // The picker: the roster's grid under the step's header row.
     csTreeBuilder picker = b.Node("Questionpopup");
@@ -340,7 +340,7 @@ GameObject* BuildAwakenView(GameObject* parent) {
     auto* rrow = resrow.Target<csStrikerawakentable>();
     WireAwakentable(resrow, rrow, false);
     res->m_Strikertable = rrow;
-    result.Button("Exit", &csStrikerawakenResult::OnClickedExit);
+    result.Exit("Exit", &csStrikerawakenResult::OnClickedExit);
     view->m_AwakenResult = res;
     Hidden(result);
     return b;
@@ -375,7 +375,7 @@ GameObject* BuildSetting(GameObject* parent) {
     button("Mentalup", &csStrikerSetting::OnClickedMentalplus, false);
     view->m_btnRankup = button("Rankup", &csStrikerSetting::OnClickedRankup, true);
     view->m_btnAwaken = button("Awaken", &csStrikerSetting::OnClickedAwaken, true);
-    b.Button("Exit", &csUIView::OnClickedExit);
+    b.Exit("Exit", &csUIView::OnClickedExit);
     return b;
 }
 
@@ -433,7 +433,7 @@ GameObject* BuildHub(GameObject* parent) {
                                hub->m_objStrikerlistbutton.get()})
         Hidden(csTreeBuilder(button).Node("Alimicon"));
     Hidden(csTreeBuilder(hub->m_objStrikerlistbutton->parent()).Node("comingsoon"));
-    b.Button("Exit", &csBattleManage::OnClickedExit);
+    b.Exit("Exit", &csBattleManage::OnClickedExit);
     return b;
 }
 

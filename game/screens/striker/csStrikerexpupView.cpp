@@ -20,6 +20,7 @@
 #include "game/screens/striker/csStrikerInfo.h"
 #include "game/screens/striker/csStrikerSetting.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFeeding.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryUtil.h"
@@ -35,9 +36,6 @@ using strikergrowth::kMaxMaterials;
 constexpr size_t kMaxChips = 10;
 
 using strikergrowth::Image0;
-using strikergrowth::SetCount;
-
-void SetSelect(const csItem* cell, bool on) { inventory::ShowChild(Image0(cell), "Select", on); }
 
 void SetIconSelect(csStrikericon* icon, bool on) {
     inventory::ShowChild(inventory::Child(icon->gameObject(), 0), "Select", on);
@@ -135,14 +133,8 @@ void csStrikerexpupView::RefreshChips() {
                 img->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
         const auto it = user != nullptr ? user->m_hashMyitems.find(cell->ITEMINDEX)
                                         : decltype(user->m_hashMyitems.end()){};
-        if (user != nullptr && it != user->m_hashMyitems.end()) {
-            cell->COUNT = it->second.m_iCount;
-            SetCount(cell, std::to_string(cell->COUNT));
-        } else {
-            cell->COUNT = 0;
-            SetCount(cell, "0");
-        }
-        SetSelect(cell, false);
+        cell->COUNT = user != nullptr && it != user->m_hashMyitems.end() ? it->second.m_iCount : 0;
+        feeding::ShowChosen(cell, 0);
     }
 }
 
@@ -221,32 +213,9 @@ int64_t csStrikerexpupView::MaterialExp() const {
 
 int32_t csStrikerexpupView::RefreshNextexp() {
     const int64_t total = m_Mystriker.m_lExp + ChipExp() + MaterialExp();
-    const int32_t level = strikergrowth::LevelFor(m_Mystriker, total);
-    const int32_t count = strikergrowth::ExpLevels();
-    const bool last = level + 1 > count;
-    const int32_t cur = last ? level - 1 : level, next = last ? level : level + 1;
-    const int64_t lo = strikergrowth::ExpAt(cur), hi = strikergrowth::ExpAt(next);
-    csStrikerInfo* info = m_Strikerinfo.get();
-    if (info != nullptr) {
-        csIcon::SetText(info->m_strCurlevel, std::to_string(cur));
-        csIcon::SetText(info->m_strNextlevel, std::to_string(next));
-        if (eng::Slider* bar = info->m_sldExp.get())
-            if (eng::GameObject* fill = bar->gameObject()->FindChild("Fill Area"))
-                fill->SetActive(!(m_Mystriker.m_iLevel < level && level < count));
-    }
-    eng::Slider* preview = m_sldNextexp.get();
-    if (total < hi && hi > lo) {
-        if (info != nullptr)
-            csIcon::SetText(info->m_strExp, std::to_string(total - lo) + " / " + std::to_string(hi - lo));
-        if (preview != nullptr)
-            preview->SetValue(
-                static_cast<float>(static_cast<double>(total - lo) / static_cast<double>(hi - lo)));
-    } else {
-        if (preview != nullptr) preview->SetValue(1.f);
-        if (info != nullptr) csIcon::SetText(info->m_strExp, "MAX");
-    }
-    if (info != nullptr) csIcon::SetText(info->m_strLevel, std::to_string(level));
-    return level;
+    return feeding::ShowLevelPreview(feeding::PanelOf(m_Strikerinfo.get()), m_sldNextexp.get(),
+                                     m_Mystriker.m_iLevel, total, strikergrowth::LevelFor(m_Mystriker, total),
+                                     strikergrowth::ExpLevels(), strikergrowth::ExpAt);
 }
 
 void csStrikerexpupView::ShowChosenCount() {
@@ -291,13 +260,7 @@ void csStrikerexpupView::OnClickedMinusitem(eng::Object* cell) {
 
 void csStrikerexpupView::ShowChip(csItem* cell) const {
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
-    if (it == m_hashSelecteditems.end()) {
-        SetCount(cell, std::to_string(cell->COUNT));
-        SetSelect(cell, false);
-    } else {
-        SetCount(cell, std::to_string(it->second) + "/" + std::to_string(cell->COUNT));
-        SetSelect(cell, true);
-    }
+    feeding::ShowChosen(cell, it != m_hashSelecteditems.end() ? it->second : 0);
 }
 
 void csStrikerexpupView::TapItem(csItem* cell) {
@@ -444,14 +407,20 @@ void csStrikerexpupView::RequestExpup() {
 eng::Task csStrikerexpupView::CoExpupMystriker(std::vector<int32_t> materials,
                                                std::vector<ZGS_MYITEM> chips) {
     const int32_t myindex = m_Mystriker.m_iUniqindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    const ZGS_MYSTRIKER* old = Owned(myindex);
+    const int32_t before = old != nullptr ? old->m_iLevel : m_Mystriker.m_iLevel;
+    // An empty batch shows nothing, as before; a refusal or a reply that cannot be read the generic text.
+    eng::TaskOf<csOutcome<ZGS_EXPUP_MYSTRIKER_SUCC_U>> call = csRequestTask::Call<ZGS_EXPUP_MYSTRIKER_SUCC_U>(
         [myindex, &materials, &chips](csNetworkManager& n) {
             return n.SendExpupMystriker(myindex, static_cast<int32_t>(materials.size()), materials,
                                         static_cast<int32_t>(chips.size()), chips);
         },
-        [this](std::vector<PacketEntry>& replies) { ProcessExpupMystriker(replies); },
-        {.overlayFrame = true, .firstOnly = true});
-    co_await request;
+        {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_EXPUP_MYSTRIKER_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowExpup(outcome.value(), before);
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
     csStrikerInfo* info = m_Strikerinfo.get();
     if (m_bLevelup && info != nullptr) {
         csIcon::SetActive(info->m_objLevelup, true);
@@ -460,32 +429,15 @@ eng::Task csStrikerexpupView::CoExpupMystriker(std::vector<int32_t> materials,
     }
 }
 
-void csStrikerexpupView::ProcessExpupMystriker(std::vector<PacketEntry>& replies) {
-    if (replies.empty()) return;
-    const PacketEntry& r = replies.front();
-    const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-    csUserManager* user = csUserManager::INSTANCE.get();
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPUP_MYSTRIKER_SUCC_U)) {
-        ZGS_EXPUP_MYSTRIKER_SUCC_U rec;
-        if (!csREAD_ZGSProtocol::csREAD_ZGS_EXPUP_MYSTRIKER_SUCC_U(payload, rec) || user == nullptr) {
-            csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-            return;
-        }
-        m_hashSelecteditems.clear();
-        m_arrMaterialstrikers.clear();
-        const int32_t key = m_Mystriker.m_iUniqindex;
-        const ZGS_MYSTRIKER* old = Owned(key);
-        const int32_t before = old != nullptr ? old->m_iLevel : m_Mystriker.m_iLevel;
-        const ZGS_MYSTRIKER* filed = user->ApplyExpupMystrikerSucc(rec, key);
-        RefreshChips();
-        const ZGS_MYSTRIKER record = filed != nullptr ? *filed : rec.m_arrList[0];
-        InitExpplusView(record, m_Opener.get(), true);
-        m_bLevelup = before < record.m_iLevel;
-        if (csBattleManage::INSTANCE) csBattleManage::ReloadStrikerlist(record);
-        return;
-    }
-    if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPUP_MYSTRIKER_FAIL_U))
-        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
+void csStrikerexpupView::ShowExpup(const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, int32_t before) {
+    m_hashSelecteditems.clear();
+    m_arrMaterialstrikers.clear();
+    RefreshChips();
+    const ZGS_MYSTRIKER* filed = Owned(m_Mystriker.m_iUniqindex);
+    const ZGS_MYSTRIKER record = filed != nullptr ? *filed : rec.m_arrList[0];
+    InitExpplusView(record, m_Opener.get(), true);
+    m_bLevelup = before < record.m_iLevel;
+    if (csBattleManage::INSTANCE) csBattleManage::ReloadStrikerlist(record);
 }
 
 void csStrikerexpupView::OnClickExit() {

@@ -19,6 +19,7 @@ class Slider;
 class csStrikerInfo;
 class csStrikerSetting;
 class csStrikerdropquestion;
+struct ZGS_EXPUP_MYSTRIKER_SUCC_U;
 
 // Feeds one owned striker with other strikers and exp chips: the roster's grid of the other
 // strikers, a row of chip cells, the grown striker's info panel and the previewed level and bar.
@@ -58,7 +59,6 @@ public:
     void ExcuteDropstrikers();
     int32_t RefreshNextexp();
     void RequestExpup();
-    void ProcessExpupMystriker(std::vector<PacketEntry>& replies);
 
     // The chips' and the materials' exp (64 bits).
     int64_t ChipExp() const;
@@ -72,6 +72,8 @@ private:
     void ShowChosenCount();
     csStrikericon* IconOf(int32_t myindex) const;
     eng::Task CoExpupMystriker(std::vector<int32_t> materials, std::vector<ZGS_MYITEM> chips);
+    // The applied feeding: the choice cleared, the chips and the screen refilled, the roster reloaded.
+    void ShowExpup(const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, int32_t before);
     eng::Task CoStartTutorial(int32_t step);
 };
 

@@ -51,14 +51,12 @@ protected:
             ->text();
     }
     ZGS_EXPUP_MYSTRIKER ExpupSent() const {
-        ZGS_EXPUP_MYSTRIKER rec;
         const auto sent = Sent(ZGSProtocol::ZGS_EXPUP_MYSTRIKER);
         EXPECT_FALSE(sent.empty());
-        if (!sent.empty()) {
-            EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXPUP_MYSTRIKER(
-                proto::Payload(sent.back().m_arrPayload.data(), sent.back().m_arrPayload.size()), rec));
-        }
-        return rec;
+        if (sent.empty()) return {};
+        const auto asked = testkit::Asked<ZGS_EXPUP_MYSTRIKER>(sent.back().m_arrPayload);
+        EXPECT_TRUE(asked);
+        return asked.value_or(ZGS_EXPUP_MYSTRIKER{});
     }
     csBattleManage* manage = nullptr;
     csStrikerSetting* detail = nullptr;

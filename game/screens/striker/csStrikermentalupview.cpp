@@ -17,6 +17,7 @@
 #include "game/screens/striker/csStrikerInfo.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFeeding.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr size_t kMaxUse = 100;
 
 using strikergrowth::Image0;
-using strikergrowth::SetCount;
-
-void Empty(csItem* cell) {
-    cell->ITEMINDEX = 0;
-    cell->COUNT = 0;
-    if (eng::GameObject* img = Image0(cell)) {
-        img->SetActive(false);
-        inventory::ShowChild(img, "Select", false);
-    }
-}
 
 int32_t Full() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
@@ -44,21 +35,11 @@ int32_t Full() {
 
 }  // namespace
 
-std::vector<csItem*> csStrikermentalupview::Cells() const {
-    std::vector<csItem*> out;
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) return out;
-    for (int r = 0; r < list->childCount(); ++r) {
-        eng::GameObject* row = list->GetChild(r);
-        for (int c = 0; c < row->childCount(); ++c)
-            if (auto* cell = row->GetChild(c)->GetComponent<csItem>()) out.push_back(cell);
-    }
-    return out;
-}
+std::vector<csItem*> csStrikermentalupview::Cells() const { return feeding::Cells(m_tfItemlist.get()); }
 
 void csStrikermentalupview::InitMentalplusView(const ZGS_MYSTRIKER& record, eng::GameObject* opener) {
     m_objOpener = opener;
-    for (csItem* cell : Cells()) Empty(cell);
+    for (csItem* cell : Cells()) feeding::Empty(cell);
     m_Mystriker = record;
     if (csStrikerInfo* info = m_Strikerinfo.get()) {
         const auto kind = strikergrowth::Kind(record.m_iStrikerindex);
@@ -71,47 +52,18 @@ void csStrikermentalupview::InitMentalplusView(const ZGS_MYSTRIKER& record, eng:
 
 void csStrikermentalupview::SetMentalitems() {
     m_hashSelecteditems.clear();
-    m_lstItems.clear();
-    if (const csUserManager* user = csUserManager::INSTANCE.get())
-        for (const auto& [index, item] : user->m_hashMyitems)
-            if (item.m_iCount >= 1 && item.m_iItemindex / 100000 * 100000 == strikergrowth::kMentalBlock)
-                m_lstItems.push_back(item);
+    m_lstItems = feeding::HeldItems(strikergrowth::kMentalBlock);
     StopCoroutine("CoShowItems");
     StartCoroutine(CoShowItems(), "CoShowItems");
 }
 
 eng::Task csStrikermentalupview::CoShowItems() {
     co_await eng::NextFrame();
-    std::stable_sort(m_lstItems.begin(), m_lstItems.end(), [](const ZGS_MYITEM& a, const ZGS_MYITEM& b) {
-        return strikergrowth::ItemValue(a.m_iItemindex) < strikergrowth::ItemValue(b.m_iItemindex);
-    });
-    eng::GameObject* list = m_tfItemlist.get();
-    if (list == nullptr) co_return;
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
-    for (size_t k = 0; k < m_lstItems.size(); ++k) {
-        const int row = static_cast<int>(k / kCells);
-        while (list->childCount() <= row) {
-            eng::GameObject* copy = csUIView::PlaceUnder(m_objItemrow.get(), list);
-            if (copy == nullptr) co_return;
-            for (int c = 0; c < copy->childCount(); ++c)
-                if (auto* cell = copy->GetChild(c)->GetComponent<csItem>()) Empty(cell);
-        }
-        eng::GameObject* rowobj = list->GetChild(row);
-        const int c = static_cast<int>(k % kCells);
-        csItem* cell = c < rowobj->childCount() ? rowobj->GetChild(c)->GetComponent<csItem>() : nullptr;
-        if (cell == nullptr) continue;
-        cell->ITEMINDEX = m_lstItems[k].m_iItemindex;
-        cell->COUNT = m_lstItems[k].m_iCount;
-        if (eng::GameObject* img = Image0(cell)) {
-            img->SetActive(true);
-            if (auto* image = img->GetComponent<eng::Image>(); image && db && bundles)
-                if (const auto it = db->m_hashIteminfo.find(cell->ITEMINDEX);
-                    it != db->m_hashIteminfo.end() && it->second && it->second->ICON)
-                    image->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
-        }
-        SetCount(cell, std::to_string(cell->COUNT));
-    }
+    feeding::SortByValue(m_lstItems);
+    const eng::ObjectTemplate* row = m_objItemrow.get();
+    feeding::FillGrid(
+        m_tfItemlist.get(), [row](eng::GameObject* list) { return csUIView::PlaceUnder(row, list); },
+        m_lstItems, kCells);
 }
 
 int32_t csStrikermentalupview::Chosen() const {
@@ -138,10 +90,7 @@ void csStrikermentalupview::RefreshNextexp() {
 
 void csStrikermentalupview::ShowCell(csItem* cell) const {
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
-    const bool chosen = it != m_hashSelecteditems.end();
-    SetCount(cell, chosen ? std::to_string(it->second) + "/" + std::to_string(cell->COUNT)
-                          : std::to_string(cell->COUNT));
-    inventory::ShowChild(Image0(cell), "Select", chosen);
+    feeding::ShowChosen(cell, it != m_hashSelecteditems.end() ? it->second : 0);
 }
 
 void csStrikermentalupview::OnClickedItem(eng::Object* cell) {
@@ -216,38 +165,33 @@ void csStrikermentalupview::OnClickedItemuse() {
 
 eng::Task csStrikermentalupview::CoMentalupMystriker(std::vector<ZGS_MYITEM> items) {
     const int32_t myindex = m_Mystriker.m_iUniqindex;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [myindex, &items](csNetworkManager& n) {
-            return n.SendMentalupMystriker(myindex, static_cast<int32_t>(items.size()), items);
-        },
-        [this](std::vector<PacketEntry>& replies) { ProcessMentalupMystriker(replies); },
-        {.overlayFrame = true});
-    co_await request;
+    // An empty batch shows nothing, as before; a refusal or a reply that cannot be read the generic text.
+    eng::TaskOf<csOutcome<ZGS_MENTALUP_MYSTRIKER_SUCC_U>> call =
+        csRequestTask::Call<ZGS_MENTALUP_MYSTRIKER_SUCC_U>(
+            [myindex, &items](csNetworkManager& n) {
+                return n.SendMentalupMystriker(myindex, static_cast<int32_t>(items.size()), items);
+            },
+            {.overlayFrame = true, .showUnreadable = false});
+    const csOutcome<ZGS_MENTALUP_MYSTRIKER_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        ShowMentalup(outcome.value());
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
 }
 
-void csStrikermentalupview::ProcessMentalupMystriker(std::vector<PacketEntry>& replies) {
-    csUserManager* user = csUserManager::INSTANCE.get();
-    for (const PacketEntry& r : replies) {
-        const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-        if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MENTALUP_MYSTRIKER_SUCC_U)) {
-            ZGS_MENTALUP_MYSTRIKER_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_MENTALUP_MYSTRIKER_SUCC_U(payload, rec) || user == nullptr) {
-                csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-                continue;
-            }
-            m_hashSelecteditems.clear();
-            const ZGS_MYSTRIKER* filed = user->ApplyMentalupMystrikerSucc(rec, m_Mystriker.m_iUniqindex);
-            const ZGS_MYSTRIKER record = filed != nullptr ? *filed : rec.m_arrList[0];
-            InitMentalplusView(record, m_objOpener.get());
-            if (csBattleManage* hub = csBattleManage::INSTANCE.get()) {
-                if (csBattleshipsetting* team = hub->m_Battleshipsetting.get();
-                    team != nullptr && team->gameObject()->activeInHierarchy())
-                    team->OnUseStrikeritemSucc(record);
-                csBattleManage::ReloadStrikerlist(record);
-            }
-        } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_MENTALUP_MYSTRIKER_FAIL_U)) {
-            csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-        }
+void csStrikermentalupview::ShowMentalup(const ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec) {
+    m_hashSelecteditems.clear();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const auto it = user != nullptr ? user->m_hashMystrikers.find(m_Mystriker.m_iUniqindex)
+                                    : decltype(user->m_hashMystrikers.end()){};
+    const ZGS_MYSTRIKER record =
+        user != nullptr && it != user->m_hashMystrikers.end() ? it->second : rec.m_arrList[0];
+    InitMentalplusView(record, m_objOpener.get());
+    if (csBattleManage* hub = csBattleManage::INSTANCE.get()) {
+        if (csBattleshipsetting* team = hub->m_Battleshipsetting.get();
+            team != nullptr && team->gameObject()->activeInHierarchy())
+            team->OnUseStrikeritemSucc(record);
+        csBattleManage::ReloadStrikerlist(record);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/protocol/zgsStriker.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
@@ -50,7 +51,6 @@ public:
     void OnClickedExit() override;
     void SetMentalitems();
     void RefreshNextexp();
-    void ProcessMentalupMystriker(std::vector<PacketEntry>& replies);
 
     int32_t Chosen() const;   // S: the choice's mental points
     int32_t Current() const;  // M: the gauge's value in points
@@ -61,5 +61,7 @@ private:
     void MinusItem(csItem* cell);
     eng::Task CoShowItems();
     eng::Task CoMentalupMystriker(std::vector<ZGS_MYITEM> items);
+    // The applied use: the choice cleared, the screen refilled, the team screen and roster told.
+    void ShowMentalup(const ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec);
     void ShowCell(csItem* cell) const;
 };

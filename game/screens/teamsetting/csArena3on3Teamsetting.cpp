@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/screens/teamsetting/csArenaTeamRules.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/cs3on3teamsetting.h"
@@ -181,30 +182,16 @@ eng::Task csArena3on3Teamsetting::CoSaveMyteams() {
         CloseBattleshipsetting();
         co_return;
     }
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // The working copies keep the edits on a failure (generic text); the next exit compares and
+    // sends again. The reply table skips team numbers outside 1..3.
+    eng::TaskOf<csOutcome<ZGS_CHANGE_PVPTEAM3_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_PVPTEAM3_SUCC_U>(
         [changed](csNetworkManager& n) {
             return n.SendChangePvpteam3(changed.Count(), changed.numbers, changed.rows);
         },
-        [self](std::vector<PacketEntry>& replies) {
-            if (csArena3on3Teamsetting* s = self.get()) s->ProcessChangePvpteam3(replies);
-        },
-        {.leadFrame = true, .firstOnly = true});
-    co_await request;
-}
-
-void csArena3on3Teamsetting::ProcessChangePvpteam3(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    const PacketEntry* first = replies.empty() ? nullptr : &replies.front();
-    // the apply step skips team numbers outside 1..3
-    const bool stored = um != nullptr && first != nullptr &&
-                        first->m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_PVPTEAM3_SUCC_U) &&
-                        um->Replies().Apply(*first);
-    if (!stored) {
-        // The working copies keep the edits; the next exit compares and sends again.
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return;
-    }
-    CloseBattleshipsetting();
+        {.leadFrame = true});
+    const csOutcome<ZGS_CHANGE_PVPTEAM3_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        if (csArena3on3Teamsetting* s = self.get()) s->CloseBattleshipsetting();
 }
 
 void csArena3on3Teamsetting::OnDestroy() {

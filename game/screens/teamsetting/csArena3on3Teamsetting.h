@@ -48,9 +48,8 @@ public:
     csTeamloadout GetCurteam() override;
     void OnClickExit() override;
     eng::Task CoSaveMyteams();
-    // A success stores the returned teams (numbers outside 1..3 are skipped) and closes; anything
-    // else keeps the screen open with its edits and shows the generic failure text.
-    void ProcessChangePvpteam3(std::vector<PacketEntry>& replies);
+    // The save: a success stores the returned teams (numbers outside 1..3 are skipped) and closes;
+    // anything else keeps the screen open with its edits and shows the generic failure text.
     void OnShow() override;
     void OnDestroy() override;
 

@@ -301,10 +301,17 @@ void csArenaTeamscreen::OnClickedTeamicon(eng::GameObject* icon) {
 }
 
 void csArenaTeamscreen::OnClickedBlankicon(csIcon* blank) {
+    if (blank == nullptr) return;
+    // a slot's empty face lies beneath its icon: while the slot is filled, a touch is the icon's
+    eng::GameObject* slotobj = blank->m_objChildicon ? blank->m_objChildicon.get() : blank->gameObject();
+    if (slotobj != blank->gameObject() && slotobj->activeSelf()) {
+        OnClickedTeamicon(slotobj);
+        return;
+    }
     eng::GameObject* picked = m_objPickedicon.get();
-    if (picked == nullptr || blank == nullptr) return;
+    if (picked == nullptr) return;
     if (IsStriker(picked) && RefuseStriker(picked)) return;
-    const int32_t target = SlotOf(blank->gameObject());
+    const int32_t target = SlotOf(slotobj);
     if (target < 0 || KindOfIcon(picked) != KindOfSlot(target) || !m_bLifted[static_cast<size_t>(target)])
         return;
     csIcon* slot = SlotIcon(target);

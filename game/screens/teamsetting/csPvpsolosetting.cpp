@@ -4,6 +4,7 @@
 #include "engine/text/Utf.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsPvpteam.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPreview.h"
@@ -111,26 +112,16 @@ eng::Task csPvpsolosetting::CoSaveMyteams() {
         CloseBattleshipsetting();
         co_return;
     }
-    eng::TaskOf<bool> request =
-        csRequestTask::Request([now](csNetworkManager& n) { return n.SendChangePvpteam1({now}); },
-                               [self](std::vector<PacketEntry>& replies) {
-                                   if (csPvpsolosetting* s = self.get()) s->ProcessChangePvpteam1(replies);
-                               },
-                               {.leadFrame = true, .firstOnly = true});
-    co_await request;
+    // The edited team stays in the user state on a failure (generic text); the next exit compares
+    // and sends again.
+    eng::TaskOf<csOutcome<ZGS_CHANGE_PVPTEAM1_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_PVPTEAM1_SUCC_U>(
+        [now](csNetworkManager& n) { return n.SendChangePvpteam1({now}); }, {.leadFrame = true});
+    const csOutcome<ZGS_CHANGE_PVPTEAM1_SUCC_U> outcome = co_await call;
+    if (outcome.ok())
+        if (csPvpsolosetting* s = self.get()) s->ShowTeamSaved();
 }
 
-void csPvpsolosetting::ProcessChangePvpteam1(std::vector<PacketEntry>& replies) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    const PacketEntry* first = replies.empty() ? nullptr : &replies.front();
-    const bool stored = um != nullptr && first != nullptr &&
-                        first->m_iOpcode == proto::Op(ZGSProtocol::ZGS_CHANGE_PVPTEAM1_SUCC_U) &&
-                        um->Replies().Apply(*first);
-    if (!stored) {
-        // The edited team stays in the user state; the next exit compares and sends again.
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-        return;
-    }
+void csPvpsolosetting::ShowTeamSaved() {
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->SetAllTeamsettings(panel);
     CloseBattleshipsetting();
 }

@@ -27,9 +27,9 @@ public:
     csTeamloadout GetCurteam() override;
     void OnClickExit() override;
     eng::Task CoSaveMyteams();
-    // A success stores the server's team, redraws the other PvP panels and closes; anything else
+    // Stored (the server's team): the other PvP panels redraw and the screen closes. Anything else
     // keeps the screen open with its edits and shows the generic failure text.
-    void ProcessChangePvpteam1(std::vector<PacketEntry>& replies);
+    void ShowTeamSaved();
     void OnShow() override;
     void OnDestroy() override;
 

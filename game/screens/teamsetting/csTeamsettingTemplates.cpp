@@ -50,10 +50,10 @@ void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelo
     AddSortbuttons(b.Node("Sorts"), screen);
     // the side panels open on the backdrop, each with its own release button
     csTreeBuilder back = b.Node("Blackback");
-    back.Button("Close", &csArenaTeamscreen::HideBlackback);
+    back.Exit("Close", &csArenaTeamscreen::HideBlackback);
     back->SetActive(false);
     screen->m_objBlackback = back.obj();
-    b.Button("Exit", &csBattleshipsetting::OnClickedExit);
+    b.Exit("Exit", &csBattleshipsetting::OnClickedExit);
     // the total-status view (the figures panel in it) and its switch
     csTreeBuilder total = b.Node("Totalstatus");
     total->SetActive(false);
@@ -80,6 +80,7 @@ void BuildCommon(csTreeBuilder& b, csArenaTeamscreen* screen, GameObject* panelo
     wire(panel->m_Battleshipicon.get());
     for (const auto& op : panel->m_Operatoricons) wire(op.get());
     for (const auto& part : panel->m_Partsicons) wire(part.get());
+    AddEmptyslots(panel);
 }
 
 GameObject* BuildPvpsolosetting(GameObject* parent) {

@@ -173,30 +173,16 @@ eng::Task csExploreinfo::CoStartExplore() {
     const int32_t index = m_iExploreindex;
     // One id per place the row shows, in place order; an empty place goes as 0.
     const std::vector<int32_t> operators(m_arrOperators.begin(), m_arrOperators.begin() + m_iPlaces);
-    bool started = false;
-    int32_t result = -1;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_EXPLORE_START_SUCC_U>> call = csRequestTask::Call<ZGS_EXPLORE_START_SUCC_U>(
         [index, operators](csNetworkManager& n) {
             return n.SendExploreStart(index, static_cast<int32_t>(operators.size()), operators);
         },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            const proto::Payload payload(r.m_arrPayload.data(), r.m_arrPayload.size());
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPLORE_START_SUCC_U)) {
-                started = um != nullptr && um->Replies().Apply(r, csReplyGroup::Worldmap);
-            } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPLORE_START_FAIL_U)) {
-                ZGS_EXPLORE_START_FAIL_U rec;
-                if (csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_START_FAIL_U(payload, rec)) result = rec.m_iResult;
-            } else {
-                eng::Debug::LogWarning("exploration {}: unexpected start reply {:#x}", index, r.m_iOpcode);
-            }
-        },
-        {.firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    if (!started) {
-        csMessagePopup::ShowPopup(StartFailText(result));
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_EXPLORE_START_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    if (!outcome.ok()) {
+        // An answer that cannot be read shows the text of no code.
+        csMessagePopup::ShowPopup(StartFailText(outcome.refusedAs<ZGS_EXPLORE_START_FAIL_U>().value_or(-1)));
         co_return;
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/screens/worldmap/WorldmapTest.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -149,9 +151,9 @@ TEST_F(csExploreinfoTest, AStartSendsOneIdPerPlaceAndItsSuccessRunsTheSlot) {
     const auto sent = Sent(ZGSProtocol::ZGS_EXPLORE_START);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_arrPayload.size(), 24u) << "two places: 16 + 4 x 2";
-    ZGS_EXPLORE_START req;
-    ASSERT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_START(
-        proto::Payload(sent[0].m_arrPayload.data(), sent[0].m_arrPayload.size()), req));
+    const std::optional<ZGS_EXPLORE_START> asked = testkit::Asked<ZGS_EXPLORE_START>(sent[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    const ZGS_EXPLORE_START& req = *asked;
     EXPECT_EQ(req.m_iExploreindex, 3);
     EXPECT_EQ(req.m_arrOperators, (std::vector<int32_t>{11, 0})) << "an empty place goes as 0";
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/debug/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -133,24 +132,13 @@ void csExploretable::OnClickedGetEndexplore() {
 eng::Task csExploretable::CoRecvexplore() {
     csBusyHold<csExploretable> hold{this, &csExploretable::m_bSending};
     const int32_t index = m_iExploreindex;
-    std::optional<ZGS_EXPLORE_RECV_SUCC_U> closed;
-    eng::TaskOf<bool> request = csRequestTask::Request(
+    // A refusal changes and shows nothing.
+    eng::TaskOf<csOutcome<ZGS_EXPLORE_RECV_SUCC_U>> call = csRequestTask::Call<ZGS_EXPLORE_RECV_SUCC_U>(
         [index](csNetworkManager& n) { return n.SendExploreRecv(1, {index}, 0); },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_EXPLORE_RECV_SUCC_U)) return;
-            ZGS_EXPLORE_RECV_SUCC_U rec;
-            if (!csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_RECV_SUCC_U(
-                    proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec)) {
-                eng::Debug::LogWarning("exploration {}: the claim's reply does not decode", index);
-                return;
-            }
-            closed = std::move(rec);
-        },
-        {.firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered || !closed) co_return;
-    csWorldmap2::ApplyExploreRecv(*closed);
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_EXPLORE_RECV_SUCC_U> outcome = co_await call;
+    if (!outcome.ok()) co_return;
+    csWorldmap2::ShowExploreRecv(outcome.value());
     // The list is rebuilt, this slot with it.
     if (csWorldmap2* map = m_lpWorldmap.get()) map->LoadExplorelist();
 }

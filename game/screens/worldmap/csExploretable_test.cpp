@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/screens/worldmap/WorldmapTest.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -48,10 +54,9 @@ protected:
         return testkit::Reply(P::ZGS_EXPLORE_RECV_SUCC_U, rec);
     }
     static ZGS_EXPLORE_RECV Request(const testkit::FakeServer::Request& r) {
-        ZGS_EXPLORE_RECV req;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_RECV(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
-        return req;
+        const std::optional<ZGS_EXPLORE_RECV> req = testkit::Asked<ZGS_EXPLORE_RECV>(r.m_arrPayload);
+        EXPECT_TRUE(req);
+        return req.value_or(ZGS_EXPLORE_RECV{});
     }
     std::vector<int32_t> Running() const {
         std::vector<int32_t> out;
@@ -97,6 +102,54 @@ TEST_F(csExploretableTest, AStopOrAClaimClosesThatExplorationAloneAndShowsWhatIt
         stepper.Step();
         EXPECT_EQ(SlotOf(c.index)->m_State, csExploretable::State::Idle);
         ASSERT_TRUE(CloseItemrecv());  // what it paid, seen: the map is on top again
+    }
+}
+
+// What a claim paid is said in words, the gold it gained among it, even when gold is all it paid.
+TEST_F(csExploretableTest, AClaimsPopupNamesTheGoldAndItemsItPaid) {
+    Store().m_Popupcodes.AddText("csAttendanceView1-1", "Items received");
+    for (const auto& [index, name] : {std::pair{7, "Gold"}, std::pair{101, "Gear"}}) {
+        auto row = std::make_shared<jsIteminfo>();
+        row->INDEX = index;
+        row->NAME = name;
+        Store().m_hashIteminfo[index] = row;
+    }
+    struct Case {
+        const char* name;
+        std::vector<ZGS_MYITEM> items;
+        int32_t gold;
+        const char* content;
+        int cells;
+    } const cases[] = {
+        {"gold alone", {}, 1200, "Items received\nGold x1,200", 1},
+        {"gold and items", {ZGS_MYITEM{101, 3}}, 1200, "Items received\nGold x1,200, Gear x3", 2},
+        {"items alone", {ZGS_MYITEM{101, 1}}, 0, "Items received\nGear x1", 1},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        um->m_arrMyexplores = {ExploreRecord{1, {11, 0, 0}, 20261230080000, 0, 0, 0}};
+        map->LoadExplorelist();
+        csItemrecvPopup::INSTANCE = nullptr;
+        ZGS_EXPLORE_RECV_SUCC_U rec;
+        rec.m_iClosedcount = 1;
+        rec.m_arrClosed = {1};
+        rec.m_iItemcount = static_cast<int32_t>(c.items.size());
+        rec.m_arrItems = c.items;
+        rec.m_iGoldgained = c.gold;
+        rec.m_lGold = 10 + c.gold;
+        Script(P::ZGS_EXPLORE_RECV, {testkit::Reply(P::ZGS_EXPLORE_RECV_SUCC_U, rec)});
+        ASSERT_TRUE(Press(SlotOf(1), "Complete/Getend"));
+        ASSERT_TRUE(Settle(P::ZGS_EXPLORE_RECV, ++n));
+        EXPECT_EQ(um->m_lGold, 10 + c.gold);
+        eng::GameObject* shown = csItemrecvPopup::INSTANCE.get();
+        ASSERT_NE(shown, nullptr) << "what it paid is shown";
+        const auto* popup = shown->GetComponent<csItemrecvPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->m_strContent->text(), c.content);
+        EXPECT_EQ(popup->m_objItemlist->childCount(), c.cells);
+        ASSERT_TRUE(CloseItemrecv());
+        um->m_lGold = 10;
     }
 }
 

@@ -123,32 +123,17 @@ void csReducetimeExploreview::ExcuteAdverreduce() {
 eng::Task csReducetimeExploreview::CoReducetime(std::vector<ZGS_MYITEM> payment) {
     csBusyHold<csReducetimeExploreview> hold{this, &csReducetimeExploreview::m_bSending};
     const int32_t index = m_iExploreindex;
-    bool reduced = false;
-    int32_t result = -1;
-    eng::TaskOf<bool> request = csRequestTask::Request(
-        [index, payment](csNetworkManager& n) {
-            return n.SendExploreReducetime(index, static_cast<int32_t>(payment.size()), payment);
-        },
-        [&](std::vector<PacketEntry>& replies) {
-            const PacketEntry& r = replies.front();
-            csUserManager* um = csUserManager::INSTANCE.get();
-            if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPLORE_REDUCETIME_SUCC_U)) {
-                reduced = um != nullptr && um->Replies().Apply(r, csReplyGroup::Worldmap);
-            } else if (r.m_iOpcode == proto::Op(ZGSProtocol::ZGS_EXPLORE_REDUCETIME_FAIL_U)) {
-                ZGS_EXPLORE_REDUCETIME_FAIL_U rec;
-                if (csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_REDUCETIME_FAIL_U(
-                        proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec))
-                    result = rec.m_iResult;
-            } else {
-                eng::Debug::LogWarning("exploration {}: unexpected reduce-time reply {:#x}", index,
-                                       r.m_iOpcode);
-            }
-        },
-        {.firstOnly = true});
-    const bool answered = co_await request;
-    if (!answered) co_return;
-    if (!reduced) {
-        csMessagePopup::ShowPopup(ReduceFailText(result));
+    eng::TaskOf<csOutcome<ZGS_EXPLORE_REDUCETIME_SUCC_U>> call =
+        csRequestTask::Call<ZGS_EXPLORE_REDUCETIME_SUCC_U>(
+            [index, payment](csNetworkManager& n) {
+                return n.SendExploreReducetime(index, static_cast<int32_t>(payment.size()), payment);
+            },
+            {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_EXPLORE_REDUCETIME_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;
+    if (!outcome.ok()) {
+        csMessagePopup::ShowPopup(
+            ReduceFailText(outcome.refusedAs<ZGS_EXPLORE_REDUCETIME_FAIL_U>().value_or(-1)));
         co_return;
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshItems();

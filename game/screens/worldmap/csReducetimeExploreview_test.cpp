@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/screens/worldmap/WorldmapTest.h"
 #include "game/screens/worldmap/csReducetimeExploreitem.h"
 #include "game/ui/csMessagePopup.h"
+#include "testkit/Frames.h"
 
 namespace {
 
@@ -75,10 +77,10 @@ protected:
         return out;
     }
     static ZGS_EXPLORE_REDUCETIME Request(const testkit::FakeServer::Request& r) {
-        ZGS_EXPLORE_REDUCETIME req;
-        EXPECT_TRUE(csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_REDUCETIME(
-            proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), req));
-        return req;
+        const std::optional<ZGS_EXPLORE_REDUCETIME> req =
+            testkit::Asked<ZGS_EXPLORE_REDUCETIME>(r.m_arrPayload);
+        EXPECT_TRUE(req);
+        return req.value_or(ZGS_EXPLORE_REDUCETIME{});
     }
     static PacketEntry Reduced(int32_t credited, std::vector<ZGS_MYITEM> used, int32_t adverts,
                                int32_t adver = 0) {

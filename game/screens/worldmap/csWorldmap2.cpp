@@ -1,15 +1,16 @@
 #include "game/screens/worldmap/csWorldmap2.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/jsContentrecords.h"
 #include "game/data/jsGamesettings.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
@@ -20,12 +21,27 @@
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csReducetimeExploreview.h"
 #include "game/state/csUserManager.h"
-#include "game/state/csWorldmapReplies.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
+
+constexpr int32_t kWorldmapGolditem = 7;  // the item table's gold
+
+// "Gold x1,200, Gear x3": each stack's name from the item table (its number without a row) and count.
+std::string WorldmapPaidWords(const std::vector<ZGS_MYITEM>& paid) {
+    std::string words;
+    for (const ZGS_MYITEM& item : paid) {
+        if (item.m_iCount < 1) continue;
+        const jsIteminfo* row = inventory::ItemRow(item.m_iItemindex);
+        if (!words.empty()) words += ", ";
+        words += row != nullptr && row->NAME ? *row->NAME : std::to_string(item.m_iItemindex);
+        words += eng::Format(" x{0:#,###}", item.m_iCount);
+    }
+    return words;
+}
 
 void SetShown(const eng::Ref<eng::GameObject>& obj, bool shown) {
     if (eng::GameObject* o = obj.get()) o->SetActive(shown);
@@ -189,11 +205,22 @@ void csWorldmap2::ShowExploration(int32_t exploreindex) {
                 if (slot->m_iExploreindex == exploreindex) slot->OnClickedGetReward();
 }
 
-void csWorldmap2::ApplyExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec) {
-    if (csUserManager* um = csUserManager::INSTANCE.get()) um->ApplyExploreRecvSucc(um->m_arrMyexplores, rec);
-    if (!rec.m_arrItems.empty() || !rec.m_arrOperatorequips.empty() || !rec.m_arrSpaceshipequips.empty())
-        csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems, nullptr, &rec.m_arrOperatorequips,
+void csWorldmap2::ShowExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec) {
+    // The gold gained is shown as the table's gold item, before the items.
+    std::vector<ZGS_MYITEM> paid;
+    if (rec.m_iGoldgained > 0) paid.push_back({kWorldmapGolditem, rec.m_iGoldgained});
+    paid.insert(paid.end(), rec.m_arrItems.begin(), rec.m_arrItems.end());
+    if (!paid.empty() || !rec.m_arrOperatorequips.empty() || !rec.m_arrSpaceshipequips.empty()) {
+        csItemrecvPopup::ShowItemrecvPopup(&paid, nullptr, &rec.m_arrOperatorequips,
                                            &rec.m_arrSpaceshipequips);
+        eng::GameObject* shown = csItemrecvPopup::INSTANCE.get();
+        if (auto* popup = shown != nullptr ? shown->GetComponent<csItemrecvPopup>() : nullptr)
+            if (eng::Text* content = popup->m_strContent.get(); content != nullptr && !paid.empty()) {
+                const std::string heading(content->text());
+                const std::string words = WorldmapPaidWords(paid);
+                content->SetText(heading.empty() ? words : heading + "\n" + words);
+            }
+    }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshMygold();
         hub->RefreshQuest();
@@ -218,43 +245,19 @@ eng::Task csWorldmap2::CoRecvallExplores() {
                 indexes.push_back(e.m_iExploreindex);
     if (indexes.empty()) co_return;
 
-    // Every reply of a batch is looked at: the ones this map knows are decoded.
-    const auto decode = [](const PacketEntry& r, auto& rec, auto reader) {
-        return reader(proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), rec);
-    };
-    std::optional<ZGS_EXPLORE_RECV_SUCC_U> closed;
-    eng::TaskOf<bool> recv = csRequestTask::Request(
+    eng::TaskOf<csOutcome<ZGS_EXPLORE_RECV_SUCC_U>> recv = csRequestTask::Call<ZGS_EXPLORE_RECV_SUCC_U>(
         [indexes](csNetworkManager& n) {
             return n.SendExploreRecv(static_cast<int32_t>(indexes.size()), indexes, 1);
         },
-        [&](std::vector<PacketEntry>& replies) {
-            for (const PacketEntry& r : replies) {
-                if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_EXPLORE_RECV_SUCC_U)) continue;
-                ZGS_EXPLORE_RECV_SUCC_U rec;
-                if (decode(r, rec, csREAD_ZGSProtocol::csREAD_ZGS_EXPLORE_RECV_SUCC_U))
-                    closed = std::move(rec);
-                else
-                    eng::Debug::LogWarning("explorations: the claim's reply does not decode");
-            }
-        });
-    const bool answered = co_await recv;
-    if (!answered) co_return;
-    if (closed) ApplyExploreRecv(*closed);
+        {.showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_EXPLORE_RECV_SUCC_U> closed = co_await recv;
+    if (closed.givenUp()) co_return;
+    if (closed.ok()) ShowExploreRecv(closed.value());
 
-    eng::TaskOf<bool> fetch = csRequestTask::Request(
+    // Fetched whatever the claim came to: the list stands for what the server holds.
+    eng::TaskOf<csOutcome<ZGS_GET_MYEXPLORE_SUCC_U>> fetch = csRequestTask::Call<ZGS_GET_MYEXPLORE_SUCC_U>(
         [](csNetworkManager& n) { return n.SendGetMyexplore(); },
-        [&](std::vector<PacketEntry>& replies) {
-            csUserManager* um = csUserManager::INSTANCE.get();
-            for (const PacketEntry& r : replies) {
-                if (r.m_iOpcode != proto::Op(ZGSProtocol::ZGS_GET_MYEXPLORE_SUCC_U) || um == nullptr)
-                    continue;
-                ZGS_GET_MYEXPLORE_SUCC_U rec;
-                if (decode(r, rec, csREAD_ZGSProtocol::csREAD_ZGS_GET_MYEXPLORE_SUCC_U))
-                    worldmap::ApplyMyexploresRefetch(*um, rec);
-                else
-                    eng::Debug::LogWarning("explorations: the list does not decode");
-            }
-        });
+        {.showRefusal = false, .showUnreadable = false});
     co_await fetch;
     LoadExplorelist();
 }

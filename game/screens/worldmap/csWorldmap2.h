@@ -64,8 +64,8 @@ public:
     void LoadExplorelist();
     // Claims or stops every running exploration, then fetches the list again.
     void OnClickedRecvallExplores();
-    // A claim's reply: the player's state, the reward popup and the lobby's counters.
-    static void ApplyExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec);
+    // An applied claim: the reward popup and the lobby's counters.
+    static void ShowExploreRecv(const ZGS_EXPLORE_RECV_SUCC_U& rec);
 
     // The player's last cleared normal mission has reached the opening level.
     static bool IsExploreOpen();

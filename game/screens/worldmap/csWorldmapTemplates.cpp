@@ -32,8 +32,9 @@ constexpr const char* kExploretablePath = "Prefabs/UI/Exploretable";
 GameObject* BuildMissionitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Missionitem2");
     b.Target<csMissionitem2>();
-    b.Button("Mission", &csMissionitem2::OnClickedMission);
+    // The mission's name, then the button that opens its briefing: a row that reads as one.
     b.Label("Name");
+    b.Button("Mission", &csMissionitem2::OnClickedMission);
     return b;
 }
 
@@ -69,7 +70,7 @@ GameObject* BuildExploreinfo(GameObject* parent) {
     info->m_tfOperatorlist = b.Node("Operatorlist").obj();
     info->m_pfOperatoricon = Template(iconpaths::kOperatoricon);
     info->m_btnStart = b.Button("Start", &csExploreinfo::OnClickedStartExplore);
-    b.Button("Exit", &csExploreinfo::OnClickedExit);
+    b.Exit("Exit", &csExploreinfo::OnClickedExit);
     b->SetActive(false);
     return b;
 }
@@ -99,7 +100,7 @@ GameObject* BuildReducetime(GameObject* parent) {
     view->m_Adver = adver.Target<csReducetimeExploreitem>();
     adver.Button("Watch", &csReducetimeExploreitem::OnClickedAdver);
     adver->SetActive(false);
-    b.Button("Exit", &csReducetimeExploreview::OnClickedExit);
+    b.Exit("Exit", &csReducetimeExploreview::OnClickedExit);
     b->SetActive(false);
     return b;
 }
@@ -123,7 +124,7 @@ GameObject* BuildWorldmap(GameObject* parent) {
     map->m_strChaptername = missiontitle.Label("Chaptername");
     csTreeBuilder missioncontent = b.Node("Missioncontent");
     map->m_objMissioncontent = missioncontent.obj();
-    map->m_tfMissionlist = missioncontent.Node("Missionlist").obj();
+    map->m_tfMissionlist = missioncontent.Node("Missionlist").As(eng::LookRole::List).obj();
     csTreeBuilder missionbottom = b.Node("Missionbottom");
     map->m_objMissionbottom = missionbottom.obj();
     map->m_btnExplore = missionbottom.Button("Explore", &csWorldmap2::OnClickedExplore)->gameObject();
@@ -136,7 +137,7 @@ GameObject* BuildWorldmap(GameObject* parent) {
     exploretitle.Label("Title");
     csTreeBuilder explorecontent = b.Node("Explorecontent");
     map->m_objExplorecontent = explorecontent.obj();
-    map->m_tfExplorelist = explorecontent.Node("Explorelist").obj();
+    map->m_tfExplorelist = explorecontent.Node("Explorelist").As(eng::LookRole::List).obj();
     csTreeBuilder explorebottom = b.Node("Explorebottom");
     map->m_objExplorebottom = explorebottom.obj();
     explorebottom.Button("Mission", &csWorldmap2::OnClickecMissionmode);
@@ -150,9 +151,9 @@ GameObject* BuildWorldmap(GameObject* parent) {
     moiwar->SetActive(false);
     csMoiwar* panel = moiwar.Add<csMoiwar>();
     map->m_Moiwar = panel;
-    panel->m_tfStagelist = moiwar.Node("Stagelist").obj();
+    panel->m_tfStagelist = moiwar.Node("Stagelist").As(eng::LookRole::List).obj();
     panel->m_pfStage = Template(csMoiwar::kStageTemplate);
-    moiwar.Button("Exit", &csWorldmap2::OnClickedMoiwarExit);
+    moiwar.Exit("Exit", &csWorldmap2::OnClickedMoiwarExit);
 
     map->m_pfMissionitem = Template(kMissionitemPath);
     map->m_pfExploretable = Template(kExploretablePath);

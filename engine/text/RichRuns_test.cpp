@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/RichRuns.h"
+#include "engine/text/RichRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
              "<b>a</b><i>b</i><material=2>c</material><quad size=5 x=1/>",
              true,
              {{"a", kWhite, 20, false}, {"b", kWhite, 20, false}, {"c", kWhite, 20, false}}},
+        // The game's own texts: a sale's percent closes a font it never opened.
+        Case{"FontTagsAreDropped",
+             "<b>10</b><size=30>%</font><font=\"Bold\">x</font>",
+             true,
+             {{"10", kWhite, 20, false}, {"%", kWhite, 30, false}, {"x", kWhite, 30, false}}},
+        Case{"HashColour", "<#ff0000>a</color>b", true, {{"a", kRed, 20, false}, {"b", kWhite, 20, false}}},
+        // Message texts break their lines with <BR>; table texts with the two characters "\n".
+        Case{"BreakTags",
+             "a<BR>b<br>c<br/>",
+             true,
+             {{"a", kWhite, 20, false},
+              {"b", kWhite, 20, true},
+              {"c", kWhite, 20, true},
+              {"", kWhite, 20, true}}},
+        Case{"EscapedNewLine",
+             "a\\nb<color=red>\\nc</color>",
+             true,
+             {{"a", kWhite, 20, false}, {"b", kWhite, 20, true}, {"c", kRed, 20, true}}},
+        Case{"BreaksAreTextWithoutRich", "a<BR>b\\nc", false, {{"a<BR>b\\nc", kWhite, 20, false}}},
         Case{"UnknownTagsAndOpenBracketAreText",
              "<hero> 1 < 2 <color=red",
              true,
@@ -103,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
               {"", kWhite, 20, true}}},
         Case{"LeadingNewLine", "\nx", true, {{"", kWhite, 20, false}, {"x", kWhite, 20, true}}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST(RichRunsStyleTest, BoldAndItalicHoldWhileOpen) {
+    std::vector<RichRun> out;
+    ParseRichRuns("a<b>b<i>c</b>d</i>e</b>f", true, kWhite, 20.f, out);
+    ASSERT_EQ(out.size(), 6u);
+    const bool bold[] = {false, true, true, false, false, false};
+    const bool italic[] = {false, false, true, true, false, false};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out[i].bold, bold[i]);
+        EXPECT_EQ(out[i].italic, italic[i]);
+    }
+}
 
 TEST(RichRunsDepthTest, TagsDeeperThanTheStackReplaceTheInnermost) {
     std::string text;

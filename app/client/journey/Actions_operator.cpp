@@ -1,0 +1,492 @@
+// The operator screens' actions: from the fleet hub's operator icons to the detail screen, its
+// level-up (one level, then the batch popup), rank-up, awakening, lead toggle and mental items.
+#include <string>
+#include <vector>
+
+#include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/inventory/csInventory.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csMentalplusView.h"
+#include "game/screens/operator/csOperatorGrowth.h"
+#include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorLeveldownpopup.h"
+#include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/screens/operator/csOperatorRankupResult.h"
+#include "game/screens/operator/csOperatorRankuppopup.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorequipChangeview.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
+#include "game/screens/operator/csOperatorequipinfo.h"
+#include "game/screens/operator/csOperatorequipitem.h"
+#include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/striker/csBattleManage.h"
+#include "game/screens/striker/csStrikerSetting.h"
+#include "game/screens/striker/csStrikerexpupView.h"
+#include "game/screens/striker/csStrikerlist.h"
+#include "game/screens/striker/csStrikermentalupview.h"
+#include "game/ui/csFeeding.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csOperatoricon.h"
+#include "game/ui/csStrikericon.h"
+
+namespace {
+
+using journey::Act;
+
+// The development player's operators the actions work on: Bram (rank C, level 1) is levelled and
+// made the lead, Aria (C+ at its limit) ranked up and awakened, Nova (mental 40) given an item.
+constexpr int32_t kLevelled = 202;
+constexpr int32_t kRanked = 201;
+constexpr int32_t kTired = 203;
+constexpr int32_t kMentalitem = 600001;
+
+std::string DevOperator(int32_t uniq, const char* field) {
+    return "FLEET.OPERATORS[UNIQINDEX=" + std::to_string(uniq) + "]." + field;
+}
+
+// The lobby's fleet tab.
+bool OpenFleetHub(Act& a) {
+    if (a.Tap("Bottommenu/btnFleet")) return true;
+    a.TakeAgain();
+    return a.Fail("no fleet hub tab");
+}
+
+// The icon of the owned operator under `root`, or none.
+eng::GameObject* IconUnder(eng::Component* root, int32_t uniq) {
+    if (!root) return nullptr;
+    std::vector<csOperatoricon*> icons;
+    root->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+    for (csOperatoricon* icon : icons)
+        if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
+    return nullptr;
+}
+
+// The detail screen of the owned operator, from the fleet hub (the lobby's second tab): its team's
+// icon, else the hub's operator list. A step that runs again until the screen shows that operator.
+bool OpenOperator(Act& a, int32_t uniq) {
+    a.Again();
+    if (auto* setting = a.Shown<csOperatorSetting>(); setting && setting->m_lpOperator.m_iUniqindex == uniq) {
+        a.TakeAgain();
+        return true;
+    }
+    if (eng::GameObject* icon = IconUnder(a.Shown<csOperatorlist>(), uniq)) return a.Tap(icon);
+    if (auto* manage = a.Shown<csBattleManage>()) {
+        if (eng::GameObject* icon = IconUnder(manage, uniq)) return a.Tap(icon);
+        if (eng::GameObject* list = manage->m_objOperatorlistbutton.get(); list && !a.Shown<csOperatorlist>())
+            return a.Tap(list);
+        a.TakeAgain();
+        return a.Fail("the fleet hub shows no icon of operator " + std::to_string(uniq));
+    }
+    return OpenFleetHub(a);
+}
+
+csOperatorSetting* Detail(Act& a) { return a.Shown<csOperatorSetting>(); }
+
+// A control of the detail screen, pressed.
+bool TapDetail(Act& a, eng::GameObject* (*control)(csOperatorSetting&), const char* what) {
+    csOperatorSetting* setting = Detail(a);
+    eng::GameObject* obj = setting ? control(*setting) : nullptr;
+    if (!obj) return a.Fail(std::string("the detail screen has no ") + what);
+    return a.Tap(obj);
+}
+
+std::optional<int64_t> ShownLevel(Act& a) {
+    csOperatorSetting* setting = Detail(a);
+    csOperatorInfo* info = setting ? setting->m_Operatorinfo.get() : nullptr;
+    return info && info->m_strLevel ? Act::Figure(info->m_strLevel->text()) : std::nullopt;
+}
+
+// The level shown against the server's, and risen from what the server held before.
+std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
+    const std::string field = DevOperator(uniq, "LEVEL");
+    std::string shown =
+        "operator " + std::to_string(uniq) + " " + a.Same("level", ShownLevel(a), a.Dev().Number(field));
+    const auto before = a.DevBefore().Number(field), after = a.Dev().Number(field);
+    if (a.DevRead() && before && after && *after - *before < rise)
+        a.Fail("the level went from " + std::to_string(*before) + " to " + std::to_string(*after));
+    if (const auto gold = csMainLobby::INSTANCE && csMainLobby::INSTANCE->m_strGold
+                              ? Act::Figure(csMainLobby::INSTANCE->m_strGold->text())
+                              : std::nullopt)
+        shown += ", " + a.Same("gold", gold, a.Dev().Number("GOLD"));
+    return shown;
+}
+
+bool LevelupPopup(Act& a) {
+    auto* popup = a.Shown<csOperatorLeveluppopup>();
+    if (!popup) return a.Fail("the batch level-up popup does not open");
+    return a.Tap(popup->gameObject()->FindChild("Content/Levelup"));
+}
+
+bool RankupPopup(Act& a) {
+    auto* popup = a.Shown<csOperatorRankuppopup>();
+    if (!popup) return a.Fail("the rank-up popup does not open");
+    return a.Tap(popup->gameObject()->FindChild("Content/Rankup"));
+}
+
+std::string ShowsRank(Act& a) {
+    auto* result = a.Shown<csOperatorRankupResult>();
+    csOperatorSetting* setting = Detail(a);
+    const auto held = a.Dev().Text(DevOperator(kRanked, "RANK"));
+    const std::string rank = setting ? eng::Utf16ToUtf8(setting->m_lpOperator.m_strRank) : std::string();
+    std::string shown = "operator " + std::to_string(kRanked) + " rank " + rank;
+    if (!result) a.Fail("no rank-up result shows");
+    if (a.DevRead() && (!held || *held != rank))
+        a.Fail("the screen shows rank " + rank + ", the server holds " + held.value_or("none"));
+    const auto before = a.DevBefore().Text(DevOperator(kRanked, "RANK"));
+    if (a.DevRead() && before && held && *before == *held) a.Fail("the rank did not change");
+    return shown + (result ? ", the result shown" : "");
+}
+
+std::string ShowsAwakened(Act& a) {
+    csOperatorSetting* setting = Detail(a);
+    const std::optional<int64_t> step =
+        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iAwaken) : std::nullopt;
+    std::string shown = "operator " + std::to_string(kRanked) + " " +
+                        a.Same("awakening", step, a.Dev().Number(DevOperator(kRanked, "AWAKEN")));
+    const int32_t essence =
+        csOperatorSetting::kEssencebase + (setting ? setting->m_lpOperator.m_iOperatorindex : 0);
+    if (a.DevRead() && a.DevBefore().ItemCount(essence) <= a.Dev().ItemCount(essence))
+        a.Fail("no essence was spent");
+    return shown;
+}
+
+bool ToggleLead(Act& a) {
+    csOperatorSetting* setting = Detail(a);
+    if (!setting || !setting->m_tglSenioroperator) return a.Fail("the detail screen has no lead toggle");
+    return a.Tap(setting->m_tglSenioroperator->gameObject());
+}
+
+std::string ShowsLead(Act& a) {
+    csOperatorSetting* setting = Detail(a);
+    const bool on = setting && setting->m_tglSenioroperator && setting->m_tglSenioroperator->isOn();
+    const auto held = a.Dev().Number("SENIOROPERATORINDEX");
+    if (!on) a.Fail("the lead toggle is off");
+    if (a.DevRead() && held != kLevelled) a.Fail("the server's lead is " + std::to_string(held.value_or(0)));
+    return "operator " + std::to_string(kLevelled) +
+           std::string(on ? " shown as the lead" : " not shown as lead") + ", the server's lead " +
+           std::to_string(held.value_or(0));
+}
+
+// The mental screen's cell of the item, pressed once.
+bool ChooseMental(Act& a) {
+    auto* view = a.Shown<csMentalplusView>();
+    if (!view) return a.Fail("the mental item screen does not open");
+    for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
+        if (cell->ITEMINDEX == kMentalitem) return a.Tap(cell->gameObject());
+    return a.Fail("the mental item screen lists no item " + std::to_string(kMentalitem));
+}
+
+bool UseMental(Act& a) {
+    auto* view = a.Shown<csMentalplusView>();
+    if (!view) return a.Fail("the mental item screen closed");
+    if (view->m_hashSelecteditems.Entries().empty()) return a.Fail("the item's cell took no press");
+    return a.Tap(view->gameObject()->FindChild("Content/Itemuse"));
+}
+
+std::string ShowsMental(Act& a) {
+    auto* view = a.Shown<csMentalplusView>();
+    std::optional<int64_t> count;
+    if (view)
+        for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
+            if (cell->ITEMINDEX == kMentalitem) count = cell->COUNT;
+    if (view && !count) count = 0;  // the last one used: its cell is gone
+    const std::optional<int64_t> mental =
+        view ? std::optional<int64_t>(view->m_Myoperator.m_iMental) : std::nullopt;
+    std::string shown = "operator " + std::to_string(kTired) + " " +
+                        a.Same("mental", mental, a.Dev().Number(DevOperator(kTired, "MENTAL")));
+    return shown + ", " +
+           a.Same("item " + std::to_string(kMentalitem), count,
+                  a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kMentalitem)) : std::nullopt);
+}
+
+bool ResetPopup(Act& a) {
+    auto* popup = a.Shown<csOperatorLeveldownpopup>();
+    if (!popup) return a.Fail("the level reset popup does not open");
+    return a.Tap(popup->gameObject()->FindChild("Content/Reset"));
+}
+
+// The refund's notice, closed by its own button: the detail screen then shows the reset record.
+bool CloseRefund(Act& a) {
+    eng::GameObject* popup = csItemrecvPopup::INSTANCE.get();
+    if (!popup || !popup->activeInHierarchy()) return a.Fail("no refund notice shows");
+    return a.Tap(popup->FindChild("Exit"));
+}
+
+std::string ShowsReset(Act& a) {
+    const std::string field = DevOperator(kLevelled, "LEVEL");
+    std::string shown =
+        "operator " + std::to_string(kLevelled) + " " + a.Same("level", ShownLevel(a), a.Dev().Number(field));
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    const auto crystal =
+        lobby && lobby->m_strCrystal ? Act::Figure(lobby->m_strCrystal->text()) : std::nullopt;
+    const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
+    if (a.DevRead() && before && after && *before - *after != csOperatorGrowth::ResetPrice(u"C"))
+        a.Fail("the reset took " + std::to_string(*before - *after) + " crystal");
+    return shown + ", " + a.Same("crystal", crystal, after);
+}
+
+// ---- the equipment slot ----
+
+constexpr int32_t kPiece = 501;  // the development player's first operator equipment piece
+
+bool OpenEquipslot(Act& a) {
+    return TapDetail(
+        a, [](csOperatorSetting& s) { return s.m_objEquipback.get(); }, "equipment slot");
+}
+
+// The change list's first piece worn by nobody, its change button pressed.
+bool PickPiece(Act& a) {
+    auto* change = a.Shown<csOperatorequipChangeview>();
+    if (!change) return a.Fail("the equipment change list does not open");
+    for (const eng::Ref<csOperatorequipitem>& item : change->m_lstEquipitems[0])
+        if (item && item->m_btnChange && item->m_btnChange->activeInHierarchy())
+            return a.Tap(item->m_btnChange.get());
+    return a.Fail("the change list offers no piece");
+}
+
+std::string ShowsWorn(Act& a, bool worn) {
+    csOperatorSetting* setting = Detail(a);
+    const std::optional<int64_t> shown =
+        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iEquipuniqindex) : std::nullopt;
+    if (worn && shown.value_or(0) < 1) a.Fail("the detail screen shows no piece worn");
+    if (!worn && shown.value_or(0) != 0) a.Fail("the detail screen still shows a piece worn");
+    return "operator " + std::to_string(kRanked) + " " +
+           a.Same("piece worn", shown, a.Dev().Number(DevOperator(kRanked, "EQUIPUNIQINDEX")));
+}
+
+bool EquipinfoButton(Act& a, const char* button) {
+    auto* info = a.Shown<csOperatorequipinfo>();
+    if (!info) return a.Fail("the worn piece's screen does not open");
+    return a.Tap(info->gameObject()->FindChild(button));
+}
+
+// The inventory's operator equipment tab, then the piece's cell: the upgrade screen opens from there.
+bool OpenPieceFromInventory(Act& a, int32_t piece) {
+    a.Again();
+    if (a.Shown<csOperatorequipUpgradeview>() != nullptr) {
+        a.TakeAgain();
+        return true;
+    }
+    auto* inv = a.Shown<csInventory>();
+    if (!inv) return a.Tap("Bottommenu/btnInventory");
+    std::vector<csItem*> cells;
+    if (eng::GameObject* list = inv->m_tfItemlist.get()) list->GetComponentsInChildren<csItem>(cells, false);
+    for (csItem* cell : cells)
+        if (cell->ITEMINDEX == piece && inv->m_iInventorytype == 4) return a.Tap(cell->gameObject());
+    if (inv->m_iInventorytype != 4) return a.Tap(inv->m_btnLeftmenus[4].get());
+    return true;  // the tab's cells come a frame later
+}
+
+bool ToggleLock(Act& a) {
+    auto* upgrade = a.Shown<csOperatorequipUpgradeview>();
+    if (!upgrade || !upgrade->m_tglLock) return a.Fail("the equipment upgrade screen has no lock");
+    a.m_Kept["piece"] = std::to_string(upgrade->m_iMyequipindex);
+    return a.Tap(upgrade->m_tglLock->gameObject());
+}
+
+std::string ShowsLocked(Act& a) {
+    auto* upgrade = a.Shown<csOperatorequipUpgradeview>();
+    const bool on = upgrade && upgrade->m_tglLock && upgrade->m_tglLock->isOn();
+    const std::string piece = a.m_Kept["piece"];
+    const auto held = a.Dev().Number("FLEET.OPERATOREQUIPS[UNIQINDEX=" + piece + "].LOCK");
+    if (!on) a.Fail("the lock toggle is off");
+    if (a.DevRead() && held.value_or(0) != 1) a.Fail("the server did not lock piece " + piece);
+    return "piece " + piece + (on ? " shown locked" : " not shown locked") + ", the server's lock " +
+           std::to_string(held.value_or(0));
+}
+
+// ---- the striker feeding screens ----
+
+constexpr int32_t kFed = 303;     // rank C, level 1: fed an exp chip
+constexpr int32_t kRested = 302;  // mental 80: given a mental item
+constexpr int32_t kChip = 1300001;
+
+std::string DevStriker(int32_t uniq, const char* field) {
+    return "FLEET.STRIKERS[UNIQINDEX=" + std::to_string(uniq) + "]." + field;
+}
+
+// The striker's detail screen from the fleet hub's striker roster; runs again until it shows.
+bool OpenStriker(Act& a, int32_t uniq) {
+    a.Again();
+    if (auto* setting = a.Shown<csStrikerSetting>(); setting && setting->m_Mystriker.m_iUniqindex == uniq) {
+        a.TakeAgain();
+        return true;
+    }
+    if (auto* roster = a.Shown<csStrikerlist>()) {
+        for (const eng::Ref<csStrikericon>& icon : roster->m_lstStrikericons)
+            if (icon && icon->m_Mystrikerdata.m_iUniqindex == uniq && icon->gameObject()->activeInHierarchy())
+                return a.Tap(icon->gameObject());
+        return true;  // the roster reveals its icons a frame at a time
+    }
+    if (auto* manage = a.Shown<csBattleManage>()) {
+        if (eng::GameObject* button =
+                manage->gameObject()->FindChild("Rightframe/Rightgroup/Strikerlistcell/Strikerlist"))
+            return a.Tap(button);
+        a.TakeAgain();
+        return a.Fail("the fleet hub has no striker roster button");
+    }
+    return OpenFleetHub(a);
+}
+
+bool TapStriker(Act& a, const char* control) {
+    auto* setting = a.Shown<csStrikerSetting>();
+    eng::GameObject* obj = setting ? setting->gameObject()->FindChild(control) : nullptr;
+    if (!obj) return a.Fail(std::string("the striker screen has no ") + control);
+    return a.Tap(obj);
+}
+
+bool ChooseChip(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    if (!view) return a.Fail("the striker exp-up screen does not open");
+    for (const eng::Ref<csItem>& cell : view->m_Expchipicons)
+        if (cell && cell->ITEMINDEX == kChip && cell->COUNT > 0) return a.Tap(cell->gameObject());
+    return a.Fail("the exp-up screen shows no chip " + std::to_string(kChip));
+}
+
+bool UseChip(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    if (!view) return a.Fail("the striker exp-up screen closed");
+    if (view->m_hashSelecteditems.empty()) return a.Fail("the chip took no press");
+    return a.Tap(view->gameObject()->FindChild("Itemuse"));
+}
+
+std::string ShowsFed(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    const std::optional<int64_t> exp = view ? std::optional<int64_t>(view->m_Mystriker.m_lExp) : std::nullopt;
+    std::optional<int64_t> chips;
+    if (view)
+        for (const eng::Ref<csItem>& cell : view->m_Expchipicons)
+            if (cell && cell->ITEMINDEX == kChip) chips = cell->COUNT;
+    std::string shown =
+        "striker " + std::to_string(kFed) + " " + a.Same("exp", exp, a.Dev().Number(DevStriker(kFed, "EXP")));
+    const auto before = a.DevBefore().Number(DevStriker(kFed, "EXP")),
+               after = a.Dev().Number(DevStriker(kFed, "EXP"));
+    if (a.DevRead() && before.value_or(0) >= after.value_or(0)) a.Fail("the striker's exp did not grow");
+    return shown + ", " +
+           a.Same("chips", chips,
+                  a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kChip)) : std::nullopt);
+}
+
+bool ChooseStrikerMental(Act& a) {
+    auto* view = a.Shown<csStrikermentalupview>();
+    if (!view) return a.Fail("the striker mental-up screen does not open");
+    for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
+        if (cell->ITEMINDEX == kMentalitem) return a.Tap(cell->gameObject());
+    return a.Fail("the mental-up screen lists no item " + std::to_string(kMentalitem));
+}
+
+bool UseStrikerMental(Act& a) {
+    auto* view = a.Shown<csStrikermentalupview>();
+    if (!view) return a.Fail("the striker mental-up screen closed");
+    if (view->m_hashSelecteditems.empty()) return a.Fail("the item's cell took no press");
+    return a.Tap(view->gameObject()->FindChild("Itemuse"));
+}
+
+std::string ShowsRested(Act& a) {
+    auto* view = a.Shown<csStrikermentalupview>();
+    const std::optional<int64_t> mental =
+        view ? std::optional<int64_t>(view->m_Mystriker.m_iMental) : std::nullopt;
+    std::optional<int64_t> count;
+    if (view) {
+        count = 0;  // the last one used: its cell is gone
+        for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
+            if (cell->ITEMINDEX == kMentalitem) count = cell->COUNT;
+    }
+    std::string shown = "striker " + std::to_string(kRested) + " " +
+                        a.Same("mental", mental, a.Dev().Number(DevStriker(kRested, "MENTAL")));
+    return shown + ", " +
+           a.Same("item " + std::to_string(kMentalitem), count,
+                  a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kMentalitem)) : std::nullopt);
+}
+
+const journey::Actions kOperator(
+    "operator", 40,
+    {
+        {"operator level-up",
+         "ZGS_OPERATOR_LEVELUP",
+         {[](Act& a) { return OpenOperator(a, kLevelled); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnExpup.get(); }, "exp button");
+          }},
+         [](Act& a) { return ShowsLevel(a, kLevelled, 1); }},
+        {"operator batch level-up",
+         "ZGS_OPERATOR_LEVELUP",
+         {[](Act& a) { return OpenOperator(a, kLevelled); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
+          },
+          LevelupPopup},
+         [](Act& a) { return ShowsLevel(a, kLevelled, 1); }},
+        {"operator level reset",
+         "ZGS_REFUND_OPERATOR",
+         {[](Act& a) { return OpenOperator(a, kLevelled); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnDown.get(); }, "reset button");
+          },
+          ResetPopup, CloseRefund},
+         ShowsReset},
+        {"operator lead",
+         "ZGS_SET_SENIOR_OPERATOR",
+         {[](Act& a) { return OpenOperator(a, kLevelled); }, ToggleLead},
+         ShowsLead},
+        {"operator rank-up",
+         "ZGS_OPERATOR_RANKUP",
+         {[](Act& a) { return OpenOperator(a, kRanked); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
+          },
+          RankupPopup},
+         ShowsRank},
+        {"operator awakening",
+         "ZGS_OPERATOR_AWAKEN",
+         {[](Act& a) { return OpenOperator(a, kRanked); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.m_btnAwaken.get(); }, "awaken button");
+          }},
+         ShowsAwakened},
+        {"operator equip",
+         "ZGS_EQUIP_OPERATOREQUIP",
+         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot, PickPiece},
+         [](Act& a) { return ShowsWorn(a, true); }},
+        {"operator equipment lock",
+         "ZGS_LOCK_OPERATOREQUIP",
+         {[](Act& a) { return OpenPieceFromInventory(a, kPiece); }, ToggleLock},
+         ShowsLocked},
+        {"operator equipment take-off",
+         "ZGS_EQUIP_OPERATOREQUIP",
+         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot,
+          [](Act& a) { return EquipinfoButton(a, "Remove"); }},
+         [](Act& a) { return ShowsWorn(a, false); }},
+        {"operator mental item",
+         "ZGS_USE_OPERATOR_ITEM",
+         {[](Act& a) { return OpenOperator(a, kTired); },
+          [](Act& a) {
+              return TapDetail(
+                  a, [](csOperatorSetting& s) { return s.gameObject()->FindChild("Content/Mentalplus"); },
+                  "mental button");
+          },
+          ChooseMental, UseMental},
+         ShowsMental},
+        {"striker exp-up",
+         "ZGS_EXPUP_MYSTRIKER",
+         {[](Act& a) { return OpenStriker(a, kFed); }, [](Act& a) { return TapStriker(a, "Expup"); },
+          ChooseChip, UseChip},
+         ShowsFed},
+        {"striker mental-up",
+         "ZGS_MENTALUP_MYSTRIKER",
+         {[](Act& a) { return OpenStriker(a, kRested); }, [](Act& a) { return TapStriker(a, "Mentalup"); },
+          ChooseStrikerMental, UseStrikerMental},
+         ShowsRested},
+    });
+
+}  // namespace

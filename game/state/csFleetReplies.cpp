@@ -1,0 +1,63 @@
+#include "game/state/csFleetReplies.h"
+
+#include "game/protocol/zgsAbyss.h"
+#include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsPvpstore.h"
+#include "game/protocol/zgsPvpteam.h"
+#include "game/protocol/zgsRanking.h"
+#include "game/protocol/zgsSpaceship.h"
+#include "game/protocol/zgsSpaceshipequip.h"
+#include "game/protocol/zgsTeam.h"
+#include "game/state/csReplyTable.h"
+#include "game/state/csUserManager.h"
+
+namespace fleetreplies {
+
+void RegisterReplies(csReplyTable& t) {
+    using namespace csREAD_ZGSProtocol;
+    using G = csReplyGroup;
+    using P = ZGSProtocol;
+    // ---- the team screens' saves ----
+    t.RegisterRefusal(P::ZGS_CHANGE_MYTEAMS_FAIL_U, G::Team, csREAD_ZGS_CHANGE_MYTEAMS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM1_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM1_FAIL_U);
+    t.RegisterRefusal(P::ZGS_CHANGE_PVPTEAM3_FAIL_U, G::Team, csREAD_ZGS_CHANGE_PVPTEAM3_FAIL_U);
+    // ---- the spaceship screens ----
+    t.RegisterRefusal(P::ZGS_SPACESHIP_LEVELUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_LEVELUP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_SPACESHIP_RANKUP_FAIL_U, G::Spaceship, csREAD_ZGS_SPACESHIP_RANKUP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_BUY_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_BUY_SPACESHIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U, G::Spaceship,
+                      csREAD_ZGS_EQUIP_SPACESHIPEQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U, G::Spaceship,
+                      csREAD_ZGS_LEVELUP_SPACESHIPEQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_LOCK_SPACESHIPEQUIP_FAIL_U, G::Spaceship, csREAD_ZGS_LOCK_SPACESHIPEQUIP_FAIL_U);
+    t.RegisterRefusal(P::ZGS_REFUND_SPACESHIP_FAIL_U, G::Spaceship, csREAD_ZGS_REFUND_SPACESHIP_FAIL_U);
+    // ---- the arenas' and the abyss's lists ----
+    t.RegisterRefusal(P::ZGS_GET_PVPINFOS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPINFOS_FAIL_U);
+    t.RegisterRefusal(P::ZGS_RESET_PVPENEMYIES_FAIL_U, G::Battle, csREAD_ZGS_RESET_PVPENEMYIES_FAIL_U);
+    t.Register(P::ZGS_GET_PVPRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_SUCC_U,
+               [](csUserManager&, const ZGS_GET_PVPRANKING_SUCC_U&) {});  // the screen shows it
+    t.RegisterRefusal(P::ZGS_GET_PVPRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_FAIL_U);
+    t.Register(P::ZGS_GET_ABYSSRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_ABYSSRANKING_SUCC_U,
+               [](csUserManager&, const ZGS_GET_ABYSSRANKING_SUCC_U&) {});  // the screen shows it
+    t.RegisterRefusal(P::ZGS_GET_ABYSSRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_ABYSSRANKING_FAIL_U);
+    t.RegisterRefusal(P::ZGS_GET_ABYSSDATA_FAIL_U, G::Battle, csREAD_ZGS_GET_ABYSSDATA_FAIL_U);
+    // The abyss screen's own fetch takes only the tickets (the login's takes the whole record).
+    t.Answering(P::ZGS_GET_ABYSSDATA, [](csReplyTable& s) {
+        s.Register(
+            P::ZGS_GET_ABYSSDATA_SUCC_U, G::Battle, csREAD_ZGS_GET_ABYSSDATA_SUCC_U,
+            [](csUserManager& um, const ZGS_GET_ABYSSDATA_SUCC_U& r) { um.ApplyGetAbyssdataTicket(r); });
+    });
+    // ---- the arena store ----
+    t.Register(P::ZGS_GET_PVPSTOREITEMS_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_SUCC_U,
+               [](csUserManager&, const ZGS_GET_PVPSTOREITEMS_SUCC_U&) {});  // the screen lists them
+    t.RegisterRefusal(P::ZGS_GET_PVPSTOREITEMS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_FAIL_U);
+    // both are the player's new totals
+    t.Register(P::ZGS_BUY_PVPSTOREITEM_SUCC_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U,
+               [](csUserManager& um, const ZGS_BUY_PVPSTOREITEM_SUCC_U& r) {
+                   for (const ZGS_MYITEM& total : {r.ITEM[0], r.ARENACOIN[0]})
+                       um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
+               });
+    t.RegisterRefusal(P::ZGS_BUY_PVPSTOREITEM_FAIL_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_FAIL_U);
+}
+
+}  // namespace fleetreplies
