@@ -63,6 +63,9 @@ public:
         battleEndOpenlobby.push_back(isopenlobby);
     }
     void GotoMissionmap() override { calls.push_back("GotoMissionmap"); }
+    void GotoMissionmap2(bool ismission) override {
+        calls.push_back(std::string("GotoMissionmap2(") + (ismission ? "1" : "0") + ")");
+    }
     void GotoLobbyedit() override { calls.push_back("GotoLobbyedit"); }
     void GotoHomeland() override { calls.push_back("GotoHomeland"); }
     void GotoBattlesetting(int32_t) override { calls.push_back("GotoBattlesetting"); }

@@ -41,7 +41,9 @@
 #include "game/screens/market/csMarketplanetBuypopup.h"
 #include "game/screens/market/csMarketplanetitems.h"
 #include "game/screens/market/csPickupgate.h"
+#include "game/screens/mission/csBuffsaleView.h"
 #include "game/screens/mission/csMissioninfo.h"
+#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/operator/csChangeoperatorView.h"
 #include "game/screens/operator/csExpplusView.h"
@@ -111,6 +113,17 @@ public:
         return names[tab];
     }
     csUserManager& User() const { return *um; }
+    // The lobby's start bar shown again after mission `last` was cleared: it offers the next one.
+    eng::GameObject* Startbar() const {
+        auto* start = lobbyCanvas->GetComponentInChildren<csMissionstartButton>(true);
+        return start != nullptr ? start->gameObject() : nullptr;
+    }
+    void StartbarAfter(int32_t last) {
+        um->m_iMylastmission[0] = last;
+        ASSERT_NE(Startbar(), nullptr);
+        Startbar()->SetActive(false);
+        Startbar()->SetActive(true);
+    }
     using ClientSceneTest::Idle;
     using ClientSceneTest::Press;
     using ClientSceneTest::PressLobby;
@@ -197,6 +210,8 @@ const Entry kEntries[] = {
     {"Arenastore", nullptr, "Lobby/Rightmenu/btnPvpstore", nullptr, Opens<csArenastoreview>()},
     {"Library", nullptr, "Lobby/Rightmenu/btnLibrary", nullptr, Opens<csLibraryLogView>()},
     {"Homeworld", nullptr, "Lobby/Rightmenu/btnMosung", nullptr, Opens<csMosungview>()},
+    {"StartbarBuffs", [](LobbyScene& t) { return t.Startbar(); }, "Buff",
+     [](LobbyScene& t) { t.StartbarAfter(20); }, Opens<csBuffsaleView>()},
     // The bottom menu.
     {"TabWorldmap", nullptr, "Bottommenu/btnWorldmap", nullptr,
      [](LobbyScene& t) { return WindowOnly(t, 0); }},

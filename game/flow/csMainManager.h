@@ -201,7 +201,7 @@ private:
     // ---- the mission map (csMainManager_mission.cpp) ----
 public:
     // Closes every lobby screen, then shows the world map.
-    void GotoMissionmap2(bool ismission);
+    void GotoMissionmap2(bool ismission) override;
 
 private:
     eng::Task CoGotoMissionmap2(bool ismission);

@@ -41,6 +41,8 @@ public:
 
     // Screens of the lobby reached after a battle.
     virtual void GotoMissionmap() = 0;
+    // Closes every lobby screen, then shows the world map on its missions (else its exploration).
+    virtual void GotoMissionmap2(bool /*ismission*/) {}
     virtual void GotoLobbyedit() = 0;
     virtual void GotoHomeland() = 0;
     virtual void GotoBattlesetting(int32_t missionindex) = 0;

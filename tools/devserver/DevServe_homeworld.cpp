@@ -2,9 +2,12 @@
 // their defense battles, the healing room, research and essences.
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/data/csJsondatas.h"
+#include "game/data/csTablerow.h"
 #include "game/data/jsContentrecords.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/protocol/zgsEssence.h"
@@ -46,6 +49,44 @@ std::vector<int32_t> ResearchAbilities(const Player& p) {
     for (int32_t a = 0; a < static_cast<int32_t>(p.account.m_strAbilitylevels.size()); ++a)
         abilities.push_back(a);
     return abilities;
+}
+
+// The first whole number of a table cell's comma list (0 when none).
+int32_t FirstOf(const csTablerow& row, const char* column) {
+    const auto it = row.find(column);
+    if (it == row.end()) return 0;
+    const std::string cell = it->second;
+    return std::atoi(cell.substr(0, cell.find(',')).c_str());
+}
+
+// The decoy's first table row, none without the tables or the decoy.
+const csTablerow* DecoyRow(const Player& p, int32_t decoyindex) {
+    if (p.tables == nullptr) return nullptr;
+    const auto rows = p.tables->m_hashDecoyCsvs.find(decoyindex);
+    if (rows == p.tables->m_hashDecoyCsvs.end() || rows->second.empty()) return nullptr;
+    return rows->second.front().get();
+}
+
+// What a finished defence earns, from the decoy's first table row: its first possible drop, its
+// gold (once), its first element-match item for a boss killed, its first survival reward while the
+// decoy lives. Each is given to the player as it is listed.
+ZGS_COMPLETE_DECOY_U DecoyRewards(Player& p, int32_t decoyindex, bool bosskilled, bool alive) {
+    ZGS_COMPLETE_DECOY_U out;
+    const csTablerow* first = DecoyRow(p, decoyindex);
+    if (first == nullptr) return out;
+    const csTablerow& row = *first;
+    const auto list = [&](int32_t item, int32_t count, int32_t& n, std::vector<ZGS_MYITEM>& into) {
+        if (item <= 0 || count <= 0) return;
+        into.push_back({item, count});
+        n = static_cast<int32_t>(into.size());
+        p.Give(into.back());
+    };
+    list(FirstOf(row, "ITEMINDEX"), 1, out.DROPCOUNT, out.DROPS);
+    list(Player::kGoldItem, FirstOf(row, "REWARDGOLD"), out.GOLDDROPCOUNT, out.GOLDDROPS);
+    if (bosskilled) list(FirstOf(row, "MATCHINDEX"), 1, out.BOSSDROPCOUNT, out.BOSSDROPS);
+    if (alive)
+        list(FirstOf(row, "SURVIVEREWARD"), FirstOf(row, "DATA14"), out.SURVIVALDROPCOUNT, out.SURVIVALDROPS);
+    return out;
 }
 
 }  // namespace
@@ -128,7 +169,9 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             const bool again = placed.m_iPlacementid > 0 && placed.m_iSlot == r.TILECENTERINDEX;
             placed.m_iPlacementid = again ? placed.m_iPlacementid : p.NewUniqindex();
             placed.m_iDecoyindex = r.HOMEWORLDINDEX;
-            placed.m_iTrycount = again ? placed.m_iTrycount : 0;
+            // A new decoy has its table's defence tries left.
+            const csTablerow* row = DecoyRow(p, r.HOMEWORLDINDEX);
+            placed.m_iTrycount = again ? placed.m_iTrycount : row != nullptr ? FirstOf(*row, "TRYCOUNT") : 1;
             placed.m_iSlot = r.TILECENTERINDEX;
             placed.m_iExtra = again ? placed.m_iExtra + 1 : 1;  // the decoy's level
             placed.m_lPlacementtime = NowDigits();
@@ -189,8 +232,11 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<ZGS_COMPLETE_DECOYWAVE_FAIL_U>(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, 1));
                 return;
             }
-            ++p.homeworld.m_arrPlaceddecoy[0].m_iTrycount;
-            out.push_back(Reply(Z::ZGS_COMPLETE_DECOY_U, ZGS_COMPLETE_DECOY_U{}));
+            PlacedDecoyRecord& placed = p.homeworld.m_arrPlaceddecoy[0];
+            ++placed.m_iTrycount;
+            out.push_back(
+                Reply(Z::ZGS_COMPLETE_DECOY_U,
+                      DecoyRewards(p, placed.m_iDecoyindex, r.ISBOSSKILL == 1, r.ISDECOYALIVE == 1)));
             ZGS_COMPLETE_DECOYWAVE_SUCC_U s;
             s.ISCLEAR = r.ISDECOYALIVE == 1 ? 1 : 0;
             s.ISFINISH = 1;

@@ -936,6 +936,38 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_RESEARCH_LEVELUP_TARGET_FAIL_U,
          1,
          {Abilities(u"03000000000000")}},
+        // The decoy placed above defended: the defence pays the decoy's first drop, its gold, a boss's match
+        // item and, alive, its survival reward; the decoy stays until withdrawn.
+        {"decoy defended",
+         [&] {
+             return AskWith(Z::ZGS_COMPLETE_DECOYWAVE,
+                            ZGS_COMPLETE_DECOYWAVE{0, 0, 1, u"wave1001", 1, 1, 0, 9001, 1});
+         },
+         Z::ZGS_COMPLETE_DECOY_U,
+         0,
+         {Gold(49580), Item(1001, 38), Item(1002, 5), DecoyPlaced(1)}},
+        {"decoy wave of another battle",
+         [&] {
+             return AskWith(Z::ZGS_COMPLETE_DECOYWAVE,
+                            ZGS_COMPLETE_DECOYWAVE{0, 0, 1, u"wave1001", 1, 1, 0, 1, 0});
+         },
+         Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U,
+         1,
+         {Gold(49580)}},
+        {"decoy withdrawn",
+         [&] {
+             return AskWith(Z::ZGS_WITHDRAW_DECOY, ZGS_WITHDRAW_DECOY{0, 0, 0, 1});
+         },
+         Z::ZGS_WITHDRAW_DECOY_SUCC_U,
+         0,
+         {DecoyPlaced(0)}},
+        {"decoy withdrawn twice",
+         [&] {
+             return AskWith(Z::ZGS_WITHDRAW_DECOY, ZGS_WITHDRAW_DECOY{0, 0, 0, 1});
+         },
+         Z::ZGS_WITHDRAW_DECOY_FAIL_U,
+         1,
+         {DecoyPlaced(0)}},
     };
     RunSteps(*player, steps);
 }
@@ -1007,14 +1039,14 @@ TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScr
     };
     RunSteps(*player,
              {
-                 {"tile unlocked", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, 0, {Crystal(2970)}},
-                 {"tile of a renewed map", unlock(7, 2), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2, {Crystal(2970)}},
-                 {"tile unlocked already", unlock(6, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
+                 {"tile unlocked", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_SUCC_U, 0, {Crystal(2970)}},
+                 {"tile of a renewed map", unlock(8, 2), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 2, {Crystal(2970)}},
+                 {"tile unlocked already", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
                  {"tile off the map", unlock(24, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 3, {Crystal(2970)}},
              });
     player->account.m_iCrystal = 10;
     RunSteps(*player,
-             {{"tile short of crystal", unlock(7, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
+             {{"tile short of crystal", unlock(8, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
 }
 
 // The lobby arrangements, the arena teams and the settings' switches as the player saves them: a

@@ -1,12 +1,19 @@
-// The home-world map's action: a locked tile unlocked for crystal.
+// The home-world map's actions: a locked tile unlocked for crystal, a decoy placed on the area
+// the map chooses by itself and its defence battle played, and the decoy withdrawn.
+#include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/results/csBattleresults.h"
+#include "game/screens/homeworld/csDecoybatchview.h"
+#include "game/screens/homeworld/csDecoylevelview.h"
 #include "game/screens/homeworld/csMosungview.h"
+#include "game/screens/homeworld/csStartDecoyinfo.h"
 
 namespace {
 
@@ -49,14 +56,160 @@ std::string ShowsTileUnlocked(Act& a) {
            a.Same("crystal", crystal, a.Dev().Number("CRYSTAL"));
 }
 
-const journey::Actions kMosung("mosung", 40,
-                               {
-                                   {"home-world tile unlock",
-                                    "ZGS_UNLOCK_MOSUNG_MAP",
-                                    {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); },
-                                     [](Act& a) { return a.Tap("Break"); }, PressLockedTile,
-                                     [](Act& a) { return a.Tap("Breakconfirm/OK"); }},
-                                    ShowsTileUnlocked},
-                               });
+constexpr float kDecoySeconds = 200.f;
+constexpr int32_t kGoldItem = 7;  // a tally's gold, which the result's gold label shows
+
+// The map's own choice (its first free area, made by the map reply), then its decoy button.
+bool PressDecoy(Act& a) {
+    auto* map = a.Shown<csMosungview>();
+    if (!map) return a.Fail("the home-world map does not open");
+    const int32_t area = map->m_iSelectedarea;
+    if (area < 0 || map->IsAreaBlocked(area)) return a.Fail("the map chose no free area");
+    a.m_Kept["area"] = std::to_string(area);
+    return a.Tap(map->m_btnSelect.get());
+}
+
+bool OpenLevel(Act& a) {
+    auto* view = a.Shown<csDecoybatchview>();
+    if (!view) return a.Fail("the placement screen does not open");
+    if (std::to_string(view->m_iTilecenterindex) != a.m_Kept["area"])
+        return a.Fail("the placement screen is for area " + std::to_string(view->m_iTilecenterindex));
+    return a.Tap(view->gameObject()->FindChild("Fuellevel"));
+}
+
+// Fuel enough for the level in progress, then the place button.
+bool AddFuel(Act& a) {
+    auto* view = a.Shown<csDecoylevelview>();
+    if (!view) return a.Fail("the level screen does not open");
+    return a.Tap(view->gameObject()->FindChild("Autoadd"));
+}
+
+bool PlaceAtLevel(Act& a) {
+    auto* view = a.Shown<csDecoylevelview>();
+    if (!view) return a.Fail("the level screen is gone");
+    a.m_Kept["level"] = view->m_strRewardlevel ? view->m_strRewardlevel->text() : "";
+    if (a.m_Kept["level"].empty() || a.m_Kept["level"] == "0")
+        return a.Fail("the fuel added pays no level (" +
+                      (view->m_strFuelstate ? view->m_strFuelstate->text() : std::string()) + ")");
+    return a.Tap(view->gameObject()->FindChild("Startbatch"));
+}
+
+// The placed decoy's panel on the map.
+eng::GameObject* PlacedPanel(Act& a) {
+    auto* map = a.Shown<csMosungview>();
+    if (!map) return nullptr;
+    const int32_t area = map->m_Placeddecoy.m_iSlot;
+    if (map->m_Placeddecoy.m_iPlacementid < 1 || area < 0 ||
+        static_cast<size_t>(area) >= map->m_objAreas.size())
+        return nullptr;
+    return map->m_objAreas[static_cast<size_t>(area)].get();
+}
+
+bool OpenStartinfo(Act& a) {
+    eng::GameObject* panel = PlacedPanel(a);
+    if (!panel) return a.Fail("no decoy stands on the map after the placement");
+    return a.Tap(panel->FindChild("Startinfo"));
+}
+
+bool StartDefence(Act& a) {
+    auto* start = a.Shown<csStartDecoyinfo>();
+    if (!start) return a.Fail("the decoy's start screen does not open");
+    return a.Tap(start->gameObject()->FindChild("Battlestart")) &&
+           journey::steps::FlyToResult(a, kDecoySeconds);
+}
+
+// What the result's four tallies show (their cells' counts, in the order of their items), added up
+// per item; gold is the result's own label.
+std::map<int32_t, int64_t> TallyCounts(const csDecoyclear& result, std::string& cells) {
+    const std::array<const csRewardtable*, 4> tallies = {&result.m_hashDroprewards, &result.m_hashWaverewards,
+                                                         &result.m_hashBossrewards,
+                                                         &result.m_hashSurvivalrewards};
+    std::map<int32_t, int64_t> shown;
+    for (size_t g = 0; g < tallies.size(); ++g) {
+        eng::GameObject* group = result.m_tfRewardgroups[g].get();
+        size_t cell = 0;
+        for (const auto& [index, reward] : *tallies[g]) {
+            if (reward.second < 1) continue;
+            eng::GameObject* c = group && cell < static_cast<size_t>(group->childCount())
+                                     ? group->GetChild(static_cast<int>(cell))
+                                     : nullptr;
+            ++cell;
+            if (index == kGoldItem || !c) continue;
+            shown[index] += Act::Figure(Act::Label(c, "Count")).value_or(0);
+        }
+        cells +=
+            std::string(g ? ", " : "") + csDecoyclear::kRewardgroups[g].heading + " " + std::to_string(cell);
+    }
+    return shown;
+}
+
+std::string ShowsDecoyResult(Act& a) {
+    eng::GameObject* shown = journey::steps::BattleResult();
+    auto* result = shown ? shown->GetComponent<csDecoyclear>() : nullptr;
+    if (!result) {
+        a.Fail("no decoy result shows");
+        return "no result";
+    }
+    const auto gained = [&](const std::string& path) -> std::optional<int64_t> {
+        const std::optional<int64_t> before = a.DevBefore().Number(path), after = a.Dev().Number(path);
+        if (!after) return std::nullopt;
+        return *after - before.value_or(0);
+    };
+    const std::optional<int64_t> gold =
+        result->m_strGold ? Act::Figure(result->m_strGold->text()) : std::nullopt;
+    std::string text = "placed at level " + a.m_Kept["level"] + ", decoy result, " +
+                       a.Same("gold won", gold, gained("GOLD"));
+    std::string cells;
+    const std::map<int32_t, int64_t> items = TallyCounts(*result, cells);
+    text += " (" + cells + ")";
+    if (items.empty()) a.Fail("the decoy result shows no item");
+    for (const auto& [index, count] : items)
+        text += ", " + a.Same("item " + std::to_string(index), count,
+                              gained("ITEMS[ITEMINDEX=" + std::to_string(index) + "].COUNT"));
+    return text;
+}
+
+bool PressWithdraw(Act& a) {
+    eng::GameObject* panel = PlacedPanel(a);
+    if (!panel) return a.Fail("no decoy stands on the map to withdraw");
+    a.m_Kept["area"] = std::to_string(a.Shown<csMosungview>()->m_Placeddecoy.m_iSlot);
+    return a.Tap(panel->FindChild("Withdrawdecoy"));
+}
+
+std::string ShowsWithdrawn(Act& a) {
+    auto* map = a.Shown<csMosungview>();
+    if (!map) {
+        a.Fail("the home-world map does not show after the withdrawal");
+        return "no map";
+    }
+    const std::string area = a.m_Kept["area"];
+    const bool gone = map->m_Placeddecoy.m_iPlacementid < 1;
+    if (!gone) a.Fail("the map still shows the decoy on area " + area);
+    // The server's map holds no placed decoy once its record is emptied.
+    return "area " + area + (gone ? " free, " : " taken, ") +
+           a.Same("placed decoy", map->m_Placeddecoy.m_iPlacementid,
+                  a.Dev().Number("MAP.PLACEDDECOY[PLACEMENTID=0].PLACEMENTID"));
+}
+
+const journey::Actions kMosung(
+    "mosung", 40,
+    {
+        {"home-world tile unlock",
+         "ZGS_UNLOCK_MOSUNG_MAP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, [](Act& a) { return a.Tap("Break"); },
+          PressLockedTile, [](Act& a) { return a.Tap("Breakconfirm/OK"); }},
+         ShowsTileUnlocked},
+        {"decoy battle",
+         "ZGS_DECOY_START",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, PressDecoy, OpenLevel, AddFuel,
+          PlaceAtLevel, [](Act& a) { return a.Tap("Batchquestionpopup/OK"); }, OpenStartinfo, StartDefence},
+         ShowsDecoyResult,
+         {"ZGS_PLACEMENT_DECOY", "ZGS_COMPLETE_DECOYWAVE"}},
+        {"decoy withdrawal",
+         "ZGS_WITHDRAW_DECOY",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, PressWithdraw,
+          [](Act& a) { return a.Tap("Decoywithdrawpopup/OK"); }},
+         ShowsWithdrawn},
+    });
 
 }  // namespace

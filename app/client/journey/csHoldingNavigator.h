@@ -38,6 +38,7 @@ public:
     void Pvpsolostart(const PvpEnemyBlock&, int32_t) override { Hold("Pvpsolostart"); }
     void BattleEnd(bool isopenlobby) override { m_Inner.BattleEnd(isopenlobby); }
     void GotoMissionmap() override { m_Inner.GotoMissionmap(); }
+    void GotoMissionmap2(bool ismission) override { m_Inner.GotoMissionmap2(ismission); }
     void GotoLobbyedit() override { m_Inner.GotoLobbyedit(); }
     void GotoHomeland() override { m_Inner.GotoHomeland(); }
     void GotoBattlesetting(int32_t missionindex) override { m_Inner.GotoBattlesetting(missionindex); }

@@ -144,6 +144,8 @@ GameObject* BuildBatchview(GameObject* parent) {
         view->m_Mosungtiles[i] = tile.obj();
     }
     b.Button("Batch", &csDecoybatchview::OnClickedBatch);
+    b.Button("Fuellevel", &csDecoybatchview::OnClickedLevel);
+    b.Button("Catalogue", &csDecoybatchview::OnClickedCatalogue);
     b.Exit("Exit", &csDecoybatchview::OnClickedExit);
     return b;
 }
@@ -184,11 +186,15 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
     b.As(eng::LookRole::Panel);  // one area: its decoy and what can be done with it, read as one
     auto* panel = b.Target<csDecoybatch>();
-    panel->m_objRedback = Hidden(b.Node("Redback"));
+    Hidden(b.Node("Selected"));
+    Hidden(b.Node("Nobatch"));
+    panel->m_objRedback = Hidden(b.Node("redback"));
     panel->m_objLockedback = Hidden(b.Node("Lockedback"));
     panel->m_strTrycount = b.Label("Trycount");
     panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
     b.Button("Battle", &csDecoybatch::OnClickedBattle);
+    b.Button("Startinfo", &csDecoybatch::OnClickedStartinfo);
+    b.Button("Withdrawdecoy", &csDecoybatch::OnClickedWithdrawdecoy);
     panel->m_strRemaintime = b.Label("Remaintime");
     panel->m_objDecoy = DecoyFigure(b);
     return b;

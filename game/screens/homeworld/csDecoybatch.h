@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsMosung.h"
@@ -15,6 +16,11 @@ class Text;
 }
 
 class csDecoybatch : public csPrefabEng {
+    // The map screen draws the panel by name: the art, then the record and bound it holds.
+    ENG_MESSAGES(csDecoybatch, ENG_MSG(ShowCharacter),
+                 ::eng::detail::MessageEntry{"InitDecoyingdata",
+                                             &::eng::detail::InvokeHandler<&csDecoybatch::InitFromMap>})
+
 public:
     eng::Ref<eng::GameObject> m_objRedback;
     eng::Ref<eng::GameObject> m_objLockedback;
@@ -27,9 +33,15 @@ public:
 
     // The map's entry: the record and an upper bound in seconds from its map reply.
     void InitDecoyingdata(const PlacedDecoyRecord& placed, int32_t bound);
+    // The map screen's placed decoy, bounded by the seconds until the map renews.
+    void InitFromMap(eng::Object* map);
     void ShowCharacter();
     void OnClickedWithdraw();
     void OnClickedBattle();
+    // The battle start screen of the decoy standing here, over the map.
+    void OnClickedStartinfo();
+    // The withdraw popup of the decoy standing here (the map hides the withdraw button itself).
+    void OnClickedWithdrawdecoy();
     // Shown again: the time left is taken anew from the clock and never rises.
     void OnShow() override;
 
@@ -38,4 +50,5 @@ public:
 
 private:
     eng::Task CoCountdown();
+    eng::Ref<eng::GameObject> m_Withdrawpopup;  // made on the first press
 };

@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
 #include "game/screens/homeworld/csDecoyPlacement.h"
+#include "game/screens/homeworld/csDecoylevelview.h"
+#include "game/screens/homeworld/csDecoypopups.h"
+#include "game/screens/homeworld/csMosungview.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csRequestTask.h"
 
@@ -19,6 +22,7 @@ void csDecoybatchview::InitDecoybatchview(eng::GameObject* map, int32_t decoyind
     m_iHomeworldindex = decoyindex;
     m_iTilecenterindex = area;
     m_iMapstamp = mapstamp;
+    m_arrTiles = tiles;
     const csRowlist* rows = decoy::Rows(decoyindex);
     const csTablerow* row = decoy::FirstRow(decoyindex);
     if (m_strLevel)
@@ -68,6 +72,13 @@ void csDecoybatchview::InitDecoybatchview(eng::GameObject* map, int32_t decoyind
     decoy::BuildMatchPanel(m_tfBossDropparent.get(), m_pfGameitem, m_pfPlus, icons, true);
 }
 
+void csDecoybatchview::InitFromMap(eng::Object* map) {
+    const auto* view = dynamic_cast<const csMosungview*>(map);
+    if (view == nullptr) return;
+    InitDecoybatchview(view->gameObject(), view->m_iChosendecoy, false, 0, view->m_iMapstamp,
+                       view->m_iSelectedarea, view->m_arrTiles);
+}
+
 void csDecoybatchview::Startbatch() { StartCoroutine(CoPlaceDecoy(), "CoPlaceDecoy"); }
 
 eng::Task csDecoybatchview::CoPlaceDecoy() {
@@ -76,4 +87,37 @@ eng::Task csDecoybatchview::CoPlaceDecoy() {
     if (!co_await place) co_return;
     gameObject()->SetActive(false);
     OnClickedExit();
+}
+
+namespace {
+
+// The level screen pays at most the levels its multiplier table knows.
+constexpr int32_t kLevelcap = 4;
+
+// An instance of a decoy screen's template under `parent`, made once and kept in `kept`.
+eng::GameObject* Keep(eng::Ref<eng::GameObject>& kept, const char* path, eng::GameObject* parent) {
+    if (!kept) kept = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), parent);
+    return kept.get();
+}
+
+}  // namespace
+
+void csDecoybatchview::OnClickedLevel() {
+    eng::GameObject* parent = m_Mosungview ? m_Mosungview.get() : gameObject()->parent();
+    eng::GameObject* obj = Keep(m_Levelview, csDecoylevelview::kTemplatePath, parent);
+    auto* level = obj != nullptr ? obj->GetComponent<csDecoylevelview>() : nullptr;
+    if (level == nullptr) return;
+    OnClickedExit();
+    level->m_Mosungview = m_Mosungview;
+    obj->SetActive(true);
+    level->InitDecoylevelview(m_iHomeworldindex, kLevelcap, m_iTilecenterindex, m_arrTiles, m_iMapstamp);
+}
+
+void csDecoybatchview::OnClickedCatalogue() {
+    eng::GameObject* obj = Keep(m_Selectview, csDecoyselectview::kTemplatePath, gameObject());
+    auto* select = obj != nullptr ? obj->GetComponent<csDecoyselectview>() : nullptr;
+    if (select == nullptr) return;
+    select->m_Decoybatchview = gameObject();
+    obj->SetActive(true);
+    select->InitDecoyselectview();
 }

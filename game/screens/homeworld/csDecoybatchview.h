@@ -1,11 +1,14 @@
 #pragma once
 // The decoy placement screen: the decoy about to be placed on an area, everything the placement
 // can earn, and the place button (no materials spent). The map screen shows it, then fills it.
+// From here the level screen places the same decoy at a level paid in fuel materials, and the
+// catalogue lists every decoy.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
@@ -18,6 +21,11 @@ class Text;
 }  // namespace eng
 
 class csDecoybatchview : public csUIView {
+    // The map screen fills the screen by name, with itself.
+    ENG_MESSAGES(csDecoybatchview,
+                 ::eng::detail::MessageEntry{"InitDecoybatchview",
+                                             &::eng::detail::InvokeHandler<&csDecoybatchview::InitFromMap>})
+
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Decoybatchview";
 
@@ -38,11 +46,20 @@ public:
     int32_t m_iMapstamp = 0;
     std::array<eng::Ref<eng::GameObject>, 3> m_Mosungtiles;
     eng::Ref<eng::GameObject> m_Mosungview;  // the map screen's object
+    decoy::Tiles m_arrTiles{};               // the map's tiles, for the level screen
+    eng::Ref<eng::GameObject> m_Levelview;   // made on the first press of the level button
+    eng::Ref<eng::GameObject> m_Selectview;  // made on the first press of the catalogue button
 
     // The map's entry: `map` is the map screen's object.
     void InitDecoybatchview(eng::GameObject* map, int32_t decoyindex, bool showlevel, int32_t levelcap,
                             int32_t mapstamp, int32_t area, const decoy::Tiles& tiles);
+    // The map screen's decoy button: its chosen decoy, area, stamp and tiles, no level shown.
+    void InitFromMap(eng::Object* map);
     void OnClickedBatch() { Startbatch(); }
+    // The level screen takes this screen's place, for the same decoy, area and map.
+    void OnClickedLevel();
+    // The catalogue, over this screen.
+    void OnClickedCatalogue();
     void Startbatch();
     void OnClickedMaptile(eng::GameObject* /*tile*/) {}
     eng::Task CoPlaceDecoy();

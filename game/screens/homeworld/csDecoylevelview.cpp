@@ -39,12 +39,12 @@ std::string TimeText(const csTablerow* row) { return decoy::Col(row, "TIMELIMIT"
 }  // namespace
 
 void csNodecoypopup::OnClickedExplore() {
-    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap();
+    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap2(false);
     gameObject()->SetActive(false);
 }
 
 void csNodecoypopup::OnClickedMission() {
-    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap();
+    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap2(true);
     gameObject()->SetActive(false);
 }
 

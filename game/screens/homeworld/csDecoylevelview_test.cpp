@@ -162,6 +162,24 @@ TEST_F(DecoyLevel, NothingPayableOpensTheNoDecoyPopup) {
     }
 }
 
+// Its two ways out close the screens for the world map, on its exploration or on its missions.
+TEST_F(DecoyLevel, NoDecoyPopupLeadsToTheWorldMapsTab) {
+    csDecoylevelview* view = Open();
+    csNodecoypopup* popup = view->m_Nodecoypopup.get();
+    struct Case {
+        void (csNodecoypopup::*press)();
+        const char* call;
+    };
+    for (const Case c : {Case{&csNodecoypopup::OnClickedExplore, "GotoMissionmap2(0)"},
+                         Case{&csNodecoypopup::OnClickedMission, "GotoMissionmap2(1)"}}) {
+        navigator.calls.clear();
+        popup->gameObject()->SetActive(true);
+        (popup->*c.press)();
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{c.call});
+        EXPECT_FALSE(popup->gameObject()->activeSelf()) << c.call;
+    }
+}
+
 TEST_F(DecoyLevel, ConfirmedPlacementSpendsThePaidLevelsFuel) {
     csDecoylevelview* view = Open();
     Tap(view, 3002, 5);  // 250 picked, one level paid

@@ -88,6 +88,10 @@ GameObject* BuildMissionstartButton(GameObject* parent) {
     for (size_t i = 0; i < bar->m_imgStars.size(); ++i)
         bar->m_imgStars[i] = b.Image("Star" + std::to_string(i));
     bar->m_imgGamemode = b.Image("Gamemode");
+    // The buff box comes before the arrows: it shows only on the next mission, where the bar opens.
+    csTreeBuilder buff = b.At(b.Button("Buff", &csMissionstartButton::OnClickedBuffbox)->gameObject());
+    bar->m_btnBuff = buff.obj();
+    for (size_t i = 0; i < 3; ++i) bar->m_objSelectbuffs[i] = Hidden(buff.Node("Select" + std::to_string(i)));
     const auto arrow = [&](const char* name, auto click, auto down, auto up) {
         eng::Button* button = b.Button(name, click);
         csTreeBuilder at = b.At(button->gameObject());
@@ -102,9 +106,6 @@ GameObject* BuildMissionstartButton(GameObject* parent) {
         arrow("Right", &csMissionstartButton::OnClickedRight, &csMissionstartButton::OnPointerdownRight,
               &csMissionstartButton::OnPointerupRight);
     bar->m_btnSweep = b.Button("Sweep", &csMissionstartButton::OnClickedSweep)->gameObject();
-    csTreeBuilder buff = b.At(b.Button("Buff", &csMissionstartButton::OnClickedBuffbox)->gameObject());
-    bar->m_btnBuff = buff.obj();
-    for (size_t i = 0; i < 3; ++i) bar->m_objSelectbuffs[i] = Hidden(buff.Node("Select" + std::to_string(i)));
     bar->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
     bar->m_pfBuffsaleView = Template(csBuffsaleView::kTemplatePath);
     b->SetActive(true);
