@@ -1,16 +1,24 @@
 // The spaceship screens' actions, from the team screen's ship list: an owned ship levelled up from
-// its detail and set back to level 1 (the level reset); a piece the ship wears locked on its
-// upgrade screen.
+// its detail and set back to level 1 (the level reset), one at its rank's top ranked up; a piece
+// the ship wears locked on its upgrade screen. From the fleet hub's ship list: a kind not owned
+// bought.
 #include <string>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/csJsondatas.h"
+#include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
+#include "game/screens/spaceship/csSpaceshipRankup.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
 #include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
+#include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -152,23 +160,156 @@ std::string ShowsLock(Act& a) {
                   a.Dev().Number("FLEET.SPACESHIPEQUIPS[UNIQINDEX=" + piece + "].LOCK"));
 }
 
-const journey::Actions kSpaceship("spaceship", 45,
-                                  {
-                                      {"spaceship level-up",
-                                       "ZGS_SPACESHIP_LEVELUP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickShip, LevelUp},
-                                       ShowsLevel},
-                                      {"spaceship level reset",
-                                       "ZGS_REFUND_SPACESHIP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickLevelledShip, OpenReset, ConfirmReset},
-                                       ShowsReset},
-                                      {"spaceship piece lock",
-                                       "ZGS_LOCK_SPACESHIPEQUIP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickShipWearing, OpenSlot, OpenUpgrade, FlipLock},
-                                       ShowsLock},
-                                  });
+std::string ShipPath(const std::string& key, const std::string& value, const char* field) {
+    return "FLEET.SPACESHIPS[" + key + "=" + value + "]." + field;
+}
+
+std::optional<int64_t> LobbyGold() {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
+}
+
+bool OpenShiplist(Act& a) {
+    if (!a.Tap("Bottommenu/btnFleet")) return false;
+    return a.Tap("Rightframe/Rightgroup/Spaceshipmanagecell/Spaceshipmanage");
+}
+
+// A kind not owned that is priced in gold, its greyed icon pressed (the purchase screen opens).
+bool PickKindForSale(Act& a) {
+    auto* list = a.Shown<csSpaceshiplist>();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (!list || !db) return a.Fail("the ship list does not open");
+    for (const auto& ref : list->m_listIcons) {
+        csSpaceshipicon* icon = ref.get();
+        if (!icon || icon->m_Myspaceshipdata.m_iUniqindex > 0) continue;
+        const auto row = db->m_hashSpaceships.find(icon->m_Myspaceshipdata.m_iSpaceshipindex);
+        if (row == db->m_hashSpaceships.end() || !row->second || row->second->MONEYTYPE != 0) continue;
+        a.m_Kept["kind"] = std::to_string(icon->m_Myspaceshipdata.m_iSpaceshipindex);
+        a.m_Kept["price"] = std::to_string(row->second->PRICE);
+        return a.Tap(icon->gameObject());
+    }
+    return a.Fail("the ship list offers no kind for gold");
+}
+
+bool Buy(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    if (!view || !view->m_strPrice) return a.Fail("the purchase screen does not open");
+    if (Act::Figure(view->m_strPrice->text()) != std::stoll(a.m_Kept["price"]))
+        return a.Fail("the purchase screen shows the price \"" + view->m_strPrice->text() + "\", not " +
+                      a.m_Kept["price"]);
+    return a.Tap(view->m_strPrice->gameObject()->parent());
+}
+
+bool ConfirmBuy(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    eng::GameObject* ok =
+        view && view->m_Questionpopup ? view->m_Questionpopup->gameObject()->FindChild("OK") : nullptr;
+    if (!ok || !ok->activeInHierarchy()) return a.Fail("the purchase asks nothing");
+    return a.Tap(ok);
+}
+
+std::string ShowsBought(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    csSpaceshipBuyresult* result = view ? view->m_SpaceshipBuyresult.get() : nullptr;
+    const std::string& kind = a.m_Kept["kind"];
+    if (!result || !result->gameObject()->activeInHierarchy() || !result->m_Spaceshipicon) {
+        a.Fail("the purchase shows no result");
+        return "no result";
+    }
+    const ZGS_MYSPACESHIP& got = result->m_Spaceshipicon->m_Myspaceshipdata;
+    std::string shown = "kind " + std::to_string(got.m_iSpaceshipindex) + " bought as ship " +
+                        std::to_string(got.m_iUniqindex);
+    if (std::to_string(got.m_iSpaceshipindex) != kind)
+        a.Fail("the result shows kind " + std::to_string(got.m_iSpaceshipindex) + ", not " + kind);
+    const auto held = a.Dev().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX"));
+    if (a.DevRead() && held != got.m_iUniqindex)
+        a.Fail("the server holds kind " + kind + " as ship " + std::to_string(held.value_or(0)));
+    const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
+    if (a.DevRead() && before && after && *before - *after != std::stoll(a.m_Kept["price"]))
+        a.Fail("the purchase took " + std::to_string(*before - *after) + " gold for a price of " +
+               a.m_Kept["price"]);
+    return shown + ", " + a.Same("gold", LobbyGold(), after);
+}
+
+// The owned ship at its rank's top level, its list icon pressed.
+bool PickTopShip(Act& a) {
+    auto* screen = a.Shown<csBattleshipsetting>();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (!screen || !db) return a.Fail("the team screen does not open");
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex > 0) {
+            const ZGS_MYSPACESHIP& s = ship->m_Myspaceshipdata;
+            const auto tier = db->m_hashSpaceshiptierinfo.find(eng::Utf16ToUtf8(s.m_strRank));
+            if (tier == db->m_hashSpaceshiptierinfo.end() || !tier->second ||
+                s.m_iLevel < tier->second->MAXLEVEL)
+                continue;
+            a.m_Kept["ship"] = std::to_string(s.m_iUniqindex);
+            a.m_Kept["rank"] = eng::Utf16ToUtf8(s.m_strRank);
+            return a.Tap(ship->gameObject());
+        }
+    return a.Fail("no owned ship stands at its rank's top level");
+}
+
+bool OpenRankup(Act& a) {
+    auto* detail = a.Shown<csBattleshipinfo>();
+    if (!detail || !detail->m_btnRankup) return a.Fail("the ship's detail does not open");
+    return a.Tap(detail->m_btnRankup.get());
+}
+
+bool Rankup(Act& a) {
+    auto* view = a.Shown<csSpaceshipRankup>();
+    if (!view || !view->m_btnRankup) return a.Fail("the rank-up screen does not open");
+    return a.Tap(view->m_btnRankup.get());
+}
+
+std::string ShowsRanked(Act& a) {
+    auto* result = a.Shown<csSpaceshipRankupResult>();
+    auto* detail = a.Shown<csBattleshipinfo>();
+    const std::string& ship = a.m_Kept["ship"];
+    if (!result || !result->m_Spaceshipicon || !detail) {
+        a.Fail("the rank-up shows no result");
+        return "no result";
+    }
+    const std::string rank = eng::Utf16ToUtf8(result->m_Spaceshipicon->m_Myspaceshipdata.m_strRank);
+    const auto held = a.Dev().Text(ShipPath("UNIQINDEX", ship, "RANK"));
+    if (rank == a.m_Kept["rank"]) a.Fail("the result shows the old rank " + rank);
+    if (a.DevRead() && held != rank)
+        a.Fail("the result shows rank " + rank + ", the server holds " + held.value_or("none"));
+    if (eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank) != rank)
+        a.Fail("the ship's detail still shows rank " + eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank));
+    const std::optional<int64_t> level =
+        detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
+    return "ship " + ship + " rank " + a.m_Kept["rank"] + " -> " + rank + ", " +
+           a.Same("level", level, a.Dev().Number(ShipPath("UNIQINDEX", ship, "LEVEL"))) + ", " +
+           a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+}
+
+const journey::Actions kSpaceship(
+    "spaceship", 45,
+    {
+        {"spaceship level-up",
+         "ZGS_SPACESHIP_LEVELUP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShip, LevelUp},
+         ShowsLevel},
+        {"spaceship level reset",
+         "ZGS_REFUND_SPACESHIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickLevelledShip, OpenReset,
+          ConfirmReset},
+         ShowsReset},
+        {"spaceship piece lock",
+         "ZGS_LOCK_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShipWearing, OpenSlot,
+          OpenUpgrade, FlipLock},
+         ShowsLock},
+        {"spaceship rank-up",
+         "ZGS_SPACESHIP_RANKUP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickTopShip, OpenRankup, Rankup},
+         ShowsRanked},
+        {"spaceship purchase",
+         "ZGS_BUY_SPACESHIP",
+         {OpenShiplist, PickKindForSale, Buy, ConfirmBuy},
+         ShowsBought},
+    });
 
 }  // namespace
