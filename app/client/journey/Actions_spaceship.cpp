@@ -16,8 +16,11 @@
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
 #include "game/screens/spaceship/csSpaceshipRankup.h"
 #include "game/screens/spaceship/csSpaceshipRankupResult.h"
+#include "game/screens/spaceship/csSpaceshipequipChangeview.h"
+#include "game/screens/spaceship/csSpaceshipequipRules.h"
 #include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
+#include "game/screens/spaceship/csSpaceshipequipitem.h"
 #include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -285,6 +288,104 @@ std::string ShowsRanked(Act& a) {
            a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
 }
 
+// The development player's spare piece (a cannon, the third slot's kind) and the ship that has
+// that slot free.
+constexpr int32_t kSparePiece = 602;
+constexpr int32_t kBareShip = 101;
+constexpr int32_t kCannonSlot = 3;
+
+std::string PiecePath(int32_t piece, const char* field) {
+    return "FLEET.SPACESHIPEQUIPS[UNIQINDEX=" + std::to_string(piece) + "]." + field;
+}
+
+bool PickBareShip(Act& a) {
+    auto* screen = a.Shown<csBattleshipsetting>();
+    if (!screen) return a.Fail("the team screen does not open");
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex == kBareShip)
+            return a.Tap(ship->gameObject());
+    return a.Fail("the team screen does not list ship " + std::to_string(kBareShip));
+}
+
+bool OpenCannonSlot(Act& a) {
+    a.m_Kept["slot"] = std::to_string(kCannonSlot);
+    return OpenSlot(a);
+}
+
+// The spare piece's row in the change list, pressed: it is worn.
+bool WearSpare(Act& a) {
+    auto* list = a.Shown<csSpaceshipequipChangeview>();
+    if (!list) return a.Fail("the equipment change list does not open");
+    for (const auto& row : list->m_listEquips)
+        if (row && row->m_Spaceshipequip.m_iUniqindex == kSparePiece) return a.Tap(row->gameObject());
+    return a.Fail("the change list does not offer piece " + std::to_string(kSparePiece));
+}
+
+std::string ShowsWorn(Act& a) {
+    auto* detail = a.Shown<csBattleshipinfo>();
+    if (!detail) {
+        a.Fail("the ship's detail does not show after the change");
+        return "no detail";
+    }
+    if (a.Shown<csSpaceshipequipChangeview>()) a.Fail("the change list stays open");
+    const int32_t worn = detail->m_Myspaceship.m_arrEquipuniqindexes[kCannonSlot - 1];
+    eng::GameObject* picture =
+        detail->m_objEquipback
+            ? detail->m_objEquipback->FindChild("GameItemitem" + std::to_string(kCannonSlot) + "/Picture")
+            : nullptr;
+    if (!picture || !picture->activeInHierarchy()) a.Fail("the slot shows no piece");
+    const auto wearer = a.Dev().Number(PiecePath(kSparePiece, "SPACESHIPUNIQINDEX"));
+    if (a.DevRead() && wearer != kBareShip)
+        a.Fail("the server's piece " + std::to_string(kSparePiece) + " is worn by " +
+               std::to_string(wearer.value_or(0)));
+    return "ship " + std::to_string(kBareShip) + " slot " + std::to_string(kCannonSlot) + " " +
+           a.Same("piece", worn, kSparePiece) + ", worn on the server by " +
+           std::to_string(wearer.value_or(0));
+}
+
+// The first chip kind fed once, then the level-up pressed.
+bool FeedChip(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    eng::GameObject* plus =
+        view && view->m_objUseitemchip[0] ? view->m_objUseitemchip[0]->FindChild("Plus") : nullptr;
+    if (!plus) return a.Fail("the upgrade screen offers no chip");
+    a.m_Kept["exp"] = view->m_strExp ? view->m_strExp->text() : std::string();
+    return a.Tap(plus);
+}
+
+bool PressLevelup(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    eng::GameObject* levelup = view ? view->gameObject()->FindChild("Content/Levelup") : nullptr;
+    if (!levelup) return a.Fail("the upgrade screen has no level-up");
+    return a.Tap(levelup);
+}
+
+// The count after the "/" of a chip's "used/held" text.
+std::optional<int64_t> ChipsHeld(const std::string& text) {
+    const auto slash = text.find('/');
+    return slash == std::string::npos ? std::nullopt : Act::Figure(std::string_view(text).substr(slash + 1));
+}
+
+std::string ShowsFed(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    if (!view || !view->m_strExp) {
+        a.Fail("the upgrade screen does not show after the level-up");
+        return "no upgrade screen";
+    }
+    const int32_t piece = view->m_iMyequipindex;
+    const std::string exp = view->m_strExp->text();
+    if (exp == a.m_Kept["exp"]) a.Fail("the experience shown stays \"" + exp + "\"");
+    const auto before = a.DevBefore().Number(PiecePath(piece, "EXP")),
+               after = a.Dev().Number(PiecePath(piece, "EXP"));
+    if (a.DevRead() && (!before || !after || *after <= *before))
+        a.Fail("the server's piece gained no experience");
+    const std::string chips = Act::Label(view->m_objUseitemchip[0].get());
+    return "piece " + std::to_string(piece) + " exp \"" + a.m_Kept["exp"] + "\" -> \"" + exp + "\" (server " +
+           std::to_string(after.value_or(0)) + "), " +
+           a.Same("chips", ChipsHeld(chips), a.Dev().ItemCount(spaceship::kFirstChip));
+}
+
 const journey::Actions kSpaceship(
     "spaceship", 45,
     {
@@ -302,6 +403,16 @@ const journey::Actions kSpaceship(
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShipWearing, OpenSlot,
           OpenUpgrade, FlipLock},
          ShowsLock},
+        {"spaceship piece equip",
+         "ZGS_EQUIP_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickBareShip, OpenCannonSlot,
+          WearSpare},
+         ShowsWorn},
+        {"spaceship piece level-up",
+         "ZGS_LEVELUP_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickBareShip, OpenCannonSlot,
+          OpenUpgrade, FeedChip, PressLevelup},
+         ShowsFed},
         {"spaceship rank-up",
          "ZGS_SPACESHIP_RANKUP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickTopShip, OpenRankup, Rankup},
