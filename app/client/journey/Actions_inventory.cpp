@@ -1,7 +1,164 @@
-// The inventory's actions.
+// The inventory's actions: on the equipment tabs a spare piece dismantled in the dismantle mode, an
+// operator piece fed a chip on the upgrade screen its cell opens.
+#include <string>
+#include <vector>
+
 #include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/screens/inventory/csEquipdropQuestionpopup.h"
+#include "game/screens/inventory/csInventory.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorequipUpgrade.h"
+#include "game/screens/operator/csOperatorequipUpgradeview.h"
+#include "game/ui/csItem.h"
+#include "game/ui/csItemrecvPopup.h"
 
 namespace {
+
+using journey::Act;
+
+// The development player's pieces that nothing else uses: one of each kind to dismantle, and the
+// operator piece that is fed.
+constexpr int32_t kSpareOperatorpiece = 503;
+constexpr int32_t kSpareShippiece = 603;
+constexpr int32_t kFedOperatorpiece = 502;
+constexpr int kOperatorTab = 4;
+constexpr int kShipTab = 5;
+
+// The first shown object named `name` under `root`, depth first.
+eng::GameObject* Named(eng::GameObject* root, std::string_view name) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        eng::GameObject* c = root->GetChild(i);
+        if (c->name() == name && c->activeInHierarchy()) return c;
+        if (eng::GameObject* found = Named(c, name)) return found;
+    }
+    return nullptr;
+}
+
+csItem* CellOf(csInventory& inv, int32_t uniq) {
+    std::vector<csItem*> cells;
+    if (eng::GameObject* list = inv.m_tfItemlist.get()) list->GetComponentsInChildren<csItem>(cells, false);
+    for (csItem* cell : cells)
+        if (cell->ITEMINDEX == uniq) return cell;
+    return nullptr;
+}
+
+// The inventory on equipment tab `tab`: a step that runs again until the tab's cells stand.
+bool OpenTab(Act& a, int tab) {
+    a.Again();
+    auto* inv = a.Shown<csInventory>();
+    if (!inv) return a.Tap("Bottommenu/btnInventory");
+    if (inv->m_iInventorytype != tab) return a.Tap(inv->m_btnLeftmenus[static_cast<size_t>(tab)].get());
+    std::vector<csItem*> cells;
+    if (eng::GameObject* list = inv->m_tfItemlist.get()) list->GetComponentsInChildren<csItem>(cells, false);
+    for (csItem* cell : cells)
+        if (cell->ITEMINDEX != 0) {
+            a.TakeAgain();
+            return true;
+        }
+    return true;  // the tab's cells come a frame later
+}
+
+bool EnterDismantle(Act& a) {
+    auto* inv = a.Shown<csInventory>();
+    if (!inv || !inv->m_btnDroplist) return a.Fail("the inventory offers no dismantling");
+    return a.Tap(inv->m_btnDroplist.get());
+}
+
+// The piece's cell, pressed in the dismantle mode (it is picked), once the re-listed cells stand.
+bool PickPiece(Act& a, int32_t uniq) {
+    a.Again();
+    auto* inv = a.Shown<csInventory>();
+    if (!inv || !inv->m_bDropequipmode) {
+        a.TakeAgain();
+        return a.Fail("the inventory's dismantle mode does not turn on");
+    }
+    csItem* cell = CellOf(*inv, uniq);
+    if (!cell) return true;
+    a.TakeAgain();
+    a.m_Kept["piece"] = std::to_string(uniq);
+    if (!a.Tap(cell->gameObject())) return false;
+    if (inv->m_arrDropequips != std::vector<int32_t>{uniq})
+        return a.Fail("piece " + std::to_string(uniq) + " is not picked");
+    return true;
+}
+
+bool StartDismantle(Act& a) {
+    auto* inv = a.Shown<csInventory>();
+    if (!inv || !inv->m_btnDropstart) return a.Fail("the inventory has no dismantle button");
+    return a.Tap(inv->m_btnDropstart.get());
+}
+
+bool ConfirmDismantle(Act& a) {
+    auto* popup = a.Shown<csEquipdropQuestionpopup>();
+    if (!popup) return a.Fail("the dismantling asks nothing");
+    return a.Tap(popup->gameObject()->FindChild("OK"));
+}
+
+std::optional<int64_t> LobbyGold() {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
+}
+
+std::string ShowsDismantled(Act& a, const char* table) {
+    const std::string& piece = a.m_Kept["piece"];
+    auto* inv = a.Shown<csInventory>();
+    if (!a.Shown<csItemrecvPopup>()) a.Fail("the dismantling shows nothing received");
+    const bool listed = inv && CellOf(*inv, std::stoi(piece)) != nullptr;
+    if (listed) a.Fail("the dismantled piece is still listed");
+    if (a.DevRead() && a.Dev().Number(std::string("FLEET.") + table + "[UNIQINDEX=" + piece + "].UNIQINDEX"))
+        a.Fail("the server still holds piece " + piece);
+    const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
+    if (a.DevRead() && (!before || !after || *after <= *before)) a.Fail("the dismantling gave no gold");
+    return "piece " + piece + (listed ? " still listed" : " gone") + ", " +
+           a.Same("gold", LobbyGold(), after);
+}
+
+// The operator piece's cell outside the dismantle mode: its upgrade screen opens.
+bool OpenFedPiece(Act& a) {
+    auto* inv = a.Shown<csInventory>();
+    csItem* cell = inv ? CellOf(*inv, kFedOperatorpiece) : nullptr;
+    if (!cell) return a.Fail("piece " + std::to_string(kFedOperatorpiece) + " is not listed");
+    return a.Tap(cell->gameObject());
+}
+
+bool FeedChip(Act& a) {
+    auto* view = a.Shown<csOperatorequipUpgradeview>();
+    if (!view || !view->m_objUseitemchip[0]) return a.Fail("the equipment upgrade screen does not open");
+    a.m_Kept["exp"] = view->m_strExp ? view->m_strExp->text() : std::string();
+    return a.Tap(view->m_objUseitemchip[0].get());
+}
+
+bool PressLevelup(Act& a) {
+    auto* view = a.Shown<csOperatorequipUpgradeview>();
+    eng::GameObject* levelup = view ? Named(view->gameObject(), "Levelup") : nullptr;
+    if (!levelup) return a.Fail("the equipment upgrade screen has no level-up");
+    return a.Tap(levelup);
+}
+
+std::string ShowsFed(Act& a) {
+    auto* view = a.Shown<csOperatorequipUpgradeview>();
+    if (!view || !view->m_strExp) {
+        a.Fail("the upgrade screen does not show after the level-up");
+        return "no upgrade screen";
+    }
+    const std::string path = "FLEET.OPERATOREQUIPS[UNIQINDEX=" + std::to_string(kFedOperatorpiece) + "].EXP";
+    const std::string exp = view->m_strExp->text();
+    if (exp == a.m_Kept["exp"]) a.Fail("the experience shown stays \"" + exp + "\"");
+    const auto before = a.DevBefore().Number(path), after = a.Dev().Number(path);
+    if (a.DevRead() && (!before || !after || *after <= *before))
+        a.Fail("the server's piece gained no experience");
+    // The chip shows "used/held".
+    const std::string chips = Act::Label(view->m_objUseitemchip[0].get());
+    const auto slash = chips.find('/');
+    const std::optional<int64_t> held =
+        slash == std::string::npos ? std::nullopt : Act::Figure(std::string_view(chips).substr(slash + 1));
+    return "piece " + std::to_string(kFedOperatorpiece) + " exp \"" + a.m_Kept["exp"] + "\" -> \"" + exp +
+           "\" (server " + std::to_string(after.value_or(0)) + "), " +
+           a.Same("chips", held, a.Dev().ItemCount(opequip::kFirstchip));
+}
 
 const journey::Actions kInventory(
     "inventory", 30,
@@ -21,16 +178,18 @@ const journey::Actions kInventory(
          "the journey does not use the inventory's refund mode yet"},
         {"operator equipment dismantling",
          "ZGS_DROP_OPERATOREQUIPS",
-         {},
-         nullptr,
-         {},
-         "the journey does not pick equipment in the inventory's dismantle mode yet"},
+         {[](Act& a) { return OpenTab(a, kOperatorTab); }, EnterDismantle,
+          [](Act& a) { return PickPiece(a, kSpareOperatorpiece); }, StartDismantle, ConfirmDismantle},
+         [](Act& a) { return ShowsDismantled(a, "OPERATOREQUIPS"); }},
         {"spaceship equipment dismantling",
          "ZGS_DROP_SPACESHIPEQUIPS",
-         {},
-         nullptr,
-         {},
-         "the journey does not pick equipment in the inventory's dismantle mode yet"},
+         {[](Act& a) { return OpenTab(a, kShipTab); }, EnterDismantle,
+          [](Act& a) { return PickPiece(a, kSpareShippiece); }, StartDismantle, ConfirmDismantle},
+         [](Act& a) { return ShowsDismantled(a, "SPACESHIPEQUIPS"); }},
+        {"operator equipment level-up",
+         "ZGS_LEVELUP_OPERATOREQUIP",
+         {[](Act& a) { return OpenTab(a, kOperatorTab); }, OpenFedPiece, FeedChip, PressLevelup},
+         ShowsFed},
     });
 
 }  // namespace
