@@ -1,4 +1,5 @@
-// The inventory's actions: on the equipment tabs a spare piece dismantled in the dismantle mode, an
+// The inventory's actions: a package opened from its tab, scrap sold back in the refund mode of
+// the tab of other items; on the equipment tabs a spare piece dismantled in the dismantle mode, an
 // operator piece fed a chip on the upgrade screen its cell opens.
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/inventory/csEquipdropQuestionpopup.h"
 #include "game/screens/inventory/csInventory.h"
+#include "game/screens/inventory/csItempopup.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorequipUpgrade.h"
 #include "game/screens/operator/csOperatorequipUpgradeview.h"
@@ -23,6 +25,11 @@ using journey::Act;
 constexpr int32_t kSpareOperatorpiece = 503;
 constexpr int32_t kSpareShippiece = 603;
 constexpr int32_t kFedOperatorpiece = 502;
+constexpr int32_t kCrate = 500001;  // a package that opens into two gears
+constexpr int32_t kGear = 1001;
+constexpr int32_t kScrap = 1003;  // sold back for 10 gold each
+constexpr int kOtherTab = 2;
+constexpr int kPackageTab = 3;
 constexpr int kOperatorTab = 4;
 constexpr int kShipTab = 5;
 
@@ -116,6 +123,93 @@ std::string ShowsDismantled(Act& a, const char* table) {
            a.Same("gold", LobbyGold(), after);
 }
 
+// The item's cell pressed: its popup opens.
+bool OpenItem(Act& a, int32_t item) {
+    auto* inv = a.Shown<csInventory>();
+    csItem* cell = inv ? CellOf(*inv, item) : nullptr;
+    if (!cell) return a.Fail("item " + std::to_string(item) + " is not listed");
+    return a.Tap(cell->gameObject());
+}
+
+bool EnterRefund(Act& a) {
+    auto* inv = a.Shown<csInventory>();
+    if (!inv || !inv->m_btnDropitem) return a.Fail("the inventory offers no refund");
+    return a.Tap(inv->m_btnDropitem.get());
+}
+
+// The refund mode's list, once it stands, then the item's cell.
+bool OpenRefunded(Act& a) {
+    a.Again();
+    auto* inv = a.Shown<csInventory>();
+    if (!inv || !inv->m_bDropitemmode) {
+        a.TakeAgain();
+        return a.Fail("the inventory's refund mode does not turn on");
+    }
+    if (!CellOf(*inv, kScrap)) return true;
+    a.TakeAgain();
+    return OpenItem(a, kScrap);
+}
+
+// The "Use" of the item popup's page shown.
+bool PressPageUse(Act& a, eng::GameObject* (*page)(csItempopup&), const char* what) {
+    auto* popup = a.Shown<csItempopup>();
+    eng::GameObject* shown = popup ? page(*popup) : nullptr;
+    if (!shown || !shown->activeInHierarchy()) return a.Fail(std::string("the item popup shows no ") + what);
+    a.m_Kept["gold"] = std::to_string(a.DevBefore().Number("GOLD").value_or(0));
+    return a.Tap(shown->FindChild("Use"));
+}
+
+// The counts the received popup's cells show (a cell of one shows none), checked to hold `gain`.
+std::string Received(Act& a, int64_t gain) {
+    auto* got = a.Shown<csItemrecvPopup>();
+    eng::GameObject* row = got ? got->m_objItemlist.get() : nullptr;
+    if (!row) {
+        a.Fail("nothing received shows");
+        return "nothing received";
+    }
+    std::string counts;
+    bool found = false;
+    for (int i = 0; i < row->childCount(); ++i) {
+        eng::GameObject* count = row->GetChild(i)->FindChild("Count");
+        const std::string text = count && count->activeInHierarchy() ? Act::Label(count) : std::string("1");
+        counts += (counts.empty() ? "" : ", ") + text;
+        found = found || Act::Figure(text) == gain;
+    }
+    if (!found) a.Fail("the received popup shows no cell of " + std::to_string(gain));
+    return "received " + std::to_string(row->childCount()) + " cell(s): " + counts;
+}
+
+std::string ShowsOpened(Act& a) {
+    std::string shown = Received(a, a.Dev().ItemCount(kGear) - a.DevBefore().ItemCount(kGear));
+    if (a.Shown<csItempopup>()) a.Fail("the item popup stays open");
+    if (a.DevRead() && a.Dev().ItemCount(kCrate) != a.DevBefore().ItemCount(kCrate) - 1)
+        a.Fail("the server's crates went from " + std::to_string(a.DevBefore().ItemCount(kCrate)) + " to " +
+               std::to_string(a.Dev().ItemCount(kCrate)));
+    if (a.DevRead() && a.Dev().ItemCount(kGear) <= a.DevBefore().ItemCount(kGear))
+        a.Fail("the crate gave no gear on the server");
+    auto* inv = a.Shown<csInventory>();
+    const bool listed = inv && CellOf(*inv, kCrate) != nullptr;
+    if (listed) a.Fail("the used crate is still listed");
+    return shown + ", crate " + (listed ? "still listed" : "gone") + ", gears " +
+           std::to_string(a.DevBefore().ItemCount(kGear)) + " -> " +
+           std::to_string(a.Dev().ItemCount(kGear)) + " on the server";
+}
+
+std::string ShowsRefunded(Act& a) {
+    const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
+    std::string shown = Received(a, after.value_or(0) - before.value_or(0));
+    const int64_t sold = a.DevBefore().ItemCount(kScrap) - a.Dev().ItemCount(kScrap);
+    if (a.DevRead() && sold < 1) a.Fail("the server kept its scrap");
+    if (a.DevRead() && before && after && *after - *before != sold * 10)
+        a.Fail("selling " + std::to_string(sold) + " scrap gave " + std::to_string(*after - *before) +
+               " gold");
+    auto* inv = a.Shown<csInventory>();
+    const bool listed = inv && CellOf(*inv, kScrap) != nullptr;
+    if (listed && a.Dev().ItemCount(kScrap) == 0) a.Fail("the scrap sold is still listed");
+    return shown + ", scrap sold " + std::to_string(sold) + (listed ? "" : " and gone") + ", " +
+           a.Same("gold", LobbyGold(), after);
+}
+
 // The operator piece's cell outside the dismantle mode: its upgrade screen opens.
 bool OpenFedPiece(Act& a) {
     auto* inv = a.Shown<csInventory>();
@@ -165,17 +259,20 @@ const journey::Actions kInventory(
     {
         {"item use",
          "ZGS_USE_PACKAGE_ITEM",
-         {},
-         nullptr,
-         {},
-         "the development player's one package (2001, a choice box) is numbered outside the package family "
-         "(500000), so its item popup offers no use"},
+         {[](Act& a) { return OpenTab(a, kPackageTab); }, [](Act& a) { return OpenItem(a, kCrate); },
+          [](Act& a) {
+              return PressPageUse(
+                  a, [](csItempopup& p) { return p.m_objUseitem.get(); }, "use page");
+          }},
+         ShowsOpened},
         {"item refund",
          "ZGS_REFUND_ITEM",
-         {},
-         nullptr,
-         {},
-         "the journey does not use the inventory's refund mode yet"},
+         {[](Act& a) { return OpenTab(a, kOtherTab); }, EnterRefund, OpenRefunded,
+          [](Act& a) {
+              return PressPageUse(
+                  a, [](csItempopup& p) { return p.m_objRefunditem.get(); }, "refund page");
+          }},
+         ShowsRefunded},
         {"operator equipment dismantling",
          "ZGS_DROP_OPERATOREQUIPS",
          {[](Act& a) { return OpenTab(a, kOperatorTab); }, EnterDismantle,
