@@ -171,6 +171,23 @@ TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     EXPECT_EQ(player->Stars(1001), 3);
 }
 
+// A mission's start reports the player's fleet energy, whatever the fixture's start says.
+TEST_F(DevServerTest, AMissionStartReportsThePlayersFleetEnergy) {
+    player->account.m_iHeartcount = 2;
+    player->account.m_iHeartremaintime = 90;
+    missions.heartcount = 29;
+    Start();
+    ZGS_MISSION_START ask;
+    ask.m_iMissionindex = 1001;
+    const auto got = AskWith(Z::ZGS_MISSION_START, ask);
+    const auto start = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+        return e.m_iOpcode == proto::Op(Z::ZGS_MISSION_START_SUCC_U);
+    });
+    ASSERT_NE(start, got.end());
+    EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartcount, 2);
+    EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartremaintime, 90);
+}
+
 // "No account" holds until the client registers one; the next login lets the new player in.
 TEST_F(DevServerTest, ANewPlayerIsLetInOnceRegistered) {
     player->account.m_iUserindex = 42;
@@ -279,11 +296,27 @@ Held PartGrade(int32_t n, size_t option, int64_t after) {
     return {"part option grade",
             [n, option](Player& p) { return int64_t{p.Part(n)->m_arrOptiongrades[option]}; }, after};
 }
+Held PartTier(int32_t n, int64_t after) {
+    return {"part tier", [n](Player& p) { return int64_t{p.Part(n)->m_arrTier[0]}; }, after};
+}
 Held OperatorequipExp(int32_t n, int64_t after) {
     return {"operator equipment exp", [n](Player& p) { return int64_t{p.Operatorequip(n)->m_iExp}; }, after};
 }
 Held SpaceshipequipExp(int32_t n, int64_t after) {
     return {"spaceship equipment exp", [n](Player& p) { return int64_t{p.Spaceshipequip(n)->m_iExp}; },
+            after};
+}
+
+Held Hearts(int64_t after) {
+    return {"fleet energy", [](Player& p) { return int64_t{p.account.m_iHeartcount}; }, after};
+}
+Held ShipsOfKind(int32_t kind, int64_t after) {
+    return {"ships of the kind",
+            [kind](Player& p) {
+                return static_cast<int64_t>(
+                    std::count_if(p.spaceships.begin(), p.spaceships.end(),
+                                  [kind](const ZGS_MYSPACESHIP& s) { return s.m_iSpaceshipindex == kind; }));
+            },
             after};
 }
 
@@ -584,7 +617,43 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_DROP_PARTS_SUCC_U,
          0,
-         {Gold(46550), Item(8, 310), Parts(3)}},
+         {Gold(46550), Item(8, 310), Parts(6)}},
+        // Tier 2 takes three tier-1 parts, of the part's shape (tier 1's row binds the shape).
+        {"part tier-up short of materials",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 2, {405, 406}});
+         },
+         Z::ZGS_TIERUP_PARTS_FAIL_U,
+         1,
+         {Parts(6), PartTier(403, 1)}},
+        {"part tier-up with a part of another shape",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 3, {405, 406, 402}});
+         },
+         Z::ZGS_TIERUP_PARTS_FAIL_U,
+         1,
+         {Parts(6), PartTier(403, 1)}},
+        {"part tier-up",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 3, {405, 406, 407}});
+         },
+         Z::ZGS_TIERUP_PARTS_SUCC_U,
+         0,
+         {Parts(3), PartTier(403, 2)}},
+        {"spaceship purchase for gold",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 3});
+         },
+         Z::ZGS_BUY_SPACESHIP_SUCC_U,
+         0,
+         {Gold(36550), ShipsOfKind(3, 1)}},
+        {"spaceship purchase of the kind just bought",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 3});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(36550), ShipsOfKind(3, 1)}},
     };
     RunSteps(*player, steps);
 
@@ -595,7 +664,7 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
             }));
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
-    EXPECT_EQ(account.m_lGold, 46550);
+    EXPECT_EQ(account.m_lGold, 36550);
     EXPECT_EQ(ItemIn(account, 1001), 26);
     for (const PacketEntry& e : login) {
         if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
@@ -865,6 +934,36 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_USE_PACKAGE_ITEM_START_U,
          0,
          {Item(2001, 1), Item(1001, 44), Item(1002, 4)}},
+        // Three points of five: an energy cell gives its one, an advert one more, and a cell past
+        // the top is refused.
+        {"fleet energy refill",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 1}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_SUCC_U,
+         0,
+         {Hearts(4), Item(1200001, 1)}},
+        {"fleet energy refill by an advert",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 0, {}, 1});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_SUCC_U,
+         0,
+         {Hearts(5), Item(1200001, 1)}},
+        {"fleet energy refill past the top",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 1}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_FAIL_U,
+         2,
+         {Hearts(5), Item(1200001, 1)}},
+        {"fleet energy refill with a cell not held",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 2}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_FAIL_U,
+         1,
+         {Hearts(5), Item(1200001, 1)}},
         {"item sold back",
          [&] {
              return AskWith(Z::ZGS_REFUND_ITEM, ZGS_REFUND_ITEM{0, 0, 1001, 4});
