@@ -299,6 +299,17 @@ Held PartGrade(int32_t n, size_t option, int64_t after) {
 Held PartTier(int32_t n, int64_t after) {
     return {"part tier", [n](Player& p) { return int64_t{p.Part(n)->m_arrTier[0]}; }, after};
 }
+Held PieceWornBy(int32_t n, int64_t after) {
+    return {"piece worn by", [n](Player& p) { return int64_t{p.Spaceshipequip(n)->m_iSpaceshipuniqindex}; },
+            after};
+}
+Held ShipPieceHeld(int32_t n, int64_t after) {
+    return {"spaceship piece held", [n](Player& p) { return int64_t{p.Spaceshipequip(n) != nullptr}; },
+            after};
+}
+Held OperatorPieceHeld(int32_t n, int64_t after) {
+    return {"operator piece held", [n](Player& p) { return int64_t{p.Operatorequip(n) != nullptr}; }, after};
+}
 Held OperatorequipExp(int32_t n, int64_t after) {
     return {"operator equipment exp", [n](Player& p) { return int64_t{p.Operatorequip(n)->m_iExp}; }, after};
 }
@@ -654,6 +665,36 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_BUY_SPACESHIP_FAIL_U,
          3,
          {Gold(36550), ShipsOfKind(3, 1)}},
+        // The cannon into the bare ship's third slot; a worn piece is kept from the dismantling,
+        // a spare one gives the catalogue's 50 gold and 10 boost money.
+        {"spaceship piece worn",
+         [&] {
+             return AskWith(Z::ZGS_EQUIP_SPACESHIPEQUIP, ZGS_EQUIP_SPACESHIPEQUIP{0, 0, 101, 2, 602});
+         },
+         Z::ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U,
+         0,
+         {PieceWornBy(602, 101)}},
+        {"spaceship piece dismantled while worn",
+         [&] {
+             return AskWith(Z::ZGS_DROP_SPACESHIPEQUIPS, ZGS_DROP_SPACESHIPEQUIPS{0, 0, 1, {602}});
+         },
+         Z::ZGS_DROP_SPACESHIPEQUIPS_FAIL_U,
+         1,
+         {ShipPieceHeld(602, 1), Gold(36550)}},
+        {"spaceship piece dismantled",
+         [&] {
+             return AskWith(Z::ZGS_DROP_SPACESHIPEQUIPS, ZGS_DROP_SPACESHIPEQUIPS{0, 0, 1, {603}});
+         },
+         Z::ZGS_DROP_SPACESHIPEQUIPS_SUCC_U,
+         0,
+         {ShipPieceHeld(603, 0), Gold(36600), Item(8, 320)}},
+        {"operator piece dismantled",
+         [&] {
+             return AskWith(Z::ZGS_DROP_OPERATOREQUIPS, ZGS_DROP_OPERATOREQUIPS{0, 0, 1, {503}});
+         },
+         Z::ZGS_DROP_OPERATOREQUIPS_SUCC_U,
+         0,
+         {OperatorPieceHeld(503, 0), Gold(36650), Item(8, 330)}},
     };
     RunSteps(*player, steps);
 
@@ -664,7 +705,7 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
             }));
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
-    EXPECT_EQ(account.m_lGold, 36550);
+    EXPECT_EQ(account.m_lGold, 36650);
     EXPECT_EQ(ItemIn(account, 1001), 26);
     for (const PacketEntry& e : login) {
         if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
