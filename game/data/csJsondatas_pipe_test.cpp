@@ -132,7 +132,7 @@ TEST_F(csJsondatasPipeTest, StrikersAndTheirStatTables) {
 }
 
 TEST_F(csJsondatasPipeTest, ShipsTheirRanksAndStatTables) {
-    ASSERT_EQ(store->m_hashSpaceships.size(), 2u);
+    ASSERT_EQ(store->m_hashSpaceships.size(), 3u);
     const jsSpaceship& v = *store->m_hashSpaceships.at(1);
     EXPECT_EQ(v.NAME, "Vanguard");
     EXPECT_EQ(v.DIEEXPLSION, "Fx/Explode1");

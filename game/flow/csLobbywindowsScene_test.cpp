@@ -62,6 +62,7 @@
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csItem.h"
 
 namespace {
 
@@ -422,6 +423,28 @@ TEST_F(LobbyBriefing, ExperienceItemsBoughtFromTheBannerCountTheirMailsOnce) {
     EXPECT_FALSE(popup->m_bQuestion) << "the popup is the notice now";
     EXPECT_EQ(Label(popup, "Content"), "The items are in the mailbox.");
     EXPECT_EQ(view->m_Myoperator.m_iUniqindex, owned.m_iUniqindex) << "shown again";
+}
+
+// Items used up behind the open inventory (a package opened from its popup) leave its list when
+// the reply asks the lobby to refresh the items; the header shows the new gold with it.
+TEST_F(LobbyBriefing, TheOpenInventoryListsTheItemsAgainWhenTheyChange) {
+    Store().m_hashIteminfo[1001] = std::make_shared<jsIteminfo>();
+    um->m_hashMyitems[1001] = ZGS_MYITEM{1001, 3};
+    OpenTab(4);
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }, 10));
+    const auto firstItem = [&] {
+        eng::GameObject* cell = FirstCell(*this);
+        const csItem* item = cell != nullptr ? cell->GetComponent<csItem>() : nullptr;
+        return item != nullptr ? item->ITEMINDEX : -1;
+    };
+    ASSERT_EQ(firstItem(), 1001);
+
+    um->m_hashMyitems.erase(1001);
+    um->m_lGold = 777;
+    lobby->RefreshItems();
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }, 10));
+    EXPECT_EQ(firstItem(), 0) << "the used item is gone from the list";
+    EXPECT_EQ(lobby->m_strGold->text(), csUserManager::GoldText(777));
 }
 
 }  // namespace

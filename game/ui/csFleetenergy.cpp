@@ -24,6 +24,8 @@ void csFleetenergy::Paint(eng::GameObject* parent, int32_t points, int32_t max) 
     for (int k = 0; k < cells; ++k)
         if (auto* img = parent->GetChild(k)->GetComponent<eng::Image>())
             img->SetColor({1.f, 1.f, 1.f, k < points ? 1.f : kUnlitAlpha});
+    // The row is the maximum's cells long: the template's spare cells are no points.
+    for (int k = 0; k < parent->childCount(); ++k) parent->GetChild(k)->SetActive(k < cells);
 }
 
 void csFleetenergy::RefreshFleetenergy() { Paint(m_tfGaugeparent.get(), Points(), MaxPoints()); }

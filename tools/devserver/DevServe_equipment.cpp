@@ -146,10 +146,29 @@ void ServeParts(testkit::FakeServer& game, PlayerRef player) {
             s.m_lGold = p.account.m_lGold;
             out.push_back(Reply(Z::ZGS_LEVELUP_PARTS_SUCC_U, s));
         });
+    // A tier-up takes as many unlocked parts of the part's tier as the next tier's row asks (of its
+    // slot shape too, unless the tier's row says any shape does).
     On<ZGS_TIERUP_PARTS>(
         game, Z::ZGS_TIERUP_PARTS, player, [](Player& p, const ZGS_TIERUP_PARTS& r, Frames& out) {
             ZGS_MYPART* part = p.Part(r.m_iMypartsindex);
             bool ok = part != nullptr && !r.m_iMaterials.empty();
+            if (ok && p.tables != nullptr) {
+                const auto& tiers = p.tables->m_hashPartsTierinfos;
+                const auto tier = tiers.find(part->m_arrTier[0]), next = tiers.find(part->m_arrTier[0] + 1);
+                const auto shape = [&p](const ZGS_MYPART& x) {
+                    const auto row = p.tables->m_hashPartses.find(x.m_iPartindex);
+                    return row != p.tables->m_hashPartses.end() && row->second ? row->second->SLOTSHAPE : 0;
+                };
+                const bool anyshape = tier != tiers.end() && tier->second && tier->second->NOSHAPE != 0;
+                ok = next != tiers.end() && next->second &&
+                     r.m_iMaterials.size() == static_cast<size_t>(next->second->NEEDTIERUPCOUNT);
+                for (size_t k = 0; ok && k < r.m_iMaterials.size(); ++k) {
+                    const ZGS_MYPART* m = p.Part(r.m_iMaterials[k]);
+                    ok = m != nullptr && m->m_arrTier[0] == part->m_arrTier[0] &&
+                         (anyshape || shape(*m) == shape(*part)) &&
+                         std::count(r.m_iMaterials.begin(), r.m_iMaterials.end(), r.m_iMaterials[k]) == 1;
+                }
+            }
             for (int32_t n : r.m_iMaterials)
                 ok = ok && n != r.m_iMypartsindex && p.Part(n) != nullptr && p.Part(n)->m_iLock != 1;
             if (!ok) {

@@ -57,13 +57,23 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         open->gold = p.account.m_lGold;
         open->exp = p.account.m_lExp;
     };
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START),
-                    [player, replies, open, keep, take](const testkit::FakeServer::Request& r) {
-                        take(*player);
-                        testkit::FakeServer::Batch b = testkit::AnswerMissionStart(*replies, *open, r);
-                        keep(*player, *open);
-                        return b;
-                    });
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [player, replies, open, keep,
+                                                      take](const testkit::FakeServer::Request& r) {
+        take(*player);
+        testkit::FakeServer::Batch b = testkit::AnswerMissionStart(*replies, *open, r);
+        keep(*player, *open);
+        // The start reports the player's own fleet energy (a mission costs none
+        // here), not the fixture's.
+        for (PacketEntry& e : b.frames) {
+            ZGS_MISSION_START_SUCC_U start;
+            if (e.m_iOpcode != proto::Op(Z::ZGS_MISSION_START_SUCC_U) || !Read(e.m_arrPayload, start))
+                continue;
+            start.m_iHeartcount = player->account.m_iHeartcount;
+            start.m_iHeartremaintime = player->account.m_iHeartremaintime;
+            e = Reply(Z::ZGS_MISSION_START_SUCC_U, start);
+        }
+        return b;
+    });
     game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep,
                                                       take](const testkit::FakeServer::Request& r) {
         Player& p = *player;
@@ -168,22 +178,36 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                 Reply(Z::ZGS_GET_MYFLEETENERGY_SUCC_U,
                       ZGS_GET_MYFLEETENERGY_SUCC_U{p.account.m_iFleetenergyA, p.account.m_iFleetenergyB}));
         });
+    // A fleet-energy item's points: its item row's DATA1, at least 1.
+    const auto energyOf = [](const Player& p, int32_t item) {
+        if (p.tables == nullptr) return 1;
+        const auto row = p.tables->m_hashIteminfo.find(item);
+        return row != p.tables->m_hashIteminfo.end() && row->second ? std::max(row->second->DATA1, 1) : 1;
+    };
+    // Each fleet-energy item gives its item row's DATA1 points (an advert one), never past the
+    // gauge's top: 1 for an item not held, 2 for a refill that would overfill.
     On<ZGS_USE_FLEETENERGYITEM>(
         game, Z::ZGS_USE_FLEETENERGYITEM, player,
-        [](Player& p, const ZGS_USE_FLEETENERGYITEM& r, Frames& out) {
+        [energyOf](Player& p, const ZGS_USE_FLEETENERGYITEM& r, Frames& out) {
+            using F = ZGS_USE_FLEETENERGYITEM_FAIL_U;
             ZGS_USE_FLEETENERGYITEM_SUCC_U s;
+            int64_t points = r.m_iAdver == 1 ? 1 : 0;
             for (const ZGS_MYITEM& use : r.m_arrItems) {
                 if (use.m_iCount < 1 || p.ItemCount(use.m_iItemindex) < use.m_iCount) {
-                    out.push_back(
-                        Refuse<ZGS_USE_FLEETENERGYITEM_FAIL_U>(Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 1));
+                    out.push_back(Refuse<F>(Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 1));
                     return;
                 }
+                points += int64_t{energyOf(p, use.m_iItemindex)} * use.m_iCount;
             }
-            for (const ZGS_MYITEM& use : r.m_arrItems) {
+            const int32_t top =
+                p.tables != nullptr && p.tables->m_Services ? p.tables->m_Services->HEARTMAXCOUNT : 0;
+            if (top > 0 && p.account.m_iHeartcount + points > top) {
+                out.push_back(Refuse<F>(Z::ZGS_USE_FLEETENERGYITEM_FAIL_U, 2));
+                return;
+            }
+            for (const ZGS_MYITEM& use : r.m_arrItems)
                 s.m_arrItems.push_back(p.AddItem(use.m_iItemindex, -use.m_iCount));
-                p.account.m_iHeartcount += use.m_iCount;
-            }
-            if (r.m_iAdver == 1) p.account.m_iHeartcount += 1;
+            p.account.m_iHeartcount = static_cast<int32_t>(p.account.m_iHeartcount + points);
             s.m_iHeartcount = p.account.m_iHeartcount;
             s.m_iHeartremaintime = p.account.m_iHeartremaintime;
             out.push_back(Reply(Z::ZGS_USE_FLEETENERGYITEM_SUCC_U, s));

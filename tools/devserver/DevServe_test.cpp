@@ -191,6 +191,23 @@ TEST_F(DevServerTest, AClearCarriesItsAdvertRewardNumber) {
     EXPECT_EQ(Decoded<ZGS_COMPLETE_WAVE_SUCC_U>(*done).m_iAdverrewardnumber, 1);
 }
 
+// A mission's start reports the player's fleet energy, whatever the fixture's start says.
+TEST_F(DevServerTest, AMissionStartReportsThePlayersFleetEnergy) {
+    player->account.m_iHeartcount = 2;
+    player->account.m_iHeartremaintime = 90;
+    missions.heartcount = 29;
+    Start();
+    ZGS_MISSION_START ask;
+    ask.m_iMissionindex = 1001;
+    const auto got = AskWith(Z::ZGS_MISSION_START, ask);
+    const auto start = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+        return e.m_iOpcode == proto::Op(Z::ZGS_MISSION_START_SUCC_U);
+    });
+    ASSERT_NE(start, got.end());
+    EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartcount, 2);
+    EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartremaintime, 90);
+}
+
 // "No account" holds until the client registers one; the next login lets the new player in.
 TEST_F(DevServerTest, ANewPlayerIsLetInOnceRegistered) {
     player->account.m_iUserindex = 42;
@@ -299,11 +316,38 @@ Held PartGrade(int32_t n, size_t option, int64_t after) {
     return {"part option grade",
             [n, option](Player& p) { return int64_t{p.Part(n)->m_arrOptiongrades[option]}; }, after};
 }
+Held PartTier(int32_t n, int64_t after) {
+    return {"part tier", [n](Player& p) { return int64_t{p.Part(n)->m_arrTier[0]}; }, after};
+}
+Held PieceWornBy(int32_t n, int64_t after) {
+    return {"piece worn by", [n](Player& p) { return int64_t{p.Spaceshipequip(n)->m_iSpaceshipuniqindex}; },
+            after};
+}
+Held ShipPieceHeld(int32_t n, int64_t after) {
+    return {"spaceship piece held", [n](Player& p) { return int64_t{p.Spaceshipequip(n) != nullptr}; },
+            after};
+}
+Held OperatorPieceHeld(int32_t n, int64_t after) {
+    return {"operator piece held", [n](Player& p) { return int64_t{p.Operatorequip(n) != nullptr}; }, after};
+}
 Held OperatorequipExp(int32_t n, int64_t after) {
     return {"operator equipment exp", [n](Player& p) { return int64_t{p.Operatorequip(n)->m_iExp}; }, after};
 }
 Held SpaceshipequipExp(int32_t n, int64_t after) {
     return {"spaceship equipment exp", [n](Player& p) { return int64_t{p.Spaceshipequip(n)->m_iExp}; },
+            after};
+}
+
+Held Hearts(int64_t after) {
+    return {"fleet energy", [](Player& p) { return int64_t{p.account.m_iHeartcount}; }, after};
+}
+Held ShipsOfKind(int32_t kind, int64_t after) {
+    return {"ships of the kind",
+            [kind](Player& p) {
+                return static_cast<int64_t>(
+                    std::count_if(p.spaceships.begin(), p.spaceships.end(),
+                                  [kind](const ZGS_MYSPACESHIP& s) { return s.m_iSpaceshipindex == kind; }));
+            },
             after};
 }
 
@@ -604,7 +648,73 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_DROP_PARTS_SUCC_U,
          0,
-         {Gold(46550), Item(8, 310), Parts(3)}},
+         {Gold(46550), Item(8, 310), Parts(6)}},
+        // Tier 2 takes three tier-1 parts, of the part's shape (tier 1's row binds the shape).
+        {"part tier-up short of materials",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 2, {405, 406}});
+         },
+         Z::ZGS_TIERUP_PARTS_FAIL_U,
+         1,
+         {Parts(6), PartTier(403, 1)}},
+        {"part tier-up with a part of another shape",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 3, {405, 406, 402}});
+         },
+         Z::ZGS_TIERUP_PARTS_FAIL_U,
+         1,
+         {Parts(6), PartTier(403, 1)}},
+        {"part tier-up",
+         [&] {
+             return AskWith(Z::ZGS_TIERUP_PARTS, ZGS_TIERUP_PARTS{0, 0, 403, 3, {405, 406, 407}});
+         },
+         Z::ZGS_TIERUP_PARTS_SUCC_U,
+         0,
+         {Parts(3), PartTier(403, 2)}},
+        {"spaceship purchase for gold",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 3});
+         },
+         Z::ZGS_BUY_SPACESHIP_SUCC_U,
+         0,
+         {Gold(36550), ShipsOfKind(3, 1)}},
+        {"spaceship purchase of the kind just bought",
+         [&] {
+             return AskWith(Z::ZGS_BUY_SPACESHIP, ZGS_BUY_SPACESHIP{0, 0, 3});
+         },
+         Z::ZGS_BUY_SPACESHIP_FAIL_U,
+         3,
+         {Gold(36550), ShipsOfKind(3, 1)}},
+        // The cannon into the bare ship's third slot; a worn piece is kept from the dismantling,
+        // a spare one gives the catalogue's 50 gold and 10 boost money.
+        {"spaceship piece worn",
+         [&] {
+             return AskWith(Z::ZGS_EQUIP_SPACESHIPEQUIP, ZGS_EQUIP_SPACESHIPEQUIP{0, 0, 101, 2, 602});
+         },
+         Z::ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U,
+         0,
+         {PieceWornBy(602, 101)}},
+        {"spaceship piece dismantled while worn",
+         [&] {
+             return AskWith(Z::ZGS_DROP_SPACESHIPEQUIPS, ZGS_DROP_SPACESHIPEQUIPS{0, 0, 1, {602}});
+         },
+         Z::ZGS_DROP_SPACESHIPEQUIPS_FAIL_U,
+         1,
+         {ShipPieceHeld(602, 1), Gold(36550)}},
+        {"spaceship piece dismantled",
+         [&] {
+             return AskWith(Z::ZGS_DROP_SPACESHIPEQUIPS, ZGS_DROP_SPACESHIPEQUIPS{0, 0, 1, {603}});
+         },
+         Z::ZGS_DROP_SPACESHIPEQUIPS_SUCC_U,
+         0,
+         {ShipPieceHeld(603, 0), Gold(36600), Item(8, 320)}},
+        {"operator piece dismantled",
+         [&] {
+             return AskWith(Z::ZGS_DROP_OPERATOREQUIPS, ZGS_DROP_OPERATOREQUIPS{0, 0, 1, {503}});
+         },
+         Z::ZGS_DROP_OPERATOREQUIPS_SUCC_U,
+         0,
+         {OperatorPieceHeld(503, 0), Gold(36650), Item(8, 330)}},
     };
     RunSteps(*player, steps);
 
@@ -615,7 +725,7 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
             }));
     ASSERT_FALSE(login.empty());
     const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
-    EXPECT_EQ(account.m_lGold, 46550);
+    EXPECT_EQ(account.m_lGold, 36650);
     EXPECT_EQ(ItemIn(account, 1001), 26);
     for (const PacketEntry& e : login) {
         if (e.m_iOpcode != proto::Op(Z::ZGS_GET_MYOPERATORS_SUCC_U)) continue;
@@ -885,6 +995,36 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_USE_PACKAGE_ITEM_START_U,
          0,
          {Item(2001, 1), Item(1001, 44), Item(1002, 4)}},
+        // Three points of five: an energy cell gives its one, an advert one more, and a cell past
+        // the top is refused.
+        {"fleet energy refill",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 1}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_SUCC_U,
+         0,
+         {Hearts(4), Item(1200001, 1)}},
+        {"fleet energy refill by an advert",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 0, {}, 1});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_SUCC_U,
+         0,
+         {Hearts(5), Item(1200001, 1)}},
+        {"fleet energy refill past the top",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 1}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_FAIL_U,
+         2,
+         {Hearts(5), Item(1200001, 1)}},
+        {"fleet energy refill with a cell not held",
+         [&] {
+             return AskWith(Z::ZGS_USE_FLEETENERGYITEM, ZGS_USE_FLEETENERGYITEM{0, 0, 1, {{1200001, 2}}, 0});
+         },
+         Z::ZGS_USE_FLEETENERGYITEM_FAIL_U,
+         1,
+         {Hearts(5), Item(1200001, 1)}},
         {"item sold back",
          [&] {
              return AskWith(Z::ZGS_REFUND_ITEM, ZGS_REFUND_ITEM{0, 0, 1001, 4});

@@ -1,10 +1,11 @@
-// The parts screens' actions: a re-roll, a lock and a dismantling, each through the fleet hub's
-// parts list.
+// The parts screens' actions: a re-roll, a lock, a dismantling and a tier-up, each through the
+// fleet hub's parts list.
 #include <string>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/parts/csPartsView.h"
 #include "game/screens/parts/csPartsdroplist.h"
@@ -21,6 +22,8 @@ using journey::Act;
 constexpr int32_t kRerolled = 403;
 constexpr int32_t kDismantled = 404;
 constexpr int32_t kBoostmoney = 8;
+// The spare engines of the re-rolled part's tier and shape that its tier-up takes.
+constexpr int32_t kMaterials[] = {405, 406, 407};
 
 bool OpenPartslist(Act& a) {
     if (!a.Tap("Bottommenu/btnFleet")) return false;
@@ -98,30 +101,68 @@ std::string ShowsDismantled(Act& a) {
     return shown + ", gold " + std::to_string(a.Dev().Number("GOLD").value_or(0)) + " on the server";
 }
 
-const journey::Actions kParts("parts", 20,
-                              {
-                                  {"parts re-roll",
-                                   "ZGS_REROLL_PARTS",
-                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
-                                    [](Act& a) { return a.Tap("Content/Reroll"); }, ConfirmReroll},
-                                   ShowsRerolled},
-                                  {"parts lock",
-                                   "ZGS_LOCK_PARTS",
-                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
-                                    [](Act& a) { return a.Tap("Content/Lock"); }},
-                                   ShowsLocked},
-                                  {"parts dismantle",
-                                   "ZGS_DROP_PARTS",
-                                   {OpenPartslist, [](Act& a) { return a.Tap("Dropparts"); }, PickDismantled,
-                                    [](Act& a) { return a.Tap("Start"); },
-                                    [](Act& a) { return a.Tap("OK"); }},
-                                   ShowsDismantled},
-                                  {"parts tier-up",
-                                   "ZGS_TIERUP_PARTS",
-                                   {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); }},
-                                   [](Act&) { return std::string(); },
-                                   {},
-                                   "the development player holds no three spare parts of one tier to give"},
-                              });
+// The detail's level-up opens the tier-up panel; its auto-select picks the materials.
+bool PickMaterials(Act& a) {
+    auto* view = a.Shown<csPartsView>();
+    if (!view || !view->m_btnLevelsup) return a.Fail("the part's screen does not open");
+    a.m_Kept["tier"] = std::to_string(view->m_Partsdata.m_arrTier[0]);
+    if (!a.Tap(view->m_btnLevelsup->gameObject())) return false;
+    return a.Tap("Content/Partslistpan/Autoselect");
+}
+
+bool StartTierup(Act& a) {
+    auto* view = a.Shown<csPartsView>();
+    eng::GameObject* ready =
+        view && view->m_btnTierupbutton ? view->m_btnTierupbutton->FindChild("enable") : nullptr;
+    if (!ready || !ready->activeSelf()) return a.Fail("the auto-select leaves the tier-up not ready");
+    if (!a.Tap(view->m_btnTierupbutton.get())) return false;
+    // The success plays before the screen shows the new tier.
+    eng::Ref<csPartsView> shown(view);
+    a.Until([shown] { return shown && !shown->m_bRequesting; }, 10.f, "the tier-up's success");
+    return true;
+}
+
+std::string ShowsTieredUp(Act& a) {
+    auto* view = a.Shown<csPartsView>();
+    if (!view) {
+        a.Fail("the part's screen is gone");
+        return "no part screen";
+    }
+    const int64_t tier = view->m_Partsdata.m_arrTier[0];
+    if (std::to_string(tier) == a.m_Kept["tier"]) a.Fail("the part's screen shows its old tier");
+    std::string gone;
+    for (int32_t m : kMaterials) {
+        if (a.DevRead() && a.Dev().Number(PartPath(m, "UNIQINDEX")))
+            a.Fail("the server still holds material " + std::to_string(m));
+        gone += " " + std::to_string(m);
+    }
+    return "part " + std::to_string(kRerolled) + " tier " + a.m_Kept["tier"] + " -> " +
+           a.Same("tier", tier, a.Dev().Number(PartPath(kRerolled, "TIER[0]"))) + ", materials" + gone +
+           " taken";
+}
+
+const journey::Actions kParts(
+    "parts", 20,
+    {
+        {"parts re-roll",
+         "ZGS_REROLL_PARTS",
+         {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
+          [](Act& a) { return a.Tap("Content/Reroll"); }, ConfirmReroll},
+         ShowsRerolled},
+        {"parts lock",
+         "ZGS_LOCK_PARTS",
+         {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); },
+          [](Act& a) { return a.Tap("Content/Lock"); }},
+         ShowsLocked},
+        {"parts dismantle",
+         "ZGS_DROP_PARTS",
+         {OpenPartslist, [](Act& a) { return a.Tap("Dropparts"); }, PickDismantled,
+          [](Act& a) { return a.Tap("Start"); }, [](Act& a) { return a.Tap("OK"); }},
+         ShowsDismantled},
+        {"parts tier-up",
+         "ZGS_TIERUP_PARTS",
+         {OpenPartslist, [](Act& a) { return OpenPart(a, kRerolled); }, PickMaterials, StartTierup},
+         ShowsTieredUp},
+    });
 
 }  // namespace

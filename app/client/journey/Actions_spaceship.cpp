@@ -1,16 +1,27 @@
 // The spaceship screens' actions, from the team screen's ship list: an owned ship levelled up from
-// its detail and set back to level 1 (the level reset); a piece the ship wears locked on its
-// upgrade screen.
+// its detail and set back to level 1 (the level reset), one at its rank's top ranked up; a piece
+// the ship wears locked on its upgrade screen. From the fleet hub's ship list: a kind not owned
+// bought.
 #include <string>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/csJsondatas.h"
+#include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
+#include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
+#include "game/screens/spaceship/csSpaceshipRankup.h"
+#include "game/screens/spaceship/csSpaceshipRankupResult.h"
+#include "game/screens/spaceship/csSpaceshipequipChangeview.h"
+#include "game/screens/spaceship/csSpaceshipequipRules.h"
 #include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
+#include "game/screens/spaceship/csSpaceshipequipitem.h"
+#include "game/screens/spaceship/csSpaceshiplist.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -152,23 +163,264 @@ std::string ShowsLock(Act& a) {
                   a.Dev().Number("FLEET.SPACESHIPEQUIPS[UNIQINDEX=" + piece + "].LOCK"));
 }
 
-const journey::Actions kSpaceship("spaceship", 45,
-                                  {
-                                      {"spaceship level-up",
-                                       "ZGS_SPACESHIP_LEVELUP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickShip, LevelUp},
-                                       ShowsLevel},
-                                      {"spaceship level reset",
-                                       "ZGS_REFUND_SPACESHIP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickLevelledShip, OpenReset, ConfirmReset},
-                                       ShowsReset},
-                                      {"spaceship piece lock",
-                                       "ZGS_LOCK_SPACESHIPEQUIP",
-                                       {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab,
-                                        PickShipWearing, OpenSlot, OpenUpgrade, FlipLock},
-                                       ShowsLock},
-                                  });
+std::string ShipPath(const std::string& key, const std::string& value, const char* field) {
+    return "FLEET.SPACESHIPS[" + key + "=" + value + "]." + field;
+}
+
+std::optional<int64_t> LobbyGold() {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
+}
+
+bool OpenShiplist(Act& a) {
+    if (!a.Tap("Bottommenu/btnFleet")) return false;
+    return a.Tap("Rightframe/Rightgroup/Spaceshipmanagecell/Spaceshipmanage");
+}
+
+// A kind not owned that is priced in gold, its greyed icon pressed (the purchase screen opens).
+bool PickKindForSale(Act& a) {
+    auto* list = a.Shown<csSpaceshiplist>();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (!list || !db) return a.Fail("the ship list does not open");
+    for (const auto& ref : list->m_listIcons) {
+        csSpaceshipicon* icon = ref.get();
+        if (!icon || icon->m_Myspaceshipdata.m_iUniqindex > 0) continue;
+        const auto row = db->m_hashSpaceships.find(icon->m_Myspaceshipdata.m_iSpaceshipindex);
+        if (row == db->m_hashSpaceships.end() || !row->second || row->second->MONEYTYPE != 0) continue;
+        a.m_Kept["kind"] = std::to_string(icon->m_Myspaceshipdata.m_iSpaceshipindex);
+        a.m_Kept["price"] = std::to_string(row->second->PRICE);
+        return a.Tap(icon->gameObject());
+    }
+    return a.Fail("the ship list offers no kind for gold");
+}
+
+bool Buy(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    if (!view || !view->m_strPrice) return a.Fail("the purchase screen does not open");
+    if (Act::Figure(view->m_strPrice->text()) != std::stoll(a.m_Kept["price"]))
+        return a.Fail("the purchase screen shows the price \"" + view->m_strPrice->text() + "\", not " +
+                      a.m_Kept["price"]);
+    return a.Tap(view->m_strPrice->gameObject()->parent());
+}
+
+bool ConfirmBuy(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    eng::GameObject* ok =
+        view && view->m_Questionpopup ? view->m_Questionpopup->gameObject()->FindChild("OK") : nullptr;
+    if (!ok || !ok->activeInHierarchy()) return a.Fail("the purchase asks nothing");
+    return a.Tap(ok);
+}
+
+std::string ShowsBought(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    csSpaceshipBuyresult* result = view ? view->m_SpaceshipBuyresult.get() : nullptr;
+    const std::string& kind = a.m_Kept["kind"];
+    if (!result || !result->gameObject()->activeInHierarchy() || !result->m_Spaceshipicon) {
+        a.Fail("the purchase shows no result");
+        return "no result";
+    }
+    const ZGS_MYSPACESHIP& got = result->m_Spaceshipicon->m_Myspaceshipdata;
+    std::string shown = "kind " + std::to_string(got.m_iSpaceshipindex) + " bought as ship " +
+                        std::to_string(got.m_iUniqindex);
+    if (std::to_string(got.m_iSpaceshipindex) != kind)
+        a.Fail("the result shows kind " + std::to_string(got.m_iSpaceshipindex) + ", not " + kind);
+    const auto held = a.Dev().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX"));
+    if (a.DevRead() && held != got.m_iUniqindex)
+        a.Fail("the server holds kind " + kind + " as ship " + std::to_string(held.value_or(0)));
+    const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
+    if (a.DevRead() && before && after && *before - *after != std::stoll(a.m_Kept["price"]))
+        a.Fail("the purchase took " + std::to_string(*before - *after) + " gold for a price of " +
+               a.m_Kept["price"]);
+    return shown + ", " + a.Same("gold", LobbyGold(), after);
+}
+
+// The owned ship at its rank's top level, its list icon pressed.
+bool PickTopShip(Act& a) {
+    auto* screen = a.Shown<csBattleshipsetting>();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (!screen || !db) return a.Fail("the team screen does not open");
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex > 0) {
+            const ZGS_MYSPACESHIP& s = ship->m_Myspaceshipdata;
+            const auto tier = db->m_hashSpaceshiptierinfo.find(eng::Utf16ToUtf8(s.m_strRank));
+            if (tier == db->m_hashSpaceshiptierinfo.end() || !tier->second ||
+                s.m_iLevel < tier->second->MAXLEVEL)
+                continue;
+            a.m_Kept["ship"] = std::to_string(s.m_iUniqindex);
+            a.m_Kept["rank"] = eng::Utf16ToUtf8(s.m_strRank);
+            return a.Tap(ship->gameObject());
+        }
+    return a.Fail("no owned ship stands at its rank's top level");
+}
+
+bool OpenRankup(Act& a) {
+    auto* detail = a.Shown<csBattleshipinfo>();
+    if (!detail || !detail->m_btnRankup) return a.Fail("the ship's detail does not open");
+    return a.Tap(detail->m_btnRankup.get());
+}
+
+bool Rankup(Act& a) {
+    auto* view = a.Shown<csSpaceshipRankup>();
+    if (!view || !view->m_btnRankup) return a.Fail("the rank-up screen does not open");
+    return a.Tap(view->m_btnRankup.get());
+}
+
+std::string ShowsRanked(Act& a) {
+    auto* result = a.Shown<csSpaceshipRankupResult>();
+    auto* detail = a.Shown<csBattleshipinfo>();
+    const std::string& ship = a.m_Kept["ship"];
+    if (!result || !result->m_Spaceshipicon || !detail) {
+        a.Fail("the rank-up shows no result");
+        return "no result";
+    }
+    const std::string rank = eng::Utf16ToUtf8(result->m_Spaceshipicon->m_Myspaceshipdata.m_strRank);
+    const auto held = a.Dev().Text(ShipPath("UNIQINDEX", ship, "RANK"));
+    if (rank == a.m_Kept["rank"]) a.Fail("the result shows the old rank " + rank);
+    if (a.DevRead() && held != rank)
+        a.Fail("the result shows rank " + rank + ", the server holds " + held.value_or("none"));
+    if (eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank) != rank)
+        a.Fail("the ship's detail still shows rank " + eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank));
+    const std::optional<int64_t> level =
+        detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
+    return "ship " + ship + " rank " + a.m_Kept["rank"] + " -> " + rank + ", " +
+           a.Same("level", level, a.Dev().Number(ShipPath("UNIQINDEX", ship, "LEVEL"))) + ", " +
+           a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+}
+
+// The development player's spare piece (a cannon, the third slot's kind) and the ship that has
+// that slot free.
+constexpr int32_t kSparePiece = 602;
+constexpr int32_t kBareShip = 101;
+constexpr int32_t kCannonSlot = 3;
+
+std::string PiecePath(int32_t piece, const char* field) {
+    return "FLEET.SPACESHIPEQUIPS[UNIQINDEX=" + std::to_string(piece) + "]." + field;
+}
+
+bool PickBareShip(Act& a) {
+    auto* screen = a.Shown<csBattleshipsetting>();
+    if (!screen) return a.Fail("the team screen does not open");
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex == kBareShip)
+            return a.Tap(ship->gameObject());
+    return a.Fail("the team screen does not list ship " + std::to_string(kBareShip));
+}
+
+bool OpenCannonSlot(Act& a) {
+    a.m_Kept["slot"] = std::to_string(kCannonSlot);
+    return OpenSlot(a);
+}
+
+// The spare piece's row in the change list, pressed: it is worn.
+bool WearSpare(Act& a) {
+    auto* list = a.Shown<csSpaceshipequipChangeview>();
+    if (!list) return a.Fail("the equipment change list does not open");
+    for (const auto& row : list->m_listEquips)
+        if (row && row->m_Spaceshipequip.m_iUniqindex == kSparePiece) return a.Tap(row->gameObject());
+    return a.Fail("the change list does not offer piece " + std::to_string(kSparePiece));
+}
+
+std::string ShowsWorn(Act& a) {
+    auto* detail = a.Shown<csBattleshipinfo>();
+    if (!detail) {
+        a.Fail("the ship's detail does not show after the change");
+        return "no detail";
+    }
+    if (a.Shown<csSpaceshipequipChangeview>()) a.Fail("the change list stays open");
+    const int32_t worn = detail->m_Myspaceship.m_arrEquipuniqindexes[kCannonSlot - 1];
+    eng::GameObject* picture =
+        detail->m_objEquipback
+            ? detail->m_objEquipback->FindChild("GameItemitem" + std::to_string(kCannonSlot) + "/Picture")
+            : nullptr;
+    if (!picture || !picture->activeInHierarchy()) a.Fail("the slot shows no piece");
+    const auto wearer = a.Dev().Number(PiecePath(kSparePiece, "SPACESHIPUNIQINDEX"));
+    if (a.DevRead() && wearer != kBareShip)
+        a.Fail("the server's piece " + std::to_string(kSparePiece) + " is worn by " +
+               std::to_string(wearer.value_or(0)));
+    return "ship " + std::to_string(kBareShip) + " slot " + std::to_string(kCannonSlot) + " " +
+           a.Same("piece", worn, kSparePiece) + ", worn on the server by " +
+           std::to_string(wearer.value_or(0));
+}
+
+// The first chip kind fed once, then the level-up pressed.
+bool FeedChip(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    eng::GameObject* plus =
+        view && view->m_objUseitemchip[0] ? view->m_objUseitemchip[0]->FindChild("Plus") : nullptr;
+    if (!plus) return a.Fail("the upgrade screen offers no chip");
+    a.m_Kept["exp"] = view->m_strExp ? view->m_strExp->text() : std::string();
+    return a.Tap(plus);
+}
+
+bool PressLevelup(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    eng::GameObject* levelup = view ? view->gameObject()->FindChild("Content/Levelup") : nullptr;
+    if (!levelup) return a.Fail("the upgrade screen has no level-up");
+    return a.Tap(levelup);
+}
+
+// The count after the "/" of a chip's "used/held" text.
+std::optional<int64_t> ChipsHeld(const std::string& text) {
+    const auto slash = text.find('/');
+    return slash == std::string::npos ? std::nullopt : Act::Figure(std::string_view(text).substr(slash + 1));
+}
+
+std::string ShowsFed(Act& a) {
+    auto* view = a.Shown<csSpaceshipequipUpgradeview>();
+    if (!view || !view->m_strExp) {
+        a.Fail("the upgrade screen does not show after the level-up");
+        return "no upgrade screen";
+    }
+    const int32_t piece = view->m_iMyequipindex;
+    const std::string exp = view->m_strExp->text();
+    if (exp == a.m_Kept["exp"]) a.Fail("the experience shown stays \"" + exp + "\"");
+    const auto before = a.DevBefore().Number(PiecePath(piece, "EXP")),
+               after = a.Dev().Number(PiecePath(piece, "EXP"));
+    if (a.DevRead() && (!before || !after || *after <= *before))
+        a.Fail("the server's piece gained no experience");
+    const std::string chips = Act::Label(view->m_objUseitemchip[0].get());
+    return "piece " + std::to_string(piece) + " exp \"" + a.m_Kept["exp"] + "\" -> \"" + exp + "\" (server " +
+           std::to_string(after.value_or(0)) + "), " +
+           a.Same("chips", ChipsHeld(chips), a.Dev().ItemCount(spaceship::kFirstChip));
+}
+
+const journey::Actions kSpaceship(
+    "spaceship", 45,
+    {
+        {"spaceship level-up",
+         "ZGS_SPACESHIP_LEVELUP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShip, LevelUp},
+         ShowsLevel},
+        {"spaceship level reset",
+         "ZGS_REFUND_SPACESHIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickLevelledShip, OpenReset,
+          ConfirmReset},
+         ShowsReset},
+        {"spaceship piece lock",
+         "ZGS_LOCK_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShipWearing, OpenSlot,
+          OpenUpgrade, FlipLock},
+         ShowsLock},
+        {"spaceship piece equip",
+         "ZGS_EQUIP_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickBareShip, OpenCannonSlot,
+          WearSpare},
+         ShowsWorn},
+        {"spaceship piece level-up",
+         "ZGS_LEVELUP_SPACESHIPEQUIP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickBareShip, OpenCannonSlot,
+          OpenUpgrade, FeedChip, PressLevelup},
+         ShowsFed},
+        {"spaceship rank-up",
+         "ZGS_SPACESHIP_RANKUP",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickTopShip, OpenRankup, Rankup},
+         ShowsRanked},
+        {"spaceship purchase",
+         "ZGS_BUY_SPACESHIP",
+         {OpenShiplist, PickKindForSale, Buy, ConfirmBuy},
+         ShowsBought},
+    });
 
 }  // namespace

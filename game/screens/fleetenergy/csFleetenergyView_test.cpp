@@ -78,6 +78,9 @@ TEST_F(csFleetenergyViewTest, GaugeLightsThePointsHeld) {
     gauge->m_tfGaugeparent = parent;
     gauge->RefreshFleetenergy();
     EXPECT_EQ(Alphas(parent, 5), (std::vector<float>{1.f, 1.f, 1.f, 0.2f, 0.2f}));
+    // The row holds the maximum's cells: one more would read as a point held.
+    EXPECT_FALSE(parent->GetChild(5)->activeSelf());
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(parent->GetChild(k)->activeSelf()) << k;
 }
 
 TEST_F(csFleetenergyViewTest, TimerTextsDropTheHours) {

@@ -180,6 +180,13 @@ void csMainLobby::RefreshMygold() {
         crystal->SetText(csUserManager::GoldText(user->m_iCrystal));
 }
 
+void csMainLobby::RefreshItems() {
+    ++m_iItemRefreshes;
+    if (eng::GameObject* inventory = LobbyView(4); inventory && inventory->activeInHierarchy())
+        inventory->SendMessage("SetItemlist");
+    RefreshMygold();
+}
+
 void csMainLobby::CheckLevelupIcons() {
     const eng::GameObject* content = m_objLobby.get();
     if (content != nullptr && content->activeInHierarchy()) ++m_iLevelupIconChecks;

@@ -146,7 +146,8 @@ public:
     eng::GameObject* HubObject() override { return gameObject(); }
     // The header and badges have no views yet: the redraws are counted.
     void RefreshMygold() override;
-    void RefreshItems() override { ++m_iItemRefreshes; }
+    // The inventory, when it shows, lists the items again; then the header.
+    void RefreshItems() override;
     void SetSenioroperator() override { ++m_iSenioroperatorRefreshes; }
     void RefreshMyoperatoricon() override { ++m_iSenioroperatorRefreshes; }
     // Only while the lobby content is shown.
