@@ -1,4 +1,5 @@
-// The mothership's actions: an extra store purchase, a research point spent.
+// The mothership's actions: an extra store purchase, a chosen research raised for its price, a
+// research point spent.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/screens/homeworld/csExtrastore.h"
+#include "game/screens/homeworld/csResearchLevelupPopup.h"
 #include "game/screens/homeworld/csResearchroom.h"
+#include "game/screens/lobby/csMainLobby.h"
 
 namespace {
 
@@ -69,6 +72,54 @@ std::string ShowsResearchPointSpent(Act& a) {
     return shown;
 }
 
+// The ability whose next level the development player can pay (its tables' row and price).
+constexpr int32_t kResearched = 1;
+
+bool PressAbility(Act& a) {
+    auto* room = a.Shown<csResearchroom>();
+    if (!room) return a.Fail("the research room does not open");
+    return a.Tap(room->m_objAbilityicons[kResearched].get());
+}
+
+// The room's own level-up panel while it shows.
+csResearchLevelupPopup* LevelupPanel(Act& a) {
+    auto* room = a.Shown<csResearchroom>();
+    csResearchLevelupPopup* panel = room ? room->m_LevelupPopup.get() : nullptr;
+    return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
+}
+
+bool PressLevelup(Act& a) {
+    csResearchLevelupPopup* panel = LevelupPanel(a);
+    if (!panel) return a.Fail("the ability's level-up panel does not open");
+    return a.Tap(panel->m_btnLevelup.get());
+}
+
+// "<size=25>Lv.</size>2": the level after the tags.
+std::optional<int64_t> LevelShown(const std::string& label) {
+    const size_t at = label.rfind('>');
+    return Act::Figure(at == std::string::npos ? label : label.substr(at + 1));
+}
+
+std::optional<int64_t> LobbyGold() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby ? StoreFigure(lobby->m_strGold) : std::nullopt;
+}
+
+std::string ShowsAbilityRaised(Act& a) {
+    csResearchLevelupPopup* panel = LevelupPanel(a);
+    if (!panel || !panel->m_objLevelup || !panel->m_objLevelup->activeInHierarchy()) {
+        a.Fail("the level-up panel shows no result");
+        return "no result";
+    }
+    const std::optional<int64_t> shown =
+        LevelShown(Act::Label(panel->m_objAbilityicon.get(), "Icon/Leveltag/level"));
+    std::optional<int64_t> held;
+    if (const auto levels = a.Dev().Text("ABILITYLEVELS"); levels && levels->size() > kResearched)
+        held = (*levels)[kResearched] - '0';
+    return "ability " + std::to_string(kResearched) + " " + a.Same("level", shown, held) + ", " +
+           a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+}
+
 const journey::Actions kMothership("mothership", 30,
                                    {
                                        {"extra store purchase",
@@ -76,6 +127,12 @@ const journey::Actions kMothership("mothership", 30,
                                         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnExtrastore"); },
                                          PickExtrastoreOffer, ConfirmStoreOffer},
                                         ShowsStoreBought},
+                                       // Before the point: the point raises the lowest ability.
+                                       {"research of a chosen ability",
+                                        "ZGS_RESEARCH_LEVELUP_TARGET",
+                                        {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
+                                         [](Act& a) { return a.Tap("Study"); }, PressAbility, PressLevelup},
+                                        ShowsAbilityRaised},
                                        {"research",
                                         "ZGS_RESEARCH_LEVELUP",
                                         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
