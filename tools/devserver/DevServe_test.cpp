@@ -1022,5 +1022,53 @@ TEST_F(DevPlayerActionTest, HealingBedsChangeAsTheRoomAsksAndTheNextLoginShowsTh
     EXPECT_EQ(account.m_arrHealslots[2].m_iSpare, 1);
 }
 
+// Essences: public essence turned into an operator's own, one for one; a grade's chip made from
+// whole chips' worth (the tables' two units) of that grade's essences; and the refusals.
+TEST_F(DevPlayerActionTest, EssencesExchangeOneForOneAndChipsTakeWholeChipsWorth) {
+    using ZC = ZGS_CHANGE_ESSENCECHIP;
+    const auto exchange = [&](int32_t count, int32_t essence) {
+        return [this, count, essence] {
+            return AskWith(Z::ZGS_EXCHANGE_PUBLICESSENCE, ZGS_EXCHANGE_PUBLICESSENCE{0, 0, count, essence});
+        };
+    };
+    const auto craft = [&](int32_t chip, std::vector<ZGS_MYITEM> use) {
+        return [this, chip, use] {
+            return AskWith(Z::ZGS_CHANGE_ESSENCECHIP, ZC{0, 0, chip, static_cast<int32_t>(use.size()), use});
+        };
+    };
+    RunSteps(*player, {
+                          {"public essence exchanged",
+                           exchange(2, 300005),
+                           Z::ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U,
+                           0,
+                           {Item(320000, 3), Item(300005, 14)}},
+                          {"more public essence than held",
+                           exchange(4, 300005),
+                           Z::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U,
+                           1,
+                           {Item(320000, 3)}},
+                          {"chip of grade 2",
+                           craft(320000, {{300005, 4}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_SUCC_U,
+                           0,
+                           {Item(300005, 10), Item(320000, 5)}},
+                          {"half a chip's worth",
+                           craft(320000, {{300005, 3}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10)}},
+                          {"essence of another grade",
+                           craft(310000, {{300005, 2}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10), Item(310000, 0)}},
+                          {"more essence than held",
+                           craft(320000, {{300005, 12}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10), Item(320000, 5)}},
+                      });
+}
+
 }  // namespace
 }  // namespace devserver

@@ -10,9 +10,7 @@
 #include "game/screens/healing/csHealingcard.h"
 #include "game/screens/healing/csHealingroom.h"
 #include "game/screens/lobby/csMainLobby.h"
-#include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csOperatorlist.h"
-#include "game/screens/striker/csBattleManage.h"
 #include "game/ui/csOperatoricon.h"
 
 namespace {
@@ -34,30 +32,8 @@ eng::GameObject* IconOf(eng::Component* root, int32_t uniq) {
     return nullptr;
 }
 
-// The fleet hub's tab, its operator list, then the viewer's icon: runs again until the viewer's
-// detail screen shows.
-bool OpenViewer(Act& a) {
-    a.Again();
-    if (auto* setting = a.Shown<csOperatorSetting>();
-        setting && setting->m_lpOperator.m_iUniqindex == kViewer) {
-        a.TakeAgain();
-        return true;
-    }
-    if (eng::GameObject* icon = IconOf(a.Shown<csOperatorlist>(), kViewer)) return a.Tap(icon);
-    if (auto* manage = a.Shown<csBattleManage>()) {
-        if (eng::GameObject* icon = IconOf(manage, kViewer)) return a.Tap(icon);
-        if (eng::GameObject* list = manage->m_objOperatorlistbutton.get(); list && !a.Shown<csOperatorlist>())
-            return a.Tap(list);
-        a.TakeAgain();
-        return a.Fail("the fleet hub shows no icon of operator " + std::to_string(kViewer));
-    }
-    if (a.Tap("Bottommenu/btnFleet")) return true;
-    a.TakeAgain();
-    return a.Fail("no fleet hub tab");
-}
-
 const std::vector<std::function<bool(Act&)>> kToRoom = {
-    OpenViewer,
+    [](Act& a) { return journey::steps::OpenOperator(a, kViewer); },
     [](Act& a) { return a.Tap("Content/Mentalplus"); },  // the detail's mental items
     [](Act& a) { return a.Tap("Content/Healingroom"); },
 };
