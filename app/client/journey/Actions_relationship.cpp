@@ -53,10 +53,7 @@ const journey::Actions kRelationship(
          "ZGS_RELATIONSHIP_COMPLETE",
          {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); }, [](Act& a) { return a.Tap("Relation"); },
           [](Act& a) { return a.Tap("Operators"); }, PressUnclaimedRelation},
-         ShowsRelationClaimed,
-         {},
-         "the development tables' relationship rows have no UNIQINDEX or GROUPINDEX, so the list shows no "
-         "row to claim"},
+         ShowsRelationClaimed},
     });
 
 }  // namespace
