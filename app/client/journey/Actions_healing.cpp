@@ -1,5 +1,6 @@
 // The healing room's actions: its patient taken out of its bed, a bed unlocked for gold, the
-// patient laid in a free bed again through the operator grid.
+// patient laid in a free bed again through the operator grid, then taken out from the solo arena's
+// team screen, whose icon of an operator in a bed opens the healing popup.
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,9 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/screens/healing/csHealingcard.h"
+#include "game/screens/healing/csHealingmenu.h"
 #include "game/screens/healing/csHealingroom.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/teamsetting/csPvpsolosetting.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
 
 namespace {
@@ -175,6 +179,47 @@ std::string ShowsLaid(Act& a) {
            std::to_string(a.Dev().Number(Bed(*bed, "HEALOPERATOR")).value_or(0)) + ")";
 }
 
+// The team screen's list icon of the patient, in its bed: the healing popup.
+bool PressPatientIcon(Act& a) {
+    auto* team = a.Shown<csPvpsolosetting>();
+    if (!team) return a.Fail("the solo arena's team screen does not open");
+    std::vector<csOperatoricon*> icons;
+    team->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+    for (csOperatoricon* icon : icons)
+        if (icon->m_Myoperatordata.m_iUniqindex == kPatient && icon->m_lpMyhealtable.m_iOperatorindex > 0)
+            return a.Tap(icon->gameObject());
+    return a.Fail("the team screen shows operator " + std::to_string(kPatient) + " in no bed");
+}
+
+bool StopFromPopup(Act& a) {
+    auto* popup = a.Shown<csHealingpopup>();
+    if (!popup || !popup->m_Healingmenu) return a.Fail("the healing popup does not open");
+    return a.Tap(popup->m_Healingmenu->gameObject()->FindChild("Stophealing"));
+}
+
+// A patient not healed whole is asked about first.
+bool AnswerIfAsked(Act& a) { return !a.Shown<csMessagePopup>() || a.Answer(true); }
+
+std::string ShowsStoppedFromTeam(Act& a) {
+    if (a.Shown<csHealingpopup>()) a.Fail("the healing popup stays open");
+    auto* team = a.Shown<csPvpsolosetting>();
+    bool marked = false;
+    if (team) {
+        std::vector<csOperatoricon*> icons;
+        team->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+        for (csOperatoricon* icon : icons)
+            marked = marked || (icon->m_Myoperatordata.m_iUniqindex == kPatient &&
+                                icon->m_lpMyhealtable.m_iOperatorindex > 0);
+    }
+    if (!team || marked)
+        a.Fail("the team screen still shows operator " + std::to_string(kPatient) + " healing");
+    const bool held =
+        a.Dev().Number("HEALINGROOM[HEALOPERATOR=" + std::to_string(kPatient) + "].HEALINDEX").has_value();
+    if (a.DevRead() && held) a.Fail("the server keeps operator " + std::to_string(kPatient) + " in a bed");
+    return "operator " + std::to_string(kPatient) + (marked ? " still healing" : " out of its bed") +
+           " on the team screen" + (a.DevRead() && !held ? " (server: in no bed)" : "");
+}
+
 const journey::Actions kHealing(
     "healing", 41,
     {
@@ -187,6 +232,18 @@ const journey::Actions kHealing(
          ToRoom({SelectForBed, CheckPatient, StartHealing, [](Act& a) { return a.Tap("Content/Exit"); },
                  [](Act& a) { return a.Tap("Content/Healingroom"); }}),
          ShowsLaid},
+        {"healing stop from the arena team",
+         "ZGS_HEALING_OUT_OPERATOR",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); }, [](Act& a) { return a.Tap("Solobattle"); },
+          [](Act& a) { return a.Tap("Teamsetting"); },
+          // The screen marks who is healing when it shows again, not at its first filling.
+          [](Act& a) { return a.Tap("Skin"); }, [](Act& a) { return a.Tap("Exit"); }, PressPatientIcon,
+          StopFromPopup, AnswerIfAsked},
+         ShowsStoppedFromTeam,
+         {},
+         "the solo arena's team screen marks an operator in a bed only when it shows again after a "
+         "screen it opened, and it opens none (no skin button, every ship of its list owned), so no "
+         "icon of it opens the healing popup"},
     });
 
 }  // namespace
