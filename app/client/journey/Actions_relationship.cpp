@@ -46,14 +46,14 @@ std::string ShowsRelationClaimed(Act& a) {
     return "relationship " + index + (marked ? " marked claimed" : " not marked") + ", reward shown";
 }
 
-const journey::Actions kRelationship(
-    "relationship", 35,
-    {
-        {"relationship claim",
-         "ZGS_RELATIONSHIP_COMPLETE",
-         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); }, [](Act& a) { return a.Tap("Relation"); },
-          [](Act& a) { return a.Tap("Operators"); }, PressUnclaimedRelation},
-         ShowsRelationClaimed},
-    });
+const journey::Actions kRelationship("relationship", 35,
+                                     {
+                                         {"relationship claim",
+                                          "ZGS_RELATIONSHIP_COMPLETE",
+                                          {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
+                                           [](Act& a) { return a.Tap("Relation"); },
+                                           [](Act& a) { return a.Tap("Operators"); }, PressUnclaimedRelation},
+                                          ShowsRelationClaimed},
+                                     });
 
 }  // namespace
