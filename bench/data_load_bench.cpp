@@ -214,7 +214,7 @@ Files GrowSampleSet(const fs::path& src) {
         GrowBlocks(t, kOperatorCopies, {"UNIQINDEX", "OPERATORINDEX"}, 1000);
     });
     pipe("scripts", "relationships.txt", [](Pipe& t) {
-        GrowBlocks(t, kOperatorCopies, {"OPERATORINDEX", "TARGETINDEX"}, 1000);
+        GrowBlocks(t, kOperatorCopies, {"UNIQINDEX", "GROUPINDEX"}, 1000);
     });
 
     // Strikers and ships.

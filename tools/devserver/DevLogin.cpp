@@ -43,7 +43,15 @@ void Stream(std::vector<PacketEntry>& out, ZGSProtocol start, ZGSProtocol op, ZG
 std::vector<PacketEntry> LoginBatch(const Player& p) {
     using Z = ZGSProtocol;
     std::vector<PacketEntry> out;
-    out.push_back(Reply(Z::ZGS_LOGIN_SUCC_U, p.account));
+    // The beds as the healing room keeps them (the login's spare word is the bed's unlock), so
+    // that what the room changed shows from the login on.
+    ZGS_LOGIN_SUCC_U account = p.account;
+    account.m_arrHealslots.clear();
+    for (const NetHealingslot& bed : p.healingroom)
+        account.m_arrHealslots.push_back(
+            {bed.m_iHealindex, bed.m_iHealoperator, bed.m_lStarttime, bed.m_iUnlock});
+    account.m_iHealslotcount = static_cast<int32_t>(account.m_arrHealslots.size());
+    out.push_back(Reply(Z::ZGS_LOGIN_SUCC_U, account));
 
     ZGS_GET_MYMISSION_STARS_SUCC_U stars;
     stars.m_arrStars = p.StarBytes();

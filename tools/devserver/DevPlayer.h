@@ -4,10 +4,10 @@
 // a request changes (a purchase, a claim, a level-up) is what the next answer and the next login
 // show.
 //
-//   player.json     the account (the login reply's fields), its items and healing beds, and under
-//                   "FLEET" the ships, operators, strikers, parts, equipment, teams and lobby
-//                   arrangements, with the mission stars, explorations, relationships and paid
-//                   missions
+//   player.json     the account (the login reply's fields) and its items, and under "FLEET" the
+//                   ships, operators, strikers, parts, equipment, teams and lobby arrangements,
+//                   with the mission stars, explorations, relationships and paid missions (the
+//                   login's beds are the healing room's)
 //   mails.json      the mailbox, each mail with its item counts and text
 //   quests.json     the quests of the three kinds and the event quests with their rewards
 //   arena.json      both arenas' standing, the opponents, the rankings, the arena store, the
@@ -120,7 +120,7 @@ struct Player {
     // request is refused.
     const csJsondatas* tables = nullptr;
 
-    // The account: the login reply's own fields, with the items and the healing beds.
+    // The account: the login reply's own fields, with the items (its beds: the healing room).
     ZGS_LOGIN_SUCC_U account;
     int32_t accountServer = 1;
     int32_t withdrawal = 0;  // 1: the player asked to end the account; the next login takes it back

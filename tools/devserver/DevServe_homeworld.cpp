@@ -2,6 +2,7 @@
 // their defense battles, the healing room, research and essences.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -87,6 +88,31 @@ ZGS_COMPLETE_DECOY_U DecoyRewards(Player& p, int32_t decoyindex, bool bosskilled
     if (alive)
         list(FirstOf(row, "SURVIVEREWARD"), FirstOf(row, "DATA14"), out.SURVIVALDROPCOUNT, out.SURVIVALDROPS);
     return out;
+}
+
+// Essence chips: the tables' ESSENCECHANGECOUNT essence units make one chip.
+int32_t UnitsPerChip(const Player& p) {
+    return p.tables != nullptr && p.tables->m_Services ? p.tables->m_Services->ESSENCECHANGECOUNT : 0;
+}
+
+// An operator's essence (300000 + its kind) of the star grade `grade`, or of any grade when 0.
+bool EssenceOfGrade(const Player& p, int32_t item, int32_t grade) {
+    if (item <= 300000 || item > 309999 || p.tables == nullptr) return false;
+    const auto row = p.tables->m_hashOperators.find(item - 300000);
+    return row != p.tables->m_hashOperators.end() && row->second &&
+           (grade == 0 || row->second->STAR == grade);
+}
+
+// The chips a crafting makes: whole chips' worth of essences of the grade, none otherwise.
+int32_t ChipsOf(const Player& p, const std::vector<ZGS_MYITEM>& materials, int32_t grade) {
+    const int32_t unit = UnitsPerChip(p);
+    int64_t units = 0;
+    for (const ZGS_MYITEM& m : materials) {
+        if (m.m_iCount < 1 || !EssenceOfGrade(p, m.m_iItemindex, grade)) return 0;
+        units += m.m_iCount;
+    }
+    if (unit < 1 || units < unit || units % unit != 0) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(units / unit, INT32_MAX));
 }
 
 }  // namespace
@@ -410,12 +436,14 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                       s.m_iRemaintime = 86400;
                                       out.push_back(Reply(Z::ZGS_GET_ESSENCE_OPERATORS_SUCC_U, s));
                                   });
-    // Essences: chips are crafted one for one into the essence asked for.
+    // Essence chips: a grade's chip (300000 + grade x 10000) from whole chips' worth of that
+    // grade's operator essences.
     On<ZGS_CHANGE_ESSENCECHIP>(
         game, Z::ZGS_CHANGE_ESSENCECHIP, player, [](Player& p, const ZGS_CHANGE_ESSENCECHIP& r, Frames& out) {
             ZGS_CHANGE_ESSENCECHIP_SUCC_U s;
-            int32_t made = 0;
-            for (const ZGS_MYITEM& c : r.m_arrEssencechips) made += std::max(c.m_iCount, 0);
+            const int32_t grade =
+                r.m_iOperatorchipindex > 300000 ? r.m_iOperatorchipindex % 300000 / 10000 : 0;
+            const int32_t made = grade > 0 ? ChipsOf(p, r.m_arrEssencechips, grade) : 0;
             if (made == 0 || !p.Pay(r.m_arrEssencechips, &s.m_arrMyitems)) {
                 out.push_back(Refuse<ZGS_CHANGE_ESSENCECHIP_FAIL_U>(Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U, 1));
                 return;
@@ -424,14 +452,13 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             s.m_arrMyitems.push_back(p.AddItem(r.m_iOperatorchipindex, made));
             out.push_back(Reply(Z::ZGS_CHANGE_ESSENCECHIP_SUCC_U, s));
         });
-    // Chips crafted into public essence: the catalogue's "PUBLICCRAFT" (index 0) names it.
+    // The public chip, from whole chips' worth of any essences: the catalogue's "PUBLICCRAFT"
+    // (index 0) names it.
     On<ZGS_CHANGE_ESSENCECHIP_PUBLIC>(game, Z::ZGS_CHANGE_ESSENCECHIP_PUBLIC, player,
                                       [](Player& p, const ZGS_CHANGE_ESSENCECHIP_PUBLIC& r, Frames& out) {
                                           const Offer* craft = p.OfferOf("PUBLICCRAFT", 0);
                                           ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U s;
-                                          int32_t made = 0;
-                                          for (const ZGS_MYITEM& c : r.m_arrEssencechips)
-                                              made += std::max(c.m_iCount, 0);
+                                          const int32_t made = ChipsOf(p, r.m_arrEssencechips, 0);
                                           if (made == 0 || craft == nullptr || craft->items.empty() ||
                                               !p.Pay(r.m_arrEssencechips, &s.m_arrMyitems)) {
                                               out.push_back(Refuse<ZGS_CHANGE_ESSENCECHIP_PUBLIC_FAIL_U>(

@@ -16,6 +16,7 @@
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGachya.h"
 #include "game/protocol/zgsGongji.h"
+#include "game/protocol/zgsHealing.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsLoginreply.h"
@@ -1319,6 +1320,144 @@ TEST_F(DevPlayerActionTest, ArrangementsTeamsAndSwitchesAreStoredAsSent) {
              0,
              {withdrawal(0)}},
         });
+}
+
+Held BedOperator(int32_t bed, int64_t after) {
+    return {"bed's operator",
+            [bed](Player& p) {
+                for (const NetHealingslot& b : p.healingroom)
+                    if (b.m_iHealindex == bed) return int64_t{b.m_iHealoperator};
+                return int64_t{-1};
+            },
+            after};
+}
+Held BedUnlocked(int32_t bed, int64_t after) {
+    return {"bed unlocked",
+            [bed](Player& p) {
+                for (const NetHealingslot& b : p.healingroom)
+                    if (b.m_iHealindex == bed) return int64_t{b.m_iUnlock};
+                return int64_t{-1};
+            },
+            after};
+}
+
+// The healing room's beds: the patient out (healed whole, a heart earned), a bed bought for the
+// tables' gold, the patient laid in the first free unlocked bed; the refusals; and the next
+// login's beds are the room's, unlock mark and all.
+TEST_F(DevPlayerActionTest, HealingBedsChangeAsTheRoomAsksAndTheNextLoginShowsThem) {
+    const auto out = [&](int32_t op, int32_t bed) {
+        return [this, op, bed] {
+            return AskWith(Z::ZGS_HEALING_OUT_OPERATOR, ZGS_HEALING_OUT_OPERATOR{0, 0, op, bed});
+        };
+    };
+    const auto unlock = [&](int32_t bed) {
+        return [this, bed] {
+            return AskWith(Z::ZGS_HEALING_UNLOCKINDEX, ZGS_HEALING_UNLOCKINDEX{0, 0, bed});
+        };
+    };
+    const auto lay = [&](std::vector<int32_t> ops) {
+        return [this, ops] {
+            return AskWith(Z::ZGS_HEALING_SET_OPERATORS,
+                           ZGS_HEALING_SET_OPERATORS{0, 0, static_cast<int32_t>(ops.size()), ops});
+        };
+    };
+    RunSteps(*player,
+             {
+                 {"patient out",
+                  out(203, 0),
+                  Z::ZGS_HEALING_OUT_OPERATOR_SUCC_U,
+                  0,
+                  {BedOperator(0, 0), OperatorMental(203, 100), Item(12, 6)}},
+                 {"nobody in that bed", out(203, 0), Z::ZGS_HEALING_OUT_OPERATOR_FAIL_U, 1, {Item(12, 6)}},
+                 {"bed bought for gold",
+                  unlock(2),
+                  Z::ZGS_HEALING_UNLOCKINDEX_SUCC_U,
+                  0,
+                  {BedUnlocked(2, 1), Gold(49000), Crystal(3000)}},
+                 {"bed bought already", unlock(2), Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 3, {Gold(49000)}},
+                 {"no such bed", unlock(9), Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U, 3, {Gold(49000)}},
+                 {"patient laid down",
+                  lay({203}),
+                  Z::ZGS_HEALING_SET_OPERATORS_SUCC_U,
+                  0,
+                  {BedOperator(0, 203), BedOperator(1, 0)}},
+                 {"nobody owned to lay down",
+                  lay({999}),
+                  Z::ZGS_HEALING_SET_OPERATORS_FAIL_U,
+                  1,
+                  {BedOperator(1, 0)}},
+             });
+    player->account.m_iCrystal = 10;
+    RunSteps(*player, {{"bed short of crystal",
+                        unlock(3),
+                        Z::ZGS_HEALING_UNLOCKINDEX_FAIL_U,
+                        1,
+                        {BedUnlocked(3, 0), Crystal(10)}}});
+
+    const auto login =
+        Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+            }));
+    ASSERT_FALSE(login.empty());
+    const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
+    ASSERT_EQ(account.m_arrHealslots.size(), player->healingroom.size());
+    for (size_t k = 0; k < account.m_arrHealslots.size(); ++k) {
+        const ZGS_MYHEALSLOT& bed = account.m_arrHealslots[k];
+        const NetHealingslot& room = player->healingroom[k];
+        EXPECT_EQ(bed.m_iSlotindex, room.m_iHealindex);
+        EXPECT_EQ(bed.m_iOperatorindex, room.m_iHealoperator);
+        EXPECT_EQ(bed.m_lStarttime, room.m_lStarttime);
+        EXPECT_EQ(bed.m_iSpare, room.m_iUnlock) << "bed " << bed.m_iSlotindex;
+    }
+    EXPECT_EQ(account.m_arrHealslots[2].m_iSpare, 1);
+}
+
+// Essences: public essence turned into an operator's own, one for one; a grade's chip made from
+// whole chips' worth (the tables' two units) of that grade's essences; and the refusals.
+TEST_F(DevPlayerActionTest, EssencesExchangeOneForOneAndChipsTakeWholeChipsWorth) {
+    using ZC = ZGS_CHANGE_ESSENCECHIP;
+    const auto exchange = [&](int32_t count, int32_t essence) {
+        return [this, count, essence] {
+            return AskWith(Z::ZGS_EXCHANGE_PUBLICESSENCE, ZGS_EXCHANGE_PUBLICESSENCE{0, 0, count, essence});
+        };
+    };
+    const auto craft = [&](int32_t chip, std::vector<ZGS_MYITEM> use) {
+        return [this, chip, use] {
+            return AskWith(Z::ZGS_CHANGE_ESSENCECHIP, ZC{0, 0, chip, static_cast<int32_t>(use.size()), use});
+        };
+    };
+    RunSteps(*player, {
+                          {"public essence exchanged",
+                           exchange(2, 300005),
+                           Z::ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U,
+                           0,
+                           {Item(320000, 3), Item(300005, 14)}},
+                          {"more public essence than held",
+                           exchange(4, 300005),
+                           Z::ZGS_EXCHANGE_PUBLICESSENCE_FAIL_U,
+                           1,
+                           {Item(320000, 3)}},
+                          {"chip of grade 2",
+                           craft(320000, {{300005, 4}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_SUCC_U,
+                           0,
+                           {Item(300005, 10), Item(320000, 5)}},
+                          {"half a chip's worth",
+                           craft(320000, {{300005, 3}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10)}},
+                          {"essence of another grade",
+                           craft(310000, {{300005, 2}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10), Item(310000, 0)}},
+                          {"more essence than held",
+                           craft(320000, {{300005, 12}}),
+                           Z::ZGS_CHANGE_ESSENCECHIP_FAIL_U,
+                           1,
+                           {Item(300005, 10), Item(320000, 5)}},
+                      });
 }
 
 }  // namespace

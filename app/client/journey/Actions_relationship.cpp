@@ -1,9 +1,11 @@
 // The relationships' action: a row's reward claimed.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/screens/relationship/csRelationitem.h"
 #include "game/screens/relationship/csRelationshipView.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -42,21 +44,26 @@ std::string ShowsRelationClaimed(Act& a) {
         for (csRelationitem* row : RelationRows(*view))
             if (std::to_string(row->m_iUniqindex) == index) marked = RelationClaimed(*row);
     if (!marked) a.Fail("relationship " + index + " shows no claimed mark");
-    if (!a.Shown<csItemrecvPopup>()) a.Fail("relationship " + index + ": no popup shows its reward");
-    return "relationship " + index + (marked ? " marked claimed" : " not marked") + ", reward shown";
+    auto* popup = a.Shown<csItemrecvPopup>();
+    if (!popup) a.Fail("relationship " + index + ": no popup shows its reward");
+    // The popup's words give the hit points the row added.
+    const std::optional<int64_t> shown =
+        popup && popup->m_strContent ? Act::Figure(popup->m_strContent->text()) : std::nullopt;
+    std::optional<int64_t> gained;
+    if (const auto before = a.DevBefore().Number("ADDHP"), after = a.Dev().Number("ADDHP"); after)
+        gained = *after - before.value_or(0);
+    return "relationship " + index + (marked ? " marked claimed" : " not marked") + ", reward shown, " +
+           a.Same("hit points gained", shown, gained);
 }
 
-const journey::Actions kRelationship(
-    "relationship", 35,
-    {
-        {"relationship claim",
-         "ZGS_RELATIONSHIP_COMPLETE",
-         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); }, [](Act& a) { return a.Tap("Relation"); },
-          [](Act& a) { return a.Tap("Operators"); }, PressUnclaimedRelation},
-         ShowsRelationClaimed,
-         {},
-         "the development tables' relationship rows have no UNIQINDEX or GROUPINDEX, so the list shows no "
-         "row to claim"},
-    });
+const journey::Actions kRelationship("relationship", 35,
+                                     {
+                                         {"relationship claim",
+                                          "ZGS_RELATIONSHIP_COMPLETE",
+                                          {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
+                                           [](Act& a) { return a.Tap("Relation"); },
+                                           [](Act& a) { return a.Tap("Operators"); }, PressUnclaimedRelation},
+                                          ShowsRelationClaimed},
+                                     });
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorSetting.h"
+#include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/striker/csBattleManage.h"
 #include "game/screens/worldmap/csMissionitem2.h"
+#include "game/ui/csOperatoricon.h"
 
 namespace journey::steps {
 
@@ -55,6 +59,38 @@ bool FlyToResult(Act& a, float seconds) {
         },
         seconds, "the battle's result");
     return true;
+}
+
+namespace {
+
+eng::GameObject* OperatorIconUnder(eng::Component* root, int32_t uniq) {
+    if (!root) return nullptr;
+    std::vector<csOperatoricon*> icons;
+    root->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+    for (csOperatoricon* icon : icons)
+        if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+bool OpenOperator(Act& a, int32_t uniq) {
+    a.Again();
+    if (auto* setting = a.Shown<csOperatorSetting>(); setting && setting->m_lpOperator.m_iUniqindex == uniq) {
+        a.TakeAgain();
+        return true;
+    }
+    if (eng::GameObject* icon = OperatorIconUnder(a.Shown<csOperatorlist>(), uniq)) return a.Tap(icon);
+    if (auto* manage = a.Shown<csBattleManage>()) {
+        if (eng::GameObject* icon = OperatorIconUnder(manage, uniq)) return a.Tap(icon);
+        if (eng::GameObject* list = manage->m_objOperatorlistbutton.get(); list && !a.Shown<csOperatorlist>())
+            return a.Tap(list);
+        a.TakeAgain();
+        return a.Fail("the fleet hub shows no icon of operator " + std::to_string(uniq));
+    }
+    if (a.Tap("Bottommenu/btnFleet")) return true;
+    a.TakeAgain();
+    return a.Fail("no fleet hub tab");
 }
 
 }  // namespace journey::steps

@@ -6,6 +6,8 @@
 void csMainLobby::ShowHealOperatorlist() {
     eng::GameObject* list = m_Operatorlists[1].get();
     if (list == nullptr) return;
+    // Over the healing room, which stands after the fleet hub's grids on the canvas.
+    list->SetAsLastSibling();
     list->SetActive(true);
     eng::SendMessage(list, "InitHealselect", 1);
 }

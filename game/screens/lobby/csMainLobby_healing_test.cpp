@@ -61,16 +61,20 @@ TEST_F(csMainLobbyHealing, MentalScreenOpensOverItsOpenerWithTheRecord) {
     EXPECT_EQ(mental->opener.get(), detail);
 }
 
-TEST_F(csMainLobbyHealing, HealSelectOpensTheSecondOperatorList) {
+// The grid opens over the room whose bed asked for it, which stands after it on the canvas.
+TEST_F(csMainLobbyHealing, HealSelectOpensTheSecondOperatorListOverTheRoom) {
     hub->ShowHealOperatorlist();  // no list: nothing
-    auto* manage = eng::GameObject::Create("Manage")->AddComponent<csHealselectProbe>();
-    auto* select = eng::GameObject::Create("Healing")->AddComponent<csHealselectProbe>();
+    eng::GameObject* canvas = eng::GameObject::CreateUI("Canvas");
+    auto* manage = eng::GameObject::CreateUI("Manage", canvas)->AddComponent<csHealselectProbe>();
+    auto* select = eng::GameObject::CreateUI("Healing", canvas)->AddComponent<csHealselectProbe>();
+    eng::GameObject* room = eng::GameObject::CreateUI("Healingroom", canvas);
     select->gameObject()->SetActive(false);
     hub->m_Operatorlists = {manage->gameObject(), select->gameObject()};
     hub->ShowHealOperatorlist();
     EXPECT_TRUE(select->gameObject()->activeSelf());
     EXPECT_EQ(select->sorts, std::vector<int>{1});
     EXPECT_TRUE(manage->sorts.empty());
+    EXPECT_GT(select->gameObject()->GetSiblingIndex(), room->GetSiblingIndex());
 }
 
 }  // namespace

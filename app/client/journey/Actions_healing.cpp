@@ -1,0 +1,249 @@
+// The healing room's actions: its patient taken out of its bed, a bed unlocked for gold, the
+// patient laid in a free bed again through the operator grid, then taken out from the solo arena's
+// team screen, whose icon of an operator in a bed opens the healing popup.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/client/journey/csActions.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/screens/healing/csHealingcard.h"
+#include "game/screens/healing/csHealingmenu.h"
+#include "game/screens/healing/csHealingroom.h"
+#include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/teamsetting/csPvpsolosetting.h"
+#include "game/ui/csMessagePopup.h"
+#include "game/ui/csOperatoricon.h"
+
+namespace {
+
+using journey::Act;
+
+// The operator whose detail screen leads to the room, and the one the development player keeps
+// in a bed.
+constexpr int32_t kViewer = 201;
+constexpr int32_t kPatient = 203;
+constexpr int32_t kHearts = 12;
+
+eng::GameObject* IconOf(eng::Component* root, int32_t uniq) {
+    if (!root) return nullptr;
+    std::vector<csOperatoricon*> icons;
+    root->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+    for (csOperatoricon* icon : icons)
+        if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
+    return nullptr;
+}
+
+const std::vector<std::function<bool(Act&)>> kToRoom = {
+    [](Act& a) { return journey::steps::OpenOperator(a, kViewer); },
+    [](Act& a) { return a.Tap("Content/Mentalplus"); },  // the detail's mental items
+    [](Act& a) { return a.Tap("Content/Healingroom"); },
+};
+
+std::vector<std::function<bool(Act&)>> ToRoom(std::vector<std::function<bool(Act&)>> then) {
+    std::vector<std::function<bool(Act&)>> steps = kToRoom;
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+std::vector<csHealingcard*> Cards(Act& a) {
+    std::vector<csHealingcard*> cards;
+    auto* room = a.Shown<csHealingroom>();
+    if (eng::GameObject* list = room ? room->m_objCardlist.get() : nullptr)
+        list->GetComponentsInChildren(cards, false);
+    return cards;
+}
+
+csHealingcard* CardOfBed(Act& a, int32_t bed) {
+    for (csHealingcard* card : Cards(a))
+        if (card->HEALINDEX() == bed && !(card->m_objLocktag && card->m_objLocktag->activeSelf()))
+            return card;
+    return nullptr;
+}
+
+bool Showing(const eng::Ref<eng::GameObject>& tag) { return tag && tag->activeSelf(); }
+
+std::optional<int64_t> Figure(const eng::Ref<eng::Text>& label) {
+    return label ? Act::Figure(label->text()) : std::nullopt;
+}
+
+std::string Bed(int32_t bed, std::string_view field) {
+    return "HEALINGROOM[HEALINDEX=" + std::to_string(bed) + "]." + std::string(field);
+}
+
+// The patient's card, its menu's stop button pressed.
+bool StopPatient(Act& a) {
+    if (!a.Shown<csHealingroom>()) return a.Fail("the healing room does not open");
+    for (csHealingcard* card : Cards(a)) {
+        if (card->MYOPERATORINDEX() != kPatient) continue;
+        a.m_Kept["bed"] = std::to_string(card->HEALINDEX());
+        eng::GameObject* menu = card->m_objHealingmenu.get();
+        return a.Tap(menu ? menu->FindChild("Stophealing") : nullptr);
+    }
+    return a.Fail("no bed shows operator " + std::to_string(kPatient));
+}
+
+std::string ShowsStopped(Act& a) {
+    const int32_t bed = std::stoi(a.m_Kept["bed"]);
+    csHealingcard* card = CardOfBed(a, bed);
+    const bool empty = card && card->MYOPERATORINDEX() == 0 && Showing(card->m_objBlanktag);
+    if (!empty) a.Fail("bed " + std::to_string(bed) + " does not show empty");
+    if (a.DevRead() && a.Dev().Number(Bed(bed, "HEALOPERATOR")).value_or(0) != 0)
+        a.Fail("the server keeps operator " + std::to_string(kPatient) + " in bed " + std::to_string(bed));
+    auto* room = a.Shown<csHealingroom>();
+    return "bed " + std::to_string(bed) + (empty ? " empty" : " still taken") + ", " +
+           a.Same("hearts", room ? Figure(room->m_strHeartcount) : std::nullopt,
+                  a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kHearts)) : std::nullopt);
+}
+
+// The lowest bed to unlock (the development tables price it in gold), its unlock button pressed.
+bool UnlockBed(Act& a) {
+    if (!a.Shown<csHealingroom>()) return a.Fail("the healing room does not open");
+    csHealingcard* lowest = nullptr;
+    for (csHealingcard* card : Cards(a))
+        if (Showing(card->m_objUnlocktag) && (!lowest || card->HEALINDEX() < lowest->HEALINDEX()))
+            lowest = card;
+    if (!lowest) return a.Fail("no bed shows its unlock price");
+    a.m_Kept["bed"] = std::to_string(lowest->HEALINDEX());
+    return a.Tap(lowest->m_objUnlocktag->FindChild("Unlock"));
+}
+
+std::optional<int64_t> LobbyFigure(eng::Ref<eng::Text> csMainLobby::*label) {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby ? Figure(lobby->*label) : std::nullopt;
+}
+
+std::string ShowsUnlocked(Act& a) {
+    const int32_t bed = std::stoi(a.m_Kept["bed"]);
+    csHealingcard* card = CardOfBed(a, bed);
+    const bool open = card && Showing(card->m_objBlanktag) && !Showing(card->m_objUnlocktag);
+    if (!open) a.Fail("bed " + std::to_string(bed) + " does not show open");
+    if (a.DevRead() && a.Dev().Number(Bed(bed, "UNLOCK")).value_or(0) != 1)
+        a.Fail("the server did not unlock bed " + std::to_string(bed));
+    const auto gold = a.Dev().Number("GOLD"), crystal = a.Dev().Number("CRYSTAL");
+    const auto goldBefore = a.DevBefore().Number("GOLD"), crystalBefore = a.DevBefore().Number("CRYSTAL");
+    if (a.DevRead() && gold == goldBefore && crystal == crystalBefore) a.Fail("the server took no price");
+    return "bed " + std::to_string(bed) + (open ? " open" : " still locked") + ", " +
+           a.Same("gold", LobbyFigure(&csMainLobby::m_strGold), gold) + ", " +
+           a.Same("crystal", LobbyFigure(&csMainLobby::m_strCrystal), crystal);
+}
+
+csOperatorlist* HealGrid(Act& a) {
+    auto* grid = a.Shown<csOperatorlist>();
+    return grid && grid->m_iListmode == csOperatorlist::kHealing ? grid : nullptr;
+}
+
+// An open empty bed's select button: the operator grid in its healing mode, whose icons take no
+// press until they have all come out.
+bool SelectForBed(Act& a) {
+    if (!a.Shown<csHealingroom>()) return a.Fail("the healing room does not open");
+    for (csHealingcard* card : Cards(a)) {
+        if (card->MYOPERATORINDEX() != 0 || !Showing(card->m_objBlanktag)) continue;
+        if (!a.Tap(card->m_objBlanktag->FindChild("Select"))) return false;
+        a.Until(
+            [&a] {
+                csOperatorlist* grid = HealGrid(a);
+                return grid && !grid->m_bRevealing;
+            },
+            5.f, "the operator grid's icons to come out");
+        return true;
+    }
+    return a.Fail("no bed shows empty");
+}
+
+bool CheckPatient(Act& a) {
+    csOperatorlist* grid = HealGrid(a);
+    if (!grid) return a.Fail("the operator grid does not open for a bed");
+    return a.Tap(IconOf(grid, kPatient));
+}
+
+bool StartHealing(Act& a) {
+    csOperatorlist* grid = HealGrid(a);
+    if (!grid) return a.Fail("the operator grid closed");
+    return a.Tap(grid->m_objHealingtag ? grid->m_objHealingtag->FindChild("Healstart") : nullptr);
+}
+
+std::string ShowsLaid(Act& a) {
+    std::optional<int32_t> bed;
+    for (csHealingcard* card : Cards(a))
+        if (card->MYOPERATORINDEX() == kPatient) bed = card->HEALINDEX();
+    if (!bed) {
+        a.Fail("no bed of the room shows operator " + std::to_string(kPatient));
+        return "operator " + std::to_string(kPatient) + " in no bed";
+    }
+    if (a.DevRead() && a.Dev().Number(Bed(*bed, "HEALOPERATOR")).value_or(0) != kPatient)
+        a.Fail("the server has operator " + std::to_string(kPatient) + " in another bed");
+    return "operator " + std::to_string(kPatient) + " in bed " + std::to_string(*bed) + " (server " +
+           std::to_string(a.Dev().Number(Bed(*bed, "HEALOPERATOR")).value_or(0)) + ")";
+}
+
+// The team screen's list icon of the patient, in its bed: the healing popup.
+bool PressPatientIcon(Act& a) {
+    auto* team = a.Shown<csPvpsolosetting>();
+    if (!team) return a.Fail("the solo arena's team screen does not open");
+    std::vector<csOperatoricon*> icons;
+    team->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+    for (csOperatoricon* icon : icons)
+        if (icon->m_Myoperatordata.m_iUniqindex == kPatient && icon->m_lpMyhealtable.m_iOperatorindex > 0)
+            return a.Tap(icon->gameObject());
+    return a.Fail("the team screen shows operator " + std::to_string(kPatient) + " in no bed");
+}
+
+bool StopFromPopup(Act& a) {
+    auto* popup = a.Shown<csHealingpopup>();
+    if (!popup || !popup->m_Healingmenu) return a.Fail("the healing popup does not open");
+    return a.Tap(popup->m_Healingmenu->gameObject()->FindChild("Stophealing"));
+}
+
+// A patient not healed whole is asked about first.
+bool AnswerIfAsked(Act& a) { return !a.Shown<csMessagePopup>() || a.Answer(true); }
+
+std::string ShowsStoppedFromTeam(Act& a) {
+    if (a.Shown<csHealingpopup>()) a.Fail("the healing popup stays open");
+    auto* team = a.Shown<csPvpsolosetting>();
+    bool marked = false;
+    if (team) {
+        std::vector<csOperatoricon*> icons;
+        team->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
+        for (csOperatoricon* icon : icons)
+            marked = marked || (icon->m_Myoperatordata.m_iUniqindex == kPatient &&
+                                icon->m_lpMyhealtable.m_iOperatorindex > 0);
+    }
+    if (!team || marked)
+        a.Fail("the team screen still shows operator " + std::to_string(kPatient) + " healing");
+    const bool held =
+        a.Dev().Number("HEALINGROOM[HEALOPERATOR=" + std::to_string(kPatient) + "].HEALINDEX").has_value();
+    if (a.DevRead() && held) a.Fail("the server keeps operator " + std::to_string(kPatient) + " in a bed");
+    return "operator " + std::to_string(kPatient) + (marked ? " still healing" : " out of its bed") +
+           " on the team screen" + (a.DevRead() && !held ? " (server: in no bed)" : "");
+}
+
+const journey::Actions kHealing(
+    "healing", 41,
+    {
+        {"healing stop", "ZGS_HEALING_OUT_OPERATOR",
+         ToRoom({StopPatient, [](Act& a) { return a.Answer(true); }}),  // not healed whole: asked first
+         ShowsStopped},
+        {"healing bed unlock", "ZGS_HEALING_UNLOCKINDEX", ToRoom({UnlockBed}), ShowsUnlocked},
+        // The grid lays operators in beds but leaves the room as it was: the room is opened again.
+        {"healing start", "ZGS_HEALING_SET_OPERATORS",
+         ToRoom({SelectForBed, CheckPatient, StartHealing, [](Act& a) { return a.Tap("Content/Exit"); },
+                 [](Act& a) { return a.Tap("Content/Healingroom"); }}),
+         ShowsLaid},
+        {"healing stop from the arena team",
+         "ZGS_HEALING_OUT_OPERATOR",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); }, [](Act& a) { return a.Tap("Solobattle"); },
+          [](Act& a) { return a.Tap("Teamsetting"); },
+          // The screen marks who is healing when it shows again, not at its first filling.
+          [](Act& a) { return a.Tap("Skin"); }, [](Act& a) { return a.Tap("Exit"); }, PressPatientIcon,
+          StopFromPopup, AnswerIfAsked},
+         ShowsStoppedFromTeam,
+         {},
+         "the solo arena's team screen marks an operator in a bed only when it shows again after a "
+         "screen it opened, and it opens none (no skin button, every ship of its list owned), so no "
+         "icon of it opens the healing popup"},
+    });
+
+}  // namespace
