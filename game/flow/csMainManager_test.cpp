@@ -486,6 +486,8 @@ TEST_F(MainSceneTest, RewardedAdvertEndingWithoutRewardStillTellsTheRequester) {
         devices.Pump();
         devices.Pump();
         EXPECT_EQ(listener->heard, c.heard);
+        devices.Pump();
+        EXPECT_TRUE(um->ISREWARDAD()) << "the next advert is loaded, whatever the last one came to";
     }
 }
 

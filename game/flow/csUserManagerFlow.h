@@ -185,7 +185,7 @@ public:
     bool m_RewardedAd = false;                             // an advert is held
     eng::Ref<eng::GameObject> m_objRewardTarget;
     bool ISREWARDAD() const override;
-    void LoadRewardedAd();
+    void LoadRewardedAd() override;
     void OnRewardedAdLoaded(bool ok, const std::string& info);
     // The requester hears "OnAdRewarded" by name: true then false after a reward, false alone when
     // the advert ends without one.

@@ -516,7 +516,11 @@ void csUserManagerFlow::ShowAdmob(eng::GameObject* requester) {
         *rewarded = true;
         if (csUserManagerFlow* u = self.get()) u->OnRewardedAdRewarded(reward.type, reward.amount);
     };
-    callbacks.onClosed = finished;
+    // A shown advert is used up: closed without the reward, the next one is loaded too.
+    callbacks.onClosed = [self, rewarded, finished] {
+        if (csUserManagerFlow* u = self.get(); u != nullptr && !*rewarded) u->LoadRewardedAd();
+        finished();
+    };
     callbacks.onFailed = [self, finished](const std::string& error) {
         if (csUserManagerFlow* u = self.get()) u->OnRewardedAdOpenFailed(error);
         finished();

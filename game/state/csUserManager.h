@@ -477,6 +477,8 @@ public:
     // whether one is loaded, and showing it for a requester, who hears "OnAdRewarded" by name.
     virtual bool ISREWARDAD() const { return false; }
     virtual void ShowAdmob(eng::GameObject* /*requester*/) {}
+    // Loads the next rewarded advert once one has been shown, whoever showed it.
+    virtual void LoadRewardedAd() {}
 
     // Copies the locked notice state into m_bTeagongji / m_strTeagongji (main thread).
     void SyncTeaGongji();

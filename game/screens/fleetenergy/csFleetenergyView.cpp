@@ -186,6 +186,8 @@ void csFleetenergyView::OnRewardedAdver(bool earned) {
 
 eng::Task csFleetenergyView::CoRewardedAdver() {
     co_await eng::NextFrame();
+    // The advert shown here is used up: the user state loads the next one for every screen.
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->LoadRewardedAd();
     if (m_objOverlay) {
         m_objOverlay = nullptr;
         if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();

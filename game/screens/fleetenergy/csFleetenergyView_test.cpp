@@ -19,11 +19,23 @@
 
 namespace {
 
+// Counts the user state's loads of the next advert.
+class AdvertLoadingUser : public csUserManager {
+public:
+    int loads = 0;
+    void LoadRewardedAd() override { ++loads; }
+};
+
 // Five points at most; item 1200001 gives 1 point, 1200002 gives 2.
 class csFleetenergyViewTest : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        eng::DestroyImmediate(um->gameObject());
+        user = eng::GameObject::Create("usermanager")->AddComponent<AdvertLoadingUser>();
+        um = user;
+        um->m_iUserindex = 4321;
+        net = um->m_NetworkManager.get();
         RegisterFleetenergyTemplates();
         auto services = std::make_shared<jsServiceArray>();
         services->HEARTMAXCOUNT = 5;
@@ -46,6 +58,7 @@ protected:
         eng::Clock::Reset();
         ScreenTest::TearDown();
     }
+    AdvertLoadingUser* user = nullptr;
     csFleetenergyView* Open() {
         eng::GameObject* obj = eng::Instantiate(
             eng::Resources::Load<eng::ObjectTemplate>(csFleetenergyView::kTemplatePath), canvas);
@@ -181,6 +194,7 @@ TEST_F(csFleetenergyViewTest, AdvertRefillsOnlyWithTheRewardAndNeverLeavesTheOve
         devices.Pump();
         devices.Adverts().SetShowOutcome(c.outcome);
         const size_t before = Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM).size();
+        const int loads = user->loads;
         if (c.sent) Script(ZGSProtocol::ZGS_USE_FLEETENERGYITEM, {Succ(4)});
         csFleetenergyView* view = Open();
         view->OnClickedAdver();
@@ -200,6 +214,7 @@ TEST_F(csFleetenergyViewTest, AdvertRefillsOnlyWithTheRewardAndNeverLeavesTheOve
             EXPECT_EQ(Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM).size(), before);
         }
         EXPECT_EQ(Busy(), 0);
+        EXPECT_EQ(user->loads, loads + 1) << "the advert shown is used up: the next one is loaded";
         eng::DestroyImmediate(view->gameObject());
     }
 }
