@@ -73,7 +73,7 @@ bool StartDefence(Act& a) {
         area >= static_cast<int32_t>(map->m_objAreas.size()))
         return a.Fail("no decoy stands on the map");
     eng::GameObject* panel = map->m_objAreas[static_cast<size_t>(area)].get();
-    return a.Tap(panel ? panel->FindChild("Battle") : nullptr) &&
+    return a.Tap(panel ? panel->FindChild("redback/Battle") : nullptr) &&
            journey::steps::FlyToResult(a, kDecoySeconds);
 }
 

@@ -45,6 +45,10 @@ public:
     static constexpr int32_t kTutorial = 110002;
     static constexpr float kDrag = 0.004f;
     static constexpr float kPinch = 0.001f;
+    // The canvas's world is in pixels; a world unit of the drag and the zoom is a hundred of them.
+    static constexpr float kUnit = 100.f;
+    // The height of an area's panel, in the map's units.
+    static constexpr float kAreaH = 44.f;
 
     static constexpr const char* kRenewed = "모성이 갱신되었습니다. 처음부터 다시 시도하세요.";
     static constexpr const char* kNoCrystal = "크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?";
