@@ -362,9 +362,26 @@ void csMosungview::FixedUpdate() {
     HandleTouches();
 }
 
+eng::Vector2 csMosungview::SinceLastStep(const eng::Touch& touch, int slot) const {
+    if (slot < m_iSeen && m_Seen[static_cast<size_t>(slot)].finger == touch.fingerId) {
+        const eng::Vector2 last = m_Seen[static_cast<size_t>(slot)].at;
+        return {touch.position.x - last.x, touch.position.y - last.y};
+    }
+    return touch.deltaPosition;
+}
+
 void csMosungview::HandleTouches() {
     eng::GameObject* content = m_objContent.get();
     const int count = eng::Input::touchCount();
+    // A frame's movement would count again at each of its physics steps: each step takes only
+    // what moved since the last one (for a finger new to it, its frame's movement).
+    m_Moved = {};
+    for (int i = 0; i < std::min(count, 2); ++i) {
+        const eng::Touch touch = eng::Input::GetTouch(i);
+        m_Moved[static_cast<size_t>(i)] = SinceLastStep(touch, i);
+        m_Seen[static_cast<size_t>(i)] = {touch.fingerId, touch.position};
+    }
+    m_iSeen = std::min(count, 2);
     if (m_Placeddecoy.m_iPlacementid < 1) {
         if (m_bTouchheld) {
             if (count == 0) m_bTouchheld = false;
@@ -404,15 +421,16 @@ void csMosungview::HandleTouches() {
     if (content == nullptr || count < 1) return;
     eng::Transform* t = content->transform();
     const eng::Touch first = eng::Input::GetTouch(0);
-    if (first.deltaPosition.x != 0.f || first.deltaPosition.y != 0.f) {
-        t->Translate(first.deltaPosition.x * kDrag * kUnit, first.deltaPosition.y * kDrag * kUnit, 0.f);
+    const eng::Touch second = count >= 2 ? eng::Input::GetTouch(1) : eng::Touch{};
+    const eng::Vector2 da = m_Moved[0], db = m_Moved[1];
+    if (da.x != 0.f || da.y != 0.f) {
+        t->Translate(da.x * kDrag * kUnit, da.y * kDrag * kUnit, 0.f);
         eng::Look::MarkDirty();  // the tiles are drawn where the map now stands
     }
     if (count != 2) return;
-    const eng::Touch second = eng::Input::GetTouch(1);
     const eng::Vector2 a = first.position, b = second.position;
-    const eng::Vector2 a0{a.x - first.deltaPosition.x, a.y - first.deltaPosition.y};
-    const eng::Vector2 b0{b.x - second.deltaPosition.x, b.y - second.deltaPosition.y};
+    const eng::Vector2 a0{a.x - da.x, a.y - da.y};
+    const eng::Vector2 b0{b.x - db.x, b.y - db.y};
     auto dist = [](eng::Vector2 p, eng::Vector2 q) {
         return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
     };

@@ -16,6 +16,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/core/Vector.h"
+#include "engine/input/Input.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csMosungmap.h"
@@ -147,5 +149,14 @@ private:
     eng::Task CoGetRemainreward();
     eng::Task CoStartTutorial(int32_t tutorial);
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
+    eng::Vector2 SinceLastStep(const eng::Touch& touch, int slot) const;
     std::vector<eng::GameObject*> m_Hits;  // the UI ray cast's hits, kept between steps
+    // Where the first two fingers were at the last physics step.
+    struct Seen {
+        int finger = 0;
+        eng::Vector2 at{};
+    };
+    std::array<Seen, 2> m_Seen{};
+    int m_iSeen = 0;
+    std::array<eng::Vector2, 2> m_Moved{};  // this step's movement of each
 };

@@ -660,3 +660,35 @@ TEST_F(MosungLaidOut, TouchesOverTheScreensControlsNeitherChooseNorDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drag moves the map by what the finger moved, once: a frame that holds several physics steps
+// does not move it again at each.
+TEST_F(MosungLaidOut, ADragCountsEachMovementOnceWhateverTheStepsPerFrame) {
+    csMosungview* map = Laid();
+    eng::Transform* content = map->m_objContent->transform();
+    const eng::Vector3 start = content->position();
+    eng::Touch touch{0, {50.f, 420.f}, {0.f, 0.f}, eng::TouchPhase::Began};  // beside the map
+    eng::Input::SetTouches(&touch, 1);
+    map->FixedUpdate();
+    struct Case {
+        eng::Vector2 move;  // the finger's movement in a frame
+        int steps;          // physics steps in that frame
+    } const cases[] = {{{100.f, -50.f}, 1}, {{100.f, -50.f}, 4}, {{-30.f, 0.f}, 2}};
+    eng::Vector2 total{};
+    for (const Case& c : cases) {
+        touch.position = {touch.position.x + c.move.x, touch.position.y + c.move.y};
+        touch.deltaPosition = c.move;
+        touch.phase = eng::TouchPhase::Moved;
+        eng::Input::SetTouches(&touch, 1);
+        for (int i = 0; i < c.steps; ++i) map->FixedUpdate();
+        total = {total.x + c.move.x, total.y + c.move.y};
+        const eng::Vector3 at = content->position();
+        EXPECT_NEAR(at.x - start.x, total.x * 0.4f, 0.01f) << c.steps;
+        EXPECT_NEAR(at.y - start.y, total.y * 0.4f, 0.01f) << c.steps;
+    }
+    eng::Input::ClearTouches();
+}
+
+}  // namespace
