@@ -588,8 +588,8 @@ void PlacePinned(GameObject& c, const GameObject& parent) {
     Place(c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, Clip{0.f, 0.f, sw, sh});
 }
 
-// A mapped object where its world rect shows: the window box bounding its corners, no taller than
-// what it holds needs (grown down from its top).
+// A mapped object where its world rect shows: the window box bounding its corners, grown down from
+// its top when what it holds needs more.
 void PlaceMapped(GameObject& c, const Clip& clip) {
     const RectTransform* rt = c.rectTransform();
     const Canvas* canvas = c.GetComponentInParent<Canvas>();
