@@ -94,6 +94,7 @@ void csLookLines::Buttons(eng::GameObject& g) {
         eng::GameObject* c = g.GetChild(i);
         if (c->activeSelf()) Buttons(*c);
     }
+    MapBox(g);
     const auto* button = g.GetComponent<eng::Button>();
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable() || !eng::Look::Placed(g))
         return;
@@ -115,6 +116,28 @@ void csLookLines::Buttons(eng::GameObject& g) {
         m_strTaps += w.text;
     else
         m_strTaps += eng::Look::BareName(g);
+    m_strTaps += '\n';
+}
+
+// A box on a map: where it shows and the words of the labels it shows, so that a player outside
+// sees what a tap there chose.
+void csLookLines::MapBox(eng::GameObject& g) {
+    if (!eng::Look::Placed(g) || eng::Look::RoleOf(g) != eng::LookRole::Mapped ||
+        g.look().kind != static_cast<std::uint8_t>(eng::LookKind::Panel))
+        return;
+    const eng::LookState& l = g.look();
+    m_strTaps += "shows ";
+    AppendPoint(l.x + l.w * 0.5f, l.y + l.h * 0.5f, m_strTaps);
+    m_strTaps += ' ';
+    AppendPath(g, m_strTaps);
+    m_strTaps += " |";
+    m_objWords.clear();
+    g.GetComponentsInChildren<eng::Text>(m_objWords);
+    for (const eng::Text* t : m_objWords) {
+        if (!t->gameObject()->activeInHierarchy() || t->text().empty()) continue;
+        m_strTaps += ' ';
+        m_strTaps += t->text();
+    }
     m_strTaps += '\n';
 }
 

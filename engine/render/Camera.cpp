@@ -87,4 +87,18 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+void PixelCamera::Fit() {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) return;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (!(h > 0.f)) return;
+    cam->SetOrthographic(true);
+    cam->SetRect({0.f, 0.f, 1.f, 1.f});
+    cam->SetOrthographicSize(h * 0.5f);
+    Transform* t = transform();
+    const float z = t->position().z;
+    if (t->position().x != w * 0.5f || t->position().y != h * 0.5f) t->SetPosition({w * 0.5f, h * 0.5f, z});
+    if (!(t->rotation() == Quaternion::identity())) t->SetRotation(Quaternion::identity());
+}
+
 }  // namespace eng

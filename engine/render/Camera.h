@@ -71,4 +71,14 @@ private:
     bool m_registered = false;
 };
 
+// Keeps the camera on its object seeing the screen in pixels, as an overlay canvas's world does:
+// one unit a pixel, (0, 0) the screen's lower-left corner. A screen's touch then meets, through the
+// main camera, the world the screens stand in.
+class PixelCamera : public Component {
+public:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+    void Fit();
+};
+
 }  // namespace eng

@@ -81,3 +81,26 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixel camera sees what an overlay canvas stands in: a screen point is the same world point,
+// after the screen's size changes too.
+TEST_F(CameraTest, APixelCameraSeesTheScreenInPixels) {
+    GameObject* g = GameObject::Create("Main Camera");
+    auto* cam = g->AddComponent<Camera>();
+    auto* fit = g->AddComponent<eng::PixelCamera>();
+    GameObject* canvas = MakeCanvas();
+    GameObject* node = GameObject::CreateUI("Node", canvas);
+    node->transform()->SetLocalPosition({100.f, -50.f, 0.f});
+    for (const auto& size : {std::pair{1280, 720}, std::pair{800, 1000}}) {
+        eng::Screen::SetResolution(size.first, size.second);
+        fit->Fit();
+        canvas->GetComponent<eng::Canvas>()->Refit();
+        const Vector3 w =
+            cam->ScreenToWorldPoint({size.first * 0.5f + 100.f, size.second * 0.5f - 50.f, 0.f});
+        ExpectNear({w.x, w.y, 0.f}, {node->transform()->position().x, node->transform()->position().y, 0.f});
+    }
+}
+
+}  // namespace

@@ -145,6 +145,7 @@ bool OutOfFlow(LookRole r) {
         case LookRole::Badge:
         case LookRole::Free:
         case LookRole::Pinned:
+        case LookRole::Mapped:
         case LookRole::Skip:
         case LookRole::Screen:
         case LookRole::Popup:
@@ -249,6 +250,13 @@ LookKind KindOf(GameObject& g, LookRole role) {
             return LookKind::Popup;
         case LookRole::Panel:
             return LookKind::Panel;
+        case LookRole::Mapped:
+            if (g.childCount() > 0) {
+                const RectTransform* rt = g.rectTransform();
+                const Rect r = rt ? rt->rect() : Rect{};
+                if (r.width > 0.f && r.height > 0.f) return LookKind::Panel;
+            }
+            break;
         case LookRole::Badge:
             // A count with nothing to count shows nothing.
             if (BadgeLabel(g) == nullptr && (Own<Text>(g) || g.GetComponentInChildren<Text>()))
@@ -580,6 +588,31 @@ void PlacePinned(GameObject& c, const GameObject& parent) {
     Place(c, cx - m.w * 0.5f, cy - m.h * 0.5f, m.w, m.h, Clip{0.f, 0.f, sw, sh});
 }
 
+// A mapped object where its world rect shows: the window box bounding its corners, grown down from
+// its top when what it holds needs more.
+void PlaceMapped(GameObject& c, const Clip& clip) {
+    const RectTransform* rt = c.rectTransform();
+    const Canvas* canvas = c.GetComponentInParent<Canvas>();
+    const Transform* t = c.transform();
+    const Rect r = rt ? rt->rect() : Rect{};
+    const float sh = static_cast<float>(Screen::height());
+    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 w = t->TransformPoint({corners[i].x, corners[i].y, 0.f});
+        const Vector2 p = canvas ? canvas->WorldToScreen(w) : Vector2{w.x, w.y};
+        const float px = p.x, py = sh - p.y;
+        if (i == 0 || px < x0) x0 = px;
+        if (i == 0 || px > x1) x1 = px;
+        if (i == 0 || py < y0) y0 = py;
+        if (i == 0 || py > y1) y1 = py;
+    }
+    float h = y1 - y0;
+    if (KindOf(c, LookRole::Mapped) == LookKind::Panel) h = std::max(h, Measure(c, x1 - x0).h);
+    Place(c, x0, y0, x1 - x0, h, clip);
+}
+
 // Overlays, badges, free objects and lone exits among the children of a placed object; screens
 // and popups opened inside it wait for their host.
 void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
@@ -614,6 +647,9 @@ void PlaceOutOfFlow(GameObject& g, const Clip& clip) {
             }
             case LookRole::Pinned:
                 PlacePinned(*c, g);
+                break;
+            case LookRole::Mapped:
+                PlaceMapped(*c, clip);
                 break;
             case LookRole::Screen:
             case LookRole::Popup:

@@ -19,6 +19,10 @@
 //   Pinned      where its transform says on the whole canvas, out of the flow: its parent's rect
 //               stands for the canvas (a local position is the same fraction of the canvas from
 //               its centre), and its box is its own rect's size (a stick pad under the finger).
+//   Mapped      where its transforms put it in the world, seen through its canvas, out of the
+//               flow: its box bounds its rect's corners (scale and all, a map's tile that a camera
+//               point and a collider meet), a framed panel when it holds something, grown down to
+//               what it holds; a drag or zoom of the transforms shows once the look is marked dirty.
 //
 // The transforms keep what the game set: boxes are presentation only. The renderer draws from
 // them and the UI ray cast hits them (engine/input/EventSystem.h). Roles are said by the screen kit
@@ -65,6 +69,7 @@ enum class LookRole : std::uint8_t {
     CornerBottomLeft,
     CornerBottomRight,
     List,  // its children are rows: each a line of its own, framed
+    Mapped,
 };
 
 // What the last pass found an object to be (LookState::kind).

@@ -33,6 +33,7 @@ LookRole ByName(const GameObject& g) {
     if (n == "Mark") return LookRole::Badge;
     if (n.rfind("Free", 0) == 0) return LookRole::Free;
     if (n.rfind("Pinned", 0) == 0) return LookRole::Pinned;
+    if (n.rfind("Mapped", 0) == 0) return LookRole::Mapped;
     if (n == "Menu") return LookRole::DockBottom;
     return LookRole::Auto;
 }
@@ -182,6 +183,48 @@ TEST_F(LookTest, FacesMarksFreeObjectsAndDocksStayOutOfTheFlow) {
     EXPECT_NEAR(m.y + m.h, view->look().innerY + view->look().innerH, 1.f) << "at the bottom of the body";
     EXPECT_LE(view->look().viewY + view->look().viewH, m.y) << "the flow stops above it";
     EXPECT_EQ(TapTarget(home->gameObject()), home->gameObject());
+}
+
+// A mapped object is drawn where its transforms put it in the canvas's world, scale and all, under
+// points that are no boxes; a panel of it grows down to what it holds.
+TEST_F(LookTest, AMappedObjectIsDrawnWhereItsWorldRectIs) {
+    MakeButton("Skill", canvas, "Skill");  // the flow's own content does not move it
+    GameObject* map = Node("MappedMap", canvas);
+    map->rectTransform()->SetSizeDelta({});
+    GameObject* tile = Node("MappedTile", map);
+    tile->rectTransform()->SetSizeDelta({100.f, 50.f});
+    Label("Text", tile, "Fire");
+    struct Case {
+        Vector3 at;   // the map's local position
+        float scale;  // the map's scale
+        Box box;      // the tile's, window pixels (y down)
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 0.f}, 1.f, {590.f, 335.f, 100.f, 50.f}},
+        {{100.f, 100.f, 0.f}, 1.f, {690.f, 235.f, 100.f, 50.f}},
+        {{0.f, 0.f, 0.f}, 2.f, {540.f, 310.f, 200.f, 100.f}},
+    };
+    for (const Case& c : cases) {
+        map->transform()->SetLocalPosition(c.at);
+        map->transform()->SetLocalScale({c.scale, c.scale, 1.f});
+        Look::MarkDirty();
+        Look::Flush();
+        const Box b = BoxOf(tile);
+        EXPECT_NEAR(b.x, c.box.x, 0.5f) << c.scale;
+        EXPECT_NEAR(b.y, c.box.y, 0.5f) << c.scale;
+        EXPECT_NEAR(b.w, c.box.w, 0.5f) << c.scale;
+        EXPECT_NEAR(b.h, c.box.h, 0.5f) << c.scale;
+        EXPECT_EQ(tile->look().kind, static_cast<std::uint8_t>(LookKind::Panel));
+        EXPECT_TRUE(Inside(BoxOf(tile->GetChild(0)), b)) << c.scale;
+    }
+    // Holding more than its rect: as tall as what it holds, from the same top.
+    map->transform()->SetLocalScale({1.f, 1.f, 1.f});
+    map->transform()->SetLocalPosition({});
+    tile->rectTransform()->SetSizeDelta({100.f, 4.f});
+    Look::MarkDirty();
+    Look::Flush();
+    EXPECT_NEAR(BoxOf(tile).y, 358.f, 0.5f);
+    EXPECT_GT(BoxOf(tile).h, 10.f);
 }
 
 // A pinned object sits on the whole window wherever its parent is laid out: its parent's rect

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -173,6 +174,12 @@ void BuildMain() {
     ingame->SetActive(false);
     eng::GameObject* lobby = eng::GameObject::Create("LobbyScene", root);
     eng::GameObject* canvas = Canvas("Canvas", lobby);
+    // The lobby's main camera sees the canvas's world, so that a touch reaches what a screen shows
+    // there (the home world's tiles).
+    eng::GameObject* camera = eng::GameObject::Create("Main Camera", lobby);
+    camera->SetTag("MainCamera");
+    camera->AddComponent<eng::Camera>();
+    camera->AddComponent<eng::PixelCamera>();
     auto* hub = lobby->AddComponent<csMainLobby>();
     hub->m_pfOperatorSetting = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kTemplatePath);
     hub->m_pfBattleshipinfo = eng::Resources::Load<eng::ObjectTemplate>(csBattleshipinfo::kTemplatePath);

@@ -71,6 +71,8 @@ class Window:
 def parse_taps(lines):
     taps = []
     for line in lines:
+        if not line.startswith("tap "):
+            continue
         head, _, caption = line.partition(" | ")
         _, x, y, path = head.split(" ", 3)
         taps.append((int(x), int(y), path, caption))

@@ -108,7 +108,7 @@ eng::GameObject* PlacedPanel(Act& a) {
 bool OpenStartinfo(Act& a) {
     eng::GameObject* panel = PlacedPanel(a);
     if (!panel) return a.Fail("no decoy stands on the map after the placement");
-    return a.Tap(panel->FindChild("Startinfo"));
+    return a.Tap(panel->FindChild("redback/Startinfo"));
 }
 
 bool StartDefence(Act& a) {
@@ -173,7 +173,7 @@ bool PressWithdraw(Act& a) {
     eng::GameObject* panel = PlacedPanel(a);
     if (!panel) return a.Fail("no decoy stands on the map to withdraw");
     a.m_Kept["area"] = std::to_string(a.Shown<csMosungview>()->m_Placeddecoy.m_iSlot);
-    return a.Tap(panel->FindChild("Withdrawdecoy"));
+    return a.Tap(panel->FindChild("redback/Withdrawdecoy"));
 }
 
 std::string ShowsWithdrawn(Act& a) {

@@ -60,9 +60,11 @@ public:
 inline eng::GameObject* BuildArea(eng::GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
     b.Add<NamedCalls>();
-    for (const char* name : {"Selected", "Nobatch", "redback", "Lockedback", "Withdraw"})
-        b.Node(name)->SetActive(false);
-    b.Label("Trycount");
+    for (const char* name : {"Selected", "Nobatch", "redback", "Lockedback"}) b.Node(name)->SetActive(false);
+    b.Label("Area");
+    csTreeBuilder decoy = b.At(b->FindChild("redback"));
+    decoy.Node("Withdraw");
+    decoy.Label("Trycount");
     return b;
 }
 

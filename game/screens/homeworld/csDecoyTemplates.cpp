@@ -186,17 +186,25 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoybatch");
     b.As(eng::LookRole::Panel);  // one area: its decoy and what can be done with it, read as one
     auto* panel = b.Target<csDecoybatch>();
-    Hidden(b.Node("Selected"));
-    Hidden(b.Node("Nobatch"));
-    panel->m_objRedback = Hidden(b.Node("redback"));
-    panel->m_objLockedback = Hidden(b.Node("Lockedback"));
-    panel->m_strTrycount = b.Label("Trycount");
-    panel->m_btnWithdraw = b.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
-    b.Button("Battle", &csDecoybatch::OnClickedBattle);
-    b.Button("Startinfo", &csDecoybatch::OnClickedStartinfo);
-    b.Button("Withdrawdecoy", &csDecoybatch::OnClickedWithdrawdecoy);
-    panel->m_strRemaintime = b.Label("Remaintime");
-    panel->m_objDecoy = DecoyFigure(b);
+    // The map names the area and says its state; what a standing decoy shows is under "redback".
+    b.Label("Area");
+    b.Label("Selected")->SetText("Chosen");
+    b.Label("Nobatch")->SetText("Blocked");
+    Hidden(b->FindChild("Selected"));
+    Hidden(b->FindChild("Nobatch"));
+    csTreeBuilder decoy = b.Node("redback");
+    panel->m_objRedback = Hidden(decoy);
+    decoy.Label("Decoyhere")->SetText("Decoy here");
+    panel->m_strTrycount = decoy.Label("Trycount");
+    panel->m_btnWithdraw = decoy.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
+    decoy.Button("Battle", &csDecoybatch::OnClickedBattle);
+    decoy.Button("Startinfo", &csDecoybatch::OnClickedStartinfo);
+    decoy.Button("Withdrawdecoy", &csDecoybatch::OnClickedWithdrawdecoy);
+    panel->m_strRemaintime = decoy.Label("Remaintime");
+    panel->m_objDecoy = DecoyFigure(decoy);
+    csTreeBuilder used = b.Node("Lockedback");
+    used.Label("Usedtoday")->SetText("Used today");
+    panel->m_objLockedback = Hidden(used);
     return b;
 }
 

@@ -47,6 +47,27 @@ bool IsAreaBlocked(const Tiles& tiles, const std::vector<int32_t>& usedareas, in
     return !anyelement;
 }
 
+eng::Vector2 TilePlace(int32_t tile) {
+    const int32_t row = tile / 6, col = tile % 6;
+    return {(static_cast<float>(col) + (row % 2 == 1 ? 0.5f : 0.f) - 2.75f) * kPitchX,
+            (1.5f - static_cast<float>(row)) * kPitchY};
+}
+
+eng::Vector2 AreaPlace(int32_t area) {
+    const int32_t r = area / 5, c = area % 5;
+    const std::vector<int32_t> rows{r * 6 + c, r * 6 + c + 1, (r + 1) * 6 + c + (r == 1 ? 1 : 0)};
+    const std::vector<int32_t>* table = AreaTiles(area);
+    const std::vector<int32_t>& tiles = table != nullptr && !table->empty() ? *table : rows;
+    eng::Vector2 sum{};
+    for (const int32_t t : tiles) {
+        const eng::Vector2 p = TilePlace(t);
+        sum.x += p.x;
+        sum.y += p.y;
+    }
+    const auto n = static_cast<float>(tiles.size());
+    return {sum.x / n, sum.y / n};
+}
+
 int32_t NearestArea(std::span<const eng::Vector2> centres, eng::Vector2 point) {
     int32_t best = -1;
     float bestdistance = 10000000.f;

@@ -30,6 +30,15 @@ bool IsAreaBlocked(const Tiles& tiles, const std::vector<int32_t>& usedareas, in
 // The index of the centre nearest to the point (x and y); a tie keeps the lower index; -1 for
 // no centres.
 int32_t NearestArea(std::span<const eng::Vector2> centres, eng::Vector2 point);
+// The map's layout, in the map's own units: tile rows a pitch apart, the odd rows half a pitch to
+// the right, so that each area's three tiles meet; an area's panel stands at the middle of its
+// tiles.
+inline constexpr float kTileW = 190.f, kTileH = 110.f, kPitchX = 200.f, kPitchY = 170.f;
+// The centre of a tile, from the map's centre.
+eng::Vector2 TilePlace(int32_t tile);
+// The middle of an area's tiles as the area table pairs them; by the map's rows (tiles c and c + 1
+// of row r over tile c, or c + 1 in row 1, of the row below) where the table lacks the area.
+eng::Vector2 AreaPlace(int32_t area);
 // The decoy offered at the last cleared normal mission: the last one, in index order, whose
 // first row's LEVEL the player has reached; 0 when the first one is out of reach already.
 int32_t ChooseDecoy(const csIntTable<csRowlist>& decoys, int32_t lastmission);

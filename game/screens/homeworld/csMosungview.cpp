@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -24,6 +25,7 @@
 #include "game/screens/homeworld/csMosungtile.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
@@ -59,6 +61,9 @@ void csMosungview::Build() {
         eng::GameObject* tile = csUIView::PlaceUnder(m_pfMosungtile.get(), parent);
         if (tile == nullptr) continue;
         tile->transform()->SetLocalRotation({});
+        // The rows laid out as the areas pair their tiles (odd rows half a tile over).
+        const eng::Vector2 at = mosung::TilePlace(i);
+        tile->transform()->SetLocalPosition({at.x, at.y, 0.f});
         m_objTiles[static_cast<size_t>(i)] = tile;
         if (auto* c = tile->GetComponent<csMosungtile>()) c->InitMosungtile(gameObject(), i);
     }
@@ -67,6 +72,16 @@ void csMosungview::Build() {
         eng::GameObject* area = csUIView::PlaceUnder(m_pfDecoybatch.get(), parent);
         if (area == nullptr) continue;
         area->transform()->SetLocalRotation({});
+        // Its centre (what a tap is measured to) amid its three tiles; its box hangs below it, in
+        // the gap between the tile rows.
+        const eng::Vector2 at = mosung::AreaPlace(a);
+        area->transform()->SetLocalPosition({at.x, at.y, 0.f});
+        if (auto* rect = area->GetComponent<eng::RectTransform>()) {
+            rect->SetSizeDelta({mosung::kTileW, kAreaH});
+            rect->SetPivot({0.5f, 1.f});
+        }
+        csLook::SetRole(area, eng::LookRole::Mapped);
+        homeworld::SetChildText(area, "Area", "Area " + std::to_string(a + 1));
         m_objAreas[static_cast<size_t>(a)] = area;
     }
     m_bBuilt = true;
@@ -248,9 +263,9 @@ void csMosungview::ShowPanel(const PlacedDecoyRecord& record) {
     if (panel == nullptr) return;
     homeworld::SetChildActive(panel, "redback", true);
     homeworld::SetChildActive(panel, "Selected", false);
-    homeworld::SetChildText(panel, "Trycount", std::to_string(record.m_iTrycount));
+    homeworld::SetChildText(panel, "redback/Trycount", std::to_string(record.m_iTrycount));
     panel->SendMessage("ShowCharacter");
-    homeworld::SetChildActive(panel, "Withdraw", false);
+    homeworld::SetChildActive(panel, "redback/Withdraw", false);
     panel->SendMessage("InitDecoyingdata", static_cast<eng::Object*>(this));
 }
 
@@ -347,9 +362,26 @@ void csMosungview::FixedUpdate() {
     HandleTouches();
 }
 
+eng::Vector2 csMosungview::SinceLastStep(const eng::Touch& touch, int slot) const {
+    if (slot < m_iSeen && m_Seen[static_cast<size_t>(slot)].finger == touch.fingerId) {
+        const eng::Vector2 last = m_Seen[static_cast<size_t>(slot)].at;
+        return {touch.position.x - last.x, touch.position.y - last.y};
+    }
+    return touch.deltaPosition;
+}
+
 void csMosungview::HandleTouches() {
     eng::GameObject* content = m_objContent.get();
     const int count = eng::Input::touchCount();
+    // A frame's movement would count again at each of its physics steps: each step takes only
+    // what moved since the last one (for a finger new to it, its frame's movement).
+    m_Moved = {};
+    for (int i = 0; i < std::min(count, 2); ++i) {
+        const eng::Touch touch = eng::Input::GetTouch(i);
+        m_Moved[static_cast<size_t>(i)] = SinceLastStep(touch, i);
+        m_Seen[static_cast<size_t>(i)] = {touch.fingerId, touch.position};
+    }
+    m_iSeen = std::min(count, 2);
     if (m_Placeddecoy.m_iPlacementid < 1) {
         if (m_bTouchheld) {
             if (count == 0) m_bTouchheld = false;
@@ -389,17 +421,22 @@ void csMosungview::HandleTouches() {
     if (content == nullptr || count < 1) return;
     eng::Transform* t = content->transform();
     const eng::Touch first = eng::Input::GetTouch(0);
-    t->Translate(first.deltaPosition.x * kDrag, first.deltaPosition.y * kDrag, 0.f);
+    const eng::Touch second = count >= 2 ? eng::Input::GetTouch(1) : eng::Touch{};
+    const eng::Vector2 da = m_Moved[0], db = m_Moved[1];
+    if (da.x != 0.f || da.y != 0.f) {
+        t->Translate(da.x * kDrag * kUnit, da.y * kDrag * kUnit, 0.f);
+        eng::Look::MarkDirty();  // the tiles are drawn where the map now stands
+    }
     if (count != 2) return;
-    const eng::Touch second = eng::Input::GetTouch(1);
     const eng::Vector2 a = first.position, b = second.position;
-    const eng::Vector2 a0{a.x - first.deltaPosition.x, a.y - first.deltaPosition.y};
-    const eng::Vector2 b0{b.x - second.deltaPosition.x, b.y - second.deltaPosition.y};
+    const eng::Vector2 a0{a.x - da.x, a.y - da.y};
+    const eng::Vector2 b0{b.x - db.x, b.y - db.y};
     auto dist = [](eng::Vector2 p, eng::Vector2 q) {
         return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
     };
     const float e = (dist(a, b) - dist(a0, b0)) * kPinch;
     const eng::Vector3 scale = t->localScale();
     t->SetLocalScale({std::clamp(scale.x + e, 1.f, 1.6f), std::clamp(scale.y + e, 1.f, 1.6f), 1.f});
-    t->Translate(-e, -e, 0.f);
+    t->Translate(-e * kUnit, -e * kUnit, 0.f);
+    if (e != 0.f) eng::Look::MarkDirty();
 }

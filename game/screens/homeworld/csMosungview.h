@@ -16,6 +16,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/core/Vector.h"
+#include "engine/input/Input.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csMosungmap.h"
@@ -45,6 +47,10 @@ public:
     static constexpr int32_t kTutorial = 110002;
     static constexpr float kDrag = 0.004f;
     static constexpr float kPinch = 0.001f;
+    // The canvas's world is in pixels; a world unit of the drag and the zoom is a hundred of them.
+    static constexpr float kUnit = 100.f;
+    // The height of an area's panel, in the map's units.
+    static constexpr float kAreaH = 44.f;
 
     static constexpr const char* kRenewed = "모성이 갱신되었습니다. 처음부터 다시 시도하세요.";
     static constexpr const char* kNoCrystal = "크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?";
@@ -143,5 +149,14 @@ private:
     eng::Task CoGetRemainreward();
     eng::Task CoStartTutorial(int32_t tutorial);
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
+    eng::Vector2 SinceLastStep(const eng::Touch& touch, int slot) const;
     std::vector<eng::GameObject*> m_Hits;  // the UI ray cast's hits, kept between steps
+    // Where the first two fingers were at the last physics step.
+    struct Seen {
+        int finger = 0;
+        eng::Vector2 at{};
+    };
+    std::array<Seen, 2> m_Seen{};
+    int m_iSeen = 0;
+    std::array<eng::Vector2, 2> m_Moved{};  // this step's movement of each
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/input/Input.h"
@@ -77,8 +78,8 @@ TEST_F(Mosungview, MapWithDecoyShowsItsPanel) {
     csMosungview* map = Open(Placed(7, 3));
     EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
     EXPECT_TRUE(Sub(Area(map, 7), "redback"));
-    EXPECT_EQ(Label(Area(map, 7), "Trycount"), "3");
-    EXPECT_FALSE(Sub(Area(map, 7), "Withdraw"));
+    EXPECT_EQ(Label(Area(map, 7), "redback/Trycount"), "3");
+    EXPECT_FALSE(Sub(Area(map, 7), "redback/Withdraw"));
     EXPECT_EQ(Calls(Area(map, 7))->calls, (std::vector<std::string>{"ShowCharacter", "InitDecoyingdata"}));
     EXPECT_EQ(Calls(Area(map, 7))->from, map);
     EXPECT_EQ(um->m_iUnlockmosungcount, 1);
@@ -194,7 +195,7 @@ TEST_F(Mosungview, CompleteBatchShowsThePlacedDecoy) {
     map->CompleteBatch(DecoyBlock{12, 1, 5, 4, 1, 20260310115959});
     EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
     EXPECT_TRUE(Sub(Area(map, 4), "redback"));
-    EXPECT_EQ(Label(Area(map, 4), "Trycount"), "5");
+    EXPECT_EQ(Label(Area(map, 4), "redback/Trycount"), "5");
     EXPECT_EQ(map->m_Placeddecoy.m_iPlacementid, 12);
 }
 
@@ -521,6 +522,171 @@ TEST_F(MosungTouch, PinchStaysBetweenOneAndOnePointSix) {
         StepFixed();
         EXPECT_FLOAT_EQ(content->localScale().x, c.scale) << c.move;
         EXPECT_FLOAT_EQ(content->localScale().y, c.scale) << c.move;
+    }
+    eng::Input::ClearTouches();
+}
+
+}  // namespace
+
+namespace {
+
+// The map as the window shows it: the screen's own layout, the lobby's pixel camera.
+class MosungLaidOut : public Mosungview {
+protected:
+    void SetUp() override {
+        Mosungview::SetUp();
+        eng::Screen::SetResolution(1280, 720);
+        eng::GameObject* obj = eng::GameObject::Create("Main Camera");
+        obj->SetTag("MainCamera");
+        camera = obj->AddComponent<eng::Camera>();
+        obj->AddComponent<eng::PixelCamera>();
+    }
+    csMosungview* Laid() {
+        csMosungview* map = Open(Map());
+        // Hidden and shown again, as the lobby opens it: the map is scaled to the screen.
+        Script(Op::ZGS_GET_MOSUNG_MAP, {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map())});
+        const size_t before = Sent(Op::ZGS_GET_MOSUNG_MAP).size();
+        map->gameObject()->SetActive(false);
+        map->gameObject()->SetActive(true);
+        EXPECT_TRUE(Settle(Op::ZGS_GET_MOSUNG_MAP, before + 1));
+        EXPECT_LT(map->m_objContent->GetChild(0)->transform()->localScale().x, 0.7f);
+        Step(3);  // the colliders stand where the tiles are
+        eng::Look::Flush();
+        return map;
+    }
+    // The window point (y up) of a point given in the map's units.
+    eng::Vector2 ScreenOf(const csMosungview* map, eng::Vector2 at) const {
+        const eng::Vector3 w = map->m_objContent->GetChild(0)->transform()->TransformPoint({at.x, at.y, 0.f});
+        const eng::Vector3 s = camera->WorldToScreenPoint(w);
+        return {s.x, s.y};
+    }
+    void Tap(eng::Vector2 at) {
+        eng::Input::BeginTouch(0, at);
+        Step(3);
+        eng::Input::EndTouch(0);
+        eng::Input::ClearTouches();
+        Step(3);
+    }
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(MosungLaidOut, TilesAndPanelsStandWhereTheAreasPairThem) {
+    csMosungview* map = Laid();
+    const float h = static_cast<float>(eng::Screen::height());
+    for (int32_t t = 0; t < 24; ++t) {
+        // Drawn where the camera sees it, inside the window.
+        const eng::LookState& box = Tile(map, t)->look();
+        const eng::Vector3 s = camera->WorldToScreenPoint(Tile(map, t)->transform()->position());
+        EXPECT_NEAR(box.x + box.w * 0.5f, s.x, 1.f) << t;
+        EXPECT_NEAR(box.y + box.h * 0.5f, h - s.y, 1.f) << t;
+        EXPECT_GT(box.w, 40.f) << t;
+        EXPECT_GE(box.x, 0.f) << t;
+        EXPECT_LE(box.x + box.w, 1280.f) << t;
+        EXPECT_GE(box.y, 0.f) << t;
+        EXPECT_LE(box.y + box.h, h) << t;
+        if (t % 6 != 5) {
+            EXPECT_LT(box.x + box.w, Tile(map, t + 1)->look().x) << t;  // apart
+        }
+    }
+    for (int32_t a = 0; a < 15; ++a) {
+        const std::vector<int32_t>& tiles = Store().m_hashMosungTileindexes[a];
+        eng::Vector3 mean{};
+        for (const int32_t t : tiles) {
+            const eng::Vector3 p = Tile(map, t)->transform()->position();
+            mean = {mean.x + p.x / 3.f, mean.y + p.y / 3.f, 0.f};
+            // The three tiles meet: neighbours on the map (in its own units).
+            const eng::Vector3 lp = Tile(map, t)->transform()->localPosition();
+            for (const int32_t u : tiles) {
+                const eng::Vector3 q = Tile(map, u)->transform()->localPosition();
+                EXPECT_LT(std::hypot(lp.x - q.x, lp.y - q.y), 1.2f * mosung::kPitchY) << a;
+            }
+        }
+        const eng::Vector3 centre = Area(map, a)->transform()->position();
+        EXPECT_NEAR(centre.x, mean.x, 0.01f) << a;
+        EXPECT_NEAR(centre.y, mean.y, 0.01f) << a;
+        EXPECT_EQ(Label(Area(map, a), "Area"), "Area " + std::to_string(a + 1));
+    }
+}
+
+TEST_F(MosungLaidOut, ATapChoosesTheNearestPanelCentreAndATieTheLowerArea) {
+    csMosungview* map = Laid();
+    struct Case {
+        int32_t tile;
+        float dx;  // map units right of the tile's centre
+        int32_t area;
+    } const cases[] = {
+        {1, 0.f, 0},      // as near area 0 as area 1: the lower
+        {1, 20.f, 1},     // nearer area 1
+        {1, -20.f, 0},    // nearer area 0
+        {7, 0.f, 1},      // right under area 1's centre, nearer than areas 5 and 6 beside it
+        {13, 0.f, 5},     // right over area 5's centre
+        {13, 120.f, 11},  // towards area 11 below
+        {23, 0.f, 14},    // in no area: still the nearest panel
+    };
+    for (const Case& c : cases) {
+        map->m_iSelectedarea = -1;
+        const eng::Vector2 at = mosung::TilePlace(c.tile);
+        Tap(ScreenOf(map, {at.x + c.dx, at.y}));
+        EXPECT_EQ(map->m_iSelectedarea, c.area) << c.tile << " " << c.dx;
+        EXPECT_TRUE(Shown(Area(map, c.area), "Selected")) << c.tile;
+    }
+}
+
+TEST_F(MosungLaidOut, TouchesOverTheScreensControlsNeitherChooseNorDrag) {
+    csMosungview* map = Laid();
+    // The unlock-mode button (a control, untagged), then a tile's break icon (tagged "BUTTON").
+    map->m_arrTiles[0].m_iElement = mosung::kLocked;
+    map->SetBreaktiles(map->m_arrTiles, 50, false);
+    ASSERT_TRUE(Press(map, "Break"));
+    eng::Look::Flush();
+    const eng::GameObject* icon = Tile(map, 0)->FindChild("blockarea/Breakicon");
+    ASSERT_TRUE(icon->activeInHierarchy());
+    const float h = static_cast<float>(eng::Screen::height());
+    const eng::GameObject* controls[] = {map->m_btnBreak.get(), icon};
+    for (const eng::GameObject* control : controls) {
+        map->m_iSelectedarea = 9;
+        const eng::LookState& box = control->look();
+        const eng::Vector3 before = map->m_objContent->transform()->position();
+        eng::Touch touch{
+            0, {box.x + box.w * 0.5f, h - (box.y + box.h * 0.5f)}, {30.f, 0.f}, eng::TouchPhase::Moved};
+        eng::Input::SetTouches(&touch, 1);
+        Step(3);
+        eng::Input::ClearTouches();
+        Step();
+        EXPECT_EQ(map->m_iSelectedarea, 9) << control->name();
+        EXPECT_FALSE(map->m_bTouchheld) << control->name();
+        EXPECT_EQ(map->m_objContent->transform()->position(), before) << control->name();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drag moves the map by what the finger moved, once: a frame that holds several physics steps
+// does not move it again at each.
+TEST_F(MosungLaidOut, ADragCountsEachMovementOnceWhateverTheStepsPerFrame) {
+    csMosungview* map = Laid();
+    eng::Transform* content = map->m_objContent->transform();
+    const eng::Vector3 start = content->position();
+    eng::Touch touch{0, {50.f, 420.f}, {0.f, 0.f}, eng::TouchPhase::Began};  // beside the map
+    eng::Input::SetTouches(&touch, 1);
+    map->FixedUpdate();
+    struct Case {
+        eng::Vector2 move;  // the finger's movement in a frame
+        int steps;          // physics steps in that frame
+    } const cases[] = {{{100.f, -50.f}, 1}, {{100.f, -50.f}, 4}, {{-30.f, 0.f}, 2}};
+    eng::Vector2 total{};
+    for (const Case& c : cases) {
+        touch.position = {touch.position.x + c.move.x, touch.position.y + c.move.y};
+        touch.deltaPosition = c.move;
+        touch.phase = eng::TouchPhase::Moved;
+        eng::Input::SetTouches(&touch, 1);
+        for (int i = 0; i < c.steps; ++i) map->FixedUpdate();
+        total = {total.x + c.move.x, total.y + c.move.y};
+        const eng::Vector3 at = content->position();
+        EXPECT_NEAR(at.x - start.x, total.x * 0.4f, 0.01f) << c.steps;
+        EXPECT_NEAR(at.y - start.y, total.y * 0.4f, 0.01f) << c.steps;
     }
     eng::Input::ClearTouches();
 }
