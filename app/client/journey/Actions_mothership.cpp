@@ -150,7 +150,7 @@ constexpr int32_t kGradeEssence = 320000;
 csAwakentable* OpenRung(csAwakenView& view) {
     std::vector<csAwakentable*> rows;
     if (eng::GameObject* list = view.m_tfAwakenparent.get()) list->GetComponentsInChildren(rows, false);
-    // The ladder shows only the rung in its middle whole.
+    // A rung shows its controls only near the middle of the ladder's view.
     for (csAwakentable* row : rows) {
         eng::GameObject* plus = row->gameObject()->FindChild("Content/Plus");
         if (plus && plus->activeInHierarchy() &&
@@ -251,11 +251,7 @@ const journey::Actions kEssence(
          "ZGS_EXCHANGE_PUBLICESSENCE",
          {[](Act& a) { return journey::steps::OpenOperator(a, kEssenceOperator); },
           [](Act& a) { return a.Tap("Content/Awakenview"); }, PressEssencePlus, ExchangeSome},
-         ShowsExchanged,
-         {},
-         "the awakening ladder shows no rung's controls: its rungs all stand at the canvas's centre "
-         "(x 640) and a rung shows them only at a world x from -15 to 20, so its essence plus never "
-         "shows; the operator rank-up screen, the other opener, is not reached"},
+         ShowsExchanged},
         // The second chip icon opens the exchange of the grade-2 chip, which the operator's
         // essence makes.
         {"essence chip",

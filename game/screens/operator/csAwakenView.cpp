@@ -20,6 +20,7 @@
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csLadderBand.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -226,15 +227,7 @@ void csAwakenView::OnLaderChanged() {
 void csAwakenView::OnAwakenlistChanged() {
     if (m_srAwakentable && m_sldLader)
         m_sldLader->SetValueWithoutNotify(m_srAwakentable->horizontalNormalizedPosition());
-    eng::GameObject* rows = m_tfAwakenparent.get();
-    if (rows == nullptr) return;
-    for (int i = 0; i < rows->childCount(); ++i) {
-        eng::GameObject* row = rows->GetChild(i);
-        eng::GameObject* content = row->GetChild(0);
-        if (content == nullptr) continue;
-        const float x = row->transform()->position().x;
-        content->SetActive(x >= -15.f && x <= 20.f);
-    }
+    csLadderBand::ShowRowsInBand(m_tfAwakenparent.get());
 }
 
 void csAwakenView::SelectAwaken(csAwakentable* row, const jsOperatorawaken& step) {

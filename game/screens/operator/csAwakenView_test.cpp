@@ -133,6 +133,32 @@ TEST_F(csAwakenViewTest, CoversDotsAndScrollFollowTheStepReached) {
     }
 }
 
+// The screen stands at the canvas's centre, far from the world's origin: every row still shows its
+// controls, its essence plus among them. A row moved from the viewport's centre shows them from 15
+// units left to 20 right, the 720-pixel canvas being 10 units high.
+TEST_F(csAwakenViewTest, RowsShowTheirControlsNearTheLaddersMiddle) {
+    csAwakenView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(canvas->rectTransform()->rect().height, 720.f);
+    ASSERT_GT(view->m_tfAwakenparent->transform()->position().x, 20.f);
+    view->OnAwakenlistChanged();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Row(view, i)->gameObject()->FindChild("Content")->activeSelf()) << i;
+        EXPECT_TRUE(Row(view, i)->gameObject()->FindChild("Content/Plus")->activeInHierarchy()) << i;
+    }
+    const struct {
+        float units;
+        bool shown;
+    } cases[] = {{0.f, true}, {-15.f, true}, {20.f, true}, {-15.5f, false}, {20.5f, false}, {-40.f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        Row(view, 1)->transform()->SetLocalPosition({c.units * 72.f, 0.f, 0.f});
+        view->OnAwakenlistChanged();
+        EXPECT_EQ(Row(view, 1)->gameObject()->FindChild("Content")->activeSelf(), c.shown);
+        EXPECT_TRUE(Row(view, 0)->gameObject()->FindChild("Content")->activeSelf());
+    }
+}
+
 TEST_F(csAwakenViewTest, RowShowsBonusSkillSkinAndEssenceAgainstTheNeed) {
     Own(kEssence, 9);
     csAwakenView* view = Open(0);

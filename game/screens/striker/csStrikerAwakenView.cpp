@@ -16,6 +16,7 @@
 #include "game/screens/striker/csStrikerSetting.h"
 #include "game/screens/striker/csStrikerStatus.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csLadderBand.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csStrikericon.h"
@@ -99,12 +100,7 @@ void csStrikerAwakenView::OnAwakenlistChanged() {
     if (list == nullptr) return;
     if (eng::Slider* lader = m_sldLader.get())
         lader->SetValueWithoutNotify(list->horizontalNormalizedPosition());
-    if (eng::GameObject* parent = m_tfAwakenparent.get())
-        for (int i = 0; i < parent->childCount(); ++i) {
-            eng::GameObject* row = parent->GetChild(i);
-            const float x = row->transform()->position().x;
-            if (row->childCount() > 0) row->GetChild(0)->SetActive(x >= -15.f && x <= 20.f);
-        }
+    csLadderBand::ShowRowsInBand(m_tfAwakenparent.get());
 }
 
 void csStrikerAwakenView::OnLaderChanged(float value) {

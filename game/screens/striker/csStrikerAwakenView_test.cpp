@@ -91,6 +91,9 @@ TEST_F(csStrikerAwakenViewTest, TheLadderCoversReachedAndFarSteps) {
             EXPECT_EQ(cover, c.covers[static_cast<size_t>(i)]);
             EXPECT_EQ(Text(Row(i)->m_strMycount), "2");  // itself and 902
         }
+        // The ladder stands at the canvas's centre: each step still shows its controls.
+        view->OnAwakenlistChanged();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Row(i)->gameObject()->GetChild(0)->activeSelf()) << i;
         // Only the next step's row opens the picker.
         for (int i = 0; i < 3; ++i) Row(i)->OnClickedAwaken();
         EXPECT_EQ(picker->gameObject()->activeSelf(), c.step < 3);

@@ -22,6 +22,7 @@
 #include "game/ui/csIcon.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItemshortcut.h"
+#include "game/ui/csLadderBand.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -133,12 +134,7 @@ void csStrikerRankupview::OnRanklistChanged() {
     if (list == nullptr) return;
     if (eng::Slider* lader = m_sldLader.get())
         lader->SetValueWithoutNotify(list->horizontalNormalizedPosition());
-    if (eng::GameObject* parent = m_tfRankupitemParent.get())
-        for (int i = 0; i < parent->childCount(); ++i) {
-            eng::GameObject* row = parent->GetChild(i);
-            const float x = row->transform()->position().x;
-            if (row->childCount() > 0) row->GetChild(0)->SetActive(x >= -15.f && x <= 20.f);
-        }
+    csLadderBand::ShowRowsInBand(m_tfRankupitemParent.get());
 }
 
 void csStrikerRankupview::OnClickedExit() { gameObject()->SetActive(false); }

@@ -73,6 +73,8 @@ TEST_F(csStrikerRankupviewTest, TheLadderMarksDoneCurrentAndLaterSteps) {
             const bool done = i < c.current;
             EXPECT_EQ(Marker(i), i == c.current ? kYellow : done ? kBlack : kWhite);
             EXPECT_EQ(Covered(Row(i)), i != c.current);
+            // The ladder stands at the canvas's centre: each step still shows its controls.
+            EXPECT_TRUE(Row(i)->gameObject()->GetChild(0)->activeSelf());
             if (done) {
                 EXPECT_EQ(Row(i)->m_strDisable->text(),
                           " >>                        COMPLETE                        <<");
