@@ -27,15 +27,6 @@ constexpr int32_t kViewer = 201;
 constexpr int32_t kPatient = 203;
 constexpr int32_t kHearts = 12;
 
-eng::GameObject* IconOf(eng::Component* root, int32_t uniq) {
-    if (!root) return nullptr;
-    std::vector<csOperatoricon*> icons;
-    root->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
-    for (csOperatoricon* icon : icons)
-        if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
-    return nullptr;
-}
-
 const std::vector<std::function<bool(Act&)>> kToRoom = {
     [](Act& a) { return journey::steps::OpenOperator(a, kViewer); },
     [](Act& a) { return a.Tap("Content/Mentalplus"); },  // the detail's mental items
@@ -156,7 +147,7 @@ bool SelectForBed(Act& a) {
 bool CheckPatient(Act& a) {
     csOperatorlist* grid = HealGrid(a);
     if (!grid) return a.Fail("the operator grid does not open for a bed");
-    return a.Tap(IconOf(grid, kPatient));
+    return a.Tap(journey::steps::OperatorIconUnder(grid, kPatient));
 }
 
 bool StartHealing(Act& a) {

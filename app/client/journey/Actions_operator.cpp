@@ -56,35 +56,6 @@ bool OpenFleetHub(Act& a) {
     return a.Fail("no fleet hub tab");
 }
 
-// The icon of the owned operator under `root`, or none.
-eng::GameObject* IconUnder(eng::Component* root, int32_t uniq) {
-    if (!root) return nullptr;
-    std::vector<csOperatoricon*> icons;
-    root->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
-    for (csOperatoricon* icon : icons)
-        if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
-    return nullptr;
-}
-
-// The detail screen of the owned operator, from the fleet hub (the lobby's second tab): its team's
-// icon, else the hub's operator list. A step that runs again until the screen shows that operator.
-bool OpenOperator(Act& a, int32_t uniq) {
-    a.Again();
-    if (auto* setting = a.Shown<csOperatorSetting>(); setting && setting->m_lpOperator.m_iUniqindex == uniq) {
-        a.TakeAgain();
-        return true;
-    }
-    if (eng::GameObject* icon = IconUnder(a.Shown<csOperatorlist>(), uniq)) return a.Tap(icon);
-    if (auto* manage = a.Shown<csBattleManage>()) {
-        if (eng::GameObject* icon = IconUnder(manage, uniq)) return a.Tap(icon);
-        if (eng::GameObject* list = manage->m_objOperatorlistbutton.get(); list && !a.Shown<csOperatorlist>())
-            return a.Tap(list);
-        a.TakeAgain();
-        return a.Fail("the fleet hub shows no icon of operator " + std::to_string(uniq));
-    }
-    return OpenFleetHub(a);
-}
-
 csOperatorSetting* Detail(Act& a) { return a.Shown<csOperatorSetting>(); }
 
 // A control of the detail screen, pressed.
@@ -409,7 +380,7 @@ const journey::Actions kOperator(
     {
         {"operator level-up",
          "ZGS_OPERATOR_LEVELUP",
-         {[](Act& a) { return OpenOperator(a, kLevelled); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnExpup.get(); }, "exp button");
@@ -417,7 +388,7 @@ const journey::Actions kOperator(
          [](Act& a) { return ShowsLevel(a, kLevelled, 1); }},
         {"operator batch level-up",
          "ZGS_OPERATOR_LEVELUP",
-         {[](Act& a) { return OpenOperator(a, kLevelled); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
@@ -426,7 +397,7 @@ const journey::Actions kOperator(
          [](Act& a) { return ShowsLevel(a, kLevelled, 1); }},
         {"operator level reset",
          "ZGS_REFUND_OPERATOR",
-         {[](Act& a) { return OpenOperator(a, kLevelled); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnDown.get(); }, "reset button");
@@ -435,11 +406,11 @@ const journey::Actions kOperator(
          ShowsReset},
         {"operator lead",
          "ZGS_SET_SENIOR_OPERATOR",
-         {[](Act& a) { return OpenOperator(a, kLevelled); }, ToggleLead},
+         {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); }, ToggleLead},
          ShowsLead},
         {"operator rank-up",
          "ZGS_OPERATOR_RANKUP",
-         {[](Act& a) { return OpenOperator(a, kRanked); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
@@ -448,7 +419,7 @@ const journey::Actions kOperator(
          ShowsRank},
         {"operator awakening",
          "ZGS_OPERATOR_AWAKEN",
-         {[](Act& a) { return OpenOperator(a, kRanked); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnAwaken.get(); }, "awaken button");
@@ -456,7 +427,7 @@ const journey::Actions kOperator(
          ShowsAwakened},
         {"operator equip",
          "ZGS_EQUIP_OPERATOREQUIP",
-         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot, PickPiece},
+         {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); }, OpenEquipslot, PickPiece},
          [](Act& a) { return ShowsWorn(a, true); }},
         {"operator equipment lock",
          "ZGS_LOCK_OPERATOREQUIP",
@@ -464,12 +435,12 @@ const journey::Actions kOperator(
          ShowsLocked},
         {"operator equipment take-off",
          "ZGS_EQUIP_OPERATOREQUIP",
-         {[](Act& a) { return OpenOperator(a, kRanked); }, OpenEquipslot,
+         {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); }, OpenEquipslot,
           [](Act& a) { return EquipinfoButton(a, "Remove"); }},
          [](Act& a) { return ShowsWorn(a, false); }},
         {"operator mental item",
          "ZGS_USE_OPERATOR_ITEM",
-         {[](Act& a) { return OpenOperator(a, kTired); },
+         {[](Act& a) { return journey::steps::OpenOperator(a, kTired); },
           [](Act& a) {
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.gameObject()->FindChild("Content/Mentalplus"); },

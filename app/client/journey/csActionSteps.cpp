@@ -61,8 +61,6 @@ bool FlyToResult(Act& a, float seconds) {
     return true;
 }
 
-namespace {
-
 eng::GameObject* OperatorIconUnder(eng::Component* root, int32_t uniq) {
     if (!root) return nullptr;
     std::vector<csOperatoricon*> icons;
@@ -71,8 +69,6 @@ eng::GameObject* OperatorIconUnder(eng::Component* root, int32_t uniq) {
         if (icon->m_Myoperatordata.m_iUniqindex == uniq) return icon->gameObject();
     return nullptr;
 }
-
-}  // namespace
 
 bool OpenOperator(Act& a, int32_t uniq) {
     a.Again();

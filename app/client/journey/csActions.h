@@ -178,6 +178,8 @@ bool FlyToResult(Act& a, float seconds);
 // The battle's result screen while it shows (cleared, failed, the abyss's, the decoy's, the
 // arena's), or none.
 eng::GameObject* BattleResult();
+// The shown icon of owned operator `uniq` under `root`, or none.
+eng::GameObject* OperatorIconUnder(eng::Component* root, int32_t uniq);
 // The fleet hub's tab, its operator list, then the icon of owned operator `uniq`: a step that runs
 // again until that operator's detail screen shows.
 bool OpenOperator(Act& a, int32_t uniq);

@@ -13,29 +13,6 @@
 
 namespace operatorkit {
 
-eng::GameObject* Icon(const csItem* cell) {
-    eng::GameObject* obj = cell != nullptr ? cell->gameObject() : nullptr;
-    return obj != nullptr && obj->childCount() > 0 ? obj->GetChild(0) : nullptr;
-}
-
-void SetCount(const csItem* cell, const std::string& text) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* count = icon->FindChild("Count"); count && count->childCount() > 0)
-            if (auto* t = count->GetChild(0)->GetComponent<eng::Text>()) t->SetText(text);
-}
-
-void SetSelect(const csItem* cell, bool on) {
-    if (eng::GameObject* icon = Icon(cell))
-        if (eng::GameObject* select = icon->FindChild("Select")) select->SetActive(on);
-}
-
-void Empty(csItem* cell) {
-    cell->ITEMINDEX = 0;
-    cell->COUNT = 0;
-    if (eng::GameObject* icon = Icon(cell)) icon->SetActive(false);
-    SetSelect(cell, false);
-}
-
 const std::string& Popup(std::string_view key) {
     static const std::string kEmpty;
     const csJsondatas* db = csJsondatas::INSTANCE.get();

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/ui/csFeeding.h"
+
 class csItem;
 class csReplyAnswer;
 namespace eng {
@@ -17,13 +19,11 @@ class Ref;
 
 namespace operatorkit {
 
-// A material cell's icon (its object's first child), or none.
-eng::GameObject* Icon(const csItem* cell);
-// The cell's count label and its selection mark.
-void SetCount(const csItem* cell, const std::string& text);
-void SetSelect(const csItem* cell, bool on);
-// Takes the item out of the cell: no item, no count, icon and mark hidden.
-void Empty(csItem* cell);
+// The material cells are the feeding screens' cells.
+using feeding::Empty;
+using feeding::Icon;
+using feeding::SetCount;
+using feeding::SetSelect;
 // The popup-code text of the key (empty without tables or key).
 const std::string& Popup(std::string_view key);
 // The image at its sprite's native size times factor (nothing without a sprite).
