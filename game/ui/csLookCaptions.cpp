@@ -23,6 +23,8 @@ struct Row {
 constexpr Row kRows[] = {
     // The title screen and the lobby
     {"UserManager/Canvas", "Start"},
+    {"UserManager/Canvas/btnStart", "Start the game"},
+    {"UserManager/Canvas/btnLogout", "Log out"},
     {"Lobby", "Lobby"},
     {"btnMyicon", "Lead operator"},
     {"btnSetting", "Settings"},

@@ -28,6 +28,7 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
     };
     const Case cases[] = {
         {{"Lobby", "Header", "Gold"}, false, "Gold"},
+        {{"UserManager", "Canvas", "btnStart"}, false, "Start the game"},  // the title's buttons
         {{"Canvas", "TotalStatus(Clone)", "Status4"}, false, "Speed"},
         {{"StartMissioninfo(Clone)", "TotalStatus", "Status0"}, false, "Long-range armour"},
         {{"Canvas", "Status4"}, false, ""},  // a status of no total-status panel
