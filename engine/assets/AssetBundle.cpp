@@ -2,11 +2,15 @@
 
 #include <zip.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace eng {
 
 struct AssetBundle::Archive {
+    // The bundle file's bytes, read once: its assets are then read with no
+    // call to the file system each.
+    std::string bytes;
     zip_t* zip = nullptr;
     ~Archive() {
         if (zip) zip_discard(zip);  // read-only: nothing to write back
@@ -25,6 +29,34 @@ std::string ZipErrorText(int code) {
 
 std::string BundleLabel(std::string_view name) { return "asset bundle '" + std::string(name) + "'"; }
 
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& why) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        why = "cannot be read";
+        return false;
+    }
+    if (size == 0) {
+        why = "not a zip archive";  // opened from memory, no bytes would make an empty archive
+        return false;
+    }
+    if (size > AssetBundle::kMaxBundleBytes) {
+        why = "file of " + std::to_string(size) + " bytes is too large";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = "cannot be read";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool whole = got == bytes.size() && std::fgetc(f) == EOF && !std::ferror(f);
+    std::fclose(f);
+    if (!whole) why = "changed while it was read";
+    return whole;
+}
+
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name) : m_name(std::move(name)) {}
@@ -39,17 +71,28 @@ AssetBundleLoad AssetBundle::LoadFromFile(const std::string& path) {
         result.error = BundleLabel(name) + ": no such file (" + path + ")";
         return result;
     }
-    int code = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    auto archive = std::make_unique<Archive>();
+    std::string why;
+    if (!ReadWhole(path, archive->bytes, why)) {
+        result.error = BundleLabel(name) + ": " + why + " (" + path + ")";
+        return result;
+    }
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &err);
+    zip_t* z = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &err) : nullptr;
+    const int code = zip_error_code_zip(&err);
+    zip_error_fini(&err);
     if (!z) {
+        if (source) zip_source_free(source);  // the archive did not take it
         result.error = BundleLabel(name) + ": " +
                        (code == ZIP_ER_NOZIP ? std::string("not a zip archive") : ZipErrorText(code)) + " (" +
                        path + ")";
         return result;
     }
+    archive->zip = z;
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(name));
-    bundle->m_archive = std::make_unique<Archive>();
-    bundle->m_archive->zip = z;
+    bundle->m_archive = std::move(archive);
 
     const zip_int64_t count = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -23,13 +23,16 @@ struct AssetBundleLoad {
 };
 
 // One downloaded bundle: a zip archive of named assets, the zip entry's name
-// being the asset's name ("missiles", "popupcodes"). The archive stays open
-// until Unload; assets are read on first load and kept, so loading a name
-// twice gives the same object. Main thread only.
+// being the asset's name ("missiles", "popupcodes"). The file is read whole
+// when the bundle opens and its bytes kept until Unload; assets are read from
+// them on first load and kept, so loading a name twice gives the same object.
+// Main thread only.
 class AssetBundle : public Object {
 public:
     // Largest asset the reader accepts; a damaged directory could claim more.
     static constexpr std::uint64_t kMaxAssetBytes = 64ull * 1024 * 1024;
+    // Largest bundle file opened: it is held in memory while open.
+    static constexpr std::uint64_t kMaxBundleBytes = 256ull * 1024 * 1024;
 
     ~AssetBundle() override;
 
