@@ -750,6 +750,7 @@ void csJsondatas::LoadPaidmissions(std::vector<csTablerow> read) {
 void csJsondatas::LoadPopupcodes(std::vector<csTablerow> rows) {
     const csPipeCells c{"popupcodes", m_iLoadingRow};
     const csTablecolumn kUniqcode("UNIQCODE"), kEng("ENG");
+    m_Popupcodes.m_dicTexts.reserve(m_Popupcodes.m_dicTexts.size() + rows.size());  // no rehash while filing
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
