@@ -372,6 +372,7 @@ bool ResetPeak() {
 
 struct LoadRun {
     double total = 0;
+    double open = 0;  // opening the bundles beforehand (their files are read whole), not in total
     csLoadphaseTimes phases;
     int64_t plainBytes = 0;
     long long peakKb = -1;
@@ -389,7 +390,9 @@ LoadRun RunLoad(const Dataset& d, Also also = Also::Nothing) {
     {
         eng::GameObject* go = eng::GameObject::Create("Jsondatas");
         csJsondatas* store = go->AddComponent<csJsondatas>();
+        const auto opened = Clock::now();
         FileBundles(*store, d);
+        r.open = std::chrono::duration<double>(Clock::now() - opened).count();
         if (also == Also::Phases) store->m_pPhaseTimes = &r.phases;
         const bool peak = ResetPeak();
         const long long before = StatusKb("VmRSS");
@@ -421,6 +424,7 @@ LoadRun RunLoad(const Dataset& d, Also also = Also::Nothing) {
 
 struct FloorRun {
     double total = 0, reads = 0, decipher = 0, parse = 0, split = 0;
+    double open = 0;  // opening the zips beforehand, not in total
     int64_t plainBytes = 0;
 };
 
@@ -453,8 +457,10 @@ struct Zip {
 FloorRun RunFloor(const Dataset& d) {
     FloorRun r;
     std::map<std::string, std::unique_ptr<Zip>> zips;
+    const auto opened = Clock::now();
     for (const char* b : kBundles)
         if (fs::exists(d.dir / b)) zips[b] = std::make_unique<Zip>(d.dir / b);
+    r.open = std::chrono::duration<double>(Clock::now() - opened).count();
     const auto* key = reinterpret_cast<const unsigned char*>(build_settings::kTableKey);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx || EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, key) != 1)
@@ -611,6 +617,10 @@ void PrintSummary() {
         floor.split * 1e3);
     std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
                 loads.front().total / floors.front().total);
+    std::printf(
+        "Opening the bundles beforehand, in neither figure: load %.1f ms (the files read whole), "
+        "floor %.1f ms\n",
+        med.open * 1e3, floor.open * 1e3);
     std::error_code ec;
     fs::remove_all(d.dir, ec);
 }
