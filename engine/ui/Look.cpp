@@ -922,8 +922,9 @@ void OrderHost(GameObject& host, GameObject& canvasObject, std::uint32_t& counte
 
 void FindCanvases(GameObject& g) {
     if (!g.activeInHierarchy()) return;
-    if (const Canvas* c = Own<Canvas>(g);
-        c && g.rectTransform() && c->renderMode() != RenderMode::WorldSpace) {
+    // The transform first: most of a battle's objects have none, and the search costs a cast a component.
+    if (const Canvas* c = g.rectTransform() ? Own<Canvas>(g) : nullptr;
+        c && c->renderMode() != RenderMode::WorldSpace) {
         // A canvas given the Skip role keeps the places its transforms give (drawn as they say).
         if (Resolve(g) != LookRole::Skip) {
             LayoutCanvas(g, *c);
