@@ -13,9 +13,11 @@
 #include "game/screens/healing/csHealingroom.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorlist.h"
+#include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/teamsetting/csPvpsolosetting.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csSpaceshipicon.h"
 
 namespace {
 
@@ -170,6 +172,34 @@ std::string ShowsLaid(Act& a) {
            std::to_string(a.Dev().Number(Bed(*bed, "HEALOPERATOR")).value_or(0)) + ")";
 }
 
+// The solo arena's team screen, its lists built: its ship tab.
+bool ShipTabOfTeam(Act& a) {
+    auto* team = a.Shown<csPvpsolosetting>();
+    if (!team) return a.Fail("the solo arena's team screen does not open");
+    if (!team->m_bInitialized) {
+        a.Again();
+        return true;
+    }
+    return a.Tap("Tabs/Tab1");
+}
+
+// A kind not owned, its greyed icon pressed: the purchase screen opens over the team screen.
+bool PressShipForSale(Act& a) {
+    auto* team = a.Shown<csPvpsolosetting>();
+    if (!team) return a.Fail("the solo arena's team screen does not open");
+    for (const auto& ref : team->m_lstUniticons[1])
+        if (auto* ship = dynamic_cast<csSpaceshipicon*>(ref.get());
+            ship && ship->m_Myspaceshipdata.m_iUniqindex < 1)
+            return a.Tap(ship->gameObject());
+    return a.Fail("the team screen's ship list offers no kind for sale");
+}
+
+bool LeavePurchase(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    if (!view) return a.Fail("the purchase screen does not open");
+    return a.Tap(view->gameObject()->FindChild("Content/Spaceshipinfoback/Exit"));
+}
+
 // The team screen's list icon of the patient, in its bed: the healing popup.
 bool PressPatientIcon(Act& a) {
     auto* team = a.Shown<csPvpsolosetting>();
@@ -199,8 +229,9 @@ std::string ShowsStoppedFromTeam(Act& a) {
         std::vector<csOperatoricon*> icons;
         team->gameObject()->GetComponentsInChildren<csOperatoricon>(icons, false);
         for (csOperatoricon* icon : icons)
-            marked = marked || (icon->m_Myoperatordata.m_iUniqindex == kPatient &&
-                                icon->m_lpMyhealtable.m_iOperatorindex > 0);
+            marked =
+                marked || (icon->m_Myoperatordata.m_iUniqindex == kPatient &&
+                           (icon->m_lpMyhealtable.m_iOperatorindex > 0 || Showing(icon->m_objHealingtag)));
     }
     if (!team || marked)
         a.Fail("the team screen still shows operator " + std::to_string(kPatient) + " healing");
@@ -223,18 +254,14 @@ const journey::Actions kHealing(
          ToRoom({SelectForBed, CheckPatient, StartHealing, [](Act& a) { return a.Tap("Content/Exit"); },
                  [](Act& a) { return a.Tap("Content/Healingroom"); }}),
          ShowsLaid},
+        // The screen marks who is healing when it shows again, not at its first filling: a ship of
+        // its list not owned opens the purchase screen over it, whose exit shows it again.
         {"healing stop from the arena team",
          "ZGS_HEALING_OUT_OPERATOR",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); }, [](Act& a) { return a.Tap("Solobattle"); },
-          [](Act& a) { return a.Tap("Teamsetting"); },
-          // The screen marks who is healing when it shows again, not at its first filling.
-          [](Act& a) { return a.Tap("Skin"); }, [](Act& a) { return a.Tap("Exit"); }, PressPatientIcon,
-          StopFromPopup, AnswerIfAsked},
-         ShowsStoppedFromTeam,
-         {},
-         "the solo arena's team screen marks an operator in a bed only when it shows again after a "
-         "screen it opened, and it opens none (no skin button, every ship of its list owned), so no "
-         "icon of it opens the healing popup"},
+          [](Act& a) { return a.Tap("Teamsetting"); }, ShipTabOfTeam, PressShipForSale, LeavePurchase,
+          [](Act& a) { return a.Tap("Tabs/Tab0"); }, PressPatientIcon, StopFromPopup, AnswerIfAsked},
+         ShowsStoppedFromTeam},
     });
 
 }  // namespace

@@ -335,6 +335,40 @@ TEST_F(csArenaTeamscreenPanelsTest, AHealingOperatorOrAShipForSaleOpensItsScreen
     EXPECT_EQ(Panels(screen), (std::vector<eng::GameObject*>{nullptr, nullptr, nullptr}));
 }
 
+// The first filling draws no bed; the screen shown again after the purchase it opened does, and
+// only then does a touch on the operator open its healing popup.
+TEST_F(csArenaTeamscreenPanelsTest, AnOperatorInABedIsMarkedOnceThePurchaseScreenClosesOverTheTeamScreen) {
+    ZGS_MYHEALSLOT bed;
+    bed.m_iSlotindex = 1;
+    bed.m_iOperatorindex = 12;
+    um->m_hashMyhealoperators[12] = bed;
+    auto* screen = static_cast<csPvpsolosetting*>(OpenKind(csArenaTeamscreenKind::Solo));
+    ASSERT_NE(screen, nullptr);
+    const auto* patient = ListIcon<csOperatoricon>(screen, 0, 12)->GetComponent<csOperatoricon>();
+    EXPECT_EQ(patient->m_lpMyhealtable.m_iOperatorindex, 0);
+
+    eng::GameObject* forsale = nullptr;
+    for (const auto& ref : screen->m_lstUniticons[1])
+        if (const auto* icon = dynamic_cast<const csSpaceshipicon*>(ref.get());
+            icon != nullptr && icon->m_Myspaceshipdata.m_iUniqindex < 1)
+            forsale = ref->gameObject();
+    ASSERT_NE(forsale, nullptr);
+    screen->OnClickedIcon(forsale);
+    eng::GameObject* view = nullptr;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->GetChild(i)->GetComponent<FakeBuyview>() != nullptr) view = canvas->GetChild(i);
+    ASSERT_NE(view, nullptr);
+    view->GetComponent<csUIView>()->OnClickedExit();
+    ASSERT_TRUE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(patient->m_lpMyhealtable.m_iOperatorindex, 12);
+    EXPECT_TRUE(patient->m_objHealingtag && patient->m_objHealingtag->activeSelf());
+
+    nav.calls.clear();
+    screen->OnClickedIcon(ListIcon<csOperatoricon>(screen, 0, 12));
+    EXPECT_EQ(nav.calls, (std::vector<std::string>{"healing 12"}));
+    EXPECT_FALSE(screen->m_objPickedicon);
+}
+
 TEST_F(csArenaTeamscreenPanelsTest, TheTotalStatusShowsTheEditedTeamAndAListPickLeavesIt) {
     for (csArenaTeamscreenKind kind : {csArenaTeamscreenKind::Solo, csArenaTeamscreenKind::Arena3on3}) {
         SCOPED_TRACE(kind == csArenaTeamscreenKind::Solo ? "solo" : "3on3");
