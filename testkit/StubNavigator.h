@@ -92,6 +92,7 @@ public:
         tutorials.push_back(tutorialindex);
         return true;
     }
+    void SetTutorialplayex(bool playing) override { tutorialplayex = playing; }
 
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject*) override {
         calls.push_back("ShowMoneyhistoryView");
@@ -168,6 +169,7 @@ public:
     eng::Ref<eng::GameObject> eventView;   // the story player a test pretends is shown
     bool otherpopup = false;               // what IsShowOtherpopup answers
     std::vector<int32_t> tutorials;        // the steps StartTutorial was asked for
+    bool tutorialplayex = false;           // what SetTutorialplayex set last
     std::vector<int32_t> itempopups;       // the items ShowItempopup was asked for
     // What ShowItempopup does besides recording (a feature's tests open their own popup).
     std::function<void(int32_t, int32_t, bool, eng::GameObject*)> onItempopup;

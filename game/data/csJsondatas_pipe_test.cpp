@@ -243,10 +243,10 @@ TEST_F(csJsondatasPipeTest, MenuAndPopupTexts) {
 }
 
 TEST_F(csJsondatasPipeTest, TutorialRowsPointToTheNextRow) {
-    // The first battle's steps follow the sample rows, the lobby's first lesson follows them; the
-    // last row ends the chain.
-    std::map<int32_t, std::string> expected = {
-        {1, "2"}, {2, "5"}, {5, "10001"}, {10009, "50001"}, {50009, "1000000"}};
+    // The first battle's steps follow the sample rows, the lobby's first lesson follows them, the
+    // healing room's side step follows that; the last row ends the chain.
+    std::map<int32_t, std::string> expected = {{1, "2"},         {2, "5"},           {5, "10001"},
+                                               {10009, "50001"}, {50009, "2000003"}, {2000003, "1000000"}};
     for (int32_t step = 10001; step < 10009; ++step) expected[step] = std::to_string(step + 1);
     for (int32_t step = 50001; step < 50009; ++step) expected[step] = std::to_string(step + 1);
     ASSERT_EQ(store->m_hashTutorialtextCsvs.size(), expected.size());

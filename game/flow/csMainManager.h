@@ -113,6 +113,7 @@ public:
     bool TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2, eng::GameObject* target) override;
     bool ISTUTORIALING() const override;
     bool ISSTRIKERTUTORIAL() const override;
+    void SetTutorialplayex(bool playing) override;
     const eng::ObjectTemplate* m_pfTutorialView = nullptr;
     eng::Ref<csTutorialView> m_Tutorialview;
     // Unscaled seconds a step waits for its target before it is dropped.

@@ -54,6 +54,8 @@ bool csMainManager::ISSTRIKERTUTORIAL() const {
            view->TUTORIALINDEX() <= 2500099;
 }
 
+void csMainManager::SetTutorialplayex(bool playing) { csTutorialView::m_bTutorialplayex = playing; }
+
 bool csMainManager::StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) {
     if (csTutorialView* view = m_Tutorialview.get()) {
         if (view->TUTORIALINDEX() >= tutorialindex) return false;

@@ -82,6 +82,9 @@ public:
     // The tutorial overlay: running (an overlay exists and is active), and the striker tutorial.
     virtual bool ISTUTORIALING() const { return false; }
     virtual bool ISSTRIKERTUTORIAL() const { return false; }
+    // Marks a side tutorial as running, which a screen does before it starts a later step of its
+    // own tour (the overlay starts such a step only while one runs).
+    virtual void SetTutorialplayex(bool /*playing*/) {}
     // The settings screen's money history and inquiry form, opened under `opener` (sized to the
     // canvas, the opener as their m_objHideBack); the screen's object, or none.
     virtual eng::GameObject* ShowMoneyhistoryView(eng::GameObject* /*opener*/) { return nullptr; }

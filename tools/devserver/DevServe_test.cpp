@@ -412,6 +412,10 @@ Held TeamShip(size_t team, int64_t after) {
 Held AbilityPoints(int64_t after) {
     return {"research points", [](Player& p) { return int64_t{p.account.m_iAbilitypoint}; }, after};
 }
+// The side tours done, one code unit per group.
+Held ToursDone(std::u16string done) {
+    return {"side tours done", [done](Player& p) { return int64_t{p.account.m_strTutoexdatas == done}; }, 1};
+}
 Held Abilities(const char16_t* levels) {
     return {"ability levels", [levels](Player& p) { return int64_t{p.account.m_strAbilitylevels == levels}; },
             1};
@@ -1341,10 +1345,10 @@ Held BedUnlocked(int32_t bed, int64_t after) {
             after};
 }
 
-// The healing room's beds: the patient out (healed whole, a heart earned), a bed bought for the
-// tables' gold, the patient laid in the first free unlocked bed; the refusals; and the next
-// login's beds are the room's, unlock mark and all.
-TEST_F(DevPlayerActionTest, HealingBedsChangeAsTheRoomAsksAndTheNextLoginShowsThem) {
+// The healing room's tour reported done once; its beds: the patient out (healed whole, a heart
+// earned), a bed bought for the tables' gold, the patient laid in the first free unlocked bed; the
+// refusals; and the next login's beds are the room's, unlock mark and all, its tour still done.
+TEST_F(DevPlayerActionTest, HealingBedsAndTheRoomsTourChangeAsTheRoomAsksAndTheNextLoginShowsThem) {
     const auto out = [&](int32_t op, int32_t bed) {
         return [this, op, bed] {
             return AskWith(Z::ZGS_HEALING_OUT_OPERATOR, ZGS_HEALING_OUT_OPERATOR{0, 0, op, bed});
@@ -1361,6 +1365,13 @@ TEST_F(DevPlayerActionTest, HealingBedsChangeAsTheRoomAsksAndTheNextLoginShowsTh
                            ZGS_HEALING_SET_OPERATORS{0, 0, static_cast<int32_t>(ops.size()), ops});
         };
     };
+    const auto tour = [&](int32_t group) {
+        return [this, group] { return AskWith(Z::ZGS_TUTOEX_COMPLETE, ZGS_TUTOEX_COMPLETE{0, 0, group}); };
+    };
+    RunSteps(
+        *player,
+        {{"room's tour done", tour(2000000), Z::ZGS_TUTOEX_COMPLETE_SUCC_U, 0, {ToursDone(u"\x14")}},
+         {"room's tour done again", tour(2000000), Z::ZGS_TUTOEX_COMPLETE_SUCC_U, 0, {ToursDone(u"\x14")}}});
     RunSteps(*player,
              {
                  {"patient out",
@@ -1410,6 +1421,7 @@ TEST_F(DevPlayerActionTest, HealingBedsChangeAsTheRoomAsksAndTheNextLoginShowsTh
         EXPECT_EQ(bed.m_iSpare, room.m_iUnlock) << "bed " << bed.m_iSlotindex;
     }
     EXPECT_EQ(account.m_arrHealslots[2].m_iSpare, 1);
+    EXPECT_EQ(account.m_strTutoexdatas, u"\x14") << "the room's tour stays done";
 }
 
 // Essences: public essence turned into an operator's own, one for one; a grade's chip made from

@@ -1,6 +1,7 @@
-// The healing room's actions: its patient taken out of its bed, a bed unlocked for gold, the
-// patient laid in a free bed again through the operator grid, then taken out from the solo arena's
-// team screen, whose icon of an operator in a bed opens the healing popup.
+// The healing room's actions: its side tour, which opens over the room the first time it shows with
+// a tired operator and reports itself done; its patient taken out of its bed, a bed unlocked for
+// gold, the patient laid in a free bed again through the operator grid, then taken out from the solo
+// arena's team screen, whose icon of an operator in a bed opens the healing popup.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
+#include "game/screens/story/csTutorialView.h"
 #include "game/screens/teamsetting/csPvpsolosetting.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csSpeech.h"
 
 namespace {
 
@@ -242,9 +245,44 @@ std::string ShowsStoppedFromTeam(Act& a) {
            " on the team screen" + (a.DevRead() && !held ? " (server: in no bed)" : "");
 }
 
+// The tour's step over the room: its text kept, its hole pressed.
+bool PassTour(Act& a) {
+    auto* tour = a.Shown<csTutorialView>();
+    if (!tour) return a.Fail("no tour opens over the healing room");
+    if (!a.Shown<csHealingroom>()) return a.Fail("the tour opens without the healing room");
+    eng::GameObject* guide = tour->m_objGuide.get();
+    eng::GameObject* balloon = guide ? guide->GetChild(1) : nullptr;
+    const csSpeech* speech = balloon ? balloon->GetComponent<csSpeech>() : nullptr;
+    if (!speech || speech->m_textSpeech.empty()) return a.Fail("the tour's balloon says nothing");
+    a.m_Kept["step"] = std::to_string(tour->TUTORIALINDEX());
+    a.m_Kept["said"] = speech->m_textSpeech;
+    return a.Tap("Content/Passhole");
+}
+
+std::string ShowsTourDone(Act& a) {
+    if (a.Shown<csTutorialView>()) a.Fail("the tour opens again over the room");
+    if (!a.Shown<csHealingroom>()) a.Fail("the healing room does not show again");
+    // Each finished tour is one code unit of its group: the room's is group 20.
+    const auto held = [&a](const csDevPlayer& p) {
+        return p.Text("TUTOEXDATAS").value_or("").find('\x14') != std::string::npos;
+    };
+    if (a.DevRead() && held(a.DevBefore())) a.Fail("the server had the room's tour done before");
+    if (a.DevRead() && !held(a.Dev())) a.Fail("the server does not hold the room's tour done");
+    std::string said = a.m_Kept["said"];
+    for (char& c : said)
+        if (c == '\n') c = ' ';
+    return "step " + a.m_Kept["step"] + " said \"" + said + "\", passed, not shown again" +
+           (a.DevRead() ? " (server: the room's tour done)" : "");
+}
+
 const journey::Actions kHealing(
     "healing", 41,
     {
+        // The room's first opening with a tired operator: before the other actions open it.
+        {"healing room tour", "ZGS_TUTOEX_COMPLETE",
+         ToRoom({PassTour, [](Act& a) { return a.Tap("Content/Exit"); },
+                 [](Act& a) { return a.Tap("Content/Healingroom"); }}),
+         ShowsTourDone},
         {"healing stop", "ZGS_HEALING_OUT_OPERATOR",
          ToRoom({StopPatient, [](Act& a) { return a.Answer(true); }}),  // not healed whole: asked first
          ShowsStopped},

@@ -1,6 +1,6 @@
 // The lobby's own actions: in its arrangement editor (from the settings screen) a new arrangement
 // saved with an operator picked in the library, then picked for the lobby, then the older one
-// removed; the day's attendance and the side tutorials' report, which no tap sends.
+// removed; the day's attendance, which no tap sends.
 #include <string>
 #include <vector>
 
@@ -163,14 +163,6 @@ const journey::Actions kLobbyedit(
          "the lobby sends it by itself when it shows and the last attendance is "
          "before today: the development player has none, and one made at login "
          "would be the day's only one, before any action"},
-        {"side tutorial report",
-         "ZGS_TUTOEX_COMPLETE",
-         {},
-         [](Act&) { return std::string(); },
-         {},
-         "sent when a side tutorial's overlay opens (the healing room's, the "
-         "inventory's): the development tables hold none of their steps, so none "
-         "opens"},
     });
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The navigator the explorer puts in the main scene controller's place while it presses every
-// control: everything goes through to the controller except the battle starts, which are held and
-// remembered, so that pressing a battle's entry on the way does not play a battle (the battles are
-// played on purpose afterwards). Every other call goes through: a call added to csNavigator with
+// control: everything goes through to the controller except the battle starts and the side
+// tutorials' tours, which are held and remembered, so that pressing a battle's entry on the way does
+// not play a battle, nor opening a screen pass its once-only tour (both are done on purpose
+// afterwards). Every other call goes through: a call added to csNavigator with
 // a body of its own needs its line here too, or the explorer's screens would miss it.
 #include <string>
 #include <vector>
@@ -58,14 +59,18 @@ public:
         m_Inner.GotoSpaceshipSetting(record);
     }
     bool IsShowOtherpopup() const override { return m_Inner.IsShowOtherpopup(); }
+    // A side tour is a screen's once-only guide: passed on the way, it would be gone for its action.
     bool StartTutorial(int32_t tutorialindex, eng::GameObject* parent, bool istutorialex) override {
-        return m_Inner.StartTutorial(tutorialindex, parent, istutorialex);
+        if (!istutorialex) return m_Inner.StartTutorial(tutorialindex, parent, istutorialex);
+        Hold("StartTutorial " + std::to_string(tutorialindex));
+        return false;
     }
     bool TutorialPress(csTutorialPress press, int32_t arg, int32_t arg2, eng::GameObject* target) override {
         return m_Inner.TutorialPress(press, arg, arg2, target);
     }
     bool ISTUTORIALING() const override { return m_Inner.ISTUTORIALING(); }
     bool ISSTRIKERTUTORIAL() const override { return m_Inner.ISSTRIKERTUTORIAL(); }
+    void SetTutorialplayex(bool) override {}  // with the side tour it belongs to
     eng::GameObject* ShowMoneyhistoryView(eng::GameObject* opener) override {
         return m_Inner.ShowMoneyhistoryView(opener);
     }

@@ -79,9 +79,11 @@ void csHealingroom::OnShow() {
         // With nobody to heal, the first step waits: the room goes on with its normal entry so the
         // beds are not left stale.
         if (v == kTutorial + 3 || (v == kTutorial && tired)) {
+            // The room's tour begins at its third step, which starts only within a running tour.
+            if (v == kTutorial) csNavigator::CURRENT->SetTutorialplayex(true);
             InitHealingroom();
             StopCoroutine("CoStartTutorial");
-            StartCoroutine(CoStartTutorial(v), "CoStartTutorial");
+            StartCoroutine(CoStartTutorial(kTutorial + 3), "CoStartTutorial");
             return;
         }
     }

@@ -135,16 +135,19 @@ TEST_F(csHealingroomTest, TutorialStepsAndTheNormalEntry) {
         bool advert;
         bool enters;
         std::vector<int32_t> tutorials;
+        bool playex;  // a side tour marked running for a step that needs one
     } cases[] = {
-        {"first step with a tired operator", 2000000, 40, false, false, {2000000}},
-        {"first step with nobody tired goes on", 2000000, 100, false, true, {}},
-        {"the step inside the room", 2000003, 100, false, false, {2000003}},
-        {"a later step", 2000004, 40, false, true, {}},
-        {"under the advert popup", 2000000, 40, true, true, {}},
+        // The tour begins at the step inside the room, which starts only within a running tour.
+        {"first step with a tired operator", 2000000, 40, false, false, {2000003}, true},
+        {"first step with nobody tired goes on", 2000000, 100, false, true, {}, false},
+        {"the step inside the room", 2000003, 100, false, false, {2000003}, false},
+        {"a later step", 2000004, 40, false, true, {}, false},
+        {"under the advert popup", 2000000, 40, true, true, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         navigator.tutorials.clear();
+        navigator.tutorialplayex = false;
         eng::PlayerPrefs::SetInt(csHealingroom::kTutorialKey, c.step);
         um->m_hashMyoperators[501].m_iMental = c.mental;
         um->m_hashMyoperators[502].m_iMental = c.mental;
@@ -163,6 +166,7 @@ TEST_F(csHealingroomTest, TutorialStepsAndTheNormalEntry) {
             EXPECT_TRUE(Shown(room->Cards()[3]->m_objBlanktag));  // filled from the state at hand
         }
         EXPECT_EQ(navigator.tutorials, c.tutorials);
+        EXPECT_EQ(navigator.tutorialplayex, c.playex);
         eng::DestroyImmediate(room->gameObject());
     }
 }
