@@ -183,9 +183,9 @@ bool AnswerResume(csMessagePopup& question, std::string& why) {
     return true;
 }
 
-bool SetAutopilot(csGameManager& gm) {
+bool SetAutopilot(csGameManager& gm, bool on) {
     if (const csUserManager* user = csUserManager::INSTANCE.get())
-        eng::PlayerPrefs::SetInt(std::to_string(user->m_iUserindex) + "_ISAUTOMODE", 1);
+        eng::PlayerPrefs::SetInt(std::to_string(user->m_iUserindex) + "_ISAUTOMODE", on ? 1 : 0);
     gm.RefreshGamemode(false);
     return true;
 }

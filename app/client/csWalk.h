@@ -64,8 +64,8 @@ csMessagePopup* ResumeQuestion();
 // Answers it yes as a finger does, printing "mission N resumed at wave K"; false (with why) when the
 // tap would not reach its OK.
 bool AnswerResume(csMessagePopup& question, std::string& why);
-// The battle's auto toggle, as a player sets it: the player's auto-mode key, then the battle's
-// play settings. True once set.
-bool SetAutopilot(csGameManager& gm);
+// The battle's auto toggle, as a player sets it (on, or off to fly by hand): the player's
+// auto-mode key, then the battle's play settings. True once set.
+bool SetAutopilot(csGameManager& gm, bool on = true);
 
 }  // namespace walk

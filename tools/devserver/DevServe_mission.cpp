@@ -19,6 +19,8 @@ using Z = ZGSProtocol;
 
 // The sweep ticket.
 constexpr int32_t kSweepTicket = 14;
+// What pays a lost mission's continue.
+constexpr int32_t kContinueItem = 11;
 // An exploration's time reduction: the reduce items, and the advert that stands as item 1.
 constexpr int32_t kFirstReduceItem = 201;
 constexpr int32_t kLastReduceItem = 299;
@@ -101,10 +103,36 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         }
         return b;
     });
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_CONTINUE),
-                    [replies, open](const testkit::FakeServer::Request& r) {
-                        return testkit::AnswerMissionContinue(*replies, *open, r);
-                    });
+    // A continue revives the fleet once in the mission being flown: for one continue item, or for
+    // an advert watched (counted among the day's); without an item it is refused with 1, a second
+    // one with 2, and one outside the mission flown as a system error.
+    On<ZGS_MISSION_CONTINUE>(game, Z::ZGS_MISSION_CONTINUE, player,
+                             [open, adverts = std::make_shared<int32_t>(missions.advercount)](
+                                 Player& p, const ZGS_MISSION_CONTINUE& r, Frames& out) {
+                                 using F = ZGS_MISSION_CONTINUE_FAIL_U;
+                                 if (!open->playing || r.m_iMissionindex != open->mission) {
+                                     out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 3));
+                                     return;
+                                 }
+                                 if (open->revived) {
+                                     out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 2));
+                                     return;
+                                 }
+                                 ZGS_MISSION_CONTINUE_SUCC_U s;
+                                 s.m_iMissionindex = r.m_iMissionindex;
+                                 if (r.m_iAdver == 1) {
+                                     ++*adverts;
+                                 } else {
+                                     if (p.ItemCount(kContinueItem) < 1) {
+                                         out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 1));
+                                         return;
+                                     }
+                                     s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
+                                 }
+                                 s.m_iAdvercount = *adverts;
+                                 open->revived = true;
+                                 out.push_back(Reply(Z::ZGS_MISSION_CONTINUE_SUCC_U, s));
+                             });
     game.ScriptWith(proto::Op(Z::ZGS_WAVE_RESTART), [open](const testkit::FakeServer::Request& r) {
         return testkit::AnswerWaveRestart(*open, r);
     });

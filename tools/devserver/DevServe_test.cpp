@@ -1194,6 +1194,43 @@ TEST_F(DevPlayerActionTest, HomeWorldTilesUnlockForCrystalAndRefuseWithTheMapScr
              {{"tile short of crystal", unlock(8, 1), Z::ZGS_UNLOCK_MOSUNG_MAP_FAIL_U, 1, {Crystal(10)}}});
 }
 
+// A lost mission's continue: one continue item for the first in the mission flown, or an advert
+// watched; the refusals with the lost screen's codes: no item left (1), a second continue (2), and
+// none outside the mission flown.
+TEST_F(DevPlayerActionTest, AContinueTakesOneItemOncePerMissionFlown) {
+    using ZC = ZGS_MISSION_CONTINUE;
+    const auto start = [this] {
+        ZGS_MISSION_START ask;
+        ask.m_iMissionindex = 1007;
+        return AskWith(Z::ZGS_MISSION_START, ask);
+    };
+    const auto resume = [this](int32_t mission, int32_t adver) {
+        return [this, mission, adver] { return AskWith(Z::ZGS_MISSION_CONTINUE, ZC{0, 0, mission, adver}); };
+    };
+    constexpr auto kRefused = Z::ZGS_MISSION_CONTINUE_FAIL_U;
+    RunSteps(
+        *player,
+        {
+            {"continue with no mission flown", resume(1007, 0), kRefused, 3, {Item(11, 2)}},
+            {"mission started", start, Z::ZGS_MISSION_START_SUCC_U, 0, {Item(11, 2)}},
+            {"continue of another mission", resume(1001, 0), kRefused, 3, {Item(11, 2)}},
+            {"continue for an item", resume(1007, 0), Z::ZGS_MISSION_CONTINUE_SUCC_U, 0, {Item(11, 1)}},
+            {"second continue", resume(1007, 1), kRefused, 2, {Item(11, 1)}},
+            {"mission started again", start, Z::ZGS_MISSION_START_SUCC_U, 0, {Item(11, 1)}},
+            {"continue for an advert", resume(1007, 1), Z::ZGS_MISSION_CONTINUE_SUCC_U, 0, {Item(11, 1)}},
+        });
+    player->AddItem(11, -1);
+    RunSteps(*player, {
+                          {"mission started", start, Z::ZGS_MISSION_START_SUCC_U, 0, {Item(11, 0)}},
+                          {"continue without an item", resume(1007, 0), kRefused, 1, {Item(11, 0)}},
+                          {"continue for an advert still",
+                           resume(1007, 1),
+                           Z::ZGS_MISSION_CONTINUE_SUCC_U,
+                           0,
+                           {Item(11, 0)}},
+                      });
+}
+
 // The lobby arrangements, the arena teams and the settings' switches as the player saves them: a
 // new arrangement numbered by the server, picked, the older one removed (never the one in use),
 // the solo team and the three-on-three teams stored by their numbers (others skipped); the

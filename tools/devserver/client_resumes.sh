@@ -65,7 +65,8 @@ starts=1
 if [ -n "$walk" ]; then
   grep -Eq "^$walk: .* 0 failures$" "$work/steps2" || fail "the $walk after the resume did not end without failures"
   starts=2  # the walk plays the mission again at its end
-  [ "$walk" = journey ] && starts=3  # and the journey once more for the clear's advert reward
+  # and the journey once more for the clear's advert reward and once for the lost mission's continue
+  [ "$walk" = journey ] && starts=4
 fi
 
 stop_devserver

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/client/csWalk.h"
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -15,6 +18,7 @@
 #include "game/screens/mission/csPaidmissionitem.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
 
 namespace {
@@ -99,8 +103,8 @@ std::string ShowsPaidRewardTaken(Act& a) {
 constexpr float kMissionBattleSeconds = 200.f;
 constexpr int32_t kClearItem = 16;  // what the mission's clear and its advert reward give
 
-// The briefing's start, then its start screen's bar once it shows: the battle, to its result.
-bool StartMission(Act& a) {
+// The briefing's start, then its start screen's bar once it shows: the battle, flown by `fly`.
+bool StartBattle(Act& a, bool (*fly)(Act&)) {
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
     auto* info = lobby ? dynamic_cast<csMissioninfo*>(lobby->m_StartMissioninfo.get()) : nullptr;
     if (!info || !info->gameObject()->activeInHierarchy())
@@ -108,12 +112,83 @@ bool StartMission(Act& a) {
     eng::GameObject* start = info->m_objStartMissioninfo.get();
     auto* inner = start ? start->GetComponent<csMissioninfo>() : nullptr;
     eng::GameObject* bar = inner && inner->m_Startbar ? inner->m_Startbar->gameObject() : nullptr;
-    if (bar && bar->activeInHierarchy())
-        return a.Tap(bar) && journey::steps::FlyToResult(a, kMissionBattleSeconds);
+    if (bar && bar->activeInHierarchy()) return a.Tap(bar) && fly(a);
     if (a.m_Kept.contains("briefed")) return a.Fail("the mission's start bar does not show");
     a.m_Kept["briefed"] = "1";
     a.Again();
     return a.Tap(info->gameObject()->FindChild("Startbattle"));
+}
+
+bool StartMission(Act& a) {
+    return StartBattle(a, [](Act& b) { return journey::steps::FlyToResult(b, kMissionBattleSeconds); });
+}
+
+constexpr int32_t kLostMission = 1007;  // its wave outlasts and outhits any fleet
+constexpr float kLostSeconds = 60.f;
+constexpr int32_t kContinueItem = csBattlefail::kContinueitem;
+
+csBattlefail* ShownFail() {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    eng::GameObject* screen = gm ? gm->m_objBattlefail.get() : nullptr;
+    return screen && screen->activeInHierarchy() ? screen->GetComponent<csBattlefail>() : nullptr;
+}
+
+// Flown as the player leaves it, by hand: the fleet stays put and fires on its own, and the lost
+// screen with its continue offer shows (a mission on auto-pilot ends lost without one).
+bool FlyToLoss(Act& a) {
+    a.Until(
+        [manual = false]() mutable {
+            csGameManager* gm = csGameManager::INSTANCE.get();
+            if (!manual && gm) manual = walk::SetAutopilot(*gm, false);
+            return (ShownFail() != nullptr || journey::steps::BattleResult() != nullptr ||
+                    (gm && gm->ISAUTOPILOT())) &&
+                   !walk::Busy();
+        },
+        kLostSeconds, "the lost mission's continue offer");
+    return true;
+}
+
+// The continue offer's item button: the items it says are held kept, then pressed.
+bool PressContinue(Act& a) {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    if (gm && gm->ISAUTOPILOT()) return a.Fail("the mission flew on auto-pilot");
+    csBattlefail* fail = ShownFail();
+    if (!fail) return a.Fail("the mission ended without a continue offer");
+    eng::GameObject* button = fail->m_btnContinue.get();
+    if (!button || !button->activeInHierarchy()) return a.Fail("the lost screen offers no continue item");
+    a.m_Kept["held"] = fail->m_strItemcount ? std::string(fail->m_strItemcount->text()) : std::string();
+    return a.Tap(button);
+}
+
+// The fleet back in the battle with its hit points, as it shows then; the battle goes on to its
+// end (the wave's time runs out on the fleet left alone), which the journey leaves.
+bool SeeFleetBack(Act& a) {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    const csHero* hero = gm ? gm->HERO() : nullptr;
+    if (ShownFail()) return a.Fail("the lost screen stays after the continue");
+    if (!hero || !hero->gameObject()->activeInHierarchy() || hero->DEAD())
+        return a.Fail("the fleet is not back in the battle");
+    a.m_Kept["hp"] = std::to_string(static_cast<int64_t>(hero->HP())) + " of " +
+                     std::to_string(static_cast<int64_t>(hero->TOTALHP()));
+    a.Until([] { return journey::steps::BattleResult() != nullptr && !walk::Busy(); }, kLostSeconds,
+            "the continued battle's end");
+    return true;
+}
+
+// The continue items the lost screen offered against the server's before, and what the client
+// holds after (what its screens show next) against the server's: one taken.
+std::string ShowsContinued(Act& a) {
+    std::optional<int64_t> before, left, held;
+    if (a.DevRead()) {
+        before = a.DevBefore().ItemCount(kContinueItem);
+        left = a.Dev().ItemCount(kContinueItem);
+        if (*left != *before - 1) a.Fail("the server did not take one continue item");
+    }
+    if (const csUserManager* um = csUserManager::INSTANCE.get())
+        if (const auto it = um->m_hashMyitems.find(kContinueItem); it != um->m_hashMyitems.end())
+            held = it->second.m_iCount;
+    return a.Same("continue items offered", Act::Figure(a.m_Kept["held"]), before) + ", " +
+           a.Same("left", held, left) + ", fleet back with HP " + a.m_Kept["hp"];
 }
 
 // The clear's advert offer, watched; then the rewards it brings, awaited.
@@ -180,11 +255,10 @@ const journey::Actions kMissionActions(
          {"ZGS_MISSION_START", "ZGS_COMPLETE_WAVE"}},
         {"lost mission continue",
          "ZGS_MISSION_CONTINUE",
-         {},
-         nullptr,
-         {},
-         "only a mission flown without the auto-pilot offers it, and without it the fleet's own fire clears "
-         "mission 1001 on some runs and loses it on others: the tables hold no mission surely lost"},
+         {[](Act& a) { return journey::steps::OpenMission(a, kLostMission); },
+          [](Act& a) { return StartBattle(a, FlyToLoss); }, PressContinue, SeeFleetBack},
+         ShowsContinued,
+         {"ZGS_MISSION_START", "ZGS_COMPLETE_WAVE"}},
         {"interrupted mission restart",
          "ZGS_WAVE_RESTART",
          {},
