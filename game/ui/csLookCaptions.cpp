@@ -629,6 +629,7 @@ constexpr Row kPictures[] = {
     {"Images/UI/Operator/text-rank-", "Rank "},
     {"Images/UI/Operator/iconframe-rank-", "Rank "},
     {"Images/UI/Mission/parts-", "Slot shape "},
+    {"Images/UI/Lobby/Abyss/abysstier-icon-0", "Tier "},
 };
 
 // Words for a control only while it shows nothing else: a cell with nothing in it.

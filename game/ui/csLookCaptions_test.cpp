@@ -53,6 +53,7 @@ TEST_F(csLookCaptionsTest, APictureOnlyArtExplainsIsNamedByItsSpritesPath) {
         {"Images/UI/Operator/text-rank-ss", "Rank SS"},
         {"Images/UI/Operator/icon-elemental-small-02", "Element 2"},
         {"Images/UI/Mission/parts-10", "Slot shape 10"},
+        {"Images/UI/Lobby/Abyss/abysstier-icon-02", "Tier 2"},
         {"Images/UI/Operator/text-rank-", ""},  // nothing after the start
         {"Images/UI/GameItem/icon-item-char-001", ""},
     };

@@ -37,15 +37,16 @@ void Each(const std::map<int32_t, std::shared_ptr<Row>>& table, auto&& fn) {
         if (row) fn(key, *row);
 }
 
+// A picture only art explains, whose words the look takes from its path: a stand-in that keeps it.
+void Kept(const std::string& path) {
+    if (eng::Resources::IsSafePath(path) && !eng::Resources::Exists(path))
+        eng::Resources::Register(path, std::make_shared<eng::Sprite>(path));
+}
+
 // Pictures only art explains, in families numbered or lettered in their paths (the look says them
 // by the path: csLookCaptions::FindPicture); stand-ins so that the path is kept.
 void Family(std::string_view start, std::initializer_list<std::string_view> ends) {
-    for (std::string_view end : ends) {
-        std::string path(start);
-        path += end;
-        if (eng::Resources::IsSafePath(path) && !eng::Resources::Exists(path))
-            eng::Resources::Register(path, std::make_shared<eng::Sprite>(path));
-    }
+    for (std::string_view end : ends) Kept(std::string(start) + std::string(end));
 }
 
 }  // namespace
@@ -57,6 +58,9 @@ void RegisterPictureStandins(const csJsondatas& t) {
     Family("Images/UI/Operator/text-rank-", {"c", "b", "a", "s", "ss"});
     Family("Images/UI/Operator/iconframe-rank-", {"c", "b", "a", "s", "ss"});
     Family("Images/UI/Mission/parts-", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"});
+    // The abyss tiers' marks, one a tier row.
+    for (const auto& [tier, row] : t.m_hashAybssrankCsvs)
+        Kept("Images/UI/Lobby/Abyss/abysstier-icon-0" + std::to_string(tier));
     Each(t.m_hashIteminfo, [](int32_t, const jsIteminfo& r) {
         if (r.ICON) Standin("Images/UI/" + *r.ICON, r.NAME);
     });

@@ -3,6 +3,8 @@
 // ranking, start and report.
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsAbyss.h"
@@ -53,6 +55,63 @@ void CopyTickets(const ZGS_RESET_PVPENEMYIES_SUCC_U& t, Reply& s) {
 int32_t Streak(int32_t streak, bool won) {
     if (won) return streak > 0 ? streak + 1 : 1;
     return streak < 0 ? streak - 1 : -1;
+}
+
+// The player's abyss standing from the best score, among the season's field: the current
+// ranking's rows, the player's own among them. The rank is one more than the players scoring
+// more, the percentile the rank's share of the field, the tier the first whose "PERCENTILE" bound
+// the percentile does not pass (the lowest past them all). The tier above begins at the last rank
+// within its bound, the tier below at the first rank past this tier's. Without tier rows the
+// standing stays as it was.
+void RankAbyss(Player& p) {
+    if (p.tables == nullptr || p.tables->m_hashAybssrankCsvs.empty()) return;
+    std::vector<std::pair<int32_t, int64_t>> bounds;  // tier, percentile bound
+    // A tier row without a bound, or a broken one, throws: the report is refused.
+    for (const auto& [tier, row] : p.tables->m_hashAybssrankCsvs) {
+        if (!row) throw std::runtime_error("abyss tier " + std::to_string(tier) + " has no row");
+        bounds.emplace_back(tier, std::stoll(std::string(row->at("PERCENTILE"))));
+    }
+    auto& rows = p.abyssranking.CURRANKING;
+    const int32_t me = p.account.m_iUserindex;
+    const int32_t best = p.abyss.HIGHSCORE;
+    auto mine =
+        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
+    if (mine == rows.end()) {
+        rows.push_back({0, me, p.account.m_strNickname, best});
+    } else {
+        mine->SCORE = best;
+    }
+    for (RankingRowBlock& r : rows)
+        r.RANK =
+            1 + static_cast<int32_t>(std::count_if(
+                    rows.begin(), rows.end(), [&r](const RankingRowBlock& o) { return o.SCORE > r.SCORE; }));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankingRowBlock& a, const RankingRowBlock& b) { return a.RANK < b.RANK; });
+    p.abyssranking.COUNT = static_cast<int32_t>(rows.size());
+    mine =
+        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
+
+    const int64_t field = static_cast<int64_t>(rows.size());
+    const int32_t rank = mine->RANK;
+    size_t t = bounds.size() - 1;
+    for (size_t i = 0; i < bounds.size(); ++i)
+        if (int64_t{rank} * 100 <= bounds[i].second * field) {
+            t = i;
+            break;
+        }
+    const auto within = [field](int64_t bound) { return static_cast<int32_t>(bound * field / 100); };
+    ZGS_GET_ABYSSDATA_SUCC_U& a = p.abyss;
+    a.TIERINDEX = bounds[t].first;
+    a.TIERRANK = rank;
+    a.TIERPERCENTILE = 100.0 * static_cast<double>(rank) / static_cast<double>(field);
+    a.NEXTTIERRANK = t == 0 ? 0 : within(bounds[t - 1].second);
+    a.PREVTIERRANK = t + 1 == bounds.size() ? 0 : within(bounds[t].second) + 1;
+    a.FIRSTPLACE[0] = rows.front();
+    p.abyssranking.TIERINDEX = a.TIERINDEX;
+    p.abyssranking.MYCURRANK = rank;
+    p.abyssranking.HIGHSCORE = best;
+    p.abyssranking.NEXTTIERRANK = a.NEXTTIERRANK;
+    p.abyssranking.PREVTIERRANK = a.PREVTIERRANK;
 }
 
 }  // namespace
@@ -263,7 +322,8 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             out.push_back(Reply(Z::ZGS_BUY_PVPSTOREITEM_SUCC_U, s));
         });
 
-    // The abyss: a ticket a run; the report keeps the best score.
+    // The abyss: a ticket a run; the report keeps the best score, and a new best ranks the player
+    // anew.
     On<ZGS_GET_ABYSSDATA>(game, Z::ZGS_GET_ABYSSDATA, player,
                           [](Player& p, const ZGS_GET_ABYSSDATA&, Frames& out) {
                               p.abyss.TICKET[0] = {kAbyssTicket, p.ItemCount(kAbyssTicket)};
@@ -308,8 +368,11 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             s.SCORE = score;
             s.ISHIGHSCORE = score > p.abyss.HIGHSCORE ? 1 : 0;
             p.abyss.LASTSCORE = score;
-            p.abyss.HIGHSCORE = std::max(p.abyss.HIGHSCORE, score);
             p.abyss.MAXWAVE = std::max(p.abyss.MAXWAVE, r.WAVE);
+            if (s.ISHIGHSCORE == 1) {
+                p.abyss.HIGHSCORE = score;
+                RankAbyss(p);
+            }
             out.push_back(Reply(Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U, s));
         });
 }

@@ -53,6 +53,16 @@ int32_t ItemIn(const ZGS_LOGIN_SUCC_U& login, int32_t itemindex) {
     return 0;
 }
 
+// An abyss run's report: the run of `key` to `wave` with `score` points.
+ZGS_COMPLETE_ABYSSWAVE AbyssRun(int32_t key, int32_t wave, int64_t score) {
+    ZGS_COMPLETE_ABYSSWAVE run;
+    run.ISWAVECOMPLETE = 1;
+    run.BATTLEKEY = key;
+    run.WAVE = wave;
+    run.TOTALSCORE = score;
+    return run;
+}
+
 // A purchase takes the price and gives the goods, up to the row's limit and the player's coins;
 // the next login shows what it changed.
 TEST_F(DevServerTest, ArenaStorePurchasesTakeThePriceUpToTheLimit) {
@@ -207,6 +217,89 @@ TEST_F(DevServerTest, AMissionStartReportsThePlayersFleetEnergy) {
     ASSERT_NE(start, got.end());
     EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartcount, 2);
     EXPECT_EQ(Decoded<ZGS_MISSION_START_SUCC_U>(*start).m_iHeartremaintime, 90);
+}
+
+// A run that beats the best score ranks the player anew among the season's field (the current
+// ranking's rows) against the development tiers' bounds (top 30 %, then the rest); the next
+// abyss screen and ranking show the standing. A run below the best leaves it.
+TEST_F(DevServerTest, ANewAbyssBestRanksThePlayerAmongTheSeason) {
+    constexpr int32_t kMe = 1001;
+    const std::vector<int32_t> others = {9000, 5000, 4000, 3000, 2000, 1000, 900, 800, 700};
+    const struct Case {
+        const char* what;
+        bool listed;  // the player has a row of the ranking before the run
+        int32_t best, score;
+        int32_t tier, rank;
+        double percentile;
+        int32_t upper, lower, first;  // the tier bounds' ranks, the first place's user number
+    } cases[] = {
+        {"into the top tier", true, 2500, 4500, 1, 3, 30.0, 0, 4, 3001},
+        {"a tie shares the better rank", true, 2500, 4000, 1, 3, 30.0, 0, 4, 3001},
+        {"just past the top tier's bound", true, 2500, 3500, 2, 4, 40.0, 3, 0, 3001},
+        {"first place", true, 2500, 10000, 1, 1, 10.0, 0, 4, kMe},
+        {"a player not yet ranked joins the field", false, 0, 850, 2, 8, 80.0, 3, 0, 3001},
+        // the fixture's standing (tier 2, rank 9) stays
+        {"below the best", true, 5000, 4000, 2, 9, 90.0, 3, 0, 3001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        *player = Player{};
+        player->tables = Tables();
+        player->account.m_iUserindex = kMe;
+        player->account.m_strNickname = u"Me";
+        player->AddItem(13, 1);
+        auto& rows = player->abyssranking.CURRANKING;
+        for (size_t i = 0; i < others.size(); ++i)
+            rows.push_back({0, 3001 + static_cast<int32_t>(i), u"Other", others[i]});
+        if (c.listed) rows.push_back({9, kMe, u"Me", c.best});
+        player->abyssranking.COUNT = static_cast<int32_t>(rows.size());
+        player->abyss.HIGHSCORE = c.best;
+        player->abyss.TIERINDEX = 2;
+        player->abyss.TIERRANK = 9;
+        player->abyss.TIERPERCENTILE = 90.0;
+        player->abyss.NEXTTIERRANK = 3;
+        player->abyss.FIRSTPLACE[0] = rows.front();
+        Start();
+        const auto started = AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});
+        ASSERT_EQ(started.size(), 1u);
+        const auto done =
+            AskWith(Z::ZGS_COMPLETE_ABYSSWAVE,
+                    AbyssRun(Decoded<ZGS_ABYSS_START_SUCC_U>(started[0]).BATTLEKEY, 1, c.score));
+        ASSERT_EQ(done.size(), 1u);
+        ASSERT_EQ(done[0].m_iOpcode, proto::Op(Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U));
+
+        const auto standing = AskWith(Z::ZGS_GET_ABYSSDATA, ZGS_GET_ABYSSDATA{});
+        ASSERT_EQ(standing.size(), 1u);
+        const auto a = Decoded<ZGS_GET_ABYSSDATA_SUCC_U>(standing[0]);
+        EXPECT_EQ(a.HIGHSCORE, std::max(c.best, c.score));
+        EXPECT_EQ(a.LASTSCORE, c.score);
+        EXPECT_EQ(a.TIERINDEX, c.tier);
+        EXPECT_EQ(a.TIERRANK, c.rank);
+        EXPECT_DOUBLE_EQ(a.TIERPERCENTILE, c.percentile);
+        EXPECT_EQ(a.NEXTTIERRANK, c.upper);
+        EXPECT_EQ(a.PREVTIERRANK, c.lower);
+        EXPECT_EQ(a.FIRSTPLACE[0].USERINDEX, c.first);
+
+        const auto ranked = AskWith(Z::ZGS_GET_ABYSSRANKING, ZGS_GET_ABYSSRANKING{});
+        ASSERT_EQ(ranked.size(), 1u);
+        const auto r = Decoded<ZGS_GET_ABYSSRANKING_SUCC_U>(ranked[0]);
+        if (c.score <= c.best) continue;  // the ranking is left as the fixture gave it
+        EXPECT_EQ(r.TIERINDEX, c.tier);
+        EXPECT_EQ(r.MYCURRANK, c.rank);
+        EXPECT_EQ(r.HIGHSCORE, c.score);
+        EXPECT_EQ(r.NEXTTIERRANK, c.upper);
+        EXPECT_EQ(r.PREVTIERRANK, c.lower);
+        ASSERT_EQ(r.CURRANKING.size(), others.size() + 1);
+        // In rank order, the player's row at its rank with its new best.
+        EXPECT_TRUE(std::is_sorted(
+            r.CURRANKING.begin(), r.CURRANKING.end(),
+            [](const RankingRowBlock& x, const RankingRowBlock& y) { return x.RANK < y.RANK; }));
+        const auto mine = std::find_if(r.CURRANKING.begin(), r.CURRANKING.end(),
+                                       [](const RankingRowBlock& x) { return x.USERINDEX == kMe; });
+        ASSERT_NE(mine, r.CURRANKING.end());
+        EXPECT_EQ(mine->RANK, c.rank);
+        EXPECT_EQ(mine->SCORE, c.score);
+    }
 }
 
 // "No account" holds until the client registers one; the next login lets the new player in.
@@ -392,6 +485,15 @@ Held DecoyPlaced(int64_t after) {
 }
 Held SoloTickets(int64_t after) {
     return {"solo tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP1ON1TICKETCOUNT}; }, after};
+}
+Held AbyssBest(int64_t after) {
+    return {"abyss best score", [](Player& p) { return int64_t{p.abyss.HIGHSCORE}; }, after};
+}
+Held AbyssTier(int64_t after) {
+    return {"abyss tier", [](Player& p) { return int64_t{p.abyss.TIERINDEX}; }, after};
+}
+Held AbyssRank(int64_t after) {
+    return {"abyss rank", [](Player& p) { return int64_t{p.abyss.TIERRANK}; }, after};
 }
 Held Exploring(int64_t after) {
     return {"explorations", [](Player& p) { return static_cast<int64_t>(p.explore.m_arrExplores.size()); },
@@ -781,6 +883,7 @@ TEST_F(DevPlayerActionTest, TheEventQuestListNamesTheCompletedQuestsOnly) {
 // look for them (a market purchase and a claimed attendance reward in the mailbox).
 TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
     using ZM = ZGS_BUY_MYMARKETPLANET_ITEM;
+    int32_t abysskey = 0;  // the abyss run's, from its start
     const std::vector<Step> steps = {
         {"quest claimed",
          [&] {
@@ -910,11 +1013,25 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          {ResetsLeft(0)}},
         {"abyss battle",
          [&] {
-             return AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});
+             auto got = AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0});
+             if (!got.empty() && got[0].m_iOpcode == proto::Op(Z::ZGS_ABYSS_START_SUCC_U))
+                 abysskey = Decoded<ZGS_ABYSS_START_SUCC_U>(got[0]).BATTLEKEY;
+             return got;
          },
          Z::ZGS_ABYSS_START_SUCC_U,
          0,
-         {Item(13, 2)}},
+         {Item(13, 2), AbyssBest(3000), AbyssTier(2), AbyssRank(6)}},
+        // The fixture's season: ten players, the top 30 % the first tier.
+        {"abyss run below the best",
+         [&] { return AskWith(Z::ZGS_COMPLETE_ABYSSWAVE, AbyssRun(abysskey, 1, 2800)); },
+         Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U,
+         0,
+         {AbyssBest(3000), AbyssTier(2), AbyssRank(6)}},
+        {"abyss run raising the best",
+         [&] { return AskWith(Z::ZGS_COMPLETE_ABYSSWAVE, AbyssRun(abysskey, 2, 4000)); },
+         Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U,
+         0,
+         {AbyssBest(4000), AbyssTier(1), AbyssRank(3)}},
         {"exploration",
          [&] {
              return AskWith(Z::ZGS_EXPLORE_START, ZGS_EXPLORE_START{0, 0, 1, 0, {202}});

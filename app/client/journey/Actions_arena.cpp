@@ -4,6 +4,7 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csAbyssClear.h"
 #include "game/screens/arena/csAbyssView.h"
@@ -73,6 +74,45 @@ bool StartAbyss(Act& a) {
     return a.Tap(notice->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
+// The abyss's result: the score it shows kept for the check, then left by its own exit (back to
+// the lobby).
+bool LeaveAbyssResult(Act& a) {
+    eng::GameObject* shown = journey::steps::BattleResult();
+    auto* result = shown ? shown->GetComponent<csAbyssClear>() : nullptr;
+    if (!result) return a.Fail("no abyss result shows");
+    if (result->m_strMyscore) a.m_Kept["score"] = result->m_strMyscore->text();
+    return a.Tap(shown->FindChild("Exit"));
+}
+
+// What the tier-change view shows of a tier: its mark's words ("Tier 2") and its rank text.
+void KeepTier(Act& a, const char* which, const eng::Ref<eng::Image>& mark, const eng::Ref<eng::Text>& rank) {
+    if (mark)
+        a.m_Kept[std::string(which) + " tier"] =
+            eng::Look::Ask(*mark->gameObject(), eng::LookAsk::Picture).text;
+    if (rank) a.m_Kept[std::string(which) + " rank"] = rank->text();
+}
+
+// Back on the abyss screen after the new best: the tier-change view opens on the first visit after
+// the battle. What it shows is kept, then it is left by its own exit.
+bool LeaveTierChange(Act& a) {
+    auto* change = a.Shown<csAbysstieralimView>();
+    if (!change) return a.Fail("the abyss's tier change does not show after a new best");
+    KeepTier(a, "old", change->m_imgPrevtiermark, change->m_strPrevPercentile);
+    KeepTier(a, "new", change->m_imgNexttiermark, change->m_strNextPercentile);
+    if (!a.Tap(change->gameObject()->FindChild("Exit"))) return false;
+    if (a.Shown<csAbysstieralimView>()) return a.Fail("the abyss's tier change stays after its exit");
+    return true;
+}
+
+std::string ShowsTierChange(Act& a) {
+    const auto kept = [&a](const std::string& key) { return Act::Figure(a.m_Kept[key]); };
+    return "abyss result, " + a.Same("score", kept("score"), a.Dev().Number("ABYSSDATA.LASTSCORE")) +
+           "; tier change: " + a.Same("tier", kept("old tier"), a.DevBefore().Number("ABYSSDATA.TIERINDEX")) +
+           " -> " + a.Same("tier", kept("new tier"), a.Dev().Number("ABYSSDATA.TIERINDEX")) + ", " +
+           a.Same("rank", kept("old rank"), a.DevBefore().Number("ABYSSDATA.TIERRANK")) + " -> " +
+           a.Same("rank", kept("new rank"), a.Dev().Number("ABYSSDATA.TIERRANK"));
+}
+
 bool StartArena3on3(Act& a) {
     auto* view = a.Shown<csArena3on3view>();
     if (!view) return a.Fail("the three-on-three arena does not open");
@@ -82,11 +122,15 @@ bool StartArena3on3(Act& a) {
 const journey::Actions kArena(
     "arena", 50,
     {
+        // The run beats the best score: the abyss screen opened again shows the tier change.
         {"abyss battle",
          "ZGS_ABYSS_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnEventabyss"); }, CloseRewardNotice,
-          [](Act& a) { return a.Tap("Start"); }, StartAbyss},
-         [](Act& a) { return ShowsScore<csAbyssClear>(a, "abyss", "ABYSSDATA.LASTSCORE"); },
+          [](Act& a) { return a.Tap("Start"); }, StartAbyss, LeaveAbyssResult,
+          // The lobby comes back with the abyss screen it was left on, which asks for the
+          // standing again.
+          [](Act& a) { return TapUnless<csAbyssView>(a, "Lobby/Rightmenu/btnEventabyss"); }, LeaveTierChange},
+         ShowsTierChange,
          {"ZGS_COMPLETE_ABYSSWAVE"}},
         {"arena battle",
          "ZGS_PVPSOLO_START",
