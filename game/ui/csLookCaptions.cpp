@@ -617,6 +617,7 @@ constexpr Row kRows[] = {
     {"Battleclear/Gold", "Gold"},
     {"Battleclear/Score", "Score"},
     {"Battleclear/OK", "OK"},
+    {"Battleclear/Retry", "Play again (after a moi war: the debris war)"},
     {"Rewardad/Adver", "Double the rewards with an advert"},
     {"Itemrecvpopup", "Received"},
 };

@@ -342,15 +342,23 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         out.push_back(Reply(Z::ZGS_WAVE_START_SUCC_U, s));
     });
 
-    // The debris war: a run pays its score's reward ("DEBRIWAR", index 0: gold per score point);
-    // the goblin stage gives its catalogue reward ("GOBLIN" by mission).
+    // The debris war: a run costs its entry ("DEBRIWARSTART", index 0: the price, whose first
+    // stack's new total the start reply carries) and pays its score's reward ("DEBRIWAR", index 0:
+    // gold per score point); the goblin stage gives its catalogue reward ("GOBLIN" by mission).
     auto debris = std::make_shared<int32_t>(0);
-    On<ZGS_DEBRIWAR_START>(game, Z::ZGS_DEBRIWAR_START, player,
-                           [debris](Player&, const ZGS_DEBRIWAR_START&, Frames& out) {
-                               ZGS_DEBRIWAR_START_SUCC_U s;
-                               s.m_iBattleserial = ++*debris + 4000;
-                               out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
-                           });
+    On<ZGS_DEBRIWAR_START>(
+        game, Z::ZGS_DEBRIWAR_START, player, [debris](Player& p, const ZGS_DEBRIWAR_START&, Frames& out) {
+            const Offer* entry = p.OfferOf("DEBRIWARSTART", 0);
+            if (entry == nullptr || entry->price.empty() || !p.Pay(entry->price)) {
+                out.push_back(Refuse<ZGS_DEBRIWAR_START_FAIL_U>(Z::ZGS_DEBRIWAR_START_FAIL_U, 1));
+                return;
+            }
+            ZGS_DEBRIWAR_START_SUCC_U s;
+            s.m_iBattleserial = ++*debris + 4000;
+            const int32_t ticket = entry->price.front().m_iItemindex;
+            s.m_arrItem[0] = {ticket, p.ItemCount(ticket)};
+            out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
+        });
     auto best = std::make_shared<int64_t>(0);
     On<ZGS_DEBRIWAR_END>(
         game, Z::ZGS_DEBRIWAR_END, player, [debris, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {

@@ -56,7 +56,9 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
     offer.Target<csRewardAd>()->m_Battleclear = screen;
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
-    csTreeBuilder(root, screen).Button("OK", &csBattleclear::OnClickedOK);
+    const csTreeBuilder b(root, screen);
+    b.Button("OK", &csBattleclear::OnClickedOK);
+    b.Button("Retry", &csBattleclear::OnClickedRetry);
     return root;
 }
 
@@ -181,6 +183,13 @@ void csBattleclear::EndCompleteAni() { m_ePhase = Phase::Ended; }
 void csBattleclear::OnClickedOK() {
     LeaveBattle();
     eng::Destroy(gameObject());
+}
+
+void csBattleclear::OnClickedRetry() {
+    if (m_bRetrying) return;
+    m_bRetrying = true;
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
 }
 
 // ---- fail and continue ----

@@ -92,6 +92,10 @@ public:
     void StartBossAni();
     void EndCompleteAni();
     void OnClickedOK();
+    // The same battle again: a mission restarts, a moi-war battle goes on to the debris war. The
+    // screen stays until the new battle's set-up removes it, so a refused start can still leave.
+    void OnClickedRetry();
+    bool m_bRetrying = false;  // the retry is pressed; further presses wait for the set-up
 
     static constexpr const char* kRewardFailText =
         "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";
