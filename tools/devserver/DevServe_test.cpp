@@ -1115,6 +1115,11 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
          Z::ZGS_DEBRIWAR_START_SUCC_U,
          0,
+         {Item(15, 1)}},
+        {"debris war on the last pass",
+         [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
+         Z::ZGS_DEBRIWAR_START_SUCC_U,
+         0,
          {Item(15, 0)}},
         {"debris war without a pass",
          [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
@@ -1133,7 +1138,7 @@ TEST_F(DevPlayerActionTest, ADebrisWarStartCarriesThePassesNewTotalAndTheRunsSer
     ASSERT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_DEBRIWAR_START_SUCC_U));
     const auto start = Decoded<ZGS_DEBRIWAR_START_SUCC_U>(got[0]);
     EXPECT_EQ(start.m_arrItem[0].m_iItemindex, 15);
-    EXPECT_EQ(start.m_arrItem[0].m_iCount, 0);
+    EXPECT_EQ(start.m_arrItem[0].m_iCount, 1);
     ZGS_DEBRIWAR_END end;
     end.m_iBattleserial = start.m_iBattleserial + 1;
     ExpectAnswer(AskWith(Z::ZGS_DEBRIWAR_END, end), Z::ZGS_DEBRIWAR_END_FAIL_U, 1);

@@ -89,8 +89,8 @@ const journey::Actions kMoiwar(
          {},
          nullptr,
          {},
-         "the moi-war start screen starts the moi-war stage (ZGS_MOIWAR_START) and no "
-         "result screen offers the retry that starts a debris war"},
+         "the result's retry starts it, but the run has no way out: no settings button (the mode "
+         "has no background) and after the fleet's fall only the busy overlay stays"},
     });
 
 }  // namespace
