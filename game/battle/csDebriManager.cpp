@@ -12,6 +12,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Random.h"
+#include "game/battle/csDebri.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/data/csJsondatas.h"
@@ -35,7 +36,7 @@ float Gap(const jsDebriline& line, int32_t counter) {
 void csDebriManager::Start() {
     for (size_t i = 0; i < m_objDebris.size(); ++i)
         m_objDebris[i] =
-            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/debris/debri" + std::to_string(i + 1));
+            eng::Resources::Load<eng::ObjectTemplate>(std::string(kDebriTemplate) + std::to_string(i + 1));
 }
 
 void csDebriManager::StartDebri(int32_t /*unused*/) { StartCoroutine(CoStartDebri(), "CoStartDebri"); }

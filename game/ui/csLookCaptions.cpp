@@ -611,6 +611,7 @@ constexpr Row kRows[] = {
     {"Dpadpos", "Stick on the right"},
     {"Endmission", "Leave the mission"},
     {"Speedup", "Double speed"},
+    {"Debri", "Debris: hurts the ship that runs into it"},
     {"Battleclear", "Cleared"},
     {"Battleclear/Time", "Time"},
     {"Battleclear/Kill", "Kills"},
