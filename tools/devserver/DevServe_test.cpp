@@ -1126,6 +1126,35 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_DEBRIWAR_START_FAIL_U,
          1,
          {Item(15, 0), Gold(49580)}},
+        // Its end pays the gold the kills dropped, under the key of the run last started and once.
+        {"debris war ended under an earlier run's key",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4001, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49580)}},
+        {"debris war ended with less than no gold",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, -30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49580)}},
+        {"debris war ended",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_SUCC_U,
+         0,
+         {Gold(49610), Item(15, 0)}},
+        {"debris war ended twice",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49610)}},
     };
     RunSteps(*player, steps);
 }

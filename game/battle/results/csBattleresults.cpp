@@ -174,6 +174,11 @@ void csBattleclear::ShowMission(const csMissionresult& result) {
     SetLabel(m_strTitle, result.cleared ? "Mission cleared" : "Mission failed");
 }
 
+void csBattleclear::ShowDebriwar(bool recorded) {
+    SetLabel(m_strTitle, recorded ? kDebriwarOver : kDebriwarNotTaken);
+    if (eng::GameObject* retry = gameObject()->FindChild("Retry")) retry->SetActive(false);
+}
+
 void csBattleclear::StartClearAni() { m_ePhase = Phase::Clear; }
 
 void csBattleclear::StartBossAni() { m_ePhase = Phase::Boss; }

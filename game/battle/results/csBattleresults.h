@@ -88,6 +88,11 @@ public:
                                       int32_t specialkills, int64_t score, float extra, int32_t gold);
     // The mission's rewards and outcome; the title says which outcome it is.
     void ShowMission(const csMissionresult& result);
+    // The debris war's end: its figures stay, the title says whether the server took the run;
+    // there is nothing to play again.
+    void ShowDebriwar(bool recorded);
+    static constexpr const char* kDebriwarOver = "Debris war over";
+    static constexpr const char* kDebriwarNotTaken = "Debris war over: the server did not take the run";
     void StartClearAni();
     void StartBossAni();
     void EndCompleteAni();
