@@ -185,6 +185,10 @@ void RegisterSceneTemplates() {
     eng::Resources::RegisterTemplate(std::string(kBackgroundTemplate), BuildBackground);
     eng::Resources::RegisterTemplate(std::string(kRedmaskTemplate), BuildRedmask);
     RegisterTutorialTemplates();
+    RegisterDebriTemplates();
+}
+
+void RegisterDebriTemplates() {
     for (int i = 1; i <= kDebriTemplates; ++i) {
         const std::string name = "Debri" + std::to_string(i);
         eng::Resources::RegisterTemplate(std::string(kDebriTemplate) + std::to_string(i),
