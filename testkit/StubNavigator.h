@@ -39,7 +39,11 @@ public:
         bool operator==(const BattleArgs&) const = default;
     };
     BattleArgs battle;  // the last mission start's arguments
-    void BattleStart(bool) override { calls.push_back("BattleStart"); }
+    void BattleStart(bool isdebris) override {
+        calls.push_back("BattleStart");
+        restarts.push_back(isdebris);
+    }
+    std::vector<bool> restarts;  // the debris flag of each start without a mission index
     void MoiwarStart(int32_t stageindex) override {
         calls.push_back("MoiwarStart");
         moiwarstage = stageindex;

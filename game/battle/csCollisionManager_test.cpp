@@ -10,12 +10,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/csDebri.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csMonster.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/csSceneTemplates.h"
 #include "game/data/csJsondatas.h"
 #include "testkit/EngineTest.h"
 
@@ -343,6 +345,27 @@ TEST_F(RangeSensorTest, DebrisHurtsTheHeroOnContact) {
     EXPECT_DOUBLE_EQ(hero->lastAmount, 100.0);
     EXPECT_EQ(enemy->damages, 0);
     debri->GetComponent<csDebri>()->OnTriggerEnter2D(nullptr);
+}
+
+// The pieces the debris war builds from its six templates each hurt the ship that runs into them.
+TEST_F(RangeSensorTest, EveryDebrisTemplateHurtsTheHeroItMeets) {
+    RegisterSceneTemplates();
+    auto* hero = MakeUnit<RecordingHero>("Ship", {50.f, 0.f, 0.f}, 1, "HERO");
+    for (int i = 1; i <= kDebriTemplates; ++i) {
+        const std::string path = std::string(kDebriTemplate) + std::to_string(i);
+        auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(path);
+        ASSERT_NE(tmpl, nullptr) << path;
+        eng::GameObject* far = eng::Instantiate(tmpl, nullptr, {50.f, 5.f, 0.f}, eng::Quaternion::identity());
+        eng::GameObject* near =
+            eng::Instantiate(tmpl, nullptr, {50.4f, 0.f, 0.f}, eng::Quaternion::identity());
+        ASSERT_NE(near->GetComponent<csDebri>(), nullptr) << path;
+        const int before = hero->damages;
+        stepper.Step(2);
+        EXPECT_EQ(hero->damages, before + 1) << path;
+        eng::Destroy(far);
+        eng::Destroy(near);
+        stepper.Step();
+    }
 }
 
 }  // namespace

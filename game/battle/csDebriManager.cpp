@@ -12,13 +12,13 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Random.h"
+#include "game/battle/csDebri.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csUserManager.h"
-#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -35,7 +35,7 @@ float Gap(const jsDebriline& line, int32_t counter) {
 void csDebriManager::Start() {
     for (size_t i = 0; i < m_objDebris.size(); ++i)
         m_objDebris[i] =
-            eng::Resources::Load<eng::ObjectTemplate>("Prefabs/debris/debri" + std::to_string(i + 1));
+            eng::Resources::Load<eng::ObjectTemplate>(std::string(kDebriTemplate) + std::to_string(i + 1));
 }
 
 void csDebriManager::StartDebri(int32_t /*unused*/) { StartCoroutine(CoStartDebri(), "CoStartDebri"); }
@@ -136,11 +136,20 @@ bool csDebriManager::DeadHero(csHero* hero, csCharacter* killer, float wavetime)
     return true;
 }
 
-// The run has no result yet: the clock stops and the busy overlay stays.
+// The fall ends the run: 3 s later the end goes to the server (under the busy overlay) with the
+// key and the gold the kills dropped, and the result shows; its OK goes back to the lobby. A run
+// the server did not take still shows its result, so the player is never left in the field.
 eng::Task csDebriManager::CoDeadHeroDebri() {
     if (csGameManager* gm = GM()) gm->ISGAMETIMING(false);
     co_await eng::WaitSeconds(3.f);
-    if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->ShowLoadingView(transform());
+    const int32_t key = m_iBattlekey, gold = m_iDebrigold, wave = std::max(m_iLinesbegun, 1);
+    const csGameManager* gm = GM();
+    const int64_t score = gm ? gm->m_lBattlescore : 0;
+    // The debris layer counts no skills: the one-shot flag and the active count keep their start values.
+    eng::TaskOf<csOutcome<ZGS_DEBRIWAR_END_SUCC_U>> call = csRequestTask::Call<ZGS_DEBRIWAR_END_SUCC_U>(
+        [=](csNetworkManager& net) { return net.SendDebriwarEnd(key, wave, score, gold, 0, 1, 0); });
+    const csOutcome<ZGS_DEBRIWAR_END_SUCC_U> outcome = co_await call;
+    if (csGameManager* shown = GM()) shown->ShowDebriwarResult(outcome.ok() ? gold : 0, outcome.ok());
 }
 
 void csDebriManager::DeadMonster(eng::Transform* unit) {
@@ -279,6 +288,7 @@ void csDebriManager::BeginDebriline() {
     m_fNextmonster = Gap(*m_lpCurdebriline, 0);
     m_iMonstercounter = 0;
     m_fLinetimer = 0.f;
+    ++m_iLinesbegun;
 }
 
 eng::Task csDebriManager::CoDebriGenerator() {
@@ -286,6 +296,7 @@ eng::Task csDebriManager::CoDebriGenerator() {
     m_arrWaydir = {1, 0, 0};
     m_fTunnel = 20.f;
     m_fCursor = 0.f;
+    m_iLinesbegun = 0;
     while (!m_arrDebrilines.empty()) {
         BeginDebriline();
         // The first frame of a line runs at once, like the frames after it.

@@ -68,4 +68,5 @@ protected:
     float m_fNextmonster = 0.f;
     int32_t m_iMonstercounter = 0;
     float m_fLinetimer = 0.f;
+    int32_t m_iLinesbegun = 0;  // the end report's wave reached
 };

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/battle/MonsterTestFixture.h"
+#include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
 #include "game/protocol/zgsSpecialwar.h"
 
@@ -232,4 +235,32 @@ TEST_F(csDebriManagerTest, ALineWithoutSpacingOrGapsStillRuns) {
     EXPECT_TRUE(manager->calls.empty());
     stepper.RunFor(1.2f);
     EXPECT_TRUE(chain->m_arrDebrilines.empty());
+}
+
+// With the pieces' own templates, a ship that keeps its line through closed columns runs into
+// them until it falls, and the fall is the run's end (the clock stops).
+TEST_F(csDebriManagerTest, AShipThatDoesNotSteerFallsToThePieces) {
+    RegisterDebriTemplates();
+    chain->Start();
+    hero->gameObject()->AddComponent<eng::Rigidbody2D>();
+    auto* body = eng::GameObject::Create("Body", eng::GameObject::Create("Axis", hero->gameObject()));
+    body->SetTag("HERO");
+    auto* circle = body->AddComponent<eng::CircleCollider2D>();
+    circle->SetIsTrigger(true);
+    circle->SetRadius(0.5f);
+    hero->m_dHP = hero->m_dTotalHP = 300;
+    Line l;
+    l.holecount = 0;  // every column closed but for its chance gaps
+    l.width = 1.5f;
+    l.speed = 20.f;
+    l.playtime = 600;
+    l.gaps = "[]";
+    Play({l});
+    int frames = 0;
+    while (!hero->DEAD() && frames < 6000) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(hero->DEAD()) << "x " << hero->transform()->position().x;
+    EXPECT_FALSE(manager->m_bGametiming);
 }

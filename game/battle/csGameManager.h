@@ -651,6 +651,8 @@ public:
     // The mission result with its rewards (copied into the screen); the gold won goes to the total.
     eng::GameObject* ShowMissionResult(csWaveManager* mode, const csMissionresult& result);
     void ShowBattleClear(int32_t score, int32_t gold);
+    // The debris war's result: the run's figures with the gold its kills brought.
+    eng::GameObject* ShowDebriwarResult(int32_t gold, bool recorded);
     void ShowBossClear(int32_t score);
     eng::GameObject* ShowPvpsoloResult(csWaveManager* pvp, int32_t a, int32_t b);
     // The arena result screen from its template, sent "StartComplete3on3" with the values.

@@ -80,6 +80,21 @@ eng::GameObject* csGameManager::ShowMissionResult(csWaveManager* mode, const csM
     return screen;
 }
 
+eng::GameObject* csGameManager::ShowDebriwarResult(int32_t gold, bool recorded) {
+    HideWaveinfo(m_textWaveinfo);
+    ClearGuideline();
+    m_bGaming = false;
+    eng::GameObject* screen = PlaceOnCanvas(TemplateOr(m_pfBattleClear, kBattleclearTemplate));
+    if (!screen) return nullptr;
+    m_objBattleclear = screen;
+    if (auto* clear = screen->GetComponent<csBattleclear>()) {
+        clear->StartCompleteAni(nullptr, 0, BATTLETYPE(), m_iMissionindex, BattleDuration(), m_iKillcount,
+                                m_iSpecialkillcount, m_lBattlescore, 0.f, gold);
+        clear->ShowDebriwar(recorded);
+    }
+    return screen;
+}
+
 void csGameManager::ShowBattleClear(int32_t score, int32_t gold) {
     m_lBattlescore += score;
     AddGold(gold);

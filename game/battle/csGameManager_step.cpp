@@ -139,8 +139,9 @@ void csGameManager::FixedUpdate() {
     UpdateArrows();
 
     hero = m_lpHero.get();
+    // No wave clock in the tutorial, a decoy battle or a debris war (that one lasts until the fleet falls).
     if (hero && !hero->SHOWACTIVE() && !csIngameSettingState::m_bIngameSettingview && m_bGametiming &&
-        !ISWARPMOVE() && type != 6 && type != 3) {
+        !ISWARPMOVE() && type != 6 && type != 3 && type != 8) {
         const float dt = eng::Time::deltaTime;
         m_fWavetime = std::max(m_fWavetime - dt, 0.f);
         ShowWavetime();

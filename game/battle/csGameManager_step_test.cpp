@@ -270,7 +270,8 @@ TEST_F(csGameManagerClockTest, ATimedWaveIsAFeverWaveClearedByTimeOverOnce) {
     EXPECT_EQ(mode->timeoverclears, 1);
 }
 
-TEST_F(csGameManagerClockTest, BossWavesWarpsTheTutorialAndDecoysStopTheClockAbyssRepeatsTimeOutDamage) {
+TEST_F(csGameManagerClockTest,
+       BossWavesWarpsTheTutorialDecoysAndDebrisWarsStopTheClockAbyssRepeatsTimeOutDamage) {
     Hero();
     gm->m_fWavetime = 0.f;
     mode->bosswave = true;
@@ -278,7 +279,8 @@ TEST_F(csGameManagerClockTest, BossWavesWarpsTheTutorialAndDecoysStopTheClockAby
     EXPECT_TRUE(gm->ISGAMING());
     mode->bosswave = false;
 
-    for (int32_t type : {3, 6}) {
+    // A debris war lasts until the fleet falls: no wave clock cuts it short.
+    for (int32_t type : {3, 6, 8}) {
         mode->m_iBattletype = type;
         gm->m_fWavetime = 5.f;
         Frames(10);

@@ -17,6 +17,7 @@
 #include "game/battle/csBackground.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csBattlestart.h"
+#include "game/battle/csDebri.h"
 #include "game/battle/csEconomyback.h"
 #include "game/battle/csFriendstory.h"
 #include "game/battle/csIngameSetting.h"
@@ -164,6 +165,16 @@ GameObject* BuildRedmask(GameObject* parent) {
     return root;
 }
 
+// A debris piece: a round trigger the hero ship's body runs into (the generator scales it).
+GameObject* BuildDebri(GameObject* parent, const std::string& name) {
+    auto* root = GameObject::Create(name, parent);
+    auto* zone = root->AddComponent<eng::CircleCollider2D>();
+    zone->SetIsTrigger(true);
+    zone->SetRadius(0.5f);
+    root->AddComponent<csDebri>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterSceneTemplates() {
@@ -174,4 +185,13 @@ void RegisterSceneTemplates() {
     eng::Resources::RegisterTemplate(std::string(kBackgroundTemplate), BuildBackground);
     eng::Resources::RegisterTemplate(std::string(kRedmaskTemplate), BuildRedmask);
     RegisterTutorialTemplates();
+    RegisterDebriTemplates();
+}
+
+void RegisterDebriTemplates() {
+    for (int i = 1; i <= kDebriTemplates; ++i) {
+        const std::string name = "Debri" + std::to_string(i);
+        eng::Resources::RegisterTemplate(std::string(kDebriTemplate) + std::to_string(i),
+                                         [name](GameObject* p) { return BuildDebri(p, name); });
+    }
 }

@@ -13,3 +13,5 @@ inline constexpr std::string_view kRedmaskTemplate = "Prefabs/Ingame/Redmask";
 
 // Registers the templates above (RegisterBattleTemplates calls it).
 void RegisterSceneTemplates();
+// The debris war's six pieces (RegisterSceneTemplates calls it).
+void RegisterDebriTemplates();

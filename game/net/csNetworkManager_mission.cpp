@@ -123,6 +123,16 @@ eng::Ref<csWexnet> csNetworkManager::SendDebriwarStart(int32_t missionindex) {
                        });
 }
 
+eng::Ref<csWexnet> csNetworkManager::SendDebriwarEnd(int32_t battleserial, int32_t wave, int64_t score,
+                                                     int32_t gold, int32_t damage, int32_t oneshot,
+                                                     int32_t activecount) {
+    return SendRequest(Op(ZGSProtocol::ZGS_DEBRIWAR_END),
+                       [&](proto::Writer& s, int32_t session, int32_t user) {
+                           return WRITE_ZGS_DEBRIWAR_END(s, session, user, battleserial, wave, score, gold,
+                                                         damage, oneshot, activecount, 0);
+                       });
+}
+
 eng::Ref<csWexnet> csNetworkManager::SendGetMosungMap() {
     return SendRequest(Op(ZGSProtocol::ZGS_GET_MOSUNG_MAP),
                        [](proto::Writer& s, int32_t session, int32_t user) {

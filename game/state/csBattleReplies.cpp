@@ -42,6 +42,13 @@ void RegisterReplies(csReplyTable& t) {
                    um.m_iMyteamindex = 0;
                });
     t.RegisterRefusal(P::ZGS_DEBRIWAR_START_FAIL_U, G::Battle, csREAD_ZGS_DEBRIWAR_START_FAIL_U);
+    // its end: the player's new gold total and the reward stacks
+    t.Register(P::ZGS_DEBRIWAR_END_SUCC_U, G::Battle, csREAD_ZGS_DEBRIWAR_END_SUCC_U,
+               [](UM& um, const ZGS_DEBRIWAR_END_SUCC_U& r) {
+                   um.AddRewardItems(r.m_arrItems);
+                   um.m_lGold = r.m_lGold;
+               });
+    t.RegisterRefusal(P::ZGS_DEBRIWAR_END_FAIL_U, G::Battle, csREAD_ZGS_DEBRIWAR_END_FAIL_U);
 
     // ---- the arenas' and the abyss's starts: the tickets spent (the battle takes the rest) ----
     t.Register(P::ZGS_PVPSOLO_START_SUCC_U, G::Battle, csREAD_ZGS_PVPSOLO_START_SUCC_U,

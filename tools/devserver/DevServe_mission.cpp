@@ -370,25 +370,38 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         out.push_back(Reply(Z::ZGS_WAVE_START_SUCC_U, s));
     });
 
-    // The debris war: a run pays its score's reward ("DEBRIWAR", index 0: gold per score point);
-    // the goblin stage gives its catalogue reward ("GOBLIN" by mission).
+    // The debris war: a run costs its entry ("DEBRIWARSTART", index 0: the price, whose first
+    // stack's new total the start reply carries); its end, under the key of the run last started
+    // and once, pays the gold its kills dropped. The goblin stage gives its catalogue reward
+    // ("GOBLIN" by mission).
     auto debris = std::make_shared<int32_t>(0);
-    On<ZGS_DEBRIWAR_START>(game, Z::ZGS_DEBRIWAR_START, player,
-                           [debris](Player&, const ZGS_DEBRIWAR_START&, Frames& out) {
-                               ZGS_DEBRIWAR_START_SUCC_U s;
-                               s.m_iBattleserial = ++*debris + 4000;
-                               out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
-                           });
+    auto debrisopen = std::make_shared<bool>(false);
+    On<ZGS_DEBRIWAR_START>(
+        game, Z::ZGS_DEBRIWAR_START, player,
+        [debris, debrisopen](Player& p, const ZGS_DEBRIWAR_START&, Frames& out) {
+            const Offer* entry = p.OfferOf("DEBRIWARSTART", 0);
+            if (entry == nullptr || entry->price.empty() || !p.Pay(entry->price)) {
+                out.push_back(Refuse<ZGS_DEBRIWAR_START_FAIL_U>(Z::ZGS_DEBRIWAR_START_FAIL_U, 1));
+                return;
+            }
+            ZGS_DEBRIWAR_START_SUCC_U s;
+            s.m_iBattleserial = ++*debris + 4000;
+            *debrisopen = true;
+            const int32_t ticket = entry->price.front().m_iItemindex;
+            s.m_arrItem[0] = {ticket, p.ItemCount(ticket)};
+            out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
+        });
     auto best = std::make_shared<int64_t>(0);
     On<ZGS_DEBRIWAR_END>(
-        game, Z::ZGS_DEBRIWAR_END, player, [debris, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {
-            if (r.m_iBattleserial != *debris + 4000) {
+        game, Z::ZGS_DEBRIWAR_END, player,
+        [debris, debrisopen, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {
+            if (!*debrisopen || r.m_iBattleserial != *debris + 4000 || r.m_iRewardvalue < 0) {
                 out.push_back(Refuse<ZGS_DEBRIWAR_END_FAIL_U>(Z::ZGS_DEBRIWAR_END_FAIL_U, 1));
                 return;
             }
-            const Offer* rate = p.OfferOf("DEBRIWAR", 0);
+            *debrisopen = false;
             const int64_t score = std::max<int64_t>(r.m_lScore, 0);
-            p.account.m_lGold += rate != nullptr ? rate->gold * score : 0;
+            p.account.m_lGold += r.m_iRewardvalue;
             ZGS_DEBRIWAR_END_SUCC_U s;
             s.m_lScore = score;
             s.m_iNewbest = score > *best ? 1 : 0;

@@ -34,6 +34,7 @@
 #include "game/protocol/zgsQuest.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/protocol/zgsSpaceshipequip.h"
+#include "game/protocol/zgsSpecialwar.h"
 #include "game/protocol/zgsStriker.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/protocol/zgsUserinfo.h"
@@ -1230,8 +1231,69 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_WITHDRAW_DECOY_FAIL_U,
          1,
          {DecoyPlaced(0)}},
+        // A debris war costs its pass; without one it is refused and nothing is taken.
+        {"debris war started",
+         [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
+         Z::ZGS_DEBRIWAR_START_SUCC_U,
+         0,
+         {Item(15, 1)}},
+        {"debris war on the last pass",
+         [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
+         Z::ZGS_DEBRIWAR_START_SUCC_U,
+         0,
+         {Item(15, 0)}},
+        {"debris war without a pass",
+         [&] { return AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}); },
+         Z::ZGS_DEBRIWAR_START_FAIL_U,
+         1,
+         {Item(15, 0), Gold(49580)}},
+        // Its end pays the gold the kills dropped, under the key of the run last started and once.
+        {"debris war ended under an earlier run's key",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4001, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49580)}},
+        {"debris war ended with less than no gold",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, -30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49580)}},
+        {"debris war ended",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_SUCC_U,
+         0,
+         {Gold(49610), Item(15, 0)}},
+        {"debris war ended twice",
+         [&] {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U,
+         1,
+         {Gold(49610)}},
     };
     RunSteps(*player, steps);
+}
+
+// The start reply carries the pass's new total (what the client's stack becomes) and the serial
+// that the run's end report must send back.
+TEST_F(DevPlayerActionTest, ADebrisWarStartCarriesThePassesNewTotalAndTheRunsSerial) {
+    const auto got = AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{});
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_DEBRIWAR_START_SUCC_U));
+    const auto start = Decoded<ZGS_DEBRIWAR_START_SUCC_U>(got[0]);
+    EXPECT_EQ(start.m_arrItem[0].m_iItemindex, 15);
+    EXPECT_EQ(start.m_arrItem[0].m_iCount, 1);
+    ZGS_DEBRIWAR_END end;
+    end.m_iBattleserial = start.m_iBattleserial + 1;
+    ExpectAnswer(AskWith(Z::ZGS_DEBRIWAR_END, end), Z::ZGS_DEBRIWAR_END_FAIL_U, 1);
+    end.m_iBattleserial = start.m_iBattleserial;
+    ExpectAnswer(AskWith(Z::ZGS_DEBRIWAR_END, end), Z::ZGS_DEBRIWAR_END_SUCC_U, 0);
 }
 
 // Recruiting with essence, the daily quests claimed at once and a clear's advert reward, each once.

@@ -1,9 +1,13 @@
 // The moi war's actions: the next stage of the world map's moi-war ladder fought from its start
 // screen, its result checked against the stage the server then counts cleared; the debris war,
-// which no control of this client starts.
+// which a moi-war result's retry starts, flown until the fleet falls, its result's gold and the
+// passes checked against the server's.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/client/csWalk.h"
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -12,12 +16,16 @@
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csMoiwarstage.h"
 #include "game/screens/worldmap/csWorldmap2.h"
+#include "game/state/csUserManager.h"
 
 namespace {
 
 using journey::Act;
 
 constexpr float kMoiwarSeconds = 200.f;
+constexpr float kDebriwarSeconds = 300.f;  // the start, the run until the fleet falls, the end
+constexpr int32_t kDebriwarPass = 15;      // the item a debris war's start takes
+constexpr int32_t kDebriwarType = 8;
 
 // The world map on its missions, then its moi-war button.
 bool OpenMoiwar(Act& a) {
@@ -74,6 +82,49 @@ std::string ShowsStageCleared(Act& a) {
            a.Same("last stage cleared", Act::Figure(a.m_Kept["stage"]), a.Dev().Number("MYLASTMOIWAR"));
 }
 
+// The debris war's result while it shows (the moi war's stays until the new battle is set up).
+csBattleclear* DebriwarResult() {
+    eng::GameObject* shown = journey::steps::BattleResult();
+    auto* result = shown ? shown->GetComponent<csBattleclear>() : nullptr;
+    return result && result->m_iBattletype == kDebriwarType ? result : nullptr;
+}
+
+// The moi-war result's retry, then the run on its own (the fleet does not steer) until its result.
+bool RetryAsDebriwar(Act& a) {
+    eng::GameObject* shown = journey::steps::BattleResult();
+    auto* result = shown ? shown->GetComponent<csBattleclear>() : nullptr;
+    if (!result) return a.Fail("no moi-war result shows");
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        a.m_Kept["gold"] = std::to_string(user->m_lGold);
+    if (!a.Tap(result->gameObject()->FindChild("Retry"))) return false;
+    a.Until([] { return DebriwarResult() != nullptr && !walk::Busy(); }, kDebriwarSeconds,
+            "the debris war's result");
+    return true;
+}
+
+std::string ShowsDebriwarOver(Act& a) {
+    csBattleclear* result = DebriwarResult();
+    if (!result) {
+        a.Fail("no debris-war result shows");
+        return "no result";
+    }
+    const std::string title = result->m_strTitle ? result->m_strTitle->text() : "";
+    if (title != csBattleclear::kDebriwarOver) a.Fail("the result says '" + title + "'");
+    const std::optional<int64_t> gold = Act::Figure(result->m_strGold ? result->m_strGold->text() : "");
+    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]);
+    const std::optional<int64_t> after = a.Dev().Number("GOLD");
+    const std::optional<int64_t> won =
+        before && after ? std::optional<int64_t>(*after - *before) : std::optional<int64_t>();
+    int64_t passes = 0;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        if (const auto it = user->m_hashMyitems.find(kDebriwarPass); it != user->m_hashMyitems.end())
+            passes = it->second.m_iCount;
+    if (a.DevBefore().ItemCount(kDebriwarPass) - 1 != a.Dev().ItemCount(kDebriwarPass))
+        a.Fail("the server did not take one pass");
+    return "'" + title + "', " + a.Same("gold brought", gold, won) + ", " +
+           a.Same("passes", passes, a.Dev().ItemCount(kDebriwarPass));
+}
+
 // Before the team is saved with the operator that lies in the healing room.
 const journey::Actions kMoiwar(
     "moiwar", 38,
@@ -86,11 +137,10 @@ const journey::Actions kMoiwar(
          {"ZGS_COMPLETE_MOIWAR"}},
         {"debris war",
          "ZGS_DEBRIWAR_START",
-         {},
-         nullptr,
-         {},
-         "the moi-war start screen starts the moi-war stage (ZGS_MOIWAR_START) and no "
-         "result screen offers the retry that starts a debris war"},
+         {[](Act& a) { return a.Tap("Bottommenu/btnWorldmap"); }, OpenMoiwar, FightNextStage, ChooseTeam1,
+          [](Act& a) { return a.Tap("Teamsetting/Team1"); }, StartStage, RetryAsDebriwar},
+         ShowsDebriwarOver,
+         {"ZGS_MOIWAR_START", "ZGS_COMPLETE_MOIWAR", "ZGS_DEBRIWAR_END"}},
     });
 
 }  // namespace

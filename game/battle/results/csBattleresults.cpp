@@ -56,7 +56,9 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
     offer.Target<csRewardAd>()->m_Battleclear = screen;
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
-    csTreeBuilder(root, screen).Button("OK", &csBattleclear::OnClickedOK);
+    const csTreeBuilder b(root, screen);
+    b.Button("OK", &csBattleclear::OnClickedOK);
+    b.Button("Retry", &csBattleclear::OnClickedRetry);
     return root;
 }
 
@@ -172,6 +174,11 @@ void csBattleclear::ShowMission(const csMissionresult& result) {
     SetLabel(m_strTitle, result.cleared ? "Mission cleared" : "Mission failed");
 }
 
+void csBattleclear::ShowDebriwar(bool recorded) {
+    SetLabel(m_strTitle, recorded ? kDebriwarOver : kDebriwarNotTaken);
+    if (eng::GameObject* retry = gameObject()->FindChild("Retry")) retry->SetActive(false);
+}
+
 void csBattleclear::StartClearAni() { m_ePhase = Phase::Clear; }
 
 void csBattleclear::StartBossAni() { m_ePhase = Phase::Boss; }
@@ -181,6 +188,13 @@ void csBattleclear::EndCompleteAni() { m_ePhase = Phase::Ended; }
 void csBattleclear::OnClickedOK() {
     LeaveBattle();
     eng::Destroy(gameObject());
+}
+
+void csBattleclear::OnClickedRetry() {
+    if (m_bRetrying) return;
+    m_bRetrying = true;
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
 }
 
 // ---- fail and continue ----

@@ -88,10 +88,19 @@ public:
                                       int32_t specialkills, int64_t score, float extra, int32_t gold);
     // The mission's rewards and outcome; the title says which outcome it is.
     void ShowMission(const csMissionresult& result);
+    // The debris war's end: its figures stay, the title says whether the server took the run;
+    // there is nothing to play again.
+    void ShowDebriwar(bool recorded);
+    static constexpr const char* kDebriwarOver = "Debris war over";
+    static constexpr const char* kDebriwarNotTaken = "Debris war over: the server did not take the run";
     void StartClearAni();
     void StartBossAni();
     void EndCompleteAni();
     void OnClickedOK();
+    // The same battle again: a mission restarts, a moi-war battle goes on to the debris war. The
+    // screen stays until the new battle's set-up removes it, so a refused start can still leave.
+    void OnClickedRetry();
+    bool m_bRetrying = false;  // the retry is pressed; further presses wait for the set-up
 
     static constexpr const char* kRewardFailText =
         "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/battle/BattleStepTest.h"
@@ -53,6 +54,36 @@ TEST_F(csBattleresultsTest, ABonusCardScreenRemovesItselfOnceACardIsChosen) {
     picker->OnSelectCard(0);
     Frames();
     EXPECT_EQ(ref.get(), nullptr);
+}
+
+// The clear screen's retry restarts what was played: a mission the same mission, a moi-war battle
+// the debris war. The screen waits for the new battle's set-up, so its OK still leaves.
+TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiWar) {
+    struct Case {
+        int32_t battletype;
+        bool debris;
+    };
+    Hero();
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.battletype);
+        mode->m_iBattletype = c.battletype;
+        navigator.restarts.clear();
+        navigator.battleEndOpenlobby.clear();
+        csMissionresult result;
+        result.cleared = true;
+        eng::GameObject* screen = gm->ShowMissionResult(mode, result);
+        ASSERT_NE(screen, nullptr);
+        auto* retry =
+            screen->FindChild("Retry") ? screen->FindChild("Retry")->GetComponent<eng::Button>() : nullptr;
+        ASSERT_NE(retry, nullptr);
+        EXPECT_TRUE(retry->Click());
+        EXPECT_TRUE(retry->Click());
+        EXPECT_EQ(navigator.restarts, std::vector<bool>{c.debris});
+        EXPECT_TRUE(navigator.battleEndOpenlobby.empty());
+        screen->GetComponent<csBattleclear>()->OnClickedOK();
+        EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
+        Frames();
+    }
 }
 
 }  // namespace
