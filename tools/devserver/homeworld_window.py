@@ -10,36 +10,13 @@ fixed time. Exits 0 once the panel says so, 1 with the reason otherwise.
 
     homeworld_window.py < client lines
 """
-import os
-import subprocess
 import sys
+
+from client_window import Window
 
 TILE = "/Tiles0/Mosungtile(Clone)[%d]"
 AREA = "/Areas0/Decoybatch(Clone)[1]"  # the second area: the first container holds rows 0 and 2
 CHOSEN = ("Chosen", "Blocked")
-
-
-class Window:
-    def __init__(self):
-        self.wid = None
-
-    def find(self):
-        if self.wid is None:
-            out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^client$"],
-                                 check=True, capture_output=True, text=True).stdout.split()
-            self.wid = out[0]
-        return self.wid
-
-    def tap(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--window", self.find(), str(x), str(y), "click", "1"],
-                       check=True)
-
-    def close(self):
-        if self.wid is not None:
-            pid = subprocess.run(["xdotool", "getwindowpid", self.wid], capture_output=True,
-                                 text=True).stdout.strip()
-            if pid:
-                os.kill(int(pid), 15)
 
 
 def parse(lines):

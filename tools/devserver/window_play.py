@@ -11,34 +11,21 @@ time. Exits 0 once the result says cleared, 1 with the reason otherwise.
     window_play.py MISSION_NAME < client lines
 """
 import math
-import os
-import subprocess
 import sys
+
+from client_window import Window
 
 STICK_REACH = 120  # pixels the mouse is pushed from where it went down
 KEEP_NEAR, KEEP_OFF = 110, 60  # window pixels from the hero to the raider it fights
 MOVED_ENOUGH = 10  # tenths of a world unit the hero must fly under the stick
 
 
-class Window:
+class StickWindow(Window):
     def __init__(self):
-        self.wid = None
+        super().__init__()
         self.held = False
         self.origin = None
         self.pushed_from = None  # the hero's world place when the stick went down
-
-    def find(self):
-        if self.wid is None:
-            out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^client$"],
-                                 check=True, capture_output=True, text=True).stdout.split()
-            self.wid = out[0]
-        return self.wid
-
-    def xdo(self, *args):
-        subprocess.run(["xdotool", *args], check=True)
-
-    def tap(self, x, y):
-        self.xdo("mousemove", "--window", self.find(), str(x), str(y), "click", "1")
 
     # The stick: the mouse goes down at `origin` and is pushed towards (dx, dy).
     def steer(self, origin, dx, dy):
@@ -59,13 +46,6 @@ class Window:
             self.xdo("mouseup", "1")
             self.held = False
             self.pushed_from = None
-
-    def close(self):
-        if self.wid is not None:
-            pid = subprocess.run(["xdotool", "getwindowpid", self.wid], capture_output=True,
-                                 text=True).stdout.strip()
-            if pid:
-                os.kill(int(pid), 15)
 
 
 def parse_taps(lines):
@@ -93,7 +73,7 @@ def find_tap(taps, path_end=None, caption=None, path_has=None):
 
 def main():
     mission_name = sys.argv[1] if len(sys.argv) > 1 else "Outpost 1"
-    win = Window()
+    win = StickWindow()
     taps, units = [], {"hero": None, "enemies": []}
     moved = 0.0  # the farthest the hero went, in tenths of a unit, while the stick was held
     block, kind = None, None

@@ -89,16 +89,19 @@ std::string ShowsSaved(Act& a) {
                   a.Dev().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].EDITDATAS[0].MYOPERATOR"));
 }
 
-// An arrangement not in use, its switch pressed.
-bool PickUnused(Act& a) {
+// The control `child` of an arrangement not in use (the server keeps the one in use) pressed, its
+// number kept.
+bool PressUnused(Act& a, const char* child, const char* what) {
     for (eng::GameObject* row : Rows(Editor(a))) {
-        eng::GameObject* select = row->FindChild("Select");
-        if (!select || Picked(row)) continue;
+        eng::GameObject* control = row->FindChild(child);
+        if (!control || Picked(row)) continue;
         a.m_Kept["number"] = std::to_string(Number(row));
-        return a.Tap(select);
+        return a.Tap(control);
     }
-    return a.Fail("no arrangement out of use to pick");
+    return a.Fail(std::string("no arrangement out of use to ") + what);
 }
+
+bool PickUnused(Act& a) { return PressUnused(a, "Select", "pick"); }
 
 std::string ShowsPicked(Act& a) {
     const int32_t number = std::stoi(a.m_Kept["number"]);
@@ -113,16 +116,7 @@ std::string ShowsPicked(Act& a) {
     return a.Same("arrangement in use", shown, a.Dev().Number("FLEET.LOBBYSET"));
 }
 
-// An arrangement not in use (the server keeps the one in use), its delete pressed.
-bool DeleteUnused(Act& a) {
-    for (eng::GameObject* row : Rows(Editor(a))) {
-        eng::GameObject* del = row->FindChild("Delete");
-        if (!del || Picked(row)) continue;
-        a.m_Kept["number"] = std::to_string(Number(row));
-        return a.Tap(del);
-    }
-    return a.Fail("no arrangement out of use to remove");
-}
+bool DeleteUnused(Act& a) { return PressUnused(a, "Delete", "remove"); }
 
 std::string ShowsRemoved(Act& a) {
     const std::string& number = a.m_Kept["number"];

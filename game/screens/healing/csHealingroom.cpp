@@ -80,7 +80,7 @@ void csHealingroom::OnShow() {
         // beds are not left stale.
         if (v == kTutorial + 3 || (v == kTutorial && tired)) {
             // The room's tour begins at its third step, which starts only within a running tour.
-            if (v == kTutorial) csNavigator::CURRENT->SetTutorialplayex(true);
+            if (csNavigator* nav = csNavigator::CURRENT; nav && v == kTutorial) nav->SetTutorialplayex(true);
             InitHealingroom();
             StopCoroutine("CoStartTutorial");
             StartCoroutine(CoStartTutorial(kTutorial + 3), "CoStartTutorial");
