@@ -142,10 +142,12 @@ const Row* RowOf(const std::map<int32_t, std::shared_ptr<Row>>& table, int32_t i
 eng::LookWords IconWords(const eng::GameObject& g) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (const auto* op = Get<csOperatoricon>(g)) {
-        if (!op->m_lpOperatordata) return {};
+        const jsOperatordata* row = op->m_lpOperatordata.get();
+        // A copy of another icon holds the operator but not its row: the portrait says which it is.
+        if (!row && db) row = RowOf(db->m_hashOperators, op->m_Myoperatordata.m_iOperatorindex);
+        if (!row) return {};
         const bool owned = op->m_Myoperatordata.m_iOperatorindex != csOperatoricon::kNotOwnedIndex;
-        return Unit(op->m_lpOperatordata->NAME, owned ? op->m_Myoperatordata.m_strRank : std::u16string(),
-                    op->m_lpOperatordata->STAR);
+        return Unit(row->NAME, owned ? op->m_Myoperatordata.m_strRank : std::u16string(), row->STAR);
     }
     if (db == nullptr) return {};
     if (const auto* st = Get<csStrikericon>(g)) {

@@ -32,6 +32,8 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
         {{"Canvas", "TotalStatus(Clone)", "Status4"}, false, "Speed"},
         {{"StartMissioninfo(Clone)", "TotalStatus", "Status0"}, false, "Long-range armour"},
         {{"Canvas", "Status4"}, false, ""},  // a status of no total-status panel
+        {{"Statuspos", "SpaceshipStatus(Clone)", "Status5"}, false, "Dash cool time"},  // a ship's panel
+        {{"Content", "Status", "Status2"}, false, "HP"},                                // a striker's
         {{"Anything", "Exit"}, false, "Back"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, true, "empty"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, false, ""},

@@ -140,6 +140,9 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     ownedIcon->InitIcon(parent, owned, op, false, false);
     auto* notOwned = Icon<csOperatoricon>(iconpaths::kOperatoricon);
     notOwned->InitIcon(parent, op, false);
+    // A copy (the healing popup's) holds the operator without its row, and marks nothing.
+    auto* copied = Icon<csOperatoricon>(iconpaths::kOperatoricon);
+    copied->CopyIcon(ownedIcon);
     ZGS_MYSTRIKER striker;
     striker.m_iStrikerindex = 4;
     SetRank(striker.m_strRank, u"A");
@@ -172,6 +175,7 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     const Case cases[] = {
         {"owned operator", ownedIcon, "Aria B \u2605\u2605\u2605", eng::LookSource::Tables},
         {"operator not owned: no rank", notOwned, "Aria \u2605\u2605\u2605", eng::LookSource::Tables},
+        {"a copy of an owned operator's icon", copied, "Aria B \u2605\u2605\u2605", eng::LookSource::Tables},
         {"striker", strikerIcon, "Wasp A \u2605", eng::LookSource::Tables},
         {"spaceship", shipIcon, "Vanguard S", eng::LookSource::Tables},
         {"part with its grade", partsIcon, "Shield core (grade 2)", eng::LookSource::Tables},
@@ -183,6 +187,7 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
         EXPECT_EQ(w.text, c.words);
         EXPECT_EQ(w.from, c.from);
     }
+    EXPECT_FALSE(copied->m_objClaimtag->activeSelf()) << "a copy says nothing of ownership";
     // The level shows once, and the portrait is not drawn: the caption says whom it shows.
     EXPECT_TRUE(eng::Look::Placed(*ownedIcon->m_strLevel[0]->gameObject()));
     auto drawn = [](const eng::GameObject& g) { return eng::Look::Placed(g) && g.look().w > 0.f; };

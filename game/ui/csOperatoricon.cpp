@@ -402,6 +402,7 @@ eng::GameObject* csOperatoricon::Build(eng::GameObject* parent) {
     icon->m_objExploretag = explore;
     explore.Label("Number");
     icon->m_objClaimtag = root.Node("Claimtag").As(eng::LookRole::Badge);
+    SetActive(icon->m_objClaimtag, false);  // shown by the table row's form of InitIcon only
     for (int k = 0; k < 3; ++k) {
         csTreeBuilder skill = root.Node("Skill" + std::to_string(k + 1));
         skill.As(eng::LookRole::Badge);
