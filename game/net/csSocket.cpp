@@ -1,7 +1,6 @@
 #include "game/net/csSocket.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -42,10 +41,12 @@ int NewSocket(std::string* error) {
     return fd;
 }
 
-void SetBlocking(int fd, bool blocking) {
-    const int flags = ::fcntl(fd, F_GETFL, 0);
-    if (flags < 0) return;
-    ::fcntl(fd, F_SETFL, blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK));
+// 0: no time-out.
+void SetSendTimeout(int fd, int milliseconds) {
+    timeval tv{};
+    tv.tv_sec = milliseconds / 1000;
+    tv.tv_usec = (milliseconds % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
 }
 
 }  // namespace
@@ -87,16 +88,22 @@ std::shared_ptr<csSocket> csSocket::ConnectWithWait(const std::string& host, int
     if (!MakeAddress(host, port, addr, error)) return nullptr;
     const int fd = NewSocket(error);
     if (fd < 0) return nullptr;
-    SetBlocking(fd, false);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR) {
+    // The connect blocks, as long as a far server takes to answer, up to the limit; the send
+    // time-out is what bounds a blocking connect, and it is cleared again before any send.
+    SetSendTimeout(fd, kConnectLimitMillis);
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        if (errno != EINPROGRESS && errno != EAGAIN && errno != EWOULDBLOCK && errno != EALREADY) {
             SetError(error, ErrnoText(errno));
             ::close(fd);
             return nullptr;
         }
+        // Would block: a short wait for the socket to become writable.
         pollfd p{fd, POLLOUT, 0};
         const int timeoutMs = (waitMicros + 999) / 1000;
-        int rc;
         do {
             rc = ::poll(&p, 1, timeoutMs);
         } while (rc < 0 && errno == EINTR);
@@ -113,7 +120,7 @@ std::shared_ptr<csSocket> csSocket::ConnectWithWait(const std::string& host, int
             return nullptr;
         }
     }
-    SetBlocking(fd, true);
+    SetSendTimeout(fd, 0);
     return std::shared_ptr<csSocket>(new csSocket(fd));
 }
 

@@ -20,10 +20,14 @@ public:
 
     // Blocking connect. None on failure, with the reason in *error.
     static std::shared_ptr<csSocket> Connect(const std::string& host, int port, std::string* error);
-    // How long the game's clients wait for a connect.
+    // How long the game's clients wait for a connect that would block.
     static constexpr int kConnectWaitMicros = 50000;
-    // Non-blocking connect that waits up to waitMicros for the socket to
-    // become writable, then switches it to blocking mode.
+    // How long a blocking connect may take before it counts as one that would block: a peer that
+    // never answers would otherwise hold the caller (the main thread, for the request client) for
+    // the system's whole connect time-out, which is minutes.
+    static constexpr int kConnectLimitMillis = 5000;
+    // Blocking connect. One still under way after kConnectLimitMillis would block: it gets
+    // waitMicros more to become writable, and is given up (closed) when it does not.
     static std::shared_ptr<csSocket> ConnectWithWait(const std::string& host, int port, int waitMicros,
                                                      std::string* error);
     // Takes over an accepted descriptor (the fake server's side).

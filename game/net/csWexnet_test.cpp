@@ -1,6 +1,16 @@
 #include "game/net/csWexnet.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "game/net/csSocket.h"
 #include "testkit/NetTest.h"
@@ -220,6 +230,58 @@ TEST_F(csWexnetTest, BlockingConnectStartsNoThreadAndSendLeavesCallerBytes) {
     net->OnDisconnectToServer();
     EXPECT_FALSE(net->IsConnected());
     EXPECT_TRUE(server.WaitForOpenConnections(0));
+}
+
+// Whether a connect to the local port is still waiting for its handshake (SYN_SENT).
+bool ConnectPendingTo(uint16_t port) {
+    std::ifstream tcp("/proc/net/tcp");
+    std::string line;
+    std::getline(tcp, line);  // the header
+    char remote[16];
+    unsigned remotePort = 0, state = 0;
+    while (std::getline(tcp, line)) {
+        if (std::sscanf(line.c_str(), "%*d: %*[0-9A-Fa-f]:%*x %15[0-9A-Fa-f]:%x %x", remote, &remotePort,
+                        &state) == 3 &&
+            remotePort == port && state == 0x02)
+            return true;
+    }
+    return false;
+}
+
+// A server whose answer takes longer than the short wait for a connect that would block (here:
+// its accept queue is full, so the first handshake is dropped and the system tries again a
+// second later) is still reached: the connect blocks until it is made.
+TEST_F(csWexnetTest, BlockingConnectWaitsForASlowServer) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const uint16_t port = ntohs(addr.sin_port);
+    // One connection the server has not taken fills its queue.
+    const int first = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(first, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+    std::atomic<bool> done{false};
+    std::thread server([&] {
+        // Once the client's handshake waits, make room for it.
+        while (!done.load() && !ConnectPendingTo(port)) std::this_thread::yield();
+        const int taken = ::accept(listener, nullptr, nullptr);
+        if (taken >= 0) ::close(taken);
+    });
+    RecordingNet* net = MakeNet();
+    auto socket = net->ConnectToServerBlocking("127.0.0.1", port);
+    done.store(true);
+    server.join();
+    EXPECT_TRUE(socket);
+    EXPECT_TRUE(net->IsConnected());
+    net->Disconnect();
+    ::close(first);
+    ::close(listener);
 }
 
 TEST_F(csWexnetTest, DestroyingTheObjectClosesTheConnectionAndEndsTheThread) {
