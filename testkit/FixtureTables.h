@@ -39,12 +39,12 @@ inline std::string LoadFixtureTables(csJsondatas& data) {
     return data.LoadAllTables() ? std::string() : data.m_strLoadError;
 }
 
-// Files a wave bundle, written into `dir`, that holds a wave file with no timeline under each
-// name: what a test of a mission's start needs where the fixture's waves do not serve.
-inline void FileWavefiles(csJsondatas& data, const std::filesystem::path& dir,
-                          std::initializer_list<std::string> names) {
+// Files a wave bundle, written into `dir`, that holds each named JSON text, enciphered as the
+// bundle's texts are.
+inline void FileWavetexts(csJsondatas& data, const std::filesystem::path& dir,
+                          const std::map<std::string, std::string>& texts) {
     std::map<std::string, std::string> assets;
-    for (const std::string& name : names) assets.emplace(name, csAESCrypto::AESEncrypt128("{}"));
+    for (const auto& [name, text] : texts) assets.emplace(name, csAESCrypto::AESEncrypt128(text));
     const std::filesystem::path path = dir / "wave";
     WriteBundle(path, assets);
     auto load = eng::AssetBundle::LoadFromFile(path.string());
@@ -52,6 +52,15 @@ inline void FileWavefiles(csJsondatas& data, const std::filesystem::path& dir,
     csBundleentry entry("wave", "1");
     entry.m_Bundle = load.bundle;
     data.m_assetDic.insert_or_assign("wave", std::move(entry));
+}
+
+// Files a wave bundle, written into `dir`, that holds a wave file with no timeline under each
+// name: what a test of a mission's start needs where the fixture's waves do not serve.
+inline void FileWavefiles(csJsondatas& data, const std::filesystem::path& dir,
+                          std::initializer_list<std::string> names) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : names) texts.emplace(name, "{}");
+    FileWavetexts(data, dir, texts);
 }
 
 }  // namespace testkit

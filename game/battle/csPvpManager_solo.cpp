@@ -90,6 +90,7 @@ void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t bat
     m_bArenasolo = false;
     m_Enemyinfo = enemy;
     m_iBattlekey = battlekey;
+    // The report carries this battle's figures: what an earlier mission left would be another's.
     ResetStatistics();
     m_iBattletype = 4;
     ResetWavecache();

@@ -95,8 +95,12 @@ public:
 
     // ---- wave files and the timeline ----
     // The parsed wave file of that asset name, read and deciphered once per
-    // battle and kept; none when the wave bundle cannot give it (logged).
+    // battle and kept (every event start asks for it again, and the file does
+    // not change within a battle); none when the wave bundle cannot give it (logged).
     const jsWave* ReadWavefile(std::string_view name);
+    // The parsed sub-wave file of that name, read afresh; none when the bundle cannot give it
+    // (logged).
+    std::optional<jsSubWave> ReadSubwavefile(std::string_view name);
     // Forgets the kept wave files; each battle's entry calls it.
     void ResetWavecache() { m_hashWavecache.clear(); }
     // Starts the spawn tasks of event n of the current wave; the number started.

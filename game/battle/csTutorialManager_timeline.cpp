@@ -29,28 +29,44 @@ bool csTutorialManager::ReadWavetext(std::string_view name, std::string& text, s
     return csAESCrypto::TryAESDecrypt128(asset->text(), text, &error, name);
 }
 
+namespace {
+// A wave-bundle text as a record; none, with the reason in `error`, when it is none.
+template <class T>
+std::shared_ptr<T> ParseWavetext(const std::string& text, std::string& error) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    try {
+        auto parsed = std::make_shared<T>();
+        from_json(j, *parsed);
+        return parsed;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+}  // namespace
+
 const jsWave* csTutorialManager::ReadWavefile(std::string_view name) {
     if (auto it = m_hashWavecache.find(name); it != m_hashWavecache.end()) return it->second.get();
     std::string text, error;
     std::shared_ptr<jsWave> wave;
-    if (ReadWavetext(name, text, error)) {
-        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            error = "not a JSON object";
-        } else {
-            try {
-                auto parsed = std::make_shared<jsWave>();
-                from_json(j, *parsed);
-                wave = std::move(parsed);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-        }
-    }
+    if (ReadWavetext(name, text, error)) wave = ParseWavetext<jsWave>(text, error);
     // A failure is kept too: the file is not read again in this battle.
     if (!wave) eng::Debug::LogError("wave file {} cannot be read: {}", name, error);
     m_hashWavecache.emplace(std::string(name), wave);
     return wave.get();
+}
+
+std::optional<jsSubWave> csTutorialManager::ReadSubwavefile(std::string_view name) {
+    std::string text, error;
+    std::shared_ptr<jsSubWave> sub;
+    if (ReadWavetext(name, text, error)) sub = ParseWavetext<jsSubWave>(text, error);
+    if (sub) return *sub;
+    eng::Debug::LogWarning("sub-wave file {} cannot be read: {}", name, error);
+    return std::nullopt;
 }
 
 int32_t csTutorialManager::ShowTimelineEvent(int32_t event) {

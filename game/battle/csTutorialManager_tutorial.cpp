@@ -24,6 +24,7 @@
 #include "game/data/csAccessList.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/state/csResumeSnapshot.h"
@@ -334,6 +335,7 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
     csUserManager* user = csUserManager::INSTANCE.get();
     csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
     if (!net) co_return;
+    // The client's language setting stands for the device's: the engine reports no system language.
     const int32_t language = eng::PlayerPrefs::GetInt("LANGUAGE", 0);
     const int32_t push = user->m_arrPushsettings[1] == 1 ? 1 : 0;
     csBatchClaim claim;
@@ -343,6 +345,8 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
     do co_await eng::NextFrame();
     while (net->IsReceiving());
     claim.Taken();
+    if (const std::vector<PacketEntry> replies = net->GetReplies(); !replies.empty())
+        eng::Debug::Log("REGIST: gp.Protocol = {}", proto::OpcodeName(replies.front().m_iOpcode));
     const csOutcome<ZGS_REGIST_ACCOUNT_SUCC_U> registration =
         csRequestTask::Read<ZGS_REGIST_ACCOUNT_SUCC_U>(*net);
     const bool registered = registration.ok();
@@ -364,6 +368,8 @@ eng::Task csTutorialManager::CoRegist(std::string nickname) {
         }
     }
     if (registered && (user = csUserManager::INSTANCE.get()) && (net = user->m_NetworkManager.get())) {
+        // The connection settings already name the selected server: the sign-in that found no
+        // account set them from it before this battle.
         eng::Debug::Log("REGIST: {}, Server.IP = {}, Server.Port = {}", registered,
                         csNetworkManager::m_strGamehost, csNetworkManager::m_iGameport);
         const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());

@@ -18,6 +18,8 @@ void csWaveManager::StartMission(bool islobby, bool isdebris, int32_t usebuffcou
         return;
     }
     m_iBattletype = 1;
+    // The start flies team 1: its request names it, and the reply table makes it current with
+    // the server's agreement.
     // A mission started from the lobby counts the server's refusals afresh.
     if (islobby) m_iRefusedcompletions = 0;
     ResetWavecache();

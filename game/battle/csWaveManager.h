@@ -241,11 +241,12 @@ public:
         bool unplayed = false;
     };
 
-    // The mission's sub-wave record and the escort ship of missions ending in 2, which the start
-    // flow asks of the layers that fill them in.
+    // The mission's sub-wave record, read from the wave bundle at each start, and the escort ship
+    // of missions ending in 2.
     bool m_bSubwave = false;
     std::optional<jsSubWave> m_lpSubwave;
-    virtual std::optional<jsSubWave> ReadSubwave(const std::string& /*file*/) { return std::nullopt; }
+    // The sub-wave file of that name; none (logged) when the bundle cannot give it.
+    virtual std::optional<jsSubWave> ReadSubwave(const std::string& file);
     // The decoy layer's ship, on the player's side, for the fleet to protect.
     virtual void MakeEscort(int32_t variant, const csTeamloadout& team);
 

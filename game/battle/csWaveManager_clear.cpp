@@ -172,7 +172,8 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
         }
     }
 
-    // 7. Result screen.
+    // 7. Result screen. The reply table applied the whole batch before this walk, so rewards of a
+    // completion message that comes after the wave completion in the batch are listed too.
     result.firstclear = isfirstclearmission;
     result.battletype = m_iBattletype;
     result.gold = rec.m_iGoldgained;

@@ -189,11 +189,12 @@ protected:
         ScreenTest::TearDown();
     }
 
-    bool Start(int32_t missionindex, int32_t buffcount = 0, std::array<int32_t, 4> buffs = {}) {
+    bool Start(int32_t missionindex, int32_t buffcount = 0, std::array<int32_t, 4> buffs = {},
+               bool economy = false) {
         mode->m_iMission = missionindex;
         mode->m_iBattletype = 1;
         started =
-            mode->StartCoroutine(mode->CoStartMission(0, true, false, buffcount, buffs), "CoStartMission");
+            mode->StartCoroutine(mode->CoStartMission(0, true, economy, buffcount, buffs), "CoStartMission");
         return StepUntil([&] { return Play() && !started.running(); }, 2000);
     }
     // What a player does meanwhile: picks the first bonus card, closes the reward popups.
@@ -361,6 +362,45 @@ TEST_F(csWaveManagerFlowTest, AMissionWhoseWaveFileCannotBeReadDoesNotStart) {
     EXPECT_EQ(mode->m_iBattlekey, 7);
 }
 
+TEST_F(csWaveManagerFlowTest, TheRequestCarriesTheFirstTeamWithoutItsStrikers) {
+    // The lobby had the third team selected; the start names the first, and flies it.
+    csTeamloadout& third = um->m_Myteams[2];
+    third.m_iOperatorids = {74, 73, 72, 71};
+    for (size_t i = 0; i < 4; ++i) third.m_Operators[i] = um->m_hashMyoperators.at(third.m_iOperatorids[i]);
+    um->m_iMyteamindex = 2;
+    um->m_Myteams[0].m_iStrikerids = {5, 6};
+    Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {})});
+    ASSERT_TRUE(Start(11));
+    const ZGS_MISSION_START sent = SentStart();
+    EXPECT_EQ(sent.m_iTeamindex, 0);
+    EXPECT_EQ(sent.m_arrTeam[0].m_iOperators, (std::array<int32_t, 4>{71, 72, 73, 74}));
+    EXPECT_EQ(sent.m_arrTeam[0].m_iStrikertype, (std::array<int32_t, 2>{0, 0}));
+    EXPECT_EQ(um->m_iMyteamindex, 0);
+    EXPECT_EQ(um->m_Myteams[0].m_iStrikerids, (std::array<int32_t, 2>{5, 6}));  // the stored team keeps them
+}
+
+TEST_F(csWaveManagerFlowTest, EveryStartOpensTheSnapshotAndReadsItsSubwave) {
+    testkit::FileWavetexts(*data, appData.Path(),
+                           {{"wave1101", "{}"},
+                            {"wave1102", "{}"},
+                            {"wave1103", "{}"},
+                            {"wave40000", R"({"MAXMONSTERCOUNT": 12, "SHOWCOOLTIME": 1.5})"}});
+    const std::string missionkey = csResumeSnapshot::Key("GAMING.MISSIONINDEX");
+    for (const bool economy : {false, true}) {
+        SCOPED_TRACE(economy ? "economy" : "plain");
+        eng::PlayerPrefs::SetInt(missionkey, 0);
+        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), 55);  // an earlier battle's
+        mode->m_lpSubwave.reset();
+        Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {})});
+        ASSERT_TRUE(Start(11, 0, {}, economy));
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(missionkey), 11);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("TOTALAP"), -1), 0);
+        ASSERT_TRUE(mode->m_lpSubwave);
+        EXPECT_EQ(mode->m_lpSubwave->MAXMONSTERCOUNT, 12);
+        EXPECT_FLOAT_EQ(mode->m_lpSubwave->SHOWCOOLTIME, 1.5f);
+    }
+}
+
 TEST_F(csWaveManagerFlowTest, ForcedTeamIsSentWithoutChangingTheStoredTeam) {
     Script(Z::ZGS_MISSION_START, {StartSucc(1, 0, {})});
     ASSERT_TRUE(Start(2));
@@ -521,6 +561,20 @@ TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {
     EXPECT_EQ(screen->m_Mission.firstitems.size(), 1u);
     EXPECT_EQ(itempopups, 1);
     EXPECT_TRUE(devices.Analytics().Logged("MISSIONCLEAR_11"));
+}
+
+TEST_F(csWaveManagerFlowTest, RewardsThatFollowTheCompletionInItsBatchAreListedToo) {
+    mode->m_iMission = 11;
+    mode->m_iWaveindex = 3;
+    um->m_iMylastmission = {11, 0, 0};
+    Script(Z::ZGS_COMPLETE_WAVE, {WaveSucc(1, 350, 1350, 120, 620), MissionRewards({{16, 3}}, {})});
+    ASSERT_TRUE(Clear(3, true));
+    EXPECT_EQ(um->m_hashMyitems.at(16).m_iCount, 12);
+    const csBattleclear* screen = ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->m_Mission.items.size(), 1u);
+    EXPECT_EQ(screen->m_Mission.items[0].m_iItemindex, 16);
+    EXPECT_EQ(screen->m_Mission.items[0].m_iCount, 3);
 }
 
 TEST_F(csWaveManagerFlowTest, MissionsFlownOnAutoPilotFeedTheAutorepeatRun) {

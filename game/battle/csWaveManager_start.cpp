@@ -328,6 +328,8 @@ std::string csWaveManager::CountdownText(int32_t seconds) {
     return code.empty() ? ReconnectText(seconds) : eng::Format(code, seconds);
 }
 
+std::optional<jsSubWave> csWaveManager::ReadSubwave(const std::string& file) { return ReadSubwavefile(file); }
+
 void csWaveManager::MakeEscort(int32_t variant, const csTeamloadout& team) {
     if (csHero* ship = MakeDecoy(variant, team.m_Spaceship.m_iLevel, team, 0)) ship->ISDECOY(true);
 }
@@ -374,8 +376,13 @@ eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool 
             csUserManager* um = csUserManager::INSTANCE.get();
             const csJsondatas* tables = csJsondatas::INSTANCE.get();
             if (!um || !tables) return eng::Ref<csWexnet>();
-            const csTeamloadout team = ForcedTeam(um->MYTEAM(), *um, *tables, mission);
-            return net.SendMissionStart(mission, myteamindex, {team.Team()}, buffs, bufflist);
+            // The team the request names, which its success makes current; the lobby's selection
+            // may be another team.
+            const size_t index = static_cast<size_t>(std::clamp(myteamindex, 0, 2));
+            const csTeamloadout team = ForcedTeam(um->m_Myteams[index], *um, *tables, mission);
+            ZGS_MYTEAM sent = team.Team();
+            sent.m_iStrikertype = {};  // the mission's strikers come from teams 2 and 3, not from this record
+            return net.SendMissionStart(mission, myteamindex, {sent}, buffs, bufflist);
         },
         2);
     const csOutcome<ZGS_MISSION_START_SUCC_U> outcome = co_await call;
@@ -479,14 +486,15 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
             auto& out = rows.emplace_back();
             for (const auto& [column, text] : *row) out.emplace(column, text);
         }
-        gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, 0, iseconomy);
+        gm->SetMissionInfo(m_iMission, element, m_iTotalwavecount, 1, bossindex, &rows, iseconomy ? 1 : 0,
+                           false);
         FeedAutomodeStart(iseconomy);
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshQuest();
         hub->RefreshFleetenergy();
     }
-    eng::PlayerPrefs::SetInt("TOTALAP", 0);
+    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), 0);
 
     // 9. Pre-battle bonus cards and the first wave.
     if (Cell(head, "BUFFALIM") && IntCell(head, "BUFFALIM") == 2 && gm) {

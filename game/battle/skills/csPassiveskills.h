@@ -16,6 +16,7 @@
 #include "game/battle/skills/csKilltoHp.h"
 #include "game/battle/skills/csMainstun.h"
 #include "game/battle/skills/csMainweaponup.h"
+#include "game/battle/skills/csMainweaponup10.h"
 #include "game/battle/skills/csMainweaponup21.h"
 #include "game/battle/skills/csPassiveplus.h"
 #include "game/battle/skills/csRelaunch.h"

@@ -64,7 +64,9 @@ csMissile* Launch(const eng::ObjectTemplate* tmpl, eng::GameObject* parent, eng:
 }  // namespace csSkillmissile
 
 // The base of the operator passives: what every one keeps beside the skill
-// component's values, the passive object it fires from.
+// component's values, the passive object it fires from. The skill record is
+// the skill component's m_lpSkill, so the active effects, the passives and the
+// mines all read it under one name.
 class csPassivecomponent : public csSkillcomponent {
 public:
     eng::Ref<eng::Transform> m_tfAnchor;

@@ -4,6 +4,7 @@
 #include "game/battle/skills/csAttackcountPowerup.h"
 #include "game/battle/skills/csBleeddead.h"
 #include "game/battle/skills/csClearmissile.h"
+#include "game/battle/skills/csCriticalStrike.h"
 #include "game/battle/skills/csDistancepowerup.h"
 #include "game/battle/skills/csMainarmortime.h"
 #include "game/battle/skills/csReduceCooltime.h"

@@ -521,6 +521,40 @@ TEST_F(csStrikerskillsTest, FullApRaisesWeaponPowerUntilTheBarDrops) {
     EXPECT_FALSE(effect);
 }
 
+TEST_F(csStrikerskillsTest, CriticalStrikeRollsAndStrikesOnlyWhileFree) {
+    auto* k = s->gameObject()->AddComponent<csCriticalStrike>();
+    k->InitCriticalStrike(Row(100.f, 0.f, nullptr, {Type(2.f, 1.5f, strikertest::kShotIndex)}), s, hero);
+    EXPECT_TRUE(k->IsCritical());  // a rate of 100 always hits
+    csMissile* shot = k->Strike({3.f, 4.f, 0.f});
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->transform()->position(), (eng::Vector3{3.f, 4.f, 0.f}));
+    EXPECT_FLOAT_EQ(shot->MISSILEPOWER(), 100.f);  // the striker's weapon power
+    EXPECT_FLOAT_EQ(shot->m_fWeaponpower, 1.5f);   // MT0's POWER as the coefficient
+    EXPECT_EQ(shot->m_iHeroattacktype, 2);
+    // Without a cooldown it is free again at once.
+    EXPECT_FALSE(k->m_bBusy);
+    EXPECT_NE(k->Strike({0.f, 0.f, 0.f}), nullptr);
+
+    // A cooldown keeps it busy: no roll, no strike, until it has run out.
+    k->m_fCooltime = 2.f;
+    ASSERT_NE(k->Strike({0.f, 0.f, 0.f}), nullptr);
+    EXPECT_TRUE(k->m_bBusy);
+    EXPECT_FALSE(k->IsCritical());
+    EXPECT_EQ(k->Strike({0.f, 0.f, 0.f}), nullptr);
+    k->HideStriker();  // the wait stops with the striker
+    k->m_fCooltime = 0.f;
+    step.RunFor(1.5f);
+    EXPECT_TRUE(k->m_bBusy);
+    k->ShowStriker();  // and starts again with the next call-out
+    EXPECT_FALSE(k->m_bBusy);
+    EXPECT_TRUE(k->IsCritical());
+
+    auto* never = s->gameObject()->AddComponent<csCriticalStrike>();
+    never->InitCriticalStrike(Row(-1.f, 0.f), s, hero);
+    EXPECT_FALSE(never->IsCritical());
+    EXPECT_EQ(never->Strike({0.f, 0.f, 0.f}), nullptr);  // no missile row: nothing flies
+}
+
 TEST_F(csStrikerskillsTest, ClearmissileEndsEveryLiveMissile) {
     for (int i = 0; i < 3; ++i)
         eng::GameObject::Create("Shot", battle->m_MissileManager.get())
