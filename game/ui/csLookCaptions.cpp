@@ -345,6 +345,7 @@ constexpr Row kRows[] = {
     {"Selected", "selected"},
     {"Isnew", "new"},
     {"Newtag", "new"},
+    {"Serveritem/New", "new"},
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
