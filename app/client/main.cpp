@@ -55,6 +55,8 @@
 #include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/lobby/csMainLobby.h"
+#include "game/screens/settings/csServeritem.h"
+#include "game/screens/settings/csServerselectview.h"
 #include "game/ui/csSceneManager.h"
 
 namespace {
@@ -166,7 +168,17 @@ public:
         }
         if (eng::GameObject* start = user->m_btnStart.get();
             start && start->activeInHierarchy() && !m_pressed) {
-            if (m_autoStart) {
+            if (m_autoStart && m_journey && user->m_btnServerselect) {
+                // The journey logs in as a player choosing a server does: the title's list, then
+                // the row of the server the boot chose.
+                if (ChooseServerFromList(*user)) {
+                    m_pressed = true;
+                    csStartupLog::Step("start pressed");
+                } else if (++m_listFrames > kListFrames) {
+                    return Fail(kExitNoGameServer,
+                                "server list: no row of the chosen server could be tapped");
+                }
+            } else if (m_autoStart) {
                 m_pressed = true;
                 csStartupLog::Step("start pressed");
                 // As a finger does, where the title shows it; a title without a look takes the click.
@@ -244,6 +256,30 @@ private:
         return true;
     }
 
+    // One tap a frame, as a finger: the server button, then (once the list is laid out) the row of
+    // the stored server. True once that row was tapped and the login began.
+    bool ChooseServerFromList(csUserManagerFlow& user) {
+        std::string why;
+        eng::GameObject* canvas = user.m_uiCanvas.get();
+        eng::GameObject* list = canvas ? canvas->FindChild("Serverselectview(Clone)") : nullptr;
+        if (list == nullptr || !list->activeInHierarchy()) {
+            eng::TapControl(*user.m_btnServerselect, why);
+            return false;
+        }
+        const int32_t index = eng::PlayerPrefs::GetInt("MYSERVERINDEX", ServerEntry::kDefault);
+        const csServerselectview* view = list->GetComponent<csServerselectview>();
+        eng::GameObject* rows = view ? view->m_tfServerlist.get() : nullptr;
+        for (int i = 0; rows != nullptr && i < rows->childCount(); ++i) {
+            eng::GameObject* row = rows->GetChild(i);
+            const csServeritem* item = row->GetComponent<csServeritem>();
+            if (item == nullptr || item->m_iServerindex != index) continue;
+            if (!eng::TapControl(*row, why)) return false;  // not laid out yet: the next frame
+            csStartupLog::Step("server " + std::to_string(index) + " chosen from the list");
+            return user.m_bLoginSent || !user.m_btnStart->activeSelf();
+        }
+        return false;
+    }
+
     // A boot that stopped names the first thing that failed: a data folder that took no bundle
     // comes before the tables or the list it kept from the boot.
     bool BootFailed(const csUserManagerFlow& user, int status, const std::string& line) {
@@ -276,6 +312,9 @@ private:
     bool m_autoStart;
     csPlayWatch* m_watch = nullptr;
     bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
+    // Frames the journey has tried the server list for; a list laid out takes one or two.
+    static constexpr int kListFrames = 120;
+    int m_listFrames = 0;
     int m_status = kExitOk;
 };
 

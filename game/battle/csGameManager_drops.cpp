@@ -39,6 +39,8 @@ int32_t csGameManager::BATTLETYPE() const {
     return wm ? wm->BATTLETYPE() : 0;
 }
 
+// The PvP and abyss flags follow the battle type the mode manager holds: every set-up writes the
+// type before anything reads them, and a copy kept here could only lag behind it.
 bool csGameManager::ISPVPGAME() const {
     const int32_t type = BATTLETYPE();
     return type == 4 || type == 5;

@@ -7,10 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/csBattleScene.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csGameManager.h"
@@ -50,6 +52,9 @@
 #include "game/screens/parts/csPartsTemplates.h"
 #include "game/screens/quest/csQuestTemplates.h"
 #include "game/screens/relationship/csRelationshipTemplates.h"
+#include "game/screens/settings/csRegistAccount.h"
+#include "game/screens/settings/csServeritem.h"
+#include "game/screens/settings/csServerselectview.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
@@ -61,6 +66,7 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
+#include "game/ui/csTouchEffect.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -99,13 +105,75 @@ void BuildSplash() {
     RunSteps("Splash");
 }
 
+// The sign-in choice of a device with no account type yet (after a logout too): a guest, or the
+// games-services account; the terms of use open from the registration toggle. Hidden until the
+// boot's sign-in shows them.
+void BuildSignIn(const csTreeBuilder& title, csUserManagerFlow* user) {
+    eng::GameObject* guest = title.Button("btnGuestlogin", &csUserManagerFlow::Guestlogin)->gameObject();
+    eng::GameObject* google =
+        title.Button("btnGooglelogin", &csUserManagerFlow::Accountlogin, 2)->gameObject();
+    guest->SetActive(false);
+    google->SetActive(false);
+    user->m_btnLogin[0] = guest;
+    user->m_btnLogin[1] = google;
+    eng::Toggle* regist = title.Toggle("tglRegist", &csUserManagerFlow::OnClickedRegistaccount);
+    regist->gameObject()->SetActive(false);
+    user->m_tglRegist = regist;
+    user->m_pfRegistaccount = eng::Resources::Load<eng::ObjectTemplate>(csRegistAccount::kTemplatePath);
+}
+
+csServerrow ServerRow(const ServerEntry& e) { return csServerrow{e.index, e.name, e.state}; }
+
+csServeraccount AccountRow(const ACS_ACCOUNT& a) {
+    return csServeraccount{a.m_iServerindex, eng::Utf16ToUtf8(a.m_strNickname), a.m_iOperatorindex,
+                           a.m_iSkinindex, a.m_lExp};
+}
+
+// The game servers and the regions, hidden on the title until its buttons show them: the server
+// list as the access server sent it, with the player's account on each server; a row stores its
+// server and starts the game (none until the settings templates are registered).
+void BuildServerchoice(const csTreeBuilder& title, csUserManagerFlow* user) {
+    eng::GameObject* canvas = title.obj();
+    const auto* listTemplate = eng::Resources::Load<eng::ObjectTemplate>(csServerselectview::kTemplatePath);
+    const auto* regionTemplate = eng::Resources::Load<eng::ObjectTemplate>(csRegionselectview::kTemplatePath);
+    if (listTemplate == nullptr || regionTemplate == nullptr) return;
+    eng::Button* openList = title.Button("btnServerselect");
+    eng::Button* openRegions = title.Button("btnRegionselect");
+    user->m_btnServerselect = openList->gameObject();
+    user->m_btnRegionselect = openRegions->gameObject();
+    // Each screen over the whole title while shown.
+    eng::GameObject* list = csUIView::PlaceUnder(listTemplate, canvas);
+    eng::GameObject* regions = csUIView::PlaceUnder(regionTemplate, canvas);
+    list->SetActive(false);
+    regions->SetActive(false);
+    eng::Ref<csUserManagerFlow> owner(user);
+    eng::Ref<csServerselectview> view(list->GetComponent<csServerselectview>());
+    openList->onClick.AddListener([owner, view] {
+        csUserManagerFlow* u = owner.get();
+        csServerselectview* v = view.get();
+        if (u == nullptr || v == nullptr) return;
+        v->gameObject()->SetAsLastSibling();
+        v->gameObject()->SetActive(true);
+        std::map<int32_t, csServerrow> servers;
+        for (const auto& [index, entry] : u->m_hashServers) servers[index] = ServerRow(entry);
+        std::map<int32_t, csServeraccount> accounts;
+        for (const auto& [index, account] : u->m_hashAccounts) accounts[index] = AccountRow(account);
+        v->InitServerselectview(servers, accounts);
+    });
+    eng::Ref<eng::GameObject> shown(regions);
+    openRegions->onClick.AddListener([shown] {
+        if (eng::GameObject* r = shown.get()) {
+            r->SetAsLastSibling();
+            r->SetActive(true);
+        }
+    });
+}
+
 void BuildLoading() {
     // The sound manager must be awake before the user manager's first frame sets its mixer.
-    if (!csSoundManager::INSTANCE) {
-        eng::GameObject* sound = eng::GameObject::Create("SoundManager");
-        sound->AddComponent<csSoundManager>();
-        eng::DontDestroyOnLoad(sound);
-    }
+    // With its sources and its mixer: without them no sound would play and no volume would hold.
+    if (!csSoundManager::INSTANCE)
+        eng::DontDestroyOnLoad(csSoundManager::CreateSoundObject(nullptr)->gameObject());
     eng::GameObject* root = eng::GameObject::Create("UserManager");
     csUserManagerFlow* user = root->AddComponent<csUserManagerFlow>();
     csSceneManager* loader = root->AddComponent<csSceneManager>();
@@ -129,6 +197,8 @@ void BuildLoading() {
     eng::GameObject* logout = title.Button("btnLogout", &csUserManagerFlow::OnClickedLogout)->gameObject();
     logout->SetActive(false);
     user->m_btnLogout = logout;
+    BuildSignIn(title, user);
+    BuildServerchoice(title, user);
     // The inquiry form the title's settings button shows (none until the community templates are
     // registered).
     title.Button("btnSetting", &csUserManagerFlow::OnClickedSetting);
@@ -142,6 +212,7 @@ void BuildLoading() {
 
     // The update notice the boot and the login show (none until the lobby's templates are registered).
     user->m_pfUpdatealimview = eng::Resources::Load<eng::ObjectTemplate>(csUpdatealimView::kTemplatePath);
+    user->m_TouchObject = eng::Resources::Load<eng::ObjectTemplate>(csTouchEffect::kTemplatePath);
 
     user->m_bBootOnStart = true;
     RunSteps("Loading");
@@ -232,6 +303,13 @@ void BuildIngame() {
 }  // namespace
 
 void RegisterGameScenes() {
+    // The title's server rows and the server list's region button reach the running user manager.
+    csServeritem::OnSelectServer = [](int32_t index) {
+        if (csUserManagerFlow* user = csUserManagerFlow::Get()) user->SelectServer(index);
+    };
+    csServerselectview::OnRegionselect = [] {
+        if (csUserManagerFlow* user = csUserManagerFlow::Get()) user->OnClickedRegionselect();
+    };
     // The device check names the game scene to load after login, as the splash does.
     csPhoneche::SetSceneHook([](const std::string& next, const std::string& through) {
         csStartupLog::Step("device check");

@@ -24,6 +24,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/lobby/csUpdatealimView.h"
 #include "game/ui/csSceneManager.h"
+#include "game/ui/csSoundManager.h"
 #include "testkit/EngineTest.h"
 #include "testkit/FakeServer.h"
 #include "testkit/ScriptedDevices.h"
@@ -97,11 +98,19 @@ TEST_F(csScenesTest, TheTitleKeepsItsManagersAndMainHoldsBothRoots) {
     ASSERT_NE(managers->FindChild("Canvas/btnStart"), nullptr);
     EXPECT_FALSE(managers->FindChild("Canvas/btnStart")->activeSelf());
     stepper.Step(1);  // the boot's first step keeps the managers across loads
+    // The sound manager made before the title's first frame plays through its sources and mixer,
+    // and survives the loads with it.
+    eng::Ref<csSoundManager> sound(csSoundManager::INSTANCE.get());
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->m_AudioMixer);
+    EXPECT_TRUE(sound->m_ActorSource && sound->m_BgmSource && sound->m_UISources[4] &&
+                sound->m_ShootSources[4]);
 
     ASSERT_TRUE(eng::SceneManager::LoadScene("Main"));
     stepper.Step(1);
     // The title's managers survive the single load of another scene.
     EXPECT_TRUE(managers);
+    EXPECT_TRUE(sound);
     csMainManager* main = csMainManager::INSTANCE.get();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(main->m_objLobbyScene);

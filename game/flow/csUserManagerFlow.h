@@ -119,11 +119,17 @@ public:
     eng::Ref<eng::GameObject> m_objCustomerQuestion;
     eng::Ref<eng::GameObject> m_uiCanvas;
     eng::Ref<eng::Image> m_imgTitle;
+    // The server and region buttons of the title; the screens they show live beside them.
+    eng::Ref<eng::GameObject> m_btnServerselect;
+    eng::Ref<eng::GameObject> m_btnRegionselect;
     const eng::ObjectTemplate* m_pfUpdatealimview = nullptr;
     eng::Ref<eng::GameObject> m_objUpdatealimview;  // the shown update notice
     std::string m_strSupportmail = "support@wex.local";
 
     void ShowLoginPopup(std::string text, eng::GameObject* parent, std::function<void()> onOk = {});
+    // OK and Cancel, Cancel doing nothing; empty labels keep "OK" and "Cancel".
+    void ShowLoginQuestion(std::string text, eng::GameObject* parent, std::function<void()> onOk,
+                           std::string okLabel = {}, std::string cancelLabel = {});
 
     void Accountlogin(int32_t accounttype);
     void Guestlogin();
@@ -198,7 +204,9 @@ public:
     void OnSocialInitComplete(bool initialised);
     void OnHideApp(bool shown);
 
-    // Lobby touch effect: marks taken from the pool where a touch begins in the lobby.
+    // Lobby touch effect: marks taken from the pool where a touch begins in the lobby. The pool of
+    // five is made from m_TouchObject when the object starts.
+    const eng::ObjectTemplate* m_TouchObject = nullptr;
     std::shared_ptr<csObjectpool> m_TouchPool;
     void FixedUpdate() override;
     void ShowTouchEffect(float x, float y, eng::GameObject* canvas);

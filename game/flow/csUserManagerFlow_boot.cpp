@@ -30,6 +30,7 @@
 #include "game/net/csAccessQuery.h"
 #include "game/protocol/Opcodes.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csObjectpool.h"
 #include "game/ui/csPictureStandins.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSceneManager.h"
@@ -116,6 +117,9 @@ void csUserManagerFlow::Start() {
         sound->EffectVolume(eng::PlayerPrefs::GetFloat("EFFECTVOLUME", 1.f));
         sound->BgmVolume(eng::PlayerPrefs::GetFloat("BGMVOLUME", 1.f));
     }
+    // Five touch marks wait under this object for the lobby's touches.
+    if (m_TouchObject != nullptr)
+        m_TouchPool = std::make_shared<csObjectpool>("Touch", m_TouchObject, gameObject(), 5, true);
     if (eng::GameObject* canvas = m_uiCanvas.get())
         if (eng::Animation* ani = canvas->GetComponent<eng::Animation>()) ani->Play("Ani_Title_In");
     StartCoroutine(CoStartLogin(), "CoStartLogin");

@@ -81,6 +81,17 @@ void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent
         eng::Debug::Log("popup: " + popup.text);
 }
 
+void csUserManagerFlow::ShowLoginQuestion(std::string text, eng::GameObject* parent,
+                                          std::function<void()> onOk, std::string okLabel,
+                                          std::string cancelLabel) {
+    LoginPopup popup{std::move(text),       parent, std::move(onOk), true, std::move(okLabel),
+                     std::move(cancelLabel)};
+    if (m_fnShowPopup)
+        m_fnShowPopup(popup);
+    else
+        eng::Debug::Log("question: " + popup.text);
+}
+
 void csUserManagerFlow::Accountlogin(int32_t accounttype) {
     switch (accounttype) {
         case 2: {
@@ -117,14 +128,16 @@ void csUserManagerFlow::Accountlogin(int32_t accounttype) {
 
 void csUserManagerFlow::Guestlogin() {
     eng::Ref<csUserManagerFlow> self(this);
-    ShowLoginPopup(
+    ShowLoginQuestion(
         "Are you sure you log in as a guest? <BR> If the game app is deleted or your phone is "
         "changed,<BR>you cannot be "
         "played with the previous account. You can keep your data safe when you log in with Google "
         "account.<BR>",
-        m_uiCanvas.get(), [self] {
+        m_uiCanvas.get(),
+        [self] {
             if (csUserManagerFlow* u = self.get()) u->ConfirmGuestlogin();
-        });
+        },
+        "Accept", "Cancel");
 }
 
 void csUserManagerFlow::ConfirmGuestlogin() {
@@ -182,10 +195,10 @@ void csUserManagerFlow::OnClickedSetting() { csIcon::SetActive(m_objCustomerQues
 
 void csUserManagerFlow::OnClickedLogout() {
     eng::Ref<csUserManagerFlow> self(this);
-    ShowLoginPopup("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(),
-                   [self] {
-                       if (csUserManagerFlow* u = self.get()) u->ConfirmLogout();
-                   });
+    ShowLoginQuestion("정말로 이 계정을 로그아웃하시겠습니까?\n다시 로그인 가능합니다.", m_uiCanvas.get(),
+                      [self] {
+                          if (csUserManagerFlow* u = self.get()) u->ConfirmLogout();
+                      });
 }
 
 void csUserManagerFlow::ConfirmLogout() {

@@ -23,7 +23,7 @@ void csUserAccount::ApplyLoginSucc(const ZGS_LOGIN_SUCC_U& rec) {
     m_hashMyhealoperators.clear();
     for (const ZGS_MYHEALSLOT& slot : rec.m_arrHealslots) {
         m_hashMyhealtables[slot.m_iSlotindex] = slot;
-        if (slot.m_iOperatorindex != 0) m_hashMyhealoperators[slot.m_iOperatorindex] = slot;
+        if (slot.m_iOperatorindex > 0) m_hashMyhealoperators[slot.m_iOperatorindex] = slot;
     }
     m_iAbilitypoint = rec.m_iAbilitypoint;
     m_strAbilitylevels = rec.m_strAbilitylevels;

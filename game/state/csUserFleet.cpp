@@ -134,6 +134,8 @@ void csUserFleet::ClearPartsSlots(std::span<const int32_t> uniqindexes) {
     });
 }
 
+// The teams' striker copies follow the grown striker, as RefreshOperator does for operators: a
+// team left with the older copy would fly the striker as it was before its level-up or awakening.
 void csUserFleet::RefreshStriker(const ZGS_MYSTRIKER& rec) {
     if (rec.m_iUniqindex <= 0) return;  // an empty record names no slot
     const csJsondatas* data = csJsondatas::INSTANCE.get();

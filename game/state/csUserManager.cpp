@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/net/csStreamingNetwork.h"
@@ -21,6 +23,9 @@ csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) { 
 csUserManager::~csUserManager() = default;
 
 void csUserManager::Awake() {
+    // The game runs at 60 frames a second and the screen stays on, from the title on.
+    eng::Screen::sleepTimeout = -1;
+    eng::Application::targetFrameRate = 60;
     m_NetworkManager = std::make_unique<csNetworkManager>();
     m_ChatNetwork = gameObject()->AddComponent<csStreamingNetwork>();
     INSTANCE = this;

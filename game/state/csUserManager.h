@@ -459,11 +459,15 @@ public:
                                   std::array<float, 4>& values);
 
     // Popups of the title flow. The screen layer installs the message popup here; without one the
-    // text is only logged. onOk is empty for a plain popup and set for a question.
+    // text is only logged. onOk is empty for a plain popup; a question has OK and Cancel, whose
+    // labels replace "OK" and "Cancel" when given.
     struct LoginPopup {
         std::string text;
         eng::GameObject* parent = nullptr;
         std::function<void()> onOk;
+        bool question = false;
+        std::string okLabel;
+        std::string cancelLabel;
     };
     inline static std::function<void(const LoginPopup&)> m_fnShowPopup;
 

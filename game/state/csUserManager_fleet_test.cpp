@@ -249,4 +249,18 @@ TEST_F(csUserManagerFleetTest, SavedTeamsReplyRebuildsOnlyTheFirstNamedTeam) {
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{5, 3, 5, 5}));
 }
 
+// A grown striker reaches every team that flies it, first slot and second, mission teams and
+// arena teams alike; a team without it keeps what it holds.
+TEST_F(csUserManagerFleetTest, AGrownStrikerReplacesItsCopiesInEveryTeam) {
+    um->m_Myteams[0].m_Strikers[0] = Striker(41, 3);
+    um->m_Myteams[1].m_Strikers[1] = Striker(41, 3);
+    um->m_Pvp3on3team[2].m_Strikers[0] = Striker(41, 3);
+    um->m_Myteams[2].m_Strikers[0] = Striker(42, 3);
+    um->RefreshStriker(Striker(41, 8));
+    EXPECT_EQ(um->m_Myteams[0].m_Strikers[0].m_iLevel, 8);
+    EXPECT_EQ(um->m_Myteams[1].m_Strikers[1].m_iLevel, 8);
+    EXPECT_EQ(um->m_Pvp3on3team[2].m_Strikers[0].m_iLevel, 8);
+    EXPECT_EQ(um->m_Myteams[2].m_Strikers[0].m_iLevel, 3);
+}
+
 }  // namespace

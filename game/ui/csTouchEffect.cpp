@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Look.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
+
 void csTouchEffect::Activate(float seconds, Finished onFinished) {
     m_fDuration = seconds;
     m_OnFinished = std::move(onFinished);
@@ -21,4 +26,13 @@ eng::Task csTouchEffect::CoFinish() {
         const Finished onFinished = m_OnFinished;
         onFinished(this);
     }
+}
+
+void csTouchEffect::RegisterTemplate() {
+    csUITemplates::Register(kTemplatePath, [](eng::GameObject* parent) {
+        csTreeBuilder root = csTreeBuilder::Root(parent, "Touch");
+        root.As(eng::LookRole::Skip);
+        root.Add<csTouchEffect>();
+        return root.obj();
+    });
 }

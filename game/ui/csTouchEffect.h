@@ -11,6 +11,11 @@ class csTouchEffect : public eng::Component {
 public:
     using Finished = std::function<void(csTouchEffect*)>;
 
+    // The mark the lobby shows where a touch begins. Without art it draws nothing and takes no
+    // touch, so it never covers what is pressed after it.
+    static constexpr const char* kTemplatePath = "Prefabs/Effect/Touch";
+    static void RegisterTemplate();
+
     // Stored for the next activation; shows nothing by itself.
     void Activate(float seconds, Finished onFinished);
 

@@ -9,7 +9,9 @@
 #include "game/ui/csLook.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPrefabEng.h"
+#include "game/ui/csTouchEffect.h"
 #include "game/ui/csUISound.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -48,12 +50,17 @@ void RegisterUiTemplates() {
     csUITemplates::RegisterItemrecvpopup();
     csUITemplates::RegisterOperatorrecvpopup();
     csUITemplates::RegisterLoadingView();
+    csTouchEffect::RegisterTemplate();
     RegisterIconTemplates();
     csInventoryitems::RegisterTemplates();
     // The login flow shows its texts through the shared message popup.
     if (!csUserManager::m_fnShowPopup)
         csUserManager::m_fnShowPopup = [](const csUserManager::LoginPopup& p) {
-            if (p.onOk)
+            if (p.question) {
+                eng::GameObject* parent = p.parent ? p.parent : csUIView::SceneCanvas();
+                csMessagePopup::ShowQuestion(p.text, p.onOk, parent ? parent->transform() : nullptr, false,
+                                             p.okLabel, p.cancelLabel);
+            } else if (p.onOk)
                 csMessagePopup::ShowPopup(p.text, p.onOk);
             else
                 csMessagePopup::ShowPopup(p.text, p.parent ? p.parent->transform() : nullptr);

@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/csJsondatas.h"
@@ -53,6 +54,7 @@ void csRegistAccount::Start() {
     }
     if (eng::GameObject* t = gameObject()->FindChild("Title/Titlelayount/Titlekor")) {
         if (auto* label = t->GetComponent<eng::Text>()) label->SetText(PopupText("csRegistAccount1-5"));
+        if (auto* fitter = t->GetComponent<eng::ContentSizeFitter>()) fitter->SetLayoutHorizontal();
     }
     if (!FirstApp()) TickAll();
 }
@@ -89,6 +91,9 @@ void csRegistAccount::AgreeToggle3() {
     if (!notice) return;
     notice->transform()->SetLocalScale({1.f, 1.f, 1.f});
     notice->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    if (eng::RectTransform* rt = notice->rectTransform())
+        if (const eng::GameObject* holder = gameObject()->parent())
+            if (const eng::RectTransform* hrt = holder->rectTransform()) rt->SetSizeDelta(hrt->rect().size());
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);

@@ -183,6 +183,33 @@ TEST_F(SettingView, AcceptedPushIsWrittenThenNightPushFollows) {
     EXPECT_TRUE(Popups().empty());
 }
 
+// The event-notice switch answers with a dated consent notice for 2 s; the other switches with none.
+TEST_F(SettingView, OnlyTheEventNoticeSwitchShowsTheDatedConsentNotice) {
+    struct Case {
+        int k;
+        bool notice;
+    };
+    for (const Case c : {Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.k);
+        um->m_arrPushsettings = {0, 0, 0, 0};
+        view->InitSettingView();
+        Script(ZGSProtocol::ZGS_CHANGE_PUSHSETTING,
+               {Reply(ZGSProtocol::ZGS_CHANGE_PUSHSETTING_SUCC_U, ZGS_CHANGE_PUSHSETTING_SUCC_U{})});
+        view->OnClickedSetpush(c.k);
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PUSHSETTING, c.k == 2 ? 1 : 2));
+        eng::GameObject* notice = view->m_objPushtoast.get();
+        ASSERT_EQ(notice != nullptr, c.notice);
+        if (!c.notice) continue;
+        const std::string text = Label(notice, "Frame/Text");
+        ASSERT_GE(text.size(), 10u) << "today's date first";
+        EXPECT_EQ(text[4], '/');
+        EXPECT_EQ(text[7], '/');
+        eng::Ref<eng::GameObject> held(notice);
+        stepper.RunFor(2.1f);
+        EXPECT_FALSE(held);
+    }
+}
+
 TEST_F(SettingView, RefusedPushRevertsSwitchesTopicAndOption) {
     um->m_arrPushsettings = {0, 0, 1, 0};
     um->m_bYaganpush = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -140,9 +141,20 @@ GameObject* BuildServerselect(GameObject* parent) {
     return b;
 }
 
+// The dated notice of a push consent (settings and terms): its text is the first child's first
+// child. It stands where its opener puts it and takes no touch, so nothing under it is covered.
+GameObject* BuildPushnotice(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Teagongji2");
+    b.As(eng::LookRole::Free);
+    b.Node("Frame").Label("Text")->SetRaycastTarget(false);
+    return b;
+}
+
 GameObject* BuildRegionselect(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Regionselectview");
     b.Target<csRegionselectview>();
+    // The one region the servers serve; a choice only closes the screen.
+    b.Node("Regions").Button("Global", &csRegionselectview::OnClickedRegionbutton, std::string("GLOBAL"));
     b.Exit("Exit", &csRegionselectview::OnClickedExit);
     return b;
 }
@@ -157,5 +169,6 @@ void RegisterSettingsTemplates() {
     csUITemplates::Register(csLanguageSelectView::kTemplatePath, BuildLanguage);
     csUITemplates::Register(csServerselectview::kTemplatePath, BuildServerselect);
     csUITemplates::Register(csRegionselectview::kTemplatePath, BuildRegionselect);
+    csUITemplates::Register(csSettingView::kPushToastPath, BuildPushnotice);
     csUITemplates::Register(csSettingView::kTemplatePath, BuildSetting);
 }
