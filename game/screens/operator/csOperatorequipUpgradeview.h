@@ -23,14 +23,13 @@ class Text;
 class Toggle;
 }  // namespace eng
 class csItem;
+struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U;
+struct ZGS_LOCK_OPERATOREQUIP_SUCC_U;
 
 // The operator equipment upgrade screen: the target's info block (the panel it derives from), a
 // grid of the other owned pieces to feed it, six chip counters, a preview of the experience and
 // level the choice reaches, auto-select, the lock toggle and the level-up request. The
 // inventory opens it by name ("InitOperatorequipUpgrade" with the piece's number).
-struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U;
-struct ZGS_LOCK_OPERATOREQUIP_SUCC_U;
-
 class csOperatorequipUpgradeview : public csOperatorequipinfo {
     ENG_MESSAGES(csOperatorequipUpgradeview,
                  ::eng::detail::MessageEntry{"InitOperatorequipUpgrade",
