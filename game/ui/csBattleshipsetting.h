@@ -24,6 +24,7 @@ class csTeamsetting;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSTRIKER;
+struct ZGS_CHANGE_MYTEAMS_SUCC_U;
 
 // The battleship detail screen reaches it as its csSpaceshipTeamsetting.
 class csBattleshipsetting : public csUnitlist, public csSpaceshipTeamsetting {
@@ -103,7 +104,7 @@ public:
     // Saved (the reply's first team rebuilt, a team index outside 0..2 ignored, the positive
     // new-quest counts copied): the other team panels redraw and the screen closes. Anything else
     // keeps the screen open with its edits and shows the generic failure text.
-    void ShowTeamsSaved();
+    void ProcessChangeMyteams(const ZGS_CHANGE_MYTEAMS_SUCC_U& rec);
     // Hides and destroys the screen (the opener is shown again).
     void CloseBattleshipsetting();
     // The selected team and its preference go back to TEAM 1.

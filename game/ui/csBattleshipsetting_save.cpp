@@ -125,10 +125,10 @@ eng::Task csBattleshipsetting::CoSaveMyteams() {
         {.leadFrame = true});
     const csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U> outcome = co_await call;
     if (outcome.ok())
-        if (csBattleshipsetting* s = self.get()) s->ShowTeamsSaved();
+        if (csBattleshipsetting* s = self.get()) s->ProcessChangeMyteams(outcome.value());
 }
 
-void csBattleshipsetting::ShowTeamsSaved() {
+void csBattleshipsetting::ProcessChangeMyteams(const ZGS_CHANGE_MYTEAMS_SUCC_U&) {
     // every other team panel (the lobby's) shows the saved selected team
     for (size_t i = 0; i < csTeamsetting::TEAMSETTINGS.size(); ++i) {
         csTeamsetting* panel = csTeamsetting::TEAMSETTINGS[i].get();

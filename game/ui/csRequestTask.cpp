@@ -4,6 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
+#include "game/net/csReplyBatch.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOverlayHold.h"
@@ -115,6 +116,26 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
         answer = ReadBatch(*net, want, options.groups);
     }
     overlay.Release();
+    ShowEnd(answer, options);
+    co_return answer;
+}
+
+csReplyAnswer csRequestTask::ReadReplies(std::span<const PacketEntry> replies, const std::type_info& want,
+                                         const CallOptions& options) {
+    csReplyAnswer answer;
+    if (const csUserManager* um = csUserManager::INSTANCE.get()) {
+        csReplyBatch batch;
+        batch.m_arrReplies.assign(replies.begin(), replies.end());
+        batch.m_bComplete = true;
+        answer = um->Replies().ApplyAnswer(batch, want, options.groups);
+    } else {
+        eng::Debug::LogError("{} replies handed on without the user state; nothing applied", replies.size());
+    }
+    ShowEnd(answer, options);
+    return answer;
+}
+
+void csRequestTask::ShowEnd(const csReplyAnswer& answer, const CallOptions& options) {
     switch (answer.End()) {
         case csReplyEnd::Success:
             break;
@@ -128,7 +149,6 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
             if (options.showGivenUp) csMessagePopup::ShowPopup(kFailText);
             break;
     }
-    co_return answer;
 }
 
 std::string csRequestTask::FailText(int32_t result, Codes codes) {

@@ -135,6 +135,15 @@ public:
         return csOutcome<T>(ReadBatch(net, typeid(T), groups));
     }
 
+    // A reply list that came another way (a screen that reads the connection itself hands it on):
+    // applied by the reply table as one batch, with the popups a call shows.
+    template <class T>
+    static csOutcome<T> Read(std::span<const PacketEntry> replies, const CallOptions& options = {}) {
+        return csOutcome<T>(ReadReplies(replies, typeid(T), options));
+    }
+    static csReplyAnswer ReadReplies(std::span<const PacketEntry> replies, const std::type_info& want,
+                                     const CallOptions& options);
+
     // Awaitable form for a screen's own task: true when the replies were
     // handed to the handler, false when it gave up (the popup is shown).
     static eng::TaskOf<bool> Request(Sender send, Handler handle, Options options);
@@ -152,4 +161,8 @@ public:
 
     // The network manager of the user manager, or none.
     static csNetworkManager* Network();
+
+private:
+    // The popups the options ask for on an answer that is not a success.
+    static void ShowEnd(const csReplyAnswer& answer, const CallOptions& options);
 };

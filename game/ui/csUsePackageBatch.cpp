@@ -6,8 +6,8 @@
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 
-csUsePackageResult csUsePackageBatch::ShowUsePackageItem(const csReplyAnswer& answer,
-                                                         csUsePackageGrant* grant) {
+csUsePackageResult csUsePackageBatch::ProcessUsePackageItem(const csReplyAnswer& answer,
+                                                            csUsePackageGrant* grant) {
     csUsePackageResult result;
     csUsePackageGrant shown;
     // With a grant the lists are the caller's and nothing is shown at END.

@@ -32,6 +32,6 @@ public:
 
     // Walks the batch's records in arrival order and redraws the lobby's figures they changed;
     // what was granted is shown at END, or added to `grant` instead when there is one.
-    static csUsePackageResult ShowUsePackageItem(const csReplyAnswer& answer,
-                                                 csUsePackageGrant* grant = nullptr);
+    static csUsePackageResult ProcessUsePackageItem(const csReplyAnswer& answer,
+                                                    csUsePackageGrant* grant = nullptr);
 };

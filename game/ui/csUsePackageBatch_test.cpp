@@ -67,16 +67,16 @@ TEST_F(csUsePackageBatchTest, MilestoneStartAddsArmourAndAContentReplyThatDoesNo
         return um->Replies().ApplyAnswer(replies, typeid(ZGS_USE_PACKAGE_ITEM_END_U));
     };
     const csUsePackageResult r =
-        csUsePackageBatch::ShowUsePackageItem(answered(ZGSProtocol::ZGS_RECV_MILESTONESKIN));
+        csUsePackageBatch::ProcessUsePackageItem(answered(ZGSProtocol::ZGS_RECV_MILESTONESKIN));
     EXPECT_EQ(um->m_iAddarmor, 25);
     EXPECT_EQ(um->m_hashMyitems.count(500100), 0u);  // the last one was used
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 2);
     EXPECT_EQ(r.m_iNewoperatorskin, 1100007);
     EXPECT_FALSE(r.m_bFailed);
     EXPECT_EQ(Popups(), 1);
-    EXPECT_EQ(
-        csUsePackageBatch::ShowUsePackageItem(answered(ZGSProtocol::ZGS_USE_PACKAGE_ITEM)).m_iNewoperatorskin,
-        1100007);
+    EXPECT_EQ(csUsePackageBatch::ProcessUsePackageItem(answered(ZGSProtocol::ZGS_USE_PACKAGE_ITEM))
+                  .m_iNewoperatorskin,
+              1100007);
     EXPECT_EQ(um->m_iAddarmor, 25);  // the item screens add no armour
 }
 

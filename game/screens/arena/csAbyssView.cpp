@@ -109,7 +109,7 @@ eng::Task csAbyssView::CoGetAbyssdata() {
         [](csNetworkManager& n) { return n.SendGetAbyssdata(); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_ABYSSDATA_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowAbyssdata(outcome.value());
+    if (outcome.ok()) ProcessGetAbyssdata(outcome.value());
 }
 
 eng::Task csAbyssView::CoRemaintime() {
@@ -120,7 +120,7 @@ eng::Task csAbyssView::CoRemaintime() {
     }
 }
 
-void csAbyssView::ShowAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a) {
+void csAbyssView::ProcessGetAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a) {
     const int32_t tiers = abyss::TierCount();
     csIcon::SetText(m_strMyhighscore2, std::to_string(a.HIGHSCORE) + "<size=15>pt</size>");
     csIcon::SetText(m_strPercentile, abyss::RankPercentText(a.TIERRANK, a.TIERPERCENTILE));

@@ -74,7 +74,7 @@ public:
     void OnClickedExit() override;
     eng::Task CoGetAbyssdata();
     // Steps of a decoded standing (the reply handler's success path).
-    void ShowAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a);
+    void ProcessGetAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& a);
 
 private:
     eng::Task CoRemaintime();

@@ -20,7 +20,11 @@ eng::Task csAbyssrankView::CoGetAbyssranking() {
             [](csNetworkManager& n) { return n.SendGetAbyssranking(); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_ABYSSRANKING_SUCC_U> outcome = co_await call;
-    if (!outcome.ok()) co_return;
+    ProcessGetAbyssranking(outcome);
+}
+
+void csAbyssrankView::ProcessGetAbyssranking(const csOutcome<ZGS_GET_ABYSSRANKING_SUCC_U>& outcome) {
+    if (!outcome.ok()) return;
     m_Ranking = outcome.value();
     OnClickedCuranking();
     ShowTiers();

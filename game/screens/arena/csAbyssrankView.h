@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsRanking.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ public:
     void OnClickedTotalranking();
     void OnClickedCuranking();
     eng::Task CoGetAbyssranking();
+    void ProcessGetAbyssranking(const csOutcome<ZGS_GET_ABYSSRANKING_SUCC_U>& outcome);
 
 private:
     void ShowRanking(bool total);

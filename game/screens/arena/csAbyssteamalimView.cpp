@@ -66,6 +66,10 @@ eng::Task csAbyssteamalimView::CoAbyssStart() {
         csRequestTask::Call<ZGS_ABYSS_START_SUCC_U>([](csNetworkManager& n) { return n.SendAbyssStart(); },
                                                     {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_ABYSS_START_SUCC_U> outcome = co_await call;
+    ProcessAbyssStart(outcome);
+}
+
+void csAbyssteamalimView::ProcessAbyssStart(const csOutcome<ZGS_ABYSS_START_SUCC_U>& outcome) {
     if (outcome.ok()) {
         gameObject()->SetActive(false);
         if (csNavigator* nav = csNavigator::CURRENT)

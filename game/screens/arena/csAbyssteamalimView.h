@@ -8,12 +8,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
 class Text;
 }
 class csMiniteamsetting;
+struct ZGS_ABYSS_START_SUCC_U;
 
 class csAbyssteamalimView : public csUIView {
 public:
@@ -31,4 +33,5 @@ public:
 private:
     eng::Task CoRemaintime();
     eng::Task CoAbyssStart();
+    void ProcessAbyssStart(const csOutcome<ZGS_ABYSS_START_SUCC_U>& outcome);
 };

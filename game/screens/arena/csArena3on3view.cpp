@@ -199,6 +199,10 @@ eng::Task csArena3on3view::CoGetPvpranking(int32_t league) {
         [league](csNetworkManager& n) { return n.SendGetPvpranking(league); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_PVPRANKING_SUCC_U> outcome = co_await call;
+    ProcessGetPvpranking(outcome);
+}
+
+void csArena3on3view::ProcessGetPvpranking(const csOutcome<ZGS_GET_PVPRANKING_SUCC_U>& outcome) {
     // A ranking the decoder refuses (too many rows) shows as one without rows and without ranks:
     // none of its values is used, and the start button works all the same.
     if (outcome.ok())
@@ -263,6 +267,10 @@ eng::Task csArena3on3view::CoPvp3on3Start(bool crystal) {
         [flag](csNetworkManager& n) { return n.SendPvp3on3Start(flag); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_PVP3ON3_START_SUCC_U> outcome = co_await call;
+    ProcessPvp3on3Start(outcome);
+}
+
+void csArena3on3view::ProcessPvp3on3Start(const csOutcome<ZGS_PVP3ON3_START_SUCC_U>& outcome) {
     if (outcome.ok()) {
         csLobbyHub* hub = csLobbyHub::CURRENT;
         if (hub != nullptr) hub->RefreshQuest();

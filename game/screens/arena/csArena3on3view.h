@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsRanking.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csRankitem;
+struct ZGS_PVP3ON3_START_SUCC_U;
 
 class csArena3on3view : public csUIView {
 public:
@@ -62,6 +64,7 @@ public:
     void OnCrystalCancel() {}
     eng::Task CoGetPvpranking(int32_t league);
     void ShowPvpranking(const ZGS_GET_PVPRANKING_SUCC_U& rec);
+    void ProcessGetPvpranking(const csOutcome<ZGS_GET_PVPRANKING_SUCC_U>& outcome);
 
     // The estimated top percentage for the points against the table's top row.
     static float TopPercent(int32_t points);
@@ -70,5 +73,6 @@ private:
     void WriteSeason();
     void DrawRanking(bool current);
     eng::Task CoPvp3on3Start(bool crystal);
+    void ProcessPvp3on3Start(const csOutcome<ZGS_PVP3ON3_START_SUCC_U>& outcome);
     eng::Task CoRemaintime();
 };

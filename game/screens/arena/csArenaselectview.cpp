@@ -58,8 +58,12 @@ eng::Task csArenaselectview::CoGetPvpinfos() {
     eng::TaskOf<csOutcome<ZGS_GET_PVPINFOS_SUCC_U>> call = csRequestTask::Call<ZGS_GET_PVPINFOS_SUCC_U>(
         [](csNetworkManager& n) { return n.SendGetPvpinfos(); }, {.showUnreadable = false});
     const csOutcome<ZGS_GET_PVPINFOS_SUCC_U> outcome = co_await call;
+    ProcessGetPvpinfos(outcome);
+}
+
+void csArenaselectview::ProcessGetPvpinfos(const csOutcome<ZGS_GET_PVPINFOS_SUCC_U>& outcome) {
     if (outcome.ok()) ShowPvpinfos(outcome.value());
-    if (!outcome.first<ZGS_RESET_PVPENEMYIES_SUCC_U>()) co_return;
+    if (!outcome.first<ZGS_RESET_PVPENEMYIES_SUCC_U>()) return;
     m_bRefreshable = true;
     WriteTickets();
     StopCoroutine("CoRemaintime");

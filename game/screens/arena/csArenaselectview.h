@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsPvpinfo.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -43,6 +44,7 @@ public:
     void OnClickedExit() override;
     eng::Task CoGetPvpinfos();
     void ShowPvpinfos(const ZGS_GET_PVPINFOS_SUCC_U& rec);
+    void ProcessGetPvpinfos(const csOutcome<ZGS_GET_PVPINFOS_SUCC_U>& outcome);
 
 private:
     void WriteTickets();

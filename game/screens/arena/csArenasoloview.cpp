@@ -150,7 +150,11 @@ eng::Task csArenasoloview::CoResetPvpenemyies() {
             [](csNetworkManager& n) { return n.SendResetPvpenemyies(); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U> outcome = co_await call;
-    if (!outcome.ok()) co_return;
+    ProcessResetPvpenemyies(outcome);
+}
+
+void csArenasoloview::ProcessResetPvpenemyies(const csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U>& outcome) {
+    if (!outcome.ok()) return;
     WriteTickets();
     RefreshEnemylist();
 }

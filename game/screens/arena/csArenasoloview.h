@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsPvpinfo.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ class ObjectTemplate;
 class Text;
 }  // namespace eng
 class csPvpenemyinfoview;
+struct ZGS_RESET_PVPENEMYIES_SUCC_U;
 
 class csArenasoloview : public csUIView {
 public:
@@ -50,6 +52,7 @@ public:
     void OnClickedLeagueinfo();
     void RefreshEnemylist();
     eng::Task CoResetPvpenemyies();
+    void ProcessResetPvpenemyies(const csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U>& outcome);
 
     // The team refusal text of the solo team, or none when it may fight.
     static const char* TeamRefusal();

@@ -125,10 +125,10 @@ eng::Task csArenastoreview::CoGetPvpstoreitems() {
         csRequestTask::Call<ZGS_GET_PVPSTOREITEMS_SUCC_U>(
             [](csNetworkManager& n) { return n.SendGetPvpstoreitems(); }, {.showUnreadable = false});
     const csOutcome<ZGS_GET_PVPSTOREITEMS_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowStoreitems(outcome.value());
+    if (outcome.ok()) ProcessGetPvpstoreitems(outcome.value());
 }
 
-void csArenastoreview::ShowStoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec) {
+void csArenastoreview::ProcessGetPvpstoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec) {
     if (m_pfGameItem == nullptr || !m_tfItemParent) return;
     for (const PvpStoreItemBlock& e : rec.STOREITEMS) {
         if (!StoreRow(e.UNIQINDEX)) continue;
@@ -147,6 +147,10 @@ eng::Task csArenastoreview::CoBuyPvpstoreitem(int32_t storeindex) {
             [storeindex](csNetworkManager& n) { return n.SendBuyPvpstoreitem(storeindex); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U> outcome = co_await call;
+    ProcessBuyPvpstoreitem(outcome);
+}
+
+void csArenastoreview::ProcessBuyPvpstoreitem(const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U>& outcome) {
     if (outcome.ok()) ShowBought(outcome.value());
     if (outcome.refused()) csMessagePopup::ShowPopup(BuyFailText(outcome.result()), false);
 }

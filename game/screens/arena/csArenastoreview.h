@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsPvpstore.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -61,8 +62,9 @@ public:
     void OnBuyArenaitem(int32_t storeindex);
     // The store's offers as listed, and a purchase (its totals stored by the reply table): the
     // card's count, the coins left and the goods received.
-    void ShowStoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec);
+    void ProcessGetPvpstoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_U& rec);
     void ShowBought(const ZGS_BUY_PVPSTOREITEM_SUCC_U& rec);
+    void ProcessBuyPvpstoreitem(const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U>& outcome);
     eng::Task CoGetPvpstoreitems();
     eng::Task CoBuyPvpstoreitem(int32_t storeindex);
 };

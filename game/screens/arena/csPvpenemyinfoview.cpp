@@ -65,6 +65,10 @@ eng::Task csPvpenemyinfoview::CoPvpsoloStart(int32_t opponent) {
         [opponent](csNetworkManager& n) { return n.SendPvpsoloStart(opponent); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_PVPSOLO_START_SUCC_U> outcome = co_await call;
+    ProcessPvpsoloStart(outcome);
+}
+
+void csPvpenemyinfoview::ProcessPvpsoloStart(const csOutcome<ZGS_PVPSOLO_START_SUCC_U>& outcome) {
     if (outcome.ok()) {
         gameObject()->SetActive(false);
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();

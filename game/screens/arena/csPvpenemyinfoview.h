@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsPvpinfo.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ namespace arena {
 // The battleship icon of an arena team: its first spaceship with that spaceship's table row.
 void FillSpaceshipicon(csSpaceshipicon* icon, eng::GameObject* parent, const PvpTeamBlock& team);
 }  // namespace arena
+struct ZGS_PVPSOLO_START_SUCC_U;
 
 class csPvpenemyinfoview : public csUIView {
 public:
@@ -37,4 +39,5 @@ public:
 
 private:
     eng::Task CoPvpsoloStart(int32_t opponent);
+    void ProcessPvpsoloStart(const csOutcome<ZGS_PVPSOLO_START_SUCC_U>& outcome);
 };

@@ -33,10 +33,10 @@ eng::Task csRankitem::CoGetUserinfo(int32_t user) {
         [user](csNetworkManager& n) { return n.SendGetUserinfo(user); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_USERINFO_START_U> outcome = co_await call;
-    if (!outcome.givenUp()) ShowUserinfo(outcome.answer());
+    if (!outcome.givenUp()) ProcessGetUserinfo(outcome.answer());
 }
 
-void csRankitem::ShowUserinfo(const csReplyAnswer& answer) {
+void csRankitem::ProcessGetUserinfo(const csReplyAnswer& answer) {
     csUserinfoData info;
     for (const csReplyAnswer::Record& r : answer.Records()) {
         if (const auto* user = r.As<ZGS_GET_USERINFO_START_U>()) {

@@ -25,5 +25,5 @@ public:
 private:
     static eng::Task CoGetUserinfo(int32_t user);
     // Walks the whole batch: the user record, the teams, and the end message opens the screen.
-    static void ShowUserinfo(const csReplyAnswer& answer);
+    static void ProcessGetUserinfo(const csReplyAnswer& answer);
 };

@@ -148,10 +148,10 @@ eng::Task csChatblackback::CoViewinfo(int32_t userindex) {
         [userindex](csNetworkManager& n) { return n.SendGetUserinfo(userindex); },
         {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_GET_USERINFO_START_U> outcome = co_await call;
-    if (outcome.ok()) ShowUserinfo(outcome.answer());
+    if (outcome.ok()) ProcessUserinfo(outcome.answer());
 }
 
-void csChatblackback::ShowUserinfo(const csReplyAnswer& answer) {
+void csChatblackback::ProcessUserinfo(const csReplyAnswer& answer) {
     csUserinfoData info;
     bool profile = false;
     for (const csReplyAnswer::Record& r : answer.Records()) {

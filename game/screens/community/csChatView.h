@@ -73,7 +73,7 @@ public:
     void InitChatblackback(int32_t userIndex, eng::Vector3 iconPosition, const eng::Image* iconImage,
                            std::string_view levelText, bool fullAwaken);
     void OnClickedViewinfo();
-    void ShowUserinfo(const csReplyAnswer& answer);
+    void ProcessUserinfo(const csReplyAnswer& answer);
 
 private:
     eng::Task CoViewinfo(int32_t userindex);

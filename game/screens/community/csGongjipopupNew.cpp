@@ -99,7 +99,7 @@ eng::Task csGongjipopupNew::CoLoadgongjis() {
     eng::TaskOf<csOutcome<ZGS_GET_GONGJIS_SUCC_U>> call = csRequestTask::Call<ZGS_GET_GONGJIS_SUCC_U>(
         [](csNetworkManager& n) { return n.SendGetGongjis(1); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_GONGJIS_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowGongjis(outcome.value());
+    if (outcome.ok()) ProcessLoadgongjis(outcome.value());
 }
 
 eng::Task csGongjipopupNew::CoLoadgongcontent(int32_t index) {
@@ -113,10 +113,21 @@ eng::Task csGongjipopupNew::CoLoadgongcontent(int32_t index) {
             [index](csNetworkManager& n) { return n.SendGetGongjicontent(index, 1); },
             {.overlayFrame = true});
     const csOutcome<ZGS_GET_GONGJICONTENT_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowGongjicontent(outcome.value());
+    if (outcome.ok()) ProcessLoadgongcontent(outcome.value());
 }
 
-int32_t csGongjipopupNew::ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec) {
+int32_t csGongjipopupNew::ProcessLoadgongjis(std::vector<PacketEntry>& replies) {
+    const csOutcome<ZGS_GET_GONGJIS_SUCC_U> outcome = csRequestTask::Read<ZGS_GET_GONGJIS_SUCC_U>(replies);
+    return outcome.ok() ? ProcessLoadgongjis(outcome.value()) : 0;
+}
+
+void csGongjipopupNew::ProcessLoadgongcontent(std::vector<PacketEntry>& replies) {
+    const csOutcome<ZGS_GET_GONGJICONTENT_SUCC_U> outcome =
+        csRequestTask::Read<ZGS_GET_GONGJICONTENT_SUCC_U>(replies);
+    if (outcome.ok()) ProcessLoadgongcontent(outcome.value());
+}
+
+int32_t csGongjipopupNew::ProcessLoadgongjis(const ZGS_GET_GONGJIS_SUCC_U& rec) {
     const int64_t seen = csGongjitime::Read();
     int64_t newest = 0;
     for (const ZGS_GONGJI& notice : rec.m_arrNotices) {
@@ -149,7 +160,7 @@ void csGongjipopupNew::SetPicture(std::string_view path) {
     if (eng::Image* img = m_imgBack.get()) img->SetSprite(csIcon::LoadSprite(path));
 }
 
-void csGongjipopupNew::ShowGongjicontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec) {
+void csGongjipopupNew::ProcessLoadgongcontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec) {
     const ZGS_GONGJICONTENT& content = rec.m_arrContents[0];
     const std::string body = eng::Utf16ToUtf8(content.m_strContent);
     switch (content.m_iContenttype) {

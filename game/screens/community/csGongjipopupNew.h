@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
+#include "game/net/PacketEntry.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -59,8 +60,13 @@ public:
     void OnClickedExit() override;
 
     void InitGongjipopupNew(int32_t today);
-    int32_t ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec);
-    void ShowGongjicontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec);
+    // The list as the server gave it; returns the notice index shown first.
+    int32_t ProcessLoadgongjis(const ZGS_GET_GONGJIS_SUCC_U& rec);
+    void ProcessLoadgongcontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec);
+    // The invasion screen reads its own connection and hands the replies on: they go through the
+    // reply table as a batch. 0: no list came.
+    int32_t ProcessLoadgongjis(std::vector<PacketEntry>& replies);
+    void ProcessLoadgongcontent(std::vector<PacketEntry>& replies);
     void ShowGongji(int32_t index, eng::GameObject* button);
     void OnClickedBottom();
     void OnClickedTodayview();

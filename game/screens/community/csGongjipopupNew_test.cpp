@@ -189,13 +189,13 @@ TEST_F(csGongjipopupNewTest, ContentKindsAndResourceNamesFromTheServer) {
         SCOPED_TRACE(c.body);
         p->m_imgBack->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/old"));
         p->m_objBasicback->SetActive(true);
-        p->ShowGongjicontent(ContentOf(c.kind, c.body, "MISSION"));
+        p->ProcessLoadgongcontent(ContentOf(c.kind, c.body, "MISSION"));
         EXPECT_EQ(Picture(p), c.picture);
         EXPECT_EQ(p->m_objBasicback->activeSelf(), c.basicback);
         EXPECT_EQ(p->m_strBottomtarget, "MISSION");
     }
     // A notice comes from the game's own server: its colour, size and line-break tags render.
-    p->ShowGongjicontent(ContentOf(0, "<color=red>hi</color><BR><size=40>big</size>", ""));
+    p->ProcessLoadgongcontent(ContentOf(0, "<color=red>hi</color><BR><size=40>big</size>", ""));
     EXPECT_EQ(p->m_strContent->text(), "<color=red>hi</color><BR><size=40>big</size>");
     Script(P::ZGS_GET_GONGJICONTENT,
            {testkit::Frame(P::ZGS_GET_GONGJICONTENT_FAIL_U, [](proto::Writer& w) { w.I32(1); })});
@@ -256,6 +256,34 @@ TEST_F(csGongjipopupNewTest, WithTheInvasionScreenOpenItOnlySends) {
     EXPECT_EQ(Sent(P::ZGS_GET_GONGJIS).size(), 1u);
     stepper.Step(3);
     EXPECT_EQ(obj->GetComponent<csGongjipopupNew>()->m_tfLeftmenuparent->childCount(), 0);
+}
+
+TEST_F(csGongjipopupNewTest, TheInvasionScreensRepliesGoThroughTheReplyTable) {
+    hub.invasion = true;
+    eng::GameObject* obj = ShowGongjipopupNew(lobby, 0);
+    ASSERT_NE(obj, nullptr);
+    auto* p = obj->GetComponent<csGongjipopupNew>();
+    ASSERT_TRUE(StepUntil([&] { return Busy() == 0; }));
+    // The invasion screen reads its own connection and hands each reply on as a one-entry list.
+    std::vector<PacketEntry> list{List({Notice(5, 1), Notice(6, 2)}, 6)};
+    EXPECT_EQ(p->ProcessLoadgongjis(list), 6);
+    EXPECT_EQ(p->m_tfLeftmenuparent->childCount(), 2);
+    EXPECT_TRUE(p->m_tfLeftmenuparent->GetChild(1)->FindChild("Selected")->activeSelf());
+    std::vector<PacketEntry> content{Content(1, "event-01", "MISSION")};
+    p->ProcessLoadgongcontent(content);
+    EXPECT_EQ(Picture(p), "Images/UI/Lobby/popup/event-01");
+    EXPECT_EQ(p->m_strBottomtarget, "MISSION");
+    EXPECT_TRUE(Popups().empty());
+    // A refusal or a list that does not decode shows the failure text and nothing else.
+    std::vector<PacketEntry> refused{
+        testkit::Frame(P::ZGS_GET_GONGJIS_FAIL_U, [](proto::Writer& w) { w.I32(1); })};
+    EXPECT_EQ(p->ProcessLoadgongjis(refused), 0);
+    PacketEntry cut = List({Notice(7, 3)}, 7);
+    cut.m_arrPayload.resize(2);
+    std::vector<PacketEntry> unreadable{cut};
+    EXPECT_EQ(p->ProcessLoadgongjis(unreadable), 0);
+    EXPECT_EQ(p->m_tfLeftmenuparent->childCount(), 2);
+    EXPECT_EQ(Popups().size(), 2u);
 }
 
 TEST_F(csGongjipopupNewTest, TheDayToggleStoresTodayAndCloses) {
@@ -323,7 +351,7 @@ protected:
     }
     // Loads the notice's picture from the path and waits for the download itself.
     void Load(csGongjipopupNew* p, const std::string& path) {
-        p->ShowGongjicontent(ContentOf(2, "http://127.0.0.1:" + std::to_string(port) + path, ""));
+        p->ProcessLoadgongcontent(ContentOf(2, "http://127.0.0.1:" + std::to_string(port) + path, ""));
         const auto request = p->PictureRequest();
         ASSERT_TRUE(request);
         while (!request->isDone()) std::this_thread::yield();

@@ -34,7 +34,7 @@ eng::Task csMailcontentView::CoGetMymailContent(int32_t mailindex) {
             [mailindex](csNetworkManager& n) { return n.SendGetMymailContent(mailindex); },
             {.leadFrame = true, .overlayFrame = true});
     const csOutcome<ZGS_GET_MYMAIL_CONTENT_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowMailcontent(outcome.value());
+    if (outcome.ok()) ProcessMailcontent(outcome.value());
 }
 
 void csMailcontentView::ShowButtons(bool received) {
@@ -42,7 +42,7 @@ void csMailcontentView::ShowButtons(bool received) {
     if (eng::Button* del = m_btnDel.get()) del->gameObject()->SetActive(received);
 }
 
-void csMailcontentView::ShowMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec) {
+void csMailcontentView::ProcessMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec) {
     const ZGS_MYMAIL& mail = rec.m_arrMails[0];
     community::SetText(m_strSendnick, community::PopupText("csMailcontentView1-1"));
     // The staff's markup renders, as in the notices; no player writes a mail.

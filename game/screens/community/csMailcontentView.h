@@ -37,7 +37,7 @@ public:
     void InitMailcontentView(csMaillistView* owner, int32_t mailindex);
     void OnClickedRecvitem();
     void OnClickedDelmail();
-    void ShowMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec);
+    void ProcessMailcontent(const ZGS_GET_MYMAIL_CONTENT_SUCC_U& rec);
     // The mailbox's news that the mail's rewards were taken: it now offers deletion.
     void OnMailReceived(int32_t mailindex);
 

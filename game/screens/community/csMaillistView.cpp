@@ -183,10 +183,10 @@ eng::Task csMaillistView::CoLoadmails() {
     eng::TaskOf<csOutcome<ZGS_GET_MYMAILS_END_U>> call = csRequestTask::Call<ZGS_GET_MYMAILS_END_U>(
         [](csNetworkManager& n) { return n.SendGetMymails(); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_MYMAILS_END_U> outcome = co_await call;
-    if (outcome.ok()) ShowMails(outcome.all<ZGS_GET_MYMAILS_U>());
+    if (outcome.ok()) ProcessLoadmails(outcome.all<ZGS_GET_MYMAILS_U>());
 }
 
-void csMaillistView::ShowMails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists) {
+void csMaillistView::ProcessLoadmails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists) {
     std::array<std::vector<ZGS_MYMAIL>, 2> buckets;
     for (const ZGS_GET_MYMAILS_U* rec : lists) {
         for (const ZGS_MYMAIL& mail : rec->m_arrMails) {
@@ -218,10 +218,10 @@ eng::Task csMaillistView::CoRecvmail(eng::Ref<csMailitem> row) {
         csRequestTask::Call<ZGS_GET_MYMAIL_RECVITEM_SUCC_U>(
             [mailindex](csNetworkManager& n) { return n.SendGetMymailRecvitem(mailindex); }, kMailCall);
     const csOutcome<ZGS_GET_MYMAIL_RECVITEM_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRecvmail(outcome.value(), row.get());
+    if (outcome.ok()) ProcessRecvmail(outcome.value(), row.get());
 }
 
-void csMaillistView::ShowRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row) {
+void csMaillistView::ProcessRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row) {
     // The attachments are in the state already; the wallet, the quests and the popup show them.
     RefreshLobbyWallet();
     csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
@@ -238,10 +238,10 @@ eng::Task csMaillistView::CoRecvallmail() {
         csRequestTask::Call<ZGS_GET_MYMAIL_RECVALL_SUCC_U>(
             [](csNetworkManager& n) { return n.SendGetMymailRecvall(); }, kMailCall);
     const csOutcome<ZGS_GET_MYMAIL_RECVALL_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRecvallmail(outcome.value());
+    if (outcome.ok()) ProcessRecvallmail(outcome.value());
 }
 
-void csMaillistView::ShowRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec) {
+void csMaillistView::ProcessRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec) {
     RefreshLobbyWallet();
     csItemrecvPopup::ShowItemrecvPopup(&rec.m_arrItems);
     for (csMailitem* row : Rows()) {
@@ -256,10 +256,13 @@ eng::Task csMaillistView::CoDelmail(eng::Ref<csMailitem> row) {
     eng::TaskOf<csOutcome<ZGS_SET_MYMAIL_DEL_SUCC_U>> call = csRequestTask::Call<ZGS_SET_MYMAIL_DEL_SUCC_U>(
         [mailindex](csNetworkManager& n) { return n.SendSetMymailDel(mailindex); }, kMailCall);
     const csOutcome<ZGS_SET_MYMAIL_DEL_SUCC_U> outcome = co_await call;
-    if (!outcome.ok()) co_return;
-    if (csMailitem* shown = row.get()) {
-        shown->transform()->SetParent(nullptr, false);
-        eng::Destroy(shown->gameObject());
+    if (outcome.ok()) ProcessDelmail(outcome.value(), row.get());
+}
+
+void csMaillistView::ProcessDelmail(const ZGS_SET_MYMAIL_DEL_SUCC_U&, csMailitem* row) {
+    if (row != nullptr) {
+        row->transform()->SetParent(nullptr, false);
+        eng::Destroy(row->gameObject());
     }
     RefreshCount();
 }
@@ -269,7 +272,10 @@ eng::Task csMaillistView::CoDelallmail() {
         csRequestTask::Call<ZGS_SET_MYMAIL_DELALL_SUCC_U>(
             [](csNetworkManager& n) { return n.SendSetMymailDelall(); }, kMailCall);
     const csOutcome<ZGS_SET_MYMAIL_DELALL_SUCC_U> outcome = co_await call;
-    if (!outcome.ok()) co_return;
+    if (outcome.ok()) ProcessDelallmail(outcome.value());
+}
+
+void csMaillistView::ProcessDelallmail(const ZGS_SET_MYMAIL_DELALL_SUCC_U&) {
     for (csMailitem* row : Rows()) {
         if (!row->ISCHECK()) continue;
         row->transform()->SetParent(nullptr, false);

@@ -20,6 +20,8 @@ class Text;
 struct ZGS_GET_MYMAILS_U;
 struct ZGS_GET_MYMAIL_RECVALL_SUCC_U;
 struct ZGS_GET_MYMAIL_RECVITEM_SUCC_U;
+struct ZGS_SET_MYMAIL_DEL_SUCC_U;
+struct ZGS_SET_MYMAIL_DELALL_SUCC_U;
 class csMaillistView;
 class csMailcontentView;
 
@@ -81,9 +83,12 @@ public:
     void OnClickedTotalmail() {}
     void FixedUpdate() override;
 
-    void ShowMails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists);
-    void ShowRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row);
-    void ShowRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec);
+    void ProcessLoadmails(const std::vector<const ZGS_GET_MYMAILS_U*>& lists);
+    void ProcessRecvmail(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec, csMailitem* row);
+    void ProcessRecvallmail(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec);
+    // A deletion the server made: the row (or the checked rows) leave the list.
+    void ProcessDelmail(const ZGS_SET_MYMAIL_DEL_SUCC_U& rec, csMailitem* row);
+    void ProcessDelallmail(const ZGS_SET_MYMAIL_DELALL_SUCC_U& rec);
 
     // "<unreceived><size=60> / <all></size>".
     static std::string CountText(int32_t unreceived, int32_t total);

@@ -74,10 +74,10 @@ eng::Task csMoneyhistoryView::CoGetMymoneyhistory(int32_t tab) {
         csRequestTask::Call<ZGS_GET_MYMONEYHISTORY_SUCC_U>(
             [tab](csNetworkManager& n) { return n.SendGetMymoneyhistory(tab); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_MYMONEYHISTORY_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowMymoneyhistory(outcome.value());
+    if (outcome.ok()) ProcessGetMymoneyhistory(outcome.value());
 }
 
-void csMoneyhistoryView::ShowMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec) {
+void csMoneyhistoryView::ProcessGetMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec) {
     ClearLines();
     std::vector<ZGS_MONEYHISTORY>& cache = m_iSelectedtab != 0 ? m_arrGoldhistory : m_arrCrystalhistory;
     for (const ZGS_MONEYHISTORY& entry : rec.m_arrHistories) {

@@ -51,7 +51,7 @@ public:
     void OnClickedGold() { SelectTab(1); }
     void OnClickedExit() override;
 
-    void ShowMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec);
+    void ProcessGetMymoneyhistory(const ZGS_GET_MYMONEYHISTORY_SUCC_U& rec);
 
 private:
     void SelectTab(int32_t tab);

@@ -239,10 +239,10 @@ eng::Task csFleetenergyView::CoUseFleetenergyitem(std::vector<ZGS_MYITEM> entrie
             },
             {.overlayFrame = true});
     const csOutcome<ZGS_USE_FLEETENERGYITEM_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRefilled();
+    if (outcome.ok()) ProcessUseFleetenergyitem(outcome.value());
 }
 
-void csFleetenergyView::ShowRefilled() {
+void csFleetenergyView::ProcessUseFleetenergyitem(const ZGS_USE_FLEETENERGYITEM_SUCC_U&) {
     InitFleetenergyView();
     if (csSoundManager* sound = csSoundManager::INSTANCE.get())
         if (auto* clip = eng::Resources::Load<eng::AudioClip>(kGainSound))

@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 class Text;
 }  // namespace eng
+struct ZGS_USE_FLEETENERGYITEM_SUCC_U;
 
 // The fleet-energy refill: the two energy items with their counts (a plus uses one unit at once),
 // the use button for chosen counts, a rewarded advert at most once an hour, the view's gauge and
@@ -62,7 +63,7 @@ private:
     // The energy items or the advert's refill; the reply table applies the refill.
     eng::Task CoUseFleetenergyitem(std::vector<ZGS_MYITEM> entries, bool adver);
     // After a refill: the counts and gauge again, the gain sound, and the view closes once full.
-    void ShowRefilled();
+    void ProcessUseFleetenergyitem(const ZGS_USE_FLEETENERGYITEM_SUCC_U& rec);
     eng::Task CoHeartremaintime();
     eng::Task CoAdverremaintime();
     eng::Task CoRewardedAdver();

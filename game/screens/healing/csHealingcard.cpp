@@ -260,6 +260,10 @@ eng::Task csHealingcard::CoHealingUnlockindex(int32_t bed) {
             [bed](csNetworkManager& n) { return n.SendHealingUnlockindex(bed); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_HEALING_UNLOCKINDEX_SUCC_U> outcome = co_await call;
+    ProcessHealingUnlockindex(outcome);
+}
+
+void csHealingcard::ProcessHealingUnlockindex(const csOutcome<ZGS_HEALING_UNLOCKINDEX_SUCC_U>& outcome) {
     if (const auto code = outcome.refusedAs<ZGS_HEALING_UNLOCKINDEX_FAIL_U>()) {
         if (*code == 2) csMessagePopup::ShowPopup(kNoCrystalText, false);
         if (*code == 1) csMessagePopup::ShowPopup(kNoGoldText, false);

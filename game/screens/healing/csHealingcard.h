@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csPrefabEng.h"
 
 namespace eng {
@@ -78,6 +79,7 @@ public:
     // Draws the time, gauge, percent and hearts of the bed at the clock's now.
     void RefreshHealstate(const ZGS_MYHEALSLOT& bed, const ZGS_MYOPERATOR& record);
     void ShowHealingUnlocked(const ZGS_HEALING_UNLOCKINDEX_SUCC_U& rec);
+    void ProcessHealingUnlockindex(const csOutcome<ZGS_HEALING_UNLOCKINDEX_SUCC_U>& outcome);
 
     // Whether the operator's own skin counts as owned (its speeches then come from the skin table).
     static bool OwnsSkin(int32_t operatorindex);

@@ -83,10 +83,10 @@ eng::Task csHealingmenu::CoHealingOutOperator(int32_t bed, int32_t myoperator) {
             [bed, myoperator](csNetworkManager& n) { return n.SendHealingOutOperator(bed, myoperator); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_HEALING_OUT_OPERATOR_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowHealingOut(outcome.value());
+    if (outcome.ok()) ProcessHealingOutOperator(outcome.value());
 }
 
-void csHealingmenu::ShowHealingOut(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec) {
+void csHealingmenu::ProcessHealingOutOperator(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec) {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
     csHealStopReply reply;
     reply.rec = rec;

@@ -40,7 +40,7 @@ public:
 private:
     bool OwnedOperator(ZGS_MYOPERATOR* out) const;
     eng::Task CoHealingOutOperator(int32_t bed, int32_t myoperator);
-    void ShowHealingOut(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec);
+    void ProcessHealingOutOperator(const ZGS_HEALING_OUT_OPERATOR_SUCC_U& rec);
 };
 
 // The arena team screen's popup for an operator in a bed: its icon and a healing menu.

@@ -111,6 +111,10 @@ eng::Task csHealingroom::CoEnterHealingroom() {
             [](csNetworkManager& n) { return n.SendEnterHealingroom(); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_ENTER_HEALINGROOM_SUCC_U> outcome = co_await call;
+    ProcessEnterHealingroom(outcome);
+}
+
+void csHealingroom::ProcessEnterHealingroom(const csOutcome<ZGS_ENTER_HEALINGROOM_SUCC_U>& outcome) {
     if (outcome.refusedAs<ZGS_ENTER_HEALINGROOM_FAIL_U>())
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     if (outcome.ok()) InitHealingroom();

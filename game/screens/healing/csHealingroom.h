@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ class Text;
 }  // namespace eng
 class csHealingcard;
 class csHeartstore;
+struct ZGS_ENTER_HEALINGROOM_SUCC_U;
 
 // The lobby's healing room: one card per bed, the hearts, the heart rate, the premium badge and
 // the heart store. Every showing asks the server for the beds and refills every card.
@@ -42,6 +44,7 @@ public:
 private:
     void MakeCards();
     eng::Task CoEnterHealingroom();
+    void ProcessEnterHealingroom(const csOutcome<ZGS_ENTER_HEALINGROOM_SUCC_U>& outcome);
     eng::Task CoStartTutorial(int32_t step);
     bool m_bCardsMade = false;
 };

@@ -161,6 +161,10 @@ eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
             [uniqindex](csNetworkManager& n) { return n.SendBuyHeartstoreitem(uniqindex); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U> outcome = co_await call;
+    ProcessBuyHeartstoreitem(outcome);
+}
+
+void csHeartstore::ProcessBuyHeartstoreitem(const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowHeartsBought(outcome.value());
     } else if (const auto code = outcome.refusedAs<ZGS_BUY_HEARTSTOREITEM_FAIL_U>()) {

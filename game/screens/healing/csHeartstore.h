@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -80,5 +81,6 @@ public:
 
 private:
     void ShowHeartsBought(const ZGS_BUY_HEARTSTOREITEM_SUCC_U& rec);
+    void ProcessBuyHeartstoreitem(const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U>& outcome);
     bool m_bRowsBuilt = false;
 };

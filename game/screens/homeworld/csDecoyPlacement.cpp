@@ -24,31 +24,33 @@ const char* FailText(int32_t result) {
     }
 }
 
-eng::TaskOf<bool> Place(int32_t area, int32_t decoy, std::vector<ZGS_MYITEM> fuels, int32_t stamp,
-                        eng::Ref<eng::GameObject> map) {
-    const bool fromLevelScreen = !fuels.empty();
-    eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> call = csRequestTask::Call<ZGS_PLACEMENT_DECOY_SUCC_U>(
+eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> Place(int32_t area, int32_t decoy,
+                                                         std::vector<ZGS_MYITEM> fuels, int32_t stamp) {
+    return csRequestTask::Call<ZGS_PLACEMENT_DECOY_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendPlacementDecoy(area, decoy, static_cast<int32_t>(fuels.size()), fuels, stamp);
         },
         {.showRefusal = false, .showUnreadable = false});
-    const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U> outcome = co_await call;
+}
+
+bool Placed(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome, bool fromLevelScreen,
+            eng::GameObject* map) {
     if (const auto code = outcome.refusedAs<ZGS_PLACEMENT_DECOY_FAIL_U>())
         csMessagePopup::ShowPopup(FailText(*code), false);
     if (outcome.undecoded(ZGSProtocol::ZGS_PLACEMENT_DECOY_SUCC_U)) csMessagePopup::ShowPopup(kSystem, false);
-    if (!outcome.ok()) co_return false;
+    if (!outcome.ok()) return false;
     const ZGS_PLACEMENT_DECOY_SUCC_U& rec = outcome.value();
     csLobbyHub* hub = csLobbyHub::CURRENT;
     if (hub != nullptr) hub->RefreshQuest();
     const DecoyBlock& d = rec.DECOY[0];
     const PlacedDecoyRecord placed{d.UNIQINDEX,       d.HOMEWORLDINDEX, d.TRYCOUNT,
                                    d.TILECENTERINDEX, d.LEVEL,          d.BATCHTIME};
-    if (csDecoyMap* target = map ? csDecoyMap::Of(map.get()) : csDecoyMap::Lobby())
+    if (csDecoyMap* target = map != nullptr ? csDecoyMap::Of(map) : csDecoyMap::Lobby())
         target->CompleteBatch(placed);
     if (hub != nullptr)
         if (eng::GameObject* lobby = hub->HubObject()) lobby->SetActive(true);
     if (!fromLevelScreen && hub != nullptr) hub->RefreshMosungbox();
-    co_return true;
+    return true;
 }
 
 }  // namespace decoyplace

@@ -7,10 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class GameObject;
 }
+struct ZGS_PLACEMENT_DECOY_SUCC_U;
 
 namespace decoyplace {
 
@@ -22,11 +24,13 @@ inline constexpr const char* kSystem = "시스템 오류입니다. 잠시 후 �
 // The failure text of a result code.
 const char* FailText(int32_t result);
 // Sends the placement of decoy `decoy` on `area` paid with `fuels` (the level screen's; none from
-// the placement screen) and shows its answer; true on success. The reply table applies the
-// state (the quest counts; the fuel spent, or one more placement today); here the map (`map`, or
-// the lobby's map when none) shows the decoy and the lobby is shown and redrawn. A refusal shows
-// its code's text, a success that does not decode the system text; another reply shows nothing.
-eng::TaskOf<bool> Place(int32_t area, int32_t decoy, std::vector<ZGS_MYITEM> fuels, int32_t stamp,
-                        eng::Ref<eng::GameObject> map);
+// the placement screen). The reply table applies the state (the quest counts; the fuel spent, or
+// one more placement today).
+eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> Place(int32_t area, int32_t decoy,
+                                                         std::vector<ZGS_MYITEM> fuels, int32_t stamp);
+// Shows a placement's answer; true on success. The map (`map`, or the lobby's map when none) shows
+// the decoy and the lobby is shown and redrawn. A refusal shows its code's text, a success that does
+// not decode the system text; another reply shows nothing.
+bool Placed(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome, bool fromLevelScreen, eng::GameObject* map);
 
 }  // namespace decoyplace

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
+#include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/csDecoyPlacement.h"
 #include "game/screens/homeworld/csDecoylevelview.h"
 #include "game/screens/homeworld/csDecoypopups.h"
@@ -82,11 +83,16 @@ void csDecoybatchview::InitFromMap(eng::Object* map) {
 void csDecoybatchview::Startbatch() { StartCoroutine(CoPlaceDecoy(), "CoPlaceDecoy"); }
 
 eng::Task csDecoybatchview::CoPlaceDecoy() {
-    eng::TaskOf<bool> place =
-        decoyplace::Place(m_iTilecenterindex, m_iHomeworldindex, {}, m_iMapstamp, m_Mosungview);
-    if (!co_await place) co_return;
+    eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> place =
+        decoyplace::Place(m_iTilecenterindex, m_iHomeworldindex, {}, m_iMapstamp);
+    const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U> outcome = co_await place;
+    if (!ProcessPlaceDecoy(outcome)) co_return;
     gameObject()->SetActive(false);
     OnClickedExit();
+}
+
+bool csDecoybatchview::ProcessPlaceDecoy(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome) {
+    return decoyplace::Placed(outcome, false, m_Mosungview.get());
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ class Image;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
+struct ZGS_PLACEMENT_DECOY_SUCC_U;
 
 class csDecoybatchview : public csUIView {
     // The map screen fills the screen by name, with itself.
@@ -63,6 +65,8 @@ public:
     void Startbatch();
     void OnClickedMaptile(eng::GameObject* /*tile*/) {}
     eng::Task CoPlaceDecoy();
+    // A placement's answer, once the reply table applied it; true on success.
+    bool ProcessPlaceDecoy(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome);
     // The back key does not close this screen.
     void FixedUpdate() override {}
 };

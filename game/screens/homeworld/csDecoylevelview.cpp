@@ -244,9 +244,14 @@ void csDecoylevelview::Startbatch() {
 }
 
 eng::Task csDecoylevelview::CoPlaceDecoy(std::vector<ZGS_MYITEM> use) {
-    eng::TaskOf<bool> place =
-        decoyplace::Place(m_iTilecenterindex, m_iDecoyindex, std::move(use), m_iMapstamp, m_Mosungview);
-    if (co_await place) gameObject()->SetActive(false);
+    eng::TaskOf<csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>> place =
+        decoyplace::Place(m_iTilecenterindex, m_iDecoyindex, std::move(use), m_iMapstamp);
+    const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U> outcome = co_await place;
+    if (ProcessPlaceDecoy(outcome)) gameObject()->SetActive(false);
+}
+
+bool csDecoylevelview::ProcessPlaceDecoy(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome) {
+    return decoyplace::Placed(outcome, true, m_Mosungview.get());
 }
 
 void csBatchquestionpopup::InitBatchquestionpopup(csDecoylevelview* view, int32_t decoyindex, int32_t area,

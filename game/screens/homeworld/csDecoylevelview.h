@@ -16,6 +16,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
 #include "game/screens/homeworld/csMaterialPicker.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -26,6 +27,7 @@ class Slider;
 class Text;
 }  // namespace eng
 class csDecoylevelview;
+struct ZGS_PLACEMENT_DECOY_SUCC_U;
 
 // Sends the player to gather materials: the exploration or the mission map.
 class csNodecoypopup : public eng::Component {
@@ -114,6 +116,8 @@ public:
     void OnClickedStartbatch();
     void Startbatch();
     eng::Task CoPlaceDecoy(std::vector<ZGS_MYITEM> use);
+    // A placement's answer, once the reply table applied it; true on success.
+    bool ProcessPlaceDecoy(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome);
 
     // Also starts a pending decoy tutorial step one frame later.
     void OnShow() override;

@@ -202,10 +202,7 @@ eng::Task csEssenceExchange::CoChangeChips(int32_t chip, int32_t count, std::vec
                 },
                 kEssenceAnswers);
         const csOutcome<ZGS_CHANGE_ESSENCECHIP_SUCC_U> outcome = co_await call;
-        ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_SUCC_U);
-        if (!outcome.ok()) co_return;
-        if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
-        ShowChipMade(outcome.value().m_arrMadeitem[0]);
+        ProcessChangeChips(outcome);
     } else {
         eng::TaskOf<csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>> call =
             csRequestTask::Call<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>(
@@ -214,9 +211,20 @@ eng::Task csEssenceExchange::CoChangeChips(int32_t chip, int32_t count, std::vec
                 },
                 kEssenceAnswers);
         const csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U> outcome = co_await call;
-        ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U);
-        if (outcome.ok()) ShowChipMade(outcome.value().m_arrMadeitem[0]);
+        ProcessChangeChips(outcome);
     }
+}
+
+void csEssenceExchange::ProcessChangeChips(const csOutcome<ZGS_CHANGE_ESSENCECHIP_SUCC_U>& outcome) {
+    ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_SUCC_U);
+    if (!outcome.ok()) return;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
+    ShowChipMade(outcome.value().m_arrMadeitem[0]);
+}
+
+void csEssenceExchange::ProcessChangeChips(const csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>& outcome) {
+    ShowEssenceFailed(outcome, ZGSProtocol::ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U);
+    if (outcome.ok()) ShowChipMade(outcome.value().m_arrMadeitem[0]);
 }
 
 void csEssenceExchange::ShowChipMade(const ZGS_MYITEM& made) {

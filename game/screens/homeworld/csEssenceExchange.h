@@ -13,6 +13,7 @@
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/homeworld/csMaterialPicker.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ class Text;
 }  // namespace eng
 class csEssenceExchange;
 class csItem;
+struct ZGS_CHANGE_ESSENCECHIP_SUCC_U;
+struct ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U;
 
 class csEssenceChangepopup : public eng::Component {
 public:
@@ -95,4 +98,7 @@ private:
     eng::Task CoFillMaterials();
     eng::Task CoChangeChips(int32_t chip, int32_t count, std::vector<ZGS_MYITEM> uselist);
     void ShowChipMade(const ZGS_MYITEM& made);
+    // Either exchange's answer, once the reply table applied it.
+    void ProcessChangeChips(const csOutcome<ZGS_CHANGE_ESSENCECHIP_SUCC_U>& outcome);
+    void ProcessChangeChips(const csOutcome<ZGS_CHANGE_ESSENCECHIP_PUBLIC_SUCC_U>& outcome);
 };

@@ -346,10 +346,14 @@ eng::Task csExtrastore::CoGetExtrastoreitems() {
             [](csNetworkManager& n) { return n.SendGetMyextrastoreItems(); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U> outcome = co_await call;
+    ProcessGetExtrastoreitems(outcome);
+}
+
+void csExtrastore::ProcessGetExtrastoreitems(const csOutcome<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U>& outcome) {
     if (outcome.refusedAs<ZGS_GET_MYEXTRASTORE_ITEMS_FAIL_U>() ||
         outcome.undecoded(ZGSProtocol::ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    if (!outcome.ok()) co_return;
+    if (!outcome.ok()) return;
     const ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U& rec = outcome.value();
     InitExtrastore(rec.m_arrExtrastoreitems, rec.m_arrTrader[0], rec.m_iRemaintime, rec.m_iRefreshprice);
 }
@@ -360,6 +364,11 @@ eng::Task csExtrastore::CoChangeExtrastoreitems(int32_t isadver) {
             [isadver](csNetworkManager& n) { return n.SendChangeMyextrastoreItems(isadver); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U> outcome = co_await call;
+    ProcessChangeExtrastoreitems(outcome);
+}
+
+void csExtrastore::ProcessChangeExtrastoreitems(
+    const csOutcome<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U>& outcome) {
     if (outcome.undecoded(ZGSProtocol::ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_CHANGE_MYEXTRASTORE_ITEMS_FAIL_U>()) {
@@ -368,7 +377,7 @@ eng::Task csExtrastore::CoChangeExtrastoreitems(int32_t isadver) {
         else
             csMessagePopup::ShowPopup(csRequestTask::kFailText);
     }
-    if (!outcome.ok()) co_return;
+    if (!outcome.ok()) return;
     const ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U& rec = outcome.value();
     DrawRefreshprice(rec.m_iRefreshprice);
     for (size_t i = 0; i < rec.m_arrExtrastoreitems.size() && i < m_Extrastoreitems.size(); ++i)
@@ -384,6 +393,10 @@ eng::Task csExtrastore::CoBuyExtrastoreitem(int32_t slotindex) {
             [slotindex](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(slotindex); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U> outcome = co_await call;
+    ProcessBuyExtrastoreitem(outcome);
+}
+
+void csExtrastore::ProcessBuyExtrastoreitem(const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>& outcome) {
     if (outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U>()) {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsExtrastore.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -23,6 +24,8 @@ class Text;
 struct jsExtrastoreItemsDetail;
 class csExtrastore;
 class csTraderinfo;
+struct ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U;
+struct ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U;
 
 // The store's row of a slot, or none.
 const jsExtrastoreItemsDetail* ExtrastoreRow(int32_t storeindex);
@@ -110,6 +113,10 @@ private:
     eng::Task CoChangeExtrastoreitems(int32_t isadver);
     eng::Task CoBuyExtrastoreitem(int32_t slotindex);
     void ShowBought(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec);
+    // The list's, a refresh's and a purchase's answers, once the reply table applied them.
+    void ProcessGetExtrastoreitems(const csOutcome<ZGS_GET_MYEXTRASTORE_ITEMS_SUCC_U>& outcome);
+    void ProcessChangeExtrastoreitems(const csOutcome<ZGS_CHANGE_MYEXTRASTORE_ITEMS_SUCC_U>& outcome);
+    void ProcessBuyExtrastoreitem(const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>& outcome);
     void DrawMoney();
     void DrawRefreshprice(int32_t price);
     eng::GameObject* Lock() const;

@@ -87,10 +87,10 @@ eng::Task csMosungbreak::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadve
             if (csMosungbreak* view = self.get()) view->GotoMarketplanet();
         });
     const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowUnlocked(outcome.value());
+    if (outcome.ok()) ProcessUnlockMap(outcome.value());
 }
 
-void csMosungbreak::ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
+void csMosungbreak::ProcessUnlockMap(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
     if (rec.m_iTileindex < 0 || rec.m_iTileindex >= mosung::kTiles) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
         return;

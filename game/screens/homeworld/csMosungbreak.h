@@ -53,5 +53,5 @@ private:
     void GotoMarketplanet();
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
     eng::Task CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver);
-    void ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
+    void ProcessUnlockMap(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
 };

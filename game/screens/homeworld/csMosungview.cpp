@@ -167,6 +167,10 @@ eng::Task csMosungview::CoGetMap() {
         [](csNetworkManager& n) { return n.SendGetMosungMap(); },
         {.leadFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_MOSUNG_MAP_SUCC_U> outcome = co_await call;
+    ProcessGetMap(outcome);
+}
+
+void csMosungview::ProcessGetMap(const csOutcome<ZGS_GET_MOSUNG_MAP_SUCC_U>& outcome) {
     if (outcome.refusedAs<ZGS_GET_MOSUNG_MAP_FAIL_U>() ||
         outcome.undecoded(ZGSProtocol::ZGS_GET_MOSUNG_MAP_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);

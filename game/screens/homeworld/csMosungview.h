@@ -32,6 +32,7 @@ class Text;
 class csBreakconfirmview;
 struct ZGS_GET_MOSUNG_MAP_SUCC_U;
 struct ZGS_UNLOCK_MOSUNG_MAP_SUCC_U;
+struct ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U;
 
 class csMosungview : public csUIView, public csDecoyMap {
     ENG_MESSAGES(csMosungview, ENG_MSG(OnClickedBreakIcon), ENG_MSG(ReserveBatch), ENG_MSG(SetRELOADMAP),
@@ -126,6 +127,7 @@ public:
     void StartGetMap();
     // The fetched map, applied already: areas, tiles, the placed decoy, a withdrawal's notice.
     void ShowMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec);
+    void ProcessGetMap(const csOutcome<ZGS_GET_MOSUNG_MAP_SUCC_U>& outcome);
 
     void SelectArea(int32_t area);
     bool IsAreaBlocked(int32_t area) const;
@@ -143,10 +145,12 @@ private:
     eng::Task CoCountdown();
     eng::Task CoGetMap();
     eng::Task CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver);
-    void ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
+    void ProcessUnlockMap(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec);
     eng::Task CoWithdrawDecoy(int32_t area, int32_t stamp);
     void ShowWithdrawn(const ZGS_WITHDRAW_DECOY_SUCC_U& rec);
+    void ProcessWithdrawDecoy(const csOutcome<ZGS_WITHDRAW_DECOY_SUCC_U>& outcome);
     eng::Task CoGetRemainreward();
+    void ProcessRemainreward(const csOutcome<ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U>& outcome);
     eng::Task CoStartTutorial(int32_t tutorial);
     eng::Task CoHideEffect(eng::Ref<eng::GameObject> effect);
     eng::Vector2 SinceLastStep(const eng::Touch& touch, int slot) const;

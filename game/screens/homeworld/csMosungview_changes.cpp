@@ -75,10 +75,10 @@ eng::Task csMosungview::CoUnlockMap(int32_t tile, int32_t stamp, int32_t isadver
         if (csMosungview* map = self.get()) map->GotoMarketplanet();
     });
     const csOutcome<ZGS_UNLOCK_MOSUNG_MAP_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowUnlocked(outcome.value());
+    if (outcome.ok()) ProcessUnlockMap(outcome.value());
 }
 
-void csMosungview::ShowUnlocked(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
+void csMosungview::ProcessUnlockMap(const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
     if (rec.m_iTileindex < 0 || rec.m_iTileindex >= mosung::kTiles) {
         eng::Debug::LogWarning("home-world unlock: tile {} is off the map; ignored", rec.m_iTileindex);
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
@@ -121,6 +121,10 @@ eng::Task csMosungview::CoWithdrawDecoy(int32_t area, int32_t stamp) {
         [area, stamp](csNetworkManager& n) { return n.SendWithdrawDecoy(area, stamp); },
         {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_WITHDRAW_DECOY_SUCC_U> outcome = co_await call;
+    ProcessWithdrawDecoy(outcome);
+}
+
+void csMosungview::ProcessWithdrawDecoy(const csOutcome<ZGS_WITHDRAW_DECOY_SUCC_U>& outcome) {
     if (outcome.undecoded(ZGSProtocol::ZGS_WITHDRAW_DECOY_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_WITHDRAW_DECOY_FAIL_U>())
@@ -152,11 +156,15 @@ eng::Task csMosungview::CoGetRemainreward() {
             [](csNetworkManager& n) { return n.SendGetMosungRemainreward(); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U> outcome = co_await call;
+    ProcessRemainreward(outcome);
+}
+
+void csMosungview::ProcessRemainreward(const csOutcome<ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U>& outcome) {
     if (outcome.undecoded(ZGSProtocol::ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U))
         csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U>())
         csMessagePopup::ShowPopup(*code == 1 ? kNothingLeft : csRequestTask::kFailText);
-    if (!outcome.ok()) co_return;
+    if (!outcome.ok()) return;
     if (eng::GameObject* button = m_btnReaminreward.get()) button->SetActive(false);
     const csItemrecvPopup::csItems items(outcome.value().m_arrItems.begin(),
                                          outcome.value().m_arrItems.end());

@@ -81,6 +81,10 @@ eng::Task csResearchroom::CoResearchLevelup() {
             [](csNetworkManager& n) { return n.SendResearchLevelup(); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_RESEARCH_LEVELUP_SUCC_U> outcome = co_await call;
+    ProcessResearchLevelup(outcome);
+}
+
+void csResearchroom::ProcessResearchLevelup(const csOutcome<ZGS_RESEARCH_LEVELUP_SUCC_U>& outcome) {
     if (outcome.refusedAs<ZGS_RESEARCH_LEVELUP_FAIL_U>()) csMessagePopup::ShowPopup(kNoItem, false);
     // A success that does not decode changes nothing; another reply shows nothing.
     if (outcome.undecoded(ZGSProtocol::ZGS_RESEARCH_LEVELUP_SUCC_U))

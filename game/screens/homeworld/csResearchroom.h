@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csTouchpopup.h"
 #include "game/ui/csUIView.h"
 
@@ -77,6 +78,7 @@ public:
     void OnClickedExit() override;
     eng::Task CoResearchLevelup();
     void ShowResearchLevelup(const ZGS_RESEARCH_LEVELUP_SUCC_U& rec);
+    void ProcessResearchLevelup(const csOutcome<ZGS_RESEARCH_LEVELUP_SUCC_U>& outcome);
 
     // An ability icon's level text and gauge.
     static void DrawLevel(eng::GameObject* icon, int32_t level, float gauge);

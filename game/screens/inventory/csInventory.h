@@ -19,6 +19,8 @@ class Toggle;
 class csItempopup;
 class csInventoryitems;
 struct PacketEntry;
+struct ZGS_DROP_OPERATOREQUIPS_SUCC_U;
+struct ZGS_DROP_SPACESHIPEQUIPS_SUCC_U;
 
 // One listed stack of an item.
 struct Inventoryitem {
@@ -115,6 +117,9 @@ public:
     void OnClickedAutoselect();
     void OnClickedDropstart();
     void ExcuteDropEquips();
+    // What a dismantle gained, once applied: the gold and the items received.
+    void ProcessDropOperatorequips(const ZGS_DROP_OPERATOREQUIPS_SUCC_U& rec);
+    void ProcessDropSpaceshipequips(const ZGS_DROP_SPACESHIPEQUIPS_SUCC_U& rec);
 
     // ---- sorting, public for the tests ----
     void SortItemlist();
@@ -143,6 +148,7 @@ private:
     eng::Task CoLoadOperatorequiplist();
     eng::Task CoLoadSpaceshipequiplist();
     eng::Task CoStartPackagetutorial(int32_t step);
-    eng::Task CoDropEquips(bool operatorequip, std::vector<int32_t> uniqs);
+    eng::Task CoDropOperatorequips(int32_t count, std::vector<int32_t> uniqs);
+    eng::Task CoDropSpaceshipequips(int32_t count, std::vector<int32_t> uniqs);
     static int32_t CellIndex(eng::Object* cell);
 };

@@ -62,6 +62,11 @@ void ShowGained(const Rec& rec) {
     csItemrecvPopup::ShowItemrecvPopup(&shown);
 }
 
+// Anything but the success reply is applied and shown nowhere: the tab is listed again.
+csRequestTask::CallOptions DropOptions() {
+    return {.overlayFrame = true, .showRefusal = false, .showUnreadable = false};
+}
+
 }  // namespace
 
 void csInventory::OnClickedDroplist() {
@@ -203,28 +208,33 @@ void csInventory::ExcuteDropEquips() {
         csMessagePopup::ShowPopup(kTooMany);
         return;
     }
-    StartCoroutine(CoDropEquips(m_iInventorytype == 4, m_arrDropequips), "CoDropEquips");
+    const int32_t count = static_cast<int32_t>(m_arrDropequips.size());
+    if (m_iInventorytype == 4)
+        StartCoroutine(CoDropOperatorequips(count, m_arrDropequips), "CoDropOperatorequips");
+    else
+        StartCoroutine(CoDropSpaceshipequips(count, m_arrDropequips), "CoDropSpaceshipequips");
 }
 
-eng::Task csInventory::CoDropEquips(bool operatorequip, std::vector<int32_t> uniqs) {
-    const int32_t count = static_cast<int32_t>(uniqs.size());
-    // Anything but the success reply is applied and shown nowhere: the tab is listed again.
-    const csRequestTask::CallOptions options{
-        .overlayFrame = true, .showRefusal = false, .showUnreadable = false};
-    if (operatorequip) {
-        eng::TaskOf<csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U>> call =
-            csRequestTask::Call<ZGS_DROP_OPERATOREQUIPS_SUCC_U>(
-                [count, uniqs](csNetworkManager& n) { return n.SendDropOperatorequips(count, uniqs); },
-                options);
-        const csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U> outcome = co_await call;
-        if (outcome.ok()) ShowGained(outcome.value());
-    } else {
-        eng::TaskOf<csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>> call =
-            csRequestTask::Call<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>(
-                [count, uniqs](csNetworkManager& n) { return n.SendDropSpaceshipequips(count, uniqs); },
-                options);
-        const csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U> outcome = co_await call;
-        if (outcome.ok()) ShowGained(outcome.value());
-    }
-    LoadItemlist(operatorequip ? 4 : 5);
+eng::Task csInventory::CoDropOperatorequips(int32_t count, std::vector<int32_t> uniqs) {
+    eng::TaskOf<csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_DROP_OPERATOREQUIPS_SUCC_U>(
+            [count, uniqs](csNetworkManager& n) { return n.SendDropOperatorequips(count, uniqs); },
+            DropOptions());
+    const csOutcome<ZGS_DROP_OPERATOREQUIPS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ProcessDropOperatorequips(outcome.value());
+    LoadItemlist(4);
 }
+
+eng::Task csInventory::CoDropSpaceshipequips(int32_t count, std::vector<int32_t> uniqs) {
+    eng::TaskOf<csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>> call =
+        csRequestTask::Call<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U>(
+            [count, uniqs](csNetworkManager& n) { return n.SendDropSpaceshipequips(count, uniqs); },
+            DropOptions());
+    const csOutcome<ZGS_DROP_SPACESHIPEQUIPS_SUCC_U> outcome = co_await call;
+    if (outcome.ok()) ProcessDropSpaceshipequips(outcome.value());
+    LoadItemlist(5);
+}
+
+void csInventory::ProcessDropOperatorequips(const ZGS_DROP_OPERATOREQUIPS_SUCC_U& rec) { ShowGained(rec); }
+
+void csInventory::ProcessDropSpaceshipequips(const ZGS_DROP_SPACESHIPEQUIPS_SUCC_U& rec) { ShowGained(rec); }

@@ -258,6 +258,33 @@ TEST_F(csUseitemViewTest, AFailureShowsTheGenericTextAndClosesThePopup) {
     EXPECT_EQ(um->m_hashMyitems.at(500100).m_iCount, 20);
 }
 
+TEST_F(csUseitemViewTest, RepliesHandedOnGoThroughTheReplyTable) {
+    Own(500100, 20);
+    ZGS_MYOPERATOR op;
+    op.m_iUniqindex = 78;
+    op.m_iOperatorindex = 5;
+    std::vector<PacketEntry> replies{
+        testkit::Frame(ZGSProtocol::ZGS_USE_PACKAGE_ITEM_START_U,
+                       [](proto::Writer& w) {
+                           return WRITE_ZGS_USE_PACKAGE_ITEM_START_U(w, 500100, 1, 70, 8, {0, 0, 0, 0}, 0);
+                       }),
+        testkit::Frame(
+            ZGSProtocol::ZGS_USE_PACKAGE_ITEM_U,
+            [&](proto::Writer& w) {
+                return WRITE_ZGS_USE_PACKAGE_ITEM_U(w, 1, {{1100003, 1}}, 0, {}, 0, {}, 0, {}, 1, {op});
+            }),
+        testkit::Frame(ZGSProtocol::ZGS_USE_PACKAGE_ITEM_END_U,
+                       [](proto::Writer& w) { return WRITE_ZGS_USE_PACKAGE_ITEM_END_U(w); })};
+    int32_t skin = 0;
+    const std::vector<ZGS_MYOPERATOR> operators = csUseitemView::ProcessUsePackageItem(replies, skin);
+    ASSERT_EQ(operators.size(), 1u);
+    EXPECT_EQ(operators[0].m_iOperatorindex, 5);
+    EXPECT_EQ(skin, 1100003);
+    EXPECT_EQ(um->m_hashMyitems.at(500100).m_iCount, 19);
+    EXPECT_EQ(um->m_hashMyoperators.count(78), 1u);
+    EXPECT_EQ(um->m_lGold, 70);
+}
+
 // ---- package choice ----
 
 class csPackageselectViewTest : public csItempopupPages {

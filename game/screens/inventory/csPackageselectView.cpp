@@ -139,7 +139,7 @@ eng::Task csPackageselectView::CoUsePackageItem(int32_t choice) {
         {.overlayFrame = true});
     const csOutcome<ZGS_USE_PACKAGE_ITEM_END_U> outcome = co_await call;
     int32_t skin = 0;
-    std::vector<ZGS_MYOPERATOR> operators = csUseitemView::ShowUsePackageItem(outcome.answer(), skin);
+    std::vector<ZGS_MYOPERATOR> operators = csUseitemView::ProcessUsePackageItem(outcome.answer(), skin);
     eng::Task shown = csUseitemView::CoShowReceived(this, std::move(operators), skin, false);
     co_await shown;
 }

@@ -38,7 +38,7 @@ void csRefunditemView::OnClickedUse() {
     StartCoroutine(CoRefundItem(count), "CoRefundItem");
 }
 
-void csRefunditemView::ShowRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before) {
+void csRefunditemView::ProcessRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before) {
     const int32_t gain = static_cast<int32_t>(rec.m_lGold - before);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshMygold();
@@ -56,7 +56,7 @@ eng::Task csRefunditemView::CoRefundItem(int32_t count) {
         [itemindex, count](csNetworkManager& n) { return n.SendRefundItem(itemindex, count); },
         {.overlayFrame = true});
     const csOutcome<ZGS_REFUND_ITEM_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRefundItem(outcome.value(), before);
+    if (outcome.ok()) ProcessRefundItem(outcome.value(), before);
     co_await eng::NextFrame();
     eng::Transform* parent = transform()->parent();
     eng::Transform* popup = parent != nullptr ? parent->parent() : nullptr;

@@ -19,7 +19,7 @@ public:
 
     eng::Task CoRefundItem(int32_t count);
     // The gold a refund brought, once applied: `before` is the gold held before it.
-    static void ShowRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before);
+    static void ProcessRefundItem(const ZGS_REFUND_ITEM_SUCC_U& rec, int64_t before);
 
     // "+ {0:#,###}" of REFUND x count, "+ 0" below 1.
     static std::string GoldText(int32_t itemindex, int32_t count);

@@ -36,11 +36,18 @@ void csUseitemView::OnClickedUse() {
     StartCoroutine(CoUsePackageItem(count), "CoUsePackageItem");
 }
 
-std::vector<ZGS_MYOPERATOR> csUseitemView::ShowUsePackageItem(const csReplyAnswer& answer,
-                                                              int32_t& newoperatorskin) {
-    csUsePackageResult result = csUsePackageBatch::ShowUsePackageItem(answer);
+std::vector<ZGS_MYOPERATOR> csUseitemView::ProcessUsePackageItem(const csReplyAnswer& answer,
+                                                                 int32_t& newoperatorskin) {
+    csUsePackageResult result = csUsePackageBatch::ProcessUsePackageItem(answer);
     newoperatorskin = result.m_iNewoperatorskin;
     return std::move(result.m_arrNewoperators);
+}
+
+std::vector<ZGS_MYOPERATOR> csUseitemView::ProcessUsePackageItem(std::vector<PacketEntry>& replies,
+                                                                 int32_t& newoperatorskin) {
+    const csOutcome<ZGS_USE_PACKAGE_ITEM_END_U> outcome =
+        csRequestTask::Read<ZGS_USE_PACKAGE_ITEM_END_U>(replies);
+    return ProcessUsePackageItem(outcome.answer(), newoperatorskin);
 }
 
 eng::Task csUseitemView::CoUsePackageItem(int32_t count) {
@@ -50,7 +57,7 @@ eng::Task csUseitemView::CoUsePackageItem(int32_t count) {
         {.overlayFrame = true});
     const csOutcome<ZGS_USE_PACKAGE_ITEM_END_U> outcome = co_await call;
     int32_t skin = 0;
-    std::vector<ZGS_MYOPERATOR> operators = ShowUsePackageItem(outcome.answer(), skin);
+    std::vector<ZGS_MYOPERATOR> operators = ProcessUsePackageItem(outcome.answer(), skin);
     eng::Task shown = CoShowReceived(this, std::move(operators), skin, true);
     co_await shown;
 }

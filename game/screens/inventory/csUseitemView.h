@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/inventory/csItemcountView.h"
 
@@ -21,8 +22,11 @@ public:
     eng::Task CoUsePackageItem(int32_t count);
 
     // What the applied batch granted, shown (see csUsePackageBatch); returns the operators granted.
-    static std::vector<ZGS_MYOPERATOR> ShowUsePackageItem(const csReplyAnswer& answer,
-                                                          int32_t& newoperatorskin);
+    static std::vector<ZGS_MYOPERATOR> ProcessUsePackageItem(const csReplyAnswer& answer,
+                                                             int32_t& newoperatorskin);
+    // The same for a use's replies handed on as they came: they go through the reply table first.
+    static std::vector<ZGS_MYOPERATOR> ProcessUsePackageItem(std::vector<PacketEntry>& replies,
+                                                             int32_t& newoperatorskin);
 
     // Shows each operator and then the skin, each popup after the previous one closed; closes
     // the item popup that holds `page` at the end. delayFirst: the skin waits too when no

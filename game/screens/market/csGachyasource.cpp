@@ -71,11 +71,11 @@ eng::Task csGachyasource::CoGachya(int32_t gachyaindex, bool is10gachya, int32_t
         m_bProcessing = false;  // the request gave up with its own popup
         co_return;
     }
-    ShowGachyaAnswer(outcome, gachyaindex, is10gachya);
+    ProcessGachyaReplies(outcome, gachyaindex, is10gachya);
 }
 
-void csGachyasource::ShowGachyaAnswer(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
-                                      bool is10gachya) {
+void csGachyasource::ProcessGachyaReplies(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
+                                          bool is10gachya) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (outcome.refused()) {
         ShowGachyaRefusal(outcome.result());

@@ -47,8 +47,8 @@ public:
     eng::Task CoGachya(int32_t gachyaindex, bool is10gachya, int32_t operatorcount,
                        std::vector<int32_t> operatorindexes);
     // A pull's answer, already applied: the result launched, or the refusal's popup.
-    void ShowGachyaAnswer(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
-                          bool is10gachya);
+    void ProcessGachyaReplies(const csOutcome<ZGS_GACHYA_NEW_END_U>& outcome, int32_t gachyaindex,
+                              bool is10gachya);
     void ShowGachyaRefusal(int32_t code);
     eng::Task CoShowGachyaresult(std::vector<ZGS_GACHYA_NEW_U> arrGachyadatas, int32_t gachyaindex,
                                  bool is10gachya);

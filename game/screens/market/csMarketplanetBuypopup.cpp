@@ -347,18 +347,23 @@ eng::Task csMarketplanetBuypopup::CoCheckMymarketplanetItem(int32_t uniqindex, i
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U> outcome = co_await call;
+    ProcessCheckMymarketplanetItem(outcome);
+}
+
+void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(
+    const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>& outcome) {
     if (outcome.givenUp()) {
         m_bPurchasing = false;  // the request gave up with its own popup
-        co_return;
+        return;
     }
     if (outcome.refused()) {
         m_bPurchasing = false;
         csMessagePopup::ShowPopup(csBuypopupLink::RefusalText(outcome.result()), false);
-        co_return;
+        return;
     }
     if (!outcome.ok()) {
         FailPurchase();  // no answer to go on with: OK works again
-        co_return;
+        return;
     }
     GoOnChecked(outcome.value());
 }

@@ -13,6 +13,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/screens/market/csMarketplanetitems.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csUIView.h"
 
@@ -89,6 +90,8 @@ private:
     eng::Task CoCheckMymarketplanetItem(int32_t uniqindex, int32_t markettype, int32_t userdata);
     // Goes on with a purchase the server allowed: bought with crystal, or paid at the store.
     void GoOnChecked(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
+    // The check's answer, once the reply table applied it: the purchase goes on, or OK works again.
+    void ProcessCheckMymarketplanetItem(const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>& outcome);
     eng::Task CoBuyMymarketplanetItem(int32_t uniqindex, int32_t markettype, std::string token,
                                       int32_t userdata, std::string receipt);
 };

@@ -122,10 +122,10 @@ eng::Task csPickupgate::CoGetSkycount() {
         csRequestTask::Call<ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U>(
             [](csNetworkManager& n) { return n.SendGetPickupgachyaSkycount(); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowSkycount(outcome.value());
+    if (outcome.ok()) ProcessSkycountReplies(outcome.value());
 }
 
-void csPickupgate::ShowSkycount(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec) {
+void csPickupgate::ProcessSkycountReplies(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec) {
     csIcon::SetText(m_strRemaintrycount,
                     eng::Format(market::Popuptext("csPickupgate1-6"), std::to_string(rec.m_iRemainskycount)));
     const bool disabled = rec.m_iCantry == 0;

@@ -53,7 +53,7 @@ public:
     void OnClickedSelectOperator();
     void OnClickedSelectAccessary();
     void OnClickedExit() override;
-    void ShowSkycount(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec);
+    void ProcessSkycountReplies(const ZGS_GET_PICKUPGACHYA_SKYCOUNT_SUCC_U& rec);
 
 private:
     void Ask(bool is10gachya);

@@ -77,10 +77,10 @@ eng::Task csPaidmissionView::CoGetMypaidmissions() {
         co_return;
     }
     // The state has taken the claimed rewards and the owned passes.
-    if (outcome.ok()) ShowPaidmissions();
+    if (outcome.ok()) ProcessGetMypaidmissions(outcome.value());
 }
 
-void csPaidmissionView::ShowPaidmissions() {
+void csPaidmissionView::ProcessGetMypaidmissions(const ZGS_GET_MYPAIDMISSIONS_SUCC_U&) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (um == nullptr || db == nullptr) return;

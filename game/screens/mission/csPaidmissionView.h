@@ -18,6 +18,7 @@ class GameObject;
 class ObjectTemplate;
 class Text;
 }  // namespace eng
+struct ZGS_GET_MYPAIDMISSIONS_SUCC_U;
 
 class csPaidmissionView : public csUIView {
     ENG_MESSAGES(csPaidmissionView, ENG_MSG(InitRelationshipView), ENG_MSG(OnClickedLeftmenu),
@@ -41,7 +42,7 @@ public:
     void InitRelationshipView();
     // The chapters' tabs from the tables and the chapter of the newest pass owned, once the list
     // is in the state.
-    void ShowPaidmissions();
+    void ProcessGetMypaidmissions(const ZGS_GET_MYPAIDMISSIONS_SUCC_U& rec);
     void OnClickedLeftmenu(int chapter);
     void ShowChapter(int32_t chapter);
     // The lobby market's buy question for the chapter's pass, with this screen as its opener.

@@ -60,11 +60,11 @@ eng::Task csPaidmissionitem::CoMypaidmissionsComplete(int32_t paidindex) {
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U> outcome = co_await call;
     if (outcome.refused()) csMessagePopup::ShowPopup(csPaidmissionView::kFailText, false);
-    if (outcome.ok()) ShowClaimed(outcome.value());
+    if (outcome.ok()) ProcessMypaidmissionsComplete(outcome.value());
     m_bClaiming = false;
 }
 
-void csPaidmissionitem::ShowClaimed(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec) {
+void csPaidmissionitem::ProcessMypaidmissionsComplete(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec) {
     // The state has credited the reward (a reply without one credits nothing) and kept the claim.
     if (m_objRecvedback) m_objRecvedback->SetActive(true);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();

@@ -40,5 +40,5 @@ private:
     // The claim; the reply table credits the reward.
     eng::Task CoMypaidmissionsComplete(int32_t paidindex);
     // After a claim: the row received, the gold shown again, the reward's popup.
-    void ShowClaimed(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
+    void ProcessMypaidmissionsComplete(const ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U& rec);
 };

@@ -117,7 +117,7 @@ void csSweepticketView::Close() {
     eng::Destroy(gameObject());
 }
 
-std::vector<csSweeprun> csSweepticketView::SweepRuns(const csReplyAnswer& answer) {
+std::vector<csSweeprun> csSweepticketView::ProcessSweepReplies(const csReplyAnswer& answer) {
     std::vector<csSweeprun> runs;
     csSweeprun* current = nullptr;
     for (const csReplyAnswer::Record& r : answer.Records()) {
@@ -146,7 +146,7 @@ eng::Task csSweepticketView::CoSweepMission(int32_t count) {
     if (outcome.refused() || (outcome.unreadable() &&
                               outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_SWEEP_MISSION_FAIL_U)))
         csMessagePopup::ShowPopup(SweepFailText(outcome.result()), false);
-    std::vector<csSweeprun> runs = SweepRuns(outcome.answer());
+    std::vector<csSweeprun> runs = ProcessSweepReplies(outcome.answer());
     m_bSweeping = false;
     csSweepClear* clear = m_SweepClear.get();
     if (runs.empty() || clear == nullptr) {

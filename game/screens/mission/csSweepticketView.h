@@ -49,7 +49,7 @@ public:
     void OnClickedExit() override;
 
     // The battle results of a sweep's batch grouped by run (each run begins with a start marker).
-    static std::vector<csSweeprun> SweepRuns(const csReplyAnswer& answer);
+    static std::vector<csSweeprun> ProcessSweepReplies(const csReplyAnswer& answer);
     static int32_t OwnedTickets();
 
 private:

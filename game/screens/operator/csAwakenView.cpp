@@ -253,6 +253,10 @@ eng::Task csAwakenView::CoOperatorAwaken(int32_t step) {
         [myoperator, step](csNetworkManager& n) { return n.SendOperatorAwaken(myoperator, step); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U> outcome = co_await call;
+    ProcessOperatorAwaken(outcome);
+}
+
+void csAwakenView::ProcessOperatorAwaken(const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowAwakened(outcome.value());
     } else if (outcome.refused() && outcome.result() == 1) {

@@ -11,6 +11,7 @@
 #include "game/data/jsUnitrecords.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
 
@@ -105,6 +106,8 @@ public:
     void OnClickedExit() override;
     // The applied awakening: the shown record, the materials and the result.
     void ShowAwakened(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
+    // An awakening's answer, once the reply table applied it.
+    void ProcessOperatorAwaken(const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>& outcome);
     void Awake() override;
 
     // The scroll position the last opening asked for.

@@ -223,15 +223,19 @@ eng::Task csExpplusView::CoUseitem(std::vector<ZGS_MYITEM> items) {
             },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U> outcome = co_await call;
-    if (outcome.ok())
-        ShowUsed(outcome.value(), before);
-    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    ProcessUseitem(outcome, before);
     if (m_bLevelup && m_Operatorinfo) {
         csIcon::SetActive(m_Operatorinfo->m_objLevelup, true);
         co_await eng::WaitSeconds(1.f);
         if (m_Operatorinfo) csIcon::SetActive(m_Operatorinfo->m_objLevelup, false);
     }
+}
+
+void csExpplusView::ProcessUseitem(const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>& outcome, int32_t before) {
+    if (outcome.ok())
+        ShowUsed(outcome.value(), before);
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
 }
 
 int32_t csExpplusView::LevelHeld() const {
@@ -265,10 +269,10 @@ eng::Task csExpplusView::CoCheckMarketplanetitem(int32_t uniqindex, int32_t mark
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowMarketplanetitem(outcome.value());
+    if (outcome.ok()) ProcessCheckMymarketplanetItem(outcome.value());
 }
 
-bool csExpplusView::ShowMarketplanetitem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
+bool csExpplusView::ProcessCheckMymarketplanetItem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (db == nullptr || rec.m_iMarketplanettype < 0 ||
         static_cast<size_t>(rec.m_iMarketplanettype) >= db->m_hashMarketplanetcsvs.size())

@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
@@ -67,7 +68,9 @@ public:
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();
     // The checked offer: the banner shows when the tables know it.
-    bool ShowMarketplanetitem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
+    bool ProcessCheckMymarketplanetItem(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec);
+    // An item use's answer, once the reply table applied it; `before`: the level held before.
+    void ProcessUseitem(const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>& outcome, int32_t before);
 
     // ---- rules ----
     static bool IsExpitem(int32_t item) { return item / 100000 * 100000 == kExpblock; }

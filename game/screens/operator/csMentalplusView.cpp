@@ -178,6 +178,10 @@ eng::Task csMentalplusView::CoUseitem(std::vector<ZGS_MYITEM> items) {
             },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U> outcome = co_await call;
+    ProcessUseitem(outcome);
+}
+
+void csMentalplusView::ProcessUseitem(const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>& outcome) {
     if (!outcome.all<ZGS_HEALING_OUT_OPERATOR_SUCC_U>().empty())
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshQuest();
     if (outcome.ok())

@@ -9,6 +9,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorGrowth.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
@@ -77,6 +78,8 @@ private:
     // The applied use: the choice emptied, the screen refilled with the stored record, the open
     // fleet team screen told.
     void ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec);
+    // An item use's answer, once the reply table applied it.
+    void ProcessUseitem(const csOutcome<ZGS_USE_OPERATOR_ITEM_SUCC_U>& outcome);
 };
 
 // One grid cell: its tap and minus button reach the screen above it.

@@ -90,6 +90,10 @@ eng::Task csOperatorLeveldownpopup::CoRefundOperator() {
         [myoperator](csNetworkManager& n) { return n.SendRefundOperator(myoperator); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_REFUND_OPERATOR_SUCC_U> outcome = co_await call;
+    ProcessRefundOperator(outcome);
+}
+
+void csOperatorLeveldownpopup::ProcessRefundOperator(const csOutcome<ZGS_REFUND_OPERATOR_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRefund(outcome.value());
     else if (outcome.refused() && outcome.result() != 1)

@@ -10,6 +10,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorGrowth.h"
 #include "game/screens/operator/csOperatorSetting.h"  // complete for the by-name opening
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -55,6 +56,8 @@ public:
     void OnClickedReset();
     // The applied reset: the popup's record at "C" 1, the refund shown.
     void ShowRefund(const ZGS_REFUND_OPERATOR_SUCC_U& rec);
+    // A reset's answer, once the reply table applied it.
+    void ProcessRefundOperator(const csOutcome<ZGS_REFUND_OPERATOR_SUCC_U>& outcome);
     void OnItemrecvClosed();
     void OnItemrecvpopupClosed() { OnItemrecvClosed(); }  // the received popup's own name for it
     void OnClickedExit() override;

@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ public:
     inline static eng::Ref<csOperatorRankup> KEPT;
     // The applied rank-up: the hub's figures, the result shown, the screen closed.
     void ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec);
+    // A rank-up's answer, once the reply table applied it.
+    void ProcessRankup(const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>& outcome);
 
 private:
     std::u16string m_strSentrank;

@@ -174,6 +174,10 @@ eng::Task csOperatorRankuppopup::CoRankup() {
         [this, myoperator](csNetworkManager& n) { return n.SendOperatorRankup(myoperator, m_strSentrank); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U> outcome = co_await call;
+    ProcessRankup(outcome);
+}
+
+void csOperatorRankuppopup::ProcessRankup(const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRankup(outcome.value());
     else if (outcome.refused() && outcome.result() > 1)

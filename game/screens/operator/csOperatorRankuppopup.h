@@ -11,6 +11,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorSetting.h"  // complete for the by-name opening
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ public:
     void OnClickedMarketplanetitem();
     // The applied rank-up: the detail screen redrawn, the popup closed, the result shown.
     void ShowRankup(const ZGS_OPERATOR_RANKUP_SUCC_U& rec);
+    // A rank-up's answer, once the reply table applied it.
+    void ProcessRankup(const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>& outcome);
     void Start() override;
 
 private:

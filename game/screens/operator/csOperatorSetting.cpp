@@ -576,6 +576,11 @@ eng::Task csOperatorSetting::CoOperatorLevelup(bool batch) {
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_OPERATOR_LEVELUP_SUCC_U> outcome = co_await call;
+    ProcessOperatorLevelup(outcome);
+    co_await eng::WaitSeconds(0.1f);
+}
+
+void csOperatorSetting::ProcessOperatorLevelup(const csOutcome<ZGS_OPERATOR_LEVELUP_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowLevelup(outcome.value());
         StopCoroutine("CoLevelupEffect");
@@ -585,7 +590,6 @@ eng::Task csOperatorSetting::CoOperatorLevelup(bool batch) {
     } else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
-    co_await eng::WaitSeconds(0.1f);
 }
 
 void csOperatorSetting::ShowLevelup(const ZGS_OPERATOR_LEVELUP_SUCC_U& rec) {
@@ -816,6 +820,10 @@ eng::Task csOperatorSetting::CoSetSenioroperator(bool on, int32_t myoperatorinde
             },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U> outcome = co_await call;
+    ProcessSetSenioroperator(outcome);
+}
+
+void csOperatorSetting::ProcessSetSenioroperator(const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowSenioroperator(outcome.value());
     else

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csUIView.h"
 
@@ -149,6 +150,7 @@ public:
     // OPERATOR_LEVELUP's first reply; true on success.
     // The applied level-up: the hub's figures, the screen redrawn with the stored record.
     void ShowLevelup(const ZGS_OPERATOR_LEVELUP_SUCC_U& rec);
+    void ProcessOperatorLevelup(const csOutcome<ZGS_OPERATOR_LEVELUP_SUCC_U>& outcome);
     void ShowNeeditems();
 
     // ---- equipment slot and lead operator ----
@@ -161,6 +163,7 @@ public:
     void OnClickedSetsenior();
     // The applied lead: the shown record takes its skin, the hub its lead.
     void ShowSenioroperator(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
+    void ProcessSetSenioroperator(const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U>& outcome);
 
     // ---- awakening, recruitment, mental recovery and rank purchase (csOperatorSetting_awaken.cpp) ----
     static constexpr int32_t kRankmarket = 4;  // market type of the rank purchase
@@ -180,6 +183,9 @@ public:
     // The applied awakening and recruitment: the screen redrawn with the stored record.
     void ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
     void ShowRecruited(const ZGS_BUY_OPERATOR_SUCC_U& rec);
+    // The awakening's and the recruitment's answers, once the reply table applied them.
+    void ProcessOperatorAwaken(const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>& outcome);
+    void ProcessBuyOperator(const csOutcome<ZGS_BUY_OPERATOR_SUCC_U>& outcome);
     // The rank after the operator's in the level-up rows; empty at the last rank or for a rank the
     // rows lack.
     std::string NextRank() const;

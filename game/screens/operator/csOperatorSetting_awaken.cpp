@@ -117,6 +117,11 @@ eng::Task csOperatorSetting::CoOperatorAwaken(int32_t step) {
         [myoperator, step](csNetworkManager& n) { return n.SendOperatorAwaken(myoperator, step); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U> outcome = co_await call;
+    ProcessOperatorAwaken(outcome);
+    co_await eng::WaitSeconds(0.1f);
+}
+
+void csOperatorSetting::ProcessOperatorAwaken(const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowAwaken(outcome.value());
         StopCoroutine("CoAwakenEffect");
@@ -125,7 +130,6 @@ eng::Task csOperatorSetting::CoOperatorAwaken(int32_t step) {
                (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
-    co_await eng::WaitSeconds(0.1f);
 }
 
 eng::Task csOperatorSetting::CoAwakenEffect() {
@@ -163,6 +167,10 @@ eng::Task csOperatorSetting::CoBuyOperator() {
         [kind](csNetworkManager& n) { return n.SendBuyOperator(kind); },
         {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_BUY_OPERATOR_SUCC_U> outcome = co_await call;
+    ProcessBuyOperator(outcome);
+}
+
+void csOperatorSetting::ProcessBuyOperator(const csOutcome<ZGS_BUY_OPERATOR_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRecruited(outcome.value());
     else if (outcome.unreadable() && outcome.answer().Opcode() != 0)

@@ -213,6 +213,11 @@ eng::Task csOperatorequipChangeview::CoChangeEquip(int32_t myequipindex, int32_t
             [=](csNetworkManager& n) { return n.SendEquipOperatorequip(myequipindex, myoperatorindex); },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    ProcessEquipOperatorequip(outcome);
+}
+
+void csOperatorequipChangeview::ProcessEquipOperatorequip(
+    const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowEquipped(outcome.value());
     else if (outcome.unreadable() && outcome.answer().Opcode() != 0)

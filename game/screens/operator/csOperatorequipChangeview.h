@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -51,6 +52,7 @@ public:
     void OnClickedSortrank() { OnClickedSort(2); }
     // The applied change: the detail screen shows the piece now worn.
     void ShowEquipped(const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& rec);
+    void ProcessEquipOperatorequip(const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>& outcome);
     // Closes the screen and the opener's equipment overlay.
     void OnClickedExit() override;
 

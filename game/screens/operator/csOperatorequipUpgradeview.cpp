@@ -457,12 +457,17 @@ eng::Task csOperatorequipUpgradeview::CoLevelupEquip(int32_t myequip, std::vecto
             },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
-    if (outcome.unreadable() && outcome.answer().Opcode() != 0)
-        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
-    if (!outcome.ok() || !ShowLevelled(outcome.value(), before)) co_return;
+    if (!ProcessLevelupEquip(outcome, before)) co_return;
     csIcon::SetActive(m_objLevelup, true);
     co_await eng::WaitSeconds(1.f);
     csIcon::SetActive(m_objLevelup, false);
+}
+
+bool csOperatorequipUpgradeview::ProcessLevelupEquip(
+    const csOutcome<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U>& outcome, int32_t before) {
+    if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    return outcome.ok() && ShowLevelled(outcome.value(), before);
 }
 
 bool csOperatorequipUpgradeview::ShowLevelled(const ZGS_LEVELUP_OPERATOREQUIP_SUCC_U& rec, int32_t before) {
@@ -501,9 +506,14 @@ eng::Task csOperatorequipUpgradeview::CoLockEquip(bool lock, int32_t myequip) {
             [myequip, islock](csNetworkManager& n) { return n.SendLockOperatorequip(myequip, islock); },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_LOCK_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    ProcessLockEquip(outcome, lock);
+}
+
+void csOperatorequipUpgradeview::ProcessLockEquip(const csOutcome<ZGS_LOCK_OPERATOREQUIP_SUCC_U>& outcome,
+                                                  bool lock) {
     if (outcome.ok()) {
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
-        co_return;
+        return;
     }
     if (eng::Toggle* toggle = m_tglLock.get(); toggle != nullptr && toggle->isOn() == lock) {
         m_bIgnoretoggle = true;

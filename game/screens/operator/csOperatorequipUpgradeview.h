@@ -13,6 +13,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/operator/csOperatorequipUpgrade.h"
 #include "game/screens/operator/csOperatorequipinfo.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class GameObject;
@@ -22,13 +23,13 @@ class Text;
 class Toggle;
 }  // namespace eng
 class csItem;
+struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U;
+struct ZGS_LOCK_OPERATOREQUIP_SUCC_U;
 
 // The operator equipment upgrade screen: the target's info block (the panel it derives from), a
 // grid of the other owned pieces to feed it, six chip counters, a preview of the experience and
 // level the choice reaches, auto-select, the lock toggle and the level-up request. The
 // inventory opens it by name ("InitOperatorequipUpgrade" with the piece's number).
-struct ZGS_LEVELUP_OPERATOREQUIP_SUCC_U;
-
 class csOperatorequipUpgradeview : public csOperatorequipinfo {
     ENG_MESSAGES(csOperatorequipUpgradeview,
                  ::eng::detail::MessageEntry{"InitOperatorequipUpgrade",
@@ -91,6 +92,10 @@ public:
     int32_t RefreshPreview();
     // The applied level-up: the screen refilled, the detail screen told; true when the level rose.
     bool ShowLevelled(const ZGS_LEVELUP_OPERATOREQUIP_SUCC_U& rec, int32_t before);
+    // The level-up's answer, once the reply table applied it; true when the level rose.
+    bool ProcessLevelupEquip(const csOutcome<ZGS_LEVELUP_OPERATOREQUIP_SUCC_U>& outcome, int32_t before);
+    // The lock's answer: a refusal puts the toggle back.
+    void ProcessLockEquip(const csOutcome<ZGS_LOCK_OPERATOREQUIP_SUCC_U>& outcome, bool lock);
     // -1, 0, 1 by the present sort key and direction (element positions from the present order).
     int32_t CompareEquips(const ZGS_MYOPERATOREQUIP& a, const ZGS_MYOPERATOREQUIP& b) const;
 

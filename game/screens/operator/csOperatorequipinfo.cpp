@@ -190,6 +190,11 @@ eng::Task csOperatorequipinfo::CoRemoveEquip(int32_t myoperatorindex) {
             [myoperatorindex](csNetworkManager& n) { return n.SendEquipOperatorequip(0, myoperatorindex); },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U> outcome = co_await call;
+    ProcessEquipOperatorequip(outcome);
+}
+
+void csOperatorequipinfo::ProcessEquipOperatorequip(
+    const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRemoved();
     else if (outcome.unreadable() && outcome.answer().Opcode() != 0)

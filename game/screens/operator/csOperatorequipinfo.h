@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ class Slider;
 class Text;
 }  // namespace eng
 class csOperatorSetting;
+struct ZGS_EQUIP_OPERATOREQUIP_SUCC_U;
 
 // The operator equipment info panel: one owned piece with its grade, element, level and
 // experience, stat bonuses, boost skill and wearer; remove, upgrade and change buttons.
@@ -50,6 +52,8 @@ public:
     void OnClickedChangeequip();
     // The applied removal: the detail screen shows the piece as it now is.
     void ShowRemoved();
+    // The removal's answer, once the reply table applied it.
+    void ProcessEquipOperatorequip(const csOutcome<ZGS_EQUIP_OPERATOREQUIP_SUCC_U>& outcome);
     // Closes the panel and the opener's equipment overlay.
     void OnClickedExit() override;
 

@@ -330,10 +330,10 @@ eng::Task csOperatorlist::CoHealingSetOperators(std::vector<int32_t> operators) 
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_HEALING_SET_OPERATORS_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowHealingSet();
+    if (outcome.ok()) ProcessHealingSetOperators(outcome.value());
 }
 
-void csOperatorlist::ShowHealingSet() {
+void csOperatorlist::ProcessHealingSetOperators(const ZGS_HEALING_SET_OPERATORS_SUCC_U&) {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->ReloadPartslist();
         hub->RefreshQuest();

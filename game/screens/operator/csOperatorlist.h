@@ -20,6 +20,7 @@ class Text;
 }  // namespace eng
 class csOperatorSetting;
 class csOperatoricon;
+struct ZGS_HEALING_SET_OPERATORS_SUCC_U;
 struct ZGS_MYOPERATOR;
 
 // The owned-operator list: every operator kind as an icon in a staggered grid of eight per row,
@@ -81,7 +82,7 @@ public:
     // come after the owned operators under those keys.
     int32_t CompareOperatoricons(const csOperatoricon& a, const csOperatoricon& b) const;
     // The applied beds: the hub refreshed, the list closed.
-    void ShowHealingSet();
+    void ProcessHealingSetOperators(const ZGS_HEALING_SET_OPERATORS_SUCC_U& rec);
 
     // The grid content (the rows' parent), or none.
     eng::GameObject* Content() const;

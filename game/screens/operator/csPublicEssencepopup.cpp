@@ -116,6 +116,11 @@ eng::Task csPublicEssencepopup::CoExchangePublicessence(int32_t amount) {
             [amount, essence](csNetworkManager& n) { return n.SendExchangePublicessence(amount, essence); },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U> outcome = co_await call;
+    ProcessExchangePublicessence(outcome);
+}
+
+void csPublicEssencepopup::ProcessExchangePublicessence(
+    const csOutcome<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U>& outcome) {
     if (outcome.ok()) {
         if (eng::GameObject* opener = m_objOpener.get()) eng::SendMessage(opener, "RefreshItemlist");
         gameObject()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class GameObject;
@@ -16,6 +17,7 @@ class InputField;
 class Slider;
 class Text;
 }  // namespace eng
+struct ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U;
 
 // Turns public essence (shared by the operators of one star grade) into one operator's own
 // essence: an amount from the slider, the plus and minus buttons or a typed number, confirmed with
@@ -48,4 +50,5 @@ public:
 
 private:
     eng::Task CoExchangePublicessence(int32_t amount);
+    void ProcessExchangePublicessence(const csOutcome<ZGS_EXCHANGE_PUBLICESSENCE_SUCC_U>& outcome);
 };

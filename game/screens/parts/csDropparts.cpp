@@ -34,8 +34,11 @@ eng::Task csDropparts::CoDropparts() {
         [uniq](csNetworkManager& n) { return n.SendDropParts(1, {uniq}); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_DROP_PARTS_SUCC_U> outcome = co_await call;
-    if (!outcome.ok()) co_return;
-    csPartsdroplist::ShowDropSuccess(outcome.value());
+    if (outcome.ok()) ReceiveDropparts(outcome.value());
+}
+
+void csDropparts::ReceiveDropparts(const ZGS_DROP_PARTS_SUCC_U& rec) {
+    csPartsdroplist::ShowDropSuccess(rec);
     gameObject()->SetActive(false);
     if (eng::GameObject* parent = m_objParent.get()) parent->SetActive(false);
 }

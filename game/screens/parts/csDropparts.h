@@ -15,6 +15,7 @@ class Image;
 class Text;
 }  // namespace eng
 class csPartsicon;
+struct ZGS_DROP_PARTS_SUCC_U;
 
 class csDropparts : public csUIView {
 public:
@@ -34,6 +35,8 @@ public:
     void OnClickCancel() { gameObject()->SetActive(false); }
     void OnClickExit() { gameObject()->SetActive(false); }
     void OnClickedExit() override { gameObject()->SetActive(false); }
+    // The dismantle the server made: shown, then the dialog and its opener close.
+    void ReceiveDropparts(const ZGS_DROP_PARTS_SUCC_U& rec);
 
 private:
     eng::Task CoDropparts();

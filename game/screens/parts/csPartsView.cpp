@@ -213,6 +213,12 @@ eng::Task csPartsView::CoLockParts(bool lock, int32_t uniqindex) {
         [uniqindex, lock](csNetworkManager& n) { return n.SendLockParts(uniqindex, lock ? 1 : 0); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_LOCK_PARTS_SUCC_U> outcome = co_await call;
+    ProcessLockReply(outcome);
+    // Whatever the answer, the toggle shows the record's state (a refusal puts it back).
+    SyncLockToggle();
+}
+
+void csPartsView::ProcessLockReply(const csOutcome<ZGS_LOCK_PARTS_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowLockParts(outcome.value());
     } else if (outcome.first<ZGS_LOCK_PARTS_FAIL_U>() != nullptr ||
@@ -220,8 +226,6 @@ eng::Task csPartsView::CoLockParts(bool lock, int32_t uniqindex) {
         // The refusal's code is not shown.
         csMessagePopup::ShowPopup(kLockFailText, false);
     }
-    // Whatever the answer, the toggle shows the record's state (a refusal puts it back).
-    SyncLockToggle();
 }
 
 void csPartsView::ShowLockParts(const ZGS_LOCK_PARTS_SUCC_U& rec) {

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csPartsViewBase.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ class csBattleshipsetting;
 class csPartsicon;
 class csRerollparts;
 struct ZGS_LOCK_PARTS_SUCC_U;
+struct ZGS_TIERUP_PARTS_SUCC_U;
 struct jsPartsTierinfo;
 
 class csPartsView : public csPartsViewBase {
@@ -112,6 +114,9 @@ private:
     eng::Task CoRevealStatusline(int32_t slot);
     eng::Task CoLockParts(bool lock, int32_t uniqindex);
     void ShowLockParts(const ZGS_LOCK_PARTS_SUCC_U& rec);
+    // A lock's and a tier-up's answers, once the reply table applied them.
+    void ProcessLockReply(const csOutcome<ZGS_LOCK_PARTS_SUCC_U>& outcome);
+    void ProcessTierupReply(const csOutcome<ZGS_TIERUP_PARTS_SUCC_U>& outcome);
     // The toggle shows the record's lock state; the change event this raises is dropped.
     void SyncLockToggle();
     void SetLockInteractable(bool value) const;

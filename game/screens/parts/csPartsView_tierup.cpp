@@ -263,6 +263,10 @@ eng::Task csPartsView::CoTierupParts() {
         },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_TIERUP_PARTS_SUCC_U> outcome = co_await call;
+    ProcessTierupReply(outcome);
+}
+
+void csPartsView::ProcessTierupReply(const csOutcome<ZGS_TIERUP_PARTS_SUCC_U>& outcome) {
     if (outcome.ok()) {
         // The state holds the upgraded part, the materials gone; the presentation ends the request.
         csLobbyHub* hub = csLobbyHub::CURRENT;
@@ -271,7 +275,7 @@ eng::Task csPartsView::CoTierupParts() {
             fleet->ReloadPartslist();
         }
         StartCoroutine(CoTierupSuccess(outcome.value().m_arrParts[0]), "CoTierupSuccess");
-        co_return;
+        return;
     }
     if (outcome.first<ZGS_TIERUP_PARTS_FAIL_U>() != nullptr ||
         outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_TIERUP_PARTS_SUCC_U))

@@ -123,6 +123,10 @@ eng::Task csPartsdroplist::CoDropparts() {
         },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_DROP_PARTS_SUCC_U> outcome = co_await call;
+    ReceiveDropparts(outcome);
+}
+
+void csPartsdroplist::ReceiveDropparts(const csOutcome<ZGS_DROP_PARTS_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowDropSuccess(outcome.value());
         gameObject()->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/screens/parts/csPartsGrid.h"
+#include "game/state/csOutcome.h"
 
 class csPartsdropQuestion;
 class csUserManager;
@@ -46,6 +47,8 @@ public:
     // The success reply's share the dismantle screens have in common (the state took it already):
     // the team screen redrawn, the item-received popup (gold, then boost money), the quest badge.
     static void ShowDropSuccess(const ZGS_DROP_PARTS_SUCC_U& rec);
+    // A dismantle's answer, once the reply table applied it.
+    void ReceiveDropparts(const csOutcome<ZGS_DROP_PARTS_SUCC_U>& outcome);
 
 private:
     void OnClickedSort(int32_t mode);

@@ -152,9 +152,14 @@ eng::Task csRerollparts::CoRerollparts(std::array<uint8_t, 5> flags) {
         [uniq, flags](csNetworkManager& n) { return n.SendRerollParts(uniq, flags); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_REROLL_PARTS_SUCC_U> outcome = co_await call;
+    ReceiveRerollparts(outcome, flags);
+}
+
+void csRerollparts::ReceiveRerollparts(const csOutcome<ZGS_REROLL_PARTS_SUCC_U>& outcome,
+                                       std::array<uint8_t, 5> flags) {
     if (outcome.ok()) {
         ShowRerollparts(outcome.value(), flags);
-        co_return;
+        return;
     }
     if (const ZGS_REROLL_PARTS_FAIL_U* refused = outcome.first<ZGS_REROLL_PARTS_FAIL_U>())
         csMessagePopup::ShowPopup(refused->m_iResult == 2 ? kShortText : kFailText, false);

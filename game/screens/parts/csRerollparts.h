@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -58,6 +59,9 @@ public:
     bool IsIncluded(int32_t slot) const;
     void DrawRerollstats(const ZGS_MYPART& record, bool reset, int32_t onlySlot = -1);
     void RefreshRerollcost();
+    // A reroll's answer, once the reply table applied it: the reveal starts, or the screen is usable
+    // again.
+    void ReceiveRerollparts(const csOutcome<ZGS_REROLL_PARTS_SUCC_U>& outcome, std::array<uint8_t, 5> flags);
 
 private:
     eng::Text* StatText(int32_t slot) const;

@@ -118,14 +118,14 @@ eng::Task csAttendanceView::CoRecvCumulattendance(int32_t index) {
             [index](csNetworkManager& n) { return n.SendRecvCumulattendance(index); },
             {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_RECV_CUMULATTENDANCE_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRecvCumulattendance(outcome.value());
+    if (outcome.ok()) ProcessRecvCumulattendance(outcome.value());
     if (outcome.refused())
         csMessagePopup::ShowPopup(outcome.result() == 2   ? kAlreadyText
                                   : outcome.result() == 1 ? kExpiredText
                                                           : csRequestTask::kFailText);
 }
 
-void csAttendanceView::ShowRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec) {
+void csAttendanceView::ProcessRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec) {
     // The index is the server's: one outside 0..3 names no reward.
     if (rec.m_iCumulindex < 0 || rec.m_iCumulindex > 3) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText);

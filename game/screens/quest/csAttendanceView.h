@@ -33,7 +33,7 @@ public:
     void OnClickedRecvCumulreward(int32_t index);
     void OnClickedExit() override;
     // What a claim brought, once the reply table applied it.
-    void ShowRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec);
+    void ProcessRecvCumulattendance(const ZGS_RECV_CUMULATTENDANCE_SUCC_U& rec);
 
     // The reward pair k of a row's list: item and count, 0 and 0 when the list is short.
     static std::array<int32_t, 2> Reward(const std::vector<std::string>* list, size_t k);

@@ -78,10 +78,10 @@ eng::Task csEventquestitem::CoCompleteEventquest() {
             [type, quest](csNetworkManager& n) { return n.SendCompleteEventquest(type, quest); },
             {.overlayFrame = true});
     const csOutcome<ZGS_COMPLETE_EVENTQUEST_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowCompleteEventquest(outcome.value());
+    if (outcome.ok()) ProcessCompleteEventquest(outcome.value());
 }
 
-void csEventquestitem::ShowCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec) {
+void csEventquestitem::ProcessCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec) {
     questui::Show(m_objButtons[0].get(), false);
     questui::Show(m_objButtons[2].get(), true);
     if (rec.m_arrItems[0].m_iItemindex > 0) {
@@ -184,10 +184,10 @@ eng::Task csEventquestlist::CoGetEventquest() {
         [](csNetworkManager& n) { return n.SendGetEventquest(); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_EVENTQUEST_SUCC_U> outcome = co_await call;
     // Over 300 quests, or cut short: nothing of it is used.
-    if (outcome.ok()) ShowEventquest(outcome.value());
+    if (outcome.ok()) ProcessGetEventquest(outcome.value());
 }
 
-void csEventquestlist::ShowEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec) {
+void csEventquestlist::ProcessGetEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec) {
     m_hashCompleted.clear();
     m_iPoint = 0;
     for (const ZGS_MYEVENTQUEST& q : rec.m_arrQuests) {

@@ -46,7 +46,7 @@ public:
                             int32_t progress, int32_t base, bool locked);
     void CompleteEventquest();
     // What a claim brought, once the reply table applied it.
-    void ShowCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec);
+    void ProcessCompleteEventquest(const ZGS_COMPLETE_EVENTQUEST_SUCC_U& rec);
 
 private:
     eng::Task CoCompleteEventquest();
@@ -89,7 +89,7 @@ public:
     void OnClickedExit() override;
     void CompleteEventquest(int32_t quest);
 
-    void ShowEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec);
+    void ProcessGetEventquest(const ZGS_GET_EVENTQUEST_SUCC_U& rec);
     void SetGaugeitems(const csTablerow& level);
     void ShowTab(int32_t tab);
     // The gauge level rows in table order (none without a table).

@@ -95,14 +95,14 @@ eng::Task csMilestoneSlider::CoRecvMilestoneskin(int32_t index) {
         csRequestTask::Call<ZGS_RECV_MILESTONESKIN_SUCC_U>(
             [index](csNetworkManager& n) { return n.SendRecvMilestoneskin(index); }, {.overlayFrame = true});
     const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRecvMilestoneskin(outcome);
+    if (outcome.ok()) ProcessRecvMilestoneskin(outcome);
 }
 
-void csMilestoneSlider::ShowRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome) {
+void csMilestoneSlider::ProcessRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome) {
     // The package replies come first; the success reply hands what they granted to the
     // reward screen.
     csUsePackageGrant grant;
-    const csUsePackageResult result = csUsePackageBatch::ShowUsePackageItem(outcome.answer(), &grant);
+    const csUsePackageResult result = csUsePackageBatch::ProcessUsePackageItem(outcome.answer(), &grant);
     const ZGS_RECV_MILESTONESKIN_SUCC_U& rec = outcome.value();
     eng::GameObject* obj = OnCanvas(m_pfMilestonerecvView.get());
     m_MilestonerecvView = obj != nullptr ? obj->GetComponent<csMilestonerecvView>() : nullptr;

@@ -44,7 +44,7 @@ public:
     void OnClickedSlider();
     void OnClickedRecvskin();
     // What a claim brought, once the reply table applied it.
-    void ShowRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome);
+    void ProcessRecvMilestoneskin(const csOutcome<ZGS_RECV_MILESTONESKIN_SUCC_U>& outcome);
 
     static const csTablerow* Page(int32_t page);
     static int32_t Pages();

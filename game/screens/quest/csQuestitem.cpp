@@ -131,13 +131,13 @@ eng::Task csQuestitem::CoRewardMyquest(int32_t questtype, int32_t questindex) {
         [questtype, questindex](csNetworkManager& n) { return n.SendRewardMyquest(questtype, questindex); },
         {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_REWARD_MYQUEST_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRewardMyquest(outcome.value());
+    if (outcome.ok()) ProcessRewardMyquest(outcome.value());
     if (outcome.refused())
         csMessagePopup::ShowPopup(outcome.result() == 1 ? csQuestview::kTimeoverText
                                                         : csRequestTask::kFailText);
 }
 
-void csQuestitem::ShowRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec) {
+void csQuestitem::ProcessRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec) {
     csLobbyHub* hub = csLobbyHub::CURRENT;
     if (hub != nullptr) {
         hub->RefreshUserlevel();

@@ -46,7 +46,7 @@ public:
     void ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state);
     void OnClickedReward();
     // What a claim brought, once the reply table applied it.
-    void ShowRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec);
+    void ProcessRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec);
 
     // The claim button's looks: claimed, else claimable when progress reaches the target.
     void SetRewardLook(bool rewarded, bool finished);

@@ -82,10 +82,10 @@ eng::Task csQuestview::CoGetMyquest() {
     eng::TaskOf<csOutcome<ZGS_GET_MYQUEST_SUCC_U>> call = csRequestTask::Call<ZGS_GET_MYQUEST_SUCC_U>(
         [](csNetworkManager& n) { return n.SendGetMyquest(); }, {.overlayFrame = true});
     const csOutcome<ZGS_GET_MYQUEST_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowMyquest(outcome.value());
+    if (outcome.ok()) ProcessGetMyquest(outcome.value());
 }
 
-void csQuestview::ShowMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec) {
+void csQuestview::ProcessGetMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec) {
     const std::vector<ZGS_MYQUEST>* lists[] = {&rec.m_arrQuests1, &rec.m_arrQuests2, &rec.m_arrQuests3};
     for (size_t k = 0; k < 3; ++k)
         for (const ZGS_MYQUEST& q : *lists[k]) m_hashQuests[k + 1][q.m_iQuestindex] = q;
@@ -180,13 +180,13 @@ eng::Task csQuestview::CoRewardMyquestAll(int32_t slot) {
             [slot](csNetworkManager& n) { return n.SendRewardMyquestAll(slot); },
             {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_REWARD_MYQUEST_ALL_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRewardMyquestAll(outcome.value());
+    if (outcome.ok()) ProcessRewardMyquestAll(outcome.value());
     if (outcome.refused())
         csMessagePopup::ShowPopup(outcome.result() == 1 ? kTimeoverText : csRequestTask::kFailText);
     InitQuestview();
 }
 
-void csQuestview::ShowRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec) {
+void csQuestview::ProcessRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec) {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
         hub->RefreshUserlevel();
         hub->RefreshMygold();

@@ -52,8 +52,8 @@ public:
                          int32_t nextstate);
 
     // What a list or a claim of all brought, once the reply table applied it.
-    void ShowMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec);
-    void ShowRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec);
+    void ProcessGetMyquest(const ZGS_GET_MYQUEST_SUCC_U& rec);
+    void ProcessRewardMyquestAll(const ZGS_REWARD_MYQUEST_ALL_SUCC_U& rec);
     void RefreshQuestlist();
 
     // The slot of a quest type: the type below 11, else a tenth of it.

@@ -223,12 +223,16 @@ eng::Task csRelationitem::CoRelationshipComplete(int32_t uniqindex, int32_t rewa
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_RELATIONSHIP_COMPLETE_SUCC_U> outcome = co_await call;
-    if (outcome.givenUp()) co_return;
+    ProcessRelationshipComplete(outcome);
+}
+
+void csRelationitem::ProcessRelationshipComplete(const csOutcome<ZGS_RELATIONSHIP_COMPLETE_SUCC_U>& outcome) {
+    if (outcome.givenUp()) return;
     // An answer of another kind shows nothing; the refusal or a success that does not decode the failure.
     if (outcome.refusedAs<ZGS_RELATIONSHIP_COMPLETE_FAIL_U>() ||
         outcome.undecoded(ZGSProtocol::ZGS_RELATIONSHIP_COMPLETE_SUCC_U))
         csMessagePopup::ShowPopup(kFailText, false);
-    if (!outcome.ok()) co_return;
+    if (!outcome.ok()) return;
     ShowRelationshipComplete(outcome.value());
 }
 

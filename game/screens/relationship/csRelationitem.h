@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/relationship/csRelationrow.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csPrefabEng.h"
 
 namespace eng {
@@ -56,6 +57,7 @@ public:
 
 private:
     void ShowRelationshipComplete(const ZGS_RELATIONSHIP_COMPLETE_SUCC_U& rec);
+    void ProcessRelationshipComplete(const csOutcome<ZGS_RELATIONSHIP_COMPLETE_SUCC_U>& outcome);
     eng::Task CoRelationshipComplete(int32_t uniqindex, int32_t rewardtype);
     bool m_bSending = false;
 };

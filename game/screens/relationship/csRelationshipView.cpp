@@ -62,16 +62,20 @@ eng::Task csRelationshipView::CoGetMyrelationships(int32_t rewardtype) {
             [rewardtype](csNetworkManager& n) { return n.SendGetMyrelationships(rewardtype); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_GET_MYRELATIONSHIPS_SUCC_U> outcome = co_await call;
-    if (outcome.givenUp()) co_return;
+    ProcessGetMyrelationships(outcome);
+}
+
+void csRelationshipView::ProcessGetMyrelationships(const csOutcome<ZGS_GET_MYRELATIONSHIPS_SUCC_U>& outcome) {
+    if (outcome.givenUp()) return;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     // An answer of another kind shows nothing; the refusal or a list that does not decode the failure.
     if (!outcome.ok() && !outcome.refusedAs<ZGS_GET_MYRELATIONSHIPS_FAIL_U>() &&
         !outcome.undecoded(ZGSProtocol::ZGS_GET_MYRELATIONSHIPS_SUCC_U))
-        co_return;
+        return;
     if (!outcome.ok() || db == nullptr || csUserManager::INSTANCE == nullptr || m_iRewardtype < 0 ||
         static_cast<size_t>(m_iRewardtype) >= db->m_lstRelationships.size()) {
         csMessagePopup::ShowPopup(kFailText, false);
-        co_return;
+        return;
     }
     ShowRelationships(*db);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/screens/relationship/csRelationrow.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 class csJsondatas;
@@ -18,6 +19,7 @@ namespace eng {
 class GameObject;
 class ObjectTemplate;
 }  // namespace eng
+struct ZGS_GET_MYRELATIONSHIPS_SUCC_U;
 
 // The collection rewards of one reward type (0 relationships, 1 awakening rewards): a tab per
 // group, with a badge while the group holds a row ready to claim, and the selected group's rows,
@@ -54,6 +56,7 @@ public:
 
 private:
     void ShowRelationships(const csJsondatas& data);
+    void ProcessGetMyrelationships(const csOutcome<ZGS_GET_MYRELATIONSHIPS_SUCC_U>& outcome);
     eng::Task CoGetMyrelationships(int32_t rewardtype);
     void AddRelationgroup(int32_t group, std::vector<csRelationrow> rows);
     void ShowRelationgroup(int32_t group);

@@ -479,17 +479,21 @@ eng::Task csBattleshipinfo::CoLevelup(bool isbatch) {
             },
             {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_SPACESHIP_LEVELUP_SUCC_U> outcome = co_await call;
+    ProcessLevelup(outcome);
+    co_await eng::WaitSeconds(0.1f);
+}
+
+bool csBattleshipinfo::ProcessLevelup(const csOutcome<ZGS_SPACESHIP_LEVELUP_SUCC_U>& outcome) {
     if (outcome.refused()) {
         if (static_cast<uint32_t>(outcome.result()) > 1)
             ShowLackitems();
         else
             csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
-    if (outcome.ok() && ShowLevelup(outcome.value())) {
-        StopCoroutine("CoLevelupEffect");
-        StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
-    }
-    co_await eng::WaitSeconds(0.1f);
+    if (!outcome.ok() || !ShowLevelup(outcome.value())) return false;
+    StopCoroutine("CoLevelupEffect");
+    StartCoroutine(CoLevelupEffect(), "CoLevelupEffect");
+    return true;
 }
 
 bool csBattleshipinfo::ShowLevelup(const ZGS_SPACESHIP_LEVELUP_SUCC_U& rec) {
@@ -610,6 +614,10 @@ eng::Task csBattleshipinfo::CoBuySpaceship(int32_t spaceshipindex) {
         [spaceshipindex](csNetworkManager& n) { return n.SendBuySpaceship(spaceshipindex); },
         {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U> outcome = co_await call;
+    ProcessBuySpaceship(outcome);
+}
+
+void csBattleshipinfo::ProcessBuySpaceship(const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowBought(outcome.value().m_arrDatas[0]);
     } else if (outcome.refused()) {

@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csUIView.h"
 
@@ -25,6 +26,7 @@ class csSpaceshipequipChangeview;
 class csSpaceshipequipinfo;
 class csSpaceshipequipUpgradeview;
 struct jsSpaceshipLevelupinfo;
+struct ZGS_BUY_SPACESHIP_SUCC_U;
 
 // The battleship detail screen: one spaceship's picture, rank, level, element, the cost of its
 // next level, its equipment slots, skins and status panel. The hub of the ship's growth (level-up
@@ -125,6 +127,10 @@ public:
     bool ShowLevelup(const ZGS_SPACESHIP_LEVELUP_SUCC_U& rec);
     // Bought: the detail shows the new ship, the team screen's list takes it.
     void ShowBought(const ZGS_MYSPACESHIP& record);
+    // The level-up's and the purchase's answers, once the reply table applied them; the level-up's
+    // true when the shown ship rose.
+    bool ProcessLevelup(const csOutcome<ZGS_SPACESHIP_LEVELUP_SUCC_U>& outcome);
+    void ProcessBuySpaceship(const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>& outcome);
     void ShowLackitems();
 
 private:

@@ -220,6 +220,10 @@ eng::Task csSpaceshipBuyview::CoBuySpaceship(int32_t spaceshipindex) {
         [spaceshipindex](csNetworkManager& n) { return n.SendBuySpaceship(spaceshipindex); },
         {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U> outcome = co_await call;
+    ProcessBuySpaceship(outcome);
+}
+
+void csSpaceshipBuyview::ProcessBuySpaceship(const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>& outcome) {
     if (outcome.ok()) {
         ShowBought(outcome.value().m_arrDatas[0]);
     } else if (outcome.refused()) {

@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csUIView.h"
 
@@ -23,6 +24,7 @@ class csSpaceshipBuyview;
 class csSpaceshipStatus;
 class csSpaceshipStatusEx;
 class csSpaceshipicon;
+struct ZGS_BUY_SPACESHIP_SUCC_U;
 
 inline constexpr std::array<const char*, 6> kSpaceshipElements{"",         "HUMAN", "HIVE",
                                                                "ADVANCED", "SOLID", "SPECIAL"};
@@ -88,6 +90,7 @@ public:
 
     // Bought (stored by the reply table): the lobby's gold and the result showing the new ship.
     void ShowBought(const ZGS_MYSPACESHIP& ship);
+    void ProcessBuySpaceship(const csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>& outcome);
     void OpenMarketplanet();
 
     // The next kind from `from` in the direction (1 or -1) that has a row, is at most `max` and

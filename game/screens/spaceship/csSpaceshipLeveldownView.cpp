@@ -81,15 +81,21 @@ eng::Task csSpaceshipLeveldownView::CoLeveldown() {
             [myindex](csNetworkManager& n) { return n.SendRefundSpaceship(myindex); },
             {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_REFUND_SPACESHIP_SUCC_U> outcome = co_await call;
+    ProcessLeveldown(outcome, opener.get());
+}
+
+bool csSpaceshipLeveldownView::ProcessLeveldown(const csOutcome<ZGS_REFUND_SPACESHIP_SUCC_U>& outcome,
+                                                csBattleshipinfo* opener) {
     if (outcome.refused()) {
         if (outcome.result() == 2)
             csMessagePopup::ShowPopup("크리스탈이 부족합니다.", false);
         else if (outcome.result() != 1)
             csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
-    if (!outcome.ok()) co_return;
+    if (!outcome.ok()) return false;
     const ZGS_MYSPACESHIP reset = ShowLeveldown(outcome.value());
-    if (csBattleshipinfo* info = opener.get()) info->InitBattleshipinfo(reset, false, nullptr);
+    if (opener != nullptr) opener->InitBattleshipinfo(reset, false, nullptr);
+    return true;
 }
 
 ZGS_MYSPACESHIP csSpaceshipLeveldownView::ShowLeveldown(const ZGS_REFUND_SPACESHIP_SUCC_U& rec) {

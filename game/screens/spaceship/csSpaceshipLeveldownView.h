@@ -7,6 +7,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/spaceship/csSpaceshipRules.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -40,6 +41,9 @@ public:
     // Reset (the reply table filed it): the lobby's figures, the team screen, the refunds received;
     // the view closes. The ship as shown now (rank C, level 1).
     ZGS_MYSPACESHIP ShowLeveldown(const ZGS_REFUND_SPACESHIP_SUCC_U& rec);
+    // The reset's answer, once the reply table applied it; the detail screen `opener` shows the ship
+    // reset. True on success.
+    bool ProcessLeveldown(const csOutcome<ZGS_REFUND_SPACESHIP_SUCC_U>& outcome, csBattleshipinfo* opener);
     void OnClickedExit() override;
     void OnClickExit();
 

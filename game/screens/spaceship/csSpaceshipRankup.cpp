@@ -117,10 +117,12 @@ eng::Task csSpaceshipRankup::CoSpaceshipRankup() {
             [myindex, next](csNetworkManager& n) { return n.SendSpaceshipRankup(myindex, next); },
             {.overlayFrame = true, .showRefusal = false});
     const csOutcome<ZGS_SPACESHIP_RANKUP_SUCC_U> outcome = co_await call;
-    csSpaceshipRankup* s = self.get();
-    if (s == nullptr) co_return;
-    if (outcome.ok()) s->ShowRankup(outcome.value());
-    if (outcome.refused()) s->ShowRankupRefusal(outcome.result());
+    if (csSpaceshipRankup* s = self.get()) s->ProcessSpaceshipRankup(outcome);
+}
+
+bool csSpaceshipRankup::ProcessSpaceshipRankup(const csOutcome<ZGS_SPACESHIP_RANKUP_SUCC_U>& outcome) {
+    if (outcome.refused()) ShowRankupRefusal(outcome.result());
+    return outcome.ok() && ShowRankup(outcome.value());
 }
 
 void csSpaceshipRankup::ShowRankupRefusal(int32_t code) {

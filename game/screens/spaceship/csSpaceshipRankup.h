@@ -6,6 +6,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -46,6 +47,8 @@ public:
     // Ranked up (filed by the reply table): the detail and the team screen drawn again, the result
     // shown, the view closed; false when the reply names another ship than the one shown.
     bool ShowRankup(const ZGS_SPACESHIP_RANKUP_SUCC_U& rec);
+    // The rank-up's answer, once the reply table applied it; true when the shown ship rose.
+    bool ProcessSpaceshipRankup(const csOutcome<ZGS_SPACESHIP_RANKUP_SUCC_U>& outcome);
     void ShowRankupRefusal(int32_t code);
     void OnClickedExit() override;
     void OnClickExit();

@@ -154,10 +154,10 @@ eng::Task csSpaceshipequipChangeview::CoChangeEquip(int32_t myequip, int32_t equ
             },
             {.overlayFrame = true});
     const csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowChangedEquip(outcome.value());
+    if (outcome.ok()) ProcessChangeEquip(outcome.value());
 }
 
-void csSpaceshipequipChangeview::ShowChangedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) {
+void csSpaceshipequipChangeview::ProcessChangeEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     // a reply naming a slot, ship or piece not held changed nothing
     if (um == nullptr || !um->FitsSpaceshipequip(rec)) return;

@@ -58,7 +58,7 @@ public:
     // -1, 0 or 1 by the current sort; equal keys compare equal.
     int32_t CompareEquipitems(const ZGS_MYSPACESHIPEQUIP& a, const ZGS_MYSPACESHIPEQUIP& b) const;
     // Equipped (stored by the reply table): the detail shows the slot's piece and closes the list.
-    void ShowChangedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec);
+    void ProcessChangeEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec);
 
 private:
     void OnClickedSort(int32_t mode);

@@ -461,10 +461,10 @@ eng::Task csSpaceshipequipUpgradeview::CoLevelupEquip(int32_t myequip, std::vect
             },
             {.overlayFrame = true});
     const csOutcome<ZGS_LEVELUP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowLevelupEquip(oldlevel);
+    if (outcome.ok()) ProcessLevelupEquip(oldlevel);
 }
 
-void csSpaceshipequipUpgradeview::ShowLevelupEquip(int32_t oldlevel) {
+void csSpaceshipequipUpgradeview::ProcessLevelupEquip(int32_t oldlevel) {
     const int32_t ship = m_iMyspaceshipindex;
     const int32_t piece = m_iMyequipindex;
     csBattleshipinfo* opener = m_lpBattleshipinfo.get();
@@ -505,6 +505,10 @@ eng::Task csSpaceshipequipUpgradeview::CoLockEquip(bool lock, int32_t myequip) {
             [lock, myequip](csNetworkManager& n) { return n.SendLockSpaceshipequip(myequip, lock ? 1 : 0); },
             {.overlayFrame = true});
     const csOutcome<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
+    ProcessLockEquip(outcome);
+}
+
+void csSpaceshipequipUpgradeview::ProcessLockEquip(const csOutcome<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U>& outcome) {
     if (outcome.ok())
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetInventoryRefresh();
     // Whatever came back, the toggle shows the lock the store holds, not a change that failed.

@@ -11,6 +11,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/spaceship/csSpaceshipequipinfo.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class Button;
@@ -21,6 +22,7 @@ class Text;
 class Toggle;
 }  // namespace eng
 class csItem;
+struct ZGS_LOCK_SPACESHIPEQUIP_SUCC_U;
 
 // Raises one piece's experience by feeding other pieces and experience chips, by hand or by
 // auto-select, with a live preview of the level and stats reached; sets or clears its lock.
@@ -85,7 +87,7 @@ public:
     int32_t CompareFeedEquips(const ZGS_MYSPACESHIPEQUIP& a, const ZGS_MYSPACESHIPEQUIP& b) const;
     // Upgraded (stored by the reply table): the screen and the detail drawn again, the effect when
     // the piece's level rose above `oldlevel`.
-    void ShowLevelupEquip(int32_t oldlevel);
+    void ProcessLevelupEquip(int32_t oldlevel);
 
     // The grid cell that shows the piece, or none.
     csItem* CellOf(int32_t myequipindex) const;
@@ -102,6 +104,7 @@ private:
     eng::Task CoBuildFeedList();
     eng::Task CoLevelupEquip(int32_t myequip, std::vector<int32_t> ids, std::vector<ZGS_MYITEM> chips);
     eng::Task CoLockEquip(bool lock, int32_t myequip);
+    void ProcessLockEquip(const csOutcome<ZGS_LOCK_SPACESHIPEQUIP_SUCC_U>& outcome);
     eng::Task CoLevelupEffect();
     eng::Task CoStartTutorial(int32_t step);
 };

@@ -155,10 +155,10 @@ eng::Task csSpaceshipequipinfo::CoRemoveEquip(int32_t myspaceshipindex, int32_t 
             [=](csNetworkManager& n) { return n.SendEquipSpaceshipequip(0, equiptype, myspaceshipindex); },
             {.overlayFrame = true});
     const csOutcome<ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U> outcome = co_await call;
-    if (outcome.ok()) ShowRemovedEquip(outcome.value(), worn);
+    if (outcome.ok()) ProcessRemoveEquip(outcome.value(), worn);
 }
 
-void csSpaceshipequipinfo::ShowRemovedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn) {
+void csSpaceshipequipinfo::ProcessRemoveEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn) {
     const csUserManager* um = csUserManager::INSTANCE.get();
     // a reply naming a slot, ship or piece not held changed nothing
     if (um == nullptr || !um->FitsSpaceshipequip(rec)) return;

@@ -53,7 +53,7 @@ public:
     void OnClickedRightExit();
 
     // Taken off (stored by the reply table): the detail shows the piece `worn` before as removed.
-    void ShowRemovedEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn);
+    void ProcessRemoveEquip(const ZGS_EQUIP_SPACESHIPEQUIP_SUCC_U& rec, int32_t worn);
 
     // The piece's picture ("Images/UI/Gameitem/" + its slot kind's icon + its grade) on the image.
     static void SetEquipPicture(eng::Image* img, const ZGS_MYSPACESHIPEQUIP& piece);

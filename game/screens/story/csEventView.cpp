@@ -103,12 +103,12 @@ eng::Task csEventView::CoEventComplete(int32_t eventindex) {
     const csOutcome<ZGS_EVENT_COMPLETE_SUCC_U> outcome = co_await call;
     if (outcome.unreadable())
         eng::Debug::LogWarning("story {}: completion reply does not decode", m_iEventindex);
-    eng::Ref<eng::GameObject> popup(outcome.ok() ? ShowEventComplete(outcome.value()) : nullptr);
+    eng::Ref<eng::GameObject> popup(outcome.ok() ? ProcessEventComplete(outcome.value()) : nullptr);
     while (popup) co_await eng::NextFrame();
     eng::Destroy(gameObject());
 }
 
-eng::GameObject* csEventView::ShowEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec) {
+eng::GameObject* csEventView::ProcessEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec) {
     if (rec.m_arrItems.empty()) return nullptr;
     const csItemrecvPopup::csItems items(rec.m_arrItems.begin(), rec.m_arrItems.end());
     eng::GameObject* canvas = csUIView::SceneCanvas();

@@ -50,7 +50,7 @@ public:
     void ArrangeCharacters();
     // The popup shown for the story's rewards, or none.
     // The items a completion brought, once the reply table applied it; the popup or none.
-    eng::GameObject* ShowEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec);
+    eng::GameObject* ProcessEventComplete(const ZGS_EVENT_COMPLETE_SUCC_U& rec);
 
     void Start() override;
     void FixedUpdate() override;

@@ -167,6 +167,10 @@ eng::Task csStrikerAwakenquestion::CoStrikerAwaken(std::vector<int32_t> material
         },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_STRIKER_AWAKEN_SUCC_U> outcome = co_await call;
+    ProcessStrikerAwaken(outcome);
+}
+
+void csStrikerAwakenquestion::ProcessStrikerAwaken(const csOutcome<ZGS_STRIKER_AWAKEN_SUCC_U>& outcome) {
     if (outcome.refused() || outcome.unreadable()) {
         csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
     } else if (outcome.ok()) {

@@ -10,6 +10,7 @@
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/striker/csStrikerlist.h"
+#include "game/state/csOutcome.h"
 
 namespace eng {
 class GameObject;
@@ -41,6 +42,8 @@ public:
     void OnClickedCancel() { Close(); }
     void OnClickExit() override { Close(); }
     void ShowStrikerAwaken(const ZGS_STRIKER_AWAKEN_SUCC_U& rec);
+    // An awakening's answer, once the reply table applied it.
+    void ProcessStrikerAwaken(const csOutcome<ZGS_STRIKER_AWAKEN_SUCC_U>& outcome);
 
     static int32_t CompareRankorder(const std::map<std::string, int32_t>& order, const ZGS_MYSTRIKER& a,
                                     const ZGS_MYSTRIKER& b);

@@ -159,6 +159,11 @@ eng::Task csStrikerRankupview::CoRankupMystriker(std::string target, const jsStr
             [myindex, &rank](csNetworkManager& n) { return n.SendRankupMystriker(myindex, rank); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_RANKUP_MYSTRIKER_SUCC_U> outcome = co_await call;
+    ProcessRankup(outcome, row, prev);
+}
+
+void csStrikerRankupview::ProcessRankup(const csOutcome<ZGS_RANKUP_MYSTRIKER_SUCC_U>& outcome,
+                                        const jsStrikerlevelupinfo* row, const jsStrikerlevelupinfo* prev) {
     if (outcome.refused()) {
         ShowRankupRefusal(outcome.result());
     } else if (outcome.unreadable()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
 
@@ -58,6 +59,9 @@ public:
     void ShowRankupRefusal(int32_t code);
     void ShowRankup(const ZGS_RANKUP_MYSTRIKER_SUCC_U& rec, const jsStrikerlevelupinfo* row,
                     const jsStrikerlevelupinfo* prev);
+    // A rank-up's answer, once the reply table applied it.
+    void ProcessRankup(const csOutcome<ZGS_RANKUP_MYSTRIKER_SUCC_U>& outcome, const jsStrikerlevelupinfo* row,
+                       const jsStrikerlevelupinfo* prev);
 
     // The weapon number of a kind (ATTACKDATA1 of its step-0 weapon), 0 without one.
     static int32_t WeaponIndex(int32_t strikerindex);

@@ -175,9 +175,13 @@ eng::Task csStrikerSetting::CoLockMystriker(bool lock, int32_t myindex) {
         [lock, myindex](csNetworkManager& n) { return n.SendLockMystriker(myindex, lock ? 1 : 0); },
         {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_LOCK_MYSTRIKER_SUCC_U> outcome = co_await call;
+    ProcessLockMystriker(outcome);
+}
+
+void csStrikerSetting::ProcessLockMystriker(const csOutcome<ZGS_LOCK_MYSTRIKER_SUCC_U>& outcome) {
     if (outcome.ok() && outcome.value().m_iMystrikerindex == m_Mystriker.m_iUniqindex) {
         ShowLockMystriker(outcome.value());
-        co_return;
+        return;
     }
     // Refused, unreadable or another striker's: said so; given up: the popup is shown already.
     if (!outcome.givenUp()) csMessagePopup::ShowPopup(strikergrowth::kFailText, false);

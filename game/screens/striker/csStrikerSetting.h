@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -56,6 +57,8 @@ public:
     void OnClickedLock(bool on);
     eng::Task CoLockMystriker(bool lock, int32_t myindex);
     void ShowLockMystriker(const ZGS_LOCK_MYSTRIKER_SUCC_U& rec);
+    // A lock's answer, once the reply table applied it.
+    void ProcessLockMystriker(const csOutcome<ZGS_LOCK_MYSTRIKER_SUCC_U>& outcome);
     void OnShow() override;
 
     // Sets the toggle without sending its change on (the event that follows is swallowed).

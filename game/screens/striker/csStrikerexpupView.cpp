@@ -417,16 +417,21 @@ eng::Task csStrikerexpupView::CoExpupMystriker(std::vector<int32_t> materials,
         },
         {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_EXPUP_MYSTRIKER_SUCC_U> outcome = co_await call;
-    if (outcome.ok())
-        ShowExpup(outcome.value(), before);
-    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
-        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
+    ProcessExpupMystriker(outcome, before);
     csStrikerInfo* info = m_Strikerinfo.get();
     if (m_bLevelup && info != nullptr) {
         csIcon::SetActive(info->m_objLevelup, true);
         co_await eng::WaitSeconds(1.f);
         if (csStrikerInfo* still = m_Strikerinfo.get()) csIcon::SetActive(still->m_objLevelup, false);
     }
+}
+
+void csStrikerexpupView::ProcessExpupMystriker(const csOutcome<ZGS_EXPUP_MYSTRIKER_SUCC_U>& outcome,
+                                               int32_t before) {
+    if (outcome.ok())
+        ShowExpup(outcome.value(), before);
+    else if (outcome.unreadable() && outcome.answer().Opcode() != 0)
+        csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
 }
 
 void csStrikerexpupView::ShowExpup(const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, int32_t before) {

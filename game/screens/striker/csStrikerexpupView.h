@@ -10,6 +10,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/striker/csStrikerlist.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csItem.h"
 
 namespace eng {
@@ -74,6 +75,7 @@ private:
     eng::Task CoExpupMystriker(std::vector<int32_t> materials, std::vector<ZGS_MYITEM> chips);
     // The applied feeding: the choice cleared, the chips and the screen refilled, the roster reloaded.
     void ShowExpup(const ZGS_EXPUP_MYSTRIKER_SUCC_U& rec, int32_t before);
+    void ProcessExpupMystriker(const csOutcome<ZGS_EXPUP_MYSTRIKER_SUCC_U>& outcome, int32_t before);
     eng::Task CoStartTutorial(int32_t step);
 };
 

@@ -173,6 +173,11 @@ eng::Task csStrikermentalupview::CoMentalupMystriker(std::vector<ZGS_MYITEM> ite
             },
             {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_MENTALUP_MYSTRIKER_SUCC_U> outcome = co_await call;
+    ProcessMentalupMystriker(outcome);
+}
+
+void csStrikermentalupview::ProcessMentalupMystriker(
+    const csOutcome<ZGS_MENTALUP_MYSTRIKER_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowMentalup(outcome.value());
     else if (outcome.unreadable() && outcome.answer().Opcode() != 0)

@@ -10,6 +10,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/protocol/zgsStriker.h"
+#include "game/state/csOutcome.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csUIView.h"
 
@@ -63,5 +64,6 @@ private:
     eng::Task CoMentalupMystriker(std::vector<ZGS_MYITEM> items);
     // The applied use: the choice cleared, the screen refilled, the team screen and roster told.
     void ShowMentalup(const ZGS_MENTALUP_MYSTRIKER_SUCC_U& rec);
+    void ProcessMentalupMystriker(const csOutcome<ZGS_MENTALUP_MYSTRIKER_SUCC_U>& outcome);
     void ShowCell(csItem* cell) const;
 };

@@ -191,7 +191,11 @@ eng::Task csArena3on3Teamsetting::CoSaveMyteams() {
         {.leadFrame = true});
     const csOutcome<ZGS_CHANGE_PVPTEAM3_SUCC_U> outcome = co_await call;
     if (outcome.ok())
-        if (csArena3on3Teamsetting* s = self.get()) s->CloseBattleshipsetting();
+        if (csArena3on3Teamsetting* s = self.get()) s->ProcessChangePvpteam3(outcome.value());
+}
+
+void csArena3on3Teamsetting::ProcessChangePvpteam3(const ZGS_CHANGE_PVPTEAM3_SUCC_U&) {
+    CloseBattleshipsetting();
 }
 
 void csArena3on3Teamsetting::OnDestroy() {

@@ -16,6 +16,7 @@ namespace eng {
 class Image;
 }
 class csMiniteamsetting;
+struct ZGS_CHANGE_PVPTEAM3_SUCC_U;
 
 class csArena3on3Teamsetting : public csArenaTeamscreen {
     ENG_MESSAGES(csArena3on3Teamsetting, ENG_MSG(OnClickedSelectteam))
@@ -50,6 +51,7 @@ public:
     eng::Task CoSaveMyteams();
     // The save: a success stores the returned teams (numbers outside 1..3 are skipped) and closes;
     // anything else keeps the screen open with its edits and shows the generic failure text.
+    void ProcessChangePvpteam3(const ZGS_CHANGE_PVPTEAM3_SUCC_U& rec);
     void OnShow() override;
     void OnDestroy() override;
 

@@ -118,10 +118,10 @@ eng::Task csPvpsolosetting::CoSaveMyteams() {
         [now](csNetworkManager& n) { return n.SendChangePvpteam1({now}); }, {.leadFrame = true});
     const csOutcome<ZGS_CHANGE_PVPTEAM1_SUCC_U> outcome = co_await call;
     if (outcome.ok())
-        if (csPvpsolosetting* s = self.get()) s->ShowTeamSaved();
+        if (csPvpsolosetting* s = self.get()) s->ProcessChangePvpteam1(outcome.value());
 }
 
-void csPvpsolosetting::ShowTeamSaved() {
+void csPvpsolosetting::ProcessChangePvpteam1(const ZGS_CHANGE_PVPTEAM1_SUCC_U&) {
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->SetAllTeamsettings(panel);
     CloseBattleshipsetting();
 }

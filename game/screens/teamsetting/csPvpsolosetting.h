@@ -11,6 +11,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/teamsetting/csArenaTeamscreen.h"
 
+struct ZGS_CHANGE_PVPTEAM1_SUCC_U;
 class csPvpsolosetting : public csArenaTeamscreen {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Pvpsolosetting";
@@ -29,7 +30,7 @@ public:
     eng::Task CoSaveMyteams();
     // Stored (the server's team): the other PvP panels redraw and the screen closes. Anything else
     // keeps the screen open with its edits and shows the generic failure text.
-    void ShowTeamSaved();
+    void ProcessChangePvpteam1(const ZGS_CHANGE_PVPTEAM1_SUCC_U& rec);
     void OnShow() override;
     void OnDestroy() override;
 
