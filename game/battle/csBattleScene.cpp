@@ -23,6 +23,7 @@
 #include "game/battle/csIngameScene.h"
 #include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csMosunggameui.h"
 #include "game/battle/results/csSingleui.h"
 #include "game/ui/csLook.h"
@@ -45,6 +46,7 @@ eng::GameObject* BuildBack(std::string_view name, eng::GameObject* parent) {
             csTreeBuilder(ui, single).Button("OptionButton", &csSingleui::OnClickedSetting)->gameObject();
     else
         eng::GameObject::CreateUI("OptionButton", ui);
+    if (name == "Pvpsoloback") csPvpsoloui::Build(root);
     eng::GameObject::CreateUI("Redshock", root)->AddComponent<eng::Image>()->SetColor({1.f, 0.f, 0.f, 0.f});
     eng::GameObject::CreateUI("TimeSlider", root)->AddComponent<eng::Slider>();
     eng::GameObject::CreateUI("engine", root)->AddComponent<eng::Animation>();

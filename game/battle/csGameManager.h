@@ -35,6 +35,7 @@ class csAbyssUi;
 struct csAbyssResultArgs;
 class csBackground;
 class csPvpsoloIngameUi;
+class csPvpsoloui;
 class csDamageCut;
 class csDecoyclear;
 struct csMissionresult;
@@ -181,6 +182,8 @@ public:
     bool ISPVPGAME() const;
     bool ISABYSSGAME() const;
     eng::GameObject* SINGLEBACK() const { return m_objSingleback.get(); }
+    // The PvP solo header on the mode background; none in other battles.
+    csPvpsoloui* PVPSOLOUI() const;
     // True when the world point's viewport coordinates on the main camera are
     // both within 0 to 1 inclusive; false without a main camera.
     bool IsViewScreen(float x, float y, float z) const { return IsViewScreen(eng::Vector3{x, y, z}); }

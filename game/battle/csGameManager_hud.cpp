@@ -164,6 +164,11 @@ void csGameManager::StartStrikerCooltime() {
     StartCoroutine(CoStrikerCooltime(), "CoStrikerCooltime");
 }
 
+csPvpsoloui* csGameManager::PVPSOLOUI() const {
+    const eng::GameObject* back = m_objSingleback.get();
+    return back ? back->GetComponent<csPvpsoloui>() : nullptr;
+}
+
 void csGameManager::InitPvpsoloui(eng::GameObject* background, const std::string& name, int64_t exp,
                                   int32_t leadoperatorindex) {
     if (auto* header = background ? background->GetComponent<csPvpsoloui>() : nullptr)

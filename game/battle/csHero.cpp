@@ -23,6 +23,7 @@
 #include "game/battle/csOperatorbonus.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/battle/skills/csPassiveskills.h"
 #include "game/battle/skills/csSkillvalues.h"
 #include "game/data/csJsondatas.h"
@@ -220,6 +221,18 @@ void csHero::HudDivideReloadtime(float divisor) {
     csEnergyUI* bar = m_lpEnergyUI.get();
     if (!bar || divisor == 0.f) return;
     bar->RELOATTIME(bar->RELOATTIME() / divisor);
+}
+
+void csHero::HudBindPvphpbar(int32_t slider) {
+    csEnergyUI* bar = m_lpEnergyUI.get();
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    const csPvpsoloui* header = gm ? gm->PVPSOLOUI() : nullptr;
+    if (!bar || !header) return;
+    eng::Slider* energy = header->m_sldEnergies[static_cast<size_t>(slider)].get();
+    bar->m_sldAddHpBar = energy;
+    if (!energy) return;
+    energy->SetMaxValue(1);
+    energy->SetValue(1);
 }
 
 void csHero::HudInitBasicskillup(float rate, float addhp) {

@@ -347,8 +347,8 @@ private:
     void HudShareMagazine(float divisor);
     void HudDivideReloadtime(float divisor);  // RELOATTIME /= divisor
     void HudInitBasicskillup(float rate, float addhp);
-    // ---- calls into parts of the battle that come with other work ----
-    void HudBindPvphpbar(int32_t /*slider*/) {}  // m_sldAddHpBar = the PvP solo header's slider
+    // The status bar's extra HP slider becomes that energy slider of the PvP solo header.
+    void HudBindPvphpbar(int32_t slider);
 
     // ==== Movement, steering, main-weapon fire and the hero's tasks ====
     // (csHero_move.cpp, csHero_weapon.cpp, csHero_tasks.cpp)

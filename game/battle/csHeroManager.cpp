@@ -148,7 +148,8 @@ eng::Task csHeroManager::CoDeadmissile(bool isme, eng::Ref<csCharacter> shootcha
     };
 
     // The turret poses are read once: the burst fires every volley from them even after the
-    // projectile that started it is gone.
+    // projectile that started it is gone. An ended projectile is removed at the end of its frame,
+    // so a burst that looked for its turrets again at each volley would never get past the first.
     struct Pose {
         eng::Vector3 position, angles;
     };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/util/Clock.h"
 #include "game/battle/csBattleTemplates.h"
 #include "game/battle/csEnergyUI.h"
@@ -18,6 +19,7 @@
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillRegistry.h"
 #include "game/battle/csSkillStandins.h"
+#include "game/battle/results/csBattleresults.h"
 #include "game/battle/skills/csPassiveskills.h"
 #include "testkit/HeroTeam.h"
 
@@ -504,6 +506,39 @@ TEST_F(ShipTest, LevelupSetsHp) {
     csHero* h = ShipHero({});
     h->LevelupOperator(77.5, 10);
     EXPECT_DOUBLE_EQ(h->HP(), 77.5);
+}
+
+// In a PvP solo battle each side's ship drives its own energy bar of the header; other battles
+// bind none.
+TEST_F(HeroTest, APvpSoloShipDrivesItsSidesEnergyBarOfTheHeader) {
+    struct Case {
+        int32_t battletype, side;
+        int bound;  // the header bar the ship drives, -1 for none
+    };
+    RegisterBattleTemplates();  // the status bar
+    for (const Case c : {Case{4, 1, 0}, Case{4, 2, 1}, Case{3, 1, -1}, Case{5, 1, -1}}) {
+        SCOPED_TRACE(testing::Message() << "battle type " << c.battletype << ", side " << c.side);
+        eng::GameObject* back = eng::GameObject::CreateUI("Pvpsoloback", nullptr);
+        csPvpsoloui* header = csPvpsoloui::Build(back);
+        for (const auto& bar : header->m_sldEnergies) {
+            bar->SetMaxValue(10);
+            bar->SetValue(10);
+        }
+        manager->m_objSingleback = back;
+        csHero* h = MakeHero();
+        std::array<float, 6> extra{};
+        h->InitHero(&team, manager->gameObject(), false, c.side, {}, extra, "", false);
+        h->InitEnergyUI(1000, 30, 2);
+        h->AddPvphpbar(c.battletype, 0);
+        h->ApplyDamage(250, false);
+        for (int i = 0; i < 2; ++i) {
+            const eng::Slider* bar = header->m_sldEnergies[static_cast<size_t>(i)].get();
+            EXPECT_FLOAT_EQ(bar->maxValue(), i == c.bound ? 1.f : 10.f) << i;
+            EXPECT_FLOAT_EQ(bar->value(), i == c.bound ? 0.75f : 10.f) << i;
+        }
+        eng::DestroyImmediate(h->gameObject());
+        eng::DestroyImmediate(back);
+    }
 }
 
 // ---- passive set-up ----

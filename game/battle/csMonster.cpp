@@ -218,6 +218,9 @@ void csMonster::SetupStrikerModel() {
 }
 
 void csMonster::FixedUpdate() {
+    // A striker model's bar stays upright also while the unit holds still (frozen, between waves).
+    if (!OwnModel())
+        if (csEnergyUI* bar = ENERGYUI()) bar->transform()->SetRotation(eng::Quaternion::identity());
     if (OUT() || REGEN() || DEAD() || APPEAR() || m_bFreeze) return;
     const csGameManager* gm = csGameManager::INSTANCE.get();
     if (!gm || !gm->ISGAMETIMING()) return;

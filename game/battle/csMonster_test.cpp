@@ -488,6 +488,23 @@ TEST_F(MonsterLifeTest, StrikerModelWearsTheWeaponAndShowsItsHeadingOnTheSheet) 
     EXPECT_EQ(manager->deaths.size(), 1u);
 }
 
+TEST_F(MonsterLifeTest, AStrikerModelsBarStaysUprightWhileTheMonsterIsFrozen) {
+    RegisterBattleTemplates();
+    eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);
+    eng::Resources::RegisterTemplate("Prefabs/Weapon/Weapon_ST3", BuildSheetWeapon);
+    auto record = Record(100);
+    record->ISSHOWENERGY = 1;
+    csMonster* m =
+        SpawnHead<csMonster>("Prefabs/Char/StMon", {}, record, monstertest::Chase(0.f), {.strikermodel = 3});
+    steps.Step(1);
+    ASSERT_NE(m->ENERGYUI(), nullptr);
+    eng::Transform* bar = m->ENERGYUI()->transform();
+    m->FREEZE(true);
+    bar->SetEulerAngles({0.f, 0.f, 40.f});
+    steps.Step(1);
+    EXPECT_NEAR(Heading(bar), 0.f, 1e-2f);
+}
+
 TEST_F(MonsterLifeTest, TheHudBarShowsOnceTheMonsterIsOnTheField) {
     RegisterBattleTemplates();
     eng::Resources::RegisterTemplate("Prefabs/Char/StMon", BuildSheetMonster);

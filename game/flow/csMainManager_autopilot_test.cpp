@@ -36,6 +36,8 @@ using Z = ZGSProtocol;
 class AutopilotMission : public flowtest::ClientSceneTest {
 protected:
     static constexpr int32_t kMission = 1001;
+    // One boss wave in the red mask's arena.
+    static constexpr int32_t kBossMission = 1002;
 
     void SetUp() override {
         ClientSceneTest::SetUp();
@@ -82,14 +84,14 @@ protected:
         double herohp = 0;
     };
 
-    Outcome Play(int32_t seed) {
+    Outcome Play(int32_t seed, int32_t mission = kMission) {
         Outcome out;
         um->m_iMylastmission = {1000, 0, 0};
         const size_t clears = Sent(Z::ZGS_COMPLETE_WAVE).size();
         mode->m_iBattlekey = 0;
         mode->m_lpCurwavefile = nullptr;
         eng::Random::InitState(seed);
-        main->BattleStart(kMission, 0, {}, false, false);
+        main->BattleStart(mission, 0, {}, false, false);
         EXPECT_TRUE(StepUntil([&] { return mode->m_iBattlekey != 0 && Busy() == 0; }));
         // The auto toggle: the player's key, then the play settings.
         eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISAUTOMODE", 1);
@@ -146,6 +148,14 @@ TEST_F(AutopilotMission, TheHeroShootsEveryWaveDownAndTheSameSeedPlaysAlike) {
     EXPECT_EQ(second.kills, first.kills);
     EXPECT_EQ(second.herohp, first.herohp);
     EXPECT_EQ(second.clearrequest, first.clearrequest);
+}
+
+// Mission 1002 keeps its ships and raiders moving for the whole wave, so the aim node is never
+// exactly on its target: the weapon's aim tolerance is what lets the hero fire at all.
+TEST_F(AutopilotMission, TheHeroFiresAtMovingTargetsInTheBossArena) {
+    const Outcome out = Play(7, kBossMission);
+    EXPECT_EQ(out.waves, (std::vector<std::string>{"1:wave1002"}));
+    EXPECT_GT(out.kills, 0);
 }
 
 }  // namespace

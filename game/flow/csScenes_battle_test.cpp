@@ -65,6 +65,19 @@ TEST_F(BattleEntries, OnAutoPilotTheHudsButtonOpensTheAutoRepeatPanel) {
     EXPECT_EQ(Shown<csAutomodeinfo>(), nullptr);
 }
 
+// The PvP solo background carries the header that names the opponent and holds both ships' bars.
+TEST_F(BattleEntries, ThePvpSoloBackgroundNamesTheOpponent) {
+    ASSERT_NE(battle->m_pfPvpsoloback.get(), nullptr);
+    eng::GameObject* back = eng::Instantiate(battle->m_pfPvpsoloback.get(), ingameCanvas);
+    battle->m_objSingleback = back;
+    battle->SetPvpsoloinfo(0, "Rival", 3);
+    const csPvpsoloui* header = battle->PVPSOLOUI();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->m_strEnemyname.get(), nullptr);
+    EXPECT_EQ(header->m_strEnemyname->text(), "Rival");
+    for (const auto& bar : header->m_sldEnergies) EXPECT_NE(bar.get(), nullptr);
+}
+
 // Without art the HUD keeps to the window's edges and leaves the middle to the battle.
 TEST_F(BattleEntries, TheHudKeepsToTheWindowsEdges) {
     Autopilot(true);

@@ -352,6 +352,23 @@ void csInvasionclear::OnClickedOK() {
     eng::Destroy(gameObject());
 }
 
+csPvpsoloui* csPvpsoloui::Build(eng::GameObject* back) {
+    auto* header = back->AddComponent<csPvpsoloui>();
+    auto label = [back](const char* name) {
+        return eng::GameObject::CreateUI(name, back)->AddComponent<eng::Text>();
+    };
+    header->m_imgMyoperator = eng::GameObject::CreateUI("Myoperator", back)->AddComponent<eng::Image>();
+    header->m_strMyname = label("Myname");
+    header->m_strMylevel = label("Mylevel");
+    header->m_imgEnemyoperator = eng::GameObject::CreateUI("Enemyoperator", back)->AddComponent<eng::Image>();
+    header->m_strEnemyname = label("Enemyname");
+    header->m_strEnemylevel = label("Enemylevel");
+    for (size_t i = 0; i < header->m_sldEnergies.size(); ++i)
+        header->m_sldEnergies[i] =
+            eng::GameObject::CreateUI(i == 0 ? "Myenergy" : "Enemyenergy", back)->AddComponent<eng::Slider>();
+    return header;
+}
+
 void csPvpsoloui::InitPvpsoloui(const std::string& name, int64_t totalexperience, int32_t leadoperatorindex) {
     const csUserManager* user = csUserManager::INSTANCE.get();
     const csJsondatas* data = csJsondatas::INSTANCE.get();

@@ -20,6 +20,7 @@
 namespace eng {
 class GameObject;
 class Image;
+class Slider;
 class Text;
 }  // namespace eng
 class csWaveManager;
@@ -235,5 +236,9 @@ class csPvpsoloui : public eng::Component {
 public:
     eng::Ref<eng::Image> m_imgMyoperator, m_imgEnemyoperator;
     eng::Ref<eng::Text> m_strMyname, m_strMylevel, m_strEnemyname, m_strEnemylevel;
+    // The two sides' HP bars: [0] the player's ship, [1] the opponent's (their status bars drive them).
+    std::array<eng::Ref<eng::Slider>, 2> m_sldEnergies;
     void InitPvpsoloui(const std::string& name, int64_t totalexperience, int32_t leadoperatorindex);
+    // The header on a PvP solo background.
+    static csPvpsoloui* Build(eng::GameObject* back);
 };
