@@ -2,7 +2,11 @@
 // The battle fixtures' link to a loopback fake game server: the user manager's request client
 // talks to it, the busy overlay exists, and frames are stepped while no reply batch is in flight
 // (a batch in flight is waited for in real time, so stepped time never races the socket).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -69,10 +73,24 @@ public:
     std::vector<testkit::FakeServer::Request> Sent(ZGSProtocol request) const {
         return server.RequestsOf(proto::Op(request));
     }
-    // A loopback port nothing listens on: a request client pointed there finds no connection.
-    static int ClosedPort() {
-        const testkit::FakeServer gone;
-        return gone.Port();
+    // A loopback port nothing listens on: a request client pointed there finds no connection. The
+    // port stays bound (never listening) for the test's life, so no other process can take it.
+    int ClosedPort() {
+        if (m_iClosedFd < 0) {
+            m_iClosedFd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t len = sizeof addr;
+            if (m_iClosedFd < 0 || ::bind(m_iClosedFd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+                ::getsockname(m_iClosedFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+                ADD_FAILURE() << "no loopback port to hold";
+            m_iClosedPort = ntohs(addr.sin_port);
+        }
+        return m_iClosedPort;
+    }
+    ~ServerLink() {
+        if (m_iClosedFd >= 0) ::close(m_iClosedFd);
     }
     // The int32 at a byte offset of a request's payload (0 when it is shorter).
     static int32_t Field(const testkit::FakeServer::Request& r, size_t offset) {
@@ -94,6 +112,10 @@ public:
     testkit::FakeServer server;
     csNetworkManager* net = nullptr;
     csLoadingManager* loading = nullptr;
+
+private:
+    int m_iClosedFd = -1;
+    int m_iClosedPort = 0;
 };
 
 }  // namespace missionnet
