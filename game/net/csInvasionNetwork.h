@@ -52,6 +52,12 @@ public:
     // lock (a handler may send, stop the loop or reconnect). Returns the batches taken.
     size_t Drain(const std::function<void(const PacketEntry&)>& handler);
 
+    // A request without a reply thread is about to go out (call it before sending, so a quick reply
+    // is not missed): it counts as on its way (eng::InFlight) until the loop posts a batch with its
+    // end of batch, or ends. Cancel it when the request did not leave.
+    void AwaitReply();
+    void CancelAwait() { EndReplyWait(); }
+
     void BeginLeave();
     // Main thread, once a frame: advances the time-out and returns the leave state.
     LeaveState UpdateLeave(float deltaTime);
@@ -61,6 +67,7 @@ private:
     void Loop();
     void Post(std::vector<PacketEntry>&& batch);
     void EndLeaveWait();
+    void EndReplyWait();
 
     csNetworkManager& m_Net;
     std::thread m_Thread;
@@ -73,4 +80,5 @@ private:
     LeaveState m_eLeave = LeaveState::Idle;  // main thread only
     float m_fLeaveWait = 0.0f;
     std::atomic<bool> m_bLeaveInFlight{false};  // a leave reply is counted on its way (eng::InFlight)
+    std::atomic<bool> m_bReplyInFlight{false};  // another request's reply is, the same way
 };

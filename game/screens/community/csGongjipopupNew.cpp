@@ -17,6 +17,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/screens/community/csCommunityKit.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csGongjitime.h"
 #include "game/ui/csIcon.h"
@@ -114,6 +115,34 @@ eng::Task csGongjipopupNew::CoLoadgongcontent(int32_t index) {
             {.overlayFrame = true});
     const csOutcome<ZGS_GET_GONGJICONTENT_SUCC_U> outcome = co_await call;
     if (outcome.ok()) ShowGongjicontent(outcome.value());
+}
+
+namespace {
+
+// The first reply of a batch the invasion screen read, through the reply table; its record (a
+// refusal, read or not, keeps its opcode).
+csReplyAnswer::Record FirstRecord(const std::vector<PacketEntry>& replies) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (replies.empty() || um == nullptr) return {};
+    return um->Replies().ApplyRecord(replies.front(), csReplyGroup::All);
+}
+
+}  // namespace
+
+int32_t csGongjipopupNew::ProcessLoadgongjis(std::vector<PacketEntry>& replies) {
+    const csReplyAnswer::Record r = FirstRecord(replies);
+    if (const auto* rec = r.As<ZGS_GET_GONGJIS_SUCC_U>()) return ShowGongjis(*rec);
+    if (r.Is(ZGSProtocol::ZGS_GET_GONGJIS_FAIL_U)) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    return 0;
+}
+
+void csGongjipopupNew::ProcessLoadgongcontent(std::vector<PacketEntry>& replies) {
+    const csReplyAnswer::Record r = FirstRecord(replies);
+    if (const auto* rec = r.As<ZGS_GET_GONGJICONTENT_SUCC_U>()) {
+        ShowGongjicontent(*rec);
+    } else if (r.Is(ZGSProtocol::ZGS_GET_GONGJICONTENT_FAIL_U)) {
+        csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+    }
 }
 
 int32_t csGongjipopupNew::ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec) {

@@ -11,6 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
+#include "game/net/PacketEntry.h"
+#include "game/ui/csInvasionScreen.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -38,7 +40,7 @@ public:
 
 // The game's notices: titles on the left, the chosen notice on the right with a button that
 // leads into the game or to a web page.
-class csGongjipopupNew : public csUIView {
+class csGongjipopupNew : public csUIView, public csGongjiReader {
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/Gongjipopup";
     static constexpr const char* kButtonTemplate = "Prefabs/UI/Gongjileftbutton";
@@ -62,6 +64,10 @@ public:
     int32_t ShowGongjis(const ZGS_GET_GONGJIS_SUCC_U& rec);
     void ShowGongjicontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec);
     void ShowGongji(int32_t index, eng::GameObject* button);
+    // The list's and the content's first reply, as the invasion screen reads them while it is open:
+    // through the reply table, then shown as the popup's own requests show them.
+    int32_t ProcessLoadgongjis(std::vector<PacketEntry>& replies) override;
+    void ProcessLoadgongcontent(std::vector<PacketEntry>& replies) override;
     void OnClickedBottom();
     void OnClickedTodayview();
 
