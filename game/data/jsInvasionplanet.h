@@ -10,10 +10,10 @@ class csJsondatas;
 
 struct jsInvasionplanet {
     int32_t UNIQINDEX = 0;
-    int32_t STAR = 0;           // up to three shown
-    int32_t MAXTIME = 0;        // minutes
-    int32_t GOLDPERMINUTE = 0;  // gold per whole minute held
-    int32_t COOLTIME = 0;       // seconds
+    int32_t STAR = 0;                     // up to three shown
+    int32_t MAXTIME = 0;                  // minutes
+    int32_t GOLDPERMINUTE = 0;            // gold per whole minute held
+    int32_t COOLTIME = 0;                 // seconds
     std::vector<int32_t> UPGRADECRYSTAL;  // the cost of the upgrade from each level
 
     // The planet's row of group `group`; none when the table has no such group or planet. A cell

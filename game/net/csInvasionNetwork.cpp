@@ -44,6 +44,9 @@ bool csInvasionNetwork::Start() {
         if (!m_bEnded.load(std::memory_order_acquire)) return false;
         m_Thread.join();
     }
+    // The enter batch's thread is joined here, on the caller's thread: two threads joining it at
+    // once (this loop's first read and the next request) is undefined.
+    m_Net.JoinEndedReplyThread();
     // Pushes that came behind the enter batch's end are the screen's first news.
     if (std::vector<PacketEntry> pushes = m_Net.TakePushes(); !pushes.empty()) Post(std::move(pushes));
     m_bEnded.store(false, std::memory_order_release);
@@ -58,6 +61,11 @@ void csInvasionNetwork::Stop() {
     if (!m_bEnded.load(std::memory_order_acquire)) m_Net.Abort();
     m_Thread.join();
     m_bRunning.store(false, std::memory_order_release);
+}
+
+bool csInvasionNetwork::Pending() const {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return !m_Queue.empty();
 }
 
 void csInvasionNetwork::Post(std::vector<PacketEntry>&& batch) {

@@ -47,6 +47,8 @@ public:
     // Shuts the manager's socket down, which wakes the blocked read, and joins the thread.
     void Stop();
     bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
+    // A batch waits to be drained.
+    bool Pending() const;
 
     // Main thread: hands every queued frame, oldest batch first, to the handler, outside the
     // lock (a handler may send, stop the loop or reconnect). Returns the batches taken.

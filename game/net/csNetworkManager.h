@@ -147,6 +147,11 @@ public:
 
     // The last request was held back by the request watch (it never left; no reply comes).
     bool LastSendHeld() const { return m_bHeldback; }
+    // Main thread, once the batch has ended (IsReceiving false): the reply thread joined, so that
+    // another reader of the connection (the invasion loop) finds none left to join.
+    void JoinEndedReplyThread() {
+        if (!IsReceiving()) JoinReplyThread();
+    }
 
     int32_t ConnectCount() const { return m_iConnectcount.load(); }
     // A new login starts afresh after a bad spell of dropped connections.

@@ -15,7 +15,8 @@ using Z = ZGSProtocol;
 int64_t gNow = 2000000000;
 int64_t TestClock() { return gNow; }
 
-HeldPlanetRecord HeldBy(int32_t planet, int32_t holder, const char16_t* name, int32_t level, int32_t seconds) {
+HeldPlanetRecord HeldBy(int32_t planet, int32_t holder, const char16_t* name, int32_t level,
+                        int32_t seconds) {
     HeldPlanetRecord h;
     h.m_arrPlanet[0].m_iPlanetindex = planet;
     h.m_iHolder = holder;
@@ -51,7 +52,8 @@ protected:
         got = AskWith(op, req);
         EXPECT_EQ(got.size(), 1u);
         if (got.empty()) return {0, -1};
-        const int32_t code = got[0].m_iOpcode == proto::Op(fail) ? Decoded<ZGS_SET_INVASION_FAIL_U>(got[0]).m_iResult : 0;
+        const int32_t code =
+            got[0].m_iOpcode == proto::Op(fail) ? Decoded<ZGS_SET_INVASION_FAIL_U>(got[0]).m_iResult : 0;
         return {got[0].m_iOpcode, code};
     }
     ZGS_ENTER_INVASION_SUCC_U Entered() {
@@ -72,8 +74,8 @@ TEST_F(DevInvasionTest, TheOwnPlanetIsUpgradedForItsPriceAndCollectedForItsYield
     for (const auto& u : upgrades) {
         SCOPED_TRACE(u.level);
         game->WithLock([&] { player->account.m_iCrystal = u.crystal; });
-        const auto [op, code] =
-            Outcome(Z::ZGS_INVASION_UPGRADE, ZGS_INVASION_UPGRADE{0, 0, 2, 3, u.level}, Z::ZGS_INVASION_UPGRADE_FAIL_U);
+        const auto [op, code] = Outcome(Z::ZGS_INVASION_UPGRADE, ZGS_INVASION_UPGRADE{0, 0, 2, 3, u.level},
+                                        Z::ZGS_INVASION_UPGRADE_FAIL_U);
         EXPECT_EQ(code, u.code);
         if (u.code == 0) {
             ASSERT_EQ(op, proto::Op(Z::ZGS_INVASION_UPGRADE_SUCC_U));
@@ -84,12 +86,18 @@ TEST_F(DevInvasionTest, TheOwnPlanetIsUpgradedForItsPriceAndCollectedForItsYield
         game->WithLock([&] { EXPECT_EQ(player->account.m_iCrystal, u.after); });
     }
     // Another's planet is not the player's to upgrade or collect.
-    EXPECT_EQ(Outcome(Z::ZGS_INVASION_UPGRADE, ZGS_INVASION_UPGRADE{0, 0, 2, 5, 2}, Z::ZGS_INVASION_UPGRADE_FAIL_U).second, 1);
-    EXPECT_EQ(Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 5}}, Z::ZGS_RECV_INVASION_FAIL_U).second, 1);
+    EXPECT_EQ(
+        Outcome(Z::ZGS_INVASION_UPGRADE, ZGS_INVASION_UPGRADE{0, 0, 2, 5, 2}, Z::ZGS_INVASION_UPGRADE_FAIL_U)
+            .second,
+        1);
+    EXPECT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 5}}, Z::ZGS_RECV_INVASION_FAIL_U).second,
+        1);
     // Held 10 minutes, then an hour and more: the yield stops at the hour.
     gNow += 3 * 3600;
-    ASSERT_EQ(Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 3}}, Z::ZGS_RECV_INVASION_FAIL_U).first,
-              proto::Op(Z::ZGS_RECV_INVASION_SUCC_U));
+    ASSERT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 3}}, Z::ZGS_RECV_INVASION_FAIL_U).first,
+        proto::Op(Z::ZGS_RECV_INVASION_SUCC_U));
     const auto yield = Decoded<ZGS_RECV_INVASION_SUCC_U>(got[0]);
     EXPECT_EQ(yield.m_iGoldgained, 6000);
     EXPECT_EQ(yield.m_lGold, 7000);
@@ -105,7 +113,9 @@ TEST_F(DevInvasionTest, AFreePlanetIsTakenIntoItsCoolTime) {
     };
     EXPECT_EQ(set(6).second, 2) << "the player holds planet 3";
     gNow += 600;
-    ASSERT_EQ(Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 3}}, Z::ZGS_RECV_INVASION_FAIL_U).second, 0);
+    ASSERT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 3}}, Z::ZGS_RECV_INVASION_FAIL_U).second,
+        0);
     EXPECT_EQ(set(5).second, 1) << "Vega holds it";
     EXPECT_EQ(set(8).second, 1) << "no such planet in the group";
     ASSERT_EQ(set(6).first, proto::Op(Z::ZGS_SET_INVASION_SUCC_U));
@@ -113,13 +123,18 @@ TEST_F(DevInvasionTest, AFreePlanetIsTakenIntoItsCoolTime) {
     EXPECT_EQ(taken.m_arrPlanet[0].m_iCooltime, 5);
     EXPECT_EQ(taken.m_arrPlanet[0].m_arrPlanet[0].m_iHolder, 1001);
     // In its cool time it yields nothing yet; after it, it is held.
-    EXPECT_EQ(Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 6}}, Z::ZGS_RECV_INVASION_FAIL_U).second, 2);
+    EXPECT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 6}}, Z::ZGS_RECV_INVASION_FAIL_U).second,
+        2);
     gNow += 130;
     const ZGS_ENTER_INVASION_SUCC_U map = Entered();
     EXPECT_EQ(map.m_iMyplanet, 6);
     EXPECT_TRUE(map.m_arrCooltime.empty());
-    ASSERT_EQ(Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 6}}, Z::ZGS_RECV_INVASION_FAIL_U).second, 0);
-    EXPECT_EQ(Decoded<ZGS_RECV_INVASION_SUCC_U>(got[0]).m_iGoldgained, 2 * 120) << "two whole minutes of planet 6";
+    ASSERT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 6}}, Z::ZGS_RECV_INVASION_FAIL_U).second,
+        0);
+    EXPECT_EQ(Decoded<ZGS_RECV_INVASION_SUCC_U>(got[0]).m_iGoldgained, 2 * 120)
+        << "two whole minutes of planet 6";
 }
 
 TEST_F(DevInvasionTest, AWarOnAnothersPlanetCostsLightningAndAWinTakesThePlanet) {
@@ -140,7 +155,8 @@ TEST_F(DevInvasionTest, AWarOnAnothersPlanetCostsLightningAndAWinTakesThePlanet)
     EXPECT_EQ(war().second, 4) << "no lightning left";
     // A report of another war is refused; the war's own, won, takes the planet and what it yielded.
     const auto report = [&](int32_t serial, int32_t win) {
-        return Outcome(Z::ZGS_WAR_INVASION_RESULT, ZGS_WAR_INVASION_RESULT{0, serial, 0, 2, 5, 1, win, 0, 0, 0},
+        return Outcome(Z::ZGS_WAR_INVASION_RESULT,
+                       ZGS_WAR_INVASION_RESULT{0, serial, 0, 2, 5, 1, win, 0, 0, 0},
                        Z::ZGS_WAR_INVASION_RESULT_FAIL_U);
     };
     EXPECT_EQ(report(start.m_iBattleserial + 1, 1).second, 1);
@@ -153,7 +169,8 @@ TEST_F(DevInvasionTest, AWarOnAnothersPlanetCostsLightningAndAWinTakesThePlanet)
     EXPECT_EQ(map.m_iMyplanet, 5);
     ASSERT_EQ(map.m_arrCooltime.size(), 1u);
     EXPECT_EQ(map.m_arrCooltime[0].m_arrPlanet[0].m_iHolder, 1001);
-    for (const HeldPlanetRecord& h : map.m_arrHeld) EXPECT_NE(h.m_arrPlanet[0].m_iPlanetindex, 3) << "planet 3 went free";
+    for (const HeldPlanetRecord& h : map.m_arrHeld)
+        EXPECT_NE(h.m_arrPlanet[0].m_iPlanetindex, 3) << "planet 3 went free";
     // Half an hour on the lightning time has run out: a point has come back.
     gNow += 1800;
     EXPECT_EQ(Entered().m_iLightningcount, 1);

@@ -24,8 +24,9 @@ csInvasionScreen* ScreenOf(eng::GameObject* view) {
 bool InvasionOpen() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const csUserManager* um = csUserManager::INSTANCE.get();
-    if (db == nullptr || um == nullptr) return false;
-    return um->NORMALLASTMISSION() >= (db->m_Services ? db->m_Services->INVASIONOPENLEVEL : 0);
+    if (um == nullptr) return false;
+    const int32_t level = db != nullptr && db->m_Services ? db->m_Services->INVASIONOPENLEVEL : 0;
+    return um->NORMALLASTMISSION() >= level;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ eng::Task csMainLobby::CoEnterinvasion() {
     csBusyHold<csMainLobby> hold{this, &csMainLobby::m_bInvasiontask};
     m_bInvasiontask = true;
     eng::TaskOf<csOutcome<ZGS_ENTER_INVASION_SUCC_U>> call = csRequestTask::Call<ZGS_ENTER_INVASION_SUCC_U>(
-        [](csNetworkManager& n) { return n.SendEnterInvasion(); }, {.showRefusal = false, .showUnreadable = false});
+        [](csNetworkManager& n) { return n.SendEnterInvasion(); },
+        {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_ENTER_INVASION_SUCC_U> outcome = co_await call;
     // A refusal is told on its opcode, read or not.
     if (outcome.undecoded(ZGSProtocol::ZGS_ENTER_INVASION_FAIL_U))

@@ -36,7 +36,8 @@ int32_t csInvasionUserinfoView::LeadOperatorindex() {
     return it != um->m_hashMyoperators.end() ? it->second.m_iOperatorindex : 1;
 }
 
-void csInvasionUserinfoView::InitInvasionUserinfoView(csInvasionView* view, const ZGS_WAR_GETUSERINFO_SUCC_U& rec,
+void csInvasionUserinfoView::InitInvasionUserinfoView(csInvasionView* view,
+                                                      const ZGS_WAR_GETUSERINFO_SUCC_U& rec,
                                                       const std::string& name, int32_t holdericon) {
     m_lpInvasionview = view;
     m_iGroupindex = rec.m_iGroupindex;
@@ -45,22 +46,24 @@ void csInvasionUserinfoView::InitInvasionUserinfoView(csInvasionView* view, cons
     // Another player's name is outside text.
     SetText(m_strName, eng::EscapeRichText(name));
     SetText(m_strLevel, "Lv." + std::to_string(db ? db->GetUserLevel(rec.m_lExp, 0) : 0));
-    SetText(m_strStars, std::to_string(std::clamp(rec.m_iStars, 0, kStarplaces)) + "/" + std::to_string(kStarplaces));
+    SetText(m_strStars,
+            std::to_string(std::clamp(rec.m_iStars, 0, kStarplaces)) + "/" + std::to_string(kStarplaces));
     if (eng::Image* img = m_imgHoldericon.get())
         img->SetSprite(eng::Resources::Load<eng::Sprite>(
             eng::Format("Images/UI/GameItem/icon-item-char-{0:D3}", std::max(holdericon, 1))));
     const WarUserteamRecord& team = rec.m_arrTeams[0];
     if (csSpaceshipicon* icon = m_Spaceshipicon.get()) {
         const ZGS_MYSPACESHIP& ship = team.m_arrSpaceship[0];
-        icon->InitIcon(gameObject(), ship, db ? RowOf(db->m_hashSpaceships, ship.m_iSpaceshipindex) : nullptr, true,
-                       0, std::u16string(), false);
+        icon->InitIcon(gameObject(), ship, db ? RowOf(db->m_hashSpaceships, ship.m_iSpaceshipindex) : nullptr,
+                       true, 0, std::u16string(), false);
     }
     for (size_t i = 0; i < m_Operatoricons.size(); ++i) {
         csOperatoricon* icon = m_Operatoricons[i].get();
         if (icon == nullptr) continue;
         const ZGS_MYOPERATOR& op = team.m_arrOperators[i];
         // An empty slot (no operator) shows as empty.
-        icon->InitIcon(gameObject(), op, db && op.m_iUniqindex >= 1 ? RowOf(db->m_hashOperators, op.m_iOperatorindex) : nullptr,
+        icon->InitIcon(gameObject(), op,
+                       db && op.m_iUniqindex >= 1 ? RowOf(db->m_hashOperators, op.m_iOperatorindex) : nullptr,
                        true, false);
     }
 }

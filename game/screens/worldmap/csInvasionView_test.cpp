@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +164,13 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return view->Receiveloop() && view->Receiveloop()->IsRunning(); }));
     }
     csInvplaneticon* Icon(int32_t planet) const { return view->Planeticon(planet); }
+    // What the server pushes unasked nobody waits for: first, in real time, until the loop's thread
+    // has read it, then frames until the screen shows it.
+    bool StepUntilRead(const std::function<bool()>& shown) {
+        csInvasionNetwork* loop = view->Receiveloop();
+        if (loop == nullptr || !testkit::WaitUntil([&] { return loop->Pending(); })) return false;
+        return StepUntil(shown);
+    }
     // The player's lead: owned operator 201, of kind 12.
     void OwnOperatorAsLead() {
         ZGS_MYOPERATOR lead;
@@ -422,7 +430,7 @@ TEST_F(InvasionViewTest, ChangedPlanetsTakeTheStateOfTheirLastList) {
     news.m_iHeldcount = 2;
     news.m_iCooltimecount = 1;
     server.Push({testkit::Reply(P::ZGS_LEAVE_INVASION_M, news)});
-    ASSERT_TRUE(StepUntil([&] { return Text(Icon(5)->m_strState) == "Free"; }));
+    ASSERT_TRUE(StepUntilRead([&] { return Text(Icon(5)->m_strState) == "Free"; }));
     EXPECT_EQ(Text(Icon(3)->m_strState), "Yours") << "a safety planet";
     EXPECT_EQ(Text(Icon(6)->m_strState), "Held");
     EXPECT_EQ(Text(Icon(6)->m_strHoldername), "Rex");
@@ -437,7 +445,7 @@ TEST_F(InvasionViewTest, TheLeadPickersAndNoticesRepliesAreHandedOn) {
     server.Push({PacketEntry{proto::Op(P::ZGS_SET_SENIOR_OPERATOR_FAIL_U), {1, 0, 0, 0}},
                  PacketEntry{proto::Op(P::ZGS_GET_GONGJIS_FAIL_U), {1, 0, 0, 0}},
                  PacketEntry{proto::Op(P::ZGS_GET_GONGJICONTENT_FAIL_U), {1, 0, 0, 0}}});
-    ASSERT_TRUE(StepUntil([&] { return picker->got.size() == 3; }));
+    ASSERT_TRUE(StepUntilRead([&] { return picker->got.size() == 3; }));
     EXPECT_EQ(picker->got, (std::vector<std::string>{
                                "senior 1 " + std::to_string(proto::Op(P::ZGS_SET_SENIOR_OPERATOR_FAIL_U)),
                                "gongjis 1 " + std::to_string(proto::Op(P::ZGS_GET_GONGJIS_FAIL_U)),

@@ -55,8 +55,8 @@ eng::Sprite* OperatorPicture(int32_t operatorindex) {
 
 std::string csInvplaneticon::Clock(int64_t seconds) {
     const int64_t s = std::max<int64_t>(seconds, 0);
-    return eng::Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int32_t>(s / 3600), static_cast<int32_t>(s / 60 % 60),
-                       static_cast<int32_t>(s % 60));
+    return eng::Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int32_t>(s / 3600),
+                       static_cast<int32_t>(s / 60 % 60), static_cast<int32_t>(s % 60));
 }
 
 void csInvplaneticon::InitPlanet(csInvasionView* view, int32_t group, int32_t planet) {
@@ -67,8 +67,9 @@ void csInvplaneticon::InitPlanet(csInvasionView* view, int32_t group, int32_t pl
     if (const csJsondatas* db = csJsondatas::INSTANCE.get())
         if (std::optional<jsInvasionplanet> row = jsInvasionplanet::Of(*db, group, planet)) m_Row = *row;
     const int32_t stars = std::clamp(m_Row.STAR, 0, 3);
-    SetText(m_strName, "Planet " + std::to_string(planet) +
-                           (stars > 0 ? " (" + std::to_string(stars) + (stars == 1 ? " star)" : " stars)") : ""));
+    SetText(m_strName,
+            "Planet " + std::to_string(planet) +
+                (stars > 0 ? " (" + std::to_string(stars) + (stars == 1 ? " star)" : " stars)") : ""));
     SetFree();
 }
 
@@ -141,10 +142,11 @@ void csInvplaneticon::Show() {
     const bool free = m_State == State::Free;
     const bool mine = IsMine();
     const bool cooling = m_State == State::Cooltime;
-    SetText(m_strState, free ? "Free" : mine ? (cooling ? "Yours, in its cool time" : "Yours")
+    SetText(m_strState, free                    ? "Free"
+                        : mine                  ? (cooling ? "Yours, in its cool time" : "Yours")
                         : m_State == State::War ? "Held, under attack"
-                        : cooling              ? "Held, in its cool time"
-                                               : "Held");
+                        : cooling               ? "Held, in its cool time"
+                                                : "Held");
     ShowObject(m_objHolder, !free);
     if (!free) {
         // Another player's name is outside text; the player's own planet shows the own lead.
@@ -164,7 +166,9 @@ void csInvplaneticon::Show() {
     // none in a cool time, and none but the own while the player holds a planet.
     const bool button = !cooling && (mine || m_bInvade);
     ShowControl(m_btnPlanet, button);
-    SetText(m_strPlanetbutton, mine ? "Collect the yield" : free ? "Take this planet" : "See the holder's fleet");
+    SetText(m_strPlanetbutton, mine   ? "Collect the yield"
+                               : free ? "Take this planet"
+                                      : "See the holder's fleet");
     ShowTimes();
 }
 
