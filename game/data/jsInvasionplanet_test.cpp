@@ -19,11 +19,11 @@ protected:
         store = eng::GameObject::Create("Jsondatas")->AddComponent<csJsondatas>();
         auto& group = store->m_dicInvasioncsvs[3].emplace();
         group[5] = std::make_shared<const csTablerow>(csTablerow{{"UNIQINDEX", "5"},
-                                                                  {"STAR", "3"},
-                                                                  {"MAXTIME", "90"},
-                                                                  {"GOLDPERMINUTE", "120"},
-                                                                  {"COOLTIME", "600"},
-                                                                  {"UPGRADECRYSTAL", "40,80,x,160"}});
+                                                                 {"STAR", "3"},
+                                                                 {"MAXTIME", "90"},
+                                                                 {"GOLDPERMINUTE", "120"},
+                                                                 {"COOLTIME", "600"},
+                                                                 {"UPGRADECRYSTAL", "40,80,x,160"}});
         group[1] = std::make_shared<const csTablerow>(csTablerow{{"UNIQINDEX", "1"}, {"MAXTIME", "ten"}});
     }
     csJsondatas* store = nullptr;
@@ -36,7 +36,9 @@ TEST_F(jsInvasionplanetTest, TheYieldCountsWholeMinutesUpToTheCap) {
     EXPECT_EQ(p->COOLTIME, 600);
     const struct {
         int64_t seconds, gold;
-    } cases[] = {{0, 0}, {59, 0}, {60, 120}, {61 * 60 + 59, 61 * 120}, {90 * 60, 90 * 120}, {1000000, 90 * 120}, {-5, 0}};
+    } cases[] = {
+        {0, 0}, {59, 0}, {60, 120}, {61 * 60 + 59, 61 * 120}, {90 * 60, 90 * 120}, {1000000, 90 * 120},
+        {-5, 0}};
     for (const auto& c : cases) EXPECT_EQ(p->Yield(c.seconds), c.gold) << c.seconds;
 }
 

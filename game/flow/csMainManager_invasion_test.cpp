@@ -27,7 +27,9 @@ protected:
         eng::GameObject* obj = lobby->m_InvasionView.get();
         return obj ? obj->GetComponent<csInvasionView>() : nullptr;
     }
-    bool InvasionShows() const { return InvasionScreen() && InvasionScreen()->gameObject()->activeInHierarchy(); }
+    bool InvasionShows() const {
+        return InvasionScreen() && InvasionScreen()->gameObject()->activeInHierarchy();
+    }
     static PacketEntry EnterMap() {
         ZGS_ENTER_INVASION_SUCC_U map;
         map.m_iGroupindex = 2;
@@ -47,10 +49,12 @@ TEST_F(InvasionFromTheLobby, TheButtonEntersAndTheScreensExitLeaves) {
     EXPECT_EQ(InvasionScreen()->LIGHTNINGCOUNT(), 4);
     EXPECT_TRUE(lobby->IsInvasionShown());
     EXPECT_FALSE(lobby->m_objLobby->activeSelf()) << "the screen covers the lobby";
-    ASSERT_TRUE(StepUntil([&] { return InvasionScreen()->Receiveloop() && InvasionScreen()->Receiveloop()->IsRunning(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return InvasionScreen()->Receiveloop() && InvasionScreen()->Receiveloop()->IsRunning(); }));
 
     // The leave goes out without a reply thread; its reply, read by the screen's loop, closes it.
-    server.Script(proto::Op(Z::ZGS_LEAVE_INVASION), {PacketEntry{proto::Op(Z::ZGS_LEAVE_INVASION_SUCC_U), {}}});
+    server.Script(proto::Op(Z::ZGS_LEAVE_INVASION),
+                  {PacketEntry{proto::Op(Z::ZGS_LEAVE_INVASION_SUCC_U), {}}});
     ASSERT_TRUE(Press(InvasionScreen(), "Exit"));
     ASSERT_TRUE(StepUntil([&] { return !InvasionShows(); }));
     EXPECT_EQ(Sent(Z::ZGS_LEAVE_INVASION).size(), 1u);
@@ -61,7 +65,8 @@ TEST_F(InvasionFromTheLobby, TheButtonEntersAndTheScreensExitLeaves) {
 }
 
 TEST_F(InvasionFromTheLobby, ARefusedEnterOrALockedButtonOpensNothing) {
-    Script(Z::ZGS_ENTER_INVASION, {testkit::Reply(Z::ZGS_ENTER_INVASION_FAIL_U, ZGS_ENTER_INVASION_FAIL_U{3})});
+    Script(Z::ZGS_ENTER_INVASION,
+           {testkit::Reply(Z::ZGS_ENTER_INVASION_FAIL_U, ZGS_ENTER_INVASION_FAIL_U{3})});
     ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnInvasion"));
     ASSERT_TRUE(Settle(Z::ZGS_ENTER_INVASION));
     EXPECT_FALSE(InvasionShows());

@@ -1,6 +1,7 @@
 #include "game/screens/worldmap/csInvasionView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -166,11 +167,17 @@ void csInvasionView::ShowInvadeAll(bool shown) {
 
 void csInvasionView::ShowLightning() {
     const int32_t most = LightningMax();
-    if (eng::Text* t = m_strLightning.get())
-        t->SetText(std::to_string(m_iLightningcount) + "/" + std::to_string(most));
+    if (eng::Text* t = m_strLightning.get()) {
+        char* const end = m_Countbuf.data() + m_Countbuf.size();
+        char* at = std::to_chars(m_Countbuf.data(), end, m_iLightningcount).ptr;
+        if (at < end) *at++ = '/';
+        at = std::to_chars(at, end, most).ptr;
+        t->SetText(std::string_view(m_Countbuf.data(), static_cast<size_t>(at - m_Countbuf.data())));
+    }
     if (eng::Text* t = m_strLightningtime.get())
-        t->SetText(m_iLightningcount < most ? csInvplaneticon::Clock(static_cast<int64_t>(m_fLightningtime))
-                                            : std::string());
+        t->SetText(m_iLightningcount < most
+                       ? csInvplaneticon::Clock(static_cast<int64_t>(m_fLightningtime), m_Timebuf)
+                       : std::string_view());
 }
 
 void csInvasionView::ShowMoney() {

@@ -121,7 +121,8 @@ private:
     float m_fLightningtime = 0.f;
     int32_t m_iGroupindex = 0;
     int32_t m_iMyplanet = 0;
-    float m_fPacketwait = -1.f;  // below 0: not waiting
-    bool m_bEntered = false;     // built from an enter reply and not closed since
-    bool m_bEntering = false;    // an enter request is on its way
+    float m_fPacketwait = -1.f;                      // below 0: not waiting
+    std::array<char, 24> m_Countbuf{}, m_Timebuf{};  // the lightning's labels, redrawn each second
+    bool m_bEntered = false;                         // built from an enter reply and not closed since
+    bool m_bEntering = false;                        // an enter request is on its way
 };

@@ -1,6 +1,7 @@
 #include "game/screens/worldmap/csInvplaneticon.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/screens/worldmap/csExploretable.h"
 #include "game/screens/worldmap/csInvasionView.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csRequestTask.h"
@@ -53,10 +55,8 @@ eng::Sprite* OperatorPicture(int32_t operatorindex) {
 
 }  // namespace
 
-std::string csInvplaneticon::Clock(int64_t seconds) {
-    const int64_t s = std::max<int64_t>(seconds, 0);
-    return eng::Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int32_t>(s / 3600),
-                       static_cast<int32_t>(s / 60 % 60), static_cast<int32_t>(s % 60));
+std::string_view csInvplaneticon::Clock(int64_t seconds, std::array<char, 24>& buf) {
+    return csExploretable::FormatTime(seconds, buf);
 }
 
 void csInvplaneticon::InitPlanet(csInvasionView* view, int32_t group, int32_t planet) {
@@ -176,10 +176,14 @@ void csInvplaneticon::ShowTimes() {
     if (m_State == State::Free) return;
     const int64_t cap = int64_t{std::max(m_Row.MAXTIME, 0)} * 60;
     const int64_t held = std::min(m_lHeldseconds, cap);
-    SetText(m_strHeldtime, Clock(held));
-    SetText(m_strYield, std::to_string(m_Row.Yield(held)));
+    SetText(m_strHeldtime, Clock(held, m_Heldbuf));
+    const auto [end, ec] =
+        std::to_chars(m_Yieldbuf.data(), m_Yieldbuf.data() + m_Yieldbuf.size(), m_Row.Yield(held));
+    SetText(m_strYield, ec == std::errc() ? std::string_view(m_Yieldbuf.data(),
+                                                             static_cast<size_t>(end - m_Yieldbuf.data()))
+                                          : "");
     if (m_State != State::Cooltime) return;
-    SetText(m_strCooltime, Clock(m_lCooltime));
+    SetText(m_strCooltime, Clock(m_lCooltime, m_Coolbuf));
     if (eng::Image* gauge = m_imgCooltimegauge.get()) {
         const float total = static_cast<float>(std::max(m_Row.COOLTIME, 1));
         gauge->SetFillAmount(1.f - static_cast<float>(m_lCooltime) / total);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -72,12 +73,14 @@ public:
     void OnClickedPlanet();
     void OnClickedUpgrade();
 
-    // "HH:MM:SS".
-    static std::string Clock(int64_t seconds);
+    // "HH:MM:SS" into buf, for labels redrawn each second.
+    static std::string_view Clock(int64_t seconds, std::array<char, 24>& buf);
 
 private:
     void Show();
     void ShowTimes();
     bool m_bInvade = true;
     float m_fSecond = 0.f;
+    // What the labels redrawn each second are written into: no allocation in steady state.
+    std::array<char, 24> m_Heldbuf{}, m_Yieldbuf{}, m_Coolbuf{};
 };
