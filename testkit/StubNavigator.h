@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpinfo.h"
+#include "game/protocol/zgsUserteam.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csTutorialPress.h"
 
@@ -136,6 +137,19 @@ public:
         pvpBattlekey = battlekey;
     }
     int32_t pvpOpponent = 0, pvpBattlekey = 0;  // the last arena start's opponent and key
+    void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& holder, int32_t battleserial, const std::string& name,
+                      int32_t icon, int32_t stars) override {
+        calls.push_back("Pvpsolostart(invasion)");
+        warHolder = holder;
+        warSerial = battleserial;
+        warName = name;
+        warIcon = icon;
+        warStars = stars;
+    }
+    // The last invasion war started: the holder's record, the serial, name, icon and stars.
+    ZGS_WAR_GETUSERINFO_SUCC_U warHolder;
+    int32_t warSerial = 0, warIcon = 0, warStars = 0;
+    std::string warName;
 
     // The mothership hub's openings of other folders' screens: recorded, nothing opened.
     eng::GameObject* ShowGachyagate(eng::GameObject*) override {

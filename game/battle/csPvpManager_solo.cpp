@@ -159,7 +159,8 @@ eng::Task csPvpManager::CoStartPvp() {
 eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
     co_await eng::WaitUntil(TablesLoaded);
     csGameManager* gm = GM();
-    if (!gm) co_return;
+    // Without the player's ship the battle is not built (it is left with its popup): no opponent.
+    if (!gm || !gm->HERO()) co_return;
     m_Enemyheroes.assign(1, nullptr);
     const ZGS_WAR_GETUSERINFO_SUCC_U& enemy = m_Enemyinfo;
     const auto loadout = [](const WarUserteamRecord& t) {

@@ -146,6 +146,10 @@ TEST_F(csPvpManagerSoloTest, TheFirstShipDownDecidesAndTheReportCarriesThisBattl
         auto* result = battle->m_objInvasionclear->GetComponent<csInvasionclear>();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->m_iWin, c.win);
+        // It says in words how the war went and what it brought.
+        ASSERT_TRUE(result->m_strTitle && result->m_strGold);
+        EXPECT_EQ(result->m_strTitle->text(), c.win ? "Invasion won" : "Invasion lost");
+        EXPECT_EQ(result->m_strGold->text(), "0");
         EXPECT_EQ(user->m_lGold, 5000 + key);
         eng::DestroyImmediate(battle->m_objInvasionclear.get());
         battle->m_objInvasionclear = nullptr;
@@ -351,6 +355,19 @@ TEST_F(csPvpManagerSoloTest, LeavingFromTheSettingsPanelReportsALossAndClosesWit
     EXPECT_EQ(CanvasChildren("Setting"), 0);
     EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's ship the tables cannot build (a lead operator of a kind without its star row): the
+// battle is left with the failure popup, and no opponent is built against a ship that is not there.
+TEST_F(csPvpManagerSoloTest, AShipThatCannotBeBuiltBringsNoOpponent) {
+    user->m_Myteams[0].m_Spaceship.m_iSpaceshipindex = 4242;  // no such ship
+    mode->Startpvp(Opponent(), 61, "Rival", 3, 2);
+    ASSERT_TRUE(StepUntil(step, [&] { return !missionnet::Popups(canvas).empty(); }));
+    EXPECT_EQ(Enemy(), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/screens/mission/csStartMoiwarinfo.h"
 #include "game/screens/operator/csOperatorequipUpgradeview.h"
 #include "game/screens/spaceship/csSpaceshipequipUpgradeview.h"
+#include "game/screens/worldmap/csInvasionView.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csFleetenergy.h"
@@ -95,6 +96,7 @@ void BuildRightmenu(const csTreeBuilder& panel, csMainLobby* hub) {
     right.Button("btnPvp", &csMainLobby::OnClickedPvpstart);
     right.Button("btnEventabyss", &csMainLobby::OnClickedEventabyss);
     right.Button("btnExplore", &csMainLobby::OnClickedExploremode);
+    right.Button("btnInvasion", &csMainLobby::OnClickedInvasion);
     right.Button("btnPaidmission", &csMainLobby::OnClickedPaidmission);
     right.Button("btnMarketplanet", &csMainLobby::OnClickedMarketplanet);
     right.Button("btnGachyagate", &csMainLobby::OnClickedGachyagate);
@@ -116,6 +118,8 @@ void BuildLobbywindows(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     if (auto* worldmap = map != nullptr ? map->GetComponent<csWorldmap2>() : nullptr)
         if (csMoiwar* moiwar = worldmap->m_Moiwar.get())
             moiwar->m_StartMoiwarinfo = HiddenUnder(csStartMoiwarinfo::kTemplatePath, canvas);
+    // The planet invasion's one screen, shown by the invasion button's task.
+    lobbyhub->m_InvasionView = HiddenUnder(csInvasionView::kTemplatePath, canvas);
     eng::GameObject* items = HiddenUnder(csInventory::kTemplate, canvas);
     lobbyhub->m_uiLobbyviews[4] = items;
     // The equipment tabs' cells open the upgrade screens of the operator and spaceship folders:

@@ -73,6 +73,8 @@ public:
     // The arena battles and the moi war (csMainManager_pvp.cpp).
     void Pvp3on3start(const PvpOpponentBlock& opponent, int32_t battlekey) override;
     void Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battlekey) override;
+    void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& holder, int32_t battleserial, const std::string& name,
+                      int32_t icon, int32_t stars) override;
     void MoiwarStart(int32_t stageindex) override;
     void TutorialStart(int32_t tutorialindex) override;
     void BattleEnd(bool isopenlobby) override;

@@ -42,6 +42,13 @@ void csMainManager::Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battleke
         mode->StartArenasolo(record, battlekey, eng::Utf16ToUtf8(opponent.NICKNAME), opponent.OPERATORINDEX);
 }
 
+void csMainManager::Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& holder, int32_t battleserial,
+                                 const std::string& name, int32_t icon, int32_t stars) {
+    EnterIngame();
+    m_iBattletype = 4;
+    if (csWaveManager* mode = ModeManager()) mode->Startpvp(holder, battleserial, name, icon, stars);
+}
+
 void csMainManager::MoiwarStart(int32_t stageindex) {
     EnterIngame();
     m_iMissionindex = stageindex;

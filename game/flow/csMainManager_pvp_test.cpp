@@ -126,6 +126,27 @@ TEST_F(csMainManagerPvpTest, TheSoloEntryFliesTheOpponentsTeamAsItsLeadShip) {
     EXPECT_EQ(mode->solo.m_arrTeams[1].m_arrSpaceship[0].m_iUniqindex, 0);
 }
 
+// The invasion war: the holder's record goes over whole (its group and planet for the report), with
+// the war's serial, the holder's name and icon and the planet's stars; it ends as an invasion.
+TEST_F(csMainManagerPvpTest, TheInvasionEntryHandsTheHoldersFleetToTheWar) {
+    ZGS_WAR_GETUSERINFO_SUCC_U holder;
+    holder.m_iGroupindex = 2;
+    holder.m_iPlanetindex = 5;
+    holder.m_arrTeams[0].m_arrSpaceship[0].m_iUniqindex = 801;
+    mm->Pvpsolostart(holder, 6001, "Vega", 5, 2);
+    EXPECT_TRUE(ingame->activeSelf());
+    EXPECT_FALSE(lobby->activeSelf());
+    EXPECT_EQ(mm->m_iBattletype, 4);
+    ASSERT_EQ(mode->calls, std::vector<std::string>{"Startpvp"});
+    EXPECT_EQ(mode->key, 6001);
+    EXPECT_EQ(mode->name, "Vega");
+    EXPECT_EQ(mode->lead, 5);
+    EXPECT_EQ(mode->upgrade, 2);
+    EXPECT_EQ(mode->solo.m_iGroupindex, 2);
+    EXPECT_EQ(mode->solo.m_iPlanetindex, 5);
+    EXPECT_EQ(mode->solo.m_arrTeams[0].m_arrSpaceship[0].m_iUniqindex, 801);
+}
+
 TEST_F(csMainManagerPvpTest, TheMoiWarEntryStartsTheStageAsAMoiWar) {
     mm->MoiwarStart(30);
     EXPECT_TRUE(ingame->activeSelf());

@@ -1,5 +1,7 @@
 #include "game/net/csInvasionNetwork.h"
 
+#include <algorithm>
+
 #include "engine/debug/Debug.h"
 #include "engine/net/InFlight.h"
 #include "game/net/csNetworkManager.h"
@@ -20,6 +22,17 @@ csInvasionNetwork::csInvasionNetwork(csNetworkManager& net) : m_Net(net) {}
 csInvasionNetwork::~csInvasionNetwork() {
     Stop();
     EndLeaveWait();
+    EndReplyWait();
+}
+
+void csInvasionNetwork::EndReplyWait() {
+    if (m_bReplyInFlight.exchange(false, std::memory_order_acq_rel)) eng::InFlight::End();
+}
+
+void csInvasionNetwork::AwaitReply() {
+    if (!m_bReplyInFlight.exchange(true, std::memory_order_acq_rel)) eng::InFlight::Begin();
+    // A loop already over posts nothing more.
+    if (m_bEnded.load(std::memory_order_acquire)) EndReplyWait();
 }
 
 void csInvasionNetwork::EndLeaveWait() {
@@ -31,6 +44,9 @@ bool csInvasionNetwork::Start() {
         if (!m_bEnded.load(std::memory_order_acquire)) return false;
         m_Thread.join();
     }
+    // The enter batch's thread is joined here, on the caller's thread: two threads joining it at
+    // once (this loop's first read and the next request) is undefined.
+    m_Net.JoinEndedReplyThread();
     // Pushes that came behind the enter batch's end are the screen's first news.
     if (std::vector<PacketEntry> pushes = m_Net.TakePushes(); !pushes.empty()) Post(std::move(pushes));
     m_bEnded.store(false, std::memory_order_release);
@@ -47,9 +63,22 @@ void csInvasionNetwork::Stop() {
     m_bRunning.store(false, std::memory_order_release);
 }
 
-void csInvasionNetwork::Post(std::vector<PacketEntry>&& batch) {
+bool csInvasionNetwork::Pending() const {
     std::lock_guard<std::mutex> lock(m_Lock);
-    m_Queue.push_back(std::move(batch));
+    return !m_Queue.empty();
+}
+
+void csInvasionNetwork::Post(std::vector<PacketEntry>&& batch) {
+    // A reply batch is whole at its end of batch; unasked news carries none.
+    const int32_t packetEnd = proto::Op(ZGSProtocol::ZGS_PACKET_END_U);
+    const bool answered = std::any_of(batch.begin(), batch.end(),
+                                      [packetEnd](const PacketEntry& e) { return e.m_iOpcode == packetEnd; });
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Queue.push_back(std::move(batch));
+    }
+    // Queued first: whoever waits for the count sees the batch when it drops.
+    if (answered) EndReplyWait();
 }
 
 void csInvasionNetwork::Loop() {
@@ -95,6 +124,7 @@ void csInvasionNetwork::Loop() {
     }
     m_bEnded.store(true, std::memory_order_release);
     EndLeaveWait();  // no reply comes after the loop's end
+    EndReplyWait();
 }
 
 size_t csInvasionNetwork::Drain(const std::function<void(const PacketEntry&)>& handler) {

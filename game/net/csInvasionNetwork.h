@@ -47,10 +47,18 @@ public:
     // Shuts the manager's socket down, which wakes the blocked read, and joins the thread.
     void Stop();
     bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
+    // A batch waits to be drained.
+    bool Pending() const;
 
     // Main thread: hands every queued frame, oldest batch first, to the handler, outside the
     // lock (a handler may send, stop the loop or reconnect). Returns the batches taken.
     size_t Drain(const std::function<void(const PacketEntry&)>& handler);
+
+    // A request without a reply thread is about to go out (call it before sending, so a quick reply
+    // is not missed): it counts as on its way (eng::InFlight) until the loop posts a batch with its
+    // end of batch, or ends. Cancel it when the request did not leave.
+    void AwaitReply();
+    void CancelAwait() { EndReplyWait(); }
 
     void BeginLeave();
     // Main thread, once a frame: advances the time-out and returns the leave state.
@@ -61,6 +69,7 @@ private:
     void Loop();
     void Post(std::vector<PacketEntry>&& batch);
     void EndLeaveWait();
+    void EndReplyWait();
 
     csNetworkManager& m_Net;
     std::thread m_Thread;
@@ -73,4 +82,5 @@ private:
     LeaveState m_eLeave = LeaveState::Idle;  // main thread only
     float m_fLeaveWait = 0.0f;
     std::atomic<bool> m_bLeaveInFlight{false};  // a leave reply is counted on its way (eng::InFlight)
+    std::atomic<bool> m_bReplyInFlight{false};  // another request's reply is, the same way
 };

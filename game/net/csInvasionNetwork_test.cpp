@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/InFlight.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsInvasion.h"
@@ -201,6 +202,41 @@ TEST_F(InvasionLoop, WarStartHandsOverAndEnds) {
     EXPECT_TRUE(net->IsBatchComplete());
     EXPECT_TRUE(loop->Start());  // a new loop may start once the old one ended
     loop->Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// A request the loop answers counts as on its way until its batch has ended (a push on the way
+// does not end it); one that did not leave is taken off again, and the loop's end ends the wait.
+TEST_F(InvasionLoop, AnAwaitedReplyCountsUntilItsBatchEnds) {
+    Enter();
+    const int before = eng::InFlight::Count();
+    server.Hold();
+    ScriptLoopReply(ZGSProtocol::ZGS_SET_INVASION,
+                    {{Op(ZGSProtocol::ZGS_SET_INVASION_SUCC_U), std::vector<uint8_t>(68)}});
+    loop->AwaitReply();
+    ASSERT_TRUE(net->SendSetInvasion(2, 6));
+    ASSERT_TRUE(server.WaitForRequests(2));
+    server.Push({{Op(ZGSProtocol::ZGS_LEAVE_INVASION_M), LeavePush(2)}});
+    std::vector<int32_t> got;
+    ASSERT_TRUE(DrainUntil(got, [&] { return !got.empty(); }));
+    EXPECT_EQ(eng::InFlight::Count(), before + 1) << "a push is not the answer";
+    server.Release();
+    ASSERT_TRUE(testkit::WaitUntil([&] { return eng::InFlight::Count() == before; }));
+    got.clear();
+    ASSERT_TRUE(DrainUntil(got, [&] { return !got.empty(); }));
+    EXPECT_EQ(got.front(), Op(ZGSProtocol::ZGS_SET_INVASION_SUCC_U));
+
+    loop->AwaitReply();
+    loop->CancelAwait();
+    EXPECT_EQ(eng::InFlight::Count(), before);
+    loop->AwaitReply();
+    loop->Stop();
+    EXPECT_EQ(eng::InFlight::Count(), before);
+    loop->AwaitReply();  // a loop over posts nothing: nothing is counted
+    EXPECT_EQ(eng::InFlight::Count(), before);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ eng::Ref<csWexnet> csNetworkManager::SendRequest(int32_t opcode, const Encoder& 
     for (;;) {
         m_Connection = ConnectOrReuse(m_Connection);
         if (!m_Connection) return nullptr;
-        if (!csRequestWatch::Sending(opcode)) {
+        m_bHeldback = !csRequestWatch::Sending(opcode);
+        if (m_bHeldback) {
             // Held back: the batch reads as cut off before any reply, and nothing went out.
             ClearReplies();
             m_eBatch.store(BatchState::Incomplete, std::memory_order_release);

@@ -145,6 +145,14 @@ public:
     static bool HasPushHandler(int32_t opcode);
     std::vector<PacketEntry> TakePushes();
 
+    // The last request was held back by the request watch (it never left; no reply comes).
+    bool LastSendHeld() const { return m_bHeldback; }
+    // Main thread, once the batch has ended (IsReceiving false): the reply thread joined, so that
+    // another reader of the connection (the invasion loop) finds none left to join.
+    void JoinEndedReplyThread() {
+        if (!IsReceiving()) JoinReplyThread();
+    }
+
     int32_t ConnectCount() const { return m_iConnectcount.load(); }
     // A new login starts afresh after a bad spell of dropped connections.
     void ResetConnectcount() { m_iConnectcount.store(0); }
@@ -200,6 +208,7 @@ private:
     std::vector<uint8_t> m_arrAsked;
     uint32_t m_uBatch = 0;
     bool m_bGivenup = false;
+    bool m_bHeldback = false;  // main thread: the last SendRequest was held back
     std::vector<csReplyBatch> m_arrLate;
     // A batch given up is set aside before a new one replaces it.
     void KeepGivenup();

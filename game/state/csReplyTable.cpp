@@ -155,6 +155,16 @@ void csReplyTable::ApplyLate(const csReplyBatch& batch) const {
         RunEntry(frame, csReplyGroup::All, context, nullptr, nullptr);
 }
 
+csReplyAnswer::Record csReplyTable::ApplyRecord(const PacketEntry& reply, csReplyGroup groups) const {
+    Decoded decoded;
+    csReplyAnswer::Record record;
+    record.opcode = reply.m_iOpcode;
+    if (RunEntry(reply, groups, ProcessContext(), &decoded, nullptr) <= 0) return record;
+    record.type = decoded.type;
+    record.value = std::move(decoded.value);
+    return record;
+}
+
 std::optional<int32_t> csReplyTable::RefusalCode(const PacketEntry& reply) const {
     const Entry* entry = Find(0, reply.m_iOpcode);
     if (entry == nullptr || !entry->refusal) return std::nullopt;

@@ -184,6 +184,10 @@ public:
                               csReplyGroup groups = csReplyGroup::All) const;
     // A batch whose request gave up before it ended: applied all the same, nothing kept.
     void ApplyLate(const csReplyBatch& batch) const;
+    // One frame that came without a request waiting for it (a screen reading its own connection):
+    // applied as Apply does, and its record handed back (no type: no entry in `groups`, a marker,
+    // or a payload that does not decode, which is logged).
+    csReplyAnswer::Record ApplyRecord(const PacketEntry& reply, csReplyGroup groups) const;
     // The result code when the reply is a failure reply the table knows and it decodes.
     std::optional<int32_t> RefusalCode(const PacketEntry& reply) const;
 

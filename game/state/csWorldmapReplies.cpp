@@ -6,6 +6,7 @@
 #include "engine/util/Clock.h"
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsUserteam.h"
 #include "game/state/Saturating.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csReplyTable.h"
@@ -76,10 +77,25 @@ void RegisterReplies(csReplyTable& t) {
     t.RegisterRefusal(P::ZGS_GET_MYEXPLORE_FAIL_U, G::Worldmap, csREAD_ZGS_GET_MYEXPLORE_FAIL_U);
     t.Register(P::ZGS_INVASION_UPGRADE_SUCC_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_SUCC_U,
                ApplyInvasionUpgradeSucc);
-    // The invasion screen's re-entry: the map it shows is no state of the player.
-    t.Register(P::ZGS_ENTER_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_SUCC_U,
-               [](csUserManager&, const ZGS_ENTER_INVASION_SUCC_U&) {});
+    t.RegisterRefusal(P::ZGS_INVASION_UPGRADE_FAIL_U, G::Worldmap, csREAD_ZGS_INVASION_UPGRADE_FAIL_U);
+    t.Register(P::ZGS_RECV_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_RECV_INVASION_SUCC_U,
+               [](csUserManager& um, const ZGS_RECV_INVASION_SUCC_U& r) { um.ApplyRecvInvasionSucc(r); });
+    t.RegisterRefusal(P::ZGS_RECV_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_RECV_INVASION_FAIL_U);
+    // The invasion screen's map, its alerts, the planets taken, the holders' fleets and the war's
+    // start are no state of the player: the screen shows them from the records.
+    const auto shown = [](csUserManager&, const auto&) {};
+    t.Register(P::ZGS_ENTER_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_SUCC_U, shown);
     t.RegisterRefusal(P::ZGS_ENTER_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_FAIL_U);
+    t.Register(P::ZGS_ENTER_INVASION_ALIM_U, G::Worldmap, csREAD_ZGS_ENTER_INVASION_ALIM_U, shown);
+    t.RegisterMarker(P::ZGS_LEAVE_INVASION_SUCC_U, G::Worldmap, [](csUserManager&) {});
+    t.RegisterRefusal(P::ZGS_LEAVE_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_LEAVE_INVASION_FAIL_U);
+    t.Register(P::ZGS_LEAVE_INVASION_M, G::Worldmap, csREAD_ZGS_LEAVE_INVASION_M, shown);
+    t.Register(P::ZGS_SET_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_SET_INVASION_SUCC_U, shown);
+    t.RegisterRefusal(P::ZGS_SET_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_SET_INVASION_FAIL_U);
+    t.Register(P::ZGS_WAR_GETUSERINFO_SUCC_U, G::Worldmap, csREAD_ZGS_WAR_GETUSERINFO_SUCC_U, shown);
+    t.RegisterRefusal(P::ZGS_WAR_GETUSERINFO_FAIL_U, G::Worldmap, csREAD_ZGS_WAR_GETUSERINFO_FAIL_U);
+    t.Register(P::ZGS_WAR_INVASION_SUCC_U, G::Worldmap, csREAD_ZGS_WAR_INVASION_SUCC_U, shown);
+    t.RegisterRefusal(P::ZGS_WAR_INVASION_FAIL_U, G::Worldmap, csREAD_ZGS_WAR_INVASION_FAIL_U);
 }
 
 }  // namespace worldmap

@@ -14,6 +14,7 @@ class GameObject;
 }
 
 class csBattleshipsetting;
+class csReplyAnswer;
 class csPartsViewBase;
 struct ZGS_MYHEALSLOT;
 struct ZGS_MYOPERATOR;
@@ -129,6 +130,16 @@ public:
     virtual void OnClickedPickupgate() {}
     // True while the planet-invasion screen is open (it then carries the notice replies).
     virtual bool IsInvasionShown() const { return false; }
+    // ---- the planet invasion ----
+    // The invasion button: enters the invasion when its screen is closed, leaves it when open (the
+    // screen's own exit comes here).
+    virtual void OnClickedInvasion() {}
+    // The enter request's batch (the screen's re-entry hands its own here): refusals told, alerts
+    // kept, and the screen shown and built from the first success.
+    virtual void ProcessEnterinvasion(const csReplyAnswer& /*answer*/) {}
+    // The lead picker and the notice popup while open, whose replies the invasion screen reads.
+    virtual eng::GameObject* Leadpicker() const { return nullptr; }
+    virtual eng::GameObject* Adverpopup() const { return nullptr; }
     // ---- what a mission's start and end refresh ----
     // The fleet-energy screen, after a start refused for want of energy.
     virtual void OnClickedFleetenergy() {}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace eng {
 class GameObject;
@@ -13,6 +14,7 @@ class csPreview;
 enum class csTutorialPress : int32_t;
 struct PvpOpponentBlock;
 struct PvpEnemyBlock;
+struct ZGS_WAR_GETUSERINFO_SUCC_U;
 
 // The way screens and battles change scene: the main-scene controller
 // implements it and sets CURRENT while it lives, so nothing below the flow
@@ -122,6 +124,10 @@ public:
     // opponent (battle type 5), solo against a listed opponent (battle type 4).
     virtual void Pvp3on3start(const PvpOpponentBlock& /*opponent*/, int32_t /*battlekey*/) {}
     virtual void Pvpsolostart(const PvpEnemyBlock& /*opponent*/, int32_t /*battlekey*/) {}
+    // The invasion war against a planet's holder (battle type 4), with the war's battle serial, the
+    // holder's name and icon and the planet's stars; the report echoes the holder's group and planet.
+    virtual void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& /*holder*/, int32_t /*battleserial*/,
+                              const std::string& /*name*/, int32_t /*icon*/, int32_t /*stars*/) {}
     // The arena selection on the scene canvas (one kept object, shown again on each call), which
     // then asks for the player's arena standing; the screen's object, or none.
     virtual eng::GameObject* ShowArenaselectview(eng::GameObject* /*hideback*/) { return nullptr; }

@@ -163,6 +163,18 @@ struct Player {
     // Planet invasion: the player's group, the planets held in it, and the war's lightning.
     ZGS_ENTER_INVASION_SUCC_U invasion;
     std::vector<InvasionAlimRecord> invasionalims;
+    // The server's clock for the invasion (seconds since the epoch; none: the wall clock), and the
+    // moment the held times, cool times and lightning above were last brought up to (0: not yet).
+    int64_t (*invasionclock)() = nullptr;
+    int64_t invasionsince = 0;
+    // The war started last and not yet reported: its serial, planet and the planet's holder then.
+    struct InvasionWar {
+        int32_t serial = 0;
+        int32_t planet = 0;
+        int32_t holder = 0;
+    };
+    InvasionWar invasionwar;
+    int32_t invasionserial = 6000;
 
     ZGS_GET_MOSUNG_MAP_SUCC_U homeworld;
     std::vector<ZGS_MYITEM> remainrewards;

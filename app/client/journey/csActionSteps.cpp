@@ -44,7 +44,7 @@ eng::GameObject* BattleResult() {
     if (!gm) return nullptr;
     for (eng::GameObject* g :
          {gm->m_objBattleclear.get(), gm->m_objDecoyclear.get(), gm->m_objAbyssclear.get(),
-          gm->m_uiPvpsoloClear.get(), gm->m_objBattlefail.get()})
+          gm->m_uiPvpsoloClear.get(), gm->m_objInvasionclear.get(), gm->m_objBattlefail.get()})
         if (g && g->activeInHierarchy()) return g;
     return nullptr;
 }

@@ -37,6 +37,10 @@ public:
     }
     void Pvp3on3start(const PvpOpponentBlock&, int32_t) override { Hold("Pvp3on3start"); }
     void Pvpsolostart(const PvpEnemyBlock&, int32_t) override { Hold("Pvpsolostart"); }
+    void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U&, int32_t, const std::string&, int32_t,
+                      int32_t) override {
+        Hold("Pvpsolostart invasion");
+    }
     void BattleEnd(bool isopenlobby) override { m_Inner.BattleEnd(isopenlobby); }
     void GotoMissionmap() override { m_Inner.GotoMissionmap(); }
     void GotoMissionmap2(bool ismission) override { m_Inner.GotoMissionmap2(ismission); }

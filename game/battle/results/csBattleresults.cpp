@@ -128,6 +128,10 @@ eng::GameObject* BuildDecoyclear(eng::GameObject* parent) {
 eng::GameObject* BuildInvasionclear(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Invasionclear", parent);
     auto* screen = root->AddComponent<csInvasionclear>();
+    screen->m_strTitle = Label(root, "Title");
+    screen->m_strTime = Label(root, "Time");
+    screen->m_strKill = Label(root, "Kill");
+    screen->m_strGold = Label(root, "Gold");
     csTreeBuilder(root, screen).Button("OK", &csInvasionclear::OnClickedOK);
     return root;
 }
@@ -344,6 +348,10 @@ eng::GameObject* csInvasionclear::StartCompleteAni(csWaveManager* /*pvp*/, float
     m_Result = {0, duration, kills, specialkills, 0, 0};
     m_iRewardcount = b;
     m_iWin = a;
+    SetLabel(m_strTitle, a == 1 ? "Invasion won" : "Invasion lost");
+    SetLabel(m_strTime, Clocktext(duration));
+    SetLabel(m_strKill, std::to_string(kills));
+    SetLabel(m_strGold, std::to_string(b));
     return gameObject();
 }
 

@@ -221,9 +221,10 @@ private:
     static void ShowRewards(eng::GameObject* cells, const csRewardtable& rewards);
 };
 
-// The PvP solo result.
+// The PvP solo result: won or lost, the battle's time and kills, and the gold the war brought.
 class csInvasionclear : public eng::Component {
 public:
+    eng::Ref<eng::Text> m_strTitle, m_strTime, m_strKill, m_strGold;
     csBattleresult m_Result;
     int32_t m_iWin = 0, m_iRewardcount = 0;
     eng::GameObject* StartCompleteAni(csWaveManager* pvp, float duration, int32_t kills, int32_t specialkills,

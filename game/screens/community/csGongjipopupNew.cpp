@@ -17,6 +17,7 @@
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsGongji.h"
 #include "game/screens/community/csCommunityKit.h"
+#include "game/state/csReplyTable.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csGongjitime.h"
 #include "game/ui/csIcon.h"

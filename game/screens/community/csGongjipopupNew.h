@@ -12,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 #include "game/net/PacketEntry.h"
+#include "game/ui/csInvasionScreen.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -39,7 +40,7 @@ public:
 
 // The game's notices: titles on the left, the chosen notice on the right with a button that
 // leads into the game or to a web page.
-class csGongjipopupNew : public csUIView {
+class csGongjipopupNew : public csUIView, public csGongjiReader {
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/Gongjipopup";
     static constexpr const char* kButtonTemplate = "Prefabs/UI/Gongjileftbutton";
@@ -65,8 +66,8 @@ public:
     void ProcessLoadgongcontent(const ZGS_GET_GONGJICONTENT_SUCC_U& rec);
     // The invasion screen reads its own connection and hands the replies on: they go through the
     // reply table as a batch. 0: no list came.
-    int32_t ProcessLoadgongjis(std::vector<PacketEntry>& replies);
-    void ProcessLoadgongcontent(std::vector<PacketEntry>& replies);
+    int32_t ProcessLoadgongjis(std::vector<PacketEntry>& replies) override;
+    void ProcessLoadgongcontent(std::vector<PacketEntry>& replies) override;
     void ShowGongji(int32_t index, eng::GameObject* button);
     void OnClickedBottom();
     void OnClickedTodayview();

@@ -29,6 +29,7 @@ class csLobbyeditView;
 class csOperatorView;
 class csUIView;
 class csFleetenergy;
+class csReplyAnswer;
 
 // The lobby hub. Its object is active while the lobby is shown. So far it
 // tells the scene loader when it is ready, starts the first tutorial, keeps
@@ -296,6 +297,18 @@ public:
         SendToMothership("OnClickedPickupgate");
     }
     bool IsInvasionShown() const override;
+    // ---- the planet invasion (csMainLobby_invasion.cpp) ----
+    // The invasion button's task: ENTER_INVASION and its batch walked (the screen shown over the
+    // lobby and built) while the screen is closed, from the open level on; LEAVE_INVASION and the
+    // wait for its reply while it is open, then the screen closes.
+    void OnClickedInvasion() override;
+    void ProcessEnterinvasion(const csReplyAnswer& answer) override;
+    // How the leave went: a refusal shows its popup; the screen closes in every case.
+    void ProcessLeaveinvasion(int32_t leavestate);
+    eng::GameObject* Leadpicker() const override { return m_ChangeoperatorView.get(); }
+    eng::GameObject* Adverpopup() const override { return m_Adverpopup.get(); }
+    bool m_bInvasiontask = false;  // an enter or a leave is on its way
+    bool m_bLeavewaiting = false;  // the leave waits for its reply
     int32_t m_iPvpstoreopened = 0;
     int32_t m_iPickupgateopened = 0;
     // ---- the options screen (csMainLobby_setting.cpp) ----
@@ -368,5 +381,7 @@ private:
     static void ShowChatfail(int32_t result);
     eng::Task CoPrepare();
     eng::Task CoCheckAttendance();
+    eng::Task CoEnterinvasion();
+    eng::Task CoLeaveinvasion();
     bool m_bShownOnce = false;
 };

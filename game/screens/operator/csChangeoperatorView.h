@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
+#include "game/ui/csInvasionScreen.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -27,7 +28,7 @@ public:
 // The lead operator picker: one icon per owned operator, the current lead marked; a tap on another
 // makes it the lead (SET_SENIOR_OPERATOR). The lobby makes a fresh picker each time; it closes
 // itself after the answer or when the lead is tapped again.
-class csChangeoperatorView : public csUIView {
+class csChangeoperatorView : public csUIView, public csSetseniorReader {
     ENG_MESSAGES(csChangeoperatorView, ENG_MSG(OnClikcedIcon), ENG_MSG(InitChangeoperatoricon))
 
 public:
@@ -43,7 +44,7 @@ public:
     void OnClikcedIcon(int32_t uniqindex);
     // The first reply only; the picker closes in every case. The invasion screen's reply reader
     // calls it with that one reply.
-    void ProcessSetsenior(std::vector<PacketEntry>& replies);
+    void ProcessSetsenior(std::vector<PacketEntry>& replies) override;
     void OnClickedExit() override;
 
 private:

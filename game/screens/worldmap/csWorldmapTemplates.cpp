@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/screens/worldmap/csExploreinfo.h"
 #include "game/screens/worldmap/csExploretable.h"
+#include "game/screens/worldmap/csInvasionUserinfoView.h"
+#include "game/screens/worldmap/csInvasionView.h"
+#include "game/screens/worldmap/csInvplaneticon.h"
 #include "game/screens/worldmap/csMissionitem2.h"
 #include "game/screens/worldmap/csMoiwar.h"
 #include "game/screens/worldmap/csMoiwarstage.h"
@@ -17,6 +20,7 @@
 #include "game/screens/worldmap/csWorldmap2.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csOperatoricon.h"
+#include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -162,6 +166,83 @@ GameObject* BuildWorldmap(GameObject* parent) {
     return b;
 }
 
+GameObject* BuildInvplaneticon(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Invplaneticon");
+    auto* icon = b.Target<csInvplaneticon>();
+    icon->m_strName = b.Label("Name");
+    icon->m_strState = b.Label("State");
+    // Who holds it: the holder's picture and name, and the attacker's while it is under attack.
+    csTreeBuilder holder = b.Node("Holder");
+    icon->m_objHolder = holder.obj();
+    icon->m_imgHoldericon = holder.Image("Holdericon");
+    icon->m_strHoldername = holder.Label("Holdername");
+    csTreeBuilder attacker = b.Node("Attacker");
+    icon->m_objAttacker = attacker.obj();
+    icon->m_imgAttackericon = attacker.Image("Attackericon");
+    icon->m_strAttackername = attacker.Label("Attackername");
+    // How long it is held and what that has yielded.
+    csTreeBuilder held = b.Node("Held");
+    icon->m_objHeld = held.obj();
+    icon->m_strHeldtime = held.Label("Heldtime");
+    icon->m_strYield = held.Label("Yield");
+    csTreeBuilder cool = b.Node("Cooltime");
+    icon->m_objCooltime = cool.obj();
+    icon->m_strCooltime = cool.Label("Cooltimeleft");
+    eng::Image* gauge = cool.Image("Cooltimegauge");
+    gauge->SetType(eng::Image::Type::Filled);
+    icon->m_imgCooltimegauge = gauge;
+    // Its upgrade stars and the next upgrade's price.
+    icon->m_strLevel = b.Label("Upgradelevel");
+    icon->m_strCost = b.Label("Upgradecost");
+    eng::Button* planet = b.Button("Planet", &csInvplaneticon::OnClickedPlanet);
+    icon->m_btnPlanet = planet;
+    icon->m_strPlanetbutton = b.At(planet->gameObject()).Label("Text");
+    icon->m_strPlanetbutton->SetText("Take this planet");
+    icon->m_btnUpgrade = b.Button("Upgradeplanet", &csInvplaneticon::OnClickedUpgrade);
+    return b;
+}
+
+// The holder's fleet over the invasion screen: a popup of it.
+void BuildInvasionUserinfo(const csTreeBuilder& parent, csInvasionView* view) {
+    csTreeBuilder b = parent.Node("InvasionUserinfopopup");
+    auto* info = b.Target<csInvasionUserinfoView>();
+    view->m_InvasionUserinfoView = info;
+    info->m_imgHoldericon = b.Image("Holdericon");
+    info->m_strName = b.Label("Name");
+    info->m_strLevel = b.Label("Level");
+    info->m_strStars = b.Label("Stars");
+    info->m_Spaceshipicon = csSpaceshipicon::Build(b)->GetComponent<csSpaceshipicon>();
+    csTreeBuilder operators = b.Node("Operators");
+    for (size_t i = 0; i < info->m_Operatoricons.size(); ++i)
+        info->m_Operatoricons[i] = csOperatoricon::Build(operators)->GetComponent<csOperatoricon>();
+    b.Button("Attack", &csInvasionUserinfoView::OnClickedAttack);
+    b.Exit("Exit", &csInvasionUserinfoView::OnClickedExit);
+    b->SetActive(false);
+}
+
+GameObject* BuildInvasionView(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "InvasionView");
+    auto* view = b.Target<csInvasionView>();
+    csTreeBuilder header = b.Node("Header");
+    view->m_strLightning = header.Label("Lightning");
+    view->m_strLightningtime = header.Label("Lightningtime");
+    view->m_strGold = header.Label("Gold");
+    view->m_strCrystal = header.Label("Crystal");
+    csTreeBuilder safety = b.Node("Safetyplanets");
+    for (size_t i = 0; i < view->m_Safetyplanet.size(); ++i) {
+        GameObject* icon = BuildInvplaneticon(safety);
+        icon->SetName("Safetyplanet" + std::to_string(i));
+        view->m_Safetyplanet[i] = icon->GetComponent<csInvplaneticon>();
+    }
+    view->m_tfPlanetlist = b.Node("Planetlist").As(eng::LookRole::List).obj();
+    view->m_pfPlanet = Template(csInvplaneticon::kTemplatePath);
+    view->m_tfAlimlist = b.Node("Alimlist").obj();
+    BuildInvasionUserinfo(b, view);
+    b.Exit("Exit", &csInvasionView::OnClickedExit);
+    b->SetActive(false);
+    return b;
+}
+
 }  // namespace
 
 void RegisterWorldmapTemplates() {
@@ -173,4 +254,6 @@ void RegisterWorldmapTemplates() {
     csUITemplates::Register(csReducetimeExploreview::kTemplatePath, BuildReducetime);
     csUITemplates::Register(csMoiwar::kStageTemplate, BuildMoiwarstage);
     csUITemplates::Register(csWorldmap2::kTemplatePath, BuildWorldmap);
+    csUITemplates::Register(csInvplaneticon::kTemplatePath, BuildInvplaneticon);
+    csUITemplates::Register(csInvasionView::kTemplatePath, BuildInvasionView);
 }
