@@ -154,6 +154,8 @@ public:
                                const std::vector<ZGS_MYSPACESHIPEQUIP>* equips) override;
     void FillSpaceshipinfoPanel(eng::GameObject* panel, const ZGS_MYSPACESHIP& record) override;
     void FillPartsinfoPanel(eng::GameObject* panel, const ZGS_MYPART& record) override;
+    void InitOperatorequipicon(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& record,
+                               const jsOperatorArtifact& kind) override;
     void ShowHealingpopup(csOperatoricon* icon) override;
     void InitSpaceshipBuyview(eng::GameObject* view, int32_t spaceshipindex) override;
     void ShowStrikerSetting(eng::GameObject* opener, const ZGS_MYSTRIKER& record) override;

@@ -4,6 +4,7 @@
 #include "game/flow/csMainManager.h"
 #include "game/screens/healing/csHealingmenu.h"
 #include "game/screens/operator/csOperatorInfo.h"
+#include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/parts/csPartsMiniinfo.h"
 #include "game/screens/spaceship/csBattleshipMiniinfo.h"
@@ -45,6 +46,12 @@ void csMainManager::FillOperatorinfoPanel(eng::GameObject* panel, const ZGS_MYOP
     if (auto* info = ChildPart<csOperatorInfo>(panel, 0)) info->InitOperatorInfo(record, arenamode, true);
     if (auto* box = ChildPart<csSkillbox>(panel, 1))
         box->InitSkillbox(record, record.m_strRank, parts, equips, false);
+}
+
+void csMainManager::InitOperatorequipicon(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& record,
+                                          const jsOperatorArtifact& kind) {
+    if (auto* drawn = icon != nullptr ? icon->GetComponent<csOperatorequipicon>() : nullptr)
+        drawn->InitEquipicon(0, record, kind);
 }
 
 void csMainManager::FillSpaceshipinfoPanel(eng::GameObject* panel, const ZGS_MYSPACESHIP& record) {

@@ -10,6 +10,7 @@
 #include "game/screens/healing/csHealingmenu.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorTemplates.h"
+#include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/screens/parts/csPartsMiniinfo.h"
 #include "game/screens/parts/csPartsTemplates.h"
@@ -19,6 +20,7 @@
 #include "game/screens/spaceship/csTotalStatus.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
 #include "game/ui/csFleetTeamsettingTemplates.h"
+#include "game/ui/csInventoryitems.h"
 
 namespace {
 
@@ -151,6 +153,48 @@ TEST_F(csMainManagerSidepanelsTest, TheFleetTeamScreensTotalStatusIsTheTeamFigur
         fleet->ReloadTotalinfo();
         EXPECT_EQ(total->m_strStrikershowtimetag->gameObject()->activeSelf(), c.strikertimes);
         EXPECT_EQ(Label(total, "StatusEx1").ends_with("sec"), c.strikertimes);
+    }
+}
+
+// The inventory's operator-equipment cells are the operator screens' equipment icons: level or
+// MAX from the piece's experience, and the selection mark where the inventory looks for it.
+TEST_F(csMainManagerSidepanelsTest, InventoryEquipmentCellsDrawTheOperatorEquipmentIcon) {
+    auto kind = std::make_shared<jsOperatorArtifact>();
+    kind->UNIQINDEX = 4;
+    kind->ICON = "blade";
+    Store().m_hashOperatorequips[4] = kind;
+    auto need = std::make_shared<jsOperatorequipNeedexp>();
+    need->RANK = "C";
+    jsOperatorequipLevelinfo first, last;
+    first.LEVEL = 1;
+    first.EXP = 100;
+    last.LEVEL = 2;
+    last.EXP = 0;
+    need->LEVELINFO = std::vector<jsOperatorequipLevelinfo>{first, last};
+    Store().m_hashOperatorequipNeedexp["C"] = need;
+    const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csInventoryitems::kOperatorequipTemplate);
+    auto* row = eng::Instantiate(tmpl, canvas)->GetComponent<csInventoryitems>();
+    ASSERT_NE(row, nullptr);
+    row->InitInventoryitems(5, false);
+    struct Case {
+        int32_t exp;
+        const char* level;
+    } cases[] = {{50, "1"}, {150, "MAX"}};
+    for (const Case& c : cases) {
+        ZGS_MYOPERATOREQUIP piece;
+        piece.m_iUniqindex = 30;
+        piece.m_iEquipindex = 4;
+        piece.m_strRank = u"C";
+        piece.m_iExp = c.exp;
+        eng::GameObject* cell = row->SetOperatorequipChild(canvas, 0, piece, kind.get());
+        ASSERT_NE(cell, nullptr);
+        eng::GameObject* item = cell->GetChild(0);
+        auto* icon = item->GetComponent<csOperatorequipicon>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(item->activeInHierarchy());
+        EXPECT_EQ(icon->m_strLevel->text(), c.level);
+        EXPECT_EQ(item->GetChild(1)->name(), "Select");
+        EXPECT_FALSE(item->GetChild(1)->activeSelf());
     }
 }
 

@@ -101,16 +101,17 @@ void StoreCollection(csUserCollection& c, const Parts& parts, const Opequips& op
     for (const ZGS_MYSPACESHIPEQUIP& e : shipequips) c.m_hashMyspaceshipquips[e.m_iUniqindex] = e;
 }
 
+// Gold and crystal themselves are in the totals and only shown. Taking one mail leaves its gold
+// and crystal packs out of the stock; taking all mails files them like any other reward.
 template <class Rec>
-void ApplyMailRecv(csUserCollection& c, csUserWallet& wallet, const Rec& rec) {
+void ApplyMailRecv(csUserCollection& c, csUserWallet& wallet, const Rec& rec, bool packsStocked) {
     wallet.m_iCrystal = rec.m_iCrystal;
     wallet.m_lGold = rec.m_lGold;
-    // Gold and crystal, and the gold and crystal packs, are already in the totals above: a pack
-    // filed as an item would be spent a second time.
     for (const ZGS_MYITEM& item : rec.m_arrItems) {
         const int32_t index = item.m_iItemindex;
-        if (csUserCollection::IsShownOnlyItem(index) || csUserCollection::IsGoldpackItem(index) ||
-            csUserCollection::IsCrystalpackItem(index))
+        if (csUserCollection::IsShownOnlyItem(index)) continue;
+        if (!packsStocked &&
+            (csUserCollection::IsGoldpackItem(index) || csUserCollection::IsCrystalpackItem(index)))
             continue;
         c.AddItem(index, item.m_iCount);
     }
@@ -401,12 +402,12 @@ void csUserCollection::ApplyRefundItemSucc(const ZGS_REFUND_ITEM_SUCC_U& rec, cs
 
 void csUserCollection::ApplyMymailRecvitemSucc(const ZGS_GET_MYMAIL_RECVITEM_SUCC_U& rec,
                                                csUserWallet& wallet) {
-    ApplyMailRecv(*this, wallet, rec);
+    ApplyMailRecv(*this, wallet, rec, false);
 }
 
 void csUserCollection::ApplyMymailRecvallSucc(const ZGS_GET_MYMAIL_RECVALL_SUCC_U& rec,
                                               csUserWallet& wallet) {
-    ApplyMailRecv(*this, wallet, rec);
+    ApplyMailRecv(*this, wallet, rec, true);
 }
 
 void csUserCollection::ApplyRewardMyquestSucc(const ZGS_REWARD_MYQUEST_SUCC_U& rec, csUserWallet& wallet,

@@ -239,7 +239,7 @@ TEST_F(AccountApplyTest, MarketPurchaseByType) {
     um->ApplyBuyMymarketplanetItemSucc(
         op, [](const ZGS_MYOPERATOR& o) { return static_cast<int32_t>(o.m_lExp / 10); });
     EXPECT_EQ(um->m_iCrystal, 3);
-    EXPECT_EQ(um->m_lGold, 4);
+    EXPECT_EQ(um->m_lGold, 1000);  // the reply's gold is not taken
     EXPECT_EQ(um->m_iNewmailcount, 1 + 2 + 2);
     EXPECT_EQ(um->m_hashMyoperators[31].m_strRank, u"A");
     EXPECT_EQ(um->m_hashMyoperators[31].m_iLevel, 90);

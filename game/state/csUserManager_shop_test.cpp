@@ -202,17 +202,20 @@ TEST_F(ShopApplyTest, MailTakingSetsTotalsAndAddsItems) {
     EXPECT_EQ(Held(701), 5);
     EXPECT_EQ(um->m_iCrystal, 91);
 
-    // Currency packs come with the totals: neither way of taking files them as items.
+    // Gold and crystal packs: taking one mail leaves them out of the stock, taking all files them.
     ZGS_GET_MYMAIL_RECVITEM_SUCC_U packOne;
-    packOne.m_arrItems = {{507001, 2}, {509999, 1}};
+    packOne.m_arrItems = {{507001, 2}, {509999, 1}, {508000, 1}};
     um->ApplyMymailRecvitemSucc(packOne);
-    ZGS_GET_MYMAIL_RECVALL_SUCC_U packAll;
-    packAll.m_arrItems = {{507001, 2}, {509000, 1}, {506999, 1}};
-    um->ApplyMymailRecvallSucc(packAll);
     EXPECT_EQ(Held(507001), -1);
     EXPECT_EQ(Held(509999), -1);
-    EXPECT_EQ(Held(509000), -1);
+    EXPECT_EQ(Held(508000), 1);
+    ZGS_GET_MYMAIL_RECVALL_SUCC_U packAll;
+    packAll.m_arrItems = {{507001, 2}, {509000, 1}, {506999, 1}, {9, 5}};
+    um->ApplyMymailRecvallSucc(packAll);
+    EXPECT_EQ(Held(507001), 2);
+    EXPECT_EQ(Held(509000), 1);
     EXPECT_EQ(Held(506999), 1);
+    EXPECT_EQ(Held(9), -1);
 
     um->m_iNewmailcount = 6;
     um->ApplyMymailsEnd();

@@ -76,8 +76,8 @@ void csUserWallet::ApplyGachyaNewEnd(const ZGS_GACHYA_NEW_END_U& rec, csUserColl
 void csUserWallet::ApplyBuyMymarketplanetItemSucc(const ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U& rec,
                                                   csUserCollection& collection,
                                                   int32_t (*operatorLevel)(const ZGS_MYOPERATOR&)) {
+    // The reply's gold is left alone: market goods are paid in crystal or money, never in gold.
     m_iCrystal = rec.m_iCrystal;
-    m_lGold = rec.m_lGold;
     ApplyNewquestcounts(rec.m_arrNewquestcount);
     m_iNewmailcount = sat::ToInt32(int64_t{m_iNewmailcount} + rec.m_iNewmailcount);
     m_iNewmailcount =

@@ -13,7 +13,9 @@ class csBattleshipsetting;
 class csOperatoricon;
 enum class csSidepanel;
 struct ZGS_MYSPACESHIPEQUIP;
+struct ZGS_MYOPERATOREQUIP;
 struct ZGS_MYOPERATOR;
+struct jsOperatorArtifact;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
 struct ZGS_MYSTRIKER;
@@ -48,6 +50,10 @@ public:
                                        const std::vector<ZGS_MYSPACESHIPEQUIP>* /*equips*/) {}
     virtual void FillSpaceshipinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYSPACESHIP& /*record*/) {}
     virtual void FillPartsinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYPART& /*record*/) {}
+    // An operator-equipment icon made from the operator screens' template (a grid cell's "Item"):
+    // its grade picture, level or MAX and skill mark, for no operator in particular.
+    virtual void InitOperatorequipicon(eng::GameObject* /*icon*/, const ZGS_MYOPERATOREQUIP& /*record*/,
+                                       const jsOperatorArtifact& /*kind*/) {}
     // The healing popup of an operator in the healing room (nothing for one that is not there).
     virtual void ShowHealingpopup(csOperatoricon* /*icon*/) {}
     // Fills a purchase screen made from the team screen's template with the kind's row.

@@ -9,6 +9,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csInventoryUtil.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csOperatoricon.h"
@@ -70,6 +71,18 @@ eng::GameObject* csInventoryitems::SetItemChild(eng::GameObject* target, int32_t
     return icon;
 }
 
+void csInventoryitems::DrawOperatorequip(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& equip,
+                                         const jsOperatorArtifact* kind) {
+    if (icon == nullptr) return;
+    // The plain picture of a cell without the operator screens' icon.
+    if (auto* img = icon->GetComponent<eng::Image>())
+        img->SetSprite(kind != nullptr && kind->ICON
+                           ? inventory::EquipSprite(*kind->ICON, inventory::GradeNumber(equip.m_strRank))
+                           : nullptr);
+    if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && kind != nullptr)
+        nav->InitOperatorequipicon(icon, equip, *kind);
+}
+
 eng::GameObject* csInventoryitems::SetOperatorequipChild(eng::GameObject* target, int32_t cell,
                                                          const ZGS_MYOPERATOREQUIP& equip,
                                                          const jsOperatorArtifact* kind) {
@@ -85,10 +98,7 @@ eng::GameObject* csInventoryitems::SetOperatorequipChild(eng::GameObject* target
     eng::GameObject* icon = c->FindChild("Item");
     if (icon == nullptr) return c;
     icon->SetActive(true);
-    if (auto* img = icon->GetComponent<eng::Image>())
-        img->SetSprite(kind != nullptr && kind->ICON
-                           ? inventory::EquipSprite(*kind->ICON, inventory::GradeNumber(equip.m_strRank))
-                           : nullptr);
+    DrawOperatorequip(icon, equip, kind);
     if (eng::GameObject* worn = icon->FindChild("Equiped")) {
         const csUserManager* um = csUserManager::INSTANCE.get();
         const ZGS_MYOPERATOR* wearer = nullptr;

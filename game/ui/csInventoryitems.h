@@ -18,6 +18,8 @@ class csInventoryitems : public csPrefabEng {
 public:
     static constexpr const char* kItemTemplate = "Prefabs/UI/Inventoryitems";
     static constexpr const char* kOperatorequipTemplate = "Prefabs/UI/Operatorequipitems";
+    // The operator-equipment icon of the operator screens, each operator-equipment cell's "Item".
+    static constexpr const char* kOperatorequipiconTemplate = "Prefabs/UI/Pieces/Operatorequipicon";
     static constexpr const char* kSpaceshipequipTemplate = "Prefabs/UI/Spaceshipequipitems";
     static constexpr float kPressRepeat = 1.1f;
     // Registers the three row templates above (the framework's templates include them).
@@ -39,6 +41,10 @@ public:
     // The cell's "Item", or none when the cell does not exist.
     eng::GameObject* SetItemChild(eng::GameObject* target, int32_t cell, int32_t itemindex, int32_t count);
     // The cell object, or none. kind may be none (no picture).
+    // Draws an operator-equipment icon (a cell's "Item", or a copy of one): its picture, and with
+    // the operator screens' icon also its level and skill mark.
+    static void DrawOperatorequip(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& equip,
+                                  const jsOperatorArtifact* kind);
     eng::GameObject* SetOperatorequipChild(eng::GameObject* target, int32_t cell,
                                            const ZGS_MYOPERATOREQUIP& equip, const jsOperatorArtifact* kind);
     eng::GameObject* SetSpaceshipequipChild(eng::GameObject* target, int32_t cell,

@@ -55,15 +55,33 @@ GameObject* BuildItemrow(GameObject* parent) {
                                        });
 }
 
+// The cell's "Item": the operator screens' equipment icon (picture, selection mark as its second
+// child, level and skill mark), else a plain picture with a level label.
+csTreeBuilder Equipicon(const csTreeBuilder& cell) {
+    const auto* tmpl =
+        eng::Resources::Load<eng::ObjectTemplate>(csInventoryitems::kOperatorequipiconTemplate);
+    GameObject* icon = tmpl != nullptr ? eng::Instantiate(tmpl, cell) : nullptr;
+    if (icon == nullptr) {
+        csTreeBuilder item = Picture(cell, "Item");
+        item.Label("Level");
+        Hidden(item.Node("Select"));
+        return item;
+    }
+    icon->SetName("Item");
+    if (GameObject* mark = icon->GetChild(1)) {
+        mark->SetName("Select");
+        mark->SetActive(false);
+    }
+    icon->SetActive(false);
+    return csTreeBuilder(icon);
+}
+
 GameObject* BuildOperatorequiprow(GameObject* parent) {
-    return templateparts::InventoryRow(parent, "Operatorequipitems", 5,
-                                       &csInventoryitems::OnClickedOperatorequipicon,
-                                       [](const csTreeBuilder& cell, int32_t) {
-                                           csTreeBuilder item = Picture(cell, "Item");
-                                           item.Label("Level");
-                                           Hidden(item.Node("Select"));
-                                           EquipTail(item, iconpaths::kOperatoricon, "Operatoricon");
-                                       });
+    return templateparts::InventoryRow(
+        parent, "Operatorequipitems", 5, &csInventoryitems::OnClickedOperatorequipicon,
+        [](const csTreeBuilder& cell, int32_t) {
+            EquipTail(Equipicon(cell), iconpaths::kOperatoricon, "Operatoricon");
+        });
 }
 
 GameObject* BuildSpaceshipequiprow(GameObject* parent) {

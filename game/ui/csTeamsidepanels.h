@@ -5,6 +5,9 @@
 namespace sidepanelpaths {
 // An operator's info panel (first child) and skill box (second child), with a "Releasebutton".
 inline constexpr const char* kOperatorinfo = "Prefabs/UI/Pieces/Operatorinfopanel";
+// The info panel and the skill box alone, for screens that set the pair up themselves.
+inline constexpr const char* kOperatorinfoAlone = "Prefabs/UI/Pieces/Operatorinfo";
+inline constexpr const char* kSkillboxAlone = "Prefabs/UI/Pieces/Skillbox";
 inline constexpr const char* kSpaceshipinfo = "Prefabs/UI/Pieces/BattleshipMiniinfo";
 inline constexpr const char* kPartsinfo = "Prefabs/UI/PartsMiniinfo";
 inline constexpr const char* kSpaceshipbuy = "Prefabs/UI/SpaceshipBuyview";

@@ -285,9 +285,11 @@ void csChatView::ClearAllChats() {
 }
 
 void csChatView::OnClickedSend() {
-    const std::string shown = m_strChat ? m_strChat->text() : std::string();
-    const size_t length = eng::Utf16Length(shown);  // the end mark included
-    if (length > 1 && length < 62) {
+    // Counted without the trailing end marks, which some input fields add to what they show
+    // and others do not: 1 to 60 typed characters are sent.
+    const std::string line = StripEndMarks(m_strChat ? m_strChat->text() : std::string());
+    const size_t length = eng::Utf16Length(line);
+    if (length >= 1 && length <= 60) {
         const csUserManager* um = csUserManager::INSTANCE.get();
         int32_t portrait = 1;
         if (um != nullptr) {
@@ -295,8 +297,7 @@ void csChatView::OnClickedSend() {
             if (it != um->m_hashMyoperators.end()) portrait = it->second.m_iOperatorindex;
         }
         if (um != nullptr)
-            if (csStreamingNetwork* chat = um->m_ChatNetwork.get())
-                chat->Chat(StripEndMarks(shown), portrait, 0, 0);
+            if (csStreamingNetwork* chat = um->m_ChatNetwork.get()) chat->Chat(line, portrait, 0, 0);
         if (eng::InputField* input = m_inpChat.get()) input->SetText("");
         // The row comes with the server's echo.
     } else if (length > 60) {

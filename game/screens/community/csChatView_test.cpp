@@ -222,37 +222,43 @@ TEST_F(csChatViewTest, DeletesAndClearing) {
     EXPECT_TRUE(view->m_arrRequestedindexes.empty());
 }
 
-TEST_F(csChatViewTest, SendingKeepsToSixtyCharactersWithTheEndMark) {
+// The typed characters count, whether or not the field shows its end mark after them.
+TEST_F(csChatViewTest, SendingKeepsToSixtyTypedCharactersWithOrWithoutTheEndMark) {
     Connect();
     um->m_iSenioroperatorindex = 55;
     um->m_hashMyoperators[55].m_iOperatorindex = 14;
     struct Case {
-        std::string typed;
+        std::string shown;
         bool sent;
         int popups;
     } cases[] = {
         {"", false, 0},
+        {kMark, false, 0},
+        {"a", true, 0},
+        {std::string("a") + kMark, true, 0},
         {std::string(60, 'a'), true, 0},
+        {std::string(60, 'a') + kMark, true, 0},
         {std::string(61, 'a'), false, 1},
-        {"hello", true, 0},
+        {std::string(61, 'a') + kMark, false, 1},
+        {std::string("hello") + kMark, true, 0},
     };
     size_t sent = 0;
     for (const Case& c : cases) {
         ClearPopups();
-        view->m_inpChat->SetText(c.typed + kMark);
+        view->m_inpChat->SetText(c.shown);
         ASSERT_TRUE(Press(view, "Send"));
         if (c.sent) {
             ASSERT_TRUE(chatServer.WaitForRequests(++sent));
         }
-        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups) << c.typed.size();
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups) << c.shown.size();
         if (c.popups > 0) {
             EXPECT_EQ(Popups()[0], csMessagePopup::GetEngmessage(csChatView::kTooLong));
         }
     }
     const auto lines = chatServer.RequestsOf(proto::Op(CHSProtocol::CHS_CHAT));
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 5u);
     CHS_CHAT rec;
-    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_CHAT(lines[1].m_arrPayload, rec));
+    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_CHAT(lines[4].m_arrPayload, rec));
     EXPECT_EQ(rec.m_strChat, u"hello");  // without the end mark
     EXPECT_EQ(rec.m_iOperatorindex, 14);
     EXPECT_TRUE(Order().empty());  // the row waits for the server's echo

@@ -129,6 +129,8 @@ void csGongjipopupNew::ProcessLoadgongcontent(std::vector<PacketEntry>& replies)
 }
 
 int32_t csGongjipopupNew::ProcessLoadgongjis(const ZGS_GET_GONGJIS_SUCC_U& rec) {
+    // Times compare as signed numbers: real ones are yyyyMMddHHmmss and positive, and a negative
+    // one from a broken list then is never new and never becomes the newest seen.
     const int64_t seen = csGongjitime::Read();
     int64_t newest = 0;
     for (const ZGS_GONGJI& notice : rec.m_arrNotices) {

@@ -169,6 +169,14 @@ TEST_F(csGongjipopupNewTest, NewBadgesFollowTheNewestTimeSeen) {
     EXPECT_EQ(csGongjitime::Read(), 0);
 }
 
+TEST_F(csGongjipopupNewTest, ANegativeTimeIsNeverNewNorTheNewest) {
+    csGongjitime::Store(20240101000000);
+    csGongjipopupNew* p = Open({Notice(1, -1), Notice(2, 20240102000000)}, 2, Content(0, "text", ""));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Badges(p), (std::vector<bool>{false, true}));
+    EXPECT_EQ(csGongjitime::Read(), 20240102000000);
+}
+
 TEST_F(csGongjipopupNewTest, ContentKindsAndResourceNamesFromTheServer) {
     struct Case {
         int32_t kind;

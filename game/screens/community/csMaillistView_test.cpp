@@ -206,7 +206,10 @@ TEST_F(csMaillistViewTest, ReceivingFilesItemsButNeverTheShownOnlyOnes) {
         }
         EXPECT_EQ(Held(500), 4);
         EXPECT_EQ(Held(501), 1);
-        for (int32_t shown : {9, 507001, 509001}) EXPECT_EQ(Held(shown), -1) << shown;
+        EXPECT_EQ(Held(9), -1);
+        // The gold and crystal packs join the stock only when every mail is taken.
+        EXPECT_EQ(Held(507001), c.all ? 1 : -1);
+        EXPECT_EQ(Held(509001), c.all ? 2 : -1);
         EXPECT_EQ(um->m_iCrystal, 50);
         EXPECT_EQ(um->m_lGold, 9000);
         EXPECT_EQ(um->m_iNewquestcount[1], 2);

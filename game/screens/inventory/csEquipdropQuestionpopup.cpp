@@ -45,23 +45,23 @@ void csEquipdropQuestionpopup::InitEquipdropQuestion(csInventory* window,
         cell->SetActive(true);
         eng::Destroy(row);
         eng::GameObject* first = Child(cell, 0);
+        // A fresh row's cell has its picture hidden until filled; the copy shows the piece.
+        if (first != nullptr) first->SetActive(true);
         inventory::ShowChild(first, "lock2", false);
         inventory::ShowChild(first, "lock", false);
         if (tab == 4) {
             const auto it = um->m_hashMyoperatorequips.find(uniq);
             if (it == um->m_hashMyoperatorequips.end()) continue;
             if (eng::GameObject* mark = Child(first, 1)) mark->SetActive(false);
-            if (first != nullptr)
-                if (auto* img = first->GetComponent<eng::Image>()) {
-                    img->SetRaycastTarget(false);
-                    std::string icon;
-                    if (db != nullptr)
-                        if (const auto k = db->m_hashOperatorequips.find(it->second.m_iEquipindex);
-                            k != db->m_hashOperatorequips.end() && k->second && k->second->ICON)
-                            icon = *k->second->ICON;
-                    img->SetSprite(
-                        inventory::EquipSprite(icon, inventory::GradeNumber(it->second.m_strRank)));
-                }
+            if (first != nullptr) {
+                if (auto* img = first->GetComponent<eng::Image>()) img->SetRaycastTarget(false);
+                const jsOperatorArtifact* kind = nullptr;
+                if (db != nullptr)
+                    if (const auto k = db->m_hashOperatorequips.find(it->second.m_iEquipindex);
+                        k != db->m_hashOperatorequips.end())
+                        kind = k->second.get();
+                csInventoryitems::DrawOperatorequip(first, it->second, kind);
+            }
             inventory::ShowChild(first, "Equiped", false);
         } else {
             const auto it = um->m_hashMyspaceshipquips.find(uniq);

@@ -11,6 +11,7 @@
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsSpaceshipequip.h"
 #include "game/screens/inventory/InventoryTest.h"
+#include "game/screens/inventory/csEquipdropQuestionpopup.h"
 #include "game/ui/csMessagePopup.h"
 
 namespace {
@@ -241,6 +242,39 @@ TEST_F(csInventoryDrop, ASuccessReplyThatDoesNotDecodeChangesNothing) {
     EXPECT_EQ(um->m_lGold, 10);
     EXPECT_EQ(um->m_hashMyspaceshipquips.count(1), 1u);
     EXPECT_EQ(ReceivedPopups(), 0);
+}
+
+TEST_F(csInventoryDrop, TheConfirmationShowsEveryPickedPiece) {
+    um->m_hashMyoperatorequips[1] = Opequip(1, 1, u"B", 0);
+    um->m_hashMyoperatorequips[2] = Opequip(2, 2, u"C", 0);
+    um->m_hashMyspaceshipquips[1] = Shipequip(1, 0, u"C", 150);
+    struct Case {
+        int32_t tab;
+        size_t picked;
+        std::string level;  // the spaceship pieces' level label
+    } cases[] = {{4, 2, ""}, {5, 1, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        EnterMode(c.tab);
+        for (size_t p = 0; p < c.picked; ++p)
+            c.tab == 4 ? inv->OnClickedOperatorequipItem(CellAt(static_cast<int32_t>(p)))
+                       : inv->OnClickedSpaceshipequipItem(CellAt(static_cast<int32_t>(p)));
+        ASSERT_EQ(inv->m_arrDropequips.size(), c.picked);
+        inv->OnClickedDropstart();
+        csEquipdropQuestionpopup* popup = nullptr;
+        for (int i = 0; i < canvas->childCount() && popup == nullptr; ++i)
+            popup = canvas->GetChild(i)->GetComponent<csEquipdropQuestionpopup>();
+        ASSERT_NE(popup, nullptr);
+        eng::GameObject* pieces = popup->m_tfItemlist.get();
+        ASSERT_EQ(static_cast<size_t>(pieces->childCount()), c.picked);
+        for (int i = 0; i < pieces->childCount(); ++i) {
+            eng::GameObject* picture = pieces->GetChild(i)->GetChild(0);
+            EXPECT_TRUE(picture->activeInHierarchy()) << i;
+            if (!c.level.empty()) EXPECT_EQ(picture->GetChild(2)->GetComponent<eng::Text>()->text(), c.level);
+        }
+        popup->OnClickedCancel();
+        stepper.Step(1);
+    }
 }
 
 TEST_F(csInventoryDrop, NothingPickedShowsTheText) {

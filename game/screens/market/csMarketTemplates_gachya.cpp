@@ -22,6 +22,7 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpeech.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
 
@@ -161,7 +162,16 @@ GameObject* BuildPickupinfoView(GameObject* parent) {
     csTreeBuilder op = b.Node("Operator");
     op.Node("Art").Add<eng::SkeletonGraphic>();
     view->m_objOperator = op.obj();
-    view->m_Operatorinfo = b.Node("Operatorinfo");
+    // The operator's info panel (first child) and skill box (second child), as the operator
+    // screens build them.
+    csTreeBuilder info = b.Node("Operatorinfo");
+    for (const char* path : {sidepanelpaths::kOperatorinfoAlone, sidepanelpaths::kSkillboxAlone})
+        if (const auto* part = eng::Resources::Load<eng::ObjectTemplate>(path)) eng::Instantiate(part, info);
+    // The team screens' release and close controls have no place here.
+    if (GameObject* panel = info->GetChild(0))
+        for (const char* control : {"Release", "Rightexit"})
+            if (GameObject* c = panel->FindChild(control)) c->SetActive(false);
+    view->m_Operatorinfo = info;
     csTreeBuilder equip = b.Node("Operatorequipinfo");
     view->m_Operatorequipinfo = equip.obj();
     view->m_strEquipname = equip.Label("Equipname");

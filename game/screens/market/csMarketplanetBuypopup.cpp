@@ -370,6 +370,8 @@ void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(
 
 void csMarketplanetBuypopup::GoOnChecked(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
     const csRow row = market::MarketRow(rec.m_iMarketplanettype, rec.m_iUniqindex);
+    // Nothing to buy (no row, a store that cannot sell the product): the popup says so and OK
+    // works again, rather than staying silent with OK dead until it is set up anew.
     if (!row) {
         FailPurchase();
         return;
@@ -432,7 +434,8 @@ eng::Task csMarketplanetBuypopup::CoBuyMymarketplanetItem(int32_t uniqindex, int
         outcome = co_await call;
     } else {
         // A long receipt goes in pieces, each after the previous batch came back; the last
-        // piece's answer is the purchase's.
+        // piece's answer is the purchase's. The pieces are cut by UTF-8 bytes, the unit the
+        // message's length limit counts.
         const std::vector<std::string> pieces = ZgsSplitReceipt(receipt, kMaxReceiptBytes);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const int32_t more = i + 1 < pieces.size() ? 1 : 0;

@@ -7,7 +7,6 @@
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
-#include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -20,6 +19,7 @@
 #include "game/screens/market/csGachyaresult.h"
 #include "game/screens/market/csMarketRows.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -185,16 +185,20 @@ void csPickupinfoView::InitPickupinfoView() {
     const jsPickupgateinfo* info = Pickupinfo();
     if (info == nullptr) return;
     // The player's copy of the featured operator, else grade C at level 1.
-    m_strOperatorrank = "C";
-    m_iOperatorlevel = 1;
+    m_lpOperator = ZGS_MYOPERATOR{};
+    m_lpOperator.m_iOperatorindex = info->OPERATORINDEX;
+    m_lpOperator.m_strRank = u"C";
+    m_lpOperator.m_iLevel = 1;
     if (const csUserManager* um = csUserManager::INSTANCE.get()) {
         for (const auto& [uniq, op] : um->m_hashMyoperators) {
             if (op.m_iOperatorindex != info->OPERATORINDEX) continue;
-            m_strOperatorrank = eng::Utf16ToUtf8(op.m_strRank);
-            m_iOperatorlevel = op.m_iLevel;
+            m_lpOperator = op;
             break;
         }
     }
+    // The info panel and the skill box belong to the operator screens.
+    if (csFleetNavigator* nav = csFleetNavigator::CURRENT)
+        nav->FillOperatorinfoPanel(m_Operatorinfo.get(), m_lpOperator, false, {}, nullptr);
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     static const char* const grades[6] = {"C", "C", "B", "A", "S", "SS"};
     const int32_t tier = info->TIERINFO >= 0 && info->TIERINFO <= 5 ? info->TIERINFO : 0;

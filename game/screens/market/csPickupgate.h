@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/protocol/zgsGachya.h"
+#include "game/protocol/zgsOwned.h"
 #include "game/screens/market/csGachyasource.h"
 #include "game/ui/csUIView.h"
 
@@ -81,9 +82,7 @@ public:
     eng::Ref<eng::Text> m_strExp;
     eng::Ref<eng::Slider> m_sldExp;
     // The operator shown: the player's copy of the featured operator, else a display record.
-    int32_t m_iOperatorrank = 0;
-    std::string m_strOperatorrank;
-    int32_t m_iOperatorlevel = 0;
+    ZGS_MYOPERATOR m_lpOperator;
 
     void InitPickupinfoView();
     void OnClickedLeftMenu(int32_t tab);

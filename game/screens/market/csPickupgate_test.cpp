@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/screens/market/GachyaTest.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -93,11 +95,31 @@ TEST_F(GachyaPickupgate, RateTextsByType) {
 }
 
 TEST_F(GachyaPickupgate, InfoShowsTheFeaturedOperatorOrADisplayRecord) {
+    // The operator screens fill the info panel and the skill box with the record shown.
+    struct Panels : csFleetNavigator {
+        Panels() { CURRENT = this; }
+        ~Panels() override { CURRENT = nullptr; }
+        void FillOperatorinfoPanel(eng::GameObject* panel, const ZGS_MYOPERATOR& record, bool arenamode,
+                                   const std::array<ZGS_MYPART, 4>&,
+                                   const std::vector<ZGS_MYSPACESHIPEQUIP>*) override {
+            filled.push_back(record);
+            into = panel;
+            arena = arenamode;
+        }
+        std::vector<ZGS_MYOPERATOR> filled;
+        eng::GameObject* into = nullptr;
+        bool arena = true;
+    } panels;
     auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(kPickupinfoTemplate);
     auto* view = eng::Instantiate(tmpl, canvas)->GetComponent<csPickupinfoView>();
     view->InitPickupinfoView();
-    EXPECT_EQ(view->m_strOperatorrank, "C");
-    EXPECT_EQ(view->m_iOperatorlevel, 1);
+    ASSERT_EQ(panels.filled.size(), 1u);
+    EXPECT_EQ(panels.into, view->m_Operatorinfo.get());
+    EXPECT_FALSE(panels.arena);
+    EXPECT_EQ(panels.filled[0].m_iOperatorindex, view->m_lpOperator.m_iOperatorindex);
+    EXPECT_EQ(panels.filled[0].m_strRank, u"C");
+    EXPECT_EQ(panels.filled[0].m_iLevel, 1);
+    EXPECT_EQ(panels.filled[0].m_iUniqindex, 0);
     EXPECT_TRUE(csIcon::IsActive(view->m_Operatorinfo));
     EXPECT_FALSE(csIcon::IsActive(view->m_Operatorequipinfo));
     view->OnClickedLeftMenu(2);
@@ -106,7 +128,9 @@ TEST_F(GachyaPickupgate, InfoShowsTheFeaturedOperatorOrADisplayRecord) {
     EXPECT_TRUE(view->m_objLeftmenus[2]->GetChild(0)->activeSelf());
     um->m_hashMyoperators[5] = Operator(5, 9);
     view->InitPickupinfoView();
-    EXPECT_EQ(view->m_iOperatorlevel, 7);
+    ASSERT_EQ(panels.filled.size(), 2u);
+    EXPECT_EQ(panels.filled[1].m_iUniqindex, 5);
+    EXPECT_EQ(panels.filled[1].m_iLevel, 7);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
     void RefreshUserlevel() override { calls.push_back("RefreshUserlevel"); }
     void RefreshAttendance() override { calls.push_back("RefreshAttendance"); }
     void OnClickedBottommenu(int32_t tab) override { calls.push_back("Bottommenu" + std::to_string(tab)); }
+    eng::GameObject* LobbyView(int32_t n) const override { return n == 0 ? worldmap : nullptr; }
+    eng::GameObject* worldmap = nullptr;  // lobby window 0, when a test gives one
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call ? 1 : 0;

@@ -19,6 +19,7 @@
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csUIView.h"
 #include "game/ui/csUsePackageBatch.h"
+#include "game/ui/csWorldmapView.h"
 
 namespace {
 
@@ -194,5 +195,10 @@ void csMilestoneView::OnClickedExit() { eng::Destroy(gameObject()); }
 
 void csMilestoneView::OnClickedMission() {
     gameObject()->SetActive(false);
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->OnClickedBottommenu(0);
+    csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (hub == nullptr) return;
+    hub->OnClickedBottommenu(0);
+    eng::GameObject* window = hub->LobbyView(0);
+    if (auto* map = window != nullptr ? window->GetComponent<csWorldmapView>() : nullptr)
+        map->OnClickecMissionmode();
 }

@@ -18,6 +18,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatorrecvPopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csWorldmapView.h"
 
 namespace {
 
@@ -186,8 +187,22 @@ TEST_F(csMilestoneViewTest, ClaimAppliesThePackageAndOpensTheRewardScreen) {
     ASSERT_TRUE(screen);
     // The screen covers the widget; its way to the mission map only hides it, so back at the
     // widget the screen it opened is still there to be closed.
+    // The world map of lobby window 0 turns to its missions.
+    struct Map : eng::Component, csWorldmapView {
+        std::vector<std::string>* calls = nullptr;
+        void OnClickecMissionmode() override { calls->push_back("Missionmode"); }
+        void OnClickedExplore() override {}
+        void ShowExploration(int32_t) override {}
+        void OnClickedMoiwar() override {}
+        void SetCurrentChapter(int32_t, int32_t, int32_t, bool) override {}
+    };
+    eng::GameObject* window = eng::GameObject::Create("Worldmap", nullptr);
+    window->AddComponent<Map>()->calls = &hub.calls;
+    hub.worldmap = window;
     ASSERT_TRUE(Press(screen.get(), "Mission"));
-    EXPECT_EQ(hub.calls, std::vector<std::string>{"Bottommenu0"});
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"Bottommenu0", "Missionmode"}));
+    hub.worldmap = nullptr;
+    eng::DestroyImmediate(window);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
     Script(ZGSProtocol::ZGS_RECV_MILESTONESKIN, ClaimBatch());

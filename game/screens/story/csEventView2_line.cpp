@@ -305,6 +305,8 @@ bool csEventView2::ProcessEventline(const csTablerow& line) {
     return false;
 }
 
+// Every group counts its characters by its table, so one removed in this step no longer takes a
+// slot.
 void csEventView2::ArrangeCharacters() {
     static constexpr std::array<std::array<float, 4>, 4> kLeft = {
         {{0, 0, 0, 0}, {-180, 180, 0, 0}, {-180, 200, 580, 0}, {-200, 100, 400, 700}}};

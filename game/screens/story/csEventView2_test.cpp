@@ -85,6 +85,9 @@ TEST_F(csEventView2Test, CharactersTakeTheSlotsOfTheirGroup) {
         {{{"1", "4"}, {"2", "4"}, {"3", "4"}}, {}, {}, {-350, 0, 350}},
         {{{"1", "1"}, {"2", "1"}, {"1", "3"}}, {0}, {}, {}},
         {{{"1", "1"}, {"9", "3"}}, {0}, {}, {}},  // leaving from no group changes nothing
+        // One who leaves in the step takes no slot: the other moves to the one-character slot.
+        {{{"5", "2"}, {"6", "2"}, {"5", "3"}}, {}, {-140}, {}},
+        {{{"1", "4"}, {"2", "4"}, {"1", "3"}}, {}, {}, {0}},
     };
     for (const Case& c : cases) {
         std::vector<Line> lines;

@@ -179,6 +179,8 @@ void csTutorialView::FixedUpdate() {
     if (m_fRemaintime > 0.f) return;
     const bool held = eng::Input::touchCount() > 0 || eng::Input::GetMouseButton(0) ||
                       eng::Input::GetKey(eng::KeyCode::Escape);
+    // A press counts once and the step passes when it ends, so a touch held down never passes a
+    // step while the finger is still on the screen.
     if (held) {
         if (!m_bPressed && eng::Time::time - csUIView::ESCAPETIME > kTouchInterval) {
             m_bPressed = true;
