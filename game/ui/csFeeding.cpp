@@ -46,6 +46,12 @@ void ShowChosen(const csItem* cell, int64_t chosen) {
     }
 }
 
+csItem* CellOf(eng::Object* tapped) {
+    if (auto* cell = dynamic_cast<csItem*>(tapped)) return cell;
+    auto* obj = dynamic_cast<eng::GameObject*>(tapped);
+    return obj != nullptr ? obj->GetComponent<csItem>() : nullptr;
+}
+
 std::vector<csItem*> Cells(const eng::GameObject* list) {
     std::vector<csItem*> out;
     if (list == nullptr) return out;

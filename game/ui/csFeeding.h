@@ -13,6 +13,7 @@
 class csItem;
 namespace eng {
 class GameObject;
+class Object;
 class Slider;
 class Text;
 }  // namespace eng
@@ -27,6 +28,9 @@ void SetSelect(const csItem* cell, bool on);
 void Empty(csItem* cell);
 // The count label: the owned count alone, or "chosen/owned" with the mark while chosen.
 void ShowChosen(const csItem* cell, int64_t chosen);
+
+// The cell a tap names: the cell's csItem itself, or the cell object a row sends by name.
+csItem* CellOf(eng::Object* tapped);
 
 // The cells of a grid's rows, row by row.
 std::vector<csItem*> Cells(const eng::GameObject* list);

@@ -17,6 +17,7 @@ class csBattleshipsetting;
 class csReplyAnswer;
 class csPartsViewBase;
 struct ZGS_MYHEALSLOT;
+struct ZGS_MYMARKETPLANETITEM;
 struct ZGS_MYOPERATOR;
 struct ZGS_MYPART;
 struct ZGS_MYSPACESHIP;
@@ -104,10 +105,12 @@ public:
     virtual bool InvasionViewActive() const { return false; }
     // The mental-recovery screen for the operator, hiding the opener while shown.
     virtual void ShowMentalplusView(eng::GameObject* /*opener*/, const ZGS_MYOPERATOR& /*record*/) {}
-    // The planet market's buy popup for the row `marketindex` of market `markettype`; it hands
-    // its first reply back to the opener (ProcessBuyMymarketplanetItem). Hide closes it.
-    virtual void ShowMarketplanetBuypopup(eng::GameObject* /*opener*/, int32_t /*marketindex*/,
-                                          int32_t /*markettype*/, int32_t /*userdata*/) {}
+    // The planet market's buy popup for the row `state.m_iUniqindex` of market `markettype`, asked
+    // with the player's purchase state of it; it hands its first reply back to the opener
+    // (ProcessBuyMymarketplanetItem). Hide closes it.
+    virtual void ShowMarketplanetBuypopup(eng::GameObject* /*opener*/,
+                                          const ZGS_MYMARKETPLANETITEM& /*state*/, int32_t /*markettype*/,
+                                          int32_t /*userdata*/) {}
     virtual void HideMarketplanetBuypopup() {}
     // The fleet hub: redraws the team panels and reloads an open parts list.
     virtual void ReloadPartslist() {}

@@ -7,20 +7,11 @@
 #include "game/screens/healing/HealingScreenTest.h"
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csOperatoricon.h"
-#include "game/ui/csPreview.h"
+#include "testkit/PreviewProbe.h"
 
 namespace {
 
-class PreviewProbe : public csPreview {
-public:
-    bool PausePreview() override {
-        ++pauses;
-        return running;
-    }
-    void RestartPreview() override { ++restarts; }
-    bool running = true;
-    int pauses = 0, restarts = 0;
-};
+using testkit::PreviewProbe;
 
 class csHealingpopupTest : public healtest::HealingScreenTest {
 protected:

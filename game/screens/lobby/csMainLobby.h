@@ -254,8 +254,8 @@ public:
     // last purchase asked for kept. The buy popup asks about the market row (the player's purchase
     // state of it counted from 0), over the opener, which hears the purchase's answer.
     void ShowMentalplusView(eng::GameObject* opener, const ZGS_MYOPERATOR& record) override;
-    void ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
-                                  int32_t userdata) override;
+    void ShowMarketplanetBuypopup(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state,
+                                  int32_t markettype, int32_t userdata) override;
     void HideMarketplanetBuypopup() override;
     // The inventory window is not held by the lobby yet: the requests are counted.
     void SetInventoryRefresh() override { ++m_iInventoryRefreshes; }

@@ -55,8 +55,9 @@ bool csMainLobby::IsAdverpopupShown() const {
     return popup != nullptr && popup->activeInHierarchy();
 }
 
-void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t marketindex, int32_t markettype,
-                                           int32_t userdata) {
+void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* opener, const ZGS_MYMARKETPLANETITEM& state,
+                                           int32_t markettype, int32_t userdata) {
+    const int32_t marketindex = state.m_iUniqindex;
     ++m_iBuypopupopened;
     m_iLastBuypopupindex = marketindex;
     const csRow* row = nullptr;
@@ -74,7 +75,7 @@ void csMainLobby::ShowMarketplanetBuypopup(eng::GameObject* opener, int32_t mark
     if (!m_Marketplanet->activeInHierarchy() && canvas != nullptr)
         popup->transform()->SetParent(canvas->transform(), false);
     popup->transform()->SetAsLastSibling();
-    link->OpenQuestion(opener, ZGS_MYMARKETPLANETITEM{marketindex, 0, 0, 0}, *row, markettype, userdata);
+    link->OpenQuestion(opener, state, *row, markettype, userdata);
 }
 
 void csMainLobby::HideMarketplanetBuypopup() {

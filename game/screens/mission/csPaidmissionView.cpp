@@ -158,7 +158,8 @@ void csPaidmissionView::OnClickedMarketitem() {
     const int32_t chapter = m_iSelectedchapter;
     if (OwnsPass(chapter) || PassRow(chapter) == nullptr) return;
     if (csLobbyHub* hub = csLobbyHub::CURRENT)
-        hub->ShowMarketplanetBuypopup(gameObject(), kPassKey + chapter, kPassMarket, 0);
+        hub->ShowMarketplanetBuypopup(gameObject(), ZGS_MYMARKETPLANETITEM{kPassKey + chapter, 0, 0, 0},
+                                      kPassMarket, 0);
 }
 
 void csPaidmissionView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {

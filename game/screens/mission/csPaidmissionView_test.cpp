@@ -63,10 +63,10 @@ struct PassHub : csLobbyHub {
     ~PassHub() override {
         if (CURRENT == this) CURRENT = nullptr;
     }
-    void ShowMarketplanetBuypopup(eng::GameObject* o, int32_t index, int32_t type,
+    void ShowMarketplanetBuypopup(eng::GameObject* o, const ZGS_MYMARKETPLANETITEM& state, int32_t type,
                                   int32_t userdata) override {
         opener = o;
-        calls.push_back("ask " + std::to_string(index) + " " + std::to_string(type) + " " +
+        calls.push_back("ask " + std::to_string(state.m_iUniqindex) + " " + std::to_string(type) + " " +
                         std::to_string(userdata));
     }
     void HideMarketplanetBuypopup() override { calls.push_back("hide"); }

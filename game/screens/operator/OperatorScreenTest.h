@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
@@ -21,6 +22,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csMarketcard.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csUIView.h"
 #include "testkit/Frames.h"
@@ -54,9 +56,10 @@ public:
     void ShowMentalplusView(eng::GameObject*, const ZGS_MYOPERATOR&) override {
         calls.push_back("ShowMentalplusView");
     }
-    void ShowMarketplanetBuypopup(eng::GameObject*, int32_t marketindex, int32_t markettype,
+    void ShowMarketplanetBuypopup(eng::GameObject*, const ZGS_MYMARKETPLANETITEM& state, int32_t markettype,
                                   int32_t userdata) override {
-        calls.push_back("ShowMarketplanetBuypopup " + std::to_string(marketindex) + " " +
+        buystate = state;
+        calls.push_back("ShowMarketplanetBuypopup " + std::to_string(state.m_iUniqindex) + " " +
                         std::to_string(markettype) + " " + std::to_string(userdata));
     }
     void HideMarketplanetBuypopup() override { calls.push_back("HideMarketplanetBuypopup"); }
@@ -74,6 +77,28 @@ public:
     std::vector<std::string> calls;
     std::vector<ZGS_MYOPERATOR> added;  // the lobby's recruited operators
     bool invasion = false;              // what InvasionViewActive answers
+    ZGS_MYMARKETPLANETITEM buystate;    // the purchase state the last buy popup was asked with
+};
+
+// The market's large card as a screen of this folder shows an offer on it: what it was filled
+// with, and its button.
+struct Marketcard : eng::Component, csMarketcard {
+    void InitMarketcard(const ZGS_MYMARKETPLANETITEM& s, const csRow& r) override {
+        state = s;
+        row = r;
+        ++fills;
+    }
+    static void Register() {
+        eng::Resources::RegisterTemplate(csMarketcard::kTemplatePath, [](eng::GameObject* parent) {
+            eng::GameObject* obj = eng::GameObject::CreateUI("ItemBig", parent);
+            obj->AddComponent<Marketcard>();
+            eng::GameObject::CreateUI("Button", obj)->AddComponent<eng::Button>();
+            return obj;
+        });
+    }
+    ZGS_MYMARKETPLANETITEM state;
+    csRow row;
+    int fills = 0;
 };
 
 inline ZGS_MYOPERATOR Operator(int32_t uniq, int32_t kind, std::u16string_view rank, int32_t level) {

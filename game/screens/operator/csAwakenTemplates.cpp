@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/operator/csAwakenView.h"
 #include "game/screens/operator/csAwakenpopups.h"
+#include "game/screens/operator/csMarketBanner.h"
 #include "game/screens/operator/csOperatorTemplates.h"
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/ui/csSpeech.h"
@@ -131,7 +132,7 @@ GameObject* BuildAwakenView(GameObject* parent) {
     view->m_sldLader = b.Slider("Lader", &csAwakenView::OnLaderChanged);
     view->m_imgCommonessece = b.Image("Commonessence");
     view->m_strEssencecount = b.Label("Essencecount");
-    view->m_objMarketplentitem = Hidden(b.Node("Marketplanetitem"));
+    view->m_objMarketplentitem = operatortemplates::MarketBanner(b, &csAwakenView::OnClickedMarketplanetitem);
     b.Exit("Exit", &csAwakenView::OnClickedExit);
 
     view->m_Questionpopup = BuildQuestion(b, view);

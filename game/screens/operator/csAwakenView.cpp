@@ -14,8 +14,10 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/screens/operator/csAwakenpopups.h"
+#include "game/screens/operator/csOperatorKit.h"
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/state/csUserManager.h"
@@ -299,6 +301,23 @@ void csAwakenView::ShowPublicessencepopup(eng::GameObject* opener, int32_t publi
     obj->SetActive(true);
     if (auto* popup = obj->GetComponent<csPublicEssencepopup>())
         popup->InitPublicEssencepopup(opener, publiccount, essenceitem, needed, owncount);
+}
+
+void csAwakenView::OnClickedMarketplanetitem() {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr) return;
+    const auto& table = db->m_hashMarketplanetcsvs[0];
+    if (!table || table->find(m_iMarketplanetindex) == table->end()) return;
+    // Nothing fills the banner's card here: its purchase state is the offer's, nothing bought.
+    if (csLobbyHub* hub = csLobbyHub::CURRENT)
+        hub->ShowMarketplanetBuypopup(gameObject(), ZGS_MYMARKETPLANETITEM{m_iMarketplanetindex, 0, 0, 0}, 0,
+                                      0);
+}
+
+void csAwakenView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
+    // The reply table has applied the purchase; the screen is not filled again.
+    if (packet != nullptr && packet->m_Answer != nullptr && operatorkit::ShowBought(*packet->m_Answer))
+        csIcon::SetActive(m_objMarketplentitem, false);
 }
 
 void csAwakenView::OnClickedExit() {

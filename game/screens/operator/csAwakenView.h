@@ -12,6 +12,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csBuypopupLink.h"
 #include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
 
@@ -59,7 +60,7 @@ public:
 struct ZGS_OPERATOR_AWAKEN_SUCC_U;
 
 class csAwakenView : public csUIView {
-    ENG_MESSAGES(csAwakenView, ENG_MSG(RefreshItemlist))
+    ENG_MESSAGES(csAwakenView, ENG_MSG(RefreshItemlist), ENG_MSG(ProcessBuyMymarketplanetItem))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/AwakenView";
@@ -81,7 +82,8 @@ public:
     eng::Ref<csAwakenResult> m_AwakenResult;
     ZGS_MYOPERATOR m_Myoperator;
     eng::Ref<csOperatorSetting> m_OperatorSetting;
-    eng::Ref<eng::GameObject> m_objMarketplentitem;  // hidden: no market row is offered here
+    eng::Ref<eng::GameObject> m_objMarketplentitem;  // first child: the market's large card
+    int32_t m_iMarketplanetindex = 0;                // nothing offers a row here: it stays 0
 
     // ---- essence ----
     static int32_t PublicEssenceItem(int32_t operatorindex);  // 0 without the operator's row
@@ -104,6 +106,10 @@ public:
     void OnAwakenlistChanged();
     void OnLaderChanged();
     void OnClickedExit() override;
+    // The banner's offer asked in the market's buy popup; nothing without its market row.
+    void OnClickedMarketplanetitem();
+    // The buy popup's answer, already applied to the state, by name.
+    void ProcessBuyMymarketplanetItem(csPacketArg* packet);
     // The applied awakening: the shown record, the materials and the result.
     void ShowAwakened(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
     // An awakening's answer, once the reply table applied it.

@@ -326,7 +326,44 @@ TEST_F(csAwakenViewTest, NoEssencePopupOpensTheExchangeForItsRowOrTheMissionMap)
 
     view->m_Noessencepopup->gameObject()->SetActive(true);
     ASSERT_TRUE(Press(view, "Noessencepopup/Mission"));
-    EXPECT_EQ(nav->calls, std::vector<std::string>{"GotoMissionmap"});
+    EXPECT_EQ(nav->calls, std::vector<std::string>{"GotoMissionmap2(1)"});
+}
+
+// The banner's purchase: the offer's market row is asked in the buy popup; its answer says the
+// refusal's text or, bought, turns the popup into the notice and hides the banner.
+TEST_F(csAwakenViewTest, TheBannersPurchaseAsksTheOfferAndAnswersByName) {
+    optest::Marketcard::Register();
+    csAwakenView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    eng::GameObject* banner = view->m_objMarketplentitem.get();
+    ASSERT_NE(banner->GetChild(0)->GetComponent<optest::Marketcard>(), nullptr);
+    view->OnClickedMarketplanetitem();  // no market row under index 0: nothing
+    auto market = std::make_optional<csIntTable<csRow>>();
+    (*market)[77] = uitest::Row({{"INDEX", "77"}});
+    Store().m_hashMarketplanetcsvs[0] = market;
+    view->m_iMarketplanetindex = 77;
+    banner->SetActive(true);
+    ASSERT_TRUE(Press(banner, "Itembig/Button"));
+    EXPECT_EQ(hub->Count("ShowMarketplanetBuypopup 77 0 0"), 1);
+    int asked = 0;
+    for (const std::string& call : hub->calls) asked += call.rfind("ShowMarketplanetBuypopup", 0) == 0;
+    EXPECT_EQ(asked, 1) << "the tap without a market row asked nothing";
+
+    um->m_iNewmailcount = 1;
+    AnswerPurchase(view->gameObject(), testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U,
+                                                      ZGS_BUY_MYMARKETPLANET_ITEM_FAIL_U{2}));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"이미 보유한 아이템입니다."});
+    EXPECT_TRUE(banner->activeSelf());
+    ClearPopups();
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U ok;
+    ok.m_iNewmailcount = 2;
+    const int rows = view->m_tfAwakenparent->childCount();
+    AnswerPurchase(view->gameObject(), testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, ok));
+    EXPECT_EQ(um->m_iNewmailcount, 3);
+    EXPECT_EQ(hub->Count("RefreshMail"), 1);
+    EXPECT_FALSE(banner->activeSelf());
+    EXPECT_EQ(view->m_tfAwakenparent->childCount(), rows);  // the ladder is not rebuilt
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(csAwakenViewTest, UnownedOperatorOpensNoLadder) {

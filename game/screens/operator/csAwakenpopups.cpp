@@ -163,7 +163,8 @@ void csNoessencepopup::OnClickedExchangeessence() {
 
 void csNoessencepopup::OnClickedMission() {
     gameObject()->SetActive(false);
-    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap();
+    // The lobby's open screens close first, so the map is not left under them.
+    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoMissionmap2(true);
 }
 
 void csNoessencepopup::OnClickedCancel() { gameObject()->SetActive(false); }

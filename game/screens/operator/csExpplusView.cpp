@@ -25,7 +25,9 @@
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csFeeding.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csMarketcard.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -93,7 +95,8 @@ void csExpplusView::InitExpplusView(const ZGS_MYOPERATOR& record, csOperatorSett
     RefreshNextexp();
     csIcon::SetActive(m_objMarketplentitem, false);
 
-    // The banner: only when the items held cannot reach the next level. Computed in 64 bits.
+    // The banner: only when the items held cannot reach the next level. The need is kept in 64
+    // bits: cut to 32, a level more than 2^31 exp away would read as reached and offer nothing.
     const int32_t level = LevelFor(record.m_lExp);
     const int64_t need = ExpAt(std::min(level + 1, ExpLevels())) - static_cast<int64_t>(record.m_lExp);
     if (need <= 0) return;
@@ -143,15 +146,17 @@ void csExpplusView::ShowChosen(csItem* cell) const {
     feeding::ShowChosen(cell, it != m_hashSelecteditems.end() ? it->second : 0);
 }
 
-void csExpplusView::OnClickedItem(csItem* cell) {
+void csExpplusView::OnClickedItem(eng::Object* cell) { TapItem(feeding::CellOf(cell)); }
+
+void csExpplusView::OnClickedMinusitem(eng::Object* cell) { MinusItem(feeding::CellOf(cell)); }
+
+void csExpplusView::TapItem(csItem* cell) {
     if (cell == nullptr || cell->ITEMINDEX == 0) return;
     if (static_cast<int64_t>(m_Myoperator.m_lExp) + Chosenexp() >= ExpCap(m_Myoperator)) return;
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
     if (it != m_hashSelecteditems.end() && it->second >= cell->COUNT) return;
     if (it == m_hashSelecteditems.end()) {
-        // The request holds 100 kinds: a 101st is refused here, at the tap, rather than by a
-        // popup after the player chose it. The use button's "too many" popup therefore never comes.
-        if (m_hashSelecteditems.size() >= kMaxUse || cell->COUNT < 1) return;
+        if (cell->COUNT < 1) return;
         m_hashSelecteditems[cell->ITEMINDEX] = 1;
     } else {
         ++it->second;
@@ -160,7 +165,7 @@ void csExpplusView::OnClickedItem(csItem* cell) {
     RefreshNextexp();
 }
 
-void csExpplusView::OnClickedMinusitem(csItem* cell) {
+void csExpplusView::MinusItem(csItem* cell) {
     if (cell == nullptr) return;
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
     if (it == m_hashSelecteditems.end()) return;
@@ -181,7 +186,6 @@ void csExpplusView::OnClickedAutocheck() {
         const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);
         const int32_t chosen = it != m_hashSelecteditems.end() ? it->second : 0;
         if (chosen >= cell->COUNT) continue;
-        if (it == m_hashSelecteditems.end() && m_hashSelecteditems.size() >= kMaxUse) break;
         const int64_t value = ExpValue(cell->ITEMINDEX);
         if (value < 1) continue;
         const int64_t units = need / value + (need % value != 0 ? 1 : 0);
@@ -201,7 +205,7 @@ void csExpplusView::OnClickedItemuse() {
         csMessagePopup::ShowPopup(kNoneText, false);
         return;
     }
-    if (n > kMaxUse) {  // kept as a guard: the taps and auto-select stop at kMaxUse kinds
+    if (n > kMaxUse) {
         csMessagePopup::ShowPopup(kTooManyText, false);
         return;
     }
@@ -278,8 +282,16 @@ bool csExpplusView::ProcessCheckMymarketplanetItem(const ZGS_CHECK_MYMARKETPLANE
         static_cast<size_t>(rec.m_iMarketplanettype) >= db->m_hashMarketplanetcsvs.size())
         return false;
     const auto& table = db->m_hashMarketplanetcsvs[static_cast<size_t>(rec.m_iMarketplanettype)];
-    if (!table || table->find(rec.m_iUniqindex) == table->end()) return false;
+    if (!table) return false;
+    const auto row = table->find(rec.m_iUniqindex);
+    if (row == table->end()) return false;
     csIcon::SetActive(m_objMarketplentitem, true);
+    m_Bannermarketitem = ZGS_MYMARKETPLANETITEM{rec.m_iUniqindex, rec.m_iBuycount, 0, 0};
+    eng::GameObject* banner = m_objMarketplentitem.get();
+    if (auto* card = banner != nullptr && banner->childCount() > 0
+                         ? banner->GetChild(0)->GetComponent<csMarketcard>()
+                         : nullptr)
+        card->InitMarketcard(m_Bannermarketitem, row->second);
     return true;
 }
 
@@ -289,7 +301,7 @@ void csExpplusView::OnClickedMarketplanetitem() {
         db->m_hashMarketplanetcsvs[0]->find(m_iMarketplanetindex) == db->m_hashMarketplanetcsvs[0]->end())
         return;
     if (csLobbyHub* hub = csLobbyHub::CURRENT)
-        hub->ShowMarketplanetBuypopup(gameObject(), m_iMarketplanetindex, 0, 0);
+        hub->ShowMarketplanetBuypopup(gameObject(), m_Bannermarketitem, 0, 0);
 }
 
 void csExpplusView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
@@ -298,17 +310,55 @@ void csExpplusView::ProcessBuyMymarketplanetItem(csPacketArg* packet) {
 
 void csExpplusView::ShowBuyanswer(const csReplyAnswer& answer) {
     // The reply table has applied the purchase (its mails counted there); this screen only shows it.
-    if (const char* text = operatorkit::BuyFailText(answer, true)) {
-        csMessagePopup::ShowPopup(text, false);
-        return;
-    }
-    if (answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>() == nullptr) return;
-    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
-    // The buy popup becomes the notice that the items are in the mailbox.
-    if (csBuypopupLink* popup = csBuypopupLink::CURRENT)
-        popup->OpenAlim(operatorkit::Popup("csAwakenView1-1"));
+    if (!operatorkit::ShowBought(answer)) return;
     const ZGS_MYOPERATOR record = m_Myoperator;
     InitExpplusView(record, m_Opener.get(), false);
+}
+
+// ---- a grid of single units ----
+
+void csExpplusView::SetItemlist() {
+    csUIView::DestroyChildren(m_tfItemlist.get());
+    StopCoroutine("CoSetItemlist");
+    StartCoroutine(CoSetItemlist(), "CoSetItemlist");
+}
+
+eng::Task csExpplusView::CoSetItemlist() {
+    co_await eng::NextFrame();
+    eng::GameObject* list = m_tfItemlist.get();
+    if (list == nullptr) co_return;
+    for (int32_t r = 0; r < kInventoryrows; ++r)
+        if (eng::GameObject* row = csUIView::PlaceUnder(m_pfInventoryitems.get(), list))
+            if (auto* items = row->GetComponent<csInventoryitems>()) items->InitInventoryitems(kCells, false);
+    std::vector<ZGS_MYITEM> owned;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        for (const auto& [index, item] : user->m_hashMyitems)
+            if (IsExpitem(item.m_iItemindex)) owned.push_back(item);
+    feeding::SortByValue(owned);
+    int32_t position = 0;
+    for (const ZGS_MYITEM& item : owned)
+        for (int32_t unit = 0; unit < item.m_iCount; ++unit) SetItemcell(position++, item.m_iItemindex, 1);
+}
+
+void csExpplusView::SetItemcell(int32_t position, int32_t item, int32_t count) {
+    eng::GameObject* list = m_tfItemlist.get();
+    if (list == nullptr || position < 0) return;
+    const int32_t row = position / kCells;
+    const auto rows = [list] {
+        std::vector<csInventoryitems*> out;
+        for (int r = 0; r < list->childCount(); ++r)
+            if (auto* items = list->GetChild(r)->GetComponent<csInventoryitems>()) out.push_back(items);
+        return out;
+    };
+    std::vector<csInventoryitems*> made = rows();
+    while (static_cast<int32_t>(made.size()) <= row) {
+        eng::GameObject* obj = csUIView::PlaceUnder(m_pfInventoryitems.get(), list);
+        auto* items = obj != nullptr ? obj->GetComponent<csInventoryitems>() : nullptr;
+        if (items == nullptr) return;
+        items->InitInventoryitems(kCells, false);
+        made.push_back(items);
+    }
+    made[static_cast<size_t>(row)]->SetItemChild(gameObject(), position % kCells, item, count);
 }
 
 // ---- showing and closing ----

@@ -30,11 +30,15 @@ struct ZGS_USE_OPERATOR_ITEM_SUCC_U;
 // of the client opens it (the detail screen's exp button levels up with gold): InitExpplusView is
 // its whole entry (Kept makes it once under the canvas).
 class csExpplusView : public csUIView {
-    ENG_MESSAGES(csExpplusView, ENG_MSG(ProcessBuyMymarketplanetItem))
+    ENG_MESSAGES(csExpplusView, ENG_MSG(ProcessBuyMymarketplanetItem), ENG_MSG(OnClickedItem),
+                 ENG_MSG(OnClickedMinusitem))
 
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/ExpplusView";
     static constexpr const char* kRowTemplatePath = "Prefabs/UI/Pieces/Expitemrow";
+    // The six-cell inventory row SetItemlist builds its grid from.
+    static constexpr const char* kInventoryrowTemplatePath = "Prefabs/UI/Pieces/Expinventoryitems";
+    static constexpr int32_t kInventoryrows = 4;
     static constexpr int32_t kExpblock = 400000;
     static constexpr int32_t kCells = 6;
     static constexpr size_t kMaxUse = 100;
@@ -42,7 +46,8 @@ public:
     static constexpr const char* kTooManyText = "최대 100개까지만 사용가능합니다.";
 
     eng::Ref<eng::GameObject> m_tfItemlist;
-    eng::Ref<eng::GameObject> m_objItemrow;  // model of a row; copies are made from its template
+    eng::Ref<eng::ObjectTemplate> m_pfInventoryitems;  // a csInventoryitems row
+    eng::Ref<eng::GameObject> m_objItemrow;            // model of a row; copies are made from its template
     eng::Ref<eng::ObjectTemplate> m_pfItemrow;
     std::vector<ZGS_MYITEM> m_lstItems;
     std::unordered_map<int32_t, int32_t> m_hashSelecteditems;
@@ -54,10 +59,12 @@ public:
     eng::Ref<eng::Slider> m_sldNextexp;
     eng::Ref<eng::GameObject> m_objMarketplentitem;
     int32_t m_iMarketplanetindex = 0;
+    ZGS_MYMARKETPLANETITEM m_Bannermarketitem;  // the purchase state the banner's card was filled with
 
     void InitExpplusView(const ZGS_MYOPERATOR& record, csOperatorSetting* opener, bool keepLevelup);
-    void OnClickedItem(csItem* cell);
-    void OnClickedMinusitem(csItem* cell);
+    // A cell's csItem, or a row's cell object (the rows SetItemlist builds send it by name).
+    void OnClickedItem(eng::Object* cell);
+    void OnClickedMinusitem(eng::Object* cell);
     void OnClickedAutocheck();
     void OnClickedItemuse();
     void OnClickedMarketplanetitem();
@@ -65,6 +72,8 @@ public:
     void ProcessBuyMymarketplanetItem(csPacketArg* packet);
     void ShowBuyanswer(const csReplyAnswer& answer);
     void OnClickedExit() override;
+    // A grid of one unit a cell from inventory rows; nothing calls it.
+    void SetItemlist();
     // The previewed level for the exp and the choice.
     int32_t RefreshNextexp();
     // The checked offer: the banner shows when the tables know it.
@@ -97,6 +106,10 @@ private:
     // The applied use: the choice emptied, the screen rebuilt with the stored record.
     void ShowUsed(const ZGS_USE_OPERATOR_ITEM_SUCC_U& rec, int32_t before);
     eng::Task CoCheckMarketplanetitem(int32_t uniqindex, int32_t markettype);
+    eng::Task CoSetItemlist();
+    void SetItemcell(int32_t position, int32_t item, int32_t count);
+    void TapItem(csItem* cell);
+    void MinusItem(csItem* cell);
 };
 
 // One grid cell: its tap and minus button reach the screen above it.

@@ -12,6 +12,7 @@
 #include "game/screens/operator/OperatorScreenTest.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/Frames.h"
 
@@ -34,6 +35,7 @@ protected:
             Store().m_hashIteminfo[index] = row;
         }
         Store().m_Services->MARKETPLANETITEMBANNER.emplace();
+        optest::Marketcard::Register();
     }
     static ZGS_MYOPERATOR Record(std::u16string_view rank, int32_t level, int64_t exp) {
         ZGS_MYOPERATOR o = Operator(kOwned, 3, rank, level);
@@ -223,9 +225,9 @@ TEST_F(csExpplusViewTest, TheBuyPopupsAnswerArrivesByName) {
     EXPECT_EQ(hub->Count("HideMarketplanetBuypopup"), 0) << "the popup stays, as the notice";
 }
 
-// The 100-kind limit of one use holds at the tap: the 101st kind is not taken, and the use goes out
-// with 100 entries and no "too many" popup.
-TEST_F(csExpplusViewTest, AHundredAndFirstKindIsRefusedAtTheTap) {
+// One use carries at most 100 kinds: a 101st can still be chosen, and the use then says so and
+// sends nothing.
+TEST_F(csExpplusViewTest, MoreThanAHundredKindsAreRefusedAtUse) {
     for (int32_t k = 0; k < 101; ++k) {
         auto row = std::make_shared<jsIteminfo>();
         row->INDEX = 400100 + k;
@@ -236,19 +238,101 @@ TEST_F(csExpplusViewTest, AHundredAndFirstKindIsRefusedAtTheTap) {
     }
     csExpplusView* view = Open(Record(u"SS", 1, 0));
     ASSERT_TRUE(StepUntil([&] { return view->m_tfItemlist->childCount() >= 17; }));
-    int tapped = 0;
     for (int r = 0; r < view->m_tfItemlist->childCount(); ++r)
         for (int c = 0; c < csExpplusView::kCells; ++c)
-            if (csItem* cell = Cell(view, r, c); cell != nullptr && cell->ITEMINDEX != 0) {
+            if (csItem* cell = Cell(view, r, c); cell != nullptr && cell->ITEMINDEX != 0)
                 view->OnClickedItem(cell);
-                ++tapped;
-            }
-    EXPECT_EQ(tapped, 101);
-    EXPECT_EQ(view->m_hashSelecteditems.size(), csExpplusView::kMaxUse);
+    EXPECT_EQ(view->m_hashSelecteditems.size(), 101u);
+    view->OnClickedItemuse();
+    stepper.Step(3);
+    EXPECT_EQ(Popups(), std::vector<std::string>{csExpplusView::kTooManyText});
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM).empty());
+    ASSERT_TRUE(DismissByTouch(NewestPopup()));
+    view->OnClickedMinusitem(Cell(view, 0, 0));  // back to 100 kinds: the use goes out
     Script(ZGSProtocol::ZGS_USE_OPERATOR_ITEM, {});
     view->OnClickedItemuse();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_OPERATOR_ITEM));
-    EXPECT_TRUE(Popups().empty());
+    const auto asked =
+        testkit::Asked<ZGS_USE_OPERATOR_ITEM>(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM)[0].m_arrPayload);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->m_iItemcount, 100);
+}
+
+// The need for the next level is not cut to 32 bits: a level 2^32 + 70 exp away is not read as 70
+// away, so auto-select takes every unit held and the banner is still offered.
+TEST_F(csExpplusViewTest, ANeedPast32BitsIsNotCut) {
+    constexpr int64_t kFar = int64_t{1} << 32;
+    for (auto& [level, exp] : Store().m_hashOperatorexpinfo)
+        if (level >= 6) exp += kFar;
+    auto market = std::make_optional<csIntTable<csRow>>();
+    (*market)[77] = uitest::Row({{"INDEX", "77"}});
+    Store().m_hashMarketplanetcsvs[0] = market;
+    Store().m_Services->MARKETPLANETITEMBANNER->OPERATORLEVELUP = std::vector<int32_t>{77};
+    Own(400001, 10);
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
+                           ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U{0, 77, 0})});
+    csExpplusView* view = Open(Record(u"C", 5, 530));  // exp[6] - exp = 2^32 + 70
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM));
+    EXPECT_TRUE(view->m_objMarketplentitem->activeSelf());
+    view->OnClickedAutocheck();
+    EXPECT_EQ(view->m_hashSelecteditems.at(400001), 10);
+}
+
+// The offer the check confirmed fills the banner's card with its bought count, and the buy popup
+// is asked with that same state.
+TEST_F(csExpplusViewTest, TheBannerCardShowsTheCheckedOfferAndTheBuyPopupIsAskedWithIt) {
+    auto market = std::make_optional<csIntTable<csRow>>();
+    (*market)[77] = uitest::Row({{"INDEX", "77"}});
+    Store().m_hashMarketplanetcsvs[0] = market;
+    Store().m_Services->MARKETPLANETITEMBANNER->OPERATORLEVELUP = std::vector<int32_t>{77};
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM,
+           {testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
+                           ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U{0, 77, 3})});
+    csExpplusView* view = Open(Record(u"C", 5, 550));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM));
+    ASSERT_TRUE(view->m_objMarketplentitem->activeSelf());
+    auto* card = view->m_objMarketplentitem->GetChild(0)->GetComponent<optest::Marketcard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->fills, 1);
+    EXPECT_EQ(card->state.m_iUniqindex, 77);
+    EXPECT_EQ(card->state.m_iBuycount, 3);
+    EXPECT_EQ(card->row, (*market)[77]);
+    ASSERT_TRUE(Press(view->m_objMarketplentitem.get(), "Itembig/Button"));
+    EXPECT_EQ(hub->Count("ShowMarketplanetBuypopup 77 0 0"), 1);
+    EXPECT_EQ(hub->buystate.m_iBuycount, 3);
+}
+
+// The grid of single units: four inventory rows, every unit of every exp item held in a cell of its
+// own, smallest item first, and a further row when the units pass four rows.
+TEST_F(csExpplusViewTest, SetItemlistGivesEveryUnitItsOwnCell) {
+    struct Case {
+        const char* name;
+        int32_t small, large;
+        int rows;
+    } cases[] = {{"a few units", 2, 1, 4}, {"past four rows", 24, 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Own(400001, c.small);
+        Own(400002, c.large);
+        csExpplusView* view = Open(Record(u"C", 5, 500));
+        view->SetItemlist();
+        stepper.Step(2);
+        eng::GameObject* list = view->m_tfItemlist.get();
+        ASSERT_EQ(list->childCount(), c.rows);
+        std::vector<int32_t> shown;
+        for (int r = 0; r < list->childCount(); ++r) {
+            auto* row = list->GetChild(r)->GetComponent<csInventoryitems>();
+            ASSERT_NE(row, nullptr);
+            for (int k = 0; k < csExpplusView::kCells; ++k)
+                if (eng::GameObject* cell = row->Cell(k))
+                    if (int32_t item = cell->GetComponent<csItem>()->ITEMINDEX) shown.push_back(item);
+        }
+        std::vector<int32_t> expected(static_cast<size_t>(c.small), 400001);
+        expected.insert(expected.end(), static_cast<size_t>(c.large), 400002);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(list->GetChild(0)->GetComponent<csInventoryitems>()->m_objTarget.get(), view->gameObject());
+    }
 }
 
 // The batch level-up popup keeps to its own controls: no button of it leads to this screen.

@@ -223,6 +223,8 @@ void csMentalplusView::OnClickedHealingroom() {
 void csMentalplusView::OnClickedExit() {
     if (csOperatorInfo* info = m_Operatorinfo.get()) info->DestroyOperatorinfo();
     csUIView::OnClickedExit();
+    // A preview left paused would stand still beside the team screens until they rebuild it: the
+    // close starts again what the opening stopped, as every screen that covers it does.
     csPreview::RestartCovered(m_bPausedpreview);
 }
 

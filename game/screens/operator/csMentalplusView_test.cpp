@@ -16,10 +16,13 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/Frames.h"
+#include "testkit/PreviewProbe.h"
 
 namespace {
 
 using optest::Operator;
+
+using testkit::PreviewProbe;
 
 // Full mental is 100, one point heals in 60 seconds. Mental items: 600001 gives 20, 600002 gives 50.
 class csMentalplusViewTest : public optest::OperatorScreenTest {
@@ -199,6 +202,45 @@ TEST_F(csMentalplusViewTest, OpensTheHealingRoomAboveItselfAndComesBack) {
     ASSERT_TRUE(Press(view, "Content/Healingroom"));
     EXPECT_FALSE(view->gameObject()->activeSelf());
     EXPECT_TRUE(room->activeSelf());
+}
+
+// One use carries at most 100 kinds: a 101st can still be chosen, and the use then says so and
+// sends nothing.
+TEST_F(csMentalplusViewTest, MoreThanAHundredKindsAreRefusedAtUse) {
+    for (int32_t k = 0; k < 101; ++k) {
+        auto row = std::make_shared<jsIteminfo>();
+        row->INDEX = 600100 + k;
+        row->ICON = "GameItem/tea";
+        row->DATA1 = 0;  // points do not matter: the gauge never fills
+        Store().m_hashIteminfo[row->INDEX] = row;
+        Own(row->INDEX, 1);
+    }
+    Open(Record(0));
+    ASSERT_TRUE(StepUntil([&] { return view->m_tfItemlist->childCount() >= 17; }));
+    for (int r = 0; r < view->m_tfItemlist->childCount(); ++r)
+        for (int c = 0; c < csMentalplusView::kCells; ++c)
+            if (auto* cell = view->m_tfItemlist->GetChild(r)->GetChild(c)->GetComponent<csItem>();
+                cell != nullptr && cell->ITEMINDEX != 0)
+                view->OnClickedItem(cell);
+    EXPECT_EQ(view->m_hashSelecteditems.Entries().size(), 101u);
+    view->OnClickedItemuse();
+    stepper.Step(3);
+    EXPECT_EQ(Popups(), std::vector<std::string>{csMentalplusView::kTooManyText});
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_USE_OPERATOR_ITEM).empty());
+}
+
+// The opening pauses the team preview; the close starts again only a preview that pause stopped.
+TEST_F(csMentalplusViewTest, ClosingRestartsOnlyThePreviewTheOpeningStopped) {
+    auto* preview = eng::GameObject::Create("Preview")->AddComponent<PreviewProbe>();
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        preview->running = running;
+        preview->pauses = preview->restarts = 0;
+        Open(Record(40));
+        EXPECT_EQ(preview->pauses, 1);
+        view->OnClickedExit();
+        EXPECT_EQ(preview->restarts, running ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ bool csItemchoice::Add(int32_t item, int64_t owned) {
     const auto it = std::find_if(m_arrEntries.begin(), m_arrEntries.end(),
                                  [&](const ZGS_MYITEM& e) { return e.m_iItemindex == item; });
     if (it == m_arrEntries.end()) {
-        if (owned < 1 || m_arrEntries.size() >= kMaxEntries) return false;
+        if (owned < 1) return false;
         m_arrEntries.push_back({item, 1});
         return true;
     }

@@ -79,9 +79,9 @@ int64_t Held(int32_t item);
 // The choice of an item screen: item number -> chosen count, in the order first chosen.
 class csItemchoice {
 public:
-    static constexpr size_t kMaxEntries = 100;  // one use sends at most this many
+    static constexpr size_t kMaxEntries = 100;  // one use sends at most this many; the use checks it
 
-    // One more of `item` while below `owned` and the entries allow; false when nothing changed.
+    // One more of `item` while below `owned`; false when nothing changed.
     bool Add(int32_t item, int64_t owned);
     // One less; the entry goes at 0. False when it was not chosen.
     bool Remove(int32_t item);

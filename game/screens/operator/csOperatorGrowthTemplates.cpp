@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/operator/csExpplusView.h"
+#include "game/screens/operator/csMarketBanner.h"
 #include "game/screens/operator/csMentalplusView.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorLeveldownpopup.h"
@@ -18,6 +19,7 @@
 #include "game/screens/operator/csPublicEssencepopup.h"
 #include "game/screens/operator/csSkillbox.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csInventoryitems.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTemplateParts.h"
@@ -65,7 +67,9 @@ GameObject* BuildLeveluppopup(GameObject* parent) {
     auto* view = b.Target<csOperatorLeveluppopup>();
     csTreeBuilder content = b.Node("Content");
     WireSides(content, view);
-    view->m_objAlimmsg = Hidden(content.Node("Alimmsg"));
+    csTreeBuilder alim = content.Node("Alimmsg");
+    alim.Label("Text")->SetText("Not enough gold or materials for one more level");
+    view->m_objAlimmsg = Hidden(alim);
     view->m_tfItemlist = Itemlist(content, "Itemlist");
     view->m_pfGameicon = eng::Resources::Load<eng::ObjectTemplate>(csMessageitempopup::kCellTemplate);
     csTreeBuilder levelup =
@@ -95,7 +99,11 @@ GameObject* BuildRankuppopup(GameObject* parent) {
     auto* view = b.Target<csOperatorRankuppopup>();
     csTreeBuilder content = b.Node("Content");
     WireSides(content, view);
-    view->m_objAlimmsg = {Hidden(content.Node("Alimshort")), Hidden(content.Node("Alimenough"))};
+    csTreeBuilder alimshort = content.Node("Alimshort");
+    alimshort.Label("Text")->SetText("A material is short");
+    csTreeBuilder alimenough = content.Node("Alimenough");
+    alimenough.Label("Text")->SetText("All materials are ready");
+    view->m_objAlimmsg = {Hidden(alimshort), Hidden(alimenough)};
     view->m_pfRankupResult = eng::Resources::Load<eng::ObjectTemplate>(csOperatorSetting::kRankupResultPath);
     csTreeBuilder list = content.Node("Itemlist");
     list.Node("TABLELEFT");
@@ -184,15 +192,22 @@ GameObject* BuildExpitemrow(GameObject* parent) {
     return templateparts::ItemRow<csExpitemcell>(parent, "Expitemrow", csExpplusView::kCells);
 }
 
+// Six inventory cells: the picture "Item" with its count and chosen mark, and a minus key.
+GameObject* BuildExpinventoryrow(GameObject* parent) {
+    return templateparts::InventoryRow(parent, "Expinventoryitems", csExpplusView::kCells,
+                                       &csInventoryitems::OnClickedItemicon, templateparts::ExchangeCell);
+}
+
 GameObject* BuildExpplusView(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "ExpplusView");
     auto* view = b.Target<csExpplusView>();
     csTreeBuilder content = b.Node("Content");
     WireGrowthPanels(content, view);
+    view->m_pfInventoryitems =
+        eng::Resources::Load<eng::ObjectTemplate>(csExpplusView::kInventoryrowTemplatePath);
     view->m_sldNextexp = content.Node("Nextexp").Add<eng::Slider>();
-    csTreeBuilder banner = content.Node("Marketplanetitem");
-    banner.Button("Buy", &csExpplusView::OnClickedMarketplanetitem);
-    view->m_objMarketplentitem = Hidden(banner);
+    view->m_objMarketplentitem =
+        operatortemplates::MarketBanner(content, &csExpplusView::OnClickedMarketplanetitem);
     content.Button("Autocheck", &csExpplusView::OnClickedAutocheck);
     content.Button("Itemuse", &csExpplusView::OnClickedItemuse);
     content.Exit("Exit", &csExpplusView::OnClickedExit);
@@ -223,6 +238,7 @@ GameObject* BuildMentalplusView(GameObject* parent) {
 
 void RegisterOperatorGrowthTemplates() {
     csUITemplates::Register(csExpplusView::kRowTemplatePath, BuildExpitemrow);
+    csUITemplates::Register(csExpplusView::kInventoryrowTemplatePath, BuildExpinventoryrow);
     csUITemplates::Register(csExpplusView::kTemplatePath, BuildExpplusView);
     csUITemplates::Register(csMentalplusView::kRowTemplatePath, BuildMentalitemrow);
     csUITemplates::Register(csMentalplusView::kTemplatePath, BuildMentalplusView);

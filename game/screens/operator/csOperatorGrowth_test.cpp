@@ -133,7 +133,7 @@ TEST_F(csOperatorGrowthTest, ResetPriceIsTheGradePlaceTimes100) {
     EXPECT_EQ(growth::ResetPrice(u"Z"), 0);
 }
 
-TEST_F(csOperatorGrowthTest, ItemChoiceAddsUpToTheStackAndAtMostAHundredEntries) {
+TEST_F(csOperatorGrowthTest, ItemChoiceAddsUpToTheStack) {
     growth::csItemchoice choice;
     EXPECT_TRUE(choice.Add(400001, 2));
     EXPECT_TRUE(choice.Add(400001, 2));
@@ -145,9 +145,9 @@ TEST_F(csOperatorGrowthTest, ItemChoiceAddsUpToTheStackAndAtMostAHundredEntries)
     EXPECT_FALSE(choice.Remove(400001));
     EXPECT_TRUE(choice.Entries().empty());
 
-    for (int32_t i = 0; i < 100; ++i) EXPECT_TRUE(choice.Add(400000 + i, 1));
-    EXPECT_FALSE(choice.Add(500000, 1));
-    EXPECT_EQ(choice.Entries().size(), growth::csItemchoice::kMaxEntries);
+    // The choice itself takes any number of kinds; the use refuses more than one request holds.
+    for (int32_t i = 0; i < 101; ++i) EXPECT_TRUE(choice.Add(400000 + i, 1));
+    EXPECT_EQ(choice.Entries().size(), growth::csItemchoice::kMaxEntries + 1);
 }
 
 }  // namespace

@@ -90,33 +90,41 @@ TEST_F(csOperatorGrowthpopupTest, LevelupPreviewFillsTheCellsAndConfirmsThroughT
     EXPECT_EQ(view->m_objChildpopup.get(), nullptr);
 }
 
-TEST_F(csOperatorGrowthpopupTest, LevelupWithAMaterialNotHeldShowsOneLevelsPriceAndIgnoresTheButton) {
-    um->m_hashMyitems.erase(102);
-    csOperatorSetting* view = Open(u"C", 5);
-    view->OnClickedRankup();
-    auto* popup = Child<csOperatorLeveluppopup>(view);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Cells(popup->m_tfItemlist.get()), (std::vector<std::string>{"1000000/2000v", "50/2v", "0/3!"}));
-    EXPECT_TRUE(popup->m_objAlimmsg->activeSelf());
-    EXPECT_TRUE(popup->m_btnRankup->GetChild(0)->activeSelf());
-    ASSERT_TRUE(Press(popup->gameObject(), "Content/Levelup"));
-    stepper.Step(5);
-    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
-    EXPECT_NE(view->m_objChildpopup.get(), nullptr);
-    // The press says why: the need popup lists what one level lacks (the material not held).
-    EXPECT_EQ(NeeditemCounts(), std::vector<std::string>{"3"});
-}
-
-TEST_F(csOperatorGrowthpopupTest, LevelupShortOfGoldListsTheGoldOfOneLevel) {
-    um->m_lGold = 1000;  // level 6 costs 2,000
-    csOperatorSetting* view = Open(u"C", 5);
-    view->OnClickedRankup();
-    auto* popup = Child<csOperatorLeveluppopup>(view);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Press(popup->gameObject(), "Content/Levelup"));
-    stepper.Step(3);
-    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
-    EXPECT_EQ(NeeditemCounts(), std::vector<std::string>{"2000"});
+TEST_F(csOperatorGrowthpopupTest, LevelupWithNothingPayableShowsOneLevelsPriceAndIgnoresTheButton) {
+    struct Case {
+        const char* name;
+        int64_t gold;
+        bool materials;
+        std::vector<std::string> cells;
+    } cases[] = {
+        {"a material not held", 1'000'000, false, {"1000000/2000v", "50/2v", "0/3!"}},
+        {"short of gold", 1000, true, {"1000/2000!", "50/2v", "50/3v"}},  // level 6 costs 2,000
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        um->m_lGold = c.gold;
+        if (c.materials)
+            Own(102, 50);
+        else
+            um->m_hashMyitems.erase(102);
+        csOperatorSetting* view = Open(u"C", 5);
+        view->OnClickedRankup();
+        auto* popup = Child<csOperatorLeveluppopup>(view);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Cells(popup->m_tfItemlist.get()), c.cells);
+        EXPECT_TRUE(popup->m_objAlimmsg->activeSelf());
+        EXPECT_EQ(Label(popup->m_objAlimmsg.get(), "Text"),
+                  "Not enough gold or materials for one more level");
+        EXPECT_TRUE(popup->m_btnRankup->GetChild(0)->activeSelf());
+        // The press does nothing: nothing is sent, no popup of its own, the popup stays.
+        ASSERT_TRUE(Press(popup->gameObject(), "Content/Levelup"));
+        stepper.Step(5);
+        EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
+        EXPECT_TRUE(NeeditemCounts().empty());
+        EXPECT_EQ(view->m_objChildpopup.get(), popup->gameObject());
+        eng::Destroy(view->gameObject());
+        stepper.Step();
+    }
 }
 
 // ---- level reset ----
@@ -223,6 +231,7 @@ TEST_F(csOperatorGrowthpopupTest, RankupFillLocksOnAShortMaterialOrALevelBelowTh
         EXPECT_EQ(popup->m_tfItemlist->GetChild(popup->m_tfItemlist->childCount() - 1)->name(), "TABLERIGHT");
         EXPECT_EQ(popup->m_btnRankup->GetChild(1)->activeSelf(), c.locked);
         EXPECT_EQ(popup->m_objAlimmsg[0]->activeSelf(), c.shortnotice);
+        EXPECT_EQ(Label(popup->m_objAlimmsg[0].get(), "Text"), "A material is short");
         EXPECT_EQ(popup->m_objAlimmsg[1]->activeSelf(), !c.shortnotice);
         EXPECT_EQ(popup->m_strLeftLevellimit->text(), "10");
         EXPECT_EQ(popup->m_strRightLevellimit->text(), "90");
@@ -237,9 +246,9 @@ TEST_F(csOperatorGrowthpopupTest, RankupFillLocksOnAShortMaterialOrALevelBelowTh
         if (c.locked) {
             stepper.Step(3);
             EXPECT_EQ(Sent(ZGSProtocol::ZGS_OPERATOR_RANKUP).size(), before);
-            // At the limit a short material is named; below it the level text says why.
-            EXPECT_EQ(NeeditemCounts(),
-                      c.shortnotice ? std::vector<std::string>{"5"} : std::vector<std::string>{});
+            // The press sends nothing and names nothing: the notice and the red need say it;
+            // below the limit the level text says why.
+            EXPECT_TRUE(NeeditemCounts().empty());
         } else {
             EXPECT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_RANKUP, before + 1));
         }
@@ -301,6 +310,10 @@ TEST_F(csOperatorGrowthpopupTest, RankupFailuresShowTheirTextAndApplyNothing) {
          {csRequestTask::kFailText}},
         {"code 2",
          testkit::Reply(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U, ZGS_OPERATOR_RANKUP_FAIL_U{2}),
+         true,
+         {}},
+        {"a negative code",
+         testkit::Reply(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U, ZGS_OPERATOR_RANKUP_FAIL_U{-3}),
          true,
          {}},
         {"a success that does not decode",

@@ -9,6 +9,8 @@
 #include "game/protocol/zgsMarketplanet.h"
 #include "game/ui/csBuypopupLink.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csLobbyHub.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
 namespace operatorkit {
@@ -40,6 +42,18 @@ const char* BuyFailText(const csReplyAnswer& answer, bool undecodedToo) {
     if (undecodedToo && answer.Opcode() == proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U))
         return csRequestTask::kFailText;
     return nullptr;
+}
+
+bool ShowBought(const csReplyAnswer& answer) {
+    if (const char* text = BuyFailText(answer, true)) {
+        csMessagePopup::ShowPopup(text, false);
+        return false;
+    }
+    if (answer.First<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>() == nullptr) return false;
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMail();
+    // The buy popup becomes the notice that the items are in the mailbox.
+    if (csBuypopupLink* popup = csBuypopupLink::CURRENT) popup->OpenAlim(Popup("csAwakenView1-1"));
+    return true;
 }
 
 }  // namespace operatorkit

@@ -34,5 +34,9 @@ void RotateChildren(const eng::Ref<eng::GameObject>& parent);
 // show, or none (a purchase, or nothing of the purchase's own came). undecodedToo: a purchase
 // reply that did not decode shows the generic text as well.
 const char* BuyFailText(const csReplyAnswer& answer, bool undecodedToo);
+// What a banner's purchase says, already applied by the reply table: the refusal's text (or the
+// generic one for a reply that did not decode), or the mail badge redrawn and the buy popup turned
+// into the notice that the items are in the mailbox. True for a purchase.
+bool ShowBought(const csReplyAnswer& answer);
 
 }  // namespace operatorkit

@@ -1,7 +1,6 @@
 #include "game/screens/operator/csOperatorLeveluppopup.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +12,6 @@
 #include "game/screens/operator/csOperatorSetting.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
-#include "game/ui/csMessageitempopup.h"
 #include "game/ui/csOperatoricon.h"
 
 namespace growth = csOperatorGrowth;
@@ -76,25 +74,10 @@ void csOperatorLeveluppopup::Init(const ZGS_MYOPERATOR& record, csOperatorSettin
 
 void csOperatorLeveluppopup::OnClickedLevelup() {
     eng::GameObject* button = m_btnRankup.get();
-    if (button != nullptr && button->childCount() > 0 && button->GetChild(0)->activeSelf()) {
-        // Nothing is sent; the player is told what one level still lacks.
-        csMessageitempopup::ShowNeeditemPopup(operatorkit::Popup("csOperatorSetting1-7"), Shortfall());
-        return;
-    }
+    if (button != nullptr && button->childCount() > 0 && button->GetChild(0)->activeSelf()) return;
     csOperatorSetting* opener = m_OperatorSetting.get();
     OnClickedExit();
     if (opener != nullptr) opener->BatchLevelup();
-}
-
-std::vector<jsNeeditem> csOperatorLeveluppopup::Shortfall() const {
-    std::vector<jsNeeditem> out;
-    // With nothing payable the preview holds the price of one level.
-    if (csIcon::Gold() < m_Preview.total)
-        out.push_back({growth::kGold, static_cast<int32_t>(std::min<int64_t>(m_Preview.total, INT32_MAX))});
-    if (const jsSpaceshipLevelupinfo* tier = growth::TierRow(m_Myoperator.m_strRank); tier && tier->NEEDITEM)
-        for (const jsNeeditem& need : *tier->NEEDITEM)
-            if (need.ITEMINDEX != 0 && csIcon::Owned(need.ITEMINDEX) < need.COUNT) out.push_back(need);
-    return out;
 }
 
 void csOperatorLeveluppopup::OnClickedExit() { eng::Destroy(gameObject()); }

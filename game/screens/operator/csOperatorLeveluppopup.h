@@ -47,10 +47,8 @@ public:
     void InitLeveluppopup(csOperatorSetting* opener);
     // Stores both and fills the preview once.
     void Init(const ZGS_MYOPERATOR& record, csOperatorSetting* opener);
-    // With no level payable it sends nothing and lists what one level lacks.
+    // With no level payable it does nothing: the notice and the red amounts say why.
     void OnClickedLevelup();
-    // The gold and materials one more level lacks.
-    std::vector<jsNeeditem> Shortfall() const;
     void OnClickedExit() override;
     void Start() override;
 };

@@ -136,7 +136,7 @@ eng::Task csOperatorRankup::CoRankup() {
 void csOperatorRankup::ProcessRankup(const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRankup(outcome.value());
-    else if (outcome.refused() && outcome.result() > 1)
+    else if (outcome.refused() && outcome.result() != 0 && outcome.result() != 1)
         ShowMissing(outcome.result());
     else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0))
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);

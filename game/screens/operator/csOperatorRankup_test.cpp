@@ -123,6 +123,9 @@ TEST_F(csOperatorRankupTest, FailuresShowTheirTextAndApplyNothing) {
         {"code names a material",
          testkit::Reply(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U, ZGS_OPERATOR_RANKUP_FAIL_U{102}),
          "Raremetal short"},
+        // Every code but 0 and 1 names a material, an unknown one without a name.
+        {"a negative code",
+         testkit::Reply(ZGSProtocol::ZGS_OPERATOR_RANKUP_FAIL_U, ZGS_OPERATOR_RANKUP_FAIL_U{-2}), " short"},
         {"a success that does not decode",
          PacketEntry{proto::Op(ZGSProtocol::ZGS_OPERATOR_RANKUP_SUCC_U), {1}}, csRequestTask::kFailText},
     };

@@ -155,11 +155,7 @@ void csOperatorRankuppopup::OnClickedRankup() {
                                   false);
         return;
     }
-    if (Locked()) {
-        // A short material: nothing is sent, and the popup says which.
-        ShowShortMaterials();
-        return;
-    }
+    if (Locked()) return;       // a short material: the notice, the red need and the cover say it
     StopCoroutine("CoRankup");  // one request at a time
     StartCoroutine(CoRankup(), "CoRankup");
 }
@@ -180,7 +176,7 @@ eng::Task csOperatorRankuppopup::CoRankup() {
 void csOperatorRankuppopup::ProcessRankup(const csOutcome<ZGS_OPERATOR_RANKUP_SUCC_U>& outcome) {
     if (outcome.ok())
         ShowRankup(outcome.value());
-    else if (outcome.refused() && outcome.result() > 1)
+    else if (outcome.refused() && outcome.result() != 0 && outcome.result() != 1)
         ShowShortMaterials();
     else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0))
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);

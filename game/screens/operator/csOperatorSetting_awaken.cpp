@@ -229,7 +229,8 @@ void csOperatorSetting::OnClickedMarketplanetitem() {
         const auto number = row->find("INDEX");
         const int32_t marketindex = number != row->end() ? inventory::ParseCount(number->second) : index;
         if (csLobbyHub* hub = csLobbyHub::CURRENT)
-            hub->ShowMarketplanetBuypopup(gameObject(), marketindex, kRankmarket, m_lpOperator.m_iUniqindex);
+            hub->ShowMarketplanetBuypopup(gameObject(), ZGS_MYMARKETPLANETITEM{marketindex, 0, 0, 0},
+                                          kRankmarket, m_lpOperator.m_iUniqindex);
         return;
     }
 }

@@ -288,9 +288,10 @@ void csStrikerrankupitem::InitStrikerrankupitem(csStrikerRankupview* view, const
         for (size_t k = 0; k < m_objNeeditems.size(); ++k) {
             eng::GameObject* slot = m_objNeeditems[k].get();
             if (slot == nullptr) continue;
-            const std::optional<jsNeeditem>* need =
-                entry->NEEDITEM && k < entry->NEEDITEM->size() ? &(*entry->NEEDITEM)[k] : nullptr;
-            if (need == nullptr || !*need) {
+            // Slots after the last entry keep the template's (hidden) state.
+            if (!entry->NEEDITEM || k >= entry->NEEDITEM->size()) continue;
+            const std::optional<jsNeeditem>* need = &(*entry->NEEDITEM)[k];
+            if (!*need) {
                 slot->SetActive(false);
                 continue;
             }

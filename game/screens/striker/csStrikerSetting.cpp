@@ -185,7 +185,8 @@ void csStrikerSetting::ProcessLockMystriker(const csOutcome<ZGS_LOCK_MYSTRIKER_S
     }
     // Refused, unreadable or another striker's: said so; given up: the popup is shown already.
     if (!outcome.givenUp()) csMessagePopup::ShowPopup(strikergrowth::kFailText, false);
-    // The toggle goes back to the state in force.
+    // The toggle goes back to the state in force: left as tapped it would show a lock the server
+    // refused.
     SetLockToggle(m_Mystriker.m_iLock == 1);
 }
 

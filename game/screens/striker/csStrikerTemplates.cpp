@@ -205,7 +205,8 @@ GameObject* BuildMentalupView(GameObject* parent) {
     return b;
 }
 
-// A material slot: the icon (with its check and owned count) and the needed count.
+// A material slot: the icon (with its check and owned count) and the needed count; hidden until
+// a material fills it.
 GameObject* Needslot(const csTreeBuilder& at, int32_t k) {
     csTreeBuilder slot = at.Node("Needitem" + std::to_string(k));
     csTreeBuilder icon = slot.Node("itemicon");
@@ -214,7 +215,7 @@ GameObject* Needslot(const csTreeBuilder& at, int32_t k) {
     Hidden(icon.Node("check"));
     icon.Count();
     slot.Label("tagname");
-    return slot;
+    return Hidden(slot);
 }
 
 void WireRankupitem(csTreeBuilder& b, csStrikerrankupitem* item) {

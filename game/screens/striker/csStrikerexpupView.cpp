@@ -244,19 +244,9 @@ void csStrikerexpupView::OnClickedIcon(eng::Object* iconobj) {
     RefreshNextexp();
 }
 
-void csStrikerexpupView::OnClickedItem(eng::Object* cell) {
-    if (auto* c = dynamic_cast<csItem*>(cell))
-        TapItem(c);
-    else if (auto* obj = dynamic_cast<eng::GameObject*>(cell))
-        TapItem(obj->GetComponent<csItem>());
-}
+void csStrikerexpupView::OnClickedItem(eng::Object* cell) { TapItem(feeding::CellOf(cell)); }
 
-void csStrikerexpupView::OnClickedMinusitem(eng::Object* cell) {
-    if (auto* c = dynamic_cast<csItem*>(cell))
-        MinusItem(c);
-    else if (auto* obj = dynamic_cast<eng::GameObject*>(cell))
-        MinusItem(obj->GetComponent<csItem>());
-}
+void csStrikerexpupView::OnClickedMinusitem(eng::Object* cell) { MinusItem(feeding::CellOf(cell)); }
 
 void csStrikerexpupView::ShowChip(csItem* cell) const {
     const auto it = m_hashSelecteditems.find(cell->ITEMINDEX);

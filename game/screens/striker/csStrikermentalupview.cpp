@@ -93,19 +93,9 @@ void csStrikermentalupview::ShowCell(csItem* cell) const {
     feeding::ShowChosen(cell, it != m_hashSelecteditems.end() ? it->second : 0);
 }
 
-void csStrikermentalupview::OnClickedItem(eng::Object* cell) {
-    if (auto* c = dynamic_cast<csItem*>(cell))
-        TapItem(c);
-    else if (auto* obj = dynamic_cast<eng::GameObject*>(cell))
-        TapItem(obj->GetComponent<csItem>());
-}
+void csStrikermentalupview::OnClickedItem(eng::Object* cell) { TapItem(feeding::CellOf(cell)); }
 
-void csStrikermentalupview::OnClickedMinusitem(eng::Object* cell) {
-    if (auto* c = dynamic_cast<csItem*>(cell))
-        MinusItem(c);
-    else if (auto* obj = dynamic_cast<eng::GameObject*>(cell))
-        MinusItem(obj->GetComponent<csItem>());
-}
+void csStrikermentalupview::OnClickedMinusitem(eng::Object* cell) { MinusItem(feeding::CellOf(cell)); }
 
 void csStrikermentalupview::TapItem(csItem* cell) {
     if (cell == nullptr || cell->ITEMINDEX == 0) return;
