@@ -125,6 +125,12 @@ void csPreviewmanager::StartTeam(float height, bool strikerteam) {
 
 void csPreviewmanager::StartStage(float height, bool strikerteam) { StartTeam(height, strikerteam); }
 
+void csPreviewmanager::StartTeamStage(const csTeamloadout& team, float height) {
+    InitGameManager(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, &team,
+                    true, false, nullptr, false, 0, 0, false);
+    StartPreview(height);
+}
+
 void csPreviewmanager::RestartPreview(int32_t spaceshipindex, int32_t level,
                                       const csOwnedoperators& operators, const csTeamloadout& team) {
     const csUserManager* um = csUserManager::INSTANCE.get();

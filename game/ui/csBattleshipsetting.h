@@ -159,6 +159,8 @@ public:
     // Whether the list build shows and remembers the operators not seen before (the arena
     // screens leave that to the fleet's own lists).
     virtual bool MarksNewOperators() const { return true; }
+    // Whether the list build starts the preview with the current fleet team.
+    virtual bool PreviewsFleetteam() const { return true; }
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator

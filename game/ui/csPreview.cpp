@@ -34,6 +34,20 @@ bool csPreview::PausePreview() {
 void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
     m_iPreviewspaceship = team.m_iSpaceshipid;
     m_fHeroY = heroY;
+    if (csPreviewStage* stage = Stage()) {
+        stage->StartTeamStage(team, heroY);
+        return;
+    }
+    m_bRunning = true;
+}
+
+void csPreview::RestartPreview(int32_t spaceshipindex, int32_t level,
+                               const std::array<ZGS_MYOPERATOR, 4>& operators, const csTeamloadout& team) {
+    m_iPreviewspaceship = team.m_iSpaceshipid;
+    if (csPreviewStage* stage = Stage()) {
+        stage->RestartTeamStage(spaceshipindex, level, operators, team);
+        return;
+    }
     m_bRunning = true;
 }
 void csPreview::RestartPreview() {
