@@ -25,6 +25,8 @@ public:
         int32_t battleship = 0;  // the ship record's own number
         std::array<int32_t, 4> operators{};
         std::array<int32_t, 4> parts{};
+        std::u16string skinrank;  // the look it wears
+        int32_t skinindex = 0;
         bool striker = false;
     };
 
@@ -55,7 +57,8 @@ public:
         height = h;
         Fly(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, team, false);
     }
-    void RestartTeamStage(int32_t spaceshipindex, int32_t level, const std::array<ZGS_MYOPERATOR, 4>& operators,
+    void RestartTeamStage(int32_t spaceshipindex, int32_t level,
+                          const std::array<ZGS_MYOPERATOR, 4>& operators,
                           const csTeamloadout& team) override {
         const csUserManager* um = csUserManager::INSTANCE.get();
         Fly(spaceshipindex, level, operators, team, um != nullptr && um->m_iMyteamindex > 0);
@@ -66,9 +69,13 @@ private:
     void FlyCurrent(float h, bool strikerteam) {
         height = h;
         csUserManager* um = csUserManager::INSTANCE.get();
-        if (um == nullptr) return;
+        if (um == nullptr) {
+            Fly(0, 0, {}, csTeamloadout(), false);
+            return;
+        }
         const csTeamloadout team = um->MYTEAM();
-        Fly(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, team, strikerteam);
+        Fly(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, team,
+            strikerteam);
     }
     void Fly(int32_t spaceshipindex, int32_t level, const std::array<ZGS_MYOPERATOR, 4>& operators,
              const csTeamloadout& team, bool strikerteam) {
@@ -84,6 +91,8 @@ private:
             f.operators[j] = operators[j].m_iUniqindex;
             f.parts[j] = team.m_Parts[j].m_iUniqindex;
         }
+        f.skinrank = team.m_strSkinrank;
+        f.skinindex = team.m_iSkinindex;
         f.striker = strikerteam;
         ship = f;
     }

@@ -15,11 +15,9 @@
 
 void csPreviewmanager::Awake() {
     csHeroManager::Awake();
-    // The screens' handle; INSTANCE follows the preview started last, not the one made last.
-    const eng::Ref<csPreview> before = csPreview::INSTANCE;
+    // The screens' handle (it becomes INSTANCE when the stage starts).
     csPreview* preview = GetComponent<csPreview>();
     if (preview == nullptr) preview = gameObject()->AddComponent<csPreview>();
-    csPreview::INSTANCE = before;
     preview->SetStage(this, this);
     m_Preview = preview;
 }

@@ -442,7 +442,9 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusTakesTheArmourOfThePreviewsHer
 
     eng::GameObject* obj = eng::GameObject::Create("Preview");
     auto* stage = obj->AddComponent<FakeStage>();
-    obj->AddComponent<csPreview>()->SetStage(stage, stage);
+    csPreview* preview = obj->AddComponent<csPreview>();
+    preview->SetStage(stage, stage);
+    csPreview::INSTANCE = preview;  // started by the screen
     screen->ReloadTotalinfo();
     EXPECT_FALSE(status->heroShortarmor.has_value());  // no hero flying
     stage->shortarmor = 0.25f;
@@ -548,6 +550,7 @@ TEST_F(csBattleshipsettingEditTest, StrikerTeamsFlyAsStrikersAndASwitchUnderTheT
     Show(0);
     panel->m_bIsBattleteamsettingview = true;  // the team screen's panel tells it of its buttons
     testkit::PreviewStage* stage = testkit::PreviewStage::Make();
+    stage->preview->StartPreview(-1.f);  // as the list build does
 
     // the panel's team tab: TEAM 2 flies beside TEAM 1 as a striker
     panel->OnClickedTeamselect(1);

@@ -2,8 +2,6 @@
 
 #include "game/state/csTeamloadout.h"
 
-void csPreview::Awake() { INSTANCE = this; }
-
 void csPreview::OnDestroy() {
     if (INSTANCE.get() == this) INSTANCE = nullptr;
 }
@@ -38,6 +36,7 @@ void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
         stage->StartTeamStage(team, heroY);
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 
@@ -48,6 +47,7 @@ void csPreview::RestartPreview(int32_t spaceshipindex, int32_t level,
         stage->RestartTeamStage(spaceshipindex, level, operators, team);
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 void csPreview::RestartPreview() {
@@ -55,6 +55,7 @@ void csPreview::RestartPreview() {
         stage->RestartStage();
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 
@@ -63,6 +64,7 @@ void csPreview::StartPreview(float height, bool strikerteam) {
         stage->StartStage(height, strikerteam);
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 

@@ -46,7 +46,7 @@ public:
     static bool PauseCovered();
     static void RestartCovered(bool& paused);
 
-    void Awake() override;
+    // Made is not started: a preview becomes INSTANCE when it starts, not when it wakes.
     void OnDestroy() override;
 
     // Stops the running preview; true when a preview ship was shown and has

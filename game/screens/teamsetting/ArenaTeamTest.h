@@ -94,8 +94,9 @@ protected:
             um->m_hashMystrikers[myindex] = striker;
         }
         opener = eng::GameObject::CreateUI("Opener", canvas);
-        // the lobby's team preview, which the team screens fly their team on
+        // the lobby's team preview, which the fleet hub flew and the team screens fly their team on
         stage = testkit::PreviewStage::Make();
+        stage->preview->StartPreview(-100.f);
     }
 
     static ZGS_MYTEAM Team(int32_t ship, std::array<int32_t, 4> operators, std::array<int32_t, 4> parts = {},
