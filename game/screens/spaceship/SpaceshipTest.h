@@ -41,8 +41,10 @@ public:
     }
     void SetInventoryRefresh() override { calls.push_back("RefreshInventory"); }
     void ReshowWindow(int32_t window) override { calls.push_back("ReshowWindow" + std::to_string(window)); }
+    bool IsAdverpopupShown() const override { return advert; }
     std::vector<std::string> calls;
     csBattleshipsetting* team = nullptr;
+    bool advert = false;  // the lobby's notice popup is up
 };
 
 // A team screen that records the detail screen's calls.
