@@ -236,7 +236,8 @@ public:
     virtual void ReleaseSpaceship(int32_t myindex);
     // The panel written into the team, then its total status and striker buttons drawn.
     void RefreshTeamsetting(int32_t team);
-    // The preview flies the panel's team again.
+    // The preview flies the panel's team again. The team screens fly the lobby's one stage
+    // (csPreview::INSTANCE) rather than one of their own: one strip of the screen shows the ship.
     void RestartTeampreview();
     void OnClickedChangeView();
     void OnClickedStrikertype(int32_t type);
@@ -254,7 +255,8 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipinfo;
     eng::Ref<eng::ObjectTemplate> m_pfPartsinfo;
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipbuy;
-    // The total-status panel's object (its csTeamstatusPanel draws the figures).
+    // The total-status panel's object (its csTeamstatusPanel draws the figures). There is no team
+    // skill box beside the panel: these screens would only ever hide it.
     eng::Ref<eng::GameObject> m_TotalStatus;
     // The panel of its kind: the one open is shown again; otherwise the other two go and a new one
     // is made on the backdrop and handed this screen. None without its template.
