@@ -15,11 +15,9 @@
 
 void csPreviewmanager::Awake() {
     csHeroManager::Awake();
-    // The screens' handle; INSTANCE follows the preview started last, not the one made last.
-    const eng::Ref<csPreview> before = csPreview::INSTANCE;
+    // The screens' handle (it becomes INSTANCE when the stage starts).
     csPreview* preview = GetComponent<csPreview>();
     if (preview == nullptr) preview = gameObject()->AddComponent<csPreview>();
-    csPreview::INSTANCE = before;
     preview->SetStage(this, this);
     m_Preview = preview;
 }
@@ -124,6 +122,12 @@ void csPreviewmanager::StartTeam(float height, bool strikerteam) {
 }
 
 void csPreviewmanager::StartStage(float height, bool strikerteam) { StartTeam(height, strikerteam); }
+
+void csPreviewmanager::StartTeamStage(const csTeamloadout& team, float height) {
+    InitGameManager(team.m_Spaceship.m_iSpaceshipindex, team.m_Spaceship.m_iLevel, team.m_Operators, &team,
+                    true, false, nullptr, false, 0, 0, false);
+    StartPreview(height);
+}
 
 void csPreviewmanager::RestartPreview(int32_t spaceshipindex, int32_t level,
                                       const csOwnedoperators& operators, const csTeamloadout& team) {

@@ -57,6 +57,12 @@ public:
     bool PauseStage() override { return PausePreview(); }
     void RestartStage() override { RestartPreview(); }
     void StartStage(float height, bool strikerteam) override;
+    void StartTeamStage(const csTeamloadout& team, float height) override;
+    void RestartTeamStage(int32_t spaceshipindex, int32_t level,
+                          const std::array<ZGS_MYOPERATOR, 4>& operators,
+                          const csTeamloadout& team) override {
+        RestartPreview(spaceshipindex, level, operators, team);
+    }
     bool StageRunning() const override { return ISPREVIEW(); }
     std::optional<float> HeroShortarmor() const override;
 

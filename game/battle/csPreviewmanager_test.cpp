@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/csMonster.h"
+#include "game/battle/csNewstriker.h"
 #include "game/battle/csSkillRegistry.h"
 #include "testkit/HeroTeam.h"
 
@@ -95,6 +96,30 @@ TEST_F(csPreviewmanagerTest, OnlyTheFourArgumentRestartFliesAStrikerTeam) {
     ASSERT_GT(full, 0.0);
     stage->RestartPreview(kShip, kShiplevel, operators, user->m_Myteams[0]);
     EXPECT_DOUBLE_EQ(stage->m_lpHero->HP(), full * 0.25);
+}
+
+TEST_F(csPreviewmanagerTest, AScreensOwnTeamFliesInPlaceOfTheCurrentOne) {
+    user->m_iMyteamindex = 1;
+    user->m_Myteams[1] = user->m_Myteams[0];
+    csPreviewmanager* stage = Stage();
+    csTeamloadout grounded = user->m_Myteams[0];
+    grounded.m_Spaceship.m_iSpaceshipindex = 0;
+    stage->m_Preview->StartPreview(grounded, -1.f);
+    EXPECT_FALSE(stage->ISPREVIEW()) << "the given team has no ship, the current one has";
+    EXPECT_TRUE(stage->m_Previewenemy);
+
+    // an arena team never flies as a striker, whatever fleet team is current
+    stage->m_Preview->StartPreview(user->m_Myteams[0], -1.f);
+    ASSERT_TRUE(stage->ISPREVIEW());
+    EXPECT_EQ(dynamic_cast<csNewstriker*>(stage->m_lpHero.get()), nullptr);
+    EXPECT_FLOAT_EQ(stage->m_lpHero->transform()->localPosition().y, -1.f);
+    const double full = stage->m_lpHero->HP();
+
+    // a team screen's panel: the four-argument restart, a striker beside TEAM 1
+    stage->m_Preview->RestartPreview(kShip, kShiplevel, operators, user->m_Myteams[0]);
+    ASSERT_TRUE(stage->ISPREVIEW());
+    EXPECT_DOUBLE_EQ(stage->m_lpHero->HP(), full * 0.25);
+    EXPECT_FLOAT_EQ(stage->m_fPreviewheight, -1.f);
 }
 
 TEST_F(csPreviewmanagerTest, TheLastStartedOfTwoStagesIsTheOneThePopupsPause) {

@@ -159,6 +159,8 @@ public:
     // Whether the list build shows and remembers the operators not seen before (the arena
     // screens leave that to the fleet's own lists).
     virtual bool MarksNewOperators() const { return true; }
+    // Whether the list build starts the preview with the current fleet team.
+    virtual bool PreviewsFleetteam() const { return true; }
 
     // ---- redraws of single units called by the growth screens ----
     // The owned operator's list icon (matched by its own number; a grey icon of its operator
@@ -234,7 +236,8 @@ public:
     virtual void ReleaseSpaceship(int32_t myindex);
     // The panel written into the team, then its total status and striker buttons drawn.
     void RefreshTeamsetting(int32_t team);
-    // The preview flies the panel's team again.
+    // The preview flies the panel's team again. The team screens fly the lobby's one stage
+    // (csPreview::INSTANCE) rather than one of their own: one strip of the screen shows the ship.
     void RestartTeampreview();
     void OnClickedChangeView();
     void OnClickedStrikertype(int32_t type);
@@ -252,7 +255,8 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipinfo;
     eng::Ref<eng::ObjectTemplate> m_pfPartsinfo;
     eng::Ref<eng::ObjectTemplate> m_pfSpaceshipbuy;
-    // The total-status panel's object (its csTeamstatusPanel draws the figures).
+    // The total-status panel's object (its csTeamstatusPanel draws the figures). There is no team
+    // skill box beside the panel: these screens would only ever hide it.
     eng::Ref<eng::GameObject> m_TotalStatus;
     // The panel of its kind: the one open is shown again; otherwise the other two go and a new one
     // is made on the backdrop and handed this screen. None without its template.

@@ -540,7 +540,44 @@ void csBattleshipsetting::RefreshTeamsetting(int32_t team) {
     panel->RefreshTeamsetting(um->m_Myteams[static_cast<size_t>(team)].m_iStrikerids[0]);
 }
 
-void csBattleshipsetting::RestartTeampreview() { RestartPreview(); }
+void csBattleshipsetting::RestartTeampreview() {
+    csPreview* preview = csPreview::INSTANCE.get();
+    const csTeamsetting* panel = m_Teamsetting.get();
+    if (preview == nullptr || panel == nullptr) return;
+    // The team the panel shows, not the one stored: a restart in the middle of an edit flies the edit.
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    csTeamloadout team;
+    int32_t spaceshipindex = 0;
+    int32_t level = 0;
+    if (const csSpaceshipicon* ship = panel->m_Battleshipicon.get()) {
+        level = ship->m_Myspaceshipdata.m_iLevel;
+        team.m_strSkinrank = ship->m_strSpaceshipskinrank;
+        team.m_iSkinindex = ship->m_iSpaceshipcharindex;
+        if (Shown(ship)) {
+            team.m_Spaceship = ship->m_Myspaceshipdata;
+            team.m_iSpaceshipid = team.m_Spaceship.m_iUniqindex;
+            spaceshipindex = team.m_Spaceship.m_iSpaceshipindex;
+            if (db != nullptr) team.m_Spaceshipdata = RowOf(db->m_hashSpaceships, spaceshipindex);
+        }
+    }
+    for (size_t j = 0; j < 4; ++j) {
+        if (const csOperatoricon* op = panel->m_Operatoricons[j].get(); Shown(op)) {
+            team.m_Operators[j] = op->m_Myoperatordata;
+            team.m_iOperatorids[j] = op->m_Myoperatordata.m_iUniqindex;
+            if (auto row = db != nullptr ? RowOf(db->m_hashOperators, op->m_Myoperatordata.m_iOperatorindex)
+                                         : nullptr)
+                team.m_Operatordatas[j] = std::move(row);
+        }
+        if (const csPartsicon* part = panel->m_Partsicons[j].get(); Shown(part)) {
+            team.m_Parts[j] = part->m_Mypartsdata;
+            team.m_iPartsids[j] = part->m_Mypartsdata.m_iUniqindex;
+            if (auto row =
+                    db != nullptr ? RowOf(db->m_hashPartses, part->m_Mypartsdata.m_iPartindex) : nullptr)
+                team.m_Partsdatas[j] = std::move(row);
+        }
+    }
+    preview->RestartPreview(spaceshipindex, level, team.m_Operators, team);
+}
 
 void csBattleshipsetting::OnClickedChangeView() {
     eng::GameObject* view = m_objTotalstatusview.get();
@@ -558,7 +595,8 @@ void csBattleshipsetting::OnClickedChangeView() {
 }
 
 void csBattleshipsetting::OnClickedStrikertype(int32_t /*type*/) {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(-1.f);
+    // only TEAM 2 and TEAM 3 have the buttons: the team flies as a striker
+    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(-1.f, true);
 }
 
 void csBattleshipsetting::SetAllTeamsettings() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/ui/csBattleshipsetting.h"
@@ -10,6 +13,7 @@
 #include "game/ui/csTeamsetting.h"
 #include "game/ui/csTeamstatusPanel.h"
 #include "testkit/IconTest.h"
+#include "testkit/PreviewStage.h"
 
 namespace {
 
@@ -382,6 +386,9 @@ public:
     bool PauseStage() override { return false; }
     void RestartStage() override {}
     void StartStage(float, bool) override {}
+    void StartTeamStage(const csTeamloadout&, float) override {}
+    void RestartTeamStage(int32_t, int32_t, const std::array<ZGS_MYOPERATOR, 4>&,
+                          const csTeamloadout&) override {}
     bool StageRunning() const override { return false; }
     std::optional<float> HeroShortarmor() const override { return shortarmor; }
     std::optional<float> shortarmor;
@@ -435,12 +442,133 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusTakesTheArmourOfThePreviewsHer
 
     eng::GameObject* obj = eng::GameObject::Create("Preview");
     auto* stage = obj->AddComponent<FakeStage>();
-    obj->AddComponent<csPreview>()->SetStage(stage, stage);
+    csPreview* preview = obj->AddComponent<csPreview>();
+    preview->SetStage(stage, stage);
+    csPreview::INSTANCE = preview;  // started by the screen
     screen->ReloadTotalinfo();
     EXPECT_FALSE(status->heroShortarmor.has_value());  // no hero flying
     stage->shortarmor = 0.25f;
     screen->ReloadTotalinfo();
     EXPECT_EQ(status->heroShortarmor, std::optional<float>(0.25f));
+}
+
+}  // namespace
+
+namespace {
+
+using Flight = testkit::PreviewStage::Flight;
+
+// What the stage flies: the ship's number and record, the operators and parts, striker or not.
+Flight Flies(int32_t spaceshipindex, int32_t battleship, std::array<int32_t, 4> ops,
+             std::array<int32_t, 4> parts = {}, bool striker = false) {
+    Flight f;
+    f.spaceshipindex = spaceshipindex;
+    f.level = 3;
+    f.battleship = battleship;
+    f.operators = ops;
+    f.parts = parts;
+    f.striker = striker;
+    return f;
+}
+
+void ExpectFlight(const testkit::PreviewStage& stage, const std::optional<Flight>& want) {
+    ASSERT_EQ(stage.ship.has_value(), want.has_value());
+    if (!want) return;
+    EXPECT_EQ(stage.ship->spaceshipindex, want->spaceshipindex);
+    EXPECT_EQ(stage.ship->level, want->level);
+    EXPECT_EQ(stage.ship->battleship, want->battleship);
+    EXPECT_EQ(stage.ship->operators, want->operators);
+    EXPECT_EQ(stage.ship->parts, want->parts);
+    EXPECT_EQ(stage.ship->striker, want->striker);
+}
+
+TEST_F(csBattleshipsettingEditTest, AfterEveryEditThePreviewFliesTheTeamThePanelShows) {
+    user->m_iMylastmission[0] = 30;
+    Team(0, 5, {11, 12, 0, 0}, {});
+    Show(0);
+    testkit::PreviewStage* stage = testkit::PreviewStage::Make();
+    stage->preview->StartPreview(-1.f);
+    ExpectFlight(*stage, Flies(1, 5, {11, 12, 0, 0}));
+
+    struct Case {
+        const char* edit;
+        std::function<void()> act;
+        std::optional<Flight> flies;
+    };
+    const Case cases[] = {
+        {"an operator placed into an empty slot",
+         [&] {
+             Choose(0, 13);
+             screen->OperatorTeamSelect(false, 13);
+             screen->OnClickedBlankicon(panel->m_Operatoricons[2].get());
+         },
+         Flies(1, 5, {11, 12, 13, 0})},
+        {"a part placed",
+         [&] {
+             Choose(2, 31);
+             screen->PartsTeamSelect(false, 31, 41);
+             screen->OnClickedBlankicon(panel->m_Partsicons[0].get());
+         },
+         Flies(1, 5, {11, 12, 13, 0}, {31, 0, 0, 0})},
+        {"another battleship in its place",
+         [&] {
+             Choose(1, 6);
+             screen->SpaceshipTeamSelect(false, 6);
+             screen->OnClickedTeamicon(panel->m_Battleshipicon->gameObject());
+         },
+         Flies(2, 6, {11, 12, 13, 0})},
+        {"two slots swapped",
+         [&] {
+             screen->m_objPickedicon = panel->m_Operatoricons[1].get();
+             screen->m_tfPickedparent = panel->m_Operatoricons[1]->transform()->parent();
+             screen->m_bFromteam = true;
+             screen->m_objChosenicon = ListIcon<csOperatoricon>(0, 14);
+             screen->OnClickedTeamicon(panel->m_Operatoricons[0]->gameObject());
+         },
+         Flies(2, 6, {12, 11, 13, 0})},
+        {"an operator released by its side panel",
+         [&] {
+             screen->m_objPickedicon = panel->m_Operatoricons[2].get();
+             screen->ReleaseOperator(13);
+         },
+         Flies(2, 6, {12, 11, 0, 0})},
+        {"the battleship released", [&] { screen->SpaceshipTeamSelect(true, 6); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        c.act();
+        ExpectFlight(*stage, c.flies);
+    }
+}
+
+TEST_F(csBattleshipsettingEditTest, StrikerTeamsFlyAsStrikersAndASwitchUnderTheTotalStatusFliesNothing) {
+    eng::GameObject* total = eng::GameObject::CreateUI("Totalstatus");
+    total->SetActive(false);
+    screen->m_objTotalstatusview = total;
+    Team(0, 5, {11, 0, 0, 0}, {});
+    Team(1, 6, {12, 0, 0, 0}, {});
+    Show(0);
+    panel->m_bIsBattleteamsettingview = true;  // the team screen's panel tells it of its buttons
+    testkit::PreviewStage* stage = testkit::PreviewStage::Make();
+    stage->preview->StartPreview(-1.f);  // as the list build does
+
+    // the panel's team tab: TEAM 2 flies beside TEAM 1 as a striker
+    panel->OnClickedTeamselect(1);
+    ASSERT_EQ(user->m_iMyteamindex, 1);
+    ExpectFlight(*stage, Flies(2, 6, {12, 0, 0, 0}, {}, true));
+    EXPECT_FLOAT_EQ(stage->height, -1.f);
+
+    // a striker-type button of TEAM 2's panel
+    stage->preview->PausePreview();
+    panel->OnClickedStrikertype(2);
+    EXPECT_EQ(user->m_Myteams[1].m_iStrikerids[0], 2);
+    ExpectFlight(*stage, Flies(2, 6, {12, 0, 0, 0}, {}, true));
+
+    // back to TEAM 1 while the total status shows: the figures change, nothing flies
+    total->SetActive(true);
+    panel->OnClickedTeamselect(0);
+    EXPECT_EQ(user->m_iMyteamindex, 0);
+    ExpectFlight(*stage, std::nullopt);
 }
 
 }  // namespace

@@ -565,7 +565,8 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (um == nullptr) co_return;
     if (!isreloadparts) {
-        if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(-1.f);
+        if (csPreview* preview = csPreview::INSTANCE.get(); preview != nullptr && PreviewsFleetteam())
+            preview->StartPreview(-1.f);
         co_await eng::NextFrame();
     }
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->gameObject()->SetActive(true);

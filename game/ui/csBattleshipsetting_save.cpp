@@ -71,9 +71,15 @@ void csBattleshipsetting::OnClickedTeamselectStart(int32_t team) {
         um->ChangeMyteam(ship, skinrank, skin, operators, parts, {strikertype, 0});
 }
 
-void csBattleshipsetting::OnClickedTeamselectEnd(int32_t /*team*/) {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->RestartPreview();
+void csBattleshipsetting::OnClickedTeamselectEnd(int32_t team) {
+    // The ship is built first (TEAM 2 and TEAM 3 as strikers): the figures take its armour. Under the
+    // total-status view it does not fly.
+    csPreview* preview = csPreview::INSTANCE.get();
+    if (preview != nullptr) preview->StartPreview(-1.f, team > 0);
     ReloadTotalinfo();
+    if (const eng::GameObject* view = m_objTotalstatusview.get();
+        preview != nullptr && view != nullptr && view->activeSelf())
+        preview->PausePreview();
     RedoTeammarks();
 }
 

@@ -2,8 +2,6 @@
 
 #include "game/state/csTeamloadout.h"
 
-void csPreview::Awake() { INSTANCE = this; }
-
 void csPreview::OnDestroy() {
     if (INSTANCE.get() == this) INSTANCE = nullptr;
 }
@@ -34,6 +32,22 @@ bool csPreview::PausePreview() {
 void csPreview::StartPreview(const csTeamloadout& team, float heroY) {
     m_iPreviewspaceship = team.m_iSpaceshipid;
     m_fHeroY = heroY;
+    if (csPreviewStage* stage = Stage()) {
+        stage->StartTeamStage(team, heroY);
+        return;
+    }
+    INSTANCE = this;
+    m_bRunning = true;
+}
+
+void csPreview::RestartPreview(int32_t spaceshipindex, int32_t level,
+                               const std::array<ZGS_MYOPERATOR, 4>& operators, const csTeamloadout& team) {
+    m_iPreviewspaceship = team.m_iSpaceshipid;
+    if (csPreviewStage* stage = Stage()) {
+        stage->RestartTeamStage(spaceshipindex, level, operators, team);
+        return;
+    }
+    INSTANCE = this;
     m_bRunning = true;
 }
 void csPreview::RestartPreview() {
@@ -41,6 +55,7 @@ void csPreview::RestartPreview() {
         stage->RestartStage();
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 
@@ -49,6 +64,7 @@ void csPreview::StartPreview(float height, bool strikerteam) {
         stage->StartStage(height, strikerteam);
         return;
     }
+    INSTANCE = this;
     m_bRunning = true;
 }
 

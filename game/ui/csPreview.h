@@ -4,11 +4,13 @@
 // enemy) belongs to the battle layer and sits on the same object behind csPreviewStage; without
 // one the preview only keeps its running flag.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/protocol/zgsOwned.h"
 
 class csTeamloadout;
 // What the battle's preview stage does for the screens.
@@ -22,6 +24,13 @@ public:
     // The same at the given height, which later restarts keep; a striker team's ship is built as
     // a striker.
     virtual void StartStage(float height, bool strikerteam) = 0;
+    // That team's ship (never as a striker) at that height, which later restarts keep.
+    virtual void StartTeamStage(const csTeamloadout& team, float height) = 0;
+    // The ship of that number and level with those operators and that team's parts and look, at
+    // the last height; built as a striker while TEAM 2 or TEAM 3 is the current team.
+    virtual void RestartTeamStage(int32_t spaceshipindex, int32_t level,
+                                  const std::array<ZGS_MYOPERATOR, 4>& operators,
+                                  const csTeamloadout& team) = 0;
     virtual bool StageRunning() const = 0;
     // The SHORTARMOR of the flying hero ship's main weapon, when there is a hero with one.
     virtual std::optional<float> HeroShortarmor() const { return std::nullopt; }
@@ -37,7 +46,7 @@ public:
     static bool PauseCovered();
     static void RestartCovered(bool& paused);
 
-    void Awake() override;
+    // Made is not started: a preview becomes INSTANCE when it starts, not when it wakes.
     void OnDestroy() override;
 
     // Stops the running preview; true when a preview ship was shown and has
@@ -45,6 +54,10 @@ public:
     virtual bool PausePreview();
     // Rebuilds the preview from the player's current team and starts it again.
     virtual void RestartPreview();
+    // Rebuilds it from a team the caller made (a team screen's panel), at the last height; the
+    // ship flies as a striker while TEAM 2 or TEAM 3 is the current team.
+    void RestartPreview(int32_t spaceshipindex, int32_t level, const std::array<ZGS_MYOPERATOR, 4>& operators,
+                        const csTeamloadout& team);
     // The owning screen's start: the current team's ship at that height (the hub passes -100 or
     // -1, the team screen -1), built as a striker when `strikerteam`.
     void StartPreview(float height, bool strikerteam = false);
@@ -57,10 +70,11 @@ public:
     // The stage behind this preview, a component of this object (none: the running flag only).
     void SetStage(csPreviewStage* stage, eng::Component* owner);
 
-    // Sets the preview up with a given team (another player's, shown read-only) and starts it,
-    // the hero at height heroY.
+    // Sets the preview up with a given team (an arena team, another player's) and starts it, the
+    // hero at height heroY.
     virtual void StartPreview(const csTeamloadout& team, float heroY);
-    int32_t m_iPreviewspaceship = 0;  // battleship key of the team started last
+    // Without a stage: what the last team start or restart asked for.
+    int32_t m_iPreviewspaceship = 0;  // battleship key of that team
     float m_fHeroY = 0.f;
 
 protected:

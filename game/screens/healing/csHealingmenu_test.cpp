@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         HealingScreenTest::SetUp();
         preview = eng::GameObject::Create("Preview")->AddComponent<PreviewProbe>();
+        csPreview::INSTANCE = preview;  // the preview started last
         eng::GameObject* obj =
             eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon), canvas);
         icon = obj->GetComponent<csOperatoricon>();

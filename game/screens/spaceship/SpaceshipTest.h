@@ -39,10 +39,17 @@ public:
     void ShowMarketplanet(eng::GameObject*, int32_t tab) override {
         calls.push_back("ShowMarketplanet" + std::to_string(tab));
     }
+    void ShowMarketplanetBuypopup(eng::GameObject*, int32_t marketindex, int32_t markettype,
+                                  int32_t userdata) override {
+        calls.push_back("ShowMarketplanetBuypopup(" + std::to_string(marketindex) + "," +
+                        std::to_string(markettype) + "," + std::to_string(userdata) + ")");
+    }
     void SetInventoryRefresh() override { calls.push_back("RefreshInventory"); }
     void ReshowWindow(int32_t window) override { calls.push_back("ReshowWindow" + std::to_string(window)); }
+    bool IsAdverpopupShown() const override { return advert; }
     std::vector<std::string> calls;
     csBattleshipsetting* team = nullptr;
+    bool advert = false;  // the lobby's notice popup is up
 };
 
 // A team screen that records the detail screen's calls.

@@ -31,6 +31,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMessageitempopup.h"
@@ -46,6 +47,13 @@ using namespace spaceship;
 constexpr eng::Color kRankupGold{1.f, 0.8493133f, 0.f, 1.f};
 
 std::string RedAmount(int64_t v) { return "<color=#FF0000>" + Amount(v) + "</color>"; }
+
+void ScaleSize(eng::Image* img, float k) {
+    eng::RectTransform* rt = img != nullptr ? img->rectTransform() : nullptr;
+    if (rt == nullptr) return;
+    const eng::Vector2 size = rt->sizeDelta();
+    rt->SetSizeDelta({size.x * k, size.y * k});
+}
 
 void SetRankupCaption(eng::GameObject* rankup, const std::string& text) {
     if (eng::Text* t = ChildText(rankup, "text")) t->SetText(text);
@@ -144,6 +152,7 @@ void csBattleshipinfo::InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool fo
         const auto path = ResourcePath("Images/UI/Operator/text-", upper);
         img->SetSprite(path ? csIcon::LoadSprite(*path) : nullptr);
         img->SetNativeSize();
+        ScaleSize(img, 0.4f);
     }
     csIcon::SetText(m_strLevel, std::to_string(record.m_iLevel));
     const auto tag =
@@ -153,6 +162,7 @@ void csBattleshipinfo::InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool fo
             img->SetSprite(tag ? csIcon::LoadSprite(*tag) : nullptr);
             img->SetNativeSize();
         }
+    ScaleSize(m_imgTag.get(), 0.6f);  // the second plate keeps its native size
 
     // A kind the player does not own has nothing to reset.
     csIcon::SetActive(m_btnDown, owned && record.m_iLevel > 1);
@@ -191,6 +201,8 @@ void csBattleshipinfo::InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool fo
                     amount->SetText(shortof ? RedAmount(need.COUNT) : Amount(need.COUNT));
                 }
                 SetItemSprite(icon, need.ITEMINDEX);
+                if (auto* shortcut = icon != nullptr ? icon->GetComponent<csItemshortcut>() : nullptr)
+                    shortcut->InitItemshortcut(need.ITEMINDEX, nullptr);
             }
         // Below the maximum: a kind the player does not own still has no level-up.
         csIcon::SetActive(m_btnLevelup, owned);
@@ -214,8 +226,7 @@ void csBattleshipinfo::InitBattleshipinfo(const ZGS_MYSPACESHIP& record, bool fo
             db->m_Elementcolors[static_cast<size_t>(element)])
             csIcon::SetHtmlColor(m_imgElemental, *db->m_Elementcolors[static_cast<size_t>(element)]);
         img->SetNativeSize();
-        const eng::Vector2 size = img->rectTransform() ? img->rectTransform()->sizeDelta() : eng::Vector2{};
-        if (img->rectTransform()) img->rectTransform()->SetSizeDelta({size.x * 0.5f, size.y * 0.5f});
+        ScaleSize(img, 0.5f);
     }
     const int32_t element = row ? row->ELEMENTAL : 0;
     csIcon::SetText(m_strElemental, element >= 0 && static_cast<size_t>(element) < kElements.size()
@@ -678,7 +689,8 @@ void csBattleshipinfo::OnShow() {
     csIcon::SetActive(m_objLevelup, false);
     csNavigator* nav = csNavigator::CURRENT;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (nav != nullptr && db != nullptr) {
+    const csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (nav != nullptr && db != nullptr && (hub == nullptr || !hub->IsAdverpopupShown())) {
         const int32_t t = eng::PlayerPrefs::GetInt(UserKey("_TUTORIALINDEX"), 10000);
         if (t >= 1 && !db->IsTutorialMissionResult(t) && t >= 60000 && t <= 69999 && t % 10000 <= 10) {
             eng::GameObject* root = nav->LobbyRoot();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/screens/spaceship/SpaceshipTest.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMessageitempopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/StubNavigator.h"
 
 namespace {
 
@@ -56,6 +58,28 @@ TEST_F(csBattleshipinfoTest, AKindNotOwnedKeepsItsGrowthButtonsHidden) {
     ASSERT_TRUE(StepUntil([] { return false; }, 10) == false);
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_SPACESHIP_LEVELUP).empty());
     EXPECT_FALSE(view->m_objChildview);
+}
+
+TEST_F(csBattleshipinfoTest, ShowingItStartsOnlyItsOwnTutorialStepsAndNotUnderTheLobbysNotice) {
+    testkit::StubNavigator nav;
+    struct Case {
+        int32_t step;
+        bool advert;
+        bool starts;
+    } cases[] = {
+        {60003, false, true},  {60010, false, true},  {60011, false, false},
+        {70003, false, false}, {10000, false, false}, {60003, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        nav.tutorials.clear();
+        hub->advert = c.advert;
+        eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", c.step);
+        csBattleshipinfo* view = Open(um->m_hashMyspaceships[kOwned]);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(nav.tutorials, c.starts ? std::vector<int32_t>{c.step} : std::vector<int32_t>{});
+        eng::DestroyImmediate(view->gameObject());
+    }
 }
 
 TEST_F(csBattleshipinfoTest, CostBlockShowsShortAmountsInRed) {

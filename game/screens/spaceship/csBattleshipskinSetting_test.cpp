@@ -13,6 +13,7 @@
 #include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsetting.h"
+#include "testkit/PreviewStage.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ TEST_F(csBattleshipskinSettingTest, RankLooksOpenWithTheShipsRankAndTheTeamsLook
 
 TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackToTheTeam) {
     um->m_Myteams[0] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"", 0, {}, {}, {}});
-    Open("A", u"", 0);  // another screen under it: each keeps its own cards
+    um->m_Myteams[0].m_Operators[0].m_iUniqindex = 1;  // a weapon-slot operator: the ship can fly
+    testkit::PreviewStage* stage = testkit::PreviewStage::Make();
+    stage->preview->StartPreview(-1.f);  // the lobby's preview, started by the team screen
+    Open("A", u"", 0);                   // another screen under it: each keeps its own cards
     csBattleshipskinSetting* view = Open("A", u"", 0);
     view->InitBattleshipskinSetting(team, 0, shiptest::Ship(kOwned, 1, u"A", 5), u"", 0);
     const std::vector<csSpaceshipskincard*> cards = Cards(view);
@@ -95,8 +99,14 @@ TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackT
 
     ASSERT_TRUE(Press(cards[3], ""));  // "A"
     EXPECT_EQ(Marks(view), "+ + + +* - ");
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->skinrank, u"A") << "the preview wears the choice";
     ASSERT_TRUE(Press(cards[0], ""));  // the own look
     EXPECT_EQ(Marks(view), "+* + + + - ");
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->skinrank, u"");
+    EXPECT_EQ(stage->ship->skinindex, 1);
+    EXPECT_FLOAT_EQ(stage->height, -1.f);
     Press(cards[4], "");  // "S": out of reach, nothing changes
     EXPECT_EQ(Marks(view), "+* + + + - ");
     EXPECT_EQ(team->looks, (std::vector<std::string>{"A/0", "/1"}));

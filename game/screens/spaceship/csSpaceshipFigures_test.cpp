@@ -161,6 +161,26 @@ TEST_F(csSpaceshipFiguresTest, AFillWithoutTheCapClearsTheBracket) {
     EXPECT_EQ(panel->TOTALHP(), 500);
 }
 
+TEST_F(csSpaceshipFiguresTest, AStrikerTeamShowsTheStrikerTimesAgainAfterATeamOneFill) {
+    auto* panel = Make<csTotalStatus>(csTotalStatus::kTemplatePath, canvas);
+    auto row = std::const_pointer_cast<jsSpaceship>(Store().m_hashSpaceships.at(1));
+    (*row->RANK)[0].STRIKERSHOWTIME = 12;
+    (*row->RANK)[0].STRIKERCOOLTIME = 30;
+    const ZGS_MYSPACESHIP ship = Ship(kOwned, 1, u"C", 5);
+    const std::vector<int32_t> types{1, 0};
+    panel->InitSpaceshipStatus(std::nullopt, ship, row.get(), {}, {}, {}, nullptr, false);
+    ASSERT_FALSE(panel->m_strStrikershowtimetag->gameObject()->activeSelf());
+    ASSERT_FALSE(panel->m_strStatusEx[1]->gameObject()->activeSelf());
+
+    panel->InitSpaceshipStatus(std::nullopt, ship, row.get(), {}, {}, {}, &types, true);
+    EXPECT_TRUE(panel->m_strStrikershowtimetag->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->m_strStrikercooltimetag->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->m_strStatusEx[1]->gameObject()->activeSelf());
+    EXPECT_EQ(panel->m_strStatusEx[1]->text(), "12sec");
+    EXPECT_EQ(panel->m_strStatusEx[2]->text(), "30sec");
+    EXPECT_EQ(panel->TOTALHP(), 125);  // a quarter of 500
+}
+
 TEST_F(csSpaceshipFiguresTest, TheHerosWeaponRaisesTheShortRangeArmour) {
     spaceship::TeamInput in = Team(5);
     in.heroShortarmor = 0.2f;

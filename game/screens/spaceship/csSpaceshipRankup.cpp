@@ -19,6 +19,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -27,6 +28,9 @@
 using namespace spaceship;
 
 namespace {
+
+// The market table that sells the rank-up materials.
+constexpr size_t kRankmarket = 5;
 
 ZGS_MYSPACESHIP Target(const ZGS_MYSPACESHIP& record, int32_t maxlevel) {
     ZGS_MYSPACESHIP target = record;
@@ -179,7 +183,23 @@ bool csSpaceshipRankup::ShowRankup(const ZGS_SPACESHIP_RANKUP_SUCC_U& rec) {
 }
 
 void csSpaceshipRankup::OnClickedMarketplanetitem() {
-    // The market's buy popup comes with the market screens; the screen is hidden as before.
+    // The rank market's offer of the target rank, in the market's own buy popup.
+    const std::string next(NextRank(Rank(m_Myspaceship.m_strRank)));
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db != nullptr && !next.empty())
+        if (const auto& market = db->m_hashMarketplanetcsvs[kRankmarket])
+            for (const auto& [index, row] : *market) {
+                if (!row) continue;
+                const auto item = row->find("ITEMINDEX");
+                if (item == row->end() || item->second != next) continue;
+                const auto number = row->find("INDEX");
+                const int32_t marketindex =
+                    number != row->end() ? inventory::ParseCount(number->second) : index;
+                if (csLobbyHub* hub = csLobbyHub::CURRENT)
+                    hub->ShowMarketplanetBuypopup(gameObject(), marketindex, kRankmarket,
+                                                  m_Myspaceship.m_iUniqindex);
+                break;
+            }
     gameObject()->SetActive(false);
 }
 

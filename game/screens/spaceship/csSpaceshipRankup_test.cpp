@@ -47,6 +47,32 @@ protected:
     }
 };
 
+TEST_F(csSpaceshipRankupTest, TheMarketOfferOpensTheRankMarketsRowOfTheTargetRankAndHidesTheScreen) {
+    auto& market = Store().m_hashMarketplanetcsvs[5].emplace();
+    for (const auto& [index, item] : {std::pair{41, "C"}, std::pair{42, "C+"}, std::pair{43, "B"}})
+        market[index] = std::make_shared<const csTablerow>(
+            csTablerow{{"INDEX", std::to_string(index)}, {"ITEMINDEX", std::string(item)}});
+    struct Case {
+        const char16_t* rank;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {u"C", {"ShowMarketplanetBuypopup(42,5,901)"}},
+        {u"C+", {"ShowMarketplanetBuypopup(43,5,901)"}},
+        {u"B+", {}},  // no offer of A: nothing opens
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls.empty() ? "no offer" : c.calls[0]);
+        hub->calls.clear();
+        auto* rankup = Make<csSpaceshipRankup>(csSpaceshipRankup::kTemplatePath, canvas);
+        ASSERT_NE(rankup, nullptr);
+        rankup->InitSpaceshipRankup(nullptr, Ship(kOwned, 1, c.rank, 10), 10);
+        rankup->OnClickedMarketplanetitem();
+        EXPECT_EQ(hub->calls, c.calls);
+        EXPECT_FALSE(rankup->gameObject()->activeSelf());
+        eng::DestroyImmediate(rankup->gameObject());
+    }
+}
+
 TEST_F(csSpaceshipRankupTest, AtTheMaximumTheStepShowsItsTargetAndCost) {
     um->m_lGold = 10000;
     Own(500, 6);  // one short

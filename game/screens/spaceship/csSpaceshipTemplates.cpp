@@ -35,7 +35,6 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemshortcut.h"
-#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
@@ -428,7 +427,6 @@ GameObject* BuildBattleshipskinSetting(GameObject* parent) {
     Hidden(b);
     auto* view = b.Target<csBattleshipskinSetting>();
     view->m_bHideback = true;
-    view->m_HeroManager = b.Node("HeroManager").Add<csPreview>();
     view->m_pfSpaceshipcard = Template(csSpaceshipskincard::kTemplatePath);
     view->m_tfCardparent = b.Node("Cards").obj();
     b.Exit("Exit", &csBattleshipskinSetting::OnClickedExit);

@@ -66,7 +66,8 @@ void csSpaceshipequipUpgradeview::OnShow() {
     csIcon::SetActive(m_objLevelupeffect, false);
     const csNavigator* nav = csNavigator::CURRENT;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (nav != nullptr && db != nullptr && !nav->IsShowOtherpopup()) {
+    const csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (nav != nullptr && db != nullptr && (hub == nullptr || !hub->IsAdverpopupShown())) {
         const int32_t step = eng::PlayerPrefs::GetInt(UserKey("_TUTORIALINDEX"), 10000);
         if (step > 0 && step >= 60000 && step <= 69999 && !db->IsTutorialMissionResult(step))
             StartCoroutine(CoStartTutorial(step), "CoStartTutorial");

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/spaceship/EquipTest.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/StubNavigator.h"
 
 namespace {
 
@@ -46,6 +48,29 @@ protected:
         return n;
     }
 };
+
+TEST_F(csSpaceshipequipUpgradeviewTest, ShowingItResumesAnEquipmentTutorialStepButNotUnderTheLobbysNotice) {
+    testkit::StubNavigator nav;
+    nav.otherpopup = true;  // another popup does not hold the step back; the lobby's notice does
+    struct Case {
+        int32_t step;
+        bool advert;
+        bool starts;
+    } cases[] = {{60005, false, true},
+                 {69999, false, true},
+                 {59999, false, false},
+                 {70000, false, false},
+                 {60005, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        nav.tutorials.clear();
+        hub->advert = c.advert;
+        eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", c.step);
+        csSpaceshipequipUpgradeview* view = Open();
+        EXPECT_EQ(nav.tutorials, c.starts ? std::vector<int32_t>{c.step} : std::vector<int32_t>{});
+        eng::DestroyImmediate(view->gameObject());
+    }
+}
 
 TEST_F(csSpaceshipequipUpgradeviewTest, NothingSelectedPromptsAndSendsNothing) {
     csSpaceshipequipUpgradeview* view = Open();

@@ -190,7 +190,8 @@ void csSpaceshiplist::OnShow() {
     }
     const csNavigator* nav = csNavigator::CURRENT;
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    if (nav != nullptr && db != nullptr && !nav->IsShowOtherpopup()) {
+    const csLobbyHub* hub = csLobbyHub::CURRENT;
+    if (nav != nullptr && db != nullptr && (hub == nullptr || !hub->IsAdverpopupShown())) {
         const int32_t step = eng::PlayerPrefs::GetInt(UserKey("_TUTORIALINDEX"), 10000);
         if (step >= 1 && !db->IsTutorialMissionResult(step) && step >= 60000 && step <= 69999 &&
             step % 10000 <= 10)

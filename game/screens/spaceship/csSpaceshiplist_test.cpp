@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsSpaceship.h"
@@ -15,6 +16,7 @@
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "testkit/StubNavigator.h"
 
 namespace {
 
@@ -52,6 +54,30 @@ protected:
         return kinds;
     }
 };
+
+TEST_F(csSpaceshipGridTest, OnceBuiltItResumesItsTutorialStepButNotUnderTheLobbysNotice) {
+    testkit::StubNavigator nav;
+    nav.otherpopup = true;  // another popup does not hold the step back; the lobby's notice does
+    struct Case {
+        int32_t step;
+        bool advert;
+        bool starts;
+    } cases[] = {{60002, false, true},
+                 {60010, false, true},
+                 {60011, false, false},
+                 {50002, false, false},
+                 {60002, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        nav.tutorials.clear();
+        hub->advert = c.advert;
+        eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_TUTORIALINDEX", c.step);
+        csSpaceshiplist* list = OpenList();
+        Frames(2);
+        EXPECT_EQ(nav.tutorials, c.starts ? std::vector<int32_t>{c.step} : std::vector<int32_t>{});
+        eng::DestroyImmediate(list->gameObject());
+    }
+}
 
 TEST_F(csSpaceshipGridTest, GridListsKindsUpToNinetyNineAndAddsRowsPastThirtyTwo) {
     struct Case {

@@ -29,16 +29,15 @@ void csTotalStatus::InitSpaceshipStatus(std::optional<float> heroShortarmor, con
     const spaceship::TeamFigures f = spaceship::TeamStatus(in, *db, *um);
 
     if (m_strStrikershowtimetag && m_strStatusEx[1]) {
-        if (strikerteam) {
-            if (f.strikertimes) {
-                csIcon::SetText(m_strStatusEx[1], f.ex[1]);
-                csIcon::SetText(m_strStatusEx[2], f.ex[2]);
-            }
-        } else {
-            for (const eng::Ref<eng::Text>* t :
-                 {&m_strStrikershowtimetag, &m_strStrikercooltimetag, &m_strStrikertypetag, &m_strStatusEx[1],
-                  &m_strStatusEx[2], &m_strStatusEx[3]})
-                if (eng::Text* text = t->get()) text->gameObject()->SetActive(false);
+        // A striker team's fill shows again what a fill of TEAM 1 hid: one panel serves all three
+        // teams, and the striker times would otherwise stay hidden after the first TEAM 1 fill.
+        for (const eng::Ref<eng::Text>* t :
+             {&m_strStrikershowtimetag, &m_strStrikercooltimetag, &m_strStrikertypetag, &m_strStatusEx[1],
+              &m_strStatusEx[2], &m_strStatusEx[3]})
+            if (eng::Text* text = t->get()) text->gameObject()->SetActive(strikerteam);
+        if (strikerteam && f.strikertimes) {
+            csIcon::SetText(m_strStatusEx[1], f.ex[1]);
+            csIcon::SetText(m_strStatusEx[2], f.ex[2]);
         }
     }
     csIcon::SetText(m_strStatusEx[0], f.ex[0]);

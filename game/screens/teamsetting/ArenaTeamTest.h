@@ -23,6 +23,7 @@
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csStrikericon.h"
 #include "game/ui/csTeamsetting.h"
+#include "testkit/PreviewStage.h"
 #include "testkit/ScreenTest.h"
 
 // The little-endian 32-bit value at `at` of a payload, 0 past its end.
@@ -93,6 +94,9 @@ protected:
             um->m_hashMystrikers[myindex] = striker;
         }
         opener = eng::GameObject::CreateUI("Opener", canvas);
+        // the lobby's team preview, which the fleet hub flew and the team screens fly their team on
+        stage = testkit::PreviewStage::Make();
+        stage->preview->StartPreview(-100.f);
     }
 
     static ZGS_MYTEAM Team(int32_t ship, std::array<int32_t, 4> operators, std::array<int32_t, 4> parts = {},
@@ -170,4 +174,5 @@ protected:
 
     eng::Ref<eng::GameObject> opener;
     eng::Ref<eng::GameObject> screenobj;
+    testkit::PreviewStage* stage = nullptr;
 };

@@ -157,10 +157,8 @@ TEST_F(csArena3on3TeamsettingTest, ComingBackMarksTheListsByTheWorkingCopies) {
 }
 
 TEST_F(csArena3on3TeamsettingTest, ComingBackWithAnotherStrikerCountRebuildsTheStrikerList) {
-    auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreview>();
-    preview->StartPreview(-1.f);
     screenobj->SetActive(false);
-    ASSERT_FALSE(preview->IsRunning());
+    ASSERT_FALSE(stage->ship);
     ZGS_MYSTRIKER bought;
     bought.m_iUniqindex = 34;
     bought.m_iStrikerindex = 8;
@@ -173,14 +171,41 @@ TEST_F(csArena3on3TeamsettingTest, ComingBackWithAnotherStrikerCountRebuildsTheS
     ListIcon<csStrikericon>(screen, 3, 34);
     EXPECT_EQ(ListIcon<csStrikericon>(screen, 3, 33)->GetComponent<csStrikericon>()->m_Mystrikerdata.m_iLevel,
               4);
-    EXPECT_TRUE(preview->IsRunning()) << "the preview flies the team again";
-    EXPECT_EQ(preview->m_iPreviewspaceship, 5) << "the selected team's ship";
+    ASSERT_TRUE(stage->ship) << "the preview flies the team again";
+    EXPECT_EQ(stage->ship->battleship, 5) << "the selected team's ship";
 
     // the sort buttons came with the screen: the striker tab shows the star key
     screen->OnClickedUnitlisttab(3);
     ASSERT_NE(screen->m_btnSorts[5].get(), nullptr);
     EXPECT_TRUE(screen->m_btnSorts[5]->activeSelf());
     EXPECT_FALSE(screen->m_btnSorts[4]->activeSelf());
+}
+
+TEST_F(csArena3on3TeamsettingTest, ThePreviewFliesTheSelectedTeamAndEachEditOfIt) {
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->battleship, 5);
+    EXPECT_EQ(stage->ship->operators, (std::array<int32_t, 4>{11, 0, 0, 0}));
+    EXPECT_EQ(stage->ship->parts, (std::array<int32_t, 4>{21, 0, 0, 0}));
+
+    // TEAM 2 has no weapon-slot operator: nothing flies until one is placed
+    screen->OnClickedSelectteam(2);
+    EXPECT_FALSE(stage->ship);
+    screen->OnClickedIcon(ListIcon<csOperatoricon>(screen, 0, 12));
+    Touch(screen, 1);
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->battleship, 6);
+    EXPECT_EQ(stage->ship->operators, (std::array<int32_t, 4>{12, 0, 0, 0}));
+    EXPECT_FALSE(stage->ship->striker);
+
+    // the pick pauses it; the release from the side panel flies what is left
+    Touch(screen, 0);
+    EXPECT_FALSE(stage->ship);
+    screen->OnClickedReleasebutton();
+    EXPECT_FALSE(stage->ship) << "no battleship";
+
+    screen->OnClickedSelectteam(1);
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->battleship, 5);
 }
 
 }  // namespace

@@ -209,9 +209,11 @@ void csArenaTeamscreen::HideBlackback() {
     }
     ShowGlow(false);
     m_bLifted = {};
+    // the pick paused the preview: it flies the panel's team again, the edit included
+    RestartTeampreview();
+    if (eng::GameObject* back = m_objBlackback.get()) back->SetActive(false);
     m_objPickedicon = nullptr;
     m_bPickedfromteam = false;
-    if (eng::GameObject* back = m_objBlackback.get()) back->SetActive(false);
 }
 
 void csArenaTeamscreen::OnBattleshipChanged() {

@@ -54,6 +54,8 @@ public:
     void ReshowStrikerlist() override;
     void ReshowTeam() override;
     bool MarksNewOperators() const override { return false; }
+    // The start-up flies the arena team, not the fleet's.
+    bool PreviewsFleetteam() const override { return false; }
 
     // Slot of a panel icon, or -1.
     int32_t SlotOf(const eng::GameObject* icon) const;

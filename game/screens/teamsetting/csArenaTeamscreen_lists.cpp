@@ -63,6 +63,7 @@ void csArenaTeamscreen::ReshowStrikerlist() {
 }
 
 void csArenaTeamscreen::ReshowTeam() {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(GetCurteam(), -1.f);
+    // the ship first: the figures take its armour
+    RestartTeampreview();
     ReloadTotalinfo();
 }

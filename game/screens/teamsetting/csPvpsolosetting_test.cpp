@@ -163,4 +163,28 @@ TEST_F(csPvpsolosettingTest, OpeningLeavesTheFleetsNewMarksForTheFleetsLists) {
     }
 }
 
+TEST_F(csPvpsolosettingTest, ThePreviewFliesTheSoloTeamAndEachEditOfIt) {
+    // the fleet's own team is another one; the start-up flies the solo team
+    um->m_Myteams[0] = um->ChangeMyteam(Team(6, {13, 0, 0, 0}));
+    screen->InitBattleshipsetting(0, 0);
+    StepUntil([] { return false; }, 12);
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->battleship, 5);
+    EXPECT_EQ(stage->ship->operators, (std::array<int32_t, 4>{11, 0, 0, 0}));
+
+    // the pick pauses it; the placement flies the edited team
+    screen->OnClickedIcon(ListIcon<csOperatoricon>(screen, 0, 12));
+    EXPECT_FALSE(stage->ship);
+    Touch(screen, 2);
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->operators, (std::array<int32_t, 4>{11, 12, 0, 0}));
+
+    // a unit released from its side panel
+    Touch(screen, 2);
+    screen->OnClickedReleasebutton();
+    ASSERT_TRUE(stage->ship);
+    EXPECT_EQ(stage->ship->operators, (std::array<int32_t, 4>{11, 0, 0, 0}));
+    EXPECT_EQ(stage->ship->battleship, 5);
+}
+
 }  // namespace
