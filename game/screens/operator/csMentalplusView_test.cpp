@@ -232,6 +232,7 @@ TEST_F(csMentalplusViewTest, MoreThanAHundredKindsAreRefusedAtUse) {
 // The opening pauses the team preview; the close starts again only a preview that pause stopped.
 TEST_F(csMentalplusViewTest, ClosingRestartsOnlyThePreviewTheOpeningStopped) {
     auto* preview = eng::GameObject::Create("Preview")->AddComponent<PreviewProbe>();
+    csPreview::INSTANCE = preview;  // the preview started last
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running);
         preview->running = running;

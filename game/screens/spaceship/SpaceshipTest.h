@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/screens/spaceship/csSpaceshipTemplates.h"
 #include "game/state/csUserManager.h"
@@ -39,9 +40,9 @@ public:
     void ShowMarketplanet(eng::GameObject*, int32_t tab) override {
         calls.push_back("ShowMarketplanet" + std::to_string(tab));
     }
-    void ShowMarketplanetBuypopup(eng::GameObject*, int32_t marketindex, int32_t markettype,
+    void ShowMarketplanetBuypopup(eng::GameObject*, const ZGS_MYMARKETPLANETITEM& state, int32_t markettype,
                                   int32_t userdata) override {
-        calls.push_back("ShowMarketplanetBuypopup(" + std::to_string(marketindex) + "," +
+        calls.push_back("ShowMarketplanetBuypopup(" + std::to_string(state.m_iUniqindex) + "," +
                         std::to_string(markettype) + "," + std::to_string(userdata) + ")");
     }
     void SetInventoryRefresh() override { calls.push_back("RefreshInventory"); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsMarketplanet.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipRankupResult.h"
@@ -196,8 +197,8 @@ void csSpaceshipRankup::OnClickedMarketplanetitem() {
                 const int32_t marketindex =
                     number != row->end() ? inventory::ParseCount(number->second) : index;
                 if (csLobbyHub* hub = csLobbyHub::CURRENT)
-                    hub->ShowMarketplanetBuypopup(gameObject(), marketindex, kRankmarket,
-                                                  m_Myspaceship.m_iUniqindex);
+                    hub->ShowMarketplanetBuypopup(gameObject(), ZGS_MYMARKETPLANETITEM{marketindex, 0, 0, 0},
+                                                  kRankmarket, m_Myspaceship.m_iUniqindex);
                 break;
             }
     gameObject()->SetActive(false);
