@@ -101,6 +101,17 @@ csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_in
     return um->Replies().ApplyAnswer(batch, want, groups);
 }
 
+csReplyAnswer csRequestTask::ReadAnsweredBatch(csNetworkManager& net, const std::type_info& want) {
+    const csReplyBatch batch = net.TakeBatch();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) {
+        eng::Debug::LogError("request 0x{:08X} answered without the user state; nothing applied",
+                             static_cast<uint32_t>(batch.m_iRequest));
+        return {};
+    }
+    return um->Replies().ApplyAnsweredOnly(batch, want);
+}
+
 eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info& want, CallOptions options) {
     if (options.leadFrame) co_await eng::NextFrame();
     csOverlayHold overlay;
