@@ -140,6 +140,7 @@ public:
     void Watch(csPlayWatch* watch) { m_watch = watch; }
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
+        NotePrefsFault();
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
             return Fail(kExitDeviceCheckStopped, "device check stopped: " + check->m_strMessage);
         csUserManagerFlow* user = csUserManagerFlow::Get();
@@ -205,7 +206,22 @@ public:
         return !(m_exitAtLobby && m_lobby);
     }
 
-    int Status() const { return m_status; }
+    // A run whose preferences could not all be written ends as one whose data folder takes no
+    // file, unless it failed otherwise first.
+    int Status() const {
+        return m_status == kExitOk && m_prefsFault ? static_cast<int>(kExitDatafolderNotWritable) : m_status;
+    }
+
+    // The first preference write that failed, named once on its own line: the run goes on, with
+    // the preferences in memory.
+    void NotePrefsFault() {
+        if (m_prefsFault) return;
+        const std::string fault = eng::PlayerPrefs::WriteFault();
+        if (fault.empty()) return;
+        m_prefsFault = true;
+        std::printf("preferences not saved: %s\n", fault.c_str());
+        std::fflush(stdout);
+    }
 
 private:
     using Outcome = csUserManagerFlow::LoginOutcome;
@@ -275,7 +291,7 @@ private:
     csJourney* m_journey;
     bool m_autoStart;
     csPlayWatch* m_watch = nullptr;
-    bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
+    bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false, m_prefsFault = false;
     int m_status = kExitOk;
 };
 
@@ -474,5 +490,6 @@ int main(int argc, char** argv) {
     eng::Application::NotifyQuit();
     eng::World::Reset();
     eng::PlayerPrefs::Close();
+    driver.NotePrefsFault();  // the last write, at the close
     return status != kExitOk ? status : driver.Status();
 }
