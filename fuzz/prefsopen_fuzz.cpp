@@ -32,7 +32,8 @@ using namespace eng::prefsfile;
 const fs::path& Folder() {
     static const fs::path dir = [] {
         std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string name = (base / "prefsopen-fuzz-XXXXXX").string();
         if (::mkdtemp(name.data()) == nullptr) std::abort();
         return fs::path(name);
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t cut = std::min<size_t>(size - 3, data[1] | (size_t{data[2]} << 8));
     const std::string_view file(reinterpret_cast<const char*>(data) + 3, cut);
     const std::string_view backup(reinterpret_cast<const char*>(data) + 3 + cut, size - 3 - cut);
-    const bool fileThere = flags & 1, fileFolder = flags & 2, backupThere = flags & 4, backupFolder = flags & 8;
+    const bool fileThere = flags & 1, fileFolder = flags & 2, backupThere = flags & 4,
+               backupFolder = flags & 8;
 
     const fs::path& dir = Folder();
     std::error_code ec;
@@ -102,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::PlayerPrefs::Close();
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.find(".tmp") != std::string::npos || name.find(".bak.new") != std::string::npos) std::abort();
+        if (name.find(".tmp") != std::string::npos || name.find(".bak.new") != std::string::npos)
+            std::abort();
     }
     return 0;
 }

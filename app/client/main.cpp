@@ -213,9 +213,13 @@ public:
     }
 
     // The first preference write that failed, named once on its own line: the run goes on, with
-    // the preferences in memory.
-    void NotePrefsFault() {
-        if (m_prefsFault) return;
+    // the preferences in memory. While the start has not found the folder writable, its own line
+    // will name a folder that takes no file; `atEnd`: the run is over, and a failure still untold
+    // is told.
+    void NotePrefsFault(bool atEnd = false) {
+        if (m_prefsFault || m_status != kExitOk) return;
+        const csUserManagerFlow* user = csUserManagerFlow::Get();
+        if (!atEnd && user != nullptr && !user->m_bDatafolderWritable) return;
         const std::string fault = eng::PlayerPrefs::WriteFault();
         if (fault.empty()) return;
         m_prefsFault = true;
@@ -490,6 +494,6 @@ int main(int argc, char** argv) {
     eng::Application::NotifyQuit();
     eng::World::Reset();
     eng::PlayerPrefs::Close();
-    driver.NotePrefsFault();  // the last write, at the close
+    driver.NotePrefsFault(true);  // the last write, at the close
     return status != kExitOk ? status : driver.Status();
 }

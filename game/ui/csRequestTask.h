@@ -155,4 +155,8 @@ public:
 
     // The network manager of the user manager, or none.
     static csNetworkManager* Network();
+
+private:
+    static csReplyAnswer TakeAndRead(csNetworkManager& net, const std::type_info& want, csReplyGroup groups,
+                                     bool answeredOnly);
 };

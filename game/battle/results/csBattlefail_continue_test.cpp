@@ -29,10 +29,7 @@ protected:
         team.m_Operators = operators;
         user->m_Myteams[0] = team;
         gm->m_iMissionindex = 23;
-        gm->MissionFail(0, "wave11", 1, nullptr);
-        screen = gm->m_objBattlefail.get();
-        ASSERT_NE(screen, nullptr);
-        fail = screen->GetComponent<csBattlefail>();
+        ShowFail();
     }
     void TearDown() override {
         Unlink();
@@ -40,6 +37,14 @@ protected:
     }
 
     std::vector<std::string> Popups() const { return missionnet::Popups(canvas); }
+    // The lost screen again, once the last one closed.
+    void ShowFail() {
+        if (screen) return;
+        gm->MissionFail(0, "wave11", 1, nullptr);
+        screen = gm->m_objBattlefail.get();
+        ASSERT_NE(screen, nullptr);
+        fail = screen->GetComponent<csBattlefail>();
+    }
     static std::string Today() { return "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"); }
 
     static PacketEntry Success(int32_t item, int32_t adverts) {
@@ -70,12 +75,7 @@ TEST_F(csBattlefailContinue, AContinueIsAskedOfTheServerAndItsSuccessRevivesTheF
     };
     for (const Case c : {Case{"paid with an item", false, 0, 1}, Case{"paid by an advert", true, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        if (!screen) {
-            gm->MissionFail(0, "wave11", 1, nullptr);
-            screen = gm->m_objBattlefail.get();
-            ASSERT_NE(screen, nullptr);
-            fail = screen->GetComponent<csBattlefail>();
-        }
+        ShowFail();
         user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
         mode->resurrections = 0;
         const size_t before = Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size();
@@ -111,11 +111,7 @@ TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        if (!screen) {
-            gm->MissionFail(0, "wave11", 1, nullptr);
-            screen = gm->m_objBattlefail.get();
-            fail = screen->GetComponent<csBattlefail>();
-        }
+        ShowFail();
         for (int i = canvas->childCount() - 1; i >= 0; --i)
             if (canvas->GetChild(i)->GetComponent<csMessagePopup>())
                 eng::DestroyImmediate(canvas->GetChild(i));
@@ -162,12 +158,7 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
     size_t sent = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!screen) {
-            gm->MissionFail(0, "wave11", 1, nullptr);
-            screen = gm->m_objBattlefail.get();
-            ASSERT_NE(screen, nullptr);
-            fail = screen->GetComponent<csBattlefail>();
-        }
+        ShowFail();
         user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
         mode->resurrections = 0;
         server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), c.lost);
