@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using namespace eng::prefsfile;
 
 // One folder for the run, on a memory file system where there is one: the store syncs each write.
+// It goes at the exit (registered after it was made, so before the path itself is destroyed).
 const fs::path& Folder() {
     static const fs::path dir = [] {
         std::error_code ec;
@@ -38,6 +39,10 @@ const fs::path& Folder() {
         if (::mkdtemp(name.data()) == nullptr) std::abort();
         return fs::path(name);
     }();
+    [[maybe_unused]] static const int removed = std::atexit([] {
+        std::error_code gone;
+        fs::remove_all(Folder(), gone);
+    });
     return dir;
 }
 
