@@ -270,7 +270,11 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
     {
         std::unique_lock<std::mutex> lock(m_Lock);
         auto q = m_Scripts.find(r.m_iOpcode);
-        if (q != m_Scripts.end() && !q->second.empty()) {
+        std::optional<Batch> gated = m_Gate ? m_Gate(r) : std::nullopt;
+        if (gated) {
+            batch = std::move(*gated);
+            scripted = true;
+        } else if (q != m_Scripts.end() && !q->second.empty()) {
             batch = std::move(q->second.front());
             q->second.pop_front();
             scripted = true;
@@ -298,9 +302,10 @@ bool FakeServer::Answer(Connection& c, const Request& r) {
         if (scripted && m_Filter) m_Filter(r, batch);
         session = m_iSession;
         noticeFlag = m_iNoticeFlag;
+        const bool ended = ServerOf(r.m_iOpcode) == 2 && r.m_iOpcode != kGetTeagongji && batch.end;
+        if (ended && m_SessionHook) m_SessionHook(r, batch, batch.session.value_or(session));
         // Only batches that take the server's own value use one up.
-        if (ServerOf(r.m_iOpcode) == 2 && r.m_iOpcode != kGetTeagongji && batch.end && !batch.session)
-            m_iSession += m_iSessionStep;
+        if (ended && !batch.session) m_iSession += m_iSessionStep;
         if (m_bHold) {
             // Held back on purpose: frame time may move on meanwhile.
             c.busy = false;
@@ -412,6 +417,16 @@ void FakeServer::ScriptWith(int32_t requestOpcode, std::function<Batch(const Req
 void FakeServer::ScriptOtherwise(std::function<Batch(const Request&)> answer) {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Otherwise = std::move(answer);
+}
+
+void FakeServer::SetGate(std::function<std::optional<Batch>(const Request&)> gate) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Gate = std::move(gate);
+}
+
+void FakeServer::SetSessionHook(std::function<void(const Request&, const Batch&, int32_t session)> hook) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_SessionHook = std::move(hook);
 }
 
 void FakeServer::SetSession(int32_t session) {

@@ -103,6 +103,13 @@ public:
     // Answers every request that nothing above answers (the banner notice aside) with what
     // `answer` builds from it; it runs on the server's thread, under the server's lock.
     void ScriptOtherwise(std::function<Batch(const Request&)> answer);
+    // Asked first about every request: a batch it gives answers the request in place of anything
+    // scripted (a server that refuses what it will not serve); none lets the request through. It
+    // runs on the server's thread, under the server's lock.
+    void SetGate(std::function<std::optional<Batch>(const Request&)> gate);
+    // Told the session value each game-server batch end carries, with the request and the batch it
+    // ends (after the filter); it runs on the server's thread, under the server's lock.
+    void SetSessionHook(std::function<void(const Request&, const Batch&, int32_t session)> hook);
 
     // Changes every batch before it goes (a reply damaged on the way); it runs on the server's
     // thread, under the server's lock.
@@ -189,6 +196,8 @@ private:
     std::map<int32_t, Batch> m_Always;
     std::map<int32_t, std::function<Batch(const Request&)>> m_Responders;
     std::function<Batch(const Request&)> m_Otherwise;
+    std::function<std::optional<Batch>(const Request&)> m_Gate;
+    std::function<void(const Request&, const Batch&, int32_t)> m_SessionHook;
     std::function<void(const Request&, Batch&)> m_Filter;
     std::vector<Request> m_Requests;
     std::vector<std::shared_ptr<Connection>> m_Connections;

@@ -142,6 +142,7 @@ public:
     void Watch(csPlayWatch* watch) { m_watch = watch; }
     // False once the run should end; Status() then says how.
     bool AfterFrame() {
+        NotePrefsFault();
         if (const csPhoneche* check = DeviceCheck(); check && check->m_eResult == csPhoneche::Result::Stopped)
             return Fail(kExitDeviceCheckStopped, "device check stopped: " + check->m_strMessage);
         csUserManagerFlow* user = csUserManagerFlow::Get();
@@ -217,7 +218,26 @@ public:
         return !(m_exitAtLobby && m_lobby);
     }
 
-    int Status() const { return m_status; }
+    // A run whose preferences could not all be written ends as one whose data folder takes no
+    // file, unless it failed otherwise first.
+    int Status() const {
+        return m_status == kExitOk && m_prefsFault ? static_cast<int>(kExitDatafolderNotWritable) : m_status;
+    }
+
+    // The first preference write that failed, named once on its own line: the run goes on, with
+    // the preferences in memory. While the start has not found the folder writable, its own line
+    // will name a folder that takes no file; `atEnd`: the run is over, and a failure still untold
+    // is told.
+    void NotePrefsFault(bool atEnd = false) {
+        if (m_prefsFault || m_status != kExitOk) return;
+        const csUserManagerFlow* user = csUserManagerFlow::Get();
+        if (!atEnd && user != nullptr && !user->m_bDatafolderWritable) return;
+        const std::string fault = eng::PlayerPrefs::WriteFault();
+        if (fault.empty()) return;
+        m_prefsFault = true;
+        std::printf("preferences not saved: %s\n", fault.c_str());
+        std::fflush(stdout);
+    }
 
 private:
     using Outcome = csUserManagerFlow::LoginOutcome;
@@ -311,7 +331,7 @@ private:
     csJourney* m_journey;
     bool m_autoStart;
     csPlayWatch* m_watch = nullptr;
-    bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false;
+    bool m_pressed = false, m_sent = false, m_ok = false, m_lobby = false, m_prefsFault = false;
     // Frames the journey has tried the server list for; a list laid out takes one or two.
     static constexpr int kListFrames = 120;
     int m_listFrames = 0;
@@ -513,5 +533,6 @@ int main(int argc, char** argv) {
     eng::Application::NotifyQuit();
     eng::World::Reset();
     eng::PlayerPrefs::Close();
+    driver.NotePrefsFault(true);  // the last write, at the close
     return status != kExitOk ? status : driver.Status();
 }

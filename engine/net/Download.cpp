@@ -8,17 +8,22 @@
 #include <cstdio>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/debug/Debug.h"
 #include "engine/net/InFlight.h"
 #include "engine/prefs/AppData.h"
+#include "engine/util/TempNames.h"
 
 namespace eng {
 
 long Download::s_lTimeoutMs = 30000;
 
 namespace {
+
+// The temporary a download goes to beside its file, until it is whole.
+constexpr std::string_view kPartTag = ".part";
 
 void GlobalInit() {
     static const bool once = [] {
@@ -148,10 +153,10 @@ DownloadResult Download::ToFile(const std::string& url, const std::filesystem::p
     ec.clear();
     if (dest.has_parent_path()) fs::create_directories(dest.parent_path(), ec);
     if (ec) return localFault("cannot create " + dest.parent_path().string(), ec.message());
-    // One temporary name per transfer: an abandoned transfer to the same place may still run.
+    // One temporary name per transfer (an abandoned transfer to the same place may still run) and
+    // per process (another client on the same data folder may be fetching the same bundle).
     static std::atomic<uint64_t> serial{0};
-    fs::path temp = dest;
-    temp += ".part" + std::to_string(++serial);
+    const fs::path temp = tempnames::Own(dest, kPartTag, ++serial);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (f == nullptr) return localFault("cannot write " + temp.string(), ErrnoText(errno));
     Sink sink;
@@ -176,6 +181,30 @@ DownloadResult Download::ToFile(const std::string& url, const std::filesystem::p
     }
     r.path = dest;
     return r;
+}
+
+std::size_t Download::ClearStaleParts() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = AppData::Dir() / "bundles";
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t tag = name.rfind(kPartTag);
+        std::error_code type;
+        if (tag == std::string::npos || !it->is_regular_file(type)) continue;
+        if (tempnames::Stale(name, std::string_view(name).substr(0, tag + kPartTag.size()), true))
+            stale.push_back(it->path());
+    }
+    std::size_t removed = 0;
+    for (const fs::path& p : stale) {
+        std::error_code gone;
+        if (fs::remove(p, gone)) {
+            ++removed;
+            Debug::LogWarning("download: {} left by an earlier run removed", p.string());
+        }
+    }
+    return removed;
 }
 
 bool Download::ValidName(std::string_view name) {

@@ -9,6 +9,7 @@
 // poll isDone() frame by frame without blocking the loop.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -42,10 +43,15 @@ public:
     static long s_lTimeoutMs;  // whole-transfer limit, per request
 
     static DownloadResult Get(const std::string& url, const Progress& progress = {});
-    // Writes to a temporary file beside `dest`, renamed into place only when
-    // the whole body arrived with a 2xx status.
+    // Writes to a temporary file beside `dest` ("<dest>.part-<pid>-<n>", its own to the process and
+    // the transfer), renamed into place only when the whole body arrived with a 2xx status.
     static DownloadResult ToFile(const std::string& url, const std::filesystem::path& dest,
                                  const Progress& progress = {});
+
+    // Removes the temporaries of downloads in the bundle cache that a run which is gone left (a
+    // client killed in a download leaves its part files): those of a client still running on the
+    // same folder stay. Called at start, before this process fetches anything; how many went.
+    static std::size_t ClearStaleParts();
 
     // A cache name is one plain path component: no '/', '\\', "..", not empty.
     static bool ValidName(std::string_view name);

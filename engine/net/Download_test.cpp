@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/AppData.h"
 #include "testkit/Files.h"
@@ -172,6 +173,42 @@ TEST_F(DownloadTest, FailedOrAbortedDownloadLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_EQ(ReadAll(dest), "old");
     for (const auto& e : fs::directory_iterator(appData.Path()))
         EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+}
+
+// A download goes through a temporary of its own process ("<file>.part-<pid>-<n>"), so that two
+// clients on one data folder never move or delete each other's; what a killed run left, empty or
+// half written, is cleared by the next start, and a running client's stays.
+TEST_F(DownloadTest, PartFilesAreEachProcesssOwnAndAStartClearsOnlyStaleOnes) {
+    const fs::path dir = appData.Path() / "bundles" / "7";
+    fs::create_directories(dir);
+    std::vector<std::string> during;
+    const auto r = Download::ToFile(web.Url("/big"), dir / "mai", [&](uint64_t, uint64_t) {
+        if (during.empty())
+            for (const auto& e : fs::directory_iterator(dir)) during.push_back(e.path().filename().string());
+        return true;
+    });
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].rfind("mai.part-" + std::to_string(::getpid()) + "-", 0), 0u) << during[0];
+
+    const std::string gone = std::to_string(testkit::GonePid()), live = std::to_string(testkit::LivePid());
+    const struct {
+        std::string name;
+        bool stays;
+    } files[] = {
+        {"mai.part3", false},  // the names of before, numbered in each process
+        {"wave.part-" + gone + "-1", false},
+        {"mai.part-" + std::to_string(::getpid()) + "-9", false},  // an earlier run of the same id
+        {"mai.part-" + live + "-2", true},
+        {"mai.partial", true},  // nobody's temporary
+        {"mai", true},
+    };
+    for (const auto& f : files) std::ofstream(dir / f.name);
+    fs::create_directories(appData.Path() / "bundles" / "0");
+    std::ofstream(appData.Path() / "bundles" / "0" / ("access_100.part-" + gone + "-4")) << "half";
+    EXPECT_EQ(Download::ClearStaleParts(), 4u);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(dir / f.name), f.stays) << f.name;
+    EXPECT_TRUE(fs::is_empty(appData.Path() / "bundles" / "0"));
 }
 
 TEST_F(DownloadTest, BundlesAreCachedPerVersion) {

@@ -16,6 +16,7 @@
 #include "engine/core/Loop.h"
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/util/TempNames.h"
 
 namespace eng {
 namespace {
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFileName = "prefs.dat";
+// The temporaries beside it, each process's its own (tempnames).
+constexpr std::string_view kTempTag = ".tmp", kBackupNextTag = ".bak.new";
 constexpr std::uintmax_t kMaxFileSize = 64u * 1024u * 1024u;
 constexpr int kRetryInterval = 60;  // frames between tries after a failed write
 
@@ -41,6 +44,8 @@ struct Store {
     fs::path file;
     // Beside the file: the temporary a write goes to, the backup and the backup's next copy.
     fs::path temp, backup, backupNext;
+    // The first write that failed since Open, "<file> (<reason>)"; empty while every write went.
+    std::string writeFault;
     std::string buffer;  // kept between flushes so a flush reuses its capacity
     PlayerPrefs::FlushHook hook;
 };
@@ -100,15 +105,20 @@ void KeepAsBackup(const Store& s) {
 }
 
 // Temporary file in the same folder, fsync, rename over the old file: a crash
-// at any point leaves either the old store or the new one, never a mix.
-bool WriteStore(Store& s) {
+// at any point leaves either the old store or the new one, never a mix. `why`: what failed.
+bool WriteStore(Store& s, std::string& why) {
     prefsfile::Serialize(s.entries, s.buffer);
     const fs::path& tmp = s.temp;
+    const auto fail = [&why](int err) {
+        why = std::generic_category().message(err);
+        return false;
+    };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
+        const int err = errno;
         Debug::LogError("PlayerPrefs: cannot create {}: {}", tmp.string(),
-                        std::generic_category().message(errno));
-        return false;
+                        std::generic_category().message(err));
+        return fail(err);
     }
     ::fchmod(fd, 0600);
     const std::size_t total = s.buffer.size();
@@ -118,11 +128,12 @@ bool WriteStore(Store& s) {
         const ssize_t n = ::write(fd, s.buffer.data() + done, limit - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
             Debug::LogError("PlayerPrefs: write to {} failed: {}", tmp.string(),
-                            std::generic_category().message(errno));
+                            std::generic_category().message(err));
             ::close(fd);
             ::unlink(tmp.c_str());
-            return false;
+            return fail(err);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -132,17 +143,19 @@ bool WriteStore(Store& s) {
         return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int err = errno;
         Debug::LogError("PlayerPrefs: cannot sync {}: {}", tmp.string(),
-                        std::generic_category().message(errno));
+                        std::generic_category().message(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail(err);
     }
     KeepAsBackup(s);
     if (::rename(tmp.c_str(), s.file.c_str()) != 0) {
+        const int err = errno;
         Debug::LogError("PlayerPrefs: cannot replace {}: {}", s.file.string(),
-                        std::generic_category().message(errno));
+                        std::generic_category().message(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail(err);
     }
     SyncDir(s.dir);
     return true;
@@ -150,7 +163,9 @@ bool WriteStore(Store& s) {
 
 bool SaveLocked(Store& s) {
     if (!s.open || !s.persist) return false;
-    const bool ok = WriteStore(s);
+    std::string why;
+    const bool ok = WriteStore(s, why);
+    if (!ok && !why.empty() && s.writeFault.empty()) s.writeFault = s.file.string() + " (" + why + ")";
     if (ok) {
         s.dirty = false;
         s.retryWait = 0;
@@ -202,6 +217,41 @@ void TakeLostEntriesFromBackup(Store& s) {
     for (auto& [key, value] : old.entries)
         if (s.entries.emplace(key, std::move(value)).second) ++taken;
     if (taken > 0) Debug::LogWarning("PlayerPrefs: {} entries taken back from {}", taken, backup.string());
+}
+
+void ClearStaleTemporaries(const Store& s) {
+    std::error_code ec;
+    const std::string file = s.file.filename().string();
+    for (fs::directory_iterator it(s.dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!tempnames::Stale(name, file + std::string(kTempTag), true) &&
+            !tempnames::Stale(name, file + std::string(kBackupNextTag), true))
+            continue;
+        std::error_code gone;
+        if (it->is_regular_file(gone) && fs::remove(it->path(), gone))
+            Debug::LogWarning("PlayerPrefs: {} left by an earlier run removed", it->path().string());
+    }
+}
+
+// The file gone (deleted, or lost with its folder's entry) while its backup stays: the backup is
+// the store as it was one write before, and better than none. True when it gave entries.
+bool TakeBackupForMissingFile(Store& s) {
+    std::error_code ec;
+    if (!fs::exists(s.backup, ec)) return false;
+    std::string text, why;
+    if (!ReadFile(s.backup, text, why)) {
+        Debug::LogError("PlayerPrefs: {} is missing and its backup cannot be read: {}", s.file.string(), why);
+        return false;
+    }
+    Reading old;
+    prefsfile::Parse(text, old);
+    if (old.entries.empty()) return false;
+    s.entries = std::move(old.entries);
+    Debug::LogError("PlayerPrefs: {} is missing; {} entries taken from {}", s.file.string(), s.entries.size(),
+                    s.backup.string());
+    // Written whole again at the first flush.
+    s.dirty = true;
+    return true;
 }
 
 template <typename T>
@@ -287,9 +337,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     s.persist = true;
     s.dir = dir;
     s.file = dir / kFileName;
-    s.temp = WithSuffix(s.file, ".tmp");
+    s.temp = tempnames::Own(s.file, kTempTag);
     s.backup = WithSuffix(s.file, ".bak");
-    s.backupNext = WithSuffix(s.file, ".bak.new");
+    s.backupNext = tempnames::Own(s.file, kBackupNextTag);
+    s.writeFault.clear();
 
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
@@ -302,11 +353,11 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
             return false;
         }
     }
-    // A temporary left by a crash mid-flush is never the store itself.
-    fs::remove(s.temp, ec);
-    fs::remove(s.backupNext, ec);
+    // A temporary left by a crash mid-flush is never the store itself; another client's, on the
+    // same folder and still running, is left alone.
+    ClearStaleTemporaries(s);
 
-    if (!fs::exists(s.file, ec)) return true;
+    if (!fs::exists(s.file, ec)) return !TakeBackupForMissingFile(s);
 
     std::string text, why;
     Reading got;
@@ -389,6 +440,12 @@ bool PlayerPrefs::IsDirty() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.dirty;
+}
+
+std::string PlayerPrefs::WriteFault() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.writeFault;
 }
 
 void PlayerPrefs::SetFlushHookForTests(FlushHook hook) {

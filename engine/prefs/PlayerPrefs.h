@@ -39,9 +39,11 @@ public:
     // already open is flushed and closed first. A damaged or unreadable file
     // is reported and renamed to prefs.dat.corrupt-<n>, and false is returned;
     // the store keeps every line of it that reads whole, and takes what it
-    // lost from prefs.dat.bak (the file as it was before the last write). When
+    // lost from prefs.dat.bak (the file as it was before the last write). A
+    // missing file beside a backup is reported too, and the backup read. When
     // the file cannot be set aside the store stays in memory only, so the
-    // file is never overwritten.
+    // file is never overwritten. Temporaries an earlier run left beside it are
+    // removed; those of another process still running on the folder stay.
     static bool Open(const std::filesystem::path& dir);
     // Flushes when dirty, then forgets every key and detaches from the file.
     static void Close();
@@ -55,6 +57,10 @@ public:
     // write the next tries are spaced out so a full disk is not hit every frame.
     static void FlushIfDirty();
     static bool IsDirty();
+    // The first write since Open that failed (a full disk, a file that cannot be replaced), as
+    // "<file> (<reason>)"; empty while every write went through. A later write that goes through
+    // does not clear it: what changed in between may have been lost with a crash.
+    static std::string WriteFault();
 
     // Test hooks. The flush hook is asked, before the temporary file is
     // written, how many of the total bytes to write; fewer than total makes

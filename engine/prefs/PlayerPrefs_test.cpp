@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ protected:
     void TearDown() override { eng::Debug::SetCaptureForTests(nullptr); }
 
     fs::path File() const { return app.Path() / "prefs.dat"; }
+    // The temporary this process writes the store to.
+    fs::path OwnTemp() const { return app.Path() / ("prefs.dat.tmp-" + std::to_string(::getpid())); }
     void Reopen() {
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(app.Path()));
@@ -391,7 +395,7 @@ TEST_F(PlayerPrefsTest, ACrashMidFlushKeepsTheOldStoreWhole) {
     PlayerPrefs::SetInt("NEW", 3);
     PlayerPrefs::SetFlushHookForTests([](std::size_t total) { return total / 2; });
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_TRUE(fs::exists(app.Path() / "prefs.dat.tmp")) << "the half-written temporary";
+    EXPECT_TRUE(fs::exists(OwnTemp())) << "the half-written temporary";
     EXPECT_TRUE(PlayerPrefs::IsDirty());
 
     // The process dies here; the next run loads what was there before.
@@ -403,7 +407,7 @@ TEST_F(PlayerPrefsTest, ACrashMidFlushKeepsTheOldStoreWhole) {
     EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("NOTE"), "old");
     EXPECT_FALSE(PlayerPrefs::HasKey("NEW"));
-    EXPECT_FALSE(fs::exists(app.Path() / "prefs.dat.tmp"));
+    EXPECT_FALSE(fs::exists(OwnTemp()));
 }
 
 TEST_F(PlayerPrefsTest, AFailedFlushIsRetriedAndCloseStillSaves) {
@@ -423,6 +427,106 @@ TEST_F(PlayerPrefsTest, AFailedFlushIsRetriedAndCloseStillSaves) {
     PlayerPrefs::SetFlushHookForTests(nullptr);
     Reopen();  // Close flushes at once, back-off or not
     EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+}
+
+// The file gone while its backup stays (deleted, or its folder's entry lost): the backup is read,
+// as it is for a file cut short, and the store is whole on disk again at the next flush.
+TEST_F(PlayerPrefsTest, AMissingFileBesideItsBackupTakesTheBackup) {
+    PlayerPrefs::SetString("USERID", "guest-1234");
+    PlayerPrefs::SetInt("ZLAST", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("ZLAST", 6);
+    ASSERT_TRUE(PlayerPrefs::Save());  // the first file is now the backup
+    PlayerPrefs::Close();
+    const std::string backup = ReadAll(app.Path() / "prefs.dat.bak");
+    const struct {
+        const char* name;
+        std::optional<std::string> backup;  // none: no backup either
+        const char* userid;                 // nullptr: a new store
+        int zlast;
+    } cases[] = {
+        {"a whole backup", backup, "guest-1234", 5},
+        {"a backup cut after the guest id", backup.substr(0, backup.find("ZLAST")), "guest-1234", 0},
+        {"a backup that does not read", std::string("garbage"), nullptr, 0},
+        {"no backup", std::nullopt, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(app.Path())) fs::remove_all(e.path());
+        if (c.backup) WriteAll(app.Path() / "prefs.dat.bak", *c.backup);
+        log.clear();
+        EXPECT_EQ(PlayerPrefs::Open(app.Path()), c.userid == nullptr);
+        EXPECT_EQ(PlayerPrefs::GetString("USERID", "none"), c.userid ? c.userid : "none");
+        EXPECT_EQ(PlayerPrefs::GetInt("ZLAST"), c.zlast);
+        if (c.userid) {
+            EXPECT_TRUE(LoggedError("prefs.dat is missing"));
+        }
+        PlayerPrefs::FlushIfDirty();
+        EXPECT_EQ(fs::exists(File()), c.userid != nullptr);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetString("USERID", "none"), c.userid ? c.userid : "none");
+        PlayerPrefs::Close();
+    }
+}
+
+// Two clients on one data folder write through temporaries of their own; a start clears those a
+// run that is gone left (and those of the names of before), never a running client's.
+TEST_F(PlayerPrefsTest, TemporariesAreEachProcesssOwnAndAStartClearsOnlyStaleOnes) {
+    PlayerPrefs::SetInt("A", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string gone = std::to_string(testkit::GonePid()), live = std::to_string(testkit::LivePid());
+    const struct {
+        std::string name;
+        bool stays;
+    } files[] = {
+        {"prefs.dat.tmp", false},
+        {"prefs.dat.bak.new", false},
+        {"prefs.dat.tmp-" + gone, false},
+        {"prefs.dat.bak.new-" + gone, false},
+        {OwnTemp().filename().string(), false},  // an earlier run of the same id
+        {"prefs.dat.tmp-" + live, true},
+        {"prefs.dat.bak.new-" + live, true},
+        {"prefs.dat.tmpfile", true},  // nobody's temporary
+    };
+    for (const auto& f : files) WriteAll(app.Path() / f.name, "");
+    ASSERT_TRUE(PlayerPrefs::Open(app.Path()));
+    for (const auto& f : files) EXPECT_EQ(fs::exists(app.Path() / f.name), f.stays) << f.name;
+    // This process's writes go through its own name and leave the other's alone.
+    bool own = false;
+    PlayerPrefs::SetFlushHookForTests([&](std::size_t total) {
+        own = fs::exists(OwnTemp());
+        return total;
+    });
+    PlayerPrefs::SetInt("A", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetFlushHookForTests(nullptr);
+    EXPECT_TRUE(own);
+    EXPECT_TRUE(fs::exists(app.Path() / ("prefs.dat.tmp-" + live)));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+}
+
+// A write that fails for good (here its temporary's name is taken by a folder with something in
+// it) is kept as the store's write fault from the first failure on; the next start forgets it.
+TEST_F(PlayerPrefsTest, TheFirstFailedWriteIsKept) {
+    EXPECT_EQ(PlayerPrefs::WriteFault(), "");
+    PlayerPrefs::SetInt("A", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    fs::create_directories(OwnTemp() / "inside");
+    PlayerPrefs::SetInt("A", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    const std::string fault = PlayerPrefs::WriteFault();
+    EXPECT_EQ(fault, File().string() + " (Is a directory)");
+    PlayerPrefs::SetInt("A", 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::WriteFault(), fault);
+    fs::remove_all(OwnTemp());
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::WriteFault(), fault) << "what changed meanwhile may have been lost";
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 3);
+    EXPECT_EQ(PlayerPrefs::WriteFault(), "");
 }
 
 TEST(PlayerPrefsMemoryOnly, WithoutOpenValuesLiveInMemoryAndNothingIsWritten) {

@@ -79,8 +79,9 @@ void csGameManager::FixedUpdate() {
     csWaveManager* mode = MODEMANAGER();
     const bool completedisplay = mode && mode->ISWAVECOMPLETEDISPLAY();
 
+    // The lost screen takes the back key itself (it gives up): no settings panel pauses under it.
     if (eng::Input::GetKey(eng::KeyCode::Escape) && !csIngameSettingState::m_bIngameSettingview &&
-        type != 4 && type != 6)
+        type != 4 && type != 6 && !(m_objBattlefail && m_objBattlefail->activeInHierarchy()))
         OnClickedSetting();
 
     UpdateStick();

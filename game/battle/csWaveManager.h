@@ -21,6 +21,7 @@
 #include "game/state/csOutcome.h"
 #include "game/state/csTeamloadout.h"
 
+struct ZGS_LOGIN_SUCC_U;
 class csBuffIcon;
 class csJsondatas;
 class csNetworkManager;
@@ -143,9 +144,19 @@ public:
     static constexpr int32_t kMaxRefusedcompletions = 3;
     int32_t m_iRefusedcompletions = 0;  // in a row, since the last accepted one or lobby start
     void RefusedCompletion();
+    // A completion refused once its answer had been lost may have been taken the first time: the
+    // server's state, asked again through a login, says so. Taken when the server no longer holds
+    // the mission open and, for a clear, its totals grew since (a server that lost its state paid
+    // nothing); then what it paid, read from the totals before (`gold`, `exp`) and now. None when
+    // not taken or when the login did not answer.
+    eng::TaskOf<std::optional<ZGS_COMPLETE_WAVE_SUCC_U>> CoCompletionTaken(int32_t mission, int32_t star,
+                                                                           int64_t gold, int64_t exp);
     void OnClickedReconnect();
     eng::Task CoAutoReconnect();
     eng::Task CoReconnect();
+    // The login sent again until a connection takes it, its batch applied as a re-login's (the
+    // sign-in record and the login data); none without a request client.
+    eng::TaskOf<std::optional<csOutcome<ZGS_LOGIN_SUCC_U>>> CoLoginAgain();
 
     // Resume of an interrupted mission.
     struct csResumewaves {
@@ -270,8 +281,9 @@ public:
         csReplyAnswer answer = co_await call;
         co_return csOutcome<T>(std::move(answer));
     }
-    // What lost the answer to request `asked`, in words that name the reply; empty when the answer
-    // came (a success, a refusal, or a whole batch whose replies all read and none is the answer).
+    // What lost the answer to request `asked`, in words that name the reply (a batch that ends
+    // without it included); empty when the answer came (a success or a refusal). A batch that lost
+    // its answer applies nothing: the one asked again brings it whole.
     static std::string LostAnswer(const csReplyAnswer& answer, int32_t asked);
     eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
     static std::string ReconnectText(int32_t seconds);

@@ -2,6 +2,7 @@
 // post-mission story, the result screen and the first-clear popups.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +71,8 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
     const csMissionbefore before{MissionMode(*data, mission), user->GetUserLevel(), false};
     const bool unplayed = before.mode >= 0 && before.mode < 3 &&
                           user->m_iMylastmission[static_cast<size_t>(before.mode)] < mission;
+    const int64_t goldbefore = user->m_lGold, expbefore = user->m_lExp;
+    const size_t lostbefore = m_arrLostanswers.size();
     eng::TaskOf<csOutcome<ZGS_COMPLETE_WAVE_SUCC_U>> call = CoBattleCall<ZGS_COMPLETE_WAVE_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendCompleteWave(mission, eng::Utf8ToUtf16(wavefile), cleared, battlekey, damage,
@@ -78,6 +81,21 @@ eng::Task csWaveManager::CoNextWave(int32_t star, int32_t monsterindex, bool isb
         1);
     const csOutcome<ZGS_COMPLETE_WAVE_SUCC_U> outcome = co_await call;
     if (outcome.givenUp()) co_return;
+    // Refused once its answer had been lost: the server may have taken it the first time and
+    // refuse the same completion again. Playing the mission again would lose a paid clear.
+    if (outcome.refused() && m_arrLostanswers.size() > lostbefore) {
+        eng::TaskOf<std::optional<ZGS_COMPLETE_WAVE_SUCC_U>> asked =
+            CoCompletionTaken(mission, star, goldbefore, expbefore);
+        if (const std::optional<ZGS_COMPLETE_WAVE_SUCC_U> taken = co_await asked) {
+            if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
+            m_iRefusedcompletions = 0;
+            csMissionresult result;
+            eng::TaskOf<bool> applied = CoApplyMissionClear(
+                *taken, star, csMissionbefore{before.mode, before.level, unplayed}, result);
+            co_await applied;
+            co_return;
+        }
+    }
     const std::vector<csReplyAnswer::Record>& replies = outcome.answer().Records();
     eng::Debug::Log("mission {} completion: {} replies", mission, replies.size());
 

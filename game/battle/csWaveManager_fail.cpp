@@ -1,5 +1,7 @@
 // Mission failure, continue, refused starts and the reconnect after a lost connection.
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,7 +140,7 @@ eng::Task csWaveManager::CoAutoReconnect() {
     if (!m_bReconnecting) StartCoroutine(CoReconnect(), "CoReconnect");
 }
 
-eng::Task csWaveManager::CoReconnect() {
+eng::TaskOf<std::optional<csOutcome<ZGS_LOGIN_SUCC_U>>> csWaveManager::CoLoginAgain() {
     m_bReconnecting = true;
     FailedAttempt();
     csOverlayHold overlay;
@@ -147,7 +149,7 @@ eng::Task csWaveManager::CoReconnect() {
     csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
     if (!net) {
         m_bReconnecting = false;
-        co_return;
+        co_return std::nullopt;
     }
     const int32_t version = csAccessList::AppVersionNumber(eng::Device::SystemInfo().AppVersion());
     csBatchClaim claim;
@@ -160,16 +162,51 @@ eng::Task csWaveManager::CoReconnect() {
     while (net->IsReceiving());
     claim.Taken();
     // A re-login takes the sign-in record and the login batch's data; a refusal changes nothing.
-    const csOutcome<ZGS_LOGIN_SUCC_U> outcome =
+    csOutcome<ZGS_LOGIN_SUCC_U> outcome =
         csRequestTask::Read<ZGS_LOGIN_SUCC_U>(*net, csReplyGroup::SignIn | csReplyGroup::Login);
     overlay.Release();
     m_bReconnecting = false;
     if (!outcome.lost()) m_iFailedattempts = 0;  // the server answered
-    if (!outcome.ok()) {
+    co_return outcome;
+}
+
+eng::Task csWaveManager::CoReconnect() {
+    eng::TaskOf<std::optional<csOutcome<ZGS_LOGIN_SUCC_U>>> login = CoLoginAgain();
+    const std::optional<csOutcome<ZGS_LOGIN_SUCC_U>> outcome = co_await login;
+    if (!outcome) co_return;
+    if (!outcome->ok()) {
         ShowReconnectPopup();
         co_return;
     }
     transform()->SetParent(nullptr, true);
     m_iReconnectdelay = kFirstReconnectdelay;
     StartMission(false, false, 0, std::array<int32_t, 4>{}, false);
+}
+
+eng::TaskOf<std::optional<ZGS_COMPLETE_WAVE_SUCC_U>> csWaveManager::CoCompletionTaken(int32_t mission,
+                                                                                      int32_t star,
+                                                                                      int64_t gold,
+                                                                                      int64_t exp) {
+    eng::Debug::LogWarning("mission {}: the completion asked again was refused; asking the server's state",
+                           mission);
+    eng::TaskOf<std::optional<csOutcome<ZGS_LOGIN_SUCC_U>>> login = CoLoginAgain();
+    const std::optional<csOutcome<ZGS_LOGIN_SUCC_U>> outcome = co_await login;
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (!outcome || !outcome->ok() || !user) co_return std::nullopt;
+    const bool open = user->m_bPlaying && user->m_iPlayingmission == mission;
+    const bool paid = user->m_lGold > gold || user->m_lExp > exp;
+    eng::Debug::Log("mission {}: the server holds it {}, gold {} (was {}), experience {} (was {})", mission,
+                    open ? "open" : "closed", user->m_lGold, gold, user->m_lExp, exp);
+    if (open || (star > 0 && !paid)) co_return std::nullopt;
+    const auto won = [](int64_t now, int64_t was) {
+        return static_cast<int32_t>(std::clamp<int64_t>(now - was, 0, INT32_MAX));
+    };
+    ZGS_COMPLETE_WAVE_SUCC_U rec;
+    rec.m_iClear = star > 0 ? 1 : 0;
+    rec.m_iGoldgained = won(user->m_lGold, gold);
+    rec.m_lGold = user->m_lGold;
+    rec.m_iExpgained = won(user->m_lExp, exp);
+    rec.m_lExp = user->m_lExp;
+    rec.m_iNewmailcount = user->m_iNewmailcount;
+    co_return rec;
 }

@@ -19,6 +19,7 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/Opcodes.h"
+#include "game/protocol/zgsLoginreply.h"
 #include "game/protocol/zgsMission.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
@@ -476,6 +477,8 @@ TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
                      clear.m_arrPayload.size() / 2)},
         {"completion cut off after the rewards", false, batch({rewards, clear}, framed(rewards) + 5),
          "the connection was lost before the answer to ZGS_COMPLETE_WAVE (replies that came whole: 1)"},
+        {"completion left out of its batch", false, batch({rewards}),
+         "the replies to ZGS_COMPLETE_WAVE hold no answer (1 replies)"},
     };
     size_t starts = 0, clears = 0;
     for (const auto& c : cases) {
@@ -503,6 +506,90 @@ TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
         EXPECT_EQ(Busy(), 0);
     }
     EXPECT_EQ(mode->m_arrLostanswers.size(), std::size(cases));
+}
+
+// A batch that lost its answer applies nothing: the answer asked again brings the rewards once more,
+// and they are the player's once.
+TEST_F(csWaveManagerFlowTest, TheRewardsOfALostAnswerAreTakenOnceWithTheAnswerAskedAgain) {
+    const PacketEntry rewards = MissionRewards({{16, 1}}, {});
+    PacketEntry shortened = WaveSucc(1, 350, 1350, 120, 620);
+    shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
+    const struct {
+        const char* name;
+        std::vector<PacketEntry> lost;
+    } cases[] = {{"the answer cut short", {rewards, shortened}}, {"the answer left out", {rewards}}};
+    int32_t held = um->m_hashMyitems.at(16).m_iCount;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        Script(Z::ZGS_COMPLETE_WAVE, c.lost);
+        Script(Z::ZGS_COMPLETE_WAVE, {rewards, WaveSucc(1, 350, 1350, 120, 620)});
+        mode->m_iMission = 11;
+        ASSERT_TRUE(Clear(3, false));
+        ASSERT_NE(ResultScreen(), nullptr);
+        EXPECT_EQ(um->m_hashMyitems.at(16).m_iCount, ++held);
+        EXPECT_EQ(um->m_lGold, 1350);
+    }
+}
+
+// A completion refused once its answer was lost may have been taken the first time, by a server
+// that refuses it asked again: the server's state, asked through a login, says. The mission closed
+// there and the totals grown: the clear stands with what the server paid, and nothing is flown
+// again. Still open, or closed with nothing paid (a server that lost its state): the refusal's
+// reconnect, which flies the mission again.
+TEST_F(csWaveManagerFlowTest, ACompletionRefusedAfterItsAnswerWasLostAsksTheServersState) {
+    PacketEntry lost = WaveSucc(1, 350, 1350, 120, 620);
+    lost.m_arrPayload.resize(lost.m_arrPayload.size() / 2);
+    const PacketEntry refused = Reply(Z::ZGS_COMPLETE_WAVE_FAIL_U, [](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_FAIL_U(w, 4);
+    });
+    const auto login = [](bool playing, int64_t gold, int64_t exp) {
+        ZGS_LOGIN_SUCC_U rec;
+        rec.m_iUserindex = 4321;
+        rec.m_iPlaying = playing ? 1 : 0;
+        rec.m_iPlayingmission = playing ? 11 : 0;
+        rec.m_lGold = gold;
+        rec.m_lExp = exp;
+        return Reply(Z::ZGS_LOGIN_SUCC_U,
+                     [&](proto::Writer& w) { return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, rec); });
+    };
+    const struct {
+        const char* name;
+        PacketEntry state;
+        bool taken;
+    } cases[] = {
+        {"taken: closed and paid", login(false, 1350, 620), true},
+        {"still open", login(true, 1000, 500), false},
+        {"closed with nothing paid", login(false, 1000, 500), false},
+    };
+    size_t logins = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPopups();
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        if (eng::GameObject* popup = mode->m_objReconnectpopup.get()) eng::DestroyImmediate(popup);
+        mode->m_iRefusedcompletions = 0;
+        um->m_lGold = 1000;
+        um->m_lExp = 500;
+        Script(Z::ZGS_COMPLETE_WAVE, {lost});
+        Script(Z::ZGS_COMPLETE_WAVE, {refused});
+        Script(Z::ZGS_LOGIN, {c.state});
+        mode->m_iMission = 11;
+        ASSERT_TRUE(Clear(3, false));
+        EXPECT_EQ(Sent(Z::ZGS_LOGIN).size(), ++logins);
+        if (c.taken) {
+            const csBattleclear* screen = ResultScreen();
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->m_Mission.cleared);
+            EXPECT_EQ(screen->m_Mission.gold, 350);
+            EXPECT_EQ(screen->m_Mission.exp, 120);
+            EXPECT_EQ(um->m_lGold, 1350);
+            EXPECT_EQ(mode->m_objReconnectpopup.get(), nullptr);
+        } else {
+            EXPECT_EQ(ResultScreen(), nullptr);
+            EXPECT_NE(mode->m_objReconnectpopup.get(), nullptr);
+        }
+    }
 }
 
 TEST_F(csWaveManagerFlowTest, ClearReportsTheMissionAndAppliesTheRewards) {

@@ -249,7 +249,7 @@ eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int3
         claim.Taken();
         const bool whole = net->IsBatchComplete();
         if (!whole || !net->GetReplies().empty()) {
-            csReplyAnswer answer = csRequestTask::ReadBatch(*net, want);
+            csReplyAnswer answer = csRequestTask::ReadAnsweredBatch(*net, want);
             const std::string lost = LostAnswer(answer, asked);
             if (lost.empty()) {
                 m_iFailedattempts = 0;
@@ -291,24 +291,42 @@ std::string csWaveManager::LostAnswer(const csReplyAnswer& answer, int32_t asked
         case csReplyEnd::Unreadable:
             break;
     }
-    // Every reply read and none the answer: the batch ends the request, as the server meant it to.
-    if (answer.Opcode() == 0) return {};
+    // Every reply read and none the answer: it did not come, as if lost on its way.
+    if (answer.Opcode() == 0)
+        return fmt::format("the replies to {} hold no answer ({} replies)", request, answer.Records().size());
     const bool known = !proto::OpcodeName(answer.Opcode()).empty();
     return fmt::format(fmt::runtime(known ? "reply {} to {} cannot be read ({} bytes)"
                                           : "reply {} is no answer to {} ({} bytes)"),
                        name(answer.Opcode()), request, answer.Size());
 }
 
+namespace {
+
+// The countdown's popup goes with the countdown, however it ends (its task stopped with the screen
+// that waited for it too).
+struct csCountdownPopup {
+    eng::Ref<eng::GameObject> popup;
+    ~csCountdownPopup() {
+        if (eng::GameObject* obj = popup.get()) eng::Destroy(obj);
+    }
+};
+
+}  // namespace
+
 eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
-    eng::Ref<eng::GameObject> popup =
-        csMessagePopup::ShowPopup(ReconnectText(seconds), csMessagePopup::csAction{});
+    const csCountdownPopup shown{
+        csMessagePopup::ShowPopup(ReconnectText(seconds), csMessagePopup::csAction{})};
+    const eng::Ref<eng::GameObject>& popup = shown.popup;
+    // Without a popup to close, the wait still runs its course: a retry never spins within a frame.
+    const bool closable = static_cast<bool>(popup);
     for (int32_t i = 0; i < seconds; ++i) {
         // Frame by frame: OK closes the popup, and the request goes again at once.
-        for (float waited = 0.f; popup && waited < 1.f; waited += eng::Time::deltaTime)
+        for (float waited = 0.f; (popup || !closable) && waited < 1.f; waited += eng::Time::deltaTime)
             co_await eng::NextFrame();
-        if (!popup) break;
-        if (auto* p = popup->GetComponent<csMessagePopup>())
-            if (eng::Text* label = p->m_strMessage.get()) label->SetText(CountdownText(seconds - i - 1));
+        if (closable && !popup) break;
+        if (eng::GameObject* obj = popup.get())
+            if (auto* p = obj->GetComponent<csMessagePopup>())
+                if (eng::Text* label = p->m_strMessage.get()) label->SetText(CountdownText(seconds - i - 1));
     }
     if (eng::GameObject* obj = popup.get()) {
         eng::Destroy(obj);

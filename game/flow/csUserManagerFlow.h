@@ -86,6 +86,8 @@ public:
     // (Datafolder); a part of it that refuses one (a cache folder) lets it go on from what is
     // cached.
     std::string m_strDatafolderFault;
+    // The start found the data folder taking a file: a preference write that fails later is news.
+    bool m_bDatafolderWritable = false;
 
     eng::Task CoStartLogin();
     // The access query against the list's access entry, off the main thread, and the handling of

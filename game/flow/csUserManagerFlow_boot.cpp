@@ -297,6 +297,9 @@ eng::Task csUserManagerFlow::CoStartLogin() {
         ShowPopup(csRequestTask::kFailText, m_uiCanvas.get());
         co_return;
     }
+    m_bDatafolderWritable = true;
+    // What a run killed in a download left: nothing of this one is fetching yet.
+    eng::Download::ClearStaleParts();
     Accountlogin(eng::PlayerPrefs::GetInt("ACCOUNTTYPE", 0));
     while (m_strID.empty()) co_await eng::NextFrame();
 

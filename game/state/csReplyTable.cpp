@@ -64,7 +64,7 @@ int csReplyTable::AskedMissing(proto::Payload payload) {
 }
 
 int csReplyTable::RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context,
-                           Decoded* keep, const Entry** found) const {
+                           Decoded* keep, const Entry** found, bool apply) const {
     const Entry* entry = Find(context.askedop, reply.m_iOpcode);
     if (found != nullptr) *found = entry;
     if (entry == nullptr || !Overlaps(entry->group, groups)) return 0;
@@ -72,11 +72,13 @@ int csReplyTable::RunEntry(const PacketEntry& reply, csReplyGroup groups, const 
         eng::Debug::LogError("reply 0x{:08X} needs the data tables; skipped", Hex(reply.m_iOpcode));
         return -1;
     }
-    const int ran = entry->run(m_State, reply.m_arrPayload, context, keep);
+    const int ran = entry->run(m_State, reply.m_arrPayload, context, keep, apply);
     if (ran == kApplied) return 1;
     if (ran == kSkipped) return -1;
-    eng::Debug::LogWarning("reply 0x{:08X} of {} bytes does not decode: discarded", Hex(reply.m_iOpcode),
-                           reply.m_arrPayload.size());
+    // A look before applying says nothing: the frame is told of when it is read for good.
+    if (apply)
+        eng::Debug::LogWarning("reply 0x{:08X} of {} bytes does not decode: discarded", Hex(reply.m_iOpcode),
+                               reply.m_arrPayload.size());
     return -1;
 }
 
@@ -99,6 +101,27 @@ void csReplyTable::ApplyBatch(std::span<const PacketEntry> frames, csReplyGroup 
 
 csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::type_info& want,
                                         csReplyGroup groups) const {
+    return ReadAnswer(batch, want, groups, true);
+}
+
+csReplyAnswer csReplyTable::ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
+                                              csReplyGroup groups) const {
+    const csReplyAnswer look = ReadAnswer(batch, want, groups, false);
+    if (look.End() == csReplyEnd::Success || look.End() == csReplyEnd::Refused)
+        return ReadAnswer(batch, want, groups, true);
+    if (look.Opcode() != 0)
+        eng::Debug::LogWarning(
+            "request 0x{:08X}: reply 0x{:08X} of {} bytes not read; none of the {} replies "
+            "applied",
+            Hex(batch.m_iRequest), Hex(look.Opcode()), look.Size(), batch.m_arrReplies.size());
+    else
+        eng::Debug::LogWarning("request 0x{:08X}: its answer did not come; none of the {} replies applied",
+                               Hex(batch.m_iRequest), batch.m_arrReplies.size());
+    return look;
+}
+
+csReplyAnswer csReplyTable::ReadAnswer(const csReplyBatch& batch, const std::type_info& want,
+                                       csReplyGroup groups, bool apply) const {
     const csReplyContext context = BatchContext(batch);
     csReplyAnswer answer;
     bool wanted = false, refused = false;
@@ -107,7 +130,7 @@ csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::ty
     for (const PacketEntry& frame : batch.m_arrReplies) {
         Decoded decoded;
         const Entry* entry = nullptr;
-        const int ran = RunEntry(frame, groups, context, &decoded, &entry);
+        const int ran = RunEntry(frame, groups, context, &decoded, &entry, apply);
         if (ran <= 0) {
             if (unread == nullptr) {
                 unread = &frame;

@@ -94,11 +94,12 @@ public:
                   bool needsData = false) {
         Add(op, group, needsData, false,
             [decode, step](csUserManager& state, proto::Payload payload, const csReplyContext& context,
-                           Decoded* keep) {
+                           Decoded* keep, bool apply) {
                 T rec;
                 if (!decode(payload, rec)) return kUndecoded;
-                if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&,
-                                                  const csReplyContext&>) {
+                if (!apply) {
+                } else if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&,
+                                                         const csReplyContext&>) {
                     step(state, std::as_const(rec), context);
                 } else {
                     step(state, std::as_const(rec));
@@ -115,13 +116,14 @@ public:
                        bool (*decodeAsked)(proto::Payload, Q&), Step step, bool needsData = false) {
         Add(op, group, needsData, false,
             [decode, decodeAsked, step](csUserManager& state, proto::Payload payload,
-                                        const csReplyContext& context, Decoded* keep) {
+                                        const csReplyContext& context, Decoded* keep, bool apply) {
                 T rec;
                 if (!decode(payload, rec)) return kUndecoded;
                 Q asked;
                 if (context.askedop == 0 || !decodeAsked(context.asked, asked)) return AskedMissing(payload);
-                if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&, const Q&,
-                                                  const csReplyContext&>) {
+                if (!apply) {
+                } else if constexpr (std::is_invocable_v<const Step&, csUserManager&, const T&, const Q&,
+                                                         const csReplyContext&>) {
                     step(state, std::as_const(rec), std::as_const(asked), context);
                 } else {
                     step(state, std::as_const(rec), std::as_const(asked));
@@ -134,8 +136,8 @@ public:
     template <class Step>
     void RegisterMarker(ZGSProtocol op, csReplyGroup group, Step step) {
         Add(op, group, false, false,
-            [step](csUserManager& state, proto::Payload, const csReplyContext&, Decoded*) {
-                step(state);
+            [step](csUserManager& state, proto::Payload, const csReplyContext&, Decoded*, bool apply) {
+                if (apply) step(state);
                 return kApplied;
             });
     }
@@ -155,7 +157,8 @@ public:
     void RegisterRefusal(ZGSProtocol op, csReplyGroup group, bool (*decode)(proto::Payload, T&),
                          int32_t (*code)(const T&)) {
         Add(op, group, false, true,
-            [decode, code](csUserManager&, proto::Payload payload, const csReplyContext&, Decoded* keep) {
+            [decode, code](csUserManager&, proto::Payload payload, const csReplyContext&, Decoded* keep,
+                           bool) {
                 T rec;
                 if (!decode(payload, rec)) return kUndecoded;
                 if (keep != nullptr) keep->result = code(rec);
@@ -182,6 +185,11 @@ public:
     // without an entry in `groups` changes nothing and is logged, as is a batch that holds no answer.
     csReplyAnswer ApplyAnswer(const csReplyBatch& batch, const std::type_info& want,
                               csReplyGroup groups = csReplyGroup::All) const;
+    // The same for a request that is asked again whenever its answer is lost (the battle's): a
+    // batch that holds neither the answer nor a refusal is read and applies nothing, so that the
+    // answer asked again, which brings the whole batch once more, is applied once.
+    csReplyAnswer ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
+                                    csReplyGroup groups = csReplyGroup::All) const;
     // A batch whose request gave up before it ended: applied all the same, nothing kept.
     void ApplyLate(const csReplyBatch& batch) const;
     // One frame that came without a request waiting for it (a screen reading its own connection):
@@ -209,7 +217,9 @@ private:
     static constexpr int kApplied = 1, kUndecoded = 0, kSkipped = -1;
     static int AskedMissing(proto::Payload payload);
 
-    using Run = std::function<int(csUserManager&, proto::Payload, const csReplyContext&, Decoded*)>;
+    // apply false: the frame is decoded (and kept) only, as a look at the batch before it applies.
+    using Run =
+        std::function<int(csUserManager&, proto::Payload, const csReplyContext&, Decoded*, bool apply)>;
     struct Entry {
         csReplyGroup group;
         bool needsData;
@@ -220,7 +230,9 @@ private:
     const Entry* Find(int32_t askedop, int32_t op) const;
     // Runs one frame's entry: 1 applied, 0 no entry (or not in `groups`), -1 not read (logged).
     int RunEntry(const PacketEntry& reply, csReplyGroup groups, const csReplyContext& context, Decoded* keep,
-                 const Entry** found) const;
+                 const Entry** found, bool apply = true) const;
+    csReplyAnswer ReadAnswer(const csReplyBatch& batch, const std::type_info& want, csReplyGroup groups,
+                             bool apply) const;
 
     csUserManager& m_State;
     std::unordered_map<int32_t, Entry> m_Entries;  // by opcode

@@ -92,6 +92,15 @@ csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_in
 
 csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_info& want,
                                        csReplyGroup groups) {
+    return TakeAndRead(net, want, groups, false);
+}
+
+csReplyAnswer csRequestTask::ReadAnsweredBatch(csNetworkManager& net, const std::type_info& want) {
+    return TakeAndRead(net, want, csReplyGroup::All, true);
+}
+
+csReplyAnswer csRequestTask::TakeAndRead(csNetworkManager& net, const std::type_info& want,
+                                         csReplyGroup groups, bool answeredOnly) {
     const csReplyBatch batch = net.TakeBatch();
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) {
@@ -99,7 +108,8 @@ csReplyAnswer csRequestTask::ReadBatch(csNetworkManager& net, const std::type_in
                              static_cast<uint32_t>(batch.m_iRequest));
         return {};
     }
-    return um->Replies().ApplyAnswer(batch, want, groups);
+    return answeredOnly ? um->Replies().ApplyAnsweredOnly(batch, want, groups)
+                        : um->Replies().ApplyAnswer(batch, want, groups);
 }
 
 eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info& want, CallOptions options) {

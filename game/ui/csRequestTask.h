@@ -126,6 +126,9 @@ public:
     // `groups` limits the kinds applied (a re-login's batch: the sign-in and the login groups).
     static csReplyAnswer ReadBatch(csNetworkManager& net, const std::type_info& want);
     static csReplyAnswer ReadBatch(csNetworkManager& net, const std::type_info& want, csReplyGroup groups);
+    // The same for a request asked again whenever its answer is lost (the battle's): a batch without
+    // the answer or a refusal applies nothing, so that the answer asked again is applied once.
+    static csReplyAnswer ReadAnsweredBatch(csNetworkManager& net, const std::type_info& want);
     template <class T>
     static csOutcome<T> Read(csNetworkManager& net) {
         return csOutcome<T>(ReadBatch(net, typeid(T)));
@@ -165,4 +168,6 @@ public:
 private:
     // The popups the options ask for on an answer that is not a success.
     static void ShowEnd(const csReplyAnswer& answer, const CallOptions& options);
+    static csReplyAnswer TakeAndRead(csNetworkManager& net, const std::type_info& want, csReplyGroup groups,
+                                     bool answeredOnly);
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -60,12 +61,36 @@ PacketEntry Refuse(ZGSProtocol op, int32_t code) {
     return Reply(op, f);
 }
 
-// The login batch and the account's own requests (registration, profile, settings, notices).
-void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable);
+// The game server's sessions: the session values it handed out. A request presents the value of
+// the last batch end it was sent; a login let in opens a session, and each batch end answering a
+// request of one hands out the next value.
+struct SessionBook {
+    std::set<int32_t> values;
+    bool handOut = true;  // the batch end of the request being answered hands out a value
+};
+using Sessions = std::shared_ptr<SessionBook>;
+
+// How the game server meets what a client asks again.
+struct GameRules {
+    // A battle's completion asked again (the same mission, waves and battle key) is refused, as a
+    // game server may refuse it; else it gets its first answer again. Paid once either way.
+    bool refuseRepeatedCompletions = false;
+};
+
+// The login batch and the account's own requests (registration, profile, settings, notices); a
+// login let in opens its connection's session.
+void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable,
+                  Sessions sessions);
+// A game request that presents no session value of this server (it never logged in here, as after
+// the server started again) gets its failure reply and changes nothing, as a game server refuses
+// it; the line "refused request NAME: no session" goes to `log`.
+void RefuseWithoutSession(testkit::FakeServer& game, Sessions sessions, std::FILE* log);
 // Missions: start, wave completion and continue from the mission fixture, with the player's
 // gold, experience, items and progress following them; sweeps, paid missions, fleet energy,
-// exploration and moi war.
-void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions);
+// exploration and moi war. Each start has a battle key of its own; a completion or a continue
+// asked again is paid once.
+void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
+                   const GameRules& rules = {});
 void ServeMail(testkit::FakeServer& game, PlayerRef player);
 void ServeQuests(testkit::FakeServer& game, PlayerRef player);
 void ServeArena(testkit::FakeServer& game, PlayerRef player);
@@ -79,6 +104,6 @@ void ServeChat(testkit::FakeServer& chat, PlayerRef player);
 
 // Every answer of the game server above, then the failure reply for the rest (logged to `log`).
 void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
-               int32_t loginResult, bool loginUndecodable, std::FILE* log);
+               int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules = {});
 
 }  // namespace devserver

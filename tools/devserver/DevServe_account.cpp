@@ -3,6 +3,9 @@
 // coupons, extra tutorials and stories, attendance and milestones.
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsAttendance.h"
@@ -86,13 +89,16 @@ void Resend(testkit::FakeServer& game, PlayerRef player, ZGSProtocol request,
 
 }  // namespace
 
-void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable) {
+void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable,
+                  Sessions sessions) {
     // A refusal for "no account" (1) lasts until the client registers one, as on a real server.
     auto registered = std::make_shared<bool>(false);
-    game.ScriptWith(proto::Op(Z::ZGS_LOGIN), [player, loginResult, loginUndecodable,
-                                              registered](const testkit::FakeServer::Request&) {
+    game.ScriptWith(proto::Op(Z::ZGS_LOGIN), [player, loginResult, loginUndecodable, registered,
+                                              sessions](const testkit::FakeServer::Request&) {
         testkit::FakeServer::Batch b;
         const bool refused = loginResult >= 0 && !(loginResult == 1 && *registered);
+        // A login let in opens a session; a refused one hands out none.
+        if (refused) sessions->handOut = false;
         if (refused) {
             ZGS_LOGIN_FAIL_U f;
             f.m_iResult = loginResult;
@@ -352,10 +358,48 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
         });
 }
 
+void RefuseWithoutSession(testkit::FakeServer& game, Sessions sessions, std::FILE* log) {
+    game.SetGate([sessions,
+                  log](const testkit::FakeServer::Request& r) -> std::optional<testkit::FakeServer::Batch> {
+        sessions->handOut = true;
+        // The requests that come before a session (the login, a new player's registration, the
+        // staff's mail tool) and the few that carry no session value at their head.
+        switch (static_cast<Z>(r.m_iOpcode)) {
+            case Z::ZGS_LOGIN:
+            case Z::ZGS_REGIST_ACCOUNT:
+            case Z::ZGS_SEND_MAIL:
+            case Z::ZGS_GET_TEAGONGJI:
+            case Z::ZGS_LEAVE_INVASION_M:
+            case Z::ZGS_WAR_INVASION_RESULT:
+            case Z::ZGS_GACHYA_NEW_MANAGER:
+                return std::nullopt;
+            default:
+                break;
+        }
+        // Too short to present one: refused as a request that does not read.
+        if (r.m_arrPayload.size() < 4) return std::nullopt;
+        const int32_t value = proto::ReadI32(proto::Payload(r.m_arrPayload.data(), r.m_arrPayload.size()), 0);
+        if (sessions->values.contains(value)) return std::nullopt;
+        sessions->handOut = false;
+        std::fprintf(log, "refused request %s: no session\n",
+                     std::string(proto::OpcodeName(r.m_iOpcode)).c_str());
+        std::fflush(log);
+        testkit::FakeServer::Batch b;
+        b.frames = FailureReply(r.m_iOpcode);
+        return b;
+    });
+    game.SetSessionHook(
+        [sessions](const testkit::FakeServer::Request&, const testkit::FakeServer::Batch&, int32_t value) {
+            if (sessions->handOut) sessions->values.insert(value);
+        });
+}
+
 void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
-               int32_t loginResult, bool loginUndecodable, std::FILE* log) {
-    ServeAccount(game, player, loginResult, loginUndecodable);
-    ServeMissions(game, player, missions);
+               int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules) {
+    auto sessions = std::make_shared<SessionBook>();
+    ServeAccount(game, player, loginResult, loginUndecodable, sessions);
+    RefuseWithoutSession(game, sessions, log);
+    ServeMissions(game, player, missions, rules);
     ServeMail(game, player);
     ServeQuests(game, player);
     ServeArena(game, player);

@@ -4,6 +4,8 @@
 // rewards and the moi war.
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExplore.h"
@@ -26,6 +28,8 @@ constexpr int32_t kFirstReduceItem = 201;
 constexpr int32_t kLastReduceItem = 299;
 constexpr int32_t kAdvertItem = 1;
 constexpr int32_t kAdvertSeconds = 600;
+// The code a completion asked again is refused with, when the rules refuse it.
+constexpr int32_t kRepeatedCompletion = 4;
 
 void MarkCleared(Player& p, int32_t mission, int32_t stars) {
     if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
@@ -43,7 +47,8 @@ ExploreRecord* FindExplore(Player& p, int32_t index) {
 
 }  // namespace
 
-void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions) {
+void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
+                   const GameRules& rules) {
     auto replies = std::make_shared<testkit::MissionReplies>(missions);
     auto open = std::make_shared<testkit::MissionPlayer>();
     // The player's account says what the server keeps: the totals, and the mission started and not
@@ -59,10 +64,14 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         open->gold = p.account.m_lGold;
         open->exp = p.account.m_lExp;
     };
-    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [player, replies, open, keep,
-                                                      take](const testkit::FakeServer::Request& r) {
+    // Each start's battle key is its own (the fixture's first), so that a completion names the
+    // battle it ends: the one asked again is told from the next battle of the same mission.
+    auto starts = std::make_shared<int32_t>(0);
+    game.ScriptWith(proto::Op(Z::ZGS_MISSION_START), [player, replies, open, keep, take,
+                                                      starts](const testkit::FakeServer::Request& r) {
         take(*player);
         testkit::FakeServer::Batch b = testkit::AnswerMissionStart(*replies, *open, r);
+        open->battlekey = replies->battlekey + (*starts)++;
         keep(*player, *open);
         // The start reports the player's own fleet energy (a mission costs none
         // here), not the fixture's.
@@ -72,18 +81,35 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                 continue;
             start.m_iHeartcount = player->account.m_iHeartcount;
             start.m_iHeartremaintime = player->account.m_iHeartremaintime;
+            start.m_iBattleserial = open->battlekey;
             e = Reply(Z::ZGS_MISSION_START_SUCC_U, start);
         }
         return b;
     });
-    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep,
-                                                      take](const testkit::FakeServer::Request& r) {
+    // A battle's completion is paid once: asked again (the same mission, waves cleared and battle
+    // key, as after its answer was lost) it gets the first answer again and changes nothing, or is
+    // refused when the rules say so.
+    using Completion = std::tuple<int32_t, int32_t, int32_t>;
+    auto completed = std::make_shared<std::map<Completion, Frames>>();
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep, take, completed,
+                                                      rules](const testkit::FakeServer::Request& r) {
         Player& p = *player;
+        ZGS_COMPLETE_WAVE ask;
+        const bool read = Read(r.m_arrPayload, ask);
+        const Completion which{ask.m_iMissionindex, ask.m_iWavescleared, ask.m_iBattleserial};
+        if (const auto it = completed->find(which); read && it != completed->end()) {
+            testkit::FakeServer::Batch again;
+            if (rules.refuseRepeatedCompletions)
+                again.frames.push_back(
+                    Refuse<ZGS_COMPLETE_WAVE_FAIL_U>(Z::ZGS_COMPLETE_WAVE_FAIL_U, kRepeatedCompletion));
+            else
+                again.frames = it->second;
+            return again;
+        }
         take(p);
         testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
         keep(p, *open);
-        ZGS_COMPLETE_WAVE ask;
-        if (Read(r.m_arrPayload, ask) && ask.m_iStargrade > 0) {
+        if (read && ask.m_iStargrade > 0) {
             for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
             const bool first = p.Stars(ask.m_iMissionindex) == 0;
             if (first)
@@ -101,38 +127,50 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             done.m_iNewmailcount = p.account.m_iNewmailcount;
             e = Reply(Z::ZGS_COMPLETE_WAVE_SUCC_U, done);
         }
+        if (read) completed->emplace(which, b.frames);
         return b;
     });
     // A continue revives the fleet once in the mission being flown: for one continue item, or for
-    // an advert watched (counted among the day's); without an item it is refused with 1, a second
-    // one with 2, and one outside the mission flown as a system error.
-    On<ZGS_MISSION_CONTINUE>(game, Z::ZGS_MISSION_CONTINUE, player,
-                             [open, adverts = std::make_shared<int32_t>(missions.advercount)](
-                                 Player& p, const ZGS_MISSION_CONTINUE& r, Frames& out) {
-                                 using F = ZGS_MISSION_CONTINUE_FAIL_U;
-                                 if (!open->playing || r.m_iMissionindex != open->mission) {
-                                     out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 3));
-                                     return;
-                                 }
-                                 if (open->revived) {
-                                     out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 2));
-                                     return;
-                                 }
-                                 ZGS_MISSION_CONTINUE_SUCC_U s;
-                                 s.m_iMissionindex = r.m_iMissionindex;
-                                 if (r.m_iAdver == 1) {
-                                     ++*adverts;
-                                 } else {
-                                     if (p.ItemCount(kContinueItem) < 1) {
-                                         out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 1));
-                                         return;
-                                     }
-                                     s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
-                                 }
-                                 s.m_iAdvercount = *adverts;
-                                 open->revived = true;
-                                 out.push_back(Reply(Z::ZGS_MISSION_CONTINUE_SUCC_U, s));
-                             });
+    // an advert watched (counted among the day's); without an item it is refused with 1, another
+    // one with 2, and one outside the mission flown as a system error. The same continue asked
+    // again (its answer lost) gets the first answer again and takes nothing more.
+    struct Continued {
+        int32_t battlekey = 0, adver = 0;
+        Frames answer;
+    };
+    auto continued = std::make_shared<Continued>();
+    On<ZGS_MISSION_CONTINUE>(
+        game, Z::ZGS_MISSION_CONTINUE, player,
+        [open, continued, adverts = std::make_shared<int32_t>(missions.advercount)](
+            Player& p, const ZGS_MISSION_CONTINUE& r, Frames& out) {
+            using F = ZGS_MISSION_CONTINUE_FAIL_U;
+            if (!open->playing || r.m_iMissionindex != open->mission) {
+                out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 3));
+                return;
+            }
+            if (open->revived) {
+                if (continued->battlekey == open->battlekey && continued->adver == r.m_iAdver)
+                    out = continued->answer;
+                else
+                    out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 2));
+                return;
+            }
+            ZGS_MISSION_CONTINUE_SUCC_U s;
+            s.m_iMissionindex = r.m_iMissionindex;
+            if (r.m_iAdver == 1) {
+                ++*adverts;
+            } else {
+                if (p.ItemCount(kContinueItem) < 1) {
+                    out.push_back(Refuse<F>(Z::ZGS_MISSION_CONTINUE_FAIL_U, 1));
+                    return;
+                }
+                s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
+            }
+            s.m_iAdvercount = *adverts;
+            open->revived = true;
+            out.push_back(Reply(Z::ZGS_MISSION_CONTINUE_SUCC_U, s));
+            *continued = {open->battlekey, r.m_iAdver, out};
+        });
     game.ScriptWith(proto::Op(Z::ZGS_WAVE_RESTART), [open](const testkit::FakeServer::Request& r) {
         return testkit::AnswerWaveRestart(*open, r);
     });

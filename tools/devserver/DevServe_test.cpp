@@ -1394,6 +1394,11 @@ TEST_F(DevPlayerActionTest, AContinueTakesOneItemOncePerMissionFlown) {
             {"mission started", start, Z::ZGS_MISSION_START_SUCC_U, 0, {Item(11, 2)}},
             {"continue of another mission", resume(1001, 0), kRefused, 3, {Item(11, 2)}},
             {"continue for an item", resume(1007, 0), Z::ZGS_MISSION_CONTINUE_SUCC_U, 0, {Item(11, 1)}},
+            {"the same continue asked again",
+             resume(1007, 0),
+             Z::ZGS_MISSION_CONTINUE_SUCC_U,
+             0,
+             {Item(11, 1)}},
             {"second continue", resume(1007, 1), kRefused, 2, {Item(11, 1)}},
             {"mission started again", start, Z::ZGS_MISSION_START_SUCC_U, 0, {Item(11, 1)}},
             {"continue for an advert", resume(1007, 1), Z::ZGS_MISSION_CONTINUE_SUCC_U, 0, {Item(11, 1)}},
@@ -1408,6 +1413,86 @@ TEST_F(DevPlayerActionTest, AContinueTakesOneItemOncePerMissionFlown) {
                            0,
                            {Item(11, 0)}},
                       });
+}
+
+// A battle's completion is paid once. Asked again, as after its answer was lost, it gets its first
+// answer again, or a refusal from a server whose rules refuse it; the next battle of the same mission
+// (a battle key of its own) is paid anew.
+TEST_F(DevPlayerActionTest, ACompletionAskedAgainIsPaidOnce) {
+    const auto start = [this] {
+        ZGS_MISSION_START ask;
+        ask.m_iMissionindex = 1001;
+        const auto got = AskWith(Z::ZGS_MISSION_START, ask);
+        EXPECT_FALSE(got.empty());
+        return got.empty() ? 0 : Decoded<ZGS_MISSION_START_SUCC_U>(got[0]).m_iBattleserial;
+    };
+    const auto complete = [this](int32_t battlekey) {
+        ZGS_COMPLETE_WAVE clear;
+        clear.m_iMissionindex = 1001;
+        clear.m_iWavescleared = 1;
+        clear.m_iBattleserial = battlekey;
+        clear.m_iStargrade = 3;
+        return AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+    };
+    missions.items = {{16, 2}};
+    const Player initial = *player;
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "a server that refuses the repeat" : "a server that answers it again");
+        socket.reset();
+        game.reset();
+        *player = initial;
+        Start(-1, GameRules{refuse});
+        const int64_t gold = player->account.m_lGold, exp = player->account.m_lExp;
+        const int32_t items = player->ItemCount(16);
+        const int32_t key = start();
+        const std::vector<PacketEntry> first = complete(key);
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_EQ(player->account.m_lGold, gold + missions.goldwon);
+        const std::vector<PacketEntry> again = complete(key);
+        if (refuse) {
+            ASSERT_EQ(again.size(), 1u);
+            EXPECT_EQ(again[0].m_iOpcode, proto::Op(Z::ZGS_COMPLETE_WAVE_FAIL_U));
+        } else {
+            ASSERT_EQ(again.size(), first.size());
+            for (size_t k = 0; k < first.size(); ++k) {
+                EXPECT_EQ(again[k].m_iOpcode, first[k].m_iOpcode);
+                EXPECT_EQ(again[k].m_arrPayload, first[k].m_arrPayload);
+            }
+        }
+        EXPECT_EQ(player->account.m_lGold, gold + missions.goldwon);
+        EXPECT_EQ(player->account.m_lExp, exp + missions.expwon);
+        EXPECT_EQ(player->ItemCount(16), items + 2);
+        // The next battle of the mission is another battle.
+        const int32_t next = start();
+        EXPECT_NE(next, key);
+        ASSERT_EQ(complete(next).size(), 2u);
+        EXPECT_EQ(player->account.m_lGold, gold + 2 * missions.goldwon);
+    }
+}
+
+// A game request that presents no session of this server (as after the server started again) is
+// refused with its failure reply and changes nothing, also on a connection of its own; once the
+// client logs in, its requests are answered, on any connection.
+TEST_F(DevPlayerActionTest, ARequestWithoutALoginIsRefused) {
+    game->SetSession(100);
+    game->SetSessionStep(7);
+    session = 5;  // another server's
+    ZGS_MISSION_START ask;
+    ask.m_iMissionindex = 1001;
+    auto got = AskWith(Z::ZGS_MISSION_START, ask);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_MISSION_START_FAIL_U));
+    EXPECT_EQ(player->account.m_iPlaying, 0);
+    EXPECT_NE(Logged().find("refused request ZGS_MISSION_START: no session"), std::string::npos);
+    // The refusal's batch end hands out no session either.
+    ASSERT_EQ(AskWith(Z::ZGS_MISSION_START, ask).size(), 1u);
+    EXPECT_EQ(player->account.m_iPlaying, 0);
+    ASSERT_FALSE(LogIn().empty());
+    Connect();  // a connection lost and made again keeps the session
+    got = AskWith(Z::ZGS_MISSION_START, ask);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_MISSION_START_SUCC_U));
+    EXPECT_EQ(player->account.m_iPlaying, 1);
 }
 
 // The lobby arrangements, the arena teams and the settings' switches as the player saves them: a

@@ -12,6 +12,7 @@
 
 #include "game/net/csFrameReader.h"
 #include "game/net/csSocket.h"
+#include "game/protocol/zgsAccount.h"
 #include "testkit/FakeServer.h"
 #include "testkit/FixtureTables.h"
 #include "testkit/Frames.h"
@@ -47,18 +48,37 @@ protected:
         std::free(logText);
     }
 
-    // Starts the game server with every answer over `player` and connects to it.
-    void Start(int32_t loginResult = -1) {
+    // Starts the game server with every answer over `player`, connects to it and logs in (a
+    // connection without a session is refused everything else).
+    void Start(int32_t loginResult = -1, const GameRules& rules = {}) {
         game = std::make_unique<testkit::FakeServer>();
-        ServeGame(*game, player, missions, loginResult, false, log);
+        ServeGame(*game, player, missions, loginResult, false, log, rules);
+        Connect();
+        LogIn();
+    }
+    void Connect() {
         socket = csSocket::Connect(game->Host(), game->Port(), nullptr);
         ASSERT_TRUE(socket);
+        reader = csFrameReader();
+    }
+    // The login's batch.
+    std::vector<PacketEntry> LogIn() {
+        return Ask(ZGSProtocol::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                       return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+                   }));
     }
 
     // Sends one request and returns its batch without the closing end of batch; empty when the
     // batch did not end.
+    // A request presents the session value of the last batch end, as the client's do (the login
+    // and the registration carry none).
     template <class Op>
-    std::vector<PacketEntry> Ask(Op op, const std::vector<uint8_t>& payload) {
+    std::vector<PacketEntry> Ask(Op op, std::vector<uint8_t> payload) {
+        const bool prefixed = proto::Op(op) != proto::Op(ZGSProtocol::ZGS_LOGIN) &&
+                              proto::Op(op) != proto::Op(ZGSProtocol::ZGS_REGIST_ACCOUNT);
+        if (prefixed && payload.size() >= 4)
+            for (size_t k = 0; k < 4; ++k)
+                payload[k] = static_cast<uint8_t>(static_cast<uint32_t>(session) >> (8 * k));
         const auto frame = csFrameReader::MakeFrame(proto::Op(op), payload);
         if (socket->SendAll(frame.data(), frame.size()) != static_cast<int64_t>(frame.size())) return {};
         std::vector<PacketEntry> got;
@@ -66,7 +86,10 @@ protected:
         PacketEntry e;
         for (;;) {
             while (reader.Next(e) == csFrameReader::Result::Frame) {
-                if (e.m_iOpcode == testkit::FakeServer::kPacketEnd) return got;
+                if (e.m_iOpcode == testkit::FakeServer::kPacketEnd) {
+                    session = proto::ReadI32(proto::Payload(e.m_arrPayload.data(), e.m_arrPayload.size()), 0);
+                    return got;
+                }
                 got.push_back(e);
             }
             const int64_t n = socket->Receive(chunk.data(), chunk.size());
@@ -91,6 +114,7 @@ protected:
     std::unique_ptr<testkit::FakeServer> game;
     std::shared_ptr<csSocket> socket;
     csFrameReader reader;
+    int32_t session = 0;  // of the last batch end
     std::FILE* log = nullptr;
     char* logText = nullptr;
     size_t logSize = 0;

@@ -15,8 +15,12 @@ devserver=$1 client=$2 fixtures=$3 case=$4
 # data folder: CACHED_READ_ONLY takes its write bits, and for root, whom they do not stop, marks it
 # immutable), then runs it again; CUT_ONCE puts a relay (cut_relay.py) between the client and the
 # storage that breaks off the first download of a bundle; LOST_ANSWER damages a reply of the
-# mission (the devserver's --damage-reply), which the client must name and ask again for. A fast
-# run's closing digest line is not the line a case looks at.
+# mission (the devserver's --damage-reply), which the client must name and ask again for, and the
+# server pay once (LOST_REFUSED: a server that refuses the completion asked again). CACHED_PREFS_*
+# take the preferences from a cached run: a prefs.dat that cannot be replaced (marked immutable),
+# or one deleted beside its backup; CACHED_LEFTOVERS leaves what runs killed in a download or a
+# write left, and one of a client still running. A fast run's closing digest line is not the line
+# a case looks at.
 table=(
   "lobby||||0|lobby entered"
   "new_user||--login-result 1||0|+login refused: no account for this id, going on as a new user"
@@ -41,6 +45,11 @@ table=(
   "completion_cut_short|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
   "completion_unknown|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:unknown|--play-mission 1001 --fast|0|^result: cleared"
   "completion_cut_off|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:cut|--play-mission 1001 --fast|0|^result: cleared"
+  "completion_dropped|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:drop|--play-mission 1001 --fast|0|^result: cleared"
+  "completion_refused_again|LOST_REFUSED|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
+  "prefs_not_saved|CACHED_PREFS_FIXED||--play-mission 1001 --fast|14|^result: cleared"
+  "prefs_missing|CACHED_PREFS_MISSING|||0|lobby entered"
+  "leftovers|CACHED_LEFTOVERS|||0|lobby entered"
   "datafolder_not_writable|FOLDER_IS_FILE|||14|^data folder not writable: "
   "datafolder_cached|CACHED_ACCESS_FOLDER_IS_FILE|||0|lobby entered"
   "wave_skipped|JUNK_WAVE||--play-mission 1001|15|mission 1001 not started: wave file wave1001 cannot be read"
@@ -73,6 +82,7 @@ cleanup() {
     chattr -i "$read_only" 2>/dev/null
     chmod u+w "$read_only"
   fi
+  [ -n "${fixed:-}" ] && chattr -i "$fixed" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -100,6 +110,7 @@ if [ -n "$options" ]; then
   [ -n "$value" ] && args+=("$value")
 fi
 
+[ "$setup" = LOST_REFUSED ] && args+=(--refuse-repeated-completions)
 start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${args[@]}"
 if [ -z "$http_port" ]; then
   echo "development server did not start:" >&2
@@ -186,6 +197,25 @@ if [ "${setup#CACHED_}" != "$setup" ]; then
       fi
       cp "$read_only/prefs.dat" "$work/prefs.before"
       ;;
+    CACHED_PREFS_FIXED)
+      fixed=$data_home/wexclient/prefs.dat
+      chattr +i "$fixed" || { echo "skipped: this file system cannot mark a file immutable" >&2; exit 77; }
+      ;;
+    CACHED_PREFS_MISSING)
+      grep -P '^s\tUSERID\t' "$data_home/wexclient/prefs.dat" >"$work/guest.before"
+      [ -s "$data_home/wexclient/prefs.dat.bak" ] || { echo "the first run left no backup" >&2; exit 1; }
+      rm "$data_home/wexclient/prefs.dat"
+      ;;
+    CACHED_LEFTOVERS)
+      # Zero-byte part files of killed downloads (named as before and by a process that is gone),
+      # the store's temporaries likewise, and those of a client still running (this script).
+      gone=$(($(cat /proc/sys/kernel/pid_max) + 1))
+      version=$(dirname "$(cached mai)")
+      stale=("$version/mai.part3" "$version/wave.part-$gone-1" "$data_home/wexclient/prefs.dat.tmp"
+        "$data_home/wexclient/prefs.dat.tmp-$gone")
+      live=("$version/mai.part-$$-2" "$data_home/wexclient/prefs.dat.tmp-$$")
+      touch "${stale[@]}" "${live[@]}"
+      ;;
   esac
 fi
 
@@ -210,14 +240,26 @@ if [ "$setup" = SERVER_GONE ]; then
   # Each attempt to reach the server again has its line.
   grep -q '^mission 1001: reconnect attempt 1$' "$work/steps" || { echo "no reconnect attempt printed" >&2; ok=0; }
 fi
-if [ "$setup" = LOST_ANSWER ]; then
-  # The lost answer is named, once, and asked for again.
+if [ "$setup" = LOST_ANSWER ] || [ "$setup" = LOST_REFUSED ]; then
+  # The lost answer is named, once, and asked for again; the server paid once, as the client says.
+  python3 - "$http_port" "$(dirname "$0")/../../fixtures/player/player.json" "$last" <<'PY' || ok=0
+import json, re, sys, urllib.request
+port, fixture, line = sys.argv[1], sys.argv[2], sys.argv[3]
+won, total = map(int, re.match(r"result: \w+( \w+)?, gold won (\d+), .*, gold (\d+),", line).group(2, 3))
+with urllib.request.urlopen(f"http://127.0.0.1:{port}/dev/player", timeout=10) as r:
+    held = json.load(r)["player"]["GOLD"]
+start = json.load(open(fixture))["GOLD"]
+if held != start + won or total != held:
+    sys.exit(f"gold {start} + {won} won, the server holds {held}, the client says {total}")
+PY
+  [ "$(grep -c '^wave 1/' "$work/steps")" = 1 ] || { echo "the mission was flown again" >&2; ok=0; }
   reply=${options#--damage-reply }
   reply=${reply%%:*}
   [ "$(grep -c "^mission 1001: .*; asking again\$" "$work/steps")" = 1 ] || { echo "no one line on the lost answer" >&2; ok=0; }
   case $options in
     *:cut) grep -q "^mission 1001: the connection was lost before the answer to " "$work/steps" ;;
     *:unknown) grep -q "^mission 1001: reply 0x2000FFF0 is no answer to " "$work/steps" ;;
+    *:drop) grep -q "^mission 1001: the replies to ZGS_COMPLETE_WAVE hold no answer " "$work/steps" ;;
     *) grep -q "^mission 1001: reply $reply to .* cannot be read" "$work/steps" ;;
   esac || { echo "the line does not say what was lost" >&2; ok=0; }
 fi
@@ -232,6 +274,17 @@ fi
 if [ "$setup" = CUT_ONCE ]; then
   [ "$(grep -c '^cut ' "$work/relay.log")" = 1 ] || { echo "the relay broke off no download" >&2; ok=0; }
   grep -q 'mai: .*asking again (2 of 3)' "$work/client.log" || { echo "no second try was told" >&2; ok=0; }
+fi
+if [ "$setup" = CACHED_PREFS_FIXED ]; then
+  [ "$(grep -c "^preferences not saved: $data_home/wexclient/prefs.dat (" "$work/steps")" = 1 ] ||
+    { echo "the failed preference write was not told once" >&2; ok=0; }
+fi
+if [ "$setup" = CACHED_PREFS_MISSING ]; then
+  grep -qxFf "$work/guest.before" "$data_home/wexclient/prefs.dat" || { echo "the guest id changed" >&2; ok=0; }
+fi
+if [ "$setup" = CACHED_LEFTOVERS ]; then
+  for f in "${stale[@]}"; do [ -e "$f" ] && { echo "$f left" >&2; ok=0; }; done
+  for f in "${live[@]}"; do [ -e "$f" ] || { echo "a running client's $f removed" >&2; ok=0; }; done
 fi
 if [ "$setup" = CACHED_ACCESS_FOLDER_IS_FILE ]; then
   grep -qx 'data folder not writable' "$work/steps" || { echo "the refused write was not told" >&2; ok=0; }

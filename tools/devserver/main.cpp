@@ -26,10 +26,13 @@
 //
 // To see how the client meets a reply damaged on its way: --damage-reply NAME:HOW damages the first
 // reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
-// payload cut to half, the frame whole), unknown (sent under an opcode no message has) or cut (the
-// connection closed in the middle of it); --gone-after NAME stops the game server once it has
-// sent the first reply of that kind (it closes the connection and listens no more, as a server
-// killed).
+// payload cut to half, the frame whole), unknown (sent under an opcode no message has), cut (the
+// connection closed in the middle of it) or drop (left out of its batch, which ends without it);
+// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with
+// COMPLETE_WAVE_FAIL_U instead of giving the first answer again; --gone-after NAME stops the game
+// server once it has sent the first reply of that kind (it closes the connection and listens no
+// more, as a server killed). A game request that presents no session value of this server (after
+// it started again, say) gets its failure reply, as a game server refuses it.
 //
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
@@ -118,6 +121,7 @@ struct Options {
     int32_t damageReply = 0;  // the reply damaged once, and how
     std::string damageHow;
     int32_t goneAfter = 0;  // the reply after which the game server is gone
+    devserver::GameRules rules;
 };
 
 // The game-server message of that name; 0 when none has it.
@@ -128,8 +132,8 @@ int32_t GameOpcodeNamed(std::string_view name) {
     return 0;
 }
 
-// The first reply of the kind in each batch damaged, once; the batch that carries the other kind
-// leaves the server gone.
+// The first reply of the kind damaged, once; the batch that carries the other kind leaves the
+// server gone.
 void DamageReplies(testkit::FakeServer& game, const Options& opt) {
     if (opt.damageReply == 0 && opt.goneAfter == 0) return;
     auto damaged = std::make_shared<bool>(false);
@@ -145,6 +149,10 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt) {
                 }
                 if (!*damaged && f.m_iOpcode == opt.damageReply) {
                     *damaged = true;
+                    if (opt.damageHow == "drop") {
+                        f.m_iOpcode = 0;  // marked, taken out below
+                        continue;
+                    }
                     if (opt.damageHow == "short")
                         f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
                     else if (opt.damageHow == "unknown")
@@ -155,6 +163,7 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt) {
                 }
                 at += framed;
             }
+            std::erase_if(b.frames, [](const PacketEntry& f) { return f.m_iOpcode == 0; });
         });
 }
 
@@ -214,9 +223,11 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             const size_t colon = value.find(':');
             opt.damageReply = GameOpcodeNamed(value.substr(0, colon));
             opt.damageHow = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-            if (opt.damageReply == 0 ||
-                (opt.damageHow != "short" && opt.damageHow != "unknown" && opt.damageHow != "cut"))
-                return Refuse(a, argv[i], "a game reply's name and short, unknown or cut (NAME:HOW)");
+            if (opt.damageReply == 0 || (opt.damageHow != "short" && opt.damageHow != "unknown" &&
+                                         opt.damageHow != "cut" && opt.damageHow != "drop"))
+                return Refuse(a, argv[i], "a game reply's name and short, unknown, cut or drop (NAME:HOW)");
+        } else if (a == "--refuse-repeated-completions") {
+            opt.rules.refuseRepeatedCompletions = true;
         } else if (a == "--gone-after" && hasValue) {
             opt.goneAfter = GameOpcodeNamed(argv[++i]);
             if (opt.goneAfter == 0) return Refuse(a, argv[i], "a game reply's name");
@@ -351,7 +362,8 @@ int main(int argc, char** argv) {
             "       [--app-version N]\n"
             "       [--notice TEXT]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut] [--gone-after NAME]\n"
+            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
+            "       [--refuse-repeated-completions]\n"
             "       [--seed N] [--request-log FILE]\n");
         return 2;
     }
@@ -437,7 +449,7 @@ int main(int argc, char** argv) {
     std::random_device seed;
     game->SetSession(static_cast<int32_t>((opt.seed ? *opt.seed : seed()) % 1000000) + 1);
     game->SetSessionStep(7919);
-    devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr);
+    devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr, opt.rules);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     DamageReplies(*game, opt);

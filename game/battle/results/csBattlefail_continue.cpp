@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 constexpr float kEndDelay = 2.f;  // seconds between a refusal's text and the lost battle's end
@@ -29,19 +31,30 @@ std::string_view csBattlefail::ContinueFailText(int32_t result) {
 eng::Task csBattlefail::CoContinueBattle(int32_t adver) {
     m_bContinuing = true;
     const int32_t missionindex = m_iMissionindex;
-    eng::TaskOf<csOutcome<ZGS_MISSION_CONTINUE_SUCC_U>> call =
-        csRequestTask::Call<ZGS_MISSION_CONTINUE_SUCC_U>(
-            [missionindex, adver](csNetworkManager& n) { return n.SendMissionContinue(missionindex, adver); },
-            {.showRefusal = false, .showUnreadable = false});
-    const csOutcome<ZGS_MISSION_CONTINUE_SUCC_U> outcome = co_await call;
+    const csRequestTask::Sender send = [missionindex, adver](csNetworkManager& n) {
+        return n.SendMissionContinue(missionindex, adver);
+    };
+    // Asked as the battle's own requests are: an answer lost on its way (the server may have taken
+    // the item) is named and asked again, and the server answers the same continue once more.
+    csOutcome<ZGS_MISSION_CONTINUE_SUCC_U> outcome;
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    if (csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr) {
+        eng::TaskOf<csReplyAnswer> call = mode->CoCallBattle(send, 1, typeid(ZGS_MISSION_CONTINUE_SUCC_U));
+        outcome = csOutcome<ZGS_MISSION_CONTINUE_SUCC_U>(co_await call);
+    } else {
+        eng::TaskOf<csOutcome<ZGS_MISSION_CONTINUE_SUCC_U>> call =
+            csRequestTask::Call<ZGS_MISSION_CONTINUE_SUCC_U>(send,
+                                                             {.showRefusal = false, .showUnreadable = false});
+        outcome = co_await call;
+    }
     // A revived fleet's screen is going: it takes no second continue, even one pressed before the
     // frame ends (a quick answer can finish the request within the press).
     m_bContinuing = outcome.ok();
     if (outcome.givenUp()) co_return;
     if (outcome.ok()) {
         // The fleet comes back where the battle began, with the battle clock running again.
-        if (csGameManager* gm = csGameManager::INSTANCE.get())
-            gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
+        if (csGameManager* battle = csGameManager::INSTANCE.get())
+            battle->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);
         eng::Destroy(gameObject());
         co_return;
     }
@@ -49,6 +62,12 @@ eng::Task csBattlefail::CoContinueBattle(int32_t adver) {
         eng::Debug::LogWarning("continue: unexpected reply {:#x}", outcome.answer().Opcode());
     csMessagePopup::ShowPopup(ContinueFailText(outcome.result()));
     m_bContinuing = true;  // no second try: the battle ends
-    co_await eng::WaitSeconds(kEndDelay);
+    // In real time: a battle clock stopped meanwhile must not hold the lost screen.
+    co_await eng::WaitRealtime(kEndDelay);
     OnClickedGiveup();
+}
+
+void csBattlefail::Update() {
+    // The back key gives up, as the screen's exit does; a question over it takes the key first.
+    if (!csUIView::IsBlockingPopupOpen() && csUIView::TakeBackKey()) OnClickedGiveup();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
@@ -13,6 +14,7 @@
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
+#include "game/ui/csUIView.h"
 
 namespace {
 
@@ -27,10 +29,7 @@ protected:
         team.m_Operators = operators;
         user->m_Myteams[0] = team;
         gm->m_iMissionindex = 23;
-        gm->MissionFail(0, "wave11", 1, nullptr);
-        screen = gm->m_objBattlefail.get();
-        ASSERT_NE(screen, nullptr);
-        fail = screen->GetComponent<csBattlefail>();
+        ShowFail();
     }
     void TearDown() override {
         Unlink();
@@ -38,6 +37,14 @@ protected:
     }
 
     std::vector<std::string> Popups() const { return missionnet::Popups(canvas); }
+    // The lost screen again, once the last one closed.
+    void ShowFail() {
+        if (screen) return;
+        gm->MissionFail(0, "wave11", 1, nullptr);
+        screen = gm->m_objBattlefail.get();
+        ASSERT_NE(screen, nullptr);
+        fail = screen->GetComponent<csBattlefail>();
+    }
     static std::string Today() { return "LASTMISSIONADVER" + eng::Clock::UtcNow().ToString("yyyyMMdd"); }
 
     static PacketEntry Success(int32_t item, int32_t adverts) {
@@ -68,12 +75,7 @@ TEST_F(csBattlefailContinue, AContinueIsAskedOfTheServerAndItsSuccessRevivesTheF
     };
     for (const Case c : {Case{"paid with an item", false, 0, 1}, Case{"paid by an advert", true, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        if (!screen) {
-            gm->MissionFail(0, "wave11", 1, nullptr);
-            screen = gm->m_objBattlefail.get();
-            ASSERT_NE(screen, nullptr);
-            fail = screen->GetComponent<csBattlefail>();
-        }
+        ShowFail();
         user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
         mode->resurrections = 0;
         const size_t before = Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size();
@@ -109,11 +111,7 @@ TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        if (!screen) {
-            gm->MissionFail(0, "wave11", 1, nullptr);
-            screen = gm->m_objBattlefail.get();
-            fail = screen->GetComponent<csBattlefail>();
-        }
+        ShowFail();
         for (int i = canvas->childCount() - 1; i >= 0; --i)
             if (canvas->GetChild(i)->GetComponent<csMessagePopup>())
                 eng::DestroyImmediate(canvas->GetChild(i));
@@ -136,6 +134,67 @@ TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater
         screen = nullptr;
     }
     EXPECT_EQ(Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size(), 3u);
+}
+
+// A continue whose answer is lost on its way (cut short, of no known kind, the connection closed in
+// it) is asked again, as the server answers the same continue once more: the fleet is revived once
+// and one item is gone.
+TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnce) {
+    PacketEntry shortened = Success(11, 2);
+    shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
+    PacketEntry unknown = Success(11, 2);
+    unknown.m_iOpcode = 0x2000FFF0;
+    testkit::FakeServer::Batch cut;
+    cut.frames = {Success(11, 2)};
+    cut.cutAt = 10;
+    const struct {
+        const char* name;
+        testkit::FakeServer::Batch lost;
+    } cases[] = {
+        {"cut short", {.frames = {shortened}}},
+        {"of no known kind", {.frames = {unknown}}},
+        {"the connection closed in it", cut},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFail();
+        user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+        mode->resurrections = 0;
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), c.lost);
+        Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {Success(11, 2)});
+        eng::Ref<eng::GameObject> held = screen;
+        fail->OnClickedContinue();
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return held.get() == nullptr; }, 2000));
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_MISSION_CONTINUE).size(), sent += 2);
+        EXPECT_EQ(mode->resurrections, 1);
+        EXPECT_EQ(user->m_hashMyitems.at(11).m_iCount, 1);
+        EXPECT_EQ(mode->endbattlefails, 0);
+        EXPECT_TRUE(Popups().empty());
+        screen = nullptr;
+    }
+}
+
+// The lost screen always lets the player on: its give-up is its exit, and the back key gives up
+// too, also while a continue waits for its answer.
+TEST_F(csBattlefailContinue, TheBackKeyGivesUpAsTheScreensExitDoes) {
+    server.Hold();
+    Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {Success(11, 2)});
+    user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+    const size_t asked = server.Requests().size();
+    fail->OnClickedContinue();
+    ASSERT_TRUE(server.WaitForRequests(asked + 1));
+    eng::Ref<eng::GameObject> held = screen;
+    csUIView::ESCAPETIME = -10.f;
+    eng::Input::SetKey(eng::KeyCode::Escape, true);
+    step.Step(1);
+    eng::Input::SetKey(eng::KeyCode::Escape, false);
+    server.Release();
+    ASSERT_TRUE(StepUntil(step, [&] { return held.get() == nullptr; }));
+    EXPECT_EQ(mode->endbattlefails, 1);
+    EXPECT_EQ(mode->resurrections, 0);
+    screen = nullptr;
 }
 
 }  // namespace

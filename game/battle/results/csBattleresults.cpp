@@ -69,7 +69,7 @@ eng::GameObject* BuildBattlefail(eng::GameObject* parent) {
     screen->m_btnContinue = b.Button("Continue", &csBattlefail::OnClickedContinue)->gameObject();
     screen->m_strItemcount = b.At(screen->m_btnContinue.get()).Label("Count");
     screen->m_btnAdver = b.Button("Adver", &csBattlefail::OnClickedAdver)->gameObject();
-    b.Button("Giveup", &csBattlefail::OnClickedGiveup);
+    b.Exit("Giveup", &csBattlefail::OnClickedGiveup);
     return root;
 }
 

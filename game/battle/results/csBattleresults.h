@@ -137,10 +137,12 @@ public:
     void OnClickedGiveup();
     // The rewarded advert's result: a watched advert counts towards the day's and continues.
     void OnAdRewarded(bool rewarded);
-    // The server's continue (advert 1: paid by the advert, 0: by an item): on its success the
-    // fleet is revived and the screen closes; a refusal shows why and ends the battle as lost
-    // two seconds later. A request that is given up leaves the screen open to try again.
+    // The server's continue (advert 1: paid by the advert, 0: by an item), asked again while its
+    // answer is lost: on its success the fleet is revived and the screen closes; a refusal shows
+    // why and ends the battle as lost two seconds later. A request that is given up leaves the
+    // screen open to try again. Meanwhile the give-up and the back key still end the battle.
     eng::Task CoContinueBattle(int32_t adver);
+    void Update() override;
     // The refusal texts by result code.
     static std::string_view ContinueFailText(int32_t result);
     bool m_bContinuing = false;  // a continue request is under way
