@@ -188,6 +188,50 @@ TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     EXPECT_EQ(player->Stars(1001), 3);
 }
 
+// The first-clear reward comes with a mission's first clear only: announced in its completion and
+// given once, while the ordinary rewards come with every clear.
+TEST_F(DevServerTest, TheFirstClearRewardComesWithTheFirstClearOnly) {
+    missions.items = {{16, 2}};
+    missions.firstitems = {{17, 1}};
+    Start();
+    ZGS_COMPLETE_WAVE clear;
+    clear.m_iMissionindex = 1001;
+    clear.m_iStargrade = 3;
+    for (const int32_t run : {1, 2}) {
+        SCOPED_TRACE(run);
+        const auto got = AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+        const auto won = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+            return e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_MISSION_U);
+        });
+        ASSERT_NE(won, got.end());
+        const auto rewards = Decoded<ZGS_COMPLETE_MISSION_U>(*won);
+        EXPECT_EQ(rewards.m_arrItems.size(), 1u);
+        EXPECT_EQ(rewards.m_arrFirstitems.size(), run == 1 ? 1u : 0u);
+        EXPECT_EQ(player->ItemCount(16), 2 * run);
+        EXPECT_EQ(player->ItemCount(17), 1);
+    }
+}
+
+// A material striker of a kind the tables do not know is worth nothing: the feeding is refused and
+// the player keeps it.
+TEST_F(DevServerTest, AFeedingWithAMaterialOfNoValueIsRefused) {
+    ZGS_MYSTRIKER grown;
+    grown.m_iUniqindex = 1;
+    grown.m_iStrikerindex = 1;
+    grown.m_strRank = u"C";
+    grown.m_iLevel = 1;
+    ZGS_MYSTRIKER unknown = grown;
+    unknown.m_iUniqindex = 2;
+    unknown.m_iStrikerindex = 99;
+    player->strikers = {grown, unknown};
+    Start();
+    const auto got = AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 1, 0, {2}, 0, {}});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_EXPUP_MYSTRIKER_FAIL_U));
+    EXPECT_EQ(player->strikers.size(), 2u);
+    EXPECT_EQ(player->Striker(1)->m_lExp, 0);
+}
+
 // The clear names the number its advert reward is asked by.
 TEST_F(DevServerTest, AClearCarriesItsAdvertRewardNumber) {
     missions.adverreward = 1;
@@ -726,6 +770,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_STRIKER_AWAKEN_FAIL_U,
          1,
          {StrikerAwaken(301, 1), Strikers(3)}},
+        // A three-star striker of level 1 gives its star's material value (40) and is gone.
+        {"striker feeding with another striker",
+         [&] {
+             return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {304}, 0, {}});
+         },
+         Z::ZGS_EXPUP_MYSTRIKER_SUCC_U,
+         0,
+         {StrikerExp(302, 70), StrikerLevel(302, 3), Strikers(2)}},
         {"operator equipment chips",
          [&] {
              return AskWith(Z::ZGS_LEVELUP_OPERATOREQUIP,
