@@ -117,6 +117,17 @@ int64_t NowDigits() {
            utc.tm_hour * 10000LL + utc.tm_min * 100LL + utc.tm_sec;
 }
 
+int32_t TodayDigits() { return static_cast<int32_t>(NowDigits() / 1000000); }
+
+void Player::NewDay(int32_t today) {
+    if (countday != 0 && countday != today) {
+        account.m_iGoldgachyacount = 0;
+        homeworld.m_arrUsedslots.clear();
+        homeworld.m_iUsedslotcount = 0;
+    }
+    countday = today;
+}
+
 void Player::SendMail(const std::u16string& title, const std::vector<ZGS_MYITEM>& items) {
     Mail m;
     int32_t last = 0;

@@ -182,6 +182,12 @@ struct Player {
     std::vector<Notice> notices;
     std::vector<CHS_CHATLINE> chathistory;
 
+    // The UTC day (yyyyMMdd) today's counts belong to: the gold pulls made and the home world's
+    // areas used. 0 until the first request that reads them: the fixtures' counts are today's.
+    int32_t countday = 0;
+    // Starts today's counts again when `today` is another day than theirs.
+    void NewDay(int32_t today);
+
     // A new owned-record number, above every number the fixtures use.
     int32_t NewUniqindex() { return ++lastUniqindex; }
     int32_t lastUniqindex = 100000;
@@ -220,8 +226,9 @@ struct Player {
     ZGS_MYSPACESHIPEQUIP* Spaceshipequip(int32_t uniqindex);
 };
 
-// The current UTC time as the digits yyyyMMddHHmmss.
+// The current UTC time as the digits yyyyMMddHHmmss, and today as yyyyMMdd.
 int64_t NowDigits();
+int32_t TodayDigits();
 
 // Reads the player from player.json and the feature files beside it; false with the reason
 // (file and what is wrong) when a file does not parse or holds a value of the wrong kind.

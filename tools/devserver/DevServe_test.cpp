@@ -931,6 +931,92 @@ TEST_F(DevPlayerActionTest, TheEventQuestListNamesTheCompletedQuestsOnly) {
     EXPECT_EQ(listed(), std::vector<int32_t>{1});
 }
 
+Held GoldPulls(int64_t after) {
+    return {"gold pulls today", [](Player& p) { return int64_t{p.account.m_iGoldgachyacount}; }, after};
+}
+Held UsedAreas(int64_t after) {
+    return {"areas used today", [](Player& p) { return int64_t{p.homeworld.m_iUsedslotcount}; }, after};
+}
+
+// The day's counts as a game server keeps them: each gold pull and each decoy placed counts (a
+// decoy's area is used once it is withdrawn), the tables' limit for the day refuses the next, and a
+// new day starts them again.
+TEST_F(DevPlayerActionTest, TheDaysGoldPullsAndDecoyPlacementsAreCountedAndStartAgainTheNextDay) {
+    constexpr int32_t kYesterday = 20000101;
+    const auto pull = [&] { return AskWith(Z::ZGS_GACHYA_NEW, ZGS_GACHYA_NEW{0, 0, 1, 0, 0, {}}); };
+    const auto place = [&](int32_t area) {
+        return AskWith(Z::ZGS_PLACEMENT_DECOY, ZGS_PLACEMENT_DECOY{0, 0, area, 1, 0, {}, 1});
+    };
+    const auto map = [&] { return AskWith(Z::ZGS_GET_MOSUNG_MAP, ZGS_GET_MOSUNG_MAP{}); };
+    const std::vector<Step> steps = {
+        // The decoy standing counts among the day's placements by itself, not among the areas used.
+        {"decoy placed",
+         [&] { return place(0); },
+         Z::ZGS_PLACEMENT_DECOY_SUCC_U,
+         0,
+         {UsedAreas(0), DecoyPlaced(1)}},
+        {"the map after it", map, Z::ZGS_GET_MOSUNG_MAP_SUCC_U, 0, {UsedAreas(0), DecoyPlaced(1)}},
+        {"decoy withdrawn",
+         [&] {
+             return AskWith(Z::ZGS_WITHDRAW_DECOY, ZGS_WITHDRAW_DECOY{0, 0, 0, 1});
+         },
+         Z::ZGS_WITHDRAW_DECOY_SUCC_U,
+         0,
+         {UsedAreas(1), DecoyPlaced(0)}},
+        {"decoy on the area used today",
+         [&] { return place(0); },
+         Z::ZGS_PLACEMENT_DECOY_FAIL_U,
+         1,
+         {UsedAreas(1), DecoyPlaced(0)}},
+        {"the next day's map",
+         [&] {
+             player->countday = kYesterday;
+             return map();
+         },
+         Z::ZGS_GET_MOSUNG_MAP_SUCC_U,
+         0,
+         {UsedAreas(0)}},
+        // The tables allow three a day; the three used lie apart from area 0.
+        {"decoy past the day's placements",
+         [&] {
+             player->homeworld.m_arrUsedslots = {12, 13, 14};
+             player->homeworld.m_iUsedslotcount = 3;
+             return place(0);
+         },
+         Z::ZGS_PLACEMENT_DECOY_FAIL_U,
+         3,
+         {UsedAreas(3), DecoyPlaced(0)}},
+        {"gold pull", pull, Z::ZGS_GACHYA_NEW_END_U, 0, {GoldPulls(1), Gold(49000)}},
+        // The tables allow ten a day.
+        {"the day's last gold pull",
+         [&] {
+             player->account.m_iGoldgachyacount = 9;
+             return pull();
+         },
+         Z::ZGS_GACHYA_NEW_END_U,
+         0,
+         {GoldPulls(10), Gold(48000)}},
+        {"a gold pull past the day's", pull, Z::ZGS_GACHYA_NEW_FAIL_U, 4, {GoldPulls(10), Gold(48000)}},
+        {"a gold pull the next day",
+         [&] {
+             player->countday = kYesterday;
+             return pull();
+         },
+         Z::ZGS_GACHYA_NEW_END_U,
+         0,
+         {GoldPulls(1), Gold(47000)}},
+    };
+    RunSteps(*player, steps);
+
+    // The next login tells the day's gold pulls.
+    const auto login =
+        Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+            }));
+    ASSERT_FALSE(login.empty());
+    EXPECT_EQ(Decoded<ZGS_LOGIN_SUCC_U>(login[0]).m_iGoldgachyacount, 1);
+}
+
 // Claims, purchases, item use and the battles' starts against the development player: each once
 // possible, the second time refused as the game server would, with the goods where the screens
 // look for them (a market purchase and a claimed attendance reward in the mailbox).
