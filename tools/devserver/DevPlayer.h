@@ -187,6 +187,13 @@ struct Player {
     int32_t countday = 0;
     // Starts today's counts again when `today` is another day than theirs.
     void NewDay(int32_t today);
+    // The arena tickets the time since they were spent brought back, as the tables say: solo
+    // tickets a charge every PVP1ON1TICKETTIME seconds from the charge time up to the most, the
+    // three-on-three ones all of them on a later UTC day.
+    void RechargeTickets();
+    // Takes one ticket; a ticket taken from a full count starts its charge time now.
+    void SpendSoloTicket();
+    void Spend3on3Ticket();
 
     // A new owned-record number, above every number the fixtures use.
     int32_t NewUniqindex() { return ++lastUniqindex; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/util/Clock.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsAttendance.h"
@@ -28,6 +29,7 @@
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
+#include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/protocol/zgsPvpteam.h"
@@ -1015,6 +1017,84 @@ TEST_F(DevPlayerActionTest, TheDaysGoldPullsAndDecoyPlacementsAreCountedAndStart
             }));
     ASSERT_FALSE(login.empty());
     EXPECT_EQ(Decoded<ZGS_LOGIN_SUCC_U>(login[0]).m_iGoldgachyacount, 1);
+}
+
+Held SoloTicketsAt(int64_t after) {
+    return {"solo tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP1ON1TICKETCOUNT}; }, after};
+}
+Held SoloChargetime(int64_t after) {
+    return {"solo charge time", [](Player& p) { return p.pvpenemies.PVP1ON1CHARGETIME; }, after};
+}
+Held Tickets3on3(int64_t after) {
+    return {"three-on-three tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP3ON3TICKETCOUNT}; },
+            after};
+}
+Held SoloPoints(int64_t after) {
+    return {"solo points", [](Player& p) { return int64_t{p.pvpinfos.PVP1ON1SCORE}; }, after};
+}
+
+// The arena tickets as a game server keeps them (the development tables: five at most, a solo one
+// back every 1800 s, the three-on-three ones full the next UTC day): a ticket spent from a full
+// count starts the charge time, which the client counts down from; the end of a solo challenge
+// moves the points and pays the coins.
+TEST_F(DevPlayerActionTest, ArenaTicketsComeBackWithTimeAndASoloEndMovesTheStanding) {
+    constexpr int64_t kStart = 20300601100000;
+    eng::Clock::Freeze(*eng::DateTime::FromDigits(kStart));
+    struct Unfreeze {
+        ~Unfreeze() { eng::Clock::Reset(); }
+    } unfreeze;
+    const auto solo = [&] { return AskWith(Z::ZGS_PVPSOLO_START, ZGS_PVPSOLO_START{0, 0, 2001}); };
+    const auto three = [&] { return AskWith(Z::ZGS_PVP3ON3_START, ZGS_PVP3ON3_START{0, 0, 0}); };
+    int32_t battlekey = 0;
+    const std::vector<Step> steps = {
+        {"solo battle from a full count",
+         [&] {
+             auto got = solo();
+             if (!got.empty() && got[0].m_iOpcode == proto::Op(Z::ZGS_PVPSOLO_START_SUCC_U))
+                 battlekey = Decoded<ZGS_PVPSOLO_START_SUCC_U>(got[0]).BATTLEKEY;
+             return got;
+         },
+         Z::ZGS_PVPSOLO_START_SUCC_U,
+         0,
+         {SoloTicketsAt(4), SoloChargetime(kStart)}},
+        {"solo challenge won",
+         [&] {
+             ZGS_PVPSOLO_END end;
+             end.MYHP = 500;
+             end.ENEMYUSERINDEX = 2001;
+             end.BATTLEKEY = battlekey;
+             return AskWith(Z::ZGS_PVPSOLO_END, end);
+         },
+         Z::ZGS_PVPSOLO_END_SUCC_U,
+         0,
+         {SoloPoints(140), Item(10, 210), SoloTicketsAt(4)}},
+        {"solo battle before a charge",
+         [&] {
+             eng::Clock::Advance(1799);
+             return solo();
+         },
+         Z::ZGS_PVPSOLO_START_SUCC_U,
+         0,
+         {SoloTicketsAt(3), SoloChargetime(kStart)}},
+        {"a charge later",
+         [&] {
+             eng::Clock::Advance(1);
+             return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{});
+         },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {SoloTicketsAt(4), SoloChargetime(20300601103000)}},
+        {"three-on-three battle", three, Z::ZGS_PVP3ON3_START_SUCC_U, 0, {Tickets3on3(4)}},
+        {"three-on-three the next day",
+         [&] {
+             eng::Clock::Advance(86400);
+             return three();
+         },
+         Z::ZGS_PVP3ON3_START_SUCC_U,
+         0,
+         {Tickets3on3(4), SoloTicketsAt(5)}},
+    };
+    RunSteps(*player, steps);
 }
 
 // Claims, purchases, item use and the battles' starts against the development player: each once
