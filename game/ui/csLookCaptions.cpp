@@ -342,7 +342,7 @@ constexpr Row kRows[] = {
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
-    {"Emptyslot", "Empty slot: tap to place"},
+    {"Emptyslot", "Empty slot: choose a unit in the list first"},
     {"Claimtag", "not owned"},
     {"Awakennumber", "Awakening"},
     {"Healingtime", "Healed"},
