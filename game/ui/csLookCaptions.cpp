@@ -342,7 +342,7 @@ constexpr Row kRows[] = {
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
-    {"Emptyslot", "Empty slot: choose a unit in the list first"},
+    {"Emptyslot", "Empty slot: tap it after choosing a unit in the list"},
     {"Claimtag", "not owned"},
     {"Awakennumber", "Awakening"},
     {"Healingtime", "Healed"},
