@@ -26,7 +26,7 @@ public:
     int32_t m_iActivecount = 0;      // active skills fired in missions
     bool m_bDecided = false;         // the PvP outcome is decided
     // The solo battle was started from the arena's opponent panel, not from a planet invasion: it
-    // ends on the arena result screen and sends no invasion report (see CoEndArenasolo).
+    // reports its end with the arena's own message and ends on the arena result screen.
     bool m_bArenasolo = false;
     eng::Ref<eng::ObjectTemplate> m_pfFrindstory;
 
@@ -79,8 +79,9 @@ protected:
     eng::Task CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting);
     // A refused report (2: the opponent's planet changed): its popup, then back to the lobby.
     eng::Task CoRefusedInvasionResult(int32_t result, eng::Ref<csIngameSetting> setting);
-    // The end of an arena solo battle: the arena result screen from what the battle knows.
-    eng::Task CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setting);
+    // The end of an arena solo battle: reported with PVPSOLO_END, then the arena result screen with
+    // the server's standing.
+    eng::Task CoEndArenasolo(eng::Ref<csIngameSetting> setting);
     // A ship's hits, damage and healing as its HP bar counted them (zeros without a bar).
     static std::array<float, 3> ShipFigures(const csHero* ship);
     // The battle's way of leaving from the panel removes it and lifts its pause flag.

@@ -1,6 +1,6 @@
 // PvP-solo layer: one hero ship with two strikers against another player's fleet, the first
 // ship down loses; the outcome of an invasion goes to the server with WAR_INVASION_RESULT, an arena
-// challenge ends on the arena result screen.
+// challenge's with PVPSOLO_END, and it ends on the arena result screen.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +27,8 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsPvp3on3.h"
+#include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleendArgs.h"
@@ -323,18 +325,32 @@ std::array<float, 3> csPvpManager::ShipFigures(const csHero* ship) {
     return {bar->HITDATA(), bar->DAMAGEDATA(), bar->HEALDATA()};
 }
 
-eng::Task csPvpManager::CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setting) {
+eng::Task csPvpManager::CoEndArenasolo(eng::Ref<csIngameSetting> setting) {
     const bool fromsetting = setting.get() != nullptr;
     if (csSoundManager* sound = csSoundManager::INSTANCE.get())
         if (eng::AudioSource* bgm = sound->m_BgmSource.get()) bgm->Stop();
     co_await eng::NextFrame();
     csGameManager* gm = GM();
     if (gm) gm->ISGAMETIMING(false);
-    const std::array<float, 3> figures = ShipFigures(gm ? gm->HERO() : nullptr);
-    // Nothing is reported: the arena has no end report of its own to send, and the invasion's
-    // would tell the server of an invasion that never took place. The screen shows what the
-    // battle knows; points, streak and coins stay as the server last gave them.
-    if (fromsetting) {
+    const csHero* mine = gm ? gm->HERO() : nullptr;
+    const csHero* theirs = m_Enemyheroes.empty() ? nullptr : m_Enemyheroes[0].get();
+    const std::array<float, 3> figures = ShipFigures(mine);
+    // The server decides the outcome from both ships' hit points; a battle left from the panel is
+    // lost.
+    const int32_t myhp = fromsetting || mine == nullptr ? 0 : PvpHpToWire(std::max(0.0, mine->HP()));
+    const int32_t enemyhp = theirs != nullptr ? PvpHpToWire(std::max(0.0, theirs->HP())) : 0;
+    const int32_t enemy = m_Enemyinfo.m_iGroupindex, key = m_iBattlekey;
+    eng::TaskOf<csOutcome<ZGS_PVPSOLO_END_SUCC_U>> call = csRequestTask::Call<ZGS_PVPSOLO_END_SUCC_U>(
+        [=](csNetworkManager& net) { return net.SendPvpsoloEnd(myhp, enemy, enemyhp, figures, key); },
+        // The outcome must reach the server: giving up would leave the standing without it.
+        {.timeout = std::numeric_limits<float>::max(), .showRefusal = false, .showUnreadable = false});
+    const csOutcome<ZGS_PVPSOLO_END_SUCC_U> outcome = co_await call;
+    if (outcome.refused()) {
+        eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(kSystemError);
+        while (popup) co_await eng::NextFrame();
+    }
+    if (fromsetting || !outcome.ok()) {
+        // Without the server's standing there is no result to show: back to the lobby.
         if (csNavigator* nav = csNavigator::CURRENT) nav->BattleEnd(false);
         CloseSetting(setting);
         co_return;
@@ -343,17 +359,24 @@ eng::Task csPvpManager::CoEndArenasolo(bool win, eng::Ref<csIngameSetting> setti
     gm = GM();
     if (!gm) co_return;
     gm->DestroyBossDamageCut();
+    // The state has taken the tickets, the standing and the coins.
+    const ZGS_PVPSOLO_END_SUCC_U& rec = outcome.value();
     csPvpResultArgs args;
-    if (const csUserManager* user = csUserManager::INSTANCE.get())
-        args.newpoints = user->m_PvpInfos2.PVP1ON1SCORE;
-    args.won = win;
+    args.newpoints = rec.NEWSCORE;
+    args.won = rec.ISWIN == 1;
+    args.pointchange = rec.POINTS[0];
+    args.coins = rec.COINREWARDS[0].m_iCount;
+    args.streakkind = rec.STREAKBONUS;
+    args.streakpoints = rec.POINTS[1];
+    args.streakcoins = rec.COINREWARDS[1].m_iCount;
+    args.rewards = rec.REWARDS;
     args.battlefigures = figures;
     gm->ShowArenasoloResult(args);  // its exit returns to the lobby
 }
 
 eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting) {
     if (m_bArenasolo) {
-        co_await CoEndArenasolo(win, std::move(setting));
+        co_await CoEndArenasolo(std::move(setting));
         co_return;
     }
     const bool fromsetting = setting.get() != nullptr;

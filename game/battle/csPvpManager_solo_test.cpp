@@ -14,6 +14,7 @@
 #include "game/battle/csPvpResult.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/protocol/zgsInvasion.h"
+#include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/ui/csBattleendArgs.h"
 #include "game/ui/csUITemplates.h"
@@ -216,9 +217,10 @@ TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutA
     EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
 }
 
-// An arena challenge ends on the arena result screen with what the battle knows and reports
-// nothing: the arena's end report is never sent, and the invasion report is not the arena's.
-TEST_F(csPvpManagerSoloTest, AnArenaChallengeEndsOnTheArenaResultScreenWithoutAReport) {
+// An arena challenge reports its end with the arena's own message, both ships' hit points for the
+// server to decide by; the server's verdict moves the standing, the tickets and the coins, and the
+// arena result screen shows it. Left from the settings panel the challenge is reported as lost.
+TEST_F(csPvpManagerSoloTest, AnArenaChallengeReportsItsEndAndShowsTheServersStanding) {
     std::vector<SoloShown> shown;
     SoloResultStandin::shown = &shown;
     eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
@@ -226,36 +228,69 @@ TEST_F(csPvpManagerSoloTest, AnArenaChallengeEndsOnTheArenaResultScreenWithoutAR
         root->AddComponent<SoloResultStandin>();
         return root;
     });
+    user->m_PvpInfos1.ENEMIES[0].USERINDEX = 12;
+    user->m_PvpInfos1.PVP1ON1TICKETCOUNT = 4;
     user->m_PvpInfos2.PVP1ON1SCORE = 1500;
+    user->m_hashMyitems[10] = {10, 200};
+    const auto verdict = [](bool won) {
+        ZGS_PVPSOLO_END_SUCC_U r;
+        r.ENEMYUSERINDEX = 12;
+        r.ISWIN = won ? 1 : 0;
+        r.PVP1ON1TICKETCOUNT = 4;
+        r.PVP1ON1CHARGETIME = 20300101000000;
+        r.PVP1ON1STREAK = won ? 3 : -1;
+        r.POINTS = {won ? 20 : -10, 0};
+        r.NEWSCORE = won ? 1520 : 1490;
+        if (won) r.COINREWARDS[0] = {10, 15};
+        return testkit::Reply(Z::ZGS_PVPSOLO_END_SUCC_U, r);
+    };
     struct Case {
         const char* name;
         bool playerdies;
+        int32_t score, coins, result;
     };
-    for (const Case& c : {Case{"opponent down", false}, Case{"player down", true}}) {
+    int32_t key = 88;
+    for (const Case& c :
+         {Case{"opponent down", false, 1520, 215, 1}, Case{"player down", true, 1490, 215, 2}}) {
         SCOPED_TRACE(c.name);
         shown.clear();
-        mode->StartArenasolo(Opponent(), 88, "Rival", 3);
+        Script(Z::ZGS_PVPSOLO_END, {verdict(!c.playerdies)});
+        const size_t before = Sent(Z::ZGS_PVPSOLO_END).size();
+        mode->StartArenasolo(Opponent(), ++key, "Rival", 3);
         ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
         EXPECT_TRUE(mode->m_bArenasolo);
         battle->HERO()->ENERGYUI()->Hit(12.5f);
-        EXPECT_TRUE(mode->DeadHero(c.playerdies ? battle->HERO() : Enemy(), nullptr, 0.f));
+        csHero* dead = c.playerdies ? battle->HERO() : Enemy();
+        dead->HP(0);
+        EXPECT_TRUE(mode->DeadHero(dead, nullptr, 0.f));
         ASSERT_TRUE(StepUntil(
             step, [&] { return !shown.empty(); }, 400));
+        const auto sent = Sent(Z::ZGS_PVPSOLO_END);
+        ASSERT_EQ(sent.size(), before + 1);
+        const auto report = testkit::Asked<ZGS_PVPSOLO_END>(sent.back().m_arrPayload);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->ENEMYUSERINDEX, 12);
+        EXPECT_EQ(report->BATTLEKEY, key);
+        EXPECT_EQ(report->MYHP == 0, c.playerdies);
+        EXPECT_EQ(report->ENEMYHP == 0, !c.playerdies);
+        EXPECT_FLOAT_EQ(report->GAMEDATA[0], 12.5f);
         EXPECT_EQ(shown[0].won, !c.playerdies);
-        EXPECT_EQ(shown[0].newpoints, 1500);  // the standing the server last gave
-        EXPECT_EQ(shown[0].pointchange, 0);
-        EXPECT_EQ(shown[0].streakkind, 0);
+        EXPECT_EQ(shown[0].newpoints, c.score);
+        EXPECT_EQ(user->m_PvpInfos2.PVP1ON1SCORE, c.score);
+        EXPECT_EQ(user->m_PvpInfos1.PVP1ON1CHARGETIME, 20300101000000);
+        EXPECT_EQ(user->m_PvpInfos1.ENEMIES[0].BATTLERESULT, c.result);
+        EXPECT_EQ(user->m_hashMyitems[10].m_iCount, c.coins);
         EXPECT_FLOAT_EQ(shown[0].hits, 12.5f);
         ASSERT_NE(battle->m_uiPvpsoloClear.get(), nullptr);
         eng::DestroyImmediate(battle->m_uiPvpsoloClear.get());
     }
     EXPECT_TRUE(Sent(Z::ZGS_WAR_INVASION_RESULT).empty());
-    EXPECT_TRUE(Sent(Z::ZGS_PVPSOLO_END).empty());
     EXPECT_EQ(battle->m_objInvasionclear.get(), nullptr);
 
-    // Left from the settings panel: the battle ends without a screen and without a report.
+    // Left from the settings panel: reported as lost, back to the lobby without a screen.
     shown.clear();
-    mode->StartArenasolo(Opponent(), 89, "Rival", 3);
+    Script(Z::ZGS_PVPSOLO_END, {verdict(false)});
+    mode->StartArenasolo(Opponent(), ++key, "Rival", 3);
     ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
     auto* panel = eng::GameObject::CreateUI("Setting", canvas)->AddComponent<csIngameSetting>();
     panel->InitSetting(true, false);
@@ -263,6 +298,9 @@ TEST_F(csPvpManagerSoloTest, AnArenaChallengeEndsOnTheArenaResultScreenWithoutAR
     ASSERT_TRUE(StepUntil(
         step, [&] { return !nav.battleEndOpenlobby.empty(); }, 60));
     EXPECT_TRUE(shown.empty());
+    const auto report = testkit::Asked<ZGS_PVPSOLO_END>(Sent(Z::ZGS_PVPSOLO_END).back().m_arrPayload);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->MYHP, 0);
     EXPECT_TRUE(Sent(Z::ZGS_WAR_INVASION_RESULT).empty());
     SoloResultStandin::shown = nullptr;
 }

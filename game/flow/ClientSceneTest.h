@@ -27,6 +27,7 @@ class ClientSceneTest : public testkit::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        BeforeMain();
         RegisterClientTemplates();
         // Beside the test's user manager, as the title's managers stay beside the client's.
         ASSERT_TRUE(eng::SceneManager::LoadScene("Main", eng::LoadSceneMode::Additive));
@@ -41,6 +42,9 @@ protected:
         // shown and hidden again among it).
         ASSERT_TRUE(StepUntil([&] { return lobby->m_bResourceload; }, 30));
     }
+
+    // What the login left in the user state before the main scene loads.
+    virtual void BeforeMain() {}
 
     // The button at the slash path under the lobby's canvas ("Lobby/Rightmenu/btnUnits").
     bool PressLobby(std::string_view path) const { return Press(lobbyCanvas, path); }

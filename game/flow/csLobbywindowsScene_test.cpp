@@ -501,3 +501,36 @@ TEST_F(LobbyLook, ACountOnAButtonMovesNoOtherButtonAndEveryEntrySaysWhereItLeads
 }
 
 }  // namespace
+
+namespace {
+
+// The login's figures, in the user state before the lobby is built.
+class LobbyHeader : public LobbyScene {
+protected:
+    void BeforeMain() override {
+        um->m_strNickname = "Rookie";
+        um->m_lGold = 52000;
+        um->m_iCrystal = 3000;
+        um->m_iNewmailcount = 2;
+        um->m_iNewquestcount = {1, 0, 2, 0};
+    }
+};
+
+// The lobby's header and its counts show what the login brought from the first drawing on, before
+// anything changes them.
+TEST_F(LobbyHeader, TheHeaderAndTheCountsShowTheLoginsFiguresAtOnce) {
+    const auto text = [](const eng::GameObject* obj, const char* child) {
+        const eng::GameObject* label = obj != nullptr ? obj->FindChild(child) : nullptr;
+        const eng::Text* t = label != nullptr ? label->GetComponent<eng::Text>() : nullptr;
+        return t != nullptr ? t->text() : std::string("(none)");
+    };
+    EXPECT_EQ(lobby->m_strUsername->text(), "Rookie");
+    EXPECT_EQ(lobby->m_strGold->text(), csUserManager::GoldText(52000));
+    EXPECT_EQ(lobby->m_strCrystal->text(), csUserManager::GoldText(3000));
+    EXPECT_EQ(text(lobby->m_btnMail.get(), "Mailcount"), "2");
+    EXPECT_EQ(text(lobby->m_btnQuest.get(), "Mailcount"), "3");
+    EXPECT_TRUE(lobby->m_btnMail->FindChild("Alimicon")->activeSelf());
+    EXPECT_TRUE(lobby->m_btnQuest->FindChild("Alimicon")->activeSelf());
+}
+
+}  // namespace

@@ -98,6 +98,13 @@ eng::Ref<csWexnet> csNetworkManager::SendPvpsoloStart(int32_t enemyuserindex) {
     });
 }
 
+eng::Ref<csWexnet> csNetworkManager::SendPvpsoloEnd(int32_t myhp, int32_t enemyuserindex, int32_t enemyhp,
+                                                    const std::array<float, 3>& gamedata, int32_t battlekey) {
+    return SendRequest(proto::Op(Z::ZGS_PVPSOLO_END), [&](proto::Writer& s, int32_t session, int32_t user) {
+        return W::WRITE_ZGS_PVPSOLO_END(s, session, user, myhp, enemyuserindex, enemyhp, gamedata, battlekey);
+    });
+}
+
 eng::Ref<csWexnet> csNetworkManager::SendPvp3on3Start(int32_t iscrystal) {
     return SendRequest(proto::Op(Z::ZGS_PVP3ON3_START), [&](proto::Writer& s, int32_t session, int32_t user) {
         return W::WRITE_ZGS_PVP3ON3_START(s, session, user, iscrystal);

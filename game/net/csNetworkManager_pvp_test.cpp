@@ -131,6 +131,11 @@ TEST_F(csNetworkManagerPvpTest, EachSenderWritesItsFrame) {
          Z::ZGS_RESET_PVPENEMYIES, Prefix().b},
         {"solo start", [](csNetworkManager& n) { return n.SendPvpsoloStart(501); }, Z::ZGS_PVPSOLO_START,
          Prefix().I32(501).b},
+        {"solo end",
+         [](csNetworkManager& n) {
+             return n.SendPvpsoloEnd(1200, 501, 0, {4, 5, 6.5f}, 88);
+         },
+         Z::ZGS_PVPSOLO_END, Prefix().I32(1200).I32(501).I32(0).F32(4).F32(5).F32(6.5f).I32(88).b},
         {"3on3 start", [](csNetworkManager& n) { return n.SendPvp3on3Start(1); }, Z::ZGS_PVP3ON3_START,
          Prefix().I32(1).b},
         {"3on3 end",

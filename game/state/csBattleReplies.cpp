@@ -105,6 +105,9 @@ void RegisterReplies(csReplyTable& t) {
     t.Register(P::ZGS_PVP3ON3_END_SUCC_U, G::Battle, csREAD_ZGS_PVP3ON3_END_SUCC_U,
                [](UM& um, const ZGS_PVP3ON3_END_SUCC_U& r) { um.ApplyPvp3on3EndSucc(r); });
     t.RegisterRefusal(P::ZGS_PVP3ON3_END_FAIL_U, G::Battle, csREAD_ZGS_PVP3ON3_END_FAIL_U);
+    t.Register(P::ZGS_PVPSOLO_END_SUCC_U, G::Battle, csREAD_ZGS_PVPSOLO_END_SUCC_U,
+               [](UM& um, const ZGS_PVPSOLO_END_SUCC_U& r) { um.ApplyPvpsoloEndSucc(r); });
+    t.RegisterRefusal(P::ZGS_PVPSOLO_END_FAIL_U, G::Battle, csREAD_ZGS_PVPSOLO_END_FAIL_U);
 
     // ---- the tutorial's registration changes nothing until the login that follows it ----
     t.Register(P::ZGS_REGIST_ACCOUNT_SUCC_U, G::Battle, csREAD_ZGS_REGIST_ACCOUNT_SUCC_U,

@@ -319,6 +319,9 @@ public:
     void ApplyPvp3on3EndSucc(const ZGS_PVP3ON3_END_SUCC_U& rec) {
         csUserPvp::ApplyPvp3on3EndSucc(rec, *this);
     }
+    void ApplyPvpsoloEndSucc(const ZGS_PVPSOLO_END_SUCC_U& rec) {
+        csUserPvp::ApplyPvpsoloEndSucc(rec, *this);
+    }
 
     // ---- the parts screens' replies ----
     // A changed part replaces the held record of its number, which moves to the end of the parts

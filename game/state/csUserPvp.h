@@ -7,6 +7,7 @@
 
 struct ZGS_PVP3ON3_END_SUCC_U;
 struct ZGS_PVP3ON3_START_SUCC_U;
+struct ZGS_PVPSOLO_END_SUCC_U;
 struct ZGS_PVPSOLO_START_SUCC_U;
 struct csUserCollection;
 struct csUserWallet;
@@ -33,4 +34,7 @@ struct csUserPvp {
     // Tickets, the matching opponent's result, streak, score (the old one kept as the previous),
     // win or loss count, rewards, and both coin amounts to the item of the first coin entry.
     void ApplyPvp3on3EndSucc(const ZGS_PVP3ON3_END_SUCC_U& rec, csUserCollection& collection);
+    // The solo arena's end, read as the three-on-three end: tickets, the matching opponent's
+    // result, streak, score, rewards and both coin amounts.
+    void ApplyPvpsoloEndSucc(const ZGS_PVPSOLO_END_SUCC_U& rec, csUserCollection& collection);
 };

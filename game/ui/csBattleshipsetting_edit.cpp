@@ -212,6 +212,16 @@ void csBattleshipsetting::OperatorTeamSelect(bool placed, int32_t myindex) {
             ReleaseOperator2(myindex);
         m_objChosenicon = nullptr;
     } else {
+        // An operator in a bed joins no team: every battle of that team would be refused. Its
+        // healing popup says so and offers to end the healing.
+        const csUserManager* user = csUserManager::INSTANCE.get();
+        if (user != nullptr && user->m_hashMyhealoperators.contains(myindex)) {
+            csOperatoricon* chosen = dynamic_cast<csOperatoricon*>(m_objChosenicon.get());
+            CancelOperatorTeamselect();
+            if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && chosen != nullptr)
+                nav->ShowHealingpopup(chosen);
+            return;
+        }
         for (size_t j = 0; j < 4; ++j)
             if (open[j]) LiftSlot(panel->m_Operatoricons[j].get());
         ShowBackdrop(*this);

@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csFleetTeamsettingTemplates.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -162,6 +163,40 @@ TEST_F(csBattleshipsettingPlaceTest, AUnitTappedIntoAnEmptySlotIsSavedAndShown) 
         }
         EXPECT_TRUE(Popups().empty());
     }
+}
+
+// What the team screen opens for an operator in a bed.
+class HealingNavigator : public csFleetNavigator {
+public:
+    void ShowHealingpopup(csOperatoricon* icon) override {
+        shown.push_back(icon->m_Myoperatordata.m_iUniqindex);
+    }
+    std::vector<int32_t> shown;
+};
+
+// An operator in the healing room cannot join a team (its battles would all be refused): the equip
+// lifts no slot and opens its healing popup instead, and the team stays as it was.
+TEST_F(csBattleshipsettingPlaceTest, AnOperatorInABedIsNotPlacedAndItsHealingPopupTellsWhy) {
+    HealingNavigator nav;
+    csFleetNavigator::CURRENT = &nav;
+    ZGS_MYHEALSLOT bed;
+    bed.m_iOperatorindex = 12;
+    um->m_hashMyhealoperators[12] = bed;
+    Open(Team(5, {11, 0, 0, 0}));
+    ASSERT_TRUE(Press(ListIcon(0, 12), ""));
+    screen->OperatorTeamSelect(false, 12);
+    EXPECT_EQ(nav.shown, std::vector<int32_t>{12});
+    EXPECT_FALSE(screen->m_objBlackback->activeSelf());
+    EXPECT_EQ(screen->m_objChosenicon.get(), nullptr);
+    ASSERT_TRUE(Press(screen, "Teamsetting/Operator2/Emptyslot"));
+    EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{11, 0, 0, 0}));
+    // out of its bed it is placed as any other
+    um->m_hashMyhealoperators.clear();
+    ASSERT_TRUE(Press(ListIcon(0, 12), ""));
+    screen->OperatorTeamSelect(false, 12);
+    ASSERT_TRUE(Press(screen, "Blackback/Operator2/Emptyslot"));
+    EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{11, 12, 0, 0}));
+    csFleetNavigator::CURRENT = nullptr;
 }
 
 TEST_F(csBattleshipsettingPlaceTest, TheEmptyFaceOfAFilledOrUnliftedSlotPlacesNothing) {

@@ -350,7 +350,7 @@ constexpr Row kRows[] = {
     {"Lock", "locked"},
     {"Lock2", "locked"},
     {"Teamset", "in team"},
-    {"Emptyslot", "Empty slot: tap to place"},
+    {"Emptyslot", "Empty slot: tap it after choosing a unit in the list"},
     {"Claimtag", "not owned"},
     {"Awakennumber", "Awakening"},
     {"Healingtime", "Healed"},

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/util/Clock.h"
+#include "game/data/csJsondatas.h"
 #include "tools/devserver/DevJson.h"
 
 namespace fs = std::filesystem;
@@ -109,12 +111,62 @@ std::vector<ZGS_MYITEM> Player::Grant(const Offer& offer) {
     return offer.items;
 }
 
-int64_t NowDigits() {
-    const std::time_t t = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    return (utc.tm_year + 1900) * 10000000000LL + (utc.tm_mon + 1) * 100000000LL + utc.tm_mday * 1000000LL +
-           utc.tm_hour * 10000LL + utc.tm_min * 100LL + utc.tm_sec;
+int64_t NowDigits() { return eng::Clock::UtcNow().ToDigits(); }
+
+int32_t TodayDigits() { return eng::Clock::UtcNow().ToDateInt(); }
+
+namespace {
+
+const jsPvpinfo* PvpTables(const csJsondatas* tables) {
+    return tables != nullptr && tables->m_Services && tables->m_Services->PVP ? &*tables->m_Services->PVP
+                                                                              : nullptr;
+}
+
+}  // namespace
+
+void Player::RechargeTickets() {
+    const jsPvpinfo* pvp = PvpTables(tables);
+    if (pvp == nullptr) return;
+    ZGS_RESET_PVPENEMYIES_SUCC_U& t = pvpenemies;
+    const eng::DateTime now = eng::Clock::UtcNow();
+    const auto since = eng::DateTime::FromDigits(t.PVP1ON1CHARGETIME);
+    if (t.PVP1ON1TICKETCOUNT < pvp->PVP1ON1TICKETMAX && since && pvp->PVP1ON1TICKETTIME > 0) {
+        const int64_t charges = static_cast<int64_t>(now.SecondsSince(*since)) / pvp->PVP1ON1TICKETTIME;
+        if (charges > 0) {
+            t.PVP1ON1TICKETCOUNT = static_cast<int32_t>(std::min<int64_t>(
+                pvp->PVP1ON1TICKETMAX, t.PVP1ON1TICKETCOUNT + charges * pvp->PVP1ON1TICKETCHARGE));
+            t.PVP1ON1CHARGETIME =
+                since->AddSeconds(static_cast<double>(charges * pvp->PVP1ON1TICKETTIME)).ToDigits();
+        }
+    }
+    const auto spent = eng::DateTime::FromDigits(t.PVP3ON3CHARGETIME);
+    if (t.PVP3ON3TICKETCOUNT < pvp->PVP3ON3TICKETMAX && spent && spent->Date() < now.Date())
+        t.PVP3ON3TICKETCOUNT = pvp->PVP3ON3TICKETMAX;
+}
+
+void Player::SpendSoloTicket() {
+    const jsPvpinfo* pvp = PvpTables(tables);
+    ZGS_RESET_PVPENEMYIES_SUCC_U& t = pvpenemies;
+    if (pvp == nullptr || t.PVP1ON1TICKETCOUNT >= pvp->PVP1ON1TICKETMAX || t.PVP1ON1CHARGETIME == 0)
+        t.PVP1ON1CHARGETIME = NowDigits();
+    --t.PVP1ON1TICKETCOUNT;
+}
+
+void Player::Spend3on3Ticket() {
+    const jsPvpinfo* pvp = PvpTables(tables);
+    ZGS_RESET_PVPENEMYIES_SUCC_U& t = pvpenemies;
+    if (pvp == nullptr || t.PVP3ON3TICKETCOUNT >= pvp->PVP3ON3TICKETMAX || t.PVP3ON3CHARGETIME == 0)
+        t.PVP3ON3CHARGETIME = NowDigits();
+    --t.PVP3ON3TICKETCOUNT;
+}
+
+void Player::NewDay(int32_t today) {
+    if (countday != 0 && countday != today) {
+        account.m_iGoldgachyacount = 0;
+        homeworld.m_arrUsedslots.clear();
+        homeworld.m_iUsedslotcount = 0;
+    }
+    countday = today;
 }
 
 void Player::SendMail(const std::u16string& title, const std::vector<ZGS_MYITEM>& items) {

@@ -194,6 +194,19 @@ struct Player {
     std::vector<Notice> notices;
     std::vector<CHS_CHATLINE> chathistory;
 
+    // The UTC day (yyyyMMdd) today's counts belong to: the gold pulls made and the home world's
+    // areas used. 0 until the first request that reads them: the fixtures' counts are today's.
+    int32_t countday = 0;
+    // Starts today's counts again when `today` is another day than theirs.
+    void NewDay(int32_t today);
+    // The arena tickets the time since they were spent brought back, as the tables say: solo
+    // tickets a charge every PVP1ON1TICKETTIME seconds from the charge time up to the most, the
+    // three-on-three ones all of them on a later UTC day.
+    void RechargeTickets();
+    // Takes one ticket; a ticket taken from a full count starts its charge time now.
+    void SpendSoloTicket();
+    void Spend3on3Ticket();
+
     // A new owned-record number, above every number the fixtures use.
     int32_t NewUniqindex() { return ++lastUniqindex; }
     int32_t lastUniqindex = 100000;
@@ -232,8 +245,9 @@ struct Player {
     ZGS_MYSPACESHIPEQUIP* Spaceshipequip(int32_t uniqindex);
 };
 
-// The current UTC time as the digits yyyyMMddHHmmss.
+// The current UTC time as the digits yyyyMMddHHmmss, and today as yyyyMMdd.
 int64_t NowDigits();
+int32_t TodayDigits();
 
 // Reads the player from player.json and the feature files beside it; false with the reason
 // (file and what is wrong) when a file does not parse or holds a value of the wrong kind.

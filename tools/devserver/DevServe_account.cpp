@@ -107,6 +107,8 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
         } else {
             // Coming back takes an asked end of the account back.
             player->withdrawal = 0;
+            player->NewDay(TodayDigits());
+            player->RechargeTickets();
             b.frames = LoginBatch(*player);
             if (loginUndecodable) {
                 b.frames.resize(1);

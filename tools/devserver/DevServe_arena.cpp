@@ -119,6 +119,7 @@ void RankAbyss(Player& p) {
 void ServeArena(testkit::FakeServer& game, PlayerRef player) {
     On<ZGS_GET_PVPINFOS>(game, Z::ZGS_GET_PVPINFOS, player,
                          [](Player& p, const ZGS_GET_PVPINFOS&, Frames& out) {
+                             p.RechargeTickets();
                              out.push_back(Reply(Z::ZGS_GET_PVPINFOS_SUCC_U, p.pvpinfos));
                          });
     // A refresh brings the opponents back unfought. RESETCOUNT is the refreshes left: one is taken
@@ -126,6 +127,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
     // without a refresh left an unfinished list is refused.
     On<ZGS_RESET_PVPENEMYIES>(
         game, Z::ZGS_RESET_PVPENEMYIES, player, [](Player& p, const ZGS_RESET_PVPENEMYIES&, Frames& out) {
+            p.RechargeTickets();
             const auto& enemies = p.pvpenemies.ENEMIES;
             const bool fought = std::all_of(enemies.begin(), enemies.end(),
                                             [](const PvpEnemyBlock& e) { return e.BATTLERESULT != 0; });
@@ -168,18 +170,20 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                                 out.push_back(Reply(Z::ZGS_CHANGE_PVPTEAM3_SUCC_U, s));
                             });
 
-    // The solo arena: a ticket a battle, points by the result.
+    // The solo arena: a ticket a battle (the tickets come back with time, RechargeTickets), points
+    // by the result.
     auto battlekey = std::make_shared<int32_t>(8000);
     auto enemy = std::make_shared<int32_t>(0);
     On<ZGS_PVPSOLO_START>(
         game, Z::ZGS_PVPSOLO_START, player,
         [battlekey, enemy](Player& p, const ZGS_PVPSOLO_START& r, Frames& out) {
+            p.RechargeTickets();
             ZGS_RESET_PVPENEMYIES_SUCC_U& t = p.pvpenemies;
             if (t.PVP1ON1TICKETCOUNT < 1 || FindEnemy(p, r.ENEMYUSERINDEX) == nullptr) {
                 out.push_back(Refuse<ZGS_PVPSOLO_START_FAIL_U>(Z::ZGS_PVPSOLO_START_FAIL_U, 1));
                 return;
             }
-            --t.PVP1ON1TICKETCOUNT;
+            p.SpendSoloTicket();
             *enemy = r.ENEMYUSERINDEX;
             ZGS_PVPSOLO_START_SUCC_U s;
             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
@@ -209,6 +213,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                                 out.push_back(Refuse<ZGS_PVPSOLO_END_FAIL_U>(Z::ZGS_PVPSOLO_END_FAIL_U, 1));
                                 return;
                             }
+                            p.RechargeTickets();
                             const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
                             e->BATTLERESULT = won ? 1 : 2;
                             ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
@@ -233,6 +238,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
     // The 3-on-3 arena: the fixture's first opponent is the match.
     On<ZGS_PVP3ON3_START>(
         game, Z::ZGS_PVP3ON3_START, player, [battlekey](Player& p, const ZGS_PVP3ON3_START& r, Frames& out) {
+            p.RechargeTickets();
             ZGS_RESET_PVPENEMYIES_SUCC_U& t = p.pvpenemies;
             // A battle without a ticket costs the tables' crystal price.
             const int32_t crystalPrice =
@@ -247,7 +253,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             if (r.ISCRYSTAL == 1)
                 p.account.m_iCrystal -= crystalPrice;
             else
-                --t.PVP3ON3TICKETCOUNT;
+                p.Spend3on3Ticket();
             ZGS_PVP3ON3_START_SUCC_U s;
             const PvpEnemyBlock& e = t.ENEMIES[0];
             PvpOpponentBlock& o = s.OPPONENT[0];
@@ -269,6 +275,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                                 out.push_back(Refuse<ZGS_PVP3ON3_END_FAIL_U>(Z::ZGS_PVP3ON3_END_FAIL_U, 1));
                                 return;
                             }
+                            p.RechargeTickets();
                             const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
                             ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
                             const int32_t points = won ? kWinPoints : kLossPoints;

@@ -349,7 +349,8 @@ void ServeStrikers(testkit::FakeServer& game, PlayerRef player) {
             out.push_back(Reply(Z::ZGS_RANKUP_MYSTRIKER_SUCC_U, s));
         });
     // Feeding: each material striker gives its material value, each chip its item row's DATA1, up
-    // to the start of the level after the grade's top.
+    // to the start of the level after the grade's top. A material the tables give no value is
+    // refused rather than taken for nothing.
     On<ZGS_EXPUP_MYSTRIKER>(
         game, Z::ZGS_EXPUP_MYSTRIKER, player, [](Player& p, const ZGS_EXPUP_MYSTRIKER& r, Frames& out) {
             ZGS_MYSTRIKER* st = p.Striker(r.m_iMystrikerindex);
@@ -357,7 +358,8 @@ void ServeStrikers(testkit::FakeServer& game, PlayerRef player) {
                       (!r.m_iMaterialstrikerindex.empty() || !r.m_arrChipitems.empty());
             for (int32_t m : r.m_iMaterialstrikerindex) {
                 const ZGS_MYSTRIKER* mat = p.Striker(m);
-                ok = ok && mat != nullptr && m != r.m_iMystrikerindex && mat->m_iLock != 1;
+                ok = ok && mat != nullptr && m != r.m_iMystrikerindex && mat->m_iLock != 1 &&
+                     strikergrowth::MaterialValue(*mat) > 0;
             }
             for (const ZGS_MYITEM& c : r.m_arrChipitems)
                 ok = ok && c.m_iCount > 0 && c.m_iItemindex / 100000 == 13;

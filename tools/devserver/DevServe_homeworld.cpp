@@ -115,11 +115,37 @@ int32_t ChipsOf(const Player& p, const std::vector<ZGS_MYITEM>& materials, int32
     return static_cast<int32_t>(std::min<int64_t>(units / unit, INT32_MAX));
 }
 
+// Whether the area cannot take a decoy today: one of its tiles locked, or shared with an area used
+// today, or all of them without an element.
+bool AreaBlocked(const Player& p, int32_t area) {
+    if (p.tables == nullptr) return false;
+    const auto& areas = p.tables->m_hashMosungTileindexes;
+    const auto tilesOf = [&](int32_t a) {
+        const auto it = areas.find(a);
+        return it != areas.end() ? it->second : std::vector<int32_t>{};
+    };
+    const ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+    const std::vector<int32_t> mine = tilesOf(area);
+    bool bare = !mine.empty();
+    for (const int32_t t : mine) {
+        if (t < 0 || t >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles) continue;
+        const int32_t element = map.m_arrTiles[static_cast<size_t>(t)].m_iElement;
+        if (element == 0) return true;
+        bare = bare && element == 999;
+        for (const int32_t used : map.m_arrUsedslots) {
+            const std::vector<int32_t> taken = tilesOf(used);
+            if (std::find(taken.begin(), taken.end(), t) != taken.end()) return true;
+        }
+    }
+    return bare;
+}
+
 }  // namespace
 
 void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
     On<ZGS_GET_MOSUNG_MAP>(game, Z::ZGS_GET_MOSUNG_MAP, player,
                            [](Player& p, const ZGS_GET_MOSUNG_MAP&, Frames& out) {
+                               p.NewDay(TodayDigits());
                                out.push_back(Reply(Z::ZGS_GET_MOSUNG_MAP_SUCC_U, p.homeworld));
                            });
     // The left-over rewards go to the stock once.
@@ -173,17 +199,29 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                s.DECOYS = p.decoys;
                                out.push_back(Reply(Z::ZGS_GET_DESCOYLIST_SUCC_U, s));
                            });
-    // Placing spends the fuels and puts the decoy on the map; one decoy stands at a time.
+    // Placing spends the fuels and puts the decoy on the map; one decoy stands at a time, and the
+    // day takes the tables' MOSUNGDAYCOUNT placements: the areas used today and the decoy standing.
     On<ZGS_PLACEMENT_DECOY>(
         game, Z::ZGS_PLACEMENT_DECOY, player, [](Player& p, const ZGS_PLACEMENT_DECOY& r, Frames& out) {
             using F = ZGS_PLACEMENT_DECOY_FAIL_U;
             ZGS_GET_MOSUNG_MAP_SUCC_U& map = p.homeworld;
+            p.NewDay(TodayDigits());
             if (r.MOSUNGKEY != map.m_iMapnumber) {
                 out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 4));
                 return;
             }
-            if (r.TILECENTERINDEX < 0 || r.TILECENTERINDEX >= ZGS_GET_MOSUNG_MAP_SUCC_U::kTiles) {
+            PlacedDecoyRecord& placed = map.m_arrPlaceddecoy[0];
+            const bool again = placed.m_iPlacementid > 0 && placed.m_iSlot == r.TILECENTERINDEX;
+            if (r.TILECENTERINDEX < 0 || r.TILECENTERINDEX >= ZGS_GET_MOSUNG_MAP_SUCC_U::kSlots ||
+                (!again && AreaBlocked(p, r.TILECENTERINDEX))) {
                 out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 1));
+                return;
+            }
+            const int32_t perday =
+                p.tables != nullptr && p.tables->m_Services ? p.tables->m_Services->MOSUNGDAYCOUNT : 0;
+            if (!again && (placed.m_iPlacementid > 0 ||
+                           (perday > 0 && static_cast<int32_t>(map.m_arrUsedslots.size()) >= perday))) {
+                out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 3));
                 return;
             }
             ZGS_PLACEMENT_DECOY_SUCC_U s;
@@ -191,8 +229,6 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<F>(Z::ZGS_PLACEMENT_DECOY_FAIL_U, 2));
                 return;
             }
-            PlacedDecoyRecord& placed = map.m_arrPlaceddecoy[0];
-            const bool again = placed.m_iPlacementid > 0 && placed.m_iSlot == r.TILECENTERINDEX;
             placed.m_iPlacementid = again ? placed.m_iPlacementid : p.NewUniqindex();
             placed.m_iDecoyindex = r.HOMEWORLDINDEX;
             // A new decoy has its table's defence tries left.
@@ -214,6 +250,11 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<ZGS_WITHDRAW_DECOY_FAIL_U>(Z::ZGS_WITHDRAW_DECOY_FAIL_U, 1));
                 return;
             }
+            // Its area stays used for the day, among the day's placements and blocking its tiles.
+            if (std::find(map.m_arrUsedslots.begin(), map.m_arrUsedslots.end(), placed.m_iSlot) ==
+                map.m_arrUsedslots.end())
+                map.m_arrUsedslots.push_back(placed.m_iSlot);
+            map.m_iUsedslotcount = static_cast<int32_t>(map.m_arrUsedslots.size());
             placed = PlacedDecoyRecord{};
             ++map.m_iWithdrawal;
             out.push_back(

@@ -109,9 +109,11 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         take(p);
         testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
         keep(p, *open);
-        if (read && ask.m_iStargrade > 0) {
+        const bool cleared = read && ask.m_iStargrade > 0;
+        // The first-clear reward is the first clear's alone.
+        const bool first = cleared && p.Stars(ask.m_iMissionindex) == 0;
+        if (cleared) {
             for (const ZGS_MYITEM& i : replies->items) p.AddItem(i.m_iItemindex, i.m_iCount);
-            const bool first = p.Stars(ask.m_iMissionindex) == 0;
             if (first)
                 for (const ZGS_MYITEM& i : replies->firstitems) p.AddItem(i.m_iItemindex, i.m_iCount);
             p.account.m_iMilestonepoint += replies->milestonepoint;
@@ -119,8 +121,16 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             for (int32_t n = 0; n < replies->newmailcount; ++n) p.SendMail(u"Mission cleared", {});
             MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
         }
-        // The reply's new-mail count is the mailbox's total, which the client takes.
+        // A repeat clear's rewards come without the first-clear list; the reply's new-mail count is
+        // the mailbox's total, which the client takes.
         for (PacketEntry& e : b.frames) {
+            ZGS_COMPLETE_MISSION_U won;
+            if (!first && e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_MISSION_U) && Read(e.m_arrPayload, won)) {
+                won.m_iFirstitemcount = 0;
+                won.m_arrFirstitems.clear();
+                e = Reply(Z::ZGS_COMPLETE_MISSION_U, won);
+                continue;
+            }
             ZGS_COMPLETE_WAVE_SUCC_U done;
             if (e.m_iOpcode != proto::Op(Z::ZGS_COMPLETE_WAVE_SUCC_U) || !Read(e.m_arrPayload, done))
                 continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/protocol/zgsGachya.h"
 #include "game/protocol/zgsItemuse.h"
@@ -212,7 +213,8 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
 
     // Gacha: a pull costs the catalogue's price ("GACHA1" for one draw, "GACHA10" for ten, by gate)
     // and draws from the gate's pool ("GACHAPOOL", its items; an item of the operator kind table is
-    // an operator when the entry gives no count) in turn.
+    // an operator when the entry gives no count) in turn. Pulls paid in gold are counted by the day,
+    // up to the tables' GOLDGACHYALIMITCOUNT (a ten-draw is one pull).
     auto turn = std::make_shared<size_t>(0);
     On<ZGS_GACHYA_NEW>(
         game, Z::ZGS_GACHYA_NEW, player, [turn](Player& p, const ZGS_GACHYA_NEW& r, Frames& out) {
@@ -221,6 +223,16 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
             const Offer* pool = p.OfferOf("GACHAPOOL", r.m_iGachyaindex);
             if (price == nullptr || pool == nullptr || pool->items.empty()) {
                 out.push_back(Refuse<ZGS_GACHYA_NEW_FAIL_U>(Z::ZGS_GACHYA_NEW_FAIL_U, 99));
+                return;
+            }
+            p.NewDay(TodayDigits());
+            const bool forgold = std::any_of(
+                price->price.begin(), price->price.end(),
+                [](const ZGS_MYITEM& c) { return c.m_iItemindex == Player::kGoldItem && c.m_iCount > 0; });
+            const int32_t goldlimit =
+                p.tables != nullptr && p.tables->m_Services ? p.tables->m_Services->GOLDGACHYALIMITCOUNT : 0;
+            if (forgold && goldlimit > 0 && p.account.m_iGoldgachyacount >= goldlimit) {
+                out.push_back(Refuse<ZGS_GACHYA_NEW_FAIL_U>(Z::ZGS_GACHYA_NEW_FAIL_U, 4));
                 return;
             }
             if (!p.Pay(price->price)) {
@@ -233,6 +245,7 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
                                                                                                 : 3));
                 return;
             }
+            if (forgold) ++p.account.m_iGoldgachyacount;
             for (int32_t draw = 0; draw < (ten ? 10 : 1); ++draw) {
                 const ZGS_MYITEM& got = pool->items[(*turn)++ % pool->items.size()];
                 ZGS_GACHYA_NEW_U d;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/util/Clock.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsAccount.h"
 #include "game/protocol/zgsAttendance.h"
@@ -28,6 +29,7 @@
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsParts.h"
+#include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/protocol/zgsPvpteam.h"
@@ -186,6 +188,51 @@ TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     EXPECT_EQ(player->account.m_iNewmailcount, 3);
     EXPECT_EQ(player->mails.size(), 1u);
     EXPECT_EQ(player->Stars(1001), 3);
+}
+
+// The first-clear reward comes with a mission's first clear only: announced in its completion and
+// given once, while the ordinary rewards come with every clear.
+TEST_F(DevServerTest, TheFirstClearRewardComesWithTheFirstClearOnly) {
+    missions.items = {{16, 2}};
+    missions.firstitems = {{17, 1}};
+    Start();
+    ZGS_COMPLETE_WAVE clear;
+    clear.m_iMissionindex = 1001;
+    clear.m_iStargrade = 3;
+    for (const int32_t run : {1, 2}) {
+        SCOPED_TRACE(run);
+        clear.m_iBattleserial = run;  // two battles: the same one again would be a repeat
+        const auto got = AskWith(Z::ZGS_COMPLETE_WAVE, clear);
+        const auto won = std::find_if(got.begin(), got.end(), [](const PacketEntry& e) {
+            return e.m_iOpcode == proto::Op(Z::ZGS_COMPLETE_MISSION_U);
+        });
+        ASSERT_NE(won, got.end());
+        const auto rewards = Decoded<ZGS_COMPLETE_MISSION_U>(*won);
+        EXPECT_EQ(rewards.m_arrItems.size(), 1u);
+        EXPECT_EQ(rewards.m_arrFirstitems.size(), run == 1 ? 1u : 0u);
+        EXPECT_EQ(player->ItemCount(16), 2 * run);
+        EXPECT_EQ(player->ItemCount(17), 1);
+    }
+}
+
+// A material striker of a kind the tables do not know is worth nothing: the feeding is refused and
+// the player keeps it.
+TEST_F(DevServerTest, AFeedingWithAMaterialOfNoValueIsRefused) {
+    ZGS_MYSTRIKER grown;
+    grown.m_iUniqindex = 1;
+    grown.m_iStrikerindex = 1;
+    grown.m_strRank = u"C";
+    grown.m_iLevel = 1;
+    ZGS_MYSTRIKER unknown = grown;
+    unknown.m_iUniqindex = 2;
+    unknown.m_iStrikerindex = 99;
+    player->strikers = {grown, unknown};
+    Start();
+    const auto got = AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 1, 0, {2}, 0, {}});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_EXPUP_MYSTRIKER_FAIL_U));
+    EXPECT_EQ(player->strikers.size(), 2u);
+    EXPECT_EQ(player->Striker(1)->m_lExp, 0);
 }
 
 // The clear names the number its advert reward is asked by.
@@ -726,6 +773,14 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          Z::ZGS_STRIKER_AWAKEN_FAIL_U,
          1,
          {StrikerAwaken(301, 1), Strikers(3)}},
+        // A three-star striker of level 1 gives its star's material value (40) and is gone.
+        {"striker feeding with another striker",
+         [&] {
+             return AskWith(Z::ZGS_EXPUP_MYSTRIKER, ZGS_EXPUP_MYSTRIKER{0, 0, 302, 0, {304}, 0, {}});
+         },
+         Z::ZGS_EXPUP_MYSTRIKER_SUCC_U,
+         0,
+         {StrikerExp(302, 70), StrikerLevel(302, 3), Strikers(2)}},
         {"operator equipment chips",
          [&] {
              return AskWith(Z::ZGS_LEVELUP_OPERATOREQUIP,
@@ -877,6 +932,170 @@ TEST_F(DevPlayerActionTest, TheEventQuestListNamesTheCompletedQuestsOnly) {
     ExpectAnswer(AskWith(Z::ZGS_COMPLETE_EVENTQUEST, ZGS_COMPLETE_EVENTQUEST{0, 0, 1, 1}),
                  Z::ZGS_COMPLETE_EVENTQUEST_SUCC_U, 0);
     EXPECT_EQ(listed(), std::vector<int32_t>{1});
+}
+
+Held GoldPulls(int64_t after) {
+    return {"gold pulls today", [](Player& p) { return int64_t{p.account.m_iGoldgachyacount}; }, after};
+}
+Held UsedAreas(int64_t after) {
+    return {"areas used today", [](Player& p) { return int64_t{p.homeworld.m_iUsedslotcount}; }, after};
+}
+
+// The day's counts as a game server keeps them: each gold pull and each decoy placed counts (a
+// decoy's area is used once it is withdrawn), the tables' limit for the day refuses the next, and a
+// new day starts them again.
+TEST_F(DevPlayerActionTest, TheDaysGoldPullsAndDecoyPlacementsAreCountedAndStartAgainTheNextDay) {
+    constexpr int32_t kYesterday = 20000101;
+    const auto pull = [&] { return AskWith(Z::ZGS_GACHYA_NEW, ZGS_GACHYA_NEW{0, 0, 1, 0, 0, {}}); };
+    const auto place = [&](int32_t area) {
+        return AskWith(Z::ZGS_PLACEMENT_DECOY, ZGS_PLACEMENT_DECOY{0, 0, area, 1, 0, {}, 1});
+    };
+    const auto map = [&] { return AskWith(Z::ZGS_GET_MOSUNG_MAP, ZGS_GET_MOSUNG_MAP{}); };
+    const std::vector<Step> steps = {
+        // The decoy standing counts among the day's placements by itself, not among the areas used.
+        {"decoy placed",
+         [&] { return place(0); },
+         Z::ZGS_PLACEMENT_DECOY_SUCC_U,
+         0,
+         {UsedAreas(0), DecoyPlaced(1)}},
+        {"the map after it", map, Z::ZGS_GET_MOSUNG_MAP_SUCC_U, 0, {UsedAreas(0), DecoyPlaced(1)}},
+        {"decoy withdrawn",
+         [&] {
+             return AskWith(Z::ZGS_WITHDRAW_DECOY, ZGS_WITHDRAW_DECOY{0, 0, 0, 1});
+         },
+         Z::ZGS_WITHDRAW_DECOY_SUCC_U,
+         0,
+         {UsedAreas(1), DecoyPlaced(0)}},
+        {"decoy on the area used today",
+         [&] { return place(0); },
+         Z::ZGS_PLACEMENT_DECOY_FAIL_U,
+         1,
+         {UsedAreas(1), DecoyPlaced(0)}},
+        {"the next day's map",
+         [&] {
+             player->countday = kYesterday;
+             return map();
+         },
+         Z::ZGS_GET_MOSUNG_MAP_SUCC_U,
+         0,
+         {UsedAreas(0)}},
+        // The tables allow three a day; the three used lie apart from area 0.
+        {"decoy past the day's placements",
+         [&] {
+             player->homeworld.m_arrUsedslots = {12, 13, 14};
+             player->homeworld.m_iUsedslotcount = 3;
+             return place(0);
+         },
+         Z::ZGS_PLACEMENT_DECOY_FAIL_U,
+         3,
+         {UsedAreas(3), DecoyPlaced(0)}},
+        {"gold pull", pull, Z::ZGS_GACHYA_NEW_END_U, 0, {GoldPulls(1), Gold(49000)}},
+        // The tables allow ten a day.
+        {"the day's last gold pull",
+         [&] {
+             player->account.m_iGoldgachyacount = 9;
+             return pull();
+         },
+         Z::ZGS_GACHYA_NEW_END_U,
+         0,
+         {GoldPulls(10), Gold(48000)}},
+        {"a gold pull past the day's", pull, Z::ZGS_GACHYA_NEW_FAIL_U, 4, {GoldPulls(10), Gold(48000)}},
+        {"a gold pull the next day",
+         [&] {
+             player->countday = kYesterday;
+             return pull();
+         },
+         Z::ZGS_GACHYA_NEW_END_U,
+         0,
+         {GoldPulls(1), Gold(47000)}},
+    };
+    RunSteps(*player, steps);
+
+    // The next login tells the day's gold pulls.
+    const auto login =
+        Ask(Z::ZGS_LOGIN, testkit::Payload([](proto::Writer& w) {
+                return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN(w, 1, u"x", 0, u"", 1, 1, 0, 0, u"");
+            }));
+    ASSERT_FALSE(login.empty());
+    EXPECT_EQ(Decoded<ZGS_LOGIN_SUCC_U>(login[0]).m_iGoldgachyacount, 1);
+}
+
+Held SoloTicketsAt(int64_t after) {
+    return {"solo tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP1ON1TICKETCOUNT}; }, after};
+}
+Held SoloChargetime(int64_t after) {
+    return {"solo charge time", [](Player& p) { return p.pvpenemies.PVP1ON1CHARGETIME; }, after};
+}
+Held Tickets3on3(int64_t after) {
+    return {"three-on-three tickets", [](Player& p) { return int64_t{p.pvpenemies.PVP3ON3TICKETCOUNT}; },
+            after};
+}
+Held SoloPoints(int64_t after) {
+    return {"solo points", [](Player& p) { return int64_t{p.pvpinfos.PVP1ON1SCORE}; }, after};
+}
+
+// The arena tickets as a game server keeps them (the development tables: five at most, a solo one
+// back every 1800 s, the three-on-three ones full the next UTC day): a ticket spent from a full
+// count starts the charge time, which the client counts down from; the end of a solo challenge
+// moves the points and pays the coins.
+TEST_F(DevPlayerActionTest, ArenaTicketsComeBackWithTimeAndASoloEndMovesTheStanding) {
+    constexpr int64_t kStart = 20300601100000;
+    eng::Clock::Freeze(*eng::DateTime::FromDigits(kStart));
+    struct Unfreeze {
+        ~Unfreeze() { eng::Clock::Reset(); }
+    } unfreeze;
+    const auto solo = [&] { return AskWith(Z::ZGS_PVPSOLO_START, ZGS_PVPSOLO_START{0, 0, 2001}); };
+    const auto three = [&] { return AskWith(Z::ZGS_PVP3ON3_START, ZGS_PVP3ON3_START{0, 0, 0}); };
+    int32_t battlekey = 0;
+    const std::vector<Step> steps = {
+        {"solo battle from a full count",
+         [&] {
+             auto got = solo();
+             if (!got.empty() && got[0].m_iOpcode == proto::Op(Z::ZGS_PVPSOLO_START_SUCC_U))
+                 battlekey = Decoded<ZGS_PVPSOLO_START_SUCC_U>(got[0]).BATTLEKEY;
+             return got;
+         },
+         Z::ZGS_PVPSOLO_START_SUCC_U,
+         0,
+         {SoloTicketsAt(4), SoloChargetime(kStart)}},
+        {"solo challenge won",
+         [&] {
+             ZGS_PVPSOLO_END end;
+             end.MYHP = 500;
+             end.ENEMYUSERINDEX = 2001;
+             end.BATTLEKEY = battlekey;
+             return AskWith(Z::ZGS_PVPSOLO_END, end);
+         },
+         Z::ZGS_PVPSOLO_END_SUCC_U,
+         0,
+         {SoloPoints(140), Item(10, 210), SoloTicketsAt(4)}},
+        {"solo battle before a charge",
+         [&] {
+             eng::Clock::Advance(1799);
+             return solo();
+         },
+         Z::ZGS_PVPSOLO_START_SUCC_U,
+         0,
+         {SoloTicketsAt(3), SoloChargetime(kStart)}},
+        {"a charge later",
+         [&] {
+             eng::Clock::Advance(1);
+             return AskWith(Z::ZGS_RESET_PVPENEMYIES, ZGS_RESET_PVPENEMYIES{});
+         },
+         Z::ZGS_RESET_PVPENEMYIES_SUCC_U,
+         0,
+         {SoloTicketsAt(4), SoloChargetime(20300601103000)}},
+        {"three-on-three battle", three, Z::ZGS_PVP3ON3_START_SUCC_U, 0, {Tickets3on3(4)}},
+        {"three-on-three the next day",
+         [&] {
+             eng::Clock::Advance(86400);
+             return three();
+         },
+         Z::ZGS_PVP3ON3_START_SUCC_U,
+         0,
+         {Tickets3on3(4), SoloTicketsAt(5)}},
+    };
+    RunSteps(*player, steps);
 }
 
 // Claims, purchases, item use and the battles' starts against the development player: each once

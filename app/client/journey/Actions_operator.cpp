@@ -31,6 +31,7 @@
 #include "game/ui/csFeeding.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csStrikericon.h"
 
@@ -274,7 +275,7 @@ std::string ShowsLocked(Act& a) {
 // ---- the striker feeding screens ----
 
 constexpr int32_t kFed = 303;     // rank C, level 1: fed an exp chip
-constexpr int32_t kRested = 302;  // mental 80: given a mental item
+constexpr int32_t kRested = 302;  // mental 80: given a mental item, then fed another striker
 constexpr int32_t kChip = 1300001;
 
 std::string DevStriker(int32_t uniq, const char* field) {
@@ -375,6 +376,61 @@ std::string ShowsRested(Act& a) {
                   a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kMentalitem)) : std::nullopt);
 }
 
+// Another striker of the feeding grid, not locked, chosen as the material; runs again while the
+// grid reveals its icons.
+bool ChooseMaterial(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    if (!view) return a.Fail("the striker exp-up screen does not open");
+    a.Again();
+    for (const eng::Ref<csStrikericon>& icon : view->m_lstStrikericons) {
+        if (!icon || !icon->gameObject()->activeInHierarchy()) continue;
+        const ZGS_MYSTRIKER& r = icon->m_Mystrikerdata;
+        if (r.m_iUniqindex <= 0 || r.m_iLock == 1) continue;
+        a.TakeAgain();
+        a.m_Kept["material"] = std::to_string(r.m_iUniqindex);
+        return a.Tap(icon->gameObject());
+    }
+    return true;
+}
+
+bool UseMaterial(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    if (!view) return a.Fail("the striker exp-up screen closed");
+    if (view->m_arrMaterialstrikers.empty()) return a.Fail("the material striker took no press");
+    return a.Tap(view->gameObject()->FindChild("Itemuse"));
+}
+
+// The confirmation panel's OK; then, for a grown material, the warning's yes.
+bool ConfirmMaterial(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    eng::GameObject* panel = view && view->m_Questionpopup ? view->m_Questionpopup->gameObject() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return a.Fail("the material's confirmation does not show");
+    return a.Tap(panel->FindChild("OK"));
+}
+
+bool AnswerWarning(Act& a) {
+    const eng::GameObject* question = csMessagePopup::m_lpQuestionpopup.get();
+    return question && question->activeInHierarchy() ? a.Answer(true) : true;
+}
+
+std::string ShowsFedByStriker(Act& a) {
+    auto* view = a.Shown<csStrikerexpupView>();
+    const std::optional<int64_t> exp = view ? std::optional<int64_t>(view->m_Mystriker.m_lExp) : std::nullopt;
+    const std::string material = a.m_Kept["material"];
+    const auto before = a.DevBefore().Number(DevStriker(kRested, "EXP")),
+               after = a.Dev().Number(DevStriker(kRested, "EXP"));
+    if (a.DevRead() && before.value_or(0) >= after.value_or(0)) a.Fail("the striker's exp did not grow");
+    if (a.DevRead() && a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + material + "].UNIQINDEX"))
+        a.Fail("the server still holds the fed striker " + material);
+    bool listed = false;
+    if (view)
+        for (const eng::Ref<csStrikericon>& icon : view->m_lstStrikericons)
+            listed = listed || (icon && std::to_string(icon->m_Mystrikerdata.m_iUniqindex) == material);
+    if (listed) a.Fail("the feeding grid still shows the fed striker " + material);
+    return "striker " + std::to_string(kRested) + " " + a.Same("exp", exp, after) + ", striker " + material +
+           " fed";
+}
+
 const journey::Actions kOperator(
     "operator", 40,
     {
@@ -458,6 +514,11 @@ const journey::Actions kOperator(
          {[](Act& a) { return OpenStriker(a, kRested); }, [](Act& a) { return TapStriker(a, "Mentalup"); },
           ChooseStrikerMental, UseStrikerMental},
          ShowsRested},
+        {"striker exp-up by another striker",
+         "ZGS_EXPUP_MYSTRIKER",
+         {[](Act& a) { return OpenStriker(a, kRested); }, [](Act& a) { return TapStriker(a, "Expup"); },
+          ChooseMaterial, UseMaterial, ConfirmMaterial, AnswerWarning},
+         ShowsFedByStriker},
     });
 
 }  // namespace

@@ -43,7 +43,8 @@ csOperatoricon* ListOperator(csBattleshipsetting& screen, int32_t myindex) {
     return nullptr;
 }
 
-// An owned operator outside TEAM 1 (one in no team first), its list icon pressed.
+// An owned operator outside TEAM 1 and out of the healing room (one in no team first), its list
+// icon pressed.
 bool PickOperator(Act& a) {
     bool building = false;
     csBattleshipsetting* screen = TeamScreen(a, building);
@@ -60,9 +61,11 @@ bool PickOperator(Act& a) {
                 continue;
             const int32_t m = op->m_Myoperatordata.m_iUniqindex;
             const bool elsewhere = InTeam(um->m_Myteams[1], m) || InTeam(um->m_Myteams[2], m);
-            if (!InTeam(um->m_Myteams[0], m) && (anywhere || !elsewhere)) pick = op;
+            if (!InTeam(um->m_Myteams[0], m) && !um->m_hashMyhealoperators.contains(m) &&
+                (anywhere || !elsewhere))
+                pick = op;
         }
-    if (!pick) return a.Fail("every operator stands in TEAM 1");
+    if (!pick) return a.Fail("every operator stands in TEAM 1 or lies in the healing room");
     a.m_Kept["operator"] = std::to_string(pick->m_Myoperatordata.m_iUniqindex);
     return a.Tap(pick->gameObject());
 }
@@ -166,7 +169,8 @@ bool OnPanel(const csTeamsetting& panel, int32_t myindex) {
     return false;
 }
 
-// An owned operator the panel does not show, its list icon pressed (the open slots light up).
+// An owned operator the panel does not show and out of the healing room, its list icon pressed (the
+// open slots light up).
 template <class Screen>
 bool PickArenaOperator(Act& a) {
     bool building = false;
@@ -174,10 +178,13 @@ bool PickArenaOperator(Act& a) {
     if (building) return true;
     const csTeamsetting* panel = screen ? screen->m_Teamsetting.get() : nullptr;
     if (!panel) return a.Fail("the arena's team screen does not open");
+    const csUserManager* um = csUserManager::INSTANCE.get();
     for (const auto& ref : screen->m_lstUniticons[0]) {
         auto* op = dynamic_cast<csOperatoricon*>(ref.get());
+        // an operator in a bed opens its healing popup instead of being picked
         if (!op || op->m_Myoperatordata.m_iOperatorindex == csTeamsettingRules::kPlaceholderOperator ||
-            op->m_Myoperatordata.m_iUniqindex < 1 || OnPanel(*panel, op->m_Myoperatordata.m_iUniqindex))
+            op->m_Myoperatordata.m_iUniqindex < 1 || OnPanel(*panel, op->m_Myoperatordata.m_iUniqindex) ||
+            (um && um->m_hashMyhealoperators.contains(op->m_Myoperatordata.m_iUniqindex)))
             continue;
         a.m_Kept["operator"] = std::to_string(op->m_Myoperatordata.m_iUniqindex);
         return a.Tap(op->gameObject());

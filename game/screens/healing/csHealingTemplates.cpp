@@ -137,6 +137,8 @@ GameObject* BuildHealpopup(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Healpopup");
     auto* popup = b.Target<csHealingpopup>();
     csTreeBuilder content = b.Node("Content");
+    // Team screens open it for an operator chosen while it lies in a bed: what it is and why.
+    content.Label("Notice")->SetText("In the healing room: it joins no team until its healing stops");
     if (const auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(iconpaths::kOperatoricon))
         if (GameObject* icon = eng::Instantiate(tmpl, content)) {
             icon->SetName("Operatoricon");

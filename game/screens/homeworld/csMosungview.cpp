@@ -218,13 +218,13 @@ void csMosungview::ShowMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec) {
     m_iUnlockprice = rec.m_iUnlockprice;
     // Tile counts and today's count (areas used plus the decoy standing) are the user state's.
     const int32_t left = Daycount() - rec.m_iUsedslotcount;
-    if (m_strMosungbatchcount) m_strMosungbatchcount->SetText(std::to_string(left));
     SetBreaktiles(rec.m_arrTiles, rec.m_iUnlockprice, rec.m_iAdver == 1);
     const PlacedDecoyRecord& placed = rec.m_arrPlaceddecoy[0];
     // The reply's record replaces the held one even when it names no decoy: a decoy that ended or
     // was withdrawn since the last map is gone, and keeping it would block the area taps and send
     // its battle for a decoy the server no longer has.
     m_Placeddecoy = placed;
+    ShowBatchcount();
     if (placed.m_iPlacementid < 1) {
         homeworld::SetChildActive(m_btnSelect.get(), "disable", false);
         if (left > 0)
@@ -278,6 +278,15 @@ void csMosungview::CompleteBatch(const PlacedDecoyRecord& record) {
     m_Placeddecoy = record;
     homeworld::SetChildActive(m_btnSelect.get(), "disable", true);
     ShowPanel(record);
+    ShowBatchcount();
+}
+
+// The placements left today: the day's count less the areas used and the decoy standing, the
+// same count the decoy button holds to, so that a placement shows at once.
+void csMosungview::ShowBatchcount() {
+    const int32_t standing = m_Placeddecoy.m_iPlacementid > 0 ? 1 : 0;
+    const int32_t left = Daycount() - static_cast<int32_t>(m_arrUsedareas.size()) - standing;
+    if (m_strMosungbatchcount) m_strMosungbatchcount->SetText(std::to_string(left));
 }
 
 void csMosungview::CompleteBatch(const DecoyBlock& record) {

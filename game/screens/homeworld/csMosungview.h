@@ -140,6 +140,7 @@ private:
     void Build();
     void AlignMasks();
     void ShowPanel(const PlacedDecoyRecord& record);
+    void ShowBatchcount();
     void HandleTouches();
     void GotoMarketplanet();
     eng::Task CoCountdown();

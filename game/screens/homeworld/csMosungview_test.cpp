@@ -76,6 +76,7 @@ TEST_F(Mosungview, MapWithoutDecoyChoosesTheFirstOpenArea) {
 
 TEST_F(Mosungview, MapWithDecoyShowsItsPanel) {
     csMosungview* map = Open(Placed(7, 3));
+    EXPECT_EQ(Label(map, "Batchcount"), "2") << "the decoy standing is one of the day's placements";
     EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
     EXPECT_TRUE(Sub(Area(map, 7), "redback"));
     EXPECT_EQ(Label(Area(map, 7), "redback/Trycount"), "3");
@@ -192,7 +193,9 @@ TEST_F(Mosungview, CompleteBatchShowsThePlacedDecoy) {
     csMosungview* map = Open(Map());
     map->CompleteBatch(DecoyBlock{0, 1, 1, 4, 1, 0});  // no decoy: nothing
     EXPECT_FALSE(Sub(map->m_btnSelect.get(), "disable"));
+    EXPECT_EQ(Label(map, "Batchcount"), "3");
     map->CompleteBatch(DecoyBlock{12, 1, 5, 4, 1, 20260310115959});
+    EXPECT_EQ(Label(map, "Batchcount"), "2") << "the placement is one of the day's";
     EXPECT_TRUE(Sub(map->m_btnSelect.get(), "disable"));
     EXPECT_TRUE(Sub(Area(map, 4), "redback"));
     EXPECT_EQ(Label(Area(map, 4), "redback/Trycount"), "5");

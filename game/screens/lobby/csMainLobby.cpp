@@ -104,7 +104,13 @@ void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
     csUserManager* user = csUserManager::INSTANCE.get();
     if (user == nullptr) return;
     if (eng::Text* name = m_strUsername.get()) name->SetText(user->m_strNickname);
-    if (eng::Text* gold = m_strGold.get()) gold->SetText(std::to_string(user->m_lGold));
+    // The whole header and its counts: after the login nothing else draws them until they change.
+    RefreshMygold();
+    RefreshUserlevel();
+    RefreshMail();
+    RefreshQuest();
+    RefreshAttendance();
+    RepaintFleetenergy();
 }
 
 void csMainLobby::LobbyMusicStart() {
