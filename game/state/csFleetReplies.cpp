@@ -34,6 +34,15 @@ void RegisterReplies(csReplyTable& t) {
     // ---- the arenas' and the abyss's lists ----
     t.RegisterRefusal(P::ZGS_GET_PVPINFOS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPINFOS_FAIL_U);
     t.RegisterRefusal(P::ZGS_RESET_PVPENEMYIES_FAIL_U, G::Battle, csREAD_ZGS_RESET_PVPENEMYIES_FAIL_U);
+    // Only the solo list's own reset grants the reward it carries; the login's and the arena
+    // selection's batches take the list alone.
+    t.Answering(P::ZGS_RESET_PVPENEMYIES, [](csReplyTable& s) {
+        s.Register(P::ZGS_RESET_PVPENEMYIES_SUCC_U, G::Battle, csREAD_ZGS_RESET_PVPENEMYIES_SUCC_U,
+                   [](csUserManager& um, const ZGS_RESET_PVPENEMYIES_SUCC_U& r) {
+                       um.ApplyLoginPvpenemyies(r);
+                       um.ApplyResetPvpenemyiesReward(r);
+                   });
+    });
     t.Register(P::ZGS_GET_PVPRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_SUCC_U,
                [](csUserManager&, const ZGS_GET_PVPRANKING_SUCC_U&) {});  // the screen shows it
     t.RegisterRefusal(P::ZGS_GET_PVPRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_FAIL_U);
@@ -52,11 +61,9 @@ void RegisterReplies(csReplyTable& t) {
                [](csUserManager&, const ZGS_GET_PVPSTOREITEMS_SUCC_U&) {});  // the screen lists them
     t.RegisterRefusal(P::ZGS_GET_PVPSTOREITEMS_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPSTOREITEMS_FAIL_U);
     // both are the player's new totals
-    t.Register(P::ZGS_BUY_PVPSTOREITEM_SUCC_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U,
-               [](csUserManager& um, const ZGS_BUY_PVPSTOREITEM_SUCC_U& r) {
-                   for (const ZGS_MYITEM& total : {r.ITEM[0], r.ARENACOIN[0]})
-                       um.m_hashMyitems.insert_or_assign(total.m_iItemindex, total);
-               });
+    t.Register(
+        P::ZGS_BUY_PVPSTOREITEM_SUCC_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_SUCC_U,
+        [](csUserManager& um, const ZGS_BUY_PVPSTOREITEM_SUCC_U& r) { um.ApplyBuyPvpstoreitemSucc(r); });
     t.RegisterRefusal(P::ZGS_BUY_PVPSTOREITEM_FAIL_U, G::Battle, csREAD_ZGS_BUY_PVPSTOREITEM_FAIL_U);
 }
 

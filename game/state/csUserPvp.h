@@ -23,7 +23,8 @@ struct csUserPvp {
     // The abyss standing loaded after login; the abyss screen's own request does not replace it.
     ZGS_GET_ABYSSDATA_SUCC_U m_Abyssdata;
 
-    // The login batch's standing, opponent list and abyss standing replace the held records.
+    // The login batch's standing, opponent list and abyss standing replace the held records (the
+    // opponent list does so in every batch that carries it).
     void ApplyLoginPvpinfos(const ZGS_GET_PVPINFOS_SUCC_U& rec);
     void ApplyLoginPvpenemyies(const ZGS_RESET_PVPENEMYIES_SUCC_U& rec);
     void ApplyLoginAbyssdata(const ZGS_GET_ABYSSDATA_SUCC_U& rec);

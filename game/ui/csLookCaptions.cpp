@@ -95,6 +95,7 @@ constexpr Row kRows[] = {
     {"Serverselectview", "Choose a server"},
     {"Serveritem", "Server"},
     {"Rerollparts", "Reroll a part"},
+    {"Rerollicon", "Boost money"},
     {"Repeatboost", "Repeat boost"},
     {"RelationshipView", "Relationships"},
     {"Relationitem", "Relationship"},

@@ -30,6 +30,7 @@
 #include "game/screens/arena/csPvpgradeView.h"
 #include "game/screens/arena/csPvpuserinfoitem.h"
 #include "game/screens/arena/csRankitem.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -160,6 +161,8 @@ TEST_F(ArenaScreens, SelectionAppliesTheWholeBatchAndCountsToMidnight) {
     infos.PVP3ON3SCORE = 0;
     ZGS_RESET_PVPENEMYIES_SUCC_U tickets = Tickets(5, 1);
     tickets.PVP1ON1CHARGETIME = 0;  // no stamp with full tickets
+    tickets.ISREWARD = 1;           // granted only by the list's own reset
+    tickets.REWARD[0] = {40, 5};
     Script(Op::ZGS_GET_PVPINFOS, {testkit::Reply(Op::ZGS_GET_PVPINFOS_SUCC_U, infos),
                                   testkit::Reply(Op::ZGS_MISSION_START_SUCC_U, ZGS_GET_PVPINFOS_SUCC_U{}),
                                   testkit::Reply(Op::ZGS_RESET_PVPENEMYIES_SUCC_U, tickets)});
@@ -173,6 +176,7 @@ TEST_F(ArenaScreens, SelectionAppliesTheWholeBatchAndCountsToMidnight) {
     EXPECT_EQ(view->m_str3on3Level->text(), "1");
     EXPECT_EQ(um->m_PvpInfos1.ENEMIES[2].USERINDEX, 102);
     EXPECT_TRUE(view->m_bRefreshable);
+    EXPECT_FALSE(um->m_hashMyitems.contains(40));
     EXPECT_EQ(view->m_strSolotickettime->text(), "00:00:00");
     EXPECT_EQ(view->m_strSoloticketcount->text(), "5<color=#888888> / 5</color>");
     EXPECT_EQ(view->m_str3on3tickettime->text(), "00:00:02");
@@ -268,6 +272,47 @@ TEST_F(ArenaScreens, SoloLobbyShowsEscapedPeersAndTheStreak) {
     solo->OnClickedRefreshlist();  // unfought opponents and no refresh left: ignored
     stepper.Step(3);
     EXPECT_EQ(Sent(Op::ZGS_RESET_PVPENEMYIES).size(), 1u);
+}
+
+// The list's own reset grants the reward it carries (added, not replaced) and shows it; a
+// reward flag other than 1 or a count below 1 grants nothing; every refusal shows the one text.
+TEST_F(ArenaScreens, SoloResetGrantsItsRewardAndRefusalsSaySo) {
+    um->m_PvpInfos1 = Tickets(2, 3);
+    um->m_PvpInfos1.RESETCOUNT = 2;
+    csArenaselectview* select = OpenSelect();
+    select->OnClickedSolobattle();
+    csArenasoloview* solo = select->m_Arenasoloview.get();
+    struct Case {
+        bool refused;
+        int32_t isreward, count;
+        int32_t held;  // the item's count after
+        bool shown;
+    };
+    for (const Case c : {Case{false, 1, 5, 6, true}, Case{false, 1, 0, 1, false}, Case{false, 2, 5, 1, false},
+                         Case{false, 0, 5, 1, false}, Case{true, 1, 5, 1, false}}) {
+        um->m_hashMyitems[40] = {40, 1};
+        um->m_PvpInfos1.ENEMIES[0].USERINDEX = 100;
+        if (csItemrecvPopup::INSTANCE) eng::Destroy(csItemrecvPopup::INSTANCE.get());
+        stepper.Step(1);
+        ClearPopups();
+        ZGS_RESET_PVPENEMYIES_SUCC_U reset = Tickets(4, 3);
+        reset.ENEMIES[0].USERINDEX = 900;
+        reset.RESETCOUNT = 1;
+        reset.ISREWARD = c.isreward;
+        reset.REWARD[0] = {40, c.count};
+        Script(Op::ZGS_RESET_PVPENEMYIES,
+               {c.refused ? testkit::Reply(Op::ZGS_RESET_PVPENEMYIES_FAIL_U, ZGS_RESET_PVPENEMYIES_FAIL_U{7})
+                          : testkit::Reply(Op::ZGS_RESET_PVPENEMYIES_SUCC_U, reset)});
+        solo->OnClickedRefreshlist();
+        ASSERT_TRUE(Settle(Op::ZGS_RESET_PVPENEMYIES));
+        EXPECT_EQ(um->m_hashMyitems.at(40).m_iCount, c.held) << c.isreward << " " << c.count;
+        EXPECT_EQ(csItemrecvPopup::INSTANCE.get() != nullptr, c.shown) << c.isreward << " " << c.count;
+        EXPECT_EQ(um->m_PvpInfos1.ENEMIES[0].USERINDEX, c.refused ? 100 : 900);
+        EXPECT_EQ(Popups(),
+                  c.refused
+                      ? std::vector<std::string>{csMessagePopup::GetEngmessage(csRequestTask::kFailText)}
+                      : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {

@@ -144,11 +144,10 @@ void csArenasoloview::OnClickedRefreshlist() {
 }
 
 eng::Task csArenasoloview::CoResetPvpenemyies() {
-    // a failure shows nothing
+    // every refusal shows the one text; a batch without the answer shows nothing
     eng::TaskOf<csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U>> call =
         csRequestTask::Call<ZGS_RESET_PVPENEMYIES_SUCC_U>(
-            [](csNetworkManager& n) { return n.SendResetPvpenemyies(); },
-            {.showRefusal = false, .showUnreadable = false});
+            [](csNetworkManager& n) { return n.SendResetPvpenemyies(); }, {.showUnreadable = false});
     const csOutcome<ZGS_RESET_PVPENEMYIES_SUCC_U> outcome = co_await call;
     ProcessResetPvpenemyies(outcome);
 }
@@ -157,6 +156,13 @@ void csArenasoloview::ProcessResetPvpenemyies(const csOutcome<ZGS_RESET_PVPENEMY
     if (!outcome.ok()) return;
     WriteTickets();
     RefreshEnemylist();
+    // the reply table has added the reward to the items already
+    const ZGS_RESET_PVPENEMYIES_SUCC_U& rec = outcome.value();
+    const ZGS_MYITEM& reward = rec.REWARD[0];
+    if (rec.ISREWARD == 1 && reward.m_iCount >= 1) {
+        const csItemrecvPopup::csItems got{reward};
+        csItemrecvPopup::ShowItemrecvPopup(&got);
+    }
 }
 
 void csArenasoloview::OnClickedTeamsetting() {

@@ -24,6 +24,7 @@
 #include "game/screens/parts/csRepeatboost.h"
 #include "game/screens/parts/csRerollparts.h"
 #include "game/ui/csIconTemplates.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
@@ -112,7 +113,12 @@ GameObject* BuildRerollparts(GameObject* parent) {
         slot.At(toggle->gameObject()).Node("LockOn")->SetActive(false);
         view->m_objRerollStatus[static_cast<size_t>(k)] = slot;
     }
-    view->m_objRerollicon = b.Node("Rerollicon");
+    // The boost money a reroll spends; a tap opens the item's information.
+    csTreeBuilder shortcut = b.Node("Rerollicon");
+    shortcut.Add<eng::Image>();
+    shortcut.Target<csItemshortcut>();
+    shortcut.AsButton(&csItemshortcut::OnClickedItem);
+    view->m_objRerollicon = shortcut;
     view->m_pfRerollgauage = Template(csRerollparts::kGaugePath);
     b.Button("Confirm", &csRerollparts::OnClickConfirm);
     b.Exit("Exit", &csRerollparts::OnClickExit);

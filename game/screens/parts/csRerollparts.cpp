@@ -15,6 +15,7 @@
 #include "game/screens/parts/csPartsView.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPartsicon.h"
@@ -55,6 +56,13 @@ bool csRerollparts::IsIncluded(int32_t slot) const {
     const eng::GameObject* toggle = Toggle(slot);
     const eng::GameObject* lockon = LockOn(slot);
     return toggle && toggle->activeSelf() && !(lockon && lockon->activeSelf());
+}
+
+void csRerollparts::Start() {
+    const eng::GameObject* cell = m_objRerollicon.get();
+    if (auto* shortcut = cell ? cell->GetComponent<csItemshortcut>() : nullptr)
+        shortcut->InitItemshortcut(kBoostmoney, nullptr);
+    csUIView::Start();
 }
 
 void csRerollparts::InitRerollparts(const ZGS_MYPART& record, eng::GameObject* parent, bool reset) {
@@ -176,6 +184,7 @@ void csRerollparts::ShowRerollparts(const ZGS_REROLL_PARTS_SUCC_U& rec, std::arr
     }
     // The state holds the rerolled part, the material spent and the quests.
     m_Partsdata = rec.m_arrParts[0];
+    // Told directly: a by-name message carries no part record.
     eng::GameObject* parent = m_objParent.get();
     if (csPartsView* view = parent ? parent->GetComponent<csPartsView>() : nullptr)
         view->RefreshPartsview(m_Partsdata);

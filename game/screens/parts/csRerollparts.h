@@ -51,6 +51,8 @@ public:
     void OnClickConfirm();
     void OnClickExit();
     void OnClickCancel();
+    // Binds the boost money cell to item 8, then the screen base's first showing.
+    void Start() override;
     void FixedUpdate() override;
     // Busy ends with the screen: a reveal cut short by Cancel leaves no gauge and no busy state.
     void OnHide() override;

@@ -8,6 +8,7 @@
 #include "game/protocol/zgsParts.h"
 #include "game/screens/parts/PartsTest.h"
 #include "game/screens/parts/csPartsView.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessagePopup.h"
 
 namespace {
@@ -107,6 +108,17 @@ TEST_F(Rerollparts, PercentStatsAreWrittenWithoutFixedDecimals) {
     Open(ThreeStats());
     EXPECT_EQ(Label(reroll(), "Stat0/Text"), "<color=#cb00e9>Attack +12.5%</color>");
     EXPECT_EQ(Label(reroll(), "Stat1/Text"), "<color=#00cb05>Armor +35</color>");
+}
+
+TEST_F(Rerollparts, TheBoostMoneyCellOpensItsItem) {
+    Open(ThreeStats());
+    stepper.Step(1);  // the first showing binds the cell
+    const auto* cell = reroll()->m_objRerollicon->GetComponent<csItemshortcut>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->ITEMINDEX, 8);
+    EXPECT_EQ(cell->COUNT, 250);
+    ASSERT_TRUE(Press(reroll(), "Rerollicon"));
+    EXPECT_EQ(navigator.itempopups, std::vector<int32_t>{8});
 }
 
 TEST_F(Rerollparts, APartWithoutOpenStatsCannotBeRerolled) {
