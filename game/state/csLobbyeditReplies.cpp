@@ -22,6 +22,7 @@ void Repick(csUserManager& um) {
 
 void ApplyChangeSucc(csUserManager& um, const ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U& rec) {
     NetLobbyeditset set{rec.m_iEditindex, rec.m_iDelegate, rec.m_arrList};
+    // The login's delegate rule applied now, so the set in use never stands for an empty slot.
     csUserLobby::FixLobbyDelegate(set);
     const bool inuse =
         um.m_lpLobbyeditset.m_iUniqindex == rec.m_iEditindex || um.m_hashMylobbyeditors.empty();
@@ -37,7 +38,11 @@ void ApplySelectSucc(csUserManager& um, const ZGS_SELECT_LOBBYOPERATOREDIT_SUCC_
 void ApplyDeleteSucc(csUserManager& um, const ZGS_DELETE_LOBBYOPERATOREDIT_SUCC_U& rec) {
     um.m_hashMylobbyeditors.erase(rec.m_iEditindex);
     if (um.m_iSelectededitorindex == rec.m_iEditindex) um.m_iSelectededitorindex = 0;
-    if (um.m_lpLobbyeditset.m_iUniqindex == rec.m_iEditindex) Repick(um);
+    if (um.m_lpLobbyeditset.m_iUniqindex != rec.m_iEditindex) return;
+    // The one in use is gone: back to random, and none in use when none is left.
+    um.m_iSelectededitorindex = 0;
+    um.m_lpLobbyeditset = {};
+    Repick(um);
 }
 
 void RegisterReplies(csReplyTable& t) {

@@ -78,6 +78,8 @@ TEST_F(LobbyeditReplies, EachReplyChangesTheSavedSetsAndTheOneInUse) {
         {"another set picked", true, 9, Picked(4), {4, 9}, 4, 4},
         {"the picked set removed: back to random", true, 4, Removed(4), {9}, 9, 0},
         {"the set in use removed: the other one is used", true, 0, Removed(9), {4}, 4, 0},
+        // Picked 4 names a set that stays; the one in use is gone all the same, so back to random.
+        {"the set in use removed while another is picked", true, 4, Removed(9), {4}, 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +95,16 @@ TEST_F(LobbyeditReplies, EachReplyChangesTheSavedSetsAndTheOneInUse) {
             EXPECT_EQ(um->m_lpLobbyeditset.m_iDelegateslot, c.inusedelegate);
         }
     }
+}
+
+TEST_F(LobbyeditReplies, TheLastSetRemovedLeavesNoneInUse) {
+    um->m_hashMylobbyeditors = {{9, Set(9, 1, 1)}};
+    um->m_lpLobbyeditset = um->m_hashMylobbyeditors[9];
+    ASSERT_TRUE(um->Replies().Apply(Removed(9)));
+    EXPECT_TRUE(um->m_hashMylobbyeditors.empty());
+    EXPECT_EQ(um->m_lpLobbyeditset.m_iUniqindex, 0);
+    EXPECT_EQ(um->m_lpLobbyeditset.m_arrEditdatas[1].m_iMyoperator, 0);
+    EXPECT_EQ(um->m_iSelectededitorindex, 0);
 }
 
 TEST_F(LobbyeditReplies, RandomPickUsesOneOfTheSavedSets) {

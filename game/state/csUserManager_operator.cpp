@@ -45,6 +45,8 @@ void csUserManager::ApplyEquipOperatorequipSucc(const ZGS_EQUIP_OPERATOREQUIP_SU
         }
     }
     const ZGS_MYOPERATOR mine = op->second;
+    // Every team holding the operator takes the change, not only the first one found: a stale
+    // copy would fly a piece the operator no longer wears.
     RefreshOperator(mine);
     RefreshOperator(other);  // an empty record names no slot
 }

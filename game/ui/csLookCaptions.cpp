@@ -253,6 +253,8 @@ constexpr Row kRows[] = {
     {"Reset", "Reset"},
     {"Reroll", "Reroll"},
     {"Down", "Level down"},
+    {"Needitems/Hardronicon", "Material"},
+    {"Needitems/Raremetalicon", "Material"},
     {"ViewUI", "Hide the controls"},
     {"ViewOperator", "Show the operator"},
     {"Viewoperator", "Show the operator"},

@@ -188,12 +188,13 @@ float csOperatoricon::HealTime() {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (db == nullptr || !db->m_Services || !db->m_Services->HEALING) return 0.0f;
     int32_t healTime = db->m_Services->HEALING->HEALTIME;
-    // The healing ability is digit 12 of the ability text; a short text or a
-    // level the ability row does not list counts as no reduction.
+    // The healing ability is character 12 of the ability text, its level counted from '1' (past
+    // '9' the characters go on); a short text or a level the ability row does not list counts as
+    // no reduction.
     const csUserManager* user = csUserManager::INSTANCE.get();
     if (user != nullptr && user->m_strAbilitylevels.size() > 12) {
         const char16_t c = user->m_strAbilitylevels[12];
-        if (c >= u'1' && c <= u'9') {
+        if (c >= u'1') {
             float percent = 0.0f;
             const size_t level = static_cast<size_t>(c - u'1');
             if (db->m_Userinfos && db->m_Userinfos->ABILITYINFO &&

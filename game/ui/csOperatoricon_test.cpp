@@ -173,7 +173,7 @@ TEST_F(csOperatoriconTest, HealingProgressIsCappedAtFullAndShortAbilityTextCount
 TEST_F(csOperatoriconTest, HealingAbilityShortensTheHealTimeAndOutOfRangeLevelsCountAsZero) {
     auto users = std::make_shared<jsUsersArray>();
     users->ABILITYINFO.emplace(13);
-    (*users->ABILITYINFO)[12].DATAS = std::vector<float>{10.f, 50.f};
+    (*users->ABILITYINFO)[12].DATAS = std::vector<float>{10.f, 50.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 25.f};
     db->m_Userinfos = users;
     struct Case {
         const char16_t* levels;
@@ -181,8 +181,10 @@ TEST_F(csOperatoriconTest, HealingAbilityShortensTheHealTimeAndOutOfRangeLevelsC
     };
     const Case cases[] = {
         {u"0000000000002", 30.f},  // level 2: 50 %
+        {u"000000000000:", 45.f},  // level 10, the character after '9': 25 %
+        {u"000000000000;", 60.f},  // level 11 is beyond the list
         {u"0000000000001", 55.f},  // level 1: 10 % of 60 in single precision is 5.9999996, truncated to 5
-        {u"0000000000009", 60.f},  // level 9 is beyond the list
+        {u"0000000000009", 60.f},  // level 9 lists no reduction
         {u"0000000000000", 60.f}, {u"", 60.f},
     };
     for (const Case& c : cases) {

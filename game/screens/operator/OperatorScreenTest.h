@@ -53,6 +53,7 @@ public:
     void ShowLobbyeditView(eng::GameObject*) override { calls.push_back("ShowLobbyeditView"); }
     std::vector<ZGS_MYOPERATOR>* Addoperators() override { return &added; }
     bool InvasionViewActive() const override { return invasion; }
+    bool IsAdverpopupShown() const override { return adverpopup; }
     void ShowMentalplusView(eng::GameObject*, const ZGS_MYOPERATOR&) override {
         calls.push_back("ShowMentalplusView");
     }
@@ -77,6 +78,7 @@ public:
     std::vector<std::string> calls;
     std::vector<ZGS_MYOPERATOR> added;  // the lobby's recruited operators
     bool invasion = false;              // what InvasionViewActive answers
+    bool adverpopup = false;            // what IsAdverpopupShown answers
     ZGS_MYMARKETPLANETITEM buystate;    // the purchase state the last buy popup was asked with
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "game/ui/csPrefabEng.h"
@@ -43,4 +46,17 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+};
+
+// A rank button that keeps the text and object it is given; its tap does nothing yet.
+class csRankbutton : public eng::Component {
+public:
+    std::string m_strRank;
+    eng::Ref<eng::GameObject> m_objTarget;
+
+    void InitRankbutton(std::string rank, eng::GameObject* target) {
+        m_strRank = std::move(rank);
+        m_objTarget = target;
+    }
+    void OnClickedRank() {}
 };

@@ -33,6 +33,7 @@
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csMessageitempopup.h"
@@ -387,6 +388,9 @@ void csOperatorSetting::ShowLevelsection(const jsOperatorlevelupinfo& row) {
                 if (shorts) m_arrMissingitems.push_back(need.ITEMINDEX);
                 if (const jsIteminfo* item = ItemRow(need.ITEMINDEX); item && item->ICON)
                     csIcon::SetSprite(icon, "Images/UI/" + *item->ICON);
+                if (eng::Image* img = icon.get())
+                    if (auto* shortcut = img->gameObject()->GetComponent<csItemshortcut>())
+                        shortcut->InitItemshortcut(need.ITEMINDEX, gameObject());
                 ShowCount(count, need.COUNT, shorts);
             }
         }
@@ -588,6 +592,7 @@ void csOperatorSetting::ProcessOperatorLevelup(const csOutcome<ZGS_OPERATOR_LEVE
     } else if (outcome.refused() && outcome.result() > 1) {
         ShowNeeditems();
     } else if (outcome.refused() || (outcome.unreadable() && outcome.answer().Opcode() != 0)) {
+        // An answer that came but cannot be used is told as a failure, not passed over in silence.
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
 }

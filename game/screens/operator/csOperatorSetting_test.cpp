@@ -302,6 +302,21 @@ TEST_F(OperatorSetting, LevelUpRefusalsAndLocalRefusals) {
                 eng::DestroyImmediate(canvas->GetChild(i));
         eng::DestroyImmediate(view->gameObject());
     }
+    // A success that cannot be read changes nothing, and the player is told it failed.
+    ClearPopups();
+    {
+        csOperatorSetting* view = Open();
+        PacketEntry cut = LevelupSucc(6);
+        cut.m_arrPayload.resize(10);
+        Script(ZGSProtocol::ZGS_OPERATOR_LEVELUP, {cut});
+        const size_t before = Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).size();
+        ASSERT_TRUE(Press(view, "Content/Expup"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_OPERATOR_LEVELUP, before + 1));
+        EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
+        EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iLevel, 5);
+        EXPECT_EQ(um->m_lGold, 1'000'000);
+        eng::DestroyImmediate(view->gameObject());
+    }
     // At the rank's limit nothing is sent: the popup says so.
     ClearPopups();
     SetLevel(kOwned, u"C", 10);
@@ -585,6 +600,75 @@ TEST_F(OperatorSetting, ShownAgainItRefillsOrForgetsAGoneOperator) {
     view->OnClickedExpplus();
     stepper.Step(3);
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_OPERATOR_LEVELUP).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OperatorSetting, ViewTogglesStoreTheirStateAndShowTheInfoWindow) {
+    eng::PlayerPrefs::SetBool("ISVIEWUI", false);
+    csOperatorSetting* view = Open();
+    eng::GameObject* uistate = view->m_btnViewUI->GetChild(0);
+    EXPECT_FALSE(view->m_objInfowindow->activeSelf());
+    EXPECT_TRUE(uistate->activeSelf());
+
+    ASSERT_TRUE(Press(view, "Content/ViewUI"));
+    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWUI", false));
+    EXPECT_TRUE(view->m_objInfowindow->activeSelf());
+    EXPECT_FALSE(uistate->activeSelf());
+
+    eng::GameObject* opstate = view->m_btnViewOperator->GetChild(0);
+    ASSERT_TRUE(opstate->activeSelf());
+    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
+    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", false));
+    EXPECT_FALSE(opstate->activeSelf());
+    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
+    EXPECT_FALSE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
+    EXPECT_TRUE(opstate->activeSelf());
+}
+
+TEST_F(OperatorSetting, AwakeningAlertShowsWhenTheEssenceCoversTheNextStep) {
+    auto step = std::make_shared<jsOperatorawaken>();
+    step->STEP = 1;
+    step->NEEDPIECES = 3;
+    Store().m_hashOperatorAwakens[1] = step;
+    struct Case {
+        int32_t awaken, essence;
+        bool alert;
+    } cases[] = {{0, 3, true}, {0, 2, false}, {1, 9, false}};  // step 2 has no row
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.awaken << " " << c.essence);
+        um->m_hashMyoperators[kOwned].m_iAwaken = c.awaken;
+        Own(300003, c.essence);
+        csOperatorSetting* view = Open();
+        EXPECT_EQ(view->m_btnAwaken->FindChild("alimicon")->activeSelf(), c.alert);
+        eng::DestroyImmediate(view->gameObject());
+    }
+}
+
+TEST_F(OperatorSetting, AMaterialIconOpensItsItemInformation) {
+    csOperatorSetting* view = Open();
+    ASSERT_TRUE(Press(view, "Content/Needitems/Raremetalicon"));
+    ASSERT_TRUE(Press(view, "Content/Needitems/Hardronicon"));
+    EXPECT_EQ(navigator.itempopups, (std::vector<int32_t>{102, 101}));
+}
+
+TEST_F(OperatorSetting, ShortScreensAreScaledAndTheEquipmentLockNamesItsMission) {
+    Store().m_Popupcodes.AddText("csArenaselectview1-1", "Clear {0} first");
+    Store().m_hashMissionCsvs[5] = {uitest::Row({{"NAME", "1-5"}})};
+    struct Case {
+        float height, scale;
+    } cases[] = {{1778.f, 0.5f}, {3556.f, 1.f}, {4000.f, 1.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        csOperatorSetting* view = Open();
+        view->gameObject()->rectTransform()->SetSizeDelta({1000.f, c.height});
+        stepper.Step(1);  // its first frame
+        EXPECT_FLOAT_EQ(view->gameObject()->GetChild(0)->transform()->localScale().x, c.scale);
+        EXPECT_EQ(view->m_strEquiplock->text(), "Clear 1-5 first");
+        eng::DestroyImmediate(view->gameObject());
+    }
 }
 
 }  // namespace

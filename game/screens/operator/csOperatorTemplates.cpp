@@ -32,6 +32,7 @@
 #include "game/ui/csIconTemplates.h"
 #include "game/ui/csInventoryitems.h"
 #include "game/ui/csItem.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTemplateParts.h"
@@ -410,6 +411,12 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     view->m_strHardroncount = needs.Label("Hardroncount");
     view->m_imgRaremetalicon = needs.Image("Raremetalicon");
     view->m_strRaremetalcount = needs.Label("Raremetalcount");
+    // A tap on a material opens its item information.
+    for (eng::Image* icon : {view->m_imgHardronicon.get(), view->m_imgRaremetalicon.get()}) {
+        csTreeBuilder shortcut = needs.At(icon->gameObject());
+        shortcut.Target<csItemshortcut>();
+        shortcut.AsButton(&csItemshortcut::OnClickedItem);
+    }
     view->m_strLevelupmessage = content.Label("Levelupmessage");
     view->m_objLevelup = Hidden(content.Node("Levelup"));
     view->m_objAwakenup = Hidden(content.Node("Awakenup"));

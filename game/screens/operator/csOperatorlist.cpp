@@ -405,7 +405,9 @@ void csOperatorlist::OnShow() {
             }
         }
     }
-    if (csNavigator::CURRENT != nullptr) {
+    // The lobby's advert or notice popup holds the tutorial back.
+    const csLobbyHub* lobby = csLobbyHub::CURRENT;
+    if (csNavigator::CURRENT != nullptr && (lobby == nullptr || !lobby->IsAdverpopupShown())) {
         const csUserManager* user = csUserManager::INSTANCE.get();
         const csJsondatas* db = csJsondatas::INSTANCE.get();
         const int32_t step = eng::PlayerPrefs::GetInt(

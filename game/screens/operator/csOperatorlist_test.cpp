@@ -254,3 +254,34 @@ TEST_F(csOperatorlistTest, ManageTapsOpenTheDetailScreenAndARecruitTakesItsIconB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(csOperatorlistTest, ShownItStartsTheTutorialStepsOfItsBlockUnlessTheLobbyPopupIsUp) {
+    struct Case {
+        const char* name;
+        int32_t step;
+        bool adverpopup;
+        bool starts;
+    } cases[] = {
+        {"the block's first step", 140000, false, true},  {"the block's last step", 149999, false, true},
+        {"past the block", 150000, false, false},         {"a step of another block", 60000, false, false},
+        {"under the lobby's popup", 140000, true, false}, {"the default progress", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigator.tutorials.clear();
+        hub->adverpopup = c.adverpopup;
+        if (c.step > 0)
+            eng::PlayerPrefs::SetInt("4321_TUTORIALINDEX", c.step);
+        else
+            eng::PlayerPrefs::DeleteKey("4321_TUTORIALINDEX");
+        list->gameObject()->SetActive(false);
+        list->gameObject()->SetActive(true);
+        EXPECT_TRUE(navigator.tutorials.empty());  // a frame later
+        stepper.Step(2);
+        EXPECT_EQ(navigator.tutorials, c.starts ? std::vector<int32_t>{c.step} : std::vector<int32_t>{});
+    }
+}
+
+}  // namespace
