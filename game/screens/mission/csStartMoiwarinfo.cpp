@@ -124,6 +124,7 @@ void csStartMoiwarinfo::OnClickedTeamSetting() {
     if (csBattleshipsetting* setting = m_Battleshipsetting.get()) {
         setting->m_objHideBack = gameObject();
         setting->gameObject()->SetActive(true);
+        setting->InitBattleshipsetting(1, 0);
         return;
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowBattleshipSetting(1, gameObject());
