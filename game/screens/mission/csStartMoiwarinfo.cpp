@@ -150,6 +150,8 @@ void csStartMoiwarinfo::OnClickedStartbattle() {
         return;
     }
     gameObject()->SetActive(false);
+    // The moi-war entry, not the mission start with its flag set: that flag selects the debris
+    // war there, and the stage must run as a moi war (battle type 2).
     if (csNavigator* nav = csNavigator::CURRENT) nav->MoiwarStart(m_iStageindex);
 }
 
