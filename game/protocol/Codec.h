@@ -693,6 +693,7 @@ int64_t Encode(Writer& stream, const T& rec) {
 // Resets the record and reads it from the payload; false on a refused count or a short payload.
 template <class T>
 bool Decode(Payload payload, T& rec) {
+    // A reused record must not carry an earlier reply's fields past the point where this one stops.
     rec = T{};
     Reader r(payload);
     Visit(r, rec);

@@ -30,6 +30,8 @@ void ApplyMosungMapFetched(csUserManager& um, const ZGS_GET_MOSUNG_MAP_SUCC_U& r
 
 void ApplyUnlockMosungMapSucc(csUserManager& um, const ZGS_UNLOCK_MOSUNG_MAP_SUCC_U& rec) {
     if (rec.m_iTileindex < 0 || rec.m_iTileindex >= kMapTiles) return;  // off the map: not applied
+    // Counted whichever screen unlocked: the next map reply rebuilds the counters from the tiles,
+    // and until then they match the map the player sees.
     if (rec.m_iElement >= 0 && rec.m_iElement < static_cast<int32_t>(um.m_iMosungdatas.size()))
         ++um.m_iMosungdatas[static_cast<size_t>(rec.m_iElement)];
     um.m_iCrystal = rec.m_iCrystal;

@@ -526,6 +526,8 @@ void csUserCollection::ApplyExploreRecvSucc(std::vector<ExploreRecord>& list,
         return std::find(rec.m_arrClosed.begin(), rec.m_arrClosed.end(), e.m_iExploreindex) !=
                rec.m_arrClosed.end();
     });
+    // The gold total below already holds the gold items' worth: as stacks they would count twice,
+    // so neither the one-exploration claim nor the receive-all keeps them.
     for (const ZGS_MYITEM& item : rec.m_arrItems) {
         if (!IsGoldpackItem(item.m_iItemindex)) StackItem(*this, item);
     }

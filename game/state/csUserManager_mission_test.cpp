@@ -8,6 +8,7 @@
 #include "game/protocol/zgsExplore.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "testkit/TempAppData.h"
@@ -212,6 +213,21 @@ TEST_F(MissionApply, AContinueSpendsOneOfTheHeldItemAndKeepsTheDaysAdvertCount) 
         EXPECT_EQ(eng::PlayerPrefs::GetInt(key, -1), c.adverts) << c.name;
     }
     EXPECT_EQ(Held(16), 4);
+}
+
+TEST_F(MissionApply, AClearedMoiwarStagePaysItsGoldItemsAsGoldAndStacksTheRest) {
+    ZGS_COMPLETE_MOIWAR_SUCC_U rec;
+    rec.m_iItemcount = 3;
+    rec.m_arrItems = {Item(507001, 2), Item(16, 3), Item(40, 1)};
+    rec.m_arrNewquestcounts = {0, 2, 0, -1};
+    um->m_iNewquestcount = {1, 1, 1, 1};
+    um->ApplyCompleteMoiwarSucc(rec, 30);
+    EXPECT_EQ(um->m_lGold, 1200);  // 2 x the item's worth of 100
+    EXPECT_EQ(Held(507001), -1);
+    EXPECT_EQ(Held(16), 7);
+    EXPECT_EQ(Held(40), 1);
+    EXPECT_EQ(um->m_iMylastmoiwar, 30);
+    EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{1, 2, 1, 1}));
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ bool csUserProgress::ApplyCompleteWaveSucc(const ZGS_COMPLETE_WAVE_SUCC_U& rec, 
 
 void csUserProgress::ApplyCompleteMoiwarSucc(const ZGS_COMPLETE_MOIWAR_SUCC_U& rec, int32_t stageindex,
                                              csUserWallet& wallet, csUserCollection& collection) {
+    // A gold item of a stage reward pays its worth into the gold, as every other reward does; kept
+    // as a stack it would sit in the inventory unspendable.
     collection.AddRewardItems(rec.m_arrItems, wallet);
     m_iMylastmoiwar = stageindex;
     wallet.ApplyNewquestcounts(rec.m_arrNewquestcounts);

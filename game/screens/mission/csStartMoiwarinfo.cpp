@@ -124,6 +124,7 @@ void csStartMoiwarinfo::OnClickedTeamSetting() {
     if (csBattleshipsetting* setting = m_Battleshipsetting.get()) {
         setting->m_objHideBack = gameObject();
         setting->gameObject()->SetActive(true);
+        setting->InitBattleshipsetting(1, 0);
         return;
     }
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowBattleshipSetting(1, gameObject());
@@ -149,6 +150,8 @@ void csStartMoiwarinfo::OnClickedStartbattle() {
         return;
     }
     gameObject()->SetActive(false);
+    // The moi-war entry, not the mission start with its flag set: that flag selects the debris
+    // war there, and the stage must run as a moi war (battle type 2).
     if (csNavigator* nav = csNavigator::CURRENT) nav->MoiwarStart(m_iStageindex);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/mission/csMissionTemplates.h"
 #include "game/state/csPrefkeys.h"
+#include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csItemshortcut.h"
 #include "game/ui/csMessagePopup.h"
 #include "testkit/ScreenTest.h"
@@ -140,6 +141,19 @@ TEST_F(StartMoiwarinfo, StartChecksInOrder) {
             EXPECT_EQ(navigator.moiwarstage, 5);
         }
     }
+}
+
+// The team screen the start screen holds opens over it for the lobby's team, its lists built as
+// for a pre-battle screen.
+TEST_F(StartMoiwarinfo, TheTeamButtonOpensTheHeldTeamScreenOverIt) {
+    csStartMoiwarinfo* view = Open(1);
+    auto* setting = eng::GameObject::CreateUI("Teamsetting", canvas)->AddComponent<csBattleshipsetting>();
+    setting->gameObject()->SetActive(false);
+    view->m_Battleshipsetting = setting;
+    view->OnClickedTeamSetting();
+    EXPECT_TRUE(setting->gameObject()->activeSelf());
+    EXPECT_EQ(setting->m_objHideBack.get(), view->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return setting->m_bIsstartmissioninfo; }));
 }
 
 TEST_F(StartMoiwarinfo, AutoPlayOffClearsLoopAndSpeed) {

@@ -346,7 +346,7 @@ void csInvasionView::Dispatch(const PacketEntry& e) {
     if (const auto* leave = r.As<ZGS_LEAVE_INVASION_M>()) {
         ApplyLeaveM(*leave);
     } else if (const auto* set = r.As<ZGS_SET_INVASION_SUCC_U>()) {
-        SetMyplanet(set->m_arrPlanet[0]);
+        SetMyplanet(set->m_arrPlanet[0], set->m_iGroupindex);
     } else if (const auto* recv = r.As<ZGS_RECV_INVASION_SUCC_U>()) {
         RecvInvasion(*recv);
     } else if (const auto* up = r.As<ZGS_INVASION_UPGRADE_SUCC_U>()) {
@@ -390,9 +390,13 @@ void csInvasionView::ApplyLeaveM(const ZGS_LEAVE_INVASION_M& rec) {
     ShowInvadeAll(m_iMyplanet == 0);
 }
 
-void csInvasionView::SetMyplanet(const CooltimePlanetRecord& rec) {
+void csInvasionView::SetMyplanet(const CooltimePlanetRecord& rec, int32_t group) {
     m_iMyplanet = rec.m_arrPlanet[0].m_arrPlanet[0].m_iPlanetindex;
-    if (csInvplaneticon* icon = Planeticon(m_iMyplanet)) icon->SetCooltime(rec);
+    if (csInvplaneticon* icon = Planeticon(m_iMyplanet)) {
+        // The reply names the planet's group: its upgrade costs come from that group's table.
+        if (icon->m_iGroupindex != group) icon->InitPlanet(this, group, m_iMyplanet);
+        icon->SetCooltime(rec);
+    }
     ShowInvadeAll(false);
 }
 

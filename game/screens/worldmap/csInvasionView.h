@@ -100,7 +100,7 @@ private:
     void ShowLightning();
     void ShowMoney();
     void ApplyLeaveM(const ZGS_LEAVE_INVASION_M& rec);
-    void SetMyplanet(const CooltimePlanetRecord& rec);
+    void SetMyplanet(const CooltimePlanetRecord& rec, int32_t group);
     void RecvInvasion(const ZGS_RECV_INVASION_SUCC_U& rec);
     void ShowUserinfo(const ZGS_WAR_GETUSERINFO_SUCC_U& rec);
     void StartWar(const ZGS_WAR_INVASION_SUCC_U& rec);

@@ -281,6 +281,28 @@ TEST_F(InvasionViewTest, TakingAFreePlanetMakesItTheOwnAndHidesEveryOtherButton)
     EXPECT_EQ(view->m_iReconnects, 1) << "the reply came in time";
 }
 
+// The planet taken belongs to the group the reply names: its next upgrade is priced from that
+// group's table, not from the group the screen was built with.
+TEST_F(InvasionViewTest, ATakenPlanetIsPricedFromTheGroupTheReplyNames) {
+    constexpr int32_t kOther = kGroup + 1;
+    Store().m_dicInvasioncsvs[kOther].emplace()[1] = uitest::Row({{"UNIQINDEX", "1"},
+                                                                  {"STAR", "1"},
+                                                                  {"MAXTIME", "60"},
+                                                                  {"GOLDPERMINUTE", "100"},
+                                                                  {"COOLTIME", "5"},
+                                                                  {"UPGRADECRYSTAL", "45,75,95,125"}});
+    Enter(Map(0));
+    ASSERT_EQ(Icon(1)->m_iGroupindex, kGroup);
+    ZGS_SET_INVASION_SUCC_U taken;
+    taken.m_arrPlanet[0] = CooltimePlanetRecord{{Held(1, um->m_iUserindex, u"Commander", 0, 0)}, 5};
+    taken.m_iGroupindex = kOther;
+    taken.m_iPlanetindex = 1;
+    PressPlanet(1, "Planet", P::ZGS_SET_INVASION, {testkit::Reply(P::ZGS_SET_INVASION_SUCC_U, taken)});
+    EXPECT_EQ(Icon(1)->m_iGroupindex, kOther);
+    EXPECT_EQ(Text(Icon(1)->m_strCost), "45");
+    EXPECT_EQ(Text(Icon(1)->m_strState), "Yours, in its cool time");
+}
+
 TEST_F(InvasionViewTest, CollectingFreesTheOwnPlanetAndShowsItsYield) {
     ZGS_ENTER_INVASION_SUCC_U map = Map();
     map.m_iMyheldseconds = 3600;  // past its cool time
