@@ -152,6 +152,10 @@ public:
     void FillOperatorinfoPanel(eng::GameObject* panel, const ZGS_MYOPERATOR& record, bool arenamode,
                                const std::array<ZGS_MYPART, 4>& parts,
                                const std::vector<ZGS_MYSPACESHIPEQUIP>* equips) override;
+    void FillTeamSkillbox(eng::GameObject* box, std::span<const ZGS_MYOPERATOR> operators,
+                          std::span<const ZGS_MYPART> parts,
+                          std::span<const ZGS_MYOPERATOREQUIP> operatorequips,
+                          const std::vector<ZGS_MYSPACESHIPEQUIP>* spaceshipequips) override;
     void FillSpaceshipinfoPanel(eng::GameObject* panel, const ZGS_MYSPACESHIP& record) override;
     void FillPartsinfoPanel(eng::GameObject* panel, const ZGS_MYPART& record) override;
     void InitOperatorequipicon(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& record,

@@ -6,6 +6,7 @@
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorequipicon.h"
 #include "game/screens/operator/csSkillbox.h"
+#include "game/screens/operator/csTeamSkillbox.h"
 #include "game/screens/parts/csPartsMiniinfo.h"
 #include "game/screens/spaceship/csBattleshipMiniinfo.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
@@ -46,6 +47,14 @@ void csMainManager::FillOperatorinfoPanel(eng::GameObject* panel, const ZGS_MYOP
     if (auto* info = ChildPart<csOperatorInfo>(panel, 0)) info->InitOperatorInfo(record, arenamode, true);
     if (auto* box = ChildPart<csSkillbox>(panel, 1))
         box->InitSkillbox(record, record.m_strRank, parts, equips, false);
+}
+
+void csMainManager::FillTeamSkillbox(eng::GameObject* box, std::span<const ZGS_MYOPERATOR> operators,
+                                     std::span<const ZGS_MYPART> parts,
+                                     std::span<const ZGS_MYOPERATOREQUIP> operatorequips,
+                                     const std::vector<ZGS_MYSPACESHIPEQUIP>* spaceshipequips) {
+    if (auto* skills = box != nullptr ? box->GetComponent<csTeamSkillbox>() : nullptr)
+        skills->InitSkillbox(operators, parts, operatorequips, spaceshipequips);
 }
 
 void csMainManager::InitOperatorequipicon(eng::GameObject* icon, const ZGS_MYOPERATOREQUIP& record,

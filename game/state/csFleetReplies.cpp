@@ -1,5 +1,10 @@
 #include "game/state/csFleetReplies.h"
 
+#include <charconv>
+#include <string>
+
+#include "game/data/csJsondatas.h"
+#include "game/data/csTableError.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsPvpinfo.h"
 #include "game/protocol/zgsPvpstore.h"
@@ -12,6 +17,37 @@
 #include "game/state/csUserManager.h"
 
 namespace fleetreplies {
+
+namespace {
+
+// The three-on-three league of a point total (0 without the table or a row's number).
+int32_t League3on3(const csJsondatas& data, int32_t points) {
+    csRow row;
+    try {
+        row = data.GetPvpLeagueLevel(2, points);
+    } catch (const csTableError&) {
+        return 0;
+    }
+    if (!row) return 0;
+    const auto cell = row->find(std::string("LEAGUE"));
+    if (cell == row->end()) return 0;
+    int32_t league = 0;
+    std::from_chars(cell->second.data(), cell->second.data() + cell->second.size(), league);
+    return league;
+}
+
+void ApplyPvprankingAsked(csUserManager& um, const ZGS_GET_PVPRANKING_SUCC_U&,
+                          const ZGS_GET_PVPRANKING& asked, const csReplyContext& context) {
+    // The three-on-three lobby asks for the ranking of the league its points are in as it shows,
+    // after announcing a change of league since the points before the last battle: that change
+    // has been seen, and the points now are the ones the next change counts from.
+    const int32_t prev = um.m_iPvp3on3prevScore;
+    const int32_t points = um.m_PvpInfos2.PVP3ON3SCORE;
+    if (prev < 1 || prev == points || context.data == nullptr) return;
+    if (League3on3(*context.data, prev) != asked.LEAGUE) um.m_iPvp3on3prevScore = points;
+}
+
+}  // namespace
 
 void RegisterReplies(csReplyTable& t) {
     using namespace csREAD_ZGSProtocol;
@@ -45,6 +81,10 @@ void RegisterReplies(csReplyTable& t) {
     });
     t.Register(P::ZGS_GET_PVPRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_SUCC_U,
                [](csUserManager&, const ZGS_GET_PVPRANKING_SUCC_U&) {});  // the screen shows it
+    t.Answering(P::ZGS_GET_PVPRANKING, [](csReplyTable& s) {
+        s.RegisterAsked(P::ZGS_GET_PVPRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_SUCC_U,
+                        csREAD_ZGS_GET_PVPRANKING, ApplyPvprankingAsked);
+    });
     t.RegisterRefusal(P::ZGS_GET_PVPRANKING_FAIL_U, G::Battle, csREAD_ZGS_GET_PVPRANKING_FAIL_U);
     t.Register(P::ZGS_GET_ABYSSRANKING_SUCC_U, G::Battle, csREAD_ZGS_GET_ABYSSRANKING_SUCC_U,
                [](csUserManager&, const ZGS_GET_ABYSSRANKING_SUCC_U&) {});  // the screen shows it

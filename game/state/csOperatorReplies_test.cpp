@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/protocol/zgsEssence.h"
 #include "game/protocol/zgsHealing.h"
+#include "game/protocol/zgsLobbyedit.h"
 #include "game/protocol/zgsOperator.h"
 #include "game/protocol/zgsOperatorequip.h"
 #include "game/protocol/zgsStriker.h"
@@ -152,6 +153,30 @@ TEST_F(OperatorReplies, AFedStrikerIsFiledUnderTheOneAsked) {
     ASSERT_TRUE(Answer(testkit::Reply(P::ZGS_EXPUP_MYSTRIKER, asked),
                        testkit::Reply(P::ZGS_EXPUP_MYSTRIKER_SUCC_U, rec)));
     EXPECT_EQ(um->m_hashMystrikers.at(5).m_iLevel, 3);
+}
+
+TEST_F(OperatorReplies, AClaimCountsTheRelationshipAskedInItsTrack) {
+    struct Case {
+        int32_t index, track;
+        std::array<std::vector<int32_t>, 2> completed;
+    };
+    ZGS_RELATIONSHIP_COMPLETE_SUCC_U done;
+    done.m_iItemcount = 1;
+    done.m_arrRewards = {{600001, 1}};
+    // Claimed in order: a new one, the same again (counted once), the other track, a track
+    // that is none (its rewards only).
+    const Case cases[] = {
+        {101, 0, {{{101}, {}}}}, {101, 0, {{{101}, {}}}}, {7, 1, {{{101}, {7}}}}, {8, 2, {{{101}, {7}}}}};
+    int32_t items = 5;
+    for (const Case& c : cases) {
+        ZGS_RELATIONSHIP_COMPLETE asked;
+        asked.m_iIndex = c.index;
+        asked.m_iRewardtype = c.track;
+        ASSERT_TRUE(Answer(testkit::Reply(P::ZGS_RELATIONSHIP_COMPLETE, asked),
+                           testkit::Reply(P::ZGS_RELATIONSHIP_COMPLETE_SUCC_U, done)));
+        EXPECT_EQ(um->m_arrRelationCompleteindexes, c.completed) << c.index << " " << c.track;
+        EXPECT_EQ(um->m_hashMyitems.at(600001).m_iCount, ++items);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -48,6 +49,13 @@ public:
     virtual void FillOperatorinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYOPERATOR& /*record*/,
                                        bool /*arenamode*/, const std::array<ZGS_MYPART, 4>& /*parts*/,
                                        const std::vector<ZGS_MYSPACESHIPEQUIP>* /*equips*/) {}
+    // A team skill box made from the operator screens' template (sidepanelpaths::kTeamskillbox):
+    // the team's four operators with their skills, its parts, operator equipment and battleship
+    // equipment pieces (none: no list).
+    virtual void FillTeamSkillbox(eng::GameObject* /*box*/, std::span<const ZGS_MYOPERATOR> /*operators*/,
+                                  std::span<const ZGS_MYPART> /*parts*/,
+                                  std::span<const ZGS_MYOPERATOREQUIP> /*operatorequips*/,
+                                  const std::vector<ZGS_MYSPACESHIPEQUIP>* /*spaceshipequips*/) {}
     virtual void FillSpaceshipinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYSPACESHIP& /*record*/) {}
     virtual void FillPartsinfoPanel(eng::GameObject* /*panel*/, const ZGS_MYPART& /*record*/) {}
     // An operator-equipment icon made from the operator screens' template (a grid cell's "Item"):

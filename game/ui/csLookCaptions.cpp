@@ -564,6 +564,7 @@ constexpr Row kRows[] = {
     {"Decoy/Char", "Decoy"},
     {"Batchcount", "Placements left today"},
     {"Decoyselect", "Place a decoy"},
+    {"Mosungview/Remainreward", "Claim left-over rewards"},
     // Stores and gacha
     {"Extrastore", "Extra store"},
     {"Traderdetail", "Trader"},

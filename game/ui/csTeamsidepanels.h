@@ -8,6 +8,8 @@ inline constexpr const char* kOperatorinfo = "Prefabs/UI/Pieces/Operatorinfopane
 // The info panel and the skill box alone, for screens that set the pair up themselves.
 inline constexpr const char* kOperatorinfoAlone = "Prefabs/UI/Pieces/Operatorinfo";
 inline constexpr const char* kSkillboxAlone = "Prefabs/UI/Pieces/Skillbox";
+// A whole team's skill box: four operator rows with their skills.
+inline constexpr const char* kTeamskillbox = "Prefabs/UI/Pieces/Teamskillbox";
 inline constexpr const char* kSpaceshipinfo = "Prefabs/UI/Pieces/BattleshipMiniinfo";
 inline constexpr const char* kPartsinfo = "Prefabs/UI/PartsMiniinfo";
 inline constexpr const char* kSpaceshipbuy = "Prefabs/UI/SpaceshipBuyview";

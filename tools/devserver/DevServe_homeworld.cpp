@@ -146,7 +146,10 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
     On<ZGS_GET_MOSUNG_MAP>(game, Z::ZGS_GET_MOSUNG_MAP, player,
                            [](Player& p, const ZGS_GET_MOSUNG_MAP&, Frames& out) {
                                p.NewDay(TodayDigits());
-                               out.push_back(Reply(Z::ZGS_GET_MOSUNG_MAP_SUCC_U, p.homeworld));
+                               // The map's spare value counts the left-over rewards held.
+                               ZGS_GET_MOSUNG_MAP_SUCC_U map = p.homeworld;
+                               map.m_iExtra = static_cast<int32_t>(p.remainrewards.size());
+                               out.push_back(Reply(Z::ZGS_GET_MOSUNG_MAP_SUCC_U, map));
                            });
     // The left-over rewards go to the stock once.
     On<ZGS_GET_MOSUNG_REMAINREWARD>(game, Z::ZGS_GET_MOSUNG_REMAINREWARD, player,

@@ -1,5 +1,6 @@
 // The home-world map's actions: a locked tile unlocked for crystal, a decoy placed on the area
-// the map chooses by itself and its defence battle played, and the decoy withdrawn.
+// the map chooses by itself and its defence battle played, the decoy withdrawn, and the rewards
+// the server still held claimed.
 #include <array>
 #include <cstddef>
 #include <map>
@@ -14,6 +15,7 @@
 #include "game/screens/homeworld/csDecoylevelview.h"
 #include "game/screens/homeworld/csMosungview.h"
 #include "game/screens/homeworld/csStartDecoyinfo.h"
+#include "game/ui/csItemrecvPopup.h"
 
 namespace {
 
@@ -191,9 +193,48 @@ std::string ShowsWithdrawn(Act& a) {
                   a.Dev().Number("MAP.PLACEDDECOY[PLACEMENTID=0].PLACEMENTID"));
 }
 
+constexpr int32_t kLeftoverItem = 1001;  // what the development player's server still holds
+
+bool PressRemainreward(Act& a) {
+    auto* map = a.Shown<csMosungview>();
+    if (!map) return a.Fail("the home-world map does not open");
+    eng::GameObject* button = map->m_btnReaminreward.get();
+    if (!button || !button->activeInHierarchy()) return a.Fail("the map offers no left-over rewards");
+    return a.Tap(button);
+}
+
+// The received popup's cells against what the server held, and the button gone once claimed.
+std::string ShowsRemainrewards(Act& a) {
+    auto* got = a.Shown<csItemrecvPopup>();
+    eng::GameObject* row = got ? got->m_objItemlist.get() : nullptr;
+    if (!row) {
+        a.Fail("the claim shows nothing received");
+        return "nothing received";
+    }
+    const std::string held = "REMAINREWARDS[ITEMINDEX=" + std::to_string(kLeftoverItem) + "].COUNT";
+    std::optional<int64_t> shown;
+    for (int i = 0; i < row->childCount() && !shown; ++i) {
+        eng::GameObject* count = row->GetChild(i)->FindChild("Count");
+        const std::optional<int64_t> n =
+            count && count->activeInHierarchy() ? Act::Figure(Act::Label(count)) : std::optional<int64_t>(1);
+        if (n == a.DevBefore().Number(held)) shown = n;
+    }
+    auto* map = a.Shown<csMosungview>();
+    if (map && map->m_btnReaminreward && map->m_btnReaminreward->activeSelf())
+        a.Fail("the left-over rewards are still offered once claimed");
+    if (a.DevRead() && a.Dev().Number(held)) a.Fail("the server still holds the left-over rewards");
+    return "received " + std::to_string(row->childCount()) + " cell(s), " +
+           a.Same("left-over item " + std::to_string(kLeftoverItem), shown, a.DevBefore().Number(held));
+}
+
 const journey::Actions kMosung(
     "mosung", 40,
     {
+        // First, before a decoy ends and its notice covers the map.
+        {"home-world left-over rewards",
+         "ZGS_GET_MOSUNG_REMAINREWARD",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, PressRemainreward},
+         ShowsRemainrewards},
         {"home-world tile unlock",
          "ZGS_UNLOCK_MOSUNG_MAP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, [](Act& a) { return a.Tap("Break"); },

@@ -19,7 +19,6 @@ constexpr std::string_view kListings[] = {
     "ZGS_GET_GONGJICONTENT",
     "ZGS_GET_GONGJIS",
     "ZGS_GET_MOSUNG_MAP",
-    "ZGS_GET_MOSUNG_REMAINREWARD",
     "ZGS_GET_MYEXPLORE",
     "ZGS_GET_MYEXTRASTORE_ITEMS",
     "ZGS_GET_MYMAIL_CONTENT",

@@ -996,7 +996,7 @@ TEST_F(csPvpsoloresultTest, SoloWinAndLossTexts) {
     csPvpResultArgs loss;
     Args(loss, 140, false, -15);
     loss.streakkind = 0;
-    loss.newmailcount = 2;
+    um->m_iNewmailcount = 2;
     Send(view, "StartCompleteSolo", loss);
     EXPECT_EQ(view->m_strRewardpoint[0]->text(), "-15<size=30>PT</size>");
     eng::Color red;
@@ -1004,7 +1004,7 @@ TEST_F(csPvpsoloresultTest, SoloWinAndLossTexts) {
     EXPECT_EQ(view->m_strRewardpoint[0]->color(), red);
     EXPECT_FALSE(view->m_imgVictory->gameObject()->activeSelf());
     EXPECT_FALSE(view->m_imgStreak->gameObject()->activeSelf());
-    EXPECT_EQ(um->m_iNewmailcount, 2);
+    EXPECT_EQ(um->m_iNewmailcount, 2);  // the screen counts no mail: the reply table does
 }
 
 TEST_F(csPvpsoloresultTest, LadderHidesMissingRows) {

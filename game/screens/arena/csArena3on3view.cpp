@@ -63,7 +63,7 @@ void csArena3on3view::Start() {
 }
 
 void csArena3on3view::OnShow() {
-    csUserManager* um = csUserManager::INSTANCE.get();
+    const csUserManager* um = csUserManager::INSTANCE.get();
     const jsPvpinfo* info = arena::Pvpinfo();
     if (um != nullptr && info != nullptr) {
         const ZGS_RESET_PVPENEMYIES_SUCC_U& t = um->m_PvpInfos1;
@@ -122,7 +122,8 @@ void csArena3on3view::OnShow() {
                 if (auto* view = obj->GetComponent<csPvpgradeupView>()) view->InitPvpgradeupView(points);
                 if (auto* view = obj->GetComponent<csPvpgradedownview>()) view->InitPvpgradedownView(points);
             }
-            um->m_iPvp3on3prevScore = points;
+            // The points before the battle become the points now once the ranking of this league
+            // answers (the reply table applies it), so the change is announced once.
         }
     }
     csUIView::OnShow();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/data/jsGamesettings.h"
+#include "game/data/jsShiprecords.h"
 #include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/protocol/zgsPvpteam.h"
@@ -33,9 +34,14 @@
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csPartsicon.h"
 #include "game/ui/csRequestTask.h"
+#include "game/ui/csTeamsidepanels.h"
+#include "game/ui/csTreeBuilder.h"
+#include "game/ui/csUITemplates.h"
 #include "game/ui/csUserinfoData.h"
 #include "testkit/ScreenTest.h"
+#include "testkit/StubFleetNavigator.h"
 #include "testkit/StubNavigator.h"
 #include "testkit/ZgsPvpBytes.h"
 
@@ -372,6 +378,68 @@ TEST_F(ArenaScreens, SoloStartRefusalsAndTheBattleHandOver) {
     EXPECT_EQ(nav.pvpBattlekey, 9876);
 }
 
+// What the opponent screen hands its team skill box.
+struct SkillboxNavigator : testkit::StubFleetNavigator {
+    void FillTeamSkillbox(eng::GameObject* box, std::span<const ZGS_MYOPERATOR> operators,
+                          std::span<const ZGS_MYPART> parts, std::span<const ZGS_MYOPERATOREQUIP> equips,
+                          const std::vector<ZGS_MYSPACESHIPEQUIP>* pieces) override {
+        filled = box;
+        operatorkeys.clear();
+        for (const ZGS_MYOPERATOR& o : operators) operatorkeys.push_back(o.m_iUniqindex);
+        partkeys.clear();
+        for (const ZGS_MYPART& p : parts) partkeys.push_back(p.m_iUniqindex);
+        equipkeys.clear();
+        for (const ZGS_MYOPERATOREQUIP& e : equips) equipkeys.push_back(e.m_iUniqindex);
+        piecekeys.clear();
+        if (pieces != nullptr)
+            for (const ZGS_MYSPACESHIPEQUIP& p : *pieces) piecekeys.push_back(p.m_iUniqindex);
+    }
+    eng::GameObject* filled = nullptr;
+    std::vector<int32_t> operatorkeys, partkeys, equipkeys, piecekeys;
+};
+
+TEST_F(ArenaScreens, OpponentInfoGivesItsSkillBoxTheOpponentsTeam) {
+    // The box is the operator screens'; a stand-in of it under its path.
+    csUITemplates::Register(sidepanelpaths::kTeamskillbox, [](eng::GameObject* parent) -> eng::GameObject* {
+        return csTreeBuilder::Root(parent, "Teamskillbox");
+    });
+    SkillboxNavigator fleet;
+    Store().m_hashSpaceships[40] = std::make_shared<jsSpaceship>();
+    um->m_PvpInfos1 = Tickets(2, 3);
+    PvpTeamBlock& team = um->m_PvpInfos1.ENEMIES[0].TEAM[0];
+    team.SPACESHIP[0].m_iSpaceshipindex = 40;
+    team.SPACESHIP[0].m_arrEquipuniqindexes = {61, 0, 63};
+    team.SPACESHIPEQUIPS[0].m_iUniqindex = 63;
+    team.SPACESHIPEQUIPS[1].m_iUniqindex = 61;
+    team.SPACESHIPEQUIPS[2].m_iUniqindex = 99;  // not worn by the battleship
+    for (int32_t i = 0; i < 4; ++i) {
+        team.OPERATORS[static_cast<size_t>(i)].m_iUniqindex = i == 2 ? 0 : 11 + i;
+        team.OPERATOREQUIPS[static_cast<size_t>(i)].m_iUniqindex = 21 + i;
+    }
+    team.PARTS[1].m_iUniqindex = 31;
+    team.PARTS[3].m_iUniqindex = 33;
+    FullTeam(um->m_Pvpsoloteam);
+    csArenaselectview* select = OpenSelect();
+    select->OnClickedSolobattle();
+    csArenasoloview* solo = select->m_Arenasoloview.get();
+    solo->SelectEnemyitem(um->m_PvpInfos1.ENEMIES[0]);
+    csPvpenemyinfoview* info = solo->m_Pvpenemyinfoview.get();
+    ASSERT_TRUE(info->m_Teamskillbox);
+    EXPECT_EQ(fleet.filled, info->m_Teamskillbox.get());
+    EXPECT_EQ(fleet.operatorkeys, (std::vector<int32_t>{11, 12, 0, 14}));
+    EXPECT_EQ(fleet.partkeys, (std::vector<int32_t>{0, 31, 0, 33}));
+    EXPECT_EQ(fleet.equipkeys, (std::vector<int32_t>{21, 22, 23, 24}));
+    EXPECT_EQ(fleet.piecekeys, (std::vector<int32_t>{61, 63}));  // in the battleship's slot order
+    // The parts of slots 1 and 3 fill the first two icons.
+    EXPECT_TRUE(info->m_Partsicons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(info->m_Partsicons[2]->gameObject()->activeSelf());
+    // A battleship without its table row gives the box no pieces.
+    team.SPACESHIP[0].m_iSpaceshipindex = 41;
+    solo->SelectEnemyitem(um->m_PvpInfos1.ENEMIES[0]);
+    EXPECT_TRUE(fleet.piecekeys.empty());
+    EXPECT_EQ(fleet.operatorkeys, (std::vector<int32_t>{11, 12, 0, 14}));
+}
+
 TEST_F(ArenaScreens, ARefusedRankingShowsNoRanksAndLeavesTheStartUsable) {
     for (csTeamloadout& t : um->m_Pvp3on3team) FullTeam(t);
     um->m_PvpInfos1 = Tickets(0, 2);
@@ -523,6 +591,11 @@ TEST_F(ArenaScreens, GradePopupShowsOnlyForALeagueChange) {
         eng::Destroy(view->transform()->parent()->gameObject());
         stepper.Step();
     }
+    // A ranking that is refused leaves the change unseen: the next showing announces it again.
+    um->m_iPvp3on3prevScore = 100;
+    um->m_PvpInfos2.PVP3ON3SCORE = 600;
+    Open3on3({testkit::Reply(Op::ZGS_GET_PVPRANKING_FAIL_U, ZGS_GET_PVPRANKING_FAIL_U{1})});
+    EXPECT_EQ(um->m_iPvp3on3prevScore, 100);
 }
 
 TEST_F(ArenaScreens, RankRowOpensUserInfoWithAndWithoutTeams) {

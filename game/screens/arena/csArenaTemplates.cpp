@@ -22,6 +22,7 @@
 #include "game/screens/arena/csRankitem.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csTemplateParts.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -219,6 +220,8 @@ GameObject* BuildEnemyinfo(const csTreeBuilder& parent) {
     for (size_t i = 0; i < view->m_Partsicons.size(); ++i)
         view->m_Partsicons[i] = csPartsicon::Build(parts)->GetComponent<csPartsicon>();
     view->m_tfEffectlist = Effects(b);
+    if (const eng::ObjectTemplate* box = Template(sidepanelpaths::kTeamskillbox))
+        view->m_Teamskillbox = eng::Instantiate(box, b);
     b.Button("Start", &csPvpenemyinfoview::OnClickedStartgame);
     b.Exit("Exit", &csPvpenemyinfoview::OnClickedExit);
     return Hidden(b);

@@ -103,9 +103,15 @@ void csArenastoreview::InitArenastore() {
     if (const csUserManager* um = csUserManager::INSTANCE.get())
         csIcon::SetText(m_strMyarenacoin, CoinText(*um));
     if (eng::GameObject* clerk = m_objOperator ? m_objOperator->GetChild(0) : nullptr) {
-        if (auto* art = clerk->GetComponent<eng::SkeletonGraphic>())
+        if (auto* art = clerk->GetComponent<eng::SkeletonGraphic>()) {
             art->SetColor(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true) ? eng::Color{1.f, 1.f, 1.f, 1.f}
                                                                             : eng::Color{0.f, 0.f, 0.f, 1.f});
+            art->SetSkeletonDataPath(kClerkPath);
+            art->initialSkinName = "default";
+            art->Initialize(true);
+            art->Advance(0.f);
+            art->MatchRectTransformWithBounds();
+        }
     }
     StartCoroutine(CoGetPvpstoreitems(), "CoGetPvpstoreitems");
 }

@@ -50,6 +50,7 @@ class csArenastoreview : public csUIView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Arenastoreview";
     static constexpr const char* kCardTemplatePath = "Prefabs/UI/Arenastoreitem";
+    static constexpr const char* kClerkPath = "Spine/Char/npc_pvpSTORE_SkeletonData_SkeletonData";
 
     eng::Ref<eng::GameObject> m_objOperator;
     eng::ObjectTemplate* m_pfGameItem = nullptr;

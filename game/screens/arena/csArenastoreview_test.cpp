@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/data/jsContentrecords.h"
@@ -137,6 +139,22 @@ TEST_F(ArenaStore, RefusalsKeepCardsAndCoins) {
     csArenastoreview* again =
         Open({testkit::Reply(Op::ZGS_GET_PVPSTOREITEMS_FAIL_U, ZGS_GET_PVPSTOREITEMS_FAIL_U{1})});
     EXPECT_EQ(again->m_tfItemParent->childCount(), 0);
+}
+
+TEST_F(ArenaStore, TheClerkIsDrawnInColourOrAsASilhouette) {
+    struct Case {
+        std::optional<bool> view;  // "ISVIEWOPERATOR"; none: not stored
+        eng::Color colour;
+    };
+    for (const Case& c : {Case{std::nullopt, {1.f, 1.f, 1.f, 1.f}}, Case{true, {1.f, 1.f, 1.f, 1.f}},
+                          Case{false, {0.f, 0.f, 0.f, 1.f}}}) {
+        eng::PlayerPrefs::DeleteKey("ISVIEWOPERATOR");
+        if (c.view) eng::PlayerPrefs::SetBool("ISVIEWOPERATOR", *c.view);
+        csArenastoreview* view = Open({List({})});
+        const auto* clerk = view->m_objOperator->GetChild(0)->GetComponent<eng::SkeletonGraphic>();
+        EXPECT_EQ(clerk->skeletonDataPath(), csArenastoreview::kClerkPath);
+        EXPECT_EQ(clerk->color(), c.colour);
+    }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsPvpsolo.h"
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csArenasoloview.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csFleetNavigator.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
@@ -47,6 +49,28 @@ void csPvpenemyinfoview::InitPvpenemyinfoview(const PvpEnemyBlock& enemy, int32_
     const csUserManager* um = csUserManager::INSTANCE.get();
     arena::ShowStreak(m_tfEffectlist.get(), row, um != nullptr ? um->m_PvpInfos2.PVP1ON1STREAK : 0, true);
     csIcon::SetText(m_strCoinup, "+" + std::to_string(wincoin));
+    if (csFleetNavigator* nav = csFleetNavigator::CURRENT; nav != nullptr && m_Teamskillbox) {
+        const std::vector<ZGS_MYSPACESHIPEQUIP> equips = Spaceshipequips(team);
+        nav->FillTeamSkillbox(m_Teamskillbox.get(), team.OPERATORS, team.PARTS, team.OPERATOREQUIPS, &equips);
+    }
+}
+
+std::vector<ZGS_MYSPACESHIPEQUIP> csPvpenemyinfoview::Spaceshipequips(const PvpTeamBlock& team) {
+    std::vector<ZGS_MYSPACESHIPEQUIP> list;
+    const ZGS_MYSPACESHIP& ship = team.SPACESHIP[0];
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db == nullptr || !db->m_hashSpaceships.contains(ship.m_iSpaceshipindex)) return list;
+    // The opponent's pieces come with its team; the player's own equipment table never holds
+    // another player's keys.
+    for (const int32_t key : ship.m_arrEquipuniqindexes) {
+        if (key <= 0) continue;
+        for (const ZGS_MYSPACESHIPEQUIP& piece : team.SPACESHIPEQUIPS)
+            if (piece.m_iUniqindex == key) {
+                list.push_back(piece);
+                break;
+            }
+    }
+    return list;
 }
 
 void csPvpenemyinfoview::OnClickedStartgame() {

@@ -32,10 +32,16 @@ public:
     eng::Ref<csSpaceshipicon> m_Spaceshipicon;
     std::array<eng::Ref<csPartsicon>, 4> m_Partsicons;
     eng::Ref<eng::GameObject> m_tfEffectlist;
+    // The team skill box, made from the operator screens' template (filled through the fleet
+    // navigator, which knows it).
+    eng::Ref<eng::GameObject> m_Teamskillbox;
     PvpEnemyBlock m_Enemyinfo;
 
     void InitPvpenemyinfoview(const PvpEnemyBlock& enemy, int32_t wincoin);
     void OnClickedStartgame();
+    // The battleship's equipment pieces the skill box is given: the team's own records under the
+    // battleship's three keys, when the battleship has a table row.
+    static std::vector<ZGS_MYSPACESHIPEQUIP> Spaceshipequips(const PvpTeamBlock& team);
 
 private:
     eng::Task CoPvpsoloStart(int32_t opponent);

@@ -208,7 +208,26 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     return b;
 }
 
-GameObject* BuildMenuitem(GameObject* parent) { return csTreeBuilder::Root(parent, "Decoymenuitem"); }
+// The catalogue's menu item: a decoy information row.
+GameObject* BuildMenuitem(GameObject* parent) {
+    csTreeBuilder b = csTreeBuilder::Root(parent, "Decoymenuitem");
+    b.As(eng::LookRole::Panel);  // one decoy, read as one
+    auto* row = b.Target<csDecoyinfoitem>();
+    row->m_strName = b.Label("Name");
+    row->m_imgRank = b.Image("Rank");
+    row->m_imgClass = b.Image("Class");
+    row->m_strChance = b.Label("Chance");
+    row->m_strTime = b.Label("Time");
+    row->m_strLevel = b.Label("Level");
+    eng::Text* locked = b.Label("Disable");
+    locked->SetText("Not open yet");
+    row->m_objDisable = Hidden(locked->gameObject());
+    csTreeBuilder drops = b.Node("Drops");
+    drops.Label("deco")->SetText("Mission rewards");
+    row->m_tfDropparent = drops.obj();
+    row->m_pfGameitem = Template(csDecoyTemplates::kGameitemPath);
+    return b;
+}
 
 GameObject* BuildSelectview(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Decoyselectview");

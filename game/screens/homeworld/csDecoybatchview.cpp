@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,4 +127,33 @@ void csDecoybatchview::OnClickedCatalogue() {
     select->m_Decoybatchview = gameObject();
     obj->SetActive(true);
     select->InitDecoyselectview();
+}
+
+void csDecoyinfoitem::InitDecoyinfoitem(csDecoybatchview* owner, const csRowlist* rows, bool showlevel,
+                                        int32_t levelcap) {
+    m_Owner = owner;
+    if (rows == nullptr || rows->empty() || !rows->front()) return;
+    const csTablerow* row = rows->front().get();
+    if (m_strName) m_strName->SetText(decoy::Col(row, "NAME_ENG"));
+    decoy::DrawBadges(row, m_imgRank.get(), m_imgClass.get(), 0.3f);
+    if (m_strChance) m_strChance->SetText(decoy::Col(row, "TRYCOUNT"));
+    if (m_strTime) m_strTime->SetText(decoy::Col(row, "TIMELIMIT") + "min");
+    if (m_objDisable) m_objDisable->SetActive(!showlevel);
+    if (m_strLevel)
+        m_strLevel->SetText(showlevel ? std::to_string(std::min(decoy::ColInt(row, "LEVEL"), levelcap))
+                                      : "1");
+    eng::GameObject* panel = m_tfDropparent.get();
+    if (panel == nullptr) return;
+    // "deco" is kept aside while the panel is emptied, then stands between the two groups.
+    eng::GameObject* deco = panel->FindChild("deco");
+    if (deco != nullptr) deco->transform()->SetParent(gameObject()->transform(), false);
+    csUIView::DestroyChildren(panel);
+    const auto icon = [&](int32_t item) {
+        if (eng::GameObject* made = decoy::RewardIcon(panel, m_pfGameitem, item, nullptr))
+            if (eng::GameObject* count = made->FindChild("Count")) count->SetActive(false);
+    };
+    for (const int32_t item : decoy::PossibleDrops(*rows)) icon(item);
+    if (deco != nullptr) deco->transform()->SetParent(panel->transform(), false);
+    for (const std::string& e : decoy::Split(decoy::Col(row, "REWARDINDEX")))
+        if (const int32_t item = decoy::ToInt(e); item > 0) icon(item);
 }

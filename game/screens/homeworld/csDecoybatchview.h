@@ -13,6 +13,7 @@
 #include "engine/core/Task.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csPrefabEng.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -69,4 +70,27 @@ public:
     bool ProcessPlaceDecoy(const csOutcome<ZGS_PLACEMENT_DECOY_SUCC_U>& outcome);
     // The back key does not close this screen.
     void FixedUpdate() override {}
+};
+
+// One decoy's information row: its card (name, rank and class badges, tries, time limit, level)
+// and what it can drop (possible drops, then after the row's "deco" the mission rewards, without
+// counts). The decoy catalogue lists one per decoy.
+class csDecoyinfoitem : public csPrefabEng {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Decoyinfoitem";
+
+    eng::Ref<eng::Text> m_strName;
+    eng::Ref<eng::Image> m_imgRank;
+    eng::Ref<eng::Image> m_imgClass;
+    eng::Ref<eng::Text> m_strChance;
+    eng::Ref<eng::Text> m_strTime;
+    eng::Ref<eng::Text> m_strLevel;
+    eng::Ref<eng::GameObject> m_objDisable;  // shown when no level is shown
+    eng::Ref<eng::GameObject> m_tfDropparent;
+    eng::ObjectTemplate* m_pfGameitem = nullptr;
+    eng::Ref<csDecoybatchview> m_Owner;
+
+    // `rows`: the decoy's table rows (none: the card stays as it is).
+    void InitDecoyinfoitem(csDecoybatchview* owner, const csRowlist* rows, bool showlevel, int32_t levelcap);
+    void OnClickedShoot() {}
 };

@@ -164,7 +164,9 @@ void csDecoylevelview::RefreshFuelgauge() {
 void csDecoylevelview::OnClickedItem(eng::Object* cell) {
     csItem* item = ItemOf(cell);
     if (item == nullptr || item->ITEMINDEX == 0 || !Filled(item->gameObject())) return;
-    if (PaidLevels() >= Bound()) return;  // the decoy takes no more fuel
+    // The decoy takes no more fuel once its level limit is paid; without a payable level at all (no
+    // costs listed) it takes none.
+    if (Bound() == 0 || PaidLevels() >= m_iLevellimit) return;
     if (!m_Picker.Pick(item->ITEMINDEX)) return;
     DrawCell(item->gameObject());
     RefreshFuelgauge();

@@ -120,6 +120,14 @@ TEST_F(DecoyLevel, LevelCapStopsTapsButNotMinus) {
     view->OnClickedCancel();
     EXPECT_EQ(Shows(view), "0/100 L0 x0");
     EXPECT_FALSE(Shown(CellOf(view, 3002), "Item/Select"));
+    // The taps stop at the level limit, not at the end of a shorter cost list: fuel past it is
+    // picked (and left unspent).
+    Decoy("100,200");
+    csDecoylevelview* shorter = Open();
+    Tap(shorter, 3002, 6);
+    EXPECT_EQ(Shows(shorter), "300/300 L2 x3");
+    Tap(shorter, 3001);
+    EXPECT_EQ(shorter->m_Picker.Picked(3001), 1);
 }
 
 TEST_F(DecoyLevel, AutoAddCompletesTheLevelInProgress) {

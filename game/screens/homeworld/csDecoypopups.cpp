@@ -4,11 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csDecoyUtil.h"
+#include "game/screens/homeworld/csDecoybatchview.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
+#include "game/state/csUserManager.h"
 
 void csDecoywithdrawpopup::InitDecoywithdrawpopup(int32_t decoyindex, const PlacedDecoyRecord& placed) {
     const csTablerow* row = decoy::FirstRow(decoyindex);
@@ -33,12 +36,21 @@ void csDecoyselectview::OnClickedMenu(int32_t tab) {
     eng::GameObject* list = m_tfDecoyparent.get();
     csUIView::DestroyChildren(list);
     const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const int32_t reached = um != nullptr ? um->NORMALLASTMISSION() : 0;
+    const eng::GameObject* placement = m_Decoybatchview.get();
+    csDecoybatchview* owner = placement != nullptr ? placement->GetComponent<csDecoybatchview>() : nullptr;
     if (db != nullptr && list != nullptr)
         for (const auto& [index, rows] : db->m_hashDecoyCsvs) {
             const csTablerow* row = !rows.empty() && rows.front() ? rows.front().get() : nullptr;
             if (tab != 0 && decoy::Col(row, "RANK") != kTabs[static_cast<size_t>(tab)]) continue;
-            if (eng::GameObject* item = csUIView::PlaceUnder(m_pfDecoymenuitem, list))
-                item->transform()->SetAsFirstSibling();
+            eng::GameObject* item = csUIView::PlaceUnder(m_pfDecoymenuitem, list);
+            if (item == nullptr) continue;
+            item->transform()->SetAsFirstSibling();
+            // Each item is the decoy's information row: its level once the player's missions
+            // reach it, else the row's "not open" mark.
+            if (auto* info = item->GetComponent<csDecoyinfoitem>())
+                info->InitDecoyinfoitem(owner, &rows, decoy::ColInt(row, "LEVEL") <= reached, reached);
         }
     for (size_t i = 0; i < m_btnMenus.size(); ++i) {
         homeworld::SetChildActive(m_btnMenus[i].get(), "Selected", static_cast<int32_t>(i) == tab);
@@ -54,4 +66,17 @@ void csDecoyselectview::OnShow() {
 void csDecoyselectview::CloseWindow() {
     if (eng::GameObject* view = m_Decoybatchview.get(); view != nullptr && view->activeSelf())
         view->SetActive(false);
+}
+
+void csTestarabi::ShowArabi() {
+    StartCoroutine(CoWaitFrame());
+    StartCoroutine(CoWaitFrame());
+}
+
+eng::Task csTestarabi::CoWaitFrame() { co_await eng::NextFrame(); }
+
+void csTestarabi::SetColor(std::string_view html) {
+    eng::Color colour;
+    if (!eng::ParseHtmlString(html, colour)) return;
+    if (auto* image = gameObject()->GetComponent<eng::Image>()) image->SetColor(colour);
 }

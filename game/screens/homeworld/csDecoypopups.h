@@ -1,12 +1,14 @@
 #pragma once
-// The small decoy screens: the withdraw confirmation with the standing decoy's card, and the
-// decoy catalogue with its six rank tabs.
+// The small decoy screens: the withdraw confirmation with the standing decoy's card, the decoy
+// catalogue with its six rank tabs, and a test component of their templates.
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "game/protocol/zgsMosung.h"
 #include "game/ui/csUIView.h"
 
@@ -52,4 +54,19 @@ public:
     void OnClickedMenu(int32_t tab);
     void CloseWindow();
     void ShowDecoybatchview(int32_t, int32_t, int32_t) {}
+};
+
+// A test component of the templates, with no part in the decoy mode: at its first run it starts
+// two tasks that each wait one frame; SetColor gives the image on its object an HTML colour.
+class csTestarabi : public eng::Component {
+public:
+    eng::Ref<eng::Text> m_strTest;  // not used
+
+    void Start() override { ShowArabi(); }
+    void ShowArabi();
+    // A text that is no colour changes nothing.
+    void SetColor(std::string_view html);
+
+private:
+    eng::Task CoWaitFrame();
 };

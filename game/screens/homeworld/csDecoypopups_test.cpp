@@ -1,12 +1,17 @@
-// The decoy catalogue's rank tabs and the withdraw confirmation.
+// The decoy catalogue's rank tabs and information rows, the withdraw confirmation, and the test
+// component's colour.
 #include "game/screens/homeworld/csDecoypopups.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/homeworld/HomeworldTest.h"
 #include "game/screens/homeworld/csDecoyMap.h"
 #include "game/screens/homeworld/csDecoyTemplates.h"
+#include "game/screens/homeworld/csDecoybatchview.h"
+#include "game/ui/csItemshortcut.h"
 #include "game/ui/csLobbyHub.h"
 
 namespace {
@@ -64,6 +69,64 @@ TEST_F(csDecoypopupsTest, WithdrawShowsTheCardAndAsksTheMap) {
     csLobbyHub::CURRENT = saved;
     EXPECT_EQ(map->withdraws, 1);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(csDecoypopupsTest, CatalogueItemsAreTheDecoysInformationRows) {
+    auto row = [](csTablerow r) { return std::make_shared<const csTablerow>(std::move(r)); };
+    Store().m_hashDecoyCsvs[1] = {row({{"RANK", "C"},
+                                       {"NAME_ENG", "Lure1"},
+                                       {"LEVEL", "1000"},
+                                       {"TRYCOUNT", "3"},
+                                       {"TIMELIMIT", "60"},
+                                       {"ITEMINDEX", "11,12"},
+                                       {"REWARDINDEX", "5,,6"}}),
+                                  row({{"ITEMINDEX", "12,13"}}), row({{"ITEMINDEX", ",14"}})};
+    Store().m_hashDecoyCsvs[2] = {row({{"RANK", "SS"}, {"NAME_ENG", "Lure2"}, {"LEVEL", "2000"}})};
+    um->m_iMylastmission[0] = 1500;
+    auto* view = OpenScreen<csDecoyselectview>(csDecoyselectview::kTemplatePath);
+    view->OnClickedMenu(0);
+    // In reverse table order: decoy 1 is the last item.
+    const int32_t items = view->m_tfDecoyparent->childCount();
+    ASSERT_EQ(items, 5);
+    auto* open = view->m_tfDecoyparent->GetChild(items - 1)->GetComponent<csDecoyinfoitem>();
+    auto* closed = view->m_tfDecoyparent->GetChild(items - 2)->GetComponent<csDecoyinfoitem>();
+    ASSERT_TRUE(open && closed);
+    EXPECT_EQ(open->m_strName->text(), "Lure1");
+    EXPECT_EQ(open->m_strChance->text(), "3");
+    EXPECT_EQ(open->m_strTime->text(), "60min");
+    EXPECT_EQ(open->m_strLevel->text(), "1000");
+    EXPECT_FALSE(open->m_objDisable->activeSelf());
+    EXPECT_EQ(closed->m_strName->text(), "Lure2");
+    EXPECT_EQ(closed->m_strLevel->text(), "1");  // not reached: no level, the mark
+    EXPECT_TRUE(closed->m_objDisable->activeSelf());
+    // The possible drops once each (a row starting empty is skipped), "deco", the mission rewards;
+    // no counts.
+    std::vector<std::string> drops;
+    for (int32_t i = 0; i < open->m_tfDropparent->childCount(); ++i) {
+        eng::GameObject* icon = open->m_tfDropparent->GetChild(i);
+        if (const auto* item = icon->GetComponent<csItemshortcut>()) {
+            drops.push_back(std::to_string(item->ITEMINDEX));
+            EXPECT_FALSE(Shown(icon, "Count"));
+        } else {
+            drops.push_back(icon->name());
+        }
+    }
+    EXPECT_EQ(drops, (std::vector<std::string>{"11", "12", "13", "deco", "5", "6"}));
+    view->OnClickedMenu(0);  // refilled, not added to
+    EXPECT_EQ(view->m_tfDecoyparent->GetChild(items - 1)
+                  ->GetComponent<csDecoyinfoitem>()
+                  ->m_tfDropparent->childCount(),
+              6);
+}
+
+TEST_F(csDecoypopupsTest, TestComponentTakesAnHtmlColourAndIgnoresAnythingElse) {
+    eng::GameObject* obj = eng::GameObject::Create("Testarabi");
+    auto* image = obj->AddComponent<eng::Image>();
+    auto* test = obj->AddComponent<csTestarabi>();
+    test->SetColor("#FFDC00");
+    EXPECT_EQ(image->color(), (eng::Color{1.f, 220.f / 255.f, 0.f, 1.f}));
+    test->SetColor("not a colour");
+    EXPECT_EQ(image->color(), (eng::Color{1.f, 220.f / 255.f, 0.f, 1.f}));
 }
 
 }  // namespace

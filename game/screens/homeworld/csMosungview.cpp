@@ -213,7 +213,9 @@ void csMosungview::ShowMap(const ZGS_GET_MOSUNG_MAP_SUCC_U& rec) {
             eng::Debug::LogWarning("home-world map: used area {} is off the map; ignored", area);
     }
     m_iMapstamp = rec.m_iMapnumber;
-    if (eng::GameObject* button = m_btnReaminreward.get()) button->SetActive(false);
+    // The reply's one value the map itself does not use counts the rewards the server still holds
+    // for the player: while there are any, their button is offered (a claim hides it again).
+    if (eng::GameObject* button = m_btnReaminreward.get()) button->SetActive(rec.m_iExtra > 0);
     m_iRemaintime = rec.m_iRenewalseconds;
     m_iUnlockprice = rec.m_iUnlockprice;
     // Tile counts and today's count (areas used plus the decoy standing) are the user state's.

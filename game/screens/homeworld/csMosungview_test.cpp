@@ -409,7 +409,16 @@ TEST_F(Mosungview, RemainingRewards) {
         {testkit::Reply(Op::ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U, ZGS_GET_MOSUNG_REMAINREWARD_FAIL_U{2}),
          csRequestTask::kFailText},
     };
-    csMosungview* map = Open(Map());
+    // Offered while the map reply says the server holds some.
+    ZGS_GET_MOSUNG_MAP_SUCC_U held = Map();
+    held.m_iExtra = 2;
+    csMosungview* map = Open(held);
+    EXPECT_TRUE(map->m_btnReaminreward->activeSelf());
+    const size_t fetched = Sent(Op::ZGS_GET_MOSUNG_MAP).size();
+    Script(Op::ZGS_GET_MOSUNG_MAP, {testkit::Reply(Op::ZGS_GET_MOSUNG_MAP_SUCC_U, Map())});
+    map->StartGetMap();
+    ASSERT_TRUE(Settle(Op::ZGS_GET_MOSUNG_MAP, fetched + 1));
+    EXPECT_FALSE(map->m_btnReaminreward->activeSelf());
     for (const Case& c : cases) {
         ClearPopups();
         map->m_btnReaminreward->SetActive(true);

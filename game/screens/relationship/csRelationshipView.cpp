@@ -200,14 +200,10 @@ void csRelationshipView::OnClickedLeftmenu(int group) {
     ShowRelationgroup(group);
 }
 
-void csRelationshipView::CompleteRelationship(int32_t uniqindex) {
-    csUserManager* um = csUserManager::INSTANCE.get();
-    if (um == nullptr || m_iRewardtype < 0 ||
-        static_cast<size_t>(m_iRewardtype) >= um->m_arrRelationCompleteindexes.size())
-        return;
-    std::vector<int32_t>& completed = um->m_arrRelationCompleteindexes[static_cast<size_t>(m_iRewardtype)];
-    if (std::find(completed.begin(), completed.end(), uniqindex) == completed.end())
-        completed.push_back(uniqindex);
+void csRelationshipView::CompleteRelationship(int32_t /*uniqindex*/) {
+    // The claim's reply counted the relationship completed (the reply table); the tabs redraw.
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return;
     const csRelationowned owned = csRelationrow::Owned(*um);
     eng::GameObject* tabs = m_tfLeftmenuparent.get();
     if (tabs == nullptr) return;

@@ -51,6 +51,7 @@ public:
 
     void InitRelationshipView(int rewardtype);
     void OnClickedLeftmenu(int group);
+    // A claim of the list completed the relationship (counted by its reply): the tabs' alerts redraw.
     void CompleteRelationship(int32_t uniqindex);
     void OnClickedExit() override;
 
