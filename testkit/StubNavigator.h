@@ -178,6 +178,11 @@ public:
     }
     // What ShowArenaTeamsetting answers besides recording (none: no screen).
     std::function<eng::GameObject*(int32_t)> arenaTeamsetting;
+    csPreview* CreatePreview(eng::GameObject* parent) override {
+        return createPreview ? createPreview(parent) : nullptr;
+    }
+    // The stage a test gives the screens that make their own (none: no stage).
+    std::function<csPreview*(eng::GameObject*)> createPreview;
 
     eng::Ref<eng::GameObject> lobby;
     eng::Ref<eng::GameObject> ingame;

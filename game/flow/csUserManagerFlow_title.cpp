@@ -74,7 +74,10 @@ std::string StoredOrNewGuestId() {
 
 void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent,
                                        std::function<void()> onOk) {
-    LoginPopup popup{std::move(text), parent, std::move(onOk)};
+    LoginPopup popup;
+    popup.text = std::move(text);
+    popup.parent = parent;
+    popup.onOk = std::move(onOk);
     if (m_fnShowPopup)
         m_fnShowPopup(popup);
     else

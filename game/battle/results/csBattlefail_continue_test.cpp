@@ -147,12 +147,16 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
     testkit::FakeServer::Batch cut;
     cut.frames = {Success(11, 2)};
     cut.cutAt = 10;
+    testkit::FakeServer::Batch halved;
+    halved.frames = {shortened};
+    testkit::FakeServer::Batch strange;
+    strange.frames = {unknown};
     const struct {
         const char* name;
         testkit::FakeServer::Batch lost;
     } cases[] = {
-        {"cut short", {.frames = {shortened}}},
-        {"of no known kind", {.frames = {unknown}}},
+        {"cut short", halved},
+        {"of no known kind", strange},
         {"the connection closed in it", cut},
     };
     size_t sent = 0;

@@ -300,3 +300,67 @@ TEST_F(csTeamsettingViewerTest, SlotLocksFollowThisPlayersProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage that records the teams it was asked to fly.
+class RecordingStage : public eng::Component, public csPreviewStage {
+public:
+    bool PauseStage() override {
+        running = false;
+        return true;
+    }
+    void RestartStage() override { running = true; }
+    void StartStage(float, bool) override { running = true; }
+    void StartTeamStage(const csTeamloadout& team, float height) override {
+        flown.push_back(team.m_iSpaceshipid);
+        firstOperator = team.m_Operators[0].m_iUniqindex;
+        heroY = height;
+        running = true;
+    }
+    void RestartTeamStage(int32_t, int32_t, const std::array<ZGS_MYOPERATOR, 4>&,
+                          const csTeamloadout&) override {}
+    bool StageRunning() const override { return running; }
+    std::vector<int32_t> flown;  // the ship of each team started, in order
+    int32_t firstOperator = 0;
+    float heroY = 0.f;
+    bool running = false;
+};
+
+}  // namespace
+
+// The tabs fly the profile's own teams on stages of their own, not the player's fleet.
+TEST_F(csUserinfoViewTest, EachTabFliesTheProfilesTeamOnItsOwnStage) {
+    std::vector<RecordingStage*> stages;
+    navigator.createPreview = [&](eng::GameObject* parent) {
+        eng::GameObject* obj = eng::GameObject::Create("Preview", parent);
+        auto* stage = obj->AddComponent<RecordingStage>();
+        auto* preview = obj->AddComponent<csPreview>();
+        preview->SetStage(stage, stage);
+        stages.push_back(stage);
+        return preview;
+    };
+    info.m_hashMissionteams[0] = MissionTeam(0, 11, 21);
+    info.m_hashMissionteams[1] = MissionTeam(1, 12, 22);
+    info.m_hashArenateams[0] = ArenaTeam(0, 31);
+    csUserinfoView* v = Open({1, 0, 1, 1});
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(stages.size(), 3u);  // general, solo, three on three
+    stepper.Step(2);
+    RecordingStage* general = stages[0];
+    ASSERT_FALSE(general->flown.empty());
+    EXPECT_EQ(general->flown.back(), 11);
+    EXPECT_EQ(general->firstOperator, 21);
+    EXPECT_EQ(general->heroY, -1.f);
+
+    ASSERT_TRUE(Press(v->m_Generalinfo->m_Teamsetting.get(), "Team2"));
+    stepper.Step(2);
+    EXPECT_EQ(general->flown.back(), 12);
+    EXPECT_EQ(general->firstOperator, 22);
+
+    ASSERT_TRUE(Press(v->m_btnLeftmenus[2].get(), ""));
+    EXPECT_FALSE(general->running);  // the hidden tab's stage pauses
+    ASSERT_FALSE(stages[1]->flown.empty());
+    EXPECT_EQ(stages[1]->flown.back(), 31);
+    EXPECT_TRUE(stages[1]->running);
+}

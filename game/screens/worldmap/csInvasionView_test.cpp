@@ -226,7 +226,9 @@ TEST_F(InvasionViewTest, EnteringBuildsEachPlanetFromTheReply) {
         csInvplaneticon* icon = Icon(c.planet);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(Text(icon->m_strState), c.state);
-        if (*c.holder) { EXPECT_EQ(Text(icon->m_strHoldername), c.holder); }
+        if (*c.holder) {
+            EXPECT_EQ(Text(icon->m_strHoldername), c.holder);
+        }
         EXPECT_EQ(icon->m_objHolder->activeSelf(), *c.holder != '\0');
         EXPECT_EQ(Shown(icon->m_btnPlanet), c.button);
         EXPECT_EQ(Shown(icon->m_btnUpgrade), c.upgrade);
@@ -260,7 +262,9 @@ TEST_F(InvasionViewTest, PlanetsFromFiveOnAreListedFromTheDangerLevel) {
         // Nothing held by the player: every planet outside a cool time can be pressed.
         EXPECT_TRUE(Shown(Icon(1)->m_btnPlanet));
         EXPECT_EQ(Text(Icon(1)->m_strPlanetbutton), "Take this planet");
-        if (last >= kDanger) { EXPECT_EQ(Text(Icon(5)->m_strPlanetbutton), "See the holder's fleet"); }
+        if (last >= kDanger) {
+            EXPECT_EQ(Text(Icon(5)->m_strPlanetbutton), "See the holder's fleet");
+        }
     }
 }
 
@@ -422,12 +426,14 @@ TEST_F(InvasionViewTest, ARefusedAttackSaysWhy) {
         int32_t code;
         const char* text;
     } const cases[] = {{4, "No lightning left."}, {1, "The attack could not start."}};
+    ZGS_WAR_GETUSERINFO_SUCC_U holder;
+    holder.m_iGroupindex = kGroup;
+    holder.m_iPlanetindex = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ClearPopups();
         view->m_InvasionUserinfoView->gameObject()->SetActive(true);
-        view->m_InvasionUserinfoView->InitInvasionUserinfoView(view, ZGS_WAR_GETUSERINFO_SUCC_U{kGroup, 5},
-                                                               "Vega", 5);
+        view->m_InvasionUserinfoView->InitInvasionUserinfoView(view, holder, "Vega", 5);
         Script(P::ZGS_WAR_INVASION,
                {testkit::Reply(P::ZGS_WAR_INVASION_FAIL_U, ZGS_WAR_INVASION_FAIL_U{c.code})});
         ASSERT_TRUE(Press(view->m_InvasionUserinfoView.get(), "Attack"));
