@@ -165,8 +165,43 @@ void Player::NewDay(int32_t today) {
         account.m_iGoldgachyacount = 0;
         homeworld.m_arrUsedslots.clear();
         homeworld.m_iUsedslotcount = 0;
+        explore.m_iAdvercount = 0;
     }
     countday = today;
+}
+
+void Player::CheckAttendance(int32_t today) {
+    ZGS_LOGIN_SUCC_U& a = account;
+    if (a.m_iAttendancedate >= today) return;
+    auto& days = a.m_arrRecveddailys;
+    size_t next = 0;
+    for (size_t k = 0; k < days.size(); ++k)
+        if (days[k] == 1) next = k + 1;
+    if (next == days.size()) {
+        days.fill(0);
+        a.m_arrRecvedcumuls.fill(0);
+        next = 0;
+    }
+    days[next] = 1;
+    a.m_iAttendancedate = today;
+}
+
+void Player::TurnDay(eng::DateTime now) {
+    const eng::DateTime yesterday = now.AddSeconds(-86400.0);
+    account.m_iAttendancedate = yesterday.ToDateInt();
+    countday = yesterday.ToDateInt();
+    int64_t& spent = pvpenemies.PVP3ON3CHARGETIME;
+    if (spent > yesterday.ToDigits()) spent = yesterday.ToDigits();
+    for (ExploreRecord& e : explore.m_arrExplores) {
+        int32_t total = 0;
+        if (tables != nullptr)
+            if (const auto row = tables->m_hashExploretables.find(e.m_iExploreindex);
+                row != tables->m_hashExploretables.end() && row->second)
+                total = std::max(row->second->TOTALTIME, 0);
+        // Started yesterday at the latest, and longer ago than it runs.
+        const int64_t started = yesterday.AddSeconds(-static_cast<double>(total)).ToDigits();
+        if (e.m_lStarttime == 0 || e.m_lStarttime > started) e.m_lStarttime = started;
+    }
 }
 
 void Player::SendMail(const std::u16string& title, const std::vector<ZGS_MYITEM>& items) {

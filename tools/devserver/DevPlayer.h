@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/Clock.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsDecoy.h"
@@ -194,11 +195,19 @@ struct Player {
     std::vector<Notice> notices;
     std::vector<CHS_CHATLINE> chathistory;
 
-    // The UTC day (yyyyMMdd) today's counts belong to: the gold pulls made and the home world's
-    // areas used. 0 until the first request that reads them: the fixtures' counts are today's.
+    // The UTC day (yyyyMMdd) today's counts belong to: the gold pulls made, the home world's
+    // areas used and the explorations' advert reductions. 0 until the first request that reads them: the
+    // fixtures' counts are today's.
     int32_t countday = 0;
     // Starts today's counts again when `today` is another day than theirs.
     void NewDay(int32_t today);
+    // The day's attendance: a first check on a later day than the last one stamps the day after
+    // the latest stamped (a full week starts a new one, its cumulative rewards with it) and
+    // records `today`; another check that day changes nothing.
+    void CheckAttendance(int32_t today);
+    // The player as its fixtures stand the next day: the last attendance and the day's counts
+    // were yesterday's (the login starts today's), and every exploration has run its time.
+    void TurnDay(eng::DateTime now);
     // The arena tickets the time since they were spent brought back, as the tables say: solo
     // tickets a charge every PVP1ON1TICKETTIME seconds from the charge time up to the most, the
     // three-on-three ones all of them on a later UTC day.

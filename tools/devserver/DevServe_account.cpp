@@ -292,9 +292,10 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
             out.push_back(Reply(Z::ZGS_EVENT_COMPLETE_SUCC_U, s));
         });
 
-    // Attendance: the cumulative rewards come by mail.
+    // Attendance: the day's check is recorded once a day; the cumulative rewards come by mail.
     On<ZGS_CHECK_ATTENDANCE>(game, Z::ZGS_CHECK_ATTENDANCE, player,
                              [](Player& p, const ZGS_CHECK_ATTENDANCE&, Frames& out) {
+                                 p.CheckAttendance(TodayDigits());
                                  const ZGS_LOGIN_SUCC_U& a = p.account;
                                  ZGS_CHECK_ATTENDANCE_SUCC_U s;
                                  s.m_iAttendancedate = a.m_iAttendancedate;

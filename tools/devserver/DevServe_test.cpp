@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -1018,6 +1019,137 @@ TEST_F(DevPlayerActionTest, TheDaysGoldPullsAndDecoyPlacementsAreCountedAndStart
             }));
     ASSERT_FALSE(login.empty());
     EXPECT_EQ(Decoded<ZGS_LOGIN_SUCC_U>(login[0]).m_iGoldgachyacount, 1);
+}
+
+// The day's attendance check as the game server records it: the first check of a later day
+// stamps the day after the latest stamped and answers today's date, so the lobby, which checks each
+// time it shows while the answer is before today, checks once a day; a full week starts again.
+TEST_F(DevServerTest, TheAttendanceCheckRecordsTheDayOnce) {
+    constexpr int64_t kNow = 20240305120000;  // 5 March 2024, UTC
+    eng::Clock::Freeze(*eng::DateTime::FromDigits(kNow));
+    struct Unfreeze {
+        ~Unfreeze() { eng::Clock::Reset(); }
+    } unfreeze;
+    using Days = std::array<uint8_t, 7>;
+    using Cumuls = std::array<uint8_t, 4>;
+    const struct {
+        const char* name;
+        int32_t date;
+        Days days;
+        Cumuls cumuls;
+        Days daysAfter;
+        Cumuls cumulsAfter;
+        int32_t dateAfter;
+    } cases[] = {
+        {"the day after two stamps",
+         20240304,
+         {1, 1, 0, 0, 0, 0, 0},
+         {1, 0, 0, 0},
+         {1, 1, 1, 0, 0, 0, 0},
+         {1, 0, 0, 0},
+         20240305},
+        {"days later: the next day only",
+         20240201,
+         {1, 1, 1, 0, 0, 0, 0},
+         {},
+         {1, 1, 1, 1, 0, 0, 0},
+         {},
+         20240305},
+        {"after a skipped day: after the latest",
+         20240301,
+         {1, 0, 1, 0, 0, 0, 0},
+         {},
+         {1, 0, 1, 1, 0, 0, 0},
+         {},
+         20240305},
+        {"a full week: a new one",
+         20240304,
+         {1, 1, 1, 1, 1, 1, 1},
+         {1, 1, 0, 1},
+         {1, 0, 0, 0, 0, 0, 0},
+         {},
+         20240305},
+        {"never attended", 0, {}, {}, {1, 0, 0, 0, 0, 0, 0}, {}, 20240305},
+        {"already today", 20240305, {1, 1, 0, 0, 0, 0, 0}, {}, {1, 1, 0, 0, 0, 0, 0}, {}, 20240305},
+        {"ahead of the clock", 20240310, {1, 0, 0, 0, 0, 0, 0}, {}, {1, 0, 0, 0, 0, 0, 0}, {}, 20240310},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZGS_LOGIN_SUCC_U& a = player->account;
+        a.m_iAttendancedate = c.date;
+        a.m_arrRecveddailys = c.days;
+        a.m_arrRecvedcumuls = c.cumuls;
+        a.m_iNewmailcount = 4;
+        // Asked twice the same day, as a lobby shown again does: the second changes nothing.
+        for (int ask = 0; ask < 2; ++ask) {
+            const auto got = AskWith(Z::ZGS_CHECK_ATTENDANCE, ZGS_CHECK_ATTENDANCE{0, 0, 0});
+            ASSERT_EQ(got.size(), 1u);
+            ASSERT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_CHECK_ATTENDANCE_SUCC_U));
+            const auto s = Decoded<ZGS_CHECK_ATTENDANCE_SUCC_U>(got[0]);
+            EXPECT_EQ(s.m_iAttendancedate, c.dateAfter) << "ask " << ask;
+            EXPECT_EQ(s.m_arrRecveddailys, c.daysAfter) << "ask " << ask;
+            EXPECT_EQ(s.m_arrRecvedcumuls, c.cumulsAfter) << "ask " << ask;
+            EXPECT_EQ(s.m_iNewmailcount, 4) << "ask " << ask;
+        }
+        EXPECT_EQ(a.m_iAttendancedate, c.dateAfter);
+        EXPECT_EQ(a.m_arrRecveddailys, c.daysAfter);
+    }
+}
+
+// The development player the day after its fixtures: its attendance is due and stamps today's day,
+// the day's counts used start again with the login, and its explorations are over.
+TEST_F(DevServerTest, TheDayTurnedPlayerComesBackTheNextDay) {
+    constexpr int64_t kNow = 20240305120000;
+    eng::Clock::Freeze(*eng::DateTime::FromDigits(kNow));
+    struct Unfreeze {
+        ~Unfreeze() { eng::Clock::Reset(); }
+    } unfreeze;
+    std::string error;
+    Player loaded;
+    ASSERT_TRUE(LoadPlayer(fs::path(WEX_SOURCE_DIR) / "fixtures" / "player" / "player.json", loaded, error))
+        << error;
+    loaded.tables = player->tables;
+    *player = std::move(loaded);
+    // Yesterday's counts used up, and an exploration of a day started this morning.
+    player->account.m_iGoldgachyacount = 10;
+    player->homeworld.m_arrUsedslots = {12, 13, 14};
+    player->homeworld.m_iUsedslotcount = 3;
+    player->explore.m_iAdvercount = 2;
+    player->pvpenemies.PVP3ON3TICKETCOUNT = 0;
+    player->pvpenemies.PVP3ON3CHARGETIME = 20240305080000;
+    ExploreRecord running;
+    running.m_iExploreindex = 1;
+    running.m_lStarttime = 20240305080000;
+    player->explore.m_arrExplores.push_back(running);
+    const std::array<uint8_t, 7> stamped = player->account.m_arrRecveddailys;
+    player->TurnDay(eng::Clock::UtcNow());
+
+    Start();
+    const auto login = LogIn();
+    ASSERT_FALSE(login.empty());
+    const auto account = Decoded<ZGS_LOGIN_SUCC_U>(login[0]);
+    EXPECT_EQ(account.m_iAttendancedate, 20240304);
+    EXPECT_EQ(account.m_iGoldgachyacount, 0);
+    EXPECT_EQ(player->homeworld.m_iUsedslotcount, 0);
+    EXPECT_EQ(player->explore.m_iAdvercount, 0);
+    for (const ExploreRecord& e : player->explore.m_arrExplores) {
+        SCOPED_TRACE(e.m_iExploreindex);
+        const auto row = Tables()->m_hashExploretables.find(e.m_iExploreindex);
+        ASSERT_NE(row, Tables()->m_hashExploretables.end());
+        const auto started = eng::DateTime::FromDigits(e.m_lStarttime);
+        ASSERT_TRUE(started);
+        EXPECT_GE(eng::Clock::UtcNow().SecondsSince(*started), row->second->TOTALTIME);
+    }
+    player->RechargeTickets();
+    EXPECT_GT(player->pvpenemies.PVP3ON3TICKETCOUNT, 0);
+
+    const auto got = AskWith(Z::ZGS_CHECK_ATTENDANCE, ZGS_CHECK_ATTENDANCE{0, 0, 0});
+    ASSERT_FALSE(got.empty());
+    const auto s = Decoded<ZGS_CHECK_ATTENDANCE_SUCC_U>(got[0]);
+    EXPECT_EQ(s.m_iAttendancedate, 20240305);
+    EXPECT_EQ(std::count(s.m_arrRecveddailys.begin(), s.m_arrRecveddailys.end(), uint8_t{1}),
+              std::count(stamped.begin(), stamped.end(), uint8_t{1}) + 1);
 }
 
 Held SoloTicketsAt(int64_t after) {

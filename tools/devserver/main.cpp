@@ -12,7 +12,11 @@
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
 //             --fixtures DIR [--tables DIR] [--player FILE] [--mission FILE] [--app-version N]
-//             [--notice TEXT]
+//             [--notice TEXT] [--day-turned]
+//
+// --day-turned serves the player as it stands the day after its fixtures: its last attendance was
+// yesterday (the lobby's check stamps today's), its counts of the day are yesterday's (the login
+// starts today's) and every exploration has run its time.
 //
 // The bundles of --fixtures are what it serves (a test may damage them); the tables it answers
 // from are its own, the packed development tables of --tables (by default the build's), loaded as
@@ -75,6 +79,7 @@
 #include "BuildSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/text/Utf.h"
+#include "engine/util/Clock.h"
 #include "engine/util/Random.h"
 #include "game/protocol/Codec.h"
 #include "game/protocol/Opcodes.h"
@@ -108,6 +113,7 @@ struct Options {
     fs::path tables = build_settings::kFixtureDir;  // the packed development tables
     fs::path player;
     fs::path mission;
+    bool dayTurned = false;  // the player comes back the day after its fixtures
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
     std::string notice;                                       // empty: no notice
     std::string checkMessage;
@@ -237,6 +243,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.tables = argv[++i];
         } else if (a == "--player" && hasValue) {
             opt.player = argv[++i];
+        } else if (a == "--day-turned") {
+            opt.dayTurned = true;
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -360,7 +368,7 @@ int main(int argc, char** argv) {
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
             "[--game-port G] [--chat-port H] [--tables DIR] [--player FILE] [--mission FILE]\n"
             "       [--app-version N]\n"
-            "       [--notice TEXT]\n"
+            "       [--notice TEXT] [--day-turned]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
             "       [--refuse-repeated-completions]\n"
@@ -388,6 +396,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
+    if (opt.dayTurned) player->TurnDay(eng::Clock::UtcNow());
 
     testkit::MissionReplies missions;
     {

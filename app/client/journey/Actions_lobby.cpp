@@ -1,16 +1,22 @@
 // The lobby's own actions: in its arrangement editor (from the settings screen) a new arrangement
 // saved with an operator picked in the library, then picked for the lobby, then the older one
-// removed; the day's attendance, which no tap sends.
+// removed; the day's attendance check, which the lobby sends by itself as it is entered, its board
+// closed by its exit.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Clock.h"
 #include "game/screens/lobby/csLobbyeditView.h"
 #include "game/screens/parts/csLibraryOperatorSelectView.h"
 #include "game/screens/parts/csLibraryOperatorView.h"
 #include "game/screens/parts/csOperatorlibcard.h"
+#include "game/screens/quest/csAttendanceView.h"
+#include "game/state/csUserManager.h"
 
 // Named: the feature files are built together, and these helpers share names with theirs.
 namespace lobbyactions {
@@ -132,32 +138,97 @@ std::string ShowsRemoved(Act& a) {
            std::to_string(Rows(editor).size()) + " left";
 }
 
-const journey::Actions kLobbyedit(
-    "lobbyedit", 30,
-    {
-        {"lobby arrangement save",
-         "ZGS_CHANGE_LOBBYOPERATOREDIT",
-         {OpenSettings, OpenEditor, [](Act& a) { return a.Tap("Add"); },
-          [](Act& a) { return a.Tap("Changeoperator"); }, PickOwnedCard, SelectForEditor,
-          [](Act& a) { return a.Tap("Complete"); }},
-         ShowsSaved},
-        {"lobby arrangement pick",
-         "ZGS_SELECT_LOBBYOPERATOREDIT",
-         {OpenSettings, OpenEditor, PickUnused},
-         ShowsPicked},
-        {"lobby arrangement removal",
-         "ZGS_DELETE_LOBBYOPERATOREDIT",
-         {OpenSettings, OpenEditor, DeleteUnused},
-         ShowsRemoved},
-        {"attendance check",
-         "ZGS_CHECK_ATTENDANCE",
-         {},
-         [](Act&) { return std::string(); },
-         {},
-         "the lobby sends it by itself when it shows and the last attendance is "
-         "before today: the development player has none, and one made at login "
-         "would be the day's only one, before any action"},
-    });
+// The day's check is the lobby's own, sent as it is entered when the last attendance is before
+// today; its board opens by itself.
+std::string AttendanceNotDue(Act& a) {
+    if (a.TimesSent("ZGS_CHECK_ATTENDANCE") > 0) return {};
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    const int32_t last = um ? um->m_iAttendancedate : 0;
+    return "the lobby did not send it: " +
+           (last > 0 ? "the last attendance, " + std::to_string(last) + ", is not before today"
+                     : std::string("the player never attended (the development server's --day-turned "
+                                   "player did, yesterday)"));
+}
+
+// The board's daily cells by what they draw: "1 2 3" for the days whose stamp says "Received",
+// and the same for the days that say "Missed".
+void DrawnDays(csAttendanceView* board, std::string& stamped, std::string& missed) {
+    eng::GameObject* cells = board ? board->m_tfDailyrewarditems.get() : nullptr;
+    for (int k = 0; cells && k < cells->childCount(); ++k)
+        for (auto [mark, list] : {std::pair{"recved", &stamped}, std::pair{"skiped", &missed}}) {
+            eng::GameObject* m = cells->GetChild(k)->FindChild(mark);
+            if (!m || !eng::Look::Placed(*m) || eng::Look::WordsOf(*m).text.empty()) continue;
+            *list += (list->empty() ? "" : " ") + std::to_string(k + 1);
+        }
+}
+
+// The board the lobby opened by itself with the check's answer: what it draws is kept.
+bool ReadBoard(Act& a) {
+    auto* board = a.Shown<csAttendanceView>();
+    if (!board) return a.Fail("the attendance board did not open by itself after the check");
+    DrawnDays(board, a.m_Kept["days"], a.m_Kept["missed"]);
+    return true;
+}
+
+// Today is stamped on the board as on the server: one day more than before the login, the date
+// today's; the board closed by its exit.
+std::string ShowsStamped(Act& a) {
+    if (a.Shown<csAttendanceView>()) a.Fail("the attendance board stays open after its exit");
+    const std::string drawn = a.m_Kept["days"];
+    const int32_t today = eng::Clock::UtcNow().ToDateInt();
+    std::string held;
+    int stampedBefore = 0;
+    for (int k = 0; k < 7; ++k) {
+        const std::string day = "RECVEDDAILYS[" + std::to_string(k) + "]";
+        if (a.Dev().Number(day).value_or(0) == 1) held += (held.empty() ? "" : " ") + std::to_string(k + 1);
+        if (a.DevBefore().Number(day).value_or(0) == 1) ++stampedBefore;
+    }
+    const int stamped = drawn.empty() ? 0 : static_cast<int>(std::count(drawn.begin(), drawn.end(), ' ')) + 1;
+    if (drawn.empty()) a.Fail("the board draws no stamped day");
+    if (a.DevRead() && drawn != held)
+        a.Fail("the board draws days " + drawn + " stamped, the server holds " + held);
+    // After a full week a new one starts.
+    if (a.DevRead() && stamped != (stampedBefore == 7 ? 1 : stampedBefore + 1))
+        a.Fail("the board draws " + std::to_string(stamped) + " days stamped, " +
+               std::to_string(stampedBefore) + " before the check");
+    if (a.DevRead() && a.Dev().Number("ATTENDANCEDATE").value_or(0) != today)
+        a.Fail("the server's attendance date is " +
+               std::to_string(a.Dev().Number("ATTENDANCEDATE").value_or(0)) + ", not today's " +
+               std::to_string(today));
+    return "days " + drawn + " drawn \"Received\"" +
+           (a.m_Kept["missed"].empty() ? std::string() : ", days " + a.m_Kept["missed"] + " \"Missed\"") +
+           ", board closed" +
+           (a.DevRead() ? " (server: days " + held + ", " + std::to_string(stampedBefore) + " before, date " +
+                              std::to_string(today) + ")"
+                        : std::string());
+}
+
+const journey::Actions kLobbyedit("lobbyedit", 30,
+                                  {
+                                      {"lobby arrangement save",
+                                       "ZGS_CHANGE_LOBBYOPERATOREDIT",
+                                       {OpenSettings, OpenEditor, [](Act& a) { return a.Tap("Add"); },
+                                        [](Act& a) { return a.Tap("Changeoperator"); }, PickOwnedCard,
+                                        SelectForEditor, [](Act& a) { return a.Tap("Complete"); }},
+                                       ShowsSaved},
+                                      {"lobby arrangement pick",
+                                       "ZGS_SELECT_LOBBYOPERATOREDIT",
+                                       {OpenSettings, OpenEditor, PickUnused},
+                                       ShowsPicked},
+                                      {"lobby arrangement removal",
+                                       "ZGS_DELETE_LOBBYOPERATOREDIT",
+                                       {OpenSettings, OpenEditor, DeleteUnused},
+                                       ShowsRemoved},
+                                      {"attendance check",
+                                       "ZGS_CHECK_ATTENDANCE",
+                                       {ReadBoard, [](Act& a) { return a.Tap("Attendanceview/Exit"); }},
+                                       ShowsStamped,
+                                       {},
+                                       {},
+                                       false,
+                                       true,
+                                       AttendanceNotDue},
+                                  });
 
 }  // namespace
 }  // namespace lobbyactions

@@ -66,6 +66,13 @@ struct Action {
     // The client asks to quit once it is done (an account's end): the run takes the request and
     // goes on to its end; give it the last table.
     bool quits = false;
+    // Its request is one the lobby sends by itself as it is entered (the day's attendance): the
+    // action is done then, before anything is pressed, its steps on what that request opened and
+    // its check against the server's player as it was before the login. The lobby sending it
+    // again later in the run is a failure.
+    bool atEntry = false;
+    // Why this player gives the action nothing to do (asked before its steps; empty: it does).
+    std::function<std::string(Act&)> notDue = {};
 };
 
 // One feature's table; made once at start-up, as a constant of its file.
@@ -110,6 +117,8 @@ public:
     virtual bool DevRead() const = 0;
     // The client asked to quit during the action (one that `quits`).
     virtual bool QuitAsked() const = 0;
+    // How many times the client sent a request since it started (held back ones too).
+    virtual int TimesSent(std::string_view request) const = 0;
 
     // Ends the action as failed with why; returns false, so that a step can `return a.Fail(...)`.
     bool Fail(std::string why);

@@ -155,8 +155,18 @@ std::string Act::Same(const std::string& what, std::optional<int64_t> shown, std
 
 // ---- what the parts share ----
 
+// Watching from before the login: what the lobby sends by itself as it is entered is seen too.
 csJourneyRun::csJourneyRun(int32_t mission, std::string devPlayer)
-    : m_iMission(mission), m_strDevPlayer(std::move(devPlayer)) {}
+    : m_iMission(mission), m_strDevPlayer(std::move(devPlayer)) {
+    std::string why;
+    m_bDevAtStart = m_DevBefore.Fetch(m_strDevPlayer, why);
+    InstallWatch();
+}
+
+int csJourneyRun::TimesSent(std::string_view request) const {
+    return static_cast<int>(
+        std::count_if(m_arrLog.begin(), m_arrLog.end(), [&](const Sent& s) { return s.request == request; }));
+}
 
 csJourneyRun::~csJourneyRun() {
     csRequestWatch::Remove();
@@ -419,12 +429,15 @@ bool csJourneyRun::Answer(bool yes) {
 }
 
 eng::Task csJourneyRun::Run() {
-    InstallWatch();
     {
         eng::TaskOf<bool> rest = Rest(1800);
         co_await rest;
     }
     NoteShown("on entering the lobby");
+    {
+        eng::Task entry = DoEntryActions();
+        co_await entry;
+    }
     {
         eng::Task resume = Resume();
         co_await resume;
@@ -437,6 +450,7 @@ eng::Task csJourneyRun::Run() {
     eng::Task actions = DoActions();
     co_await actions;
 
+    CheckEntryRequestsOnce();
     const std::vector<std::string> unreached = m_Tally.Unreached();
     std::string list;
     for (const std::string& name : unreached) list += (list.empty() ? "" : ", ") + name;

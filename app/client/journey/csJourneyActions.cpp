@@ -22,17 +22,24 @@ bool EndsWith(const std::string& s, std::string_view end) {
 eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     const std::string title = "action " + action->name;
     Begin();
-    {
-        eng::TaskOf<bool> back = BackToLobby();
-        co_await back;
-    }
     if (journey::KindOf(action->request) != journey::RequestKind::Action) {
         FailLine(title + ": " + action->request + " is not an action's request of this client");
         co_return;
     }
-    m_bDevRead = ReadDev(m_DevBefore);
+    if (action->notDue)
+        if (const std::string why = action->notDue(*this); !why.empty()) {
+            walk::Print(title + ": not done: " + why);
+            co_return;
+        }
+    // An entry action's request went out before the journey began: its steps start on what it
+    // opened, and the player before it is the one read before the login.
+    if (!action->atEntry) {
+        eng::TaskOf<bool> back = BackToLobby();
+        co_await back;
+    }
+    m_bDevRead = action->atEntry ? m_bDevAtStart : ReadDev(m_DevBefore);
     m_bQuitExpected = action->quits;
-    const std::size_t mark = LogMark();
+    const std::size_t mark = action->atEntry ? 0 : LogMark();
     bool stepped = true;
     for (std::size_t i = 0, again = 0; i < action->steps.size() && stepped; ++i) {
         stepped = action->steps[i](*this);
@@ -107,9 +114,31 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     m_bQuitExpected = false;
 }
 
+eng::Task csJourneyRun::DoEntryActions() {
+    for (const journey::Actions* table : journey::Actions::All())
+        for (const journey::Action& action : table->m_arrActions) {
+            if (!action.atEntry) continue;
+            if (!action.blocked.empty()) {
+                walk::Print("action " + action.name + ": not done: " + action.blocked);
+                continue;
+            }
+            eng::Task one = DoAction(&action);
+            co_await one;
+        }
+}
+
+void csJourneyRun::CheckEntryRequestsOnce() {
+    for (const journey::Actions* table : journey::Actions::All())
+        for (const journey::Action& action : table->m_arrActions)
+            if (const int times = TimesSent(action.request); action.atEntry && times > 1)
+                FailLine("action " + action.name + ": the lobby sent " + action.request + " " +
+                         std::to_string(times) + " times, where the day's answer should end it");
+}
+
 eng::Task csJourneyRun::DoActions() {
     for (const journey::Actions* table : journey::Actions::All())
         for (const journey::Action& action : table->m_arrActions) {
+            if (action.atEntry) continue;
             if (!action.blocked.empty()) {
                 walk::Print("action " + action.name + ": not done: " + action.blocked);
                 continue;

@@ -41,6 +41,7 @@ public:
     const csDevPlayer& Dev() const override { return m_Dev; }
     bool DevRead() const override { return m_bDevRead; }
     bool QuitAsked() const override { return m_bQuitAsked; }
+    int TimesSent(std::string_view request) const override;
     // The client asks to quit: true (noted) while an action that quits runs, so the run goes on.
     bool TakeQuit() {
         if (!m_bQuitExpected) return false;
@@ -114,6 +115,10 @@ private:
 
     // ---- the actions (csJourneyActions.cpp) ----
     eng::Task DoActions();
+    // The actions of what the lobby sent by itself as it was entered, and a failure for each of
+    // their requests it sent again later.
+    eng::Task DoEntryActions();
+    void CheckEntryRequestsOnce();
     eng::Task DoAction(const journey::Action* action);
     bool ReadDev(csDevPlayer& into);
 
@@ -144,6 +149,7 @@ private:
 
     csDevPlayer m_DevBefore, m_Dev;
     bool m_bDevRead = false;
+    bool m_bDevAtStart = false;    // m_DevBefore holds the player before the login
     bool m_bQuitExpected = false;  // the action running quits the client when done
     bool m_bQuitAsked = false;
     bool m_bDevMissing = false;  // the server does not offer its player: said once

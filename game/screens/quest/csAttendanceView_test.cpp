@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animation.h"
+#include "engine/ui/Look.h"
 #include "game/protocol/zgsAttendance.h"
 #include "game/screens/quest/QuestTest.h"
 #include "game/screens/quest/csQuestUtil.h"
@@ -59,6 +61,14 @@ protected:
         if (questui::ChildShown(cell, "curpoint")) return "claimable";
         return "";
     }
+    // The words the look draws for a cell's marks (no art ships: a mark says what it is).
+    static std::string Drawn(const eng::GameObject* cell) {
+        std::string words;
+        for (const char* mark : {"recved", "skiped", "curpoint"})
+            if (const eng::GameObject* m = cell->FindChild(mark); m && eng::Look::Placed(*m))
+                words += std::string(eng::Look::WordsOf(*m).text);
+        return words;
+    }
     static bool Animated(const csAttendanceView* v, int day) {
         const eng::GameObject* stamp = v->m_tfDailyrewarditems->GetChild(day - 1)->FindChild("recved/Stamp");
         return stamp->GetComponent<eng::Animation>()->IsPlaying(csAttendanceView::kStampAnimation);
@@ -87,13 +97,25 @@ TEST_F(csAttendanceViewTest, StampsAndClaimableCumulativeRewards) {
          {"claimed", "claimed", "claimable", "claimable"}},
         {{1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, {"stamp", "", "", "", "", "", ""}, {"", "", "", ""}},
     };
+    const std::map<std::string, std::string> words = {{"stamp", "Received"},
+                                                      {"skipped", "Missed"},
+                                                      {"claimed", "Received"},
+                                                      {"claimable", "Ready to claim"},
+                                                      {"", ""}};
     for (const Case& c : cases) {
         csAttendanceView* v = Open(c.dailys, c.cumuls);
         ASSERT_NE(v, nullptr);
-        for (int d = 1; d <= 7; ++d)
-            EXPECT_EQ(DayState(v, d), c.days[static_cast<size_t>(d - 1)]) << "day " << d;
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(CumulState(v, k), c.cumul[static_cast<size_t>(k)]) << "reward " << k;
+        eng::Look::Flush();
+        for (int d = 1; d <= 7; ++d) {
+            const std::string& state = c.days[static_cast<size_t>(d - 1)];
+            EXPECT_EQ(DayState(v, d), state) << "day " << d;
+            EXPECT_EQ(Drawn(v->m_tfDailyrewarditems->GetChild(d - 1)), words.at(state)) << "day " << d;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::string& state = c.cumul[static_cast<size_t>(k)];
+            EXPECT_EQ(CumulState(v, k), state) << "reward " << k;
+            EXPECT_EQ(Drawn(v->m_tfCumulrewarditems->GetChild(k)), words.at(state)) << "reward " << k;
+        }
         v->OnClickedExit();
         stepper.Step(1);
     }

@@ -207,12 +207,13 @@ void BuildAttendancecell(const csTreeBuilder& cell, const char* mark) {
     icon.Add<eng::Image>();
     ItemShortcut(icon);
     icon.Count();
-    csTreeBuilder recved = cell.Node("recved");
+    // Without art the marks are badges that say what they mean.
+    csTreeBuilder recved = cell.Node("recved").As(eng::LookRole::Badge);
     auto* stamp = recved.Node("Stamp").Add<eng::Animation>();
     stamp->AddClip({csAttendanceView::kStampAnimation, 0.5f, false, {}});
     stamp->playAutomatically = false;  // played by the board on a new date only
     recved->SetActive(false);
-    cell.Node(mark)->SetActive(false);
+    cell.Node(mark).As(eng::LookRole::Badge)->SetActive(false);
 }
 
 GameObject* BuildAttendanceView(GameObject* parent) {
