@@ -316,6 +316,10 @@ void StoresFile(J& j, P& p) {
         const char* const kinds[] = {"PACKAGE", "MONTHLY", "MONEY", "SKIN"};
         for (size_t k = 0; k < p.market.size(); ++k) m.Field(kinds[k], p.market[k]);
     });
+    j.List("UNDELIVERED", p.undelivered, [](auto& e, auto& paid) {
+        e.Field("MARKETPLANETTYPE", paid.type);
+        e.Field("UNIQINDEX", paid.uniqindex);
+    });
     j.Object("EXTRASTORE", [&](auto& e) {
         e.Field("SLOTS", p.extrastore);
         e.Field("TRADER", p.trader);

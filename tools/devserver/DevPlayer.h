@@ -183,6 +183,13 @@ struct Player {
     std::vector<NetHealingslot> healingroom;
 
     std::array<std::vector<ZGS_MYMARKETPLANETITEM>, 4> market;  // package, monthly, money, skin
+    // Market rows the app store reports paid whose goods never reached the player: a restore
+    // request delivers them, once.
+    struct Paid {
+        int32_t type = 0;
+        int32_t uniqindex = 0;
+    };
+    std::vector<Paid> undelivered;
     std::array<ZGS_MYEXTRASTOREITEM, 8> extrastore{};
     ZGS_EXTRASTORENPC trader;
     int32_t extrastoreRefreshprice = 0;

@@ -141,10 +141,13 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
                     out);
             *pending = {};
         });
-    // Nothing was left undelivered.
+    // What was paid at the store and never delivered comes now, each row once.
     On<ZGS_RECALL_MYMARKETPLANETITEM>(
         game, Z::ZGS_RECALL_MYMARKETPLANETITEM, player,
-        [](Player&, const ZGS_RECALL_MYMARKETPLANETITEM&, Frames& out) {
+        [](Player& p, const ZGS_RECALL_MYMARKETPLANETITEM&, Frames& out) {
+            const std::vector<Player::Paid> paid = std::move(p.undelivered);
+            p.undelivered.clear();
+            for (const Player::Paid& row : paid) Deliver(p, row.type, row.uniqindex, true, out);
             out.push_back({proto::Op(Z::ZGS_RECALL_MYMARKETPLANETITEM_SUCC_U), {}});
         });
 

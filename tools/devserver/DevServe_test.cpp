@@ -1769,6 +1769,32 @@ TEST_F(DevPlayerActionTest, AContinueTakesOneItemOncePerMissionFlown) {
 // A battle's completion is paid once. Asked again, as after its answer was lost, it gets its first
 // answer again, or a refusal from a server whose rules refuse it; the next battle of the same mission
 // (a battle key of its own) is paid anew.
+// A restore delivers what the store was paid for and the player never got, free of crystal, once;
+// asked again it finds nothing.
+TEST_F(DevPlayerActionTest, ARestoreDeliversWhatWasPaidAndNeverDeliveredOnce) {
+    player->undelivered = {{0, 2}};
+    const int32_t crystal = player->account.m_iCrystal;
+    const size_t mails = player->mails.size();
+    const std::vector<PacketEntry> first =
+        AskWith(Z::ZGS_RECALL_MYMARKETPLANETITEM, ZGS_RECALL_MYMARKETPLANETITEM{0, 0});
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first[0].m_iOpcode, proto::Op(Z::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
+    const auto bought = Decoded<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(first[0]);
+    EXPECT_EQ(bought.m_iMarketplanettype, 0);
+    EXPECT_EQ(bought.m_iUniqindex, 2);
+    EXPECT_EQ(bought.m_iNewmailcount, 1);
+    EXPECT_EQ(first[1].m_iOpcode, proto::Op(Z::ZGS_RECALL_MYMARKETPLANETITEM_SUCC_U));
+    EXPECT_EQ(player->account.m_iCrystal, crystal);
+    EXPECT_EQ(player->mails.size(), mails + 1);
+    EXPECT_TRUE(player->undelivered.empty());
+
+    const std::vector<PacketEntry> again =
+        AskWith(Z::ZGS_RECALL_MYMARKETPLANETITEM, ZGS_RECALL_MYMARKETPLANETITEM{0, 0});
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].m_iOpcode, proto::Op(Z::ZGS_RECALL_MYMARKETPLANETITEM_SUCC_U));
+    EXPECT_EQ(player->mails.size(), mails + 1);
+}
+
 TEST_F(DevPlayerActionTest, ACompletionAskedAgainIsPaidOnce) {
     const auto start = [this] {
         ZGS_MISSION_START ask;

@@ -1,5 +1,6 @@
 // The planet market's actions.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/client/journey/csActions.h"
@@ -61,14 +62,9 @@ bool Buy(Act& a) {
     return a.Tap(popup->m_btnOK.get());
 }
 
-std::string ShowsCrystalPaid(Act& a) {
-    auto* market = a.Shown<csMarketplanet>();
-    if (!market) {
-        a.Fail("the market does not show after the purchase");
-        return "no market";
-    }
-    const std::string offer = a.m_Kept["offer"];
-    // The buy popup, now the notice, says the purchase went through over the card of what was bought.
+// The buy popup, now the notice, says the purchase went through over the card of what was bought:
+// its words and the card's title.
+std::pair<std::string, std::string> Notice(Act& a) {
     auto* notice = a.Shown<csMarketplanetBuypopup>();
     std::string said, what;
     if (notice && !notice->m_bQuestion) {
@@ -82,6 +78,17 @@ std::string ShowsCrystalPaid(Act& a) {
     }
     if (said.empty()) a.Fail("the purchase's notice says nothing");
     if (what.empty()) a.Fail("the purchase's notice does not show what was bought");
+    return {said, what};
+}
+
+std::string ShowsCrystalPaid(Act& a) {
+    auto* market = a.Shown<csMarketplanet>();
+    if (!market) {
+        a.Fail("the market does not show after the purchase");
+        return "no market";
+    }
+    const std::string offer = a.m_Kept["offer"];
+    const auto [said, what] = Notice(a);
     std::string shown = "offer " + offer + " \"" + what + "\" bought (\"" + said + "\"), " +
                         a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
     const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
@@ -90,6 +97,29 @@ std::string ShowsCrystalPaid(Act& a) {
         a.Fail("the purchase took " + std::to_string(*before - *after) + " crystal for a price of " +
                a.m_Kept["price"]);
     return shown;
+}
+
+// What the server held paid and undelivered came with its notice and its mail, for no crystal, and
+// nothing is left to restore.
+std::string ShowsRestored(Act& a) {
+    auto* market = a.Shown<csMarketplanet>();
+    if (!market) {
+        a.Fail("the market does not show after the restore");
+        return "no market";
+    }
+    const auto [said, what] = Notice(a);
+    constexpr const char* kHeld = "UNDELIVERED[UNIQINDEX=2].MARKETPLANETTYPE";
+    if (!a.DevBefore().Number(kHeld)) a.Fail("the server held nothing paid and undelivered");
+    if (a.DevRead() && a.Dev().Number(kHeld)) a.Fail("the server still holds the paid purchase");
+    const auto bought = [](const csDevPlayer& dev) {
+        return dev.Number("MARKETPLANET.PACKAGE[UNIQINDEX=2].BUYCOUNT").value_or(0);
+    };
+    if (a.DevRead() && bought(a.Dev()) != bought(a.DevBefore()) + 1)
+        a.Fail("the restore did not count the purchase");
+    const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
+    if (a.DevRead() && before != after) a.Fail("the restore took crystal");
+    return "restored \"" + what + "\" (\"" + said + "\"), " +
+           a.Same("crystal", Crystal(*market), a.Dev().Number("CRYSTAL"));
 }
 
 // The normal gate's single pull, asked and confirmed; then its reveal, awaited to its end.
@@ -187,6 +217,11 @@ const journey::Actions kMarket(
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); }, PickCrystalOffer, Buy},
          ShowsCrystalPaid,
          {"ZGS_CHECK_MYMARKETPLANET_ITEM"}},
+        {"market restore",
+         "ZGS_RECALL_MYMARKETPLANETITEM",
+         {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); },
+          [](Act& a) { return a.Tap("Recall"); }, [](Act& a) { return a.Answer(true); }},
+         ShowsRestored},
         {"gacha pull",
          "ZGS_GACHYA_NEW",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnGachyagate"); }, PullNormal, ConfirmPull},

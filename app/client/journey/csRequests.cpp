@@ -35,7 +35,6 @@ constexpr std::string_view kListings[] = {
     "ZGS_GET_PVPUSERTEAM",
     "ZGS_GET_USERINFO",
     "ZGS_LEAVE_INVASION",
-    "ZGS_RECALL_MYMARKETPLANETITEM",
     "ZGS_WAR_GETUSERINFO",
 };
 
