@@ -202,6 +202,11 @@ TEST_F(csMainManagerBattleTest, InTheLobbyTheTeamPreviewStandsInForTheBattleMana
     preview->gameObject()->SetActive(false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
     preview->gameObject()->SetActive(true);
+    // Between the roots (neither shown) there is no stand-in either.
+    mm->m_objLobbyScene->SetActive(false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+    mm->m_objLobbyScene->SetActive(true);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), preview);
     mm->BattleStart(12, 0, {}, false, false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), gm);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
 #include "game/battle/results/csDecoynextpopup.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/battle/results/csSingleui.h"
@@ -198,7 +199,16 @@ void csBattleclear::OnClickedRetry() {
     if (m_bRetrying) return;
     m_bRetrying = true;
     const csGameManager* gm = csGameManager::INSTANCE.get();
-    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
+    csNavigator* nav = csNavigator::CURRENT;
+    if (nav == nullptr) return;
+    // A moi-war stage is played as a moi war (its start screen uses the moi-war entry), so its
+    // retry plays the stage again; the flag of the start without an index would make it a debris
+    // war, which has no end.
+    const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+    if (mode != nullptr && mode->ISMOIWAR())
+        nav->MoiwarStart(mode->m_iMission);
+    else
+        nav->BattleStart(false);
 }
 
 // ---- fail and continue ----
