@@ -199,6 +199,8 @@ void csMainManager::TutorialStart(int32_t tutorialindex) {
 }
 
 void csMainManager::BattleEnd(bool isopenlobby) {
+    // The snapshot's keys carry the signed-in user's number (csResumeSnapshot::Key), so that
+    // another account on the device is never offered this battle's resume.
     csResumeSnapshot::Clear();
     StartCoroutine(CoBattleEnd(isopenlobby), "CoBattleEnd");
 }

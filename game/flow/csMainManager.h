@@ -75,8 +75,8 @@ public:
     void Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battlekey) override;
     void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& holder, int32_t battleserial, const std::string& name,
                       int32_t icon, int32_t stars) override;
-    // A moi-war stage runs as a moi war (type 2). The mission start's flag would make it a debris
-    // war, which has no end or result, so the stage screen and the clear screen's retry come here.
+    // The moi-war stage screen's entry: the stage runs as a moi war (type 2), where the mission
+    // start with its flag set would start a debris war; that flag stays the clear screen's retry.
     void MoiwarStart(int32_t stageindex) override;
     void TutorialStart(int32_t tutorialindex) override;
     void BattleEnd(bool isopenlobby) override;

@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/battle/csGameManager.h"
-#include "game/battle/csWaveManager.h"
 #include "game/battle/results/csDecoynextpopup.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/battle/results/csSingleui.h"
@@ -198,17 +197,10 @@ void csBattleclear::OnClickedOK() {
 void csBattleclear::OnClickedRetry() {
     if (m_bRetrying) return;
     m_bRetrying = true;
+    // The start without an index, its flag set after a moi war: the retry of a moi-war stage
+    // starts the debris war.
     const csGameManager* gm = csGameManager::INSTANCE.get();
-    csNavigator* nav = csNavigator::CURRENT;
-    if (nav == nullptr) return;
-    // A moi-war stage is played as a moi war (its start screen uses the moi-war entry), so its
-    // retry plays the stage again; the flag of the start without an index would make it a debris
-    // war, which has no end.
-    const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
-    if (mode != nullptr && mode->ISMOIWAR())
-        nav->MoiwarStart(mode->m_iMission);
-    else
-        nav->BattleStart(false);
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
 }
 
 // ---- fail and continue ----

@@ -56,22 +56,18 @@ TEST_F(csBattleresultsTest, ABonusCardScreenRemovesItselfOnceACardIsChosen) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
-// The clear screen's retry restarts what was played: a mission the same mission, a moi-war stage
-// the same stage as a moi war (never the debris war). The screen waits for the new battle's
-// set-up, so its OK still leaves.
-TEST_F(csBattleresultsTest, TheClearScreensRetryPlaysTheSameBattleAgain) {
+// The clear screen's retry restarts what was played: a mission the same mission, a moi-war battle
+// the debris war. The screen waits for the new battle's set-up, so its OK still leaves.
+TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiWar) {
     struct Case {
         int32_t battletype;
-        std::vector<bool> restarts;  // the starts without a mission index, with their debris flag
-        int32_t moiwarstage;
+        bool debris;
     };
     Hero();
-    mode->m_iMission = 41;
-    for (const Case& c : {Case{1, {false}, 0}, Case{2, {}, 41}}) {
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(c.battletype);
         mode->m_iBattletype = c.battletype;
         navigator.restarts.clear();
-        navigator.moiwarstage = 0;
         navigator.battleEndOpenlobby.clear();
         csMissionresult result;
         result.cleared = true;
@@ -82,8 +78,7 @@ TEST_F(csBattleresultsTest, TheClearScreensRetryPlaysTheSameBattleAgain) {
         ASSERT_NE(retry, nullptr);
         EXPECT_TRUE(retry->Click());
         EXPECT_TRUE(retry->Click());
-        EXPECT_EQ(navigator.restarts, c.restarts);
-        EXPECT_EQ(navigator.moiwarstage, c.moiwarstage);
+        EXPECT_EQ(navigator.restarts, std::vector<bool>{c.debris});
         EXPECT_TRUE(navigator.battleEndOpenlobby.empty());
         screen->GetComponent<csBattleclear>()->OnClickedOK();
         EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
