@@ -260,7 +260,7 @@ protected:
         if (type == 7) battle->SetAbyssinfo(&team, 1, 3, 1);
         if (type == 5) battle->SetPvp3on3info(1, 100, "Rival", 9, 0);
         if (type == 1 || type == 3) {
-            battle->InitStriker(battle->HERO(), {}, 0, nullptr, nullptr, false);
+            battle->InitStriker(battle->HERO(), {}, 0, nullptr, nullptr, 0);
             battle->SetMissionInfo(missionindex, 1, 3, type, 5, &rows, 0, false);
         }
         if (type == 4) battle->SetPvpsoloinfo(int64_t{5000}, "Rival", 3);

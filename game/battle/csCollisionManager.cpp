@@ -33,6 +33,8 @@ void csCollisionManager::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!other || !(other->CompareTag("ENEMY") || other->CompareTag("HERO"))) return;
     csCharacter* unit = nullptr;
     if (eng::GameObject* gp = Grandparent(other->gameObject())) unit = gp->GetComponent<csCharacter>();
+    // Else the unit on the parent: any chained monster (csWorm, the base of csMonster), so the
+    // pieces of an image worm, which are no csMonster, are targets too.
     if (!unit) {
         if (eng::GameObject* p = other->gameObject()->parent()) unit = p->GetComponent<csWorm>();
     }

@@ -18,6 +18,7 @@
 #include "game/battle/csMonster.h"
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csSceneTemplates.h"
+#include "game/battle/csWorm.h"
 #include "game/data/csJsondatas.h"
 #include "testkit/EngineTest.h"
 
@@ -149,15 +150,19 @@ TEST_F(RangeSensorTest, AnEnemyShipIsInRangeByItsFigure) {
 }
 
 TEST_F(RangeSensorTest, MonsterOnTheParentCountsAndAnOwnerlessSensorListsNothing) {
-    // A monster whose collider is a direct child.
-    auto* root = eng::GameObject::Create("Flat");
-    auto* monster = root->AddComponent<csMonster>();
-    monster->m_iTeamnumber = 2;
-    monster->m_dHP = 100;
-    auto* body = eng::GameObject::Create("Body", root);
-    body->SetTag("ENEMY");
-    sensor->OnTriggerEnter2D(body->AddComponent<eng::CircleCollider2D>());
-    EXPECT_TRUE(sensor->IsListed(body->transform()));
+    // A monster whose collider is a direct child, and a piece of a chained (image) worm, which is
+    // no csMonster but is shot at all the same.
+    const auto flat = [&](const char* name, auto* unit) {
+        SCOPED_TRACE(name);
+        unit->m_iTeamnumber = 2;
+        unit->m_dHP = 100;
+        eng::GameObject* body = eng::GameObject::Create("Body", unit->gameObject());
+        body->SetTag("ENEMY");
+        sensor->OnTriggerEnter2D(body->AddComponent<eng::CircleCollider2D>());
+        EXPECT_TRUE(sensor->IsListed(body->transform()));
+    };
+    flat("monster", eng::GameObject::Create("Flat")->AddComponent<csMonster>());
+    flat("worm piece", eng::GameObject::Create("Worm")->AddComponent<csWorm>());
 
     sensor->m_listInrange.clear();
     sensor->m_lpOne = nullptr;

@@ -272,7 +272,7 @@ bool csDecoywaveManager::ApplyDecoyStart(const ZGS_DECOY_START_SUCC_U& rec) {
     csHero* hero = gm->HERO();
     if (hero) hero->InitDecoyautoActive();
     gm->InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
-                    &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
+                    &user->m_hashMyspaceshipquips, user->m_iAddpower);
     // 15.
     if (decoyship && hero)
         decoyship->gameObject()->AddComponent<csStrikermoveIncircle>()->InitMove(hero->gameObject(), nullptr);

@@ -560,8 +560,11 @@ public:
     void SetPvpsoloinfo(int32_t, int32_t, int32_t, int32_t, int32_t) {}
     void SetTutorialInfo(int32_t unused);
     void SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, float y);
+    // The strikers of the first two loadouts; addpower is the commander's added power their
+    // weapons and skills are built with (the owner's: the player's, or a PvP opponent's).
     void InitStriker(csHero* ship, const std::vector<const csTeamloadout*>& loadouts, int32_t unused,
-                     const csOwnedequiptable* equipsA, const csOwnedshipequiptable* equipsB, bool flag);
+                     const csOwnedequiptable* equipsA, const csOwnedshipequiptable* equipsB,
+                     int32_t addpower);
     void SetEnemyOperatorSpine(int32_t operatorindex, eng::SkeletonGraphic* figure, eng::GameObject* back);
     void SetOperatorSpine(int32_t, int32_t colourindex, int32_t, int32_t);
     void StartAbyssgame() { m_bGaming = true; }

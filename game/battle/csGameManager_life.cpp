@@ -181,7 +181,7 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
     // The old ship took its strikers with it; a revival in place of it flies them again.
     if (!keepplace && hero && user)
         InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
-                    &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
+                    &user->m_hashMyspaceshipquips, user->m_iAddpower);
     if (!operators) m_bGametiming = true;
     m_bGaming = true;
     if (!hero) return;

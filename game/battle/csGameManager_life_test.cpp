@@ -112,7 +112,7 @@ TEST_F(csGameManagerLifeTest, AContinueFliesTheStrikersOfTheTeamsAgain) {
     csHero* hero = Hero();
     team.m_Spaceship.m_iUniqindex = 900;
     user->m_Myteams[1] = team;  // a striker in slot A, none in slot B
-    gm->InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, nullptr, nullptr, false);
+    gm->InitStriker(hero, {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, nullptr, nullptr, 0);
     const csNewstriker* old = hero->m_objStrikers[0].get();
     ASSERT_NE(old, nullptr);
     gm->Resurrection(nullptr, 0, 0, nullptr, false, 0, 0);

@@ -284,7 +284,7 @@ TEST_F(csGameManagerMissionTest, StrikersComeOnlyFromCompleteLoadouts) {
     Init(1);
     csHero* hero = battle->HERO();
     csTeamloadout empty;
-    battle->InitStriker(hero, {&team, &empty}, 0, nullptr, nullptr, false);
+    battle->InitStriker(hero, {&team, &empty}, 0, nullptr, nullptr, 0);
     csNewstriker* a = hero->m_objStrikers[0].get();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(hero->m_objStrikers[1].get(), nullptr);
@@ -293,7 +293,34 @@ TEST_F(csGameManagerMissionTest, StrikersComeOnlyFromCompleteLoadouts) {
     EXPECT_EQ(sensor->GetComponent<csCollisionManager>()->m_lpOne.get(), a);
     EXPECT_FLOAT_EQ(sensor->GetComponent<eng::CircleCollider2D>()->radius(), 9.f);
     EXPECT_TRUE(sensor->GetComponent<eng::CircleCollider2D>()->isTrigger());
-    battle->InitStriker(nullptr, {&team}, 0, nullptr, nullptr, false);  // no ship: nothing
+    battle->InitStriker(nullptr, {&team}, 0, nullptr, nullptr, 0);  // no ship: nothing
+}
+
+TEST_F(csGameManagerMissionTest, StrikersFlyWithTheAddedPowerTheyAreGivenAndNoAddedHp) {
+    mode->m_iBattletype = 1;
+    Init(1);
+    csHero* hero = battle->HERO();
+    csTeamloadout empty;
+    struct Built {
+        float power;
+        double hp;
+    };
+    const auto build = [&](int32_t addpower) {
+        battle->InitStriker(hero, {&team, &empty}, 0, nullptr, nullptr, addpower);
+        const csNewstriker* s = hero->m_objStrikers[0].get();
+        return s ? Built{s->WEAPONPOWER(), s->TOTALHP()} : Built{-1.f, -1.0};
+    };
+    user->m_iAddpower = 0;
+    user->m_iAddhp = 0;
+    const Built plain = build(0);
+    ASSERT_GT(plain.power, 0.f);
+    // The player's bonuses stay off the strikers of an owner built without them (a PvP opponent's).
+    user->m_iAddpower = 400;
+    user->m_iAddhp = 900;
+    const Built foreign = build(0);
+    EXPECT_FLOAT_EQ(foreign.power, plain.power);
+    EXPECT_DOUBLE_EQ(foreign.hp, plain.hp);
+    EXPECT_GT(build(400).power, plain.power);
 }
 
 TEST_F(csGameManagerMissionTest, TheFriendFliesAtTheTeamsAverageLevel) {

@@ -209,7 +209,7 @@ void csGameManager::SetTutorialCheckPoint(eng::GameObject* checkpoint, float x, 
 
 void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamloadout*>& loadouts,
                                 int32_t /*unused*/, const csOwnedequiptable* equipsA,
-                                const csOwnedshipequiptable* equipsB, bool flag) {
+                                const csOwnedshipequiptable* equipsB, int32_t addpower) {
     if (!ship) return;
     csUserManager* user = csUserManager::INSTANCE.get();
     for (int32_t a = 0; a < 2; ++a) {
@@ -221,8 +221,8 @@ void csGameManager::InitStriker(csHero* ship, const std::vector<const csTeamload
         csHero* built =
             CreateHero(sensor, x, 0.f, 0.f, team->m_Spaceship.m_iSpaceshipindex, team->m_Spaceship.m_iLevel,
                        team->m_Operators, user ? &user->m_hashMyoperators : nullptr, team, false, equipsA,
-                       equipsB, ship->TEAMNUMBER(), user ? user->m_iAddhp : 0, user ? user->m_iAddpower : 0,
-                       flag, false, nullptr, true, a == 0 ? "STRIKER A" : "STRIKER B", 0, false);
+                       equipsB, ship->TEAMNUMBER(), 0, addpower, false, false, nullptr, true,
+                       a == 0 ? "STRIKER A" : "STRIKER B", 0, false);
         auto* striker = dynamic_cast<csNewstriker*>(built);
         if (!striker) {
             eng::Destroy(sensor);

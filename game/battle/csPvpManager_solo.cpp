@@ -108,7 +108,7 @@ void csPvpManager::Startpvp(const ZGS_WAR_GETUSERINFO_SUCC_U& enemy, int32_t bat
     SetupSoloBattle(*gm, *user);
     gm->SetPvpsoloinfo(enemy.m_lExp, name, leadoperator);
     gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0, &user->m_hashMyoperatorequips,
-                    &user->m_hashMyspaceshipquips, false);
+                    &user->m_hashMyspaceshipquips, user->m_iAddpower);
     if (csHero* hero = gm->HERO()) hero->AddPvphpbar(4, 0);
     gm->ISWAVING(true);
     StartCoroutine(CoStartPvpsolo(name, upgrade), "CoStartPvpsolo");
@@ -209,7 +209,7 @@ eng::Task csPvpManager::CoStartPvpsolo(std::string name, int32_t upgrade) {
     opponent->InitPvpautoActive();
     const csTeamloadout team2 = loadout(enemy.m_arrTeams[1]);
     const csTeamloadout team3 = loadout(enemy.m_arrTeams[2]);
-    gm->InitStriker(opponent, {&team2, &team3}, 0, nullptr, nullptr, false);
+    gm->InitStriker(opponent, {&team2, &team3}, 0, nullptr, nullptr, enemy.m_iAddpower);
     opponent->AddPvphpbar(4, 0);
     m_Enemyheroes[0] = opponent;
     const ZGS_MYOPERATOR& first = lead.m_arrOperators[0];

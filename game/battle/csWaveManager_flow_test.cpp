@@ -390,12 +390,12 @@ TEST_F(csWaveManagerFlowTest, EveryStartOpensTheSnapshotAndReadsItsSubwave) {
     for (const bool economy : {false, true}) {
         SCOPED_TRACE(economy ? "economy" : "plain");
         eng::PlayerPrefs::SetInt(missionkey, 0);
-        eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), 55);  // an earlier battle's
+        eng::PlayerPrefs::SetInt("TOTALAP", 55);  // an earlier battle's
         mode->m_lpSubwave.reset();
         Script(Z::ZGS_MISSION_START, {StartSucc(8801, 0, {})});
         ASSERT_TRUE(Start(11, 0, {}, economy));
         EXPECT_EQ(eng::PlayerPrefs::GetInt(missionkey), 11);
-        EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("TOTALAP"), -1), 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("TOTALAP", -1), 0);
         ASSERT_TRUE(mode->m_lpSubwave);
         EXPECT_EQ(mode->m_lpSubwave->MAXMONSTERCOUNT, 12);
         EXPECT_FLOAT_EQ(mode->m_lpSubwave->SHOWCOOLTIME, 1.5f);

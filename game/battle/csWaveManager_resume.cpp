@@ -291,7 +291,7 @@ eng::Task csWaveManager::CoRestartMission() {
         co_await eng::NextFrame();
     }
     gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 1, &user->m_hashMyoperatorequips,
-                    &user->m_hashMyspaceshipquips, true);
+                    &user->m_hashMyspaceshipquips, user->m_iAddpower);
     csGameManager::csMissionrows info;
     info.reserve(rows.size());
     for (const csRow& row : rows) {

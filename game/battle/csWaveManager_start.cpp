@@ -23,6 +23,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
+#include "game/state/csPrefkeys.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csAutomodeclock.h"
@@ -497,7 +498,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
     if (m_iMission % 10 == 2) MakeEscort((m_iMission / 10) % 3 + 1, myteam);
     if (gm) {
         gm->InitStriker(gm->HERO(), {&user->m_Myteams[1], &user->m_Myteams[2]}, 0,
-                        &user->m_hashMyoperatorequips, &user->m_hashMyspaceshipquips, user->m_iAddpower != 0);
+                        &user->m_hashMyoperatorequips, &user->m_hashMyspaceshipquips, user->m_iAddpower);
         csGameManager::csMissionrows rows;
         for (const csRow& row : missioncsvs) {
             if (!row) continue;
@@ -512,7 +513,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
         hub->RefreshQuest();
         hub->RefreshFleetenergy();
     }
-    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), 0);
+    eng::PlayerPrefs::SetInt(std::string(csPrefkeys::TOTALAP.text), 0);
 
     // 9. Pre-battle bonus cards and the first wave.
     if (Cell(head, "BUFFALIM") && IntCell(head, "BUFFALIM") == 2 && gm) {

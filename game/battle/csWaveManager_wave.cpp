@@ -13,6 +13,7 @@
 #include "game/battle/csHero.h"
 #include "game/battle/csNewstriker.h"
 #include "game/battle/csWaveManager.h"
+#include "game/state/csPrefkeys.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csSoundManager.h"
@@ -106,7 +107,8 @@ void csWaveManager::WarpComplete() {
     Answering("csWaveManager", "WarpComplete");
     csGameManager* gm = GM();
     csHero* hero = gm ? gm->HERO() : nullptr;
-    eng::PlayerPrefs::SetInt(csResumeSnapshot::Key("TOTALAP"), gm ? gm->TOTALAP() : 0);
+    // Device-wide, not one of the snapshot's per-user keys: nothing reads it back.
+    eng::PlayerPrefs::SetInt(std::string(csPrefkeys::TOTALAP.text), gm ? gm->TOTALAP() : 0);
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero ? hero->HP() : 0.0);
     if (hero)
         for (size_t slot = 0; slot < hero->m_objStrikers.size(); ++slot) {

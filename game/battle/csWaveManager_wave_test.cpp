@@ -175,7 +175,7 @@ TEST_F(csWaveManagerWave, TheWarpSavesTheShipAndMakesTheNextRowCurrentWithItsMus
     layer->WaveCleared(3, false, csKillrecord{});  // the next row is the second
     const csWaverow next = layer->m_lpNextwavefile;
     layer->WarpComplete();
-    EXPECT_EQ(eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("TOTALAP"), -1), 17);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("TOTALAP", -1), 17);
     EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1.0), 432.0);
     EXPECT_EQ(layer->m_lpCurwavefile, next);
     EXPECT_EQ(layer->m_iLapcount, 0);

@@ -31,7 +31,14 @@ eng::Ref<csMainManager> csMainManager::INSTANCE;
 
 namespace {
 
-enum NavAction : int32_t { kNavMissionmap, kNavLobbyedit, kNavInvasion, kNavHeartplus, kNavHomeland };
+enum NavAction : int32_t {
+    kNavMissionmap,
+    kNavLobbyedit,
+    kNavInvasion,
+    kNavHeartplus,
+    kNavHomeland,
+    kNavStory
+};
 
 bool Active(const eng::Ref<eng::GameObject>& obj) {
     eng::GameObject* g = obj.get();
@@ -103,7 +110,7 @@ csHeroManager* csMainManager::GAMEMANAGER() {
     const csMainManager* main = INSTANCE.get();
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (main && main->IngameActive() && gm && gm->gameObject()->activeInHierarchy()) return gm;
-    if (main && !main->IngameActive())
+    if (main && main->LobbyActive())
         if (csPreviewmanager* preview = csPreviewmanager::INSTANCE.get();
             preview != nullptr && preview->gameObject()->activeInHierarchy())
             return preview;
@@ -114,7 +121,8 @@ csHero* csMainManager::HERO() {
     const csMainManager* main = INSTANCE.get();
     const csGameManager* gm = csGameManager::INSTANCE.get();
     if (main && main->IngameActive() && gm) return gm->HERO();
-    if (main && !main->IngameActive())
+    // A hidden preview flies nothing: its ship is no hero, as it is no battle manager above.
+    if (main && main->LobbyActive())
         if (const csPreviewmanager* preview = csPreviewmanager::INSTANCE.get();
             preview != nullptr && preview->gameObject()->activeInHierarchy())
             return preview->HERO();
@@ -191,6 +199,8 @@ void csMainManager::TutorialStart(int32_t tutorialindex) {
 }
 
 void csMainManager::BattleEnd(bool isopenlobby) {
+    // The snapshot's keys carry the signed-in user's number (csResumeSnapshot::Key), so that
+    // another account on the device is never offered this battle's resume.
     csResumeSnapshot::Clear();
     StartCoroutine(CoBattleEnd(isopenlobby), "CoBattleEnd");
 }
@@ -288,6 +298,11 @@ eng::Task csMainManager::CoGotoBattlesetting(int32_t missionindex) {
     if (csMainLobby* lobby = csMainLobby::INSTANCE.get()) lobby->OnClickedUnits();
 }
 
+void csMainManager::GotoStory() {
+    ClearRepeatKeys();
+    StartCoroutine(CoWaitLobby(kNavStory));
+}
+
 void csMainManager::ShowHeartplus() {
     ClearRepeatKeys();
     StartCoroutine(CoWaitLobby(kNavHeartplus));
@@ -316,6 +331,9 @@ eng::Task csMainManager::CoWaitLobby(int32_t action) {
             break;
         case kNavHeartplus:
             lobby->OnClickedFleetenergy();
+            break;
+        case kNavStory:
+            lobby->OnClickedLibrary();  // the mothership window's library
             break;
         case kNavHomeland:
             // The home world reloads its map when it opens.

@@ -75,6 +75,8 @@ public:
     void Pvpsolostart(const PvpEnemyBlock& opponent, int32_t battlekey) override;
     void Pvpsolostart(const ZGS_WAR_GETUSERINFO_SUCC_U& holder, int32_t battleserial, const std::string& name,
                       int32_t icon, int32_t stars) override;
+    // The moi-war stage screen's entry: the stage runs as a moi war (type 2), where the mission
+    // start with its flag set would start a debris war; that flag stays the clear screen's retry.
     void MoiwarStart(int32_t stageindex) override;
     void TutorialStart(int32_t tutorialindex) override;
     void BattleEnd(bool isopenlobby) override;
@@ -93,6 +95,7 @@ public:
     void ShowHeartplus() override;
     void RefreshInvasion() override;
     void GotoLibrary() override;
+    void GotoStory() override;
     // Passed to the lobby hub at once when it exists.
     void RefreshMainlobby(int32_t mode) override;
     void LobbyMusicStart() override;
@@ -104,6 +107,7 @@ public:
 
     // The owned operator's detail screen over the lobby hub, one frame after the hub is seen shown.
     void GotoOperatorSetting(int32_t myoperatorindex) override;
+    // Takes the tapped icon's record, copied at once: the icon may be gone before the hub shows.
     void GotoSpaceshipSetting(const ZGS_MYSPACESHIP& record) override;
     // The framework's blocking popups and the need-item popup.
     bool IsShowOtherpopup() const override;

@@ -202,6 +202,18 @@ TEST_F(csMainManagerBattleTest, InTheLobbyTheTeamPreviewStandsInForTheBattleMana
     preview->gameObject()->SetActive(false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
     preview->gameObject()->SetActive(true);
+    // Between the roots (neither shown) there is no stand-in either.
+    mm->m_objLobbyScene->SetActive(false);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), nullptr);
+    mm->m_objLobbyScene->SetActive(true);
+    EXPECT_EQ(csMainManager::GAMEMANAGER(), preview);
+    // The ship of a shown preview is the hero; a hidden preview's is none.
+    auto* ship = eng::GameObject::Create("PreviewShip", preview->gameObject())->AddComponent<csHero>();
+    preview->m_lpHero = ship;
+    EXPECT_EQ(csMainManager::HERO(), ship);
+    preview->gameObject()->SetActive(false);
+    EXPECT_EQ(csMainManager::HERO(), nullptr);
+    preview->gameObject()->SetActive(true);
     mm->BattleStart(12, 0, {}, false, false);
     EXPECT_EQ(csMainManager::GAMEMANAGER(), gm);
 }

@@ -8,7 +8,10 @@
 #include "game/ui/csLoadingManager.h"
 #include "game/ui/csSoundManager.h"
 
-void csMainManager::GotoMissionmap2(bool ismission) { StartCoroutine(CoGotoMissionmap2(ismission)); }
+void csMainManager::GotoMissionmap2(bool ismission) {
+    ClearRepeatKeys();
+    StartCoroutine(CoGotoMissionmap2(ismission));
+}
 
 eng::Task csMainManager::CoGotoMissionmap2(bool ismission) {
     csLoadingManager* loading = csLoadingManager::INSTANCE.get();

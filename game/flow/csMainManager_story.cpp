@@ -101,7 +101,9 @@ eng::Task csMainManager::CoStartTutorial(int32_t tutorialindex, eng::Ref<eng::Ga
             co_return;
         }
         if (eng::Time::unscaledTime >= until) {
-            // Nothing to point at: the step is dropped and no progress is stored.
+            // Nothing to point at: the step is dropped and no progress is stored. Waiting on for
+            // ever would keep the step counted as open, and a screen that asks for it again once
+            // its target is there would be refused.
             eng::Debug::LogWarning("tutorial {}: no {} to point at", tutorialindex, Cell(*row, "PARENT"));
             m_iStartedtutorial = 0;
             co_return;

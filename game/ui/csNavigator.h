@@ -52,6 +52,8 @@ public:
     virtual void RefreshInvasion() = 0;
     // The library operator picker over the lobby (not in editor mode), once the lobby is shown.
     virtual void GotoLibrary() = 0;
+    // The mothership's library (its story logs), once the lobby is shown.
+    virtual void GotoStory() {}
 
     // The lobby hub's refresh (it also sets the time scale back to 1) and
     // its music, for the battle's way out.

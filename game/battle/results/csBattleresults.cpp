@@ -197,6 +197,8 @@ void csBattleclear::OnClickedOK() {
 void csBattleclear::OnClickedRetry() {
     if (m_bRetrying) return;
     m_bRetrying = true;
+    // The start without an index, its flag set after a moi war: the retry of a moi-war stage
+    // starts the debris war.
     const csGameManager* gm = csGameManager::INSTANCE.get();
     if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
 }
