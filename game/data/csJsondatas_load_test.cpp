@@ -152,9 +152,9 @@ TEST_F(csJsondatasLoadTest, TheMosungTilesAreTheFixedFifteenLists) {
 }
 
 // What the development tables give the boards a person reads: the attendance board's seven days
-// and four stages each an item the item table knows with its count; each arena grade its series
-// or tier and its level.
-TEST_F(csJsondatasLoadTest, TheAttendanceBoardsAndArenaGradesAreWholeRows) {
+// and four stages each an item the item table knows with its count; each gacha gate its ticket and
+// price; each arena grade its series or tier and its level.
+TEST_F(csJsondatasLoadTest, TheAttendanceBoardsGachaGatesAndArenaGradesAreWholeRows) {
     FileBundles();
     ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadError;
     ASSERT_TRUE(store->m_Attendances);
@@ -172,6 +172,22 @@ TEST_F(csJsondatasLoadTest, TheAttendanceBoardsAndArenaGradesAreWholeRows) {
             }
         }
     }
+    // The gacha gates by row: the normal and special gates a ticket then a price, the limited and
+    // striker gates a ticket, the pickup and parts gates a price; each an item the table knows.
+    ASSERT_TRUE(store->m_Services && store->m_Services->GACHYACOST);
+    const std::vector<jsGachyacost>& gates = *store->m_Services->GACHYACOST;
+    ASSERT_GE(gates.size(), 6u);
+    const size_t needs[6] = {2, 2, 1, 1, 1, 1};
+    for (size_t row = 0; row < 6; ++row)
+        for (const auto* list : {&gates[row].GACHYA1, &gates[row].GACHYA10}) {
+            SCOPED_TRACE(testing::Message() << "gate row " << row);
+            ASSERT_TRUE(list->has_value());
+            ASSERT_EQ((*list)->size(), needs[row]);
+            for (const jsNeeditem& need : **list) {
+                EXPECT_TRUE(store->m_hashIteminfo.contains(need.ITEMINDEX)) << need.ITEMINDEX;
+                EXPECT_GT(need.COUNT, 0);
+            }
+        }
     for (size_t mode : {1u, 2u}) {
         SCOPED_TRACE(mode);
         ASSERT_TRUE(store->m_hashPvpCsvs[mode]);

@@ -43,6 +43,8 @@ constexpr Figure kFigures[] = {
     {"Operatorcount", "3/10"},
     {"Strikercount", "3/10"},
     {"Trycount", "x3"},
+    {"SoloLevel", "2"},
+    {"3on3Level", "2"},
     {"Myscore", "120<size=30>PT</size>"},
     {"Rewardpoint0", "+25<size=30>PT</size>"},
     {"Rewardpoint1", "+10<size=30>PT</size>"},
