@@ -633,6 +633,7 @@ constexpr Row kRows[] = {
     {"Recall", "Restore purchases"},
     {"Item0/Button", "Buy"},
     {"Gachyagate", "Gacha"},
+    {"1More/Text1", "Price"},
     {"Normal1", "Draw 1"},
     {"Normal10", "Draw 10"},
     {"Special1", "Special: draw 1"},

@@ -10,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -276,12 +277,15 @@ GameObject* BuildGachyaresult(GameObject* parent) {
     row->childControlWidth = true;
     row->childForceExpandWidth = false;
     csTreeBuilder at = b.At(more->gameObject());
-    at.Node("GoldIcon");
-    at.Node("ResourceIcon");
+    // The currency icons say in words what the price after them is paid in.
+    at.Node("GoldIcon").Label("Text")->SetText("Gold");
+    at.Node("ResourceIcon").Label("Text")->SetText("Crystal");
     at.Image("Ticketicon");
     for (const char* name : {"Text1", "Text2"})
         at.Label(name)->gameObject()->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
             eng::ContentSizeFitter::FitMode::PreferredSize;
+    // The second number is the art's copy of the first: one is read.
+    eng::Look::Say(*more->gameObject()->FindChild("Text2"), eng::LookRole::Skip);
     at.Label("Text (TMP)");
     result->m_btn1More = more->gameObject();
     result->m_objStars.emplace_back(b.Node("Stars"));

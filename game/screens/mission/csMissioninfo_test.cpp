@@ -150,7 +150,7 @@ TEST_F(Missioninfo, ItsActionsStayInPlaceFromMissionToMission) {
     };
     const char* const actions[] = {"Startbattle", "TeamSetting", "Fleetenergy", "Allitems"};
     std::vector<Box> first;
-    for (const auto [last, mission] :
+    for (const auto& [last, mission] :
          {std::pair{0, 4}, std::pair{9, 6}, std::pair{6, 7}, std::pair{20, 10}}) {
         SCOPED_TRACE(testing::Message() << last << " " << mission);
         csMissioninfo* view = Open(last, mission);
