@@ -227,9 +227,10 @@ GameObject* BuildAttendanceView(GameObject* parent) {
     view->m_objOperator = art.obj();
     csTreeBuilder days = b.Node("Daily");
     for (int k = 0; k < 7; ++k) {
+        // Its day first, then what it gives.
         csTreeBuilder day = days.Node("Day" + std::to_string(k + 1));
-        BuildAttendancecell(day, "skiped");
         day.Label("Dayname")->SetText("Day " + std::to_string(k + 1));
+        BuildAttendancecell(day, "skiped");
     }
     view->m_tfDailyrewarditems = days.obj();
     csTreeBuilder cumuls = b.Node("Cumul");
