@@ -133,7 +133,11 @@ void csGameManager::SetMissionInfo(int32_t missionindex, int32_t element, int32_
             if (eng::GameObject* panel = info->gameObject()->parent()) panel->SetActive(false);
     m_iWave = 0;
     m_iMissionindex = missionindex;
-    // 5. the mission's name
+    // 5. the mission's name; a battle without mission rows (an arena's, the debris war's) names
+    // its arena or nothing, never the mission played before it.
+    if (!rows || rows->empty())
+        if (eng::Text* label = m_strMissionname.get())
+            label->SetText(battletype == 4 ? "Solo arena" : battletype == 5 ? "Three-on-three arena" : "");
     if (rows && !rows->empty())
         if (eng::Text* label = m_strMissionname.get()) {
             const std::string* name = Field(rows->front(), "NAME");

@@ -50,6 +50,22 @@ TEST_F(csGameManagerMissionTest, MarkersAndCutTypesFollowTheRows) {
     EXPECT_TRUE(battle->m_listNoise.empty());
 }
 
+// A battle without mission rows names its arena, or nothing: never the mission played before it.
+TEST_F(csGameManagerMissionTest, ABattleWithoutMissionRowsNamesNoMission) {
+    struct Case {
+        int32_t type;
+        const char* name;
+    };
+    const auto rows = Rows();
+    Mission(1, 12, false, &rows);
+    for (const Case c : {Case{4, "Solo arena"}, Case{5, "Three-on-three arena"}, Case{8, ""}}) {
+        SCOPED_TRACE(c.type);
+        battle->m_strMissionname->SetText("Outpost 2");
+        battle->SetMissionInfo(1, 0, 1, c.type, 0, nullptr, 0, false);
+        EXPECT_EQ(battle->m_strMissionname->text(), c.name);
+    }
+}
+
 TEST_F(csGameManagerMissionTest, WithoutRowsTheTemplateIsTheOnlyMarker) {
     Mission(1, 12, false, nullptr);
     step.Step(1);

@@ -151,6 +151,54 @@ TEST_F(csJsondatasLoadTest, TheMosungTilesAreTheFixedFifteenLists) {
               (csIntTable<std::vector<int32_t>>(expected.begin(), expected.end())));
 }
 
+// What the development tables give the boards a person reads: the attendance board's seven days
+// and four stages each an item the item table knows with its count; each gacha gate its ticket and
+// price; each arena grade its series or tier and its level.
+TEST_F(csJsondatasLoadTest, TheAttendanceBoardsGachaGatesAndArenaGradesAreWholeRows) {
+    FileBundles();
+    ASSERT_TRUE(store->LoadAllTables()) << store->m_strLoadError;
+    ASSERT_TRUE(store->m_Attendances);
+    for (const auto& [name, row] : {std::pair{"general", &store->m_Attendances->GENERALUSER},
+                                    std::pair{"back after long", &store->m_Attendances->LONGTIMENOSEE}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(row->has_value());
+        for (const auto& [list, pairs] :
+             {std::pair{&(*row)->DAILYREWARDS, 7u}, std::pair{&(*row)->CUMULREWARDS, 4u}}) {
+            ASSERT_TRUE(list->has_value());
+            ASSERT_EQ((*list)->size(), 2 * pairs);
+            for (size_t k = 0; k < pairs; ++k) {
+                EXPECT_TRUE(store->m_hashIteminfo.contains(std::stoi((**list)[2 * k]))) << (**list)[2 * k];
+                EXPECT_GT(std::stoi((**list)[2 * k + 1]), 0);
+            }
+        }
+    }
+    // The gacha gates by row: the normal and special gates a ticket then a price, the limited and
+    // striker gates a ticket, the pickup and parts gates a price; each an item the table knows.
+    ASSERT_TRUE(store->m_Services && store->m_Services->GACHYACOST);
+    const std::vector<jsGachyacost>& gates = *store->m_Services->GACHYACOST;
+    ASSERT_GE(gates.size(), 6u);
+    const size_t needs[6] = {2, 2, 1, 1, 1, 1};
+    for (size_t row = 0; row < 6; ++row)
+        for (const auto* list : {&gates[row].GACHYA1, &gates[row].GACHYA10}) {
+            SCOPED_TRACE(testing::Message() << "gate row " << row);
+            ASSERT_TRUE(list->has_value());
+            ASSERT_EQ((*list)->size(), needs[row]);
+            for (const jsNeeditem& need : **list) {
+                EXPECT_TRUE(store->m_hashIteminfo.contains(need.ITEMINDEX)) << need.ITEMINDEX;
+                EXPECT_GT(need.COUNT, 0);
+            }
+        }
+    for (size_t mode : {1u, 2u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(store->m_hashPvpCsvs[mode]);
+        ASSERT_FALSE(store->m_hashPvpCsvs[mode]->empty());
+        for (const auto& [key, grade] : *store->m_hashPvpCsvs[mode]) {
+            EXPECT_GT(std::stoi(grade->at("LEAGUE")), 0) << key;
+            EXPECT_GT(std::stoi(grade->at("LEVEL")), 0) << key;
+        }
+    }
+}
+
 TEST_F(csJsondatasLoadTest, LoadingTwiceFillsNothingTwice) {
     FileBundles();
     ASSERT_TRUE(store->LoadAllTables());

@@ -512,9 +512,9 @@ TEST_F(csJsondatasSampleLookupsTest, MonstersColoursLeaguesAndChecks) {
     EXPECT_EQ(store->GetMentalColor(39.9f), "#FF4040");
     EXPECT_EQ(store->GetMentalColor(40.f), "#FFFF40");
     EXPECT_EQ(store->GetStrikerMentalColor(30.f), "#FFFF00");
-    EXPECT_EQ(store->GetPvpLeagueLevel(0, 150)->at("LEAGUE"), "Silver");
-    EXPECT_EQ(store->GetPvpLeagueLevel(1, 10)->at("LEAGUE"), "Bronze");  // below 50: the row under key 1
-    EXPECT_EQ(store->GetPvpLeagueLevel(2, 10)->at("LEAGUE"), "Rookie");
+    EXPECT_EQ(store->GetPvpLeagueLevel(0, 150)->at("UNIQINDEX"), "2");
+    EXPECT_EQ(store->GetPvpLeagueLevel(1, 10)->at("UNIQINDEX"), "1");  // below 50: the row under key 1
+    EXPECT_EQ(store->GetPvpLeagueLevel(2, 10)->at("UNIQINDEX"), "1");
 
     std::map<int32_t, ZGS_MYITEM> items = {{1001, ZGS_MYITEM{1001, 2}}};
     const auto owned = [&](int32_t i) -> const ZGS_MYITEM* {

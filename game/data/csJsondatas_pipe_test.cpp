@@ -288,7 +288,7 @@ TEST_F(csJsondatasPipeTest, SlottedTables) {
     EXPECT_TRUE(store->m_hashMarketplanetcsvs[5]->empty());
     EXPECT_EQ(store->m_hashPvpCsvs[0]->size(), 3u);
     EXPECT_EQ(At(store->m_hashPvpCsvs[1]->at(2), "LEAGUEPOINT"), "200");
-    EXPECT_EQ(At(store->m_hashPvpCsvs[2]->at(1), "LEAGUE"), "Rookie");
+    EXPECT_EQ(At(store->m_hashPvpCsvs[2]->at(1), "LEVEL"), "1");
 
     // Quest types fold into four slots.
     const std::map<int32_t, size_t> questSlot = {{1, 0}, {2, 1}, {3, 1}, {4, 2},

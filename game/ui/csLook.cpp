@@ -257,6 +257,19 @@ bool SecondCopy(const eng::GameObject& g) {
     return ft && first->activeSelf() && ft->text() == t->text();
 }
 
+// A switch (a button with its "On" and "Off" faces) says its state after what it sets.
+eng::LookWords WithState(const eng::GameObject& g, eng::LookWords w) {
+    const eng::GameObject* on = g.FindChild("On");
+    const eng::GameObject* off = g.FindChild("Off");
+    if (w.text.empty() || !on || !off || on->activeSelf() == off->activeSelf() ||
+        !HasComponent<eng::Button>(g))
+        return w;
+    std::string& s = Made().Next();
+    s.assign(w.text);
+    s += on->activeSelf() ? ": on" : ": off";
+    return {s, w.from};
+}
+
 }  // namespace
 
 eng::LookRole RoleOf(const eng::GameObject& g) {
@@ -317,7 +330,7 @@ eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
             // A popup is closed, a screen is left.
             if (eng::Look::BareName(g) == "Exit" && HostRole(g) == eng::LookRole::Popup)
                 return {"Close", eng::LookSource::Captions};
-            return Said(csLookCaptions::Find(g), eng::LookSource::Captions);
+            return WithState(g, Said(csLookCaptions::Find(g), eng::LookSource::Captions));
         }
     }
     return {};

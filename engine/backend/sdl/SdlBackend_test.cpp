@@ -218,6 +218,19 @@ TEST_F(SdlSceneTest, LabelIsInkedInsideItsRectWithItsColourTag) {
     EXPECT_GT(rightInk, inked / 5);
 }
 
+// A tab after a count is drawn as the space it stands for, never as the font's missing-glyph box.
+TEST_F(SdlSceneTest, ATabIsDrawnAsSpaceNotAsABox) {
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->SetText("3");
+    const int alone = Render().Inked(140, 520, 540, 600);
+    ASSERT_GT(alone, 20);
+    for (const char* text : {"3\t", "3 "}) {
+        SCOPED_TRACE(text);
+        label->SetText(text);
+        EXPECT_LE(Render().Inked(140, 520, 540, 600), alone + alone / 10);
+    }
+}
+
 TEST_F(SdlSceneTest, TextWithoutRichTextShowsItsTagsAndNoRed) {
     label->SetSupportRichText(false);
     const Frame f = Render();

@@ -94,6 +94,14 @@ TTF_Font* SdlTextCache::Font(int pixelSize, int style) {
     return f;
 }
 
+// A control character (a tab after a count) has no glyph: the font would draw its missing-glyph
+// box. It is drawn as the space it stands for.
+void SdlTextCache::AssignDrawn(std::string& out, std::string_view text) {
+    out.assign(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+}
+
 int SdlTextCache::LineSkip(int pixelSize) {
     TTF_Font* f = Font(std::clamp(pixelSize, 4, 256));
     return f ? TTF_FontLineSkip(f) : 0;
@@ -103,14 +111,14 @@ int SdlTextCache::Width(std::string_view text, int pixelSize, int style) {
     if (text.empty()) return 0;
     TTF_Font* f = Font(std::clamp(pixelSize, 4, 256), style);
     if (!f) return 0;
-    m_probe.text.assign(text);
+    AssignDrawn(m_probe.text, text);
     int w = 0, h = 0;
     return TTF_SizeUTF8(f, m_probe.text.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, Color c, int style) {
     if (text.empty() || !m_renderer) return m_none;
-    m_probe.text.assign(text);
+    AssignDrawn(m_probe.text, text);
     m_probe.size = std::clamp(pixelSize, 4, 256);
     m_probe.rgb = Channel(c.r, 16) | Channel(c.g, 8) | Channel(c.b, 0);
     m_probe.style = style & (kBold | kItalic);

@@ -56,6 +56,7 @@ public:
     static constexpr std::uint64_t kKeepFrames = 600;
 
 private:
+    static void AssignDrawn(std::string& out, std::string_view text);
     struct Key {
         std::string text;
         int size = 0;

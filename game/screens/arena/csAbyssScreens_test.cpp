@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -1005,6 +1006,40 @@ TEST_F(csPvpsoloresultTest, SoloWinAndLossTexts) {
     EXPECT_FALSE(view->m_imgVictory->gameObject()->activeSelf());
     EXPECT_FALSE(view->m_imgStreak->gameObject()->activeSelf());
     EXPECT_EQ(um->m_iNewmailcount, 2);  // the screen counts no mail: the reply table does
+}
+
+// The result says in words whether the battle was won, and shows only its own arena's parts: no
+// empty ship rows after a solo battle, no solo figures after a three-on-three one.
+TEST_F(csPvpsoloresultTest, SaysWonOrLostAndShowsOnlyItsArenasParts) {
+    struct Case {
+        const char* fill;
+        bool won;
+    };
+    for (const Case c : {Case{"StartCompleteSolo", true}, Case{"StartCompleteSolo", false},
+                         Case{"StartComplete3on3", true}, Case{"StartComplete3on3", false}}) {
+        SCOPED_TRACE(std::string(c.fill) + (c.won ? " won" : " lost"));
+        csPvpsoloresult* view = Create();
+        csPvpResultArgs a;
+        Args(a, 150, c.won, c.won ? 25 : -15);
+        Send(view, c.fill, a);
+        eng::Look::Flush();
+        const bool solo = std::string_view(c.fill) == "StartCompleteSolo";
+        eng::GameObject* outcome = view->gameObject()->FindChild("Outcome");
+        ASSERT_NE(outcome, nullptr);
+        EXPECT_EQ(view->m_imgVictory->gameObject()->activeInHierarchy(), c.won);
+        EXPECT_TRUE(eng::Look::Placed(*outcome));
+        EXPECT_EQ(TextOf(outcome), c.won ? "Won" : "Lost");
+        EXPECT_EQ(view->m_strBattledatas[0]->gameObject()->activeInHierarchy(), solo);
+        EXPECT_EQ(view->m_MySpaceshipicons[0]->gameObject()->activeInHierarchy(), !solo);
+        EXPECT_EQ(view->m_strEnemyname->gameObject()->activeInHierarchy(), !solo);
+        if (solo) {
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_NE(eng::Look::WordsOf(*view->m_strBattledatas[i]->gameObject()).from,
+                          eng::LookSource::Name);
+        }
+        eng::Destroy(view->gameObject());
+        stepper.Step(1);
+    }
 }
 
 TEST_F(csPvpsoloresultTest, LadderHidesMissingRows) {

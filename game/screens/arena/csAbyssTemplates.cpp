@@ -270,8 +270,11 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "csPvpsoloresult");
     auto* view = b.Target<csPvpsoloresult>();
     Title(b);
-    view->m_objSoloback = b.Node("Soloback").obj();
-    view->m_obj3on3back = b.Node("3on3back").obj();
+    // What only one arena shows lies on its background: the other's is hidden with it.
+    csTreeBuilder solo = b.Node("Soloback");
+    csTreeBuilder team = b.Node("3on3back");
+    view->m_objSoloback = solo.obj();
+    view->m_obj3on3back = team.obj();
     view->m_strMyscore = b.Label("Myscore");
     view->m_strSoloLevel = b.Label("SoloLevel");
     view->m_str3on3Level = b.Label("3on3Level");
@@ -285,6 +288,8 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
         view->m_strLeaguescores[i] = grade.Label("Score");
     }
     view->m_imgVictory = b.Image("Victory");
+    // The outcome in words, beside the victory mark that only art would show.
+    b.Label("Outcome");
     view->m_imgStreak = b.Image("Streak");
     for (size_t i = 0; i < 2; ++i) {
         view->m_strRewardpoint[i] = b.Label(Numbered("Rewardpoint", i));
@@ -293,16 +298,16 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
     }
     view->m_strDegrademessage = b.Node("Degrade").Label("Message");
     for (size_t i = 0; i < view->m_strBattledatas.size(); ++i)
-        view->m_strBattledatas[i] = b.Label(Numbered("Battledata", i));
-    view->m_strMyname = b.Label("Myname");
-    view->m_strEnemyname = b.Label("Enemyname");
+        view->m_strBattledatas[i] = solo.Label(Numbered("Battledata", i));
+    view->m_strMyname = team.Label("Myname");
+    view->m_strEnemyname = team.Label("Enemyname");
     for (size_t i = 0; i < 3; ++i) {
-        csTreeBuilder mine = b.Node(Numbered("Mine", i));
+        csTreeBuilder mine = team.Node(Numbered("Mine", i));
         view->m_MySpaceshipicons[i] = csSpaceshipicon::Build(mine)->GetComponent<csSpaceshipicon>();
         view->m_sldMyHitdatas[i] = Bar(mine, "Hit");
         view->m_sldMyDamagedatas[i] = Bar(mine, "Damage");
         view->m_sldMyHealdatas[i] = Bar(mine, "Heal");
-        csTreeBuilder theirs = b.Node(Numbered("Enemy", i));
+        csTreeBuilder theirs = team.Node(Numbered("Enemy", i));
         view->m_EnemySpaceshipicons[i] = csSpaceshipicon::Build(theirs)->GetComponent<csSpaceshipicon>();
         view->m_sldEnemyHitdatas[i] = Bar(theirs, "Hit");
         view->m_sldEnemyDamagedatas[i] = Bar(theirs, "Damage");

@@ -164,6 +164,8 @@ void csPvpsoloresult::StartComplete3on3(const csPvpResultArgs& a) {
 void csPvpsoloresult::ShowRewards(int32_t mode, bool won, int32_t points, int32_t coins, int32_t streakkind,
                                   int32_t streakpoints, int32_t streakcoins) {
     if (m_imgVictory) m_imgVictory->gameObject()->SetActive(won);
+    if (eng::GameObject* outcome = gameObject()->FindChild("Outcome"))
+        if (auto* words = outcome->GetComponent<eng::Text>()) words->SetText(won ? "Won" : "Lost");
     if (eng::Image* streak = m_imgStreak.get()) {
         const bool any = streakkind == 1 || streakkind == 2;
         streak->gameObject()->SetActive(any);

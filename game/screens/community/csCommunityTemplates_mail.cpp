@@ -43,6 +43,7 @@ GameObject* BuildMailitem(GameObject* parent) {
     row->m_tfItemparent = b.Node("Items");
     row->m_pfGameitem = Template(csMaillistView::kGameitemTemplate);
     eng::Button* recv = b.Button("Recv", &csMailitem::OnClickedRecv);
+    csTreeBuilder(recv->gameObject()).Label("Text")->SetText("Receive");
     csTreeBuilder(recv->gameObject()).Node("Recvcomplete")->SetActive(false);
     row->m_btnRecv = recv;
     return b;

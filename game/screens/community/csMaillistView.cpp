@@ -77,8 +77,13 @@ void csMailitem::InitMailitem(csMaillistView* owner, const ZGS_MYMAIL& mail) {
 }
 
 void csMailitem::ShowReceived() {
-    if (eng::Button* recv = m_btnRecv.get())
+    if (eng::Button* recv = m_btnRecv.get()) {
         if (eng::GameObject* mark = recv->gameObject()->FindChild("Recvcomplete")) mark->SetActive(true);
+        // A received mail has nothing more to give: its button says so and takes no tap.
+        if (eng::GameObject* caption = recv->gameObject()->FindChild("Text"))
+            if (auto* t = caption->GetComponent<eng::Text>()) t->SetText("Received");
+        recv->SetInteractable(false);
+    }
     community::Show(m_objBack[1], true);
 }
 

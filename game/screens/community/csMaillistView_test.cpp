@@ -203,6 +203,11 @@ TEST_F(csMaillistViewTest, ReceivingFilesItemsButNeverTheShownOnlyOnes) {
             ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_RECVITEM));
             EXPECT_EQ(Order(v), (std::vector<int32_t>{2, 3, 1}));  // the received row goes last
             EXPECT_EQ(v->m_strMailcount->text(), "1<size=60> / 3</size>");
+            // The received row says so, and its button takes no more taps.
+            csMailitem* taken = v->Rows()[2];
+            EXPECT_EQ(Label(taken, "Recv/Text"), "Received");
+            EXPECT_FALSE(Press(taken, "Recv"));
+            EXPECT_EQ(Label(v->Rows()[0], "Recv/Text"), "Receive");
         }
         EXPECT_EQ(Held(500), 4);
         EXPECT_EQ(Held(501), 1);

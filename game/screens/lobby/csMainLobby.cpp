@@ -1,5 +1,7 @@
 #include "game/screens/lobby/csMainLobby.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
@@ -133,7 +135,47 @@ void csMainLobby::InitSpeech(const std::string& line, int32_t page, int32_t oper
     m_iSpeechoperator = operatorindex;
 }
 
+namespace {
+
+void CollectViews(eng::GameObject* g, std::vector<csUIView*>& out) {
+    if (auto* v = g->GetComponent<csUIView>()) out.push_back(v);
+    for (int i = 0; i < g->childCount(); ++i) CollectViews(g->GetChild(i), out);
+}
+
+// Whether `view` was opened over `hub`, directly or over a screen opened over it.
+bool OpenedOver(const csUIView* view, const eng::GameObject* hub) {
+    for (int depth = 0; view != nullptr && depth < 16; ++depth) {
+        const eng::GameObject* opener = view->m_objHideBack.get();
+        if (opener == nullptr) return false;
+        if (opener == hub) return true;
+        view = opener->GetComponent<csUIView>();
+    }
+    return false;
+}
+
+}  // namespace
+
+void csMainLobby::CloseScreensOverHub() {
+    eng::GameObject* root = gameObject();
+    while (root->parent() != nullptr) root = root->parent();
+    // The topmost first: each close shows its opener again, which the next round closes.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<csUIView*> views;
+        CollectViews(root, views);
+        csUIView* shown = nullptr;
+        for (csUIView* v : views)
+            if (v->gameObject()->activeInHierarchy() && OpenedOver(v, gameObject())) shown = v;
+        if (shown == nullptr) return;
+        const eng::Ref<eng::GameObject> kept(shown->gameObject());
+        shown->OnClickedExit();
+        if (kept && kept->activeInHierarchy()) return;  // busy (a draw under way): it stays
+    }
+}
+
 void csMainLobby::OnClickedBottommenu(int32_t tab) {
+    // A tab opens its window in the lobby: a screen opened over the hub (a gacha gate) closes
+    // first, or the window would open under it.
+    if (tab >= 0 && tab < kLobbyviews) CloseScreensOverHub();
     m_iBottommenu = tab;
     ShowBottommenu(tab);
     // The inventory lists the player's items each time its tab opens.

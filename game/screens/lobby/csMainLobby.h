@@ -73,6 +73,8 @@ public:
     static constexpr const char* kLobbyMusic = "Sound/VUZA_BGM_OUT";
     void InitSpeech(const std::string& line, int32_t page, int32_t operatorindex);
     void OnClickedBottommenu(int32_t tab) override;
+    // Closes the screens opened over the hub, the topmost first.
+    void CloseScreensOverHub();
     void RefreshInvasion();
     // Redraws after the user state changed a unit or the hearts (the state's news). The lobby
     // has no unit or gauge views yet: the redraws are counted and the unit remembered.

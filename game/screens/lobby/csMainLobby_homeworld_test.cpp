@@ -73,6 +73,28 @@ TEST_F(LobbyHomeworld, TabThreeShowsTheHubAloneAndTabSevenNothing) {
     EXPECT_EQ(hub->m_iBottommenu, 7);
 }
 
+// A tab pressed while screens are open over the hub (a gacha gate, a pickup gate opened from it)
+// closes them, the topmost first, so that its window is not opened beneath them; a screen that
+// was not opened over the hub stays.
+TEST_F(LobbyHomeworld, ATabClosesTheScreensOpenedOverTheHub) {
+    auto screen = [&](const char* name, eng::GameObject* opener) {
+        auto* v = eng::GameObject::CreateUI(name, canvas)->AddComponent<csUIView>();
+        v->m_objHideBack = opener;
+        v->m_bHideback = opener != nullptr;
+        return v;
+    };
+    csUIView* gate = screen("Gachyagate", hub->gameObject());
+    csUIView* pickup = screen("Pickupgate", gate->gameObject());
+    csUIView* other = screen("Elsewhere", nullptr);
+    gate->gameObject()->SetActive(false);  // hidden by the pickup gate over it
+    hub->OnClickedBottommenu(2);
+    EXPECT_FALSE(pickup->gameObject()->activeSelf());
+    EXPECT_FALSE(gate->gameObject()->activeSelf());
+    EXPECT_TRUE(other->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(WindowShown(2));
+}
+
 TEST_F(LobbyHomeworld, TheLobbysOwnButtonsDriveTheHubByName) {
     hub->OnClickedBottommenu(3);
     hub->OnClickedLibrary();

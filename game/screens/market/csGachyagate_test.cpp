@@ -185,6 +185,22 @@ TEST_F(GachyaPull, TicketsPricesAndBadges) {
     EXPECT_FALSE(gate->m_strItemcounts[1]->gameObject()->parent()->activeSelf());
     EXPECT_FALSE(gate->m_strItemcounts[0]->gameObject()->parent()->activeSelf());
     EXPECT_EQ(Text3(gate->m_objNormal1btn), "5,000");
+    // What each figure counts is said beside it: the price's currency, or the tickets.
+    struct Case {
+        const eng::Ref<eng::GameObject>* button;
+        const char* shown;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{&gate->m_objNormal1btn, "Icon", "Gold"}, Case{&gate->m_objSpecial1btn, "Icon", "Crystal"},
+          Case{&gate->m_objParts1btn, "Icon", "Crystal"},
+          Case{&gate->m_objLimited1btn, "Ticketicon", "Tickets"}}) {
+        SCOPED_TRACE((*c.button)->name());
+        const std::string other = std::string(c.shown) == "Icon" ? "Ticketicon" : "Icon";
+        EXPECT_TRUE((*c.button)->FindChild(c.shown)->activeSelf());
+        EXPECT_FALSE((*c.button)->FindChild(other)->activeSelf());
+        EXPECT_EQ(Label(c.button->get(), std::string(c.shown) + "/Text"), c.words);
+    }
 }
 
 TEST_F(GachyaPull, ThePartsGateEndsAfterItsDate) {

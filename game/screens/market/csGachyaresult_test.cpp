@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Look.h"
 #include "game/screens/market/GachyaTest.h"
 #include "game/screens/market/csGachyaQuestionpopup.h"
 #include "game/ui/csIcon.h"
@@ -74,6 +75,13 @@ TEST_F(GachyaResult, ASinglePullShowsOnePageThenItsButtons) {
     EXPECT_FALSE(Shown(result->m_objResultview));
     EXPECT_EQ(Label(result->m_btn1More.get(), "Text (TMP)"), "/      NORMAL x");
     EXPECT_EQ(Label(result->m_btn1More.get(), "Text1"), "5,000");
+    // Its price says what it is and what it is paid in; the art's copy of it is read once.
+    eng::Look::Flush();
+    eng::GameObject* price = result->m_btn1More->FindChild("Text1");
+    EXPECT_EQ(eng::Look::WordsOf(*price).text, "Price");
+    EXPECT_TRUE(result->m_btn1More->FindChild("GoldIcon")->activeSelf());
+    EXPECT_EQ(Label(result->m_btn1More.get(), "GoldIcon/Text"), "Gold");
+    EXPECT_FALSE(eng::Look::Placed(*result->m_btn1More->FindChild("Text2")));
 }
 
 // What a pull won is named, from the tables, on its face and in a ten-pull's list.

@@ -10,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,11 +40,20 @@ void Stars(const csTreeBuilder& b) {
 }
 
 // A pull button with its currency icon, ticket icon and price or count.
-GameObject* PullButton(const csTreeBuilder& b, const char* name, void (csGachyagate::*fn)()) {
+// A pull button: its price's currency icon or its ticket's, each saying in words what the
+// figure after it counts (`currency` empty: a gate paid in tickets only).
+GameObject* PullButton(const csTreeBuilder& b, const char* name, void (csGachyagate::*fn)(),
+                       const char* currency) {
     eng::Button* button = b.Button(name, fn);
     csTreeBuilder at = b.At(button->gameObject());
-    at.Node("Icon");
-    at.Node("Ticketicon");
+    csTreeBuilder icon = at.Node("Icon");
+    icon.Label("Text")->SetText(currency);
+    csTreeBuilder ticket = at.Node("Ticketicon");
+    ticket.Label("Text")->SetText("Tickets");
+    if (*currency != '\0')
+        ticket->SetActive(false);
+    else
+        icon->SetActive(false);
     at.Label("Text3");
     return button->gameObject();
 }
@@ -84,16 +94,16 @@ GameObject* BuildGachyagate(GameObject* parent) {
     csTreeBuilder counts = b.Node("Itemcounts");
     for (size_t i = 0; i < gate->m_strItemcounts.size(); ++i)
         gate->m_strItemcounts[i] = counts.Node("Badge" + std::to_string(i)).Label("Count");
-    gate->m_objNormal1btn = PullButton(b, "Normal1", &csGachyagate::OnClickedNormal1);
-    gate->m_objNormal10btn = PullButton(b, "Normal10", &csGachyagate::OnClickedNormal10);
-    gate->m_objSpecial1btn = PullButton(b, "Special1", &csGachyagate::OnClickedSpecial1);
-    gate->m_objSpecial10btn = PullButton(b, "Special10", &csGachyagate::OnClickedSpecial10);
-    gate->m_objLimited1btn = PullButton(b, "Limited1", &csGachyagate::OnClickedLimited1);
-    gate->m_objLimited10btn = PullButton(b, "Limited10", &csGachyagate::OnClickedLimited10);
-    gate->m_objStriker1btn = PullButton(b, "Striker1", &csGachyagate::OnClickedStriker1);
-    gate->m_objStriker10btn = PullButton(b, "Striker10", &csGachyagate::OnClickedStriker10);
-    gate->m_objParts1btn = PullButton(b, "Parts1", &csGachyagate::OnClickedParts1);
-    gate->m_objParts10btn = PullButton(b, "Parts10", &csGachyagate::OnClickedParts10);
+    gate->m_objNormal1btn = PullButton(b, "Normal1", &csGachyagate::OnClickedNormal1, "Gold");
+    gate->m_objNormal10btn = PullButton(b, "Normal10", &csGachyagate::OnClickedNormal10, "Gold");
+    gate->m_objSpecial1btn = PullButton(b, "Special1", &csGachyagate::OnClickedSpecial1, "Crystal");
+    gate->m_objSpecial10btn = PullButton(b, "Special10", &csGachyagate::OnClickedSpecial10, "Crystal");
+    gate->m_objLimited1btn = PullButton(b, "Limited1", &csGachyagate::OnClickedLimited1, "");
+    gate->m_objLimited10btn = PullButton(b, "Limited10", &csGachyagate::OnClickedLimited10, "");
+    gate->m_objStriker1btn = PullButton(b, "Striker1", &csGachyagate::OnClickedStriker1, "");
+    gate->m_objStriker10btn = PullButton(b, "Striker10", &csGachyagate::OnClickedStriker10, "");
+    gate->m_objParts1btn = PullButton(b, "Parts1", &csGachyagate::OnClickedParts1, "Crystal");
+    gate->m_objParts10btn = PullButton(b, "Parts10", &csGachyagate::OnClickedParts10, "Crystal");
     eng::Button* advert = b.Button("Adver", &csGachyagate::OnClickedAdver);
     b.At(advert->gameObject()).Node("lock")->SetActive(false);
     gate->m_objSpecialAdverbtn = advert->gameObject();
@@ -267,12 +277,15 @@ GameObject* BuildGachyaresult(GameObject* parent) {
     row->childControlWidth = true;
     row->childForceExpandWidth = false;
     csTreeBuilder at = b.At(more->gameObject());
-    at.Node("GoldIcon");
-    at.Node("ResourceIcon");
+    // The currency icons say in words what the price after them is paid in.
+    at.Node("GoldIcon").Label("Text")->SetText("Gold");
+    at.Node("ResourceIcon").Label("Text")->SetText("Crystal");
     at.Image("Ticketicon");
     for (const char* name : {"Text1", "Text2"})
         at.Label(name)->gameObject()->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
             eng::ContentSizeFitter::FitMode::PreferredSize;
+    // The second number is the art's copy of the first: one is read.
+    eng::Look::Say(*more->gameObject()->FindChild("Text2"), eng::LookRole::Skip);
     at.Label("Text (TMP)");
     result->m_btn1More = more->gameObject();
     result->m_objStars.emplace_back(b.Node("Stars"));

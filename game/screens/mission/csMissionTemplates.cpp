@@ -220,6 +220,12 @@ GameObject* ToggleButton(const csTreeBuilder& b, const char* name, void (csMissi
 GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool withStartobject) {
     csTreeBuilder b = csTreeBuilder::Root(parent, name);
     auto* view = b.Target<csMissioninfo>();
+    // The briefing's actions first: what comes and goes by mission (arrows, sweep, marks, slots)
+    // follows them and moves none of them.
+    b.Button("Startbattle", &csMissioninfo::OnClickedStartbattle);
+    b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
+    b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
+    b.Button("Allitems", &csMissioninfo::OnClickedAllitems);
     view->m_strChapternum = b.Label("Chapternum");
     view->m_strMissionnum = b.Label("Missionnum");
     view->m_strMissionnum2 = b.Label("Missionnum2");
@@ -254,10 +260,6 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     view->m_btnEconomy = ToggleButton(b, "Economy", &csMissioninfo::OnClickedEconomy);
     view->m_objPremium = Hidden(b.Node("Premium"));
     view->m_objStrikerPremium = Hidden(b.Node("StrikerPremium"));
-    b.Button("Allitems", &csMissioninfo::OnClickedAllitems);
-    b.Button("Startbattle", &csMissioninfo::OnClickedStartbattle);
-    b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
-    b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
     view->m_Fleetenergy = csFleetenergy::Build(b, "Fleetenergygauge");
     b.Exit("Exit", &csMissioninfo::OnClickedExit);
     view->m_pfDropitemspopup = Template(csDropitemsPopup::kTemplatePath);

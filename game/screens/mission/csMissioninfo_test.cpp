@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/mission/csAutoalimpopup.h"
@@ -137,6 +138,35 @@ TEST_F(Missioninfo, ProgressDecidesMarksArrowsAndSweep) {
         EXPECT_EQ(Shown(view->m_btnLeft), c.left);
         EXPECT_EQ(Shown(view->m_btnRight), c.right);
         EXPECT_EQ(Label(view, "Missionnum"), "M" + std::to_string(c.mission));
+    }
+}
+
+// The briefing's actions stay where they were whatever the mission shows or hides around them
+// (arrows, sweep, marks, reward slots): a tap from memory reaches the same action.
+TEST_F(Missioninfo, ItsActionsStayInPlaceFromMissionToMission) {
+    struct Box {
+        float x, y, w, h;
+        bool operator==(const Box&) const = default;
+    };
+    const char* const actions[] = {"Startbattle", "TeamSetting", "Fleetenergy", "Allitems"};
+    std::vector<Box> first;
+    for (const auto& [last, mission] :
+         {std::pair{0, 4}, std::pair{9, 6}, std::pair{6, 7}, std::pair{20, 10}}) {
+        SCOPED_TRACE(testing::Message() << last << " " << mission);
+        csMissioninfo* view = Open(last, mission);
+        eng::Look::Flush();
+        std::vector<Box> boxes;
+        for (const char* a : actions) {
+            const eng::LookState& l = view->gameObject()->FindChild(a)->look();
+            boxes.push_back({l.x, l.y, l.w, l.h});
+        }
+        if (first.empty()) {
+            first = boxes;
+        } else {
+            for (size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_TRUE(boxes[i] == first[i]) << actions[i] << " moved";
+        }
+        eng::DestroyImmediate(view->gameObject());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/protocol/zgsOperator.h"
@@ -192,6 +193,38 @@ TEST_F(OperatorSetting, TeamButtonNamesTheTeamHoldingTheOperatorOrTheTeamInUse) 
     // Opened from the lobby the team button stays hidden.
     csOperatorSetting* view = Open();
     EXPECT_FALSE(view->m_btnEquip->parent()->activeSelf());
+}
+
+// A level-up (which shows the level-down button and new costs) moves none of the actions every
+// operator has.
+TEST_F(OperatorSetting, ALevelUpMovesNoneOfItsActions) {
+    struct Box {
+        float x, y, w, h;
+        bool operator==(const Box&) const = default;
+    };
+    const char* const actions[] = {"Mentalplus", "Fullview", "Operatoredit", "Log", "Expup", "Needitems"};
+    std::vector<Box> first;
+    for (int32_t level : {1, 2, 5}) {
+        SCOPED_TRACE(level);
+        SetLevel(kOwned, u"C", level);
+        csOperatorSetting* view = Open();
+        eng::Look::Flush();
+        std::vector<Box> boxes;
+        for (const char* a : actions) {
+            eng::GameObject* g = view->gameObject()->FindChild(std::string("Content/") + a);
+            ASSERT_NE(g, nullptr) << a;
+            EXPECT_TRUE(eng::Look::Placed(*g)) << a;
+            const eng::LookState& l = g->look();
+            boxes.push_back({l.x, l.y, 0.f, 0.f});  // where it is: the costs' width is the level's
+        }
+        if (first.empty()) {
+            first = boxes;
+        } else {
+            for (size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_TRUE(boxes[i] == first[i]) << actions[i] << " moved";
+        }
+        eng::DestroyImmediate(view->gameObject());
+    }
 }
 
 TEST_F(OperatorSetting, LevelSectionShowsCostsOrTheRankUpState) {

@@ -370,6 +370,12 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     view->m_objSkinselected = content.Image("Skinselected");
     view->m_tglSenioroperator = content.Toggle("Senioroperator", &csOperatorSetting::OnClickedSetsenior);
 
+    // The actions every operator has first: what a level-up shows or hides (level down, the costs,
+    // the rank-up state) follows them and moves none of them.
+    content.Button("Mentalplus", &csOperatorSetting::OnClickedMentalplus);
+    content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
+    content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
+    content.Button("Log", &csOperatorSetting::OnClickedLog);
     csTreeBuilder rankup = content.At(content.Button("Rankup", &csOperatorSetting::OnClickedRankup));
     rankup.Node("Back");
     rankup.Image("Icon");
@@ -395,7 +401,6 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     expup.On(hold->onUp, &csOperatorSetting::OnPointerupLevelup);
     expup.Node("enable");
     view->m_btnExpup = expup;
-    view->m_btnDown = content.Button("Down", &csOperatorSetting::OnClickedDown)->gameObject();
     csTreeBuilder team = content.Node("Teambutton");
     csTreeBuilder equipbutton = team.At(team.Button("Equip", &csOperatorSetting::OnClikedEquip));
     equipbutton.Node("enable").Label("text");
@@ -424,10 +429,8 @@ GameObject* BuildOperatorSetting(GameObject* parent) {
     csTreeBuilder market = content.Node("Marketplanetitem");
     market.Button("Buy", &csOperatorSetting::OnClickedMarketplanetitem);
     view->m_objMarketplanetitem = market;
-    content.Button("Mentalplus", &csOperatorSetting::OnClickedMentalplus);
-    content.Button("Fullview", &csOperatorSetting::OnClickedOperatorFullview);
-    content.Button("Operatoredit", &csOperatorSetting::OnClickedOperatoredit);
-    content.Button("Log", &csOperatorSetting::OnClickedLog);
+    // Shown from level 2 on: last, so that its coming moves nothing before it.
+    view->m_btnDown = content.Button("Down", &csOperatorSetting::OnClickedDown)->gameObject();
     content.Exit("Exit", &csOperatorSetting::OnClickedExit);
 
     // The equipment overlay: the backdrop holds both equipment screens and, while open, the slot.

@@ -75,6 +75,18 @@ protected:
     }
 };
 
+// Each day of the board says which day it is and how many of its item it gives.
+TEST_F(csAttendanceViewTest, EachDaySaysItsDayAndItsCount) {
+    csAttendanceView* v = Open({1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    ASSERT_NE(v, nullptr);
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        const eng::GameObject* cell = v->m_tfDailyrewarditems->GetChild(day - 1);
+        EXPECT_EQ(Label(cell, "Dayname"), "Day " + std::to_string(day));
+        EXPECT_EQ(Label(cell, "itemicon/Count/Text"), std::to_string(day * 10));
+    }
+}
+
 TEST_F(csAttendanceViewTest, StampsAndClaimableCumulativeRewards) {
     struct Case {
         std::array<uint8_t, 7> dailys;

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -88,8 +89,11 @@ GameObject* BuildQuestview(GameObject* parent) {
         at.Node("Alimicon")->SetActive(false);
         view->m_btnLeftmenus[static_cast<size_t>(slot)] = at.obj();
     }
+    // The chosen tab's mark covers its tab: the tab keeps its size and says its title once.
     csTreeBuilder marker = b.Node("Selected");
+    marker.As(eng::LookRole::Overlay);
     marker.Label("title");
+    eng::Look::Say(*marker->FindChild("title"), eng::LookRole::Skip);
     marker.Node("Alimicon")->SetActive(false);
     view->m_objSelected = marker.obj();
     csTreeBuilder scroll = b.Node("Scroll");
@@ -223,7 +227,12 @@ GameObject* BuildAttendanceView(GameObject* parent) {
     art.Node("Art").Add<eng::SkeletonGraphic>();
     view->m_objOperator = art.obj();
     csTreeBuilder days = b.Node("Daily");
-    for (int k = 0; k < 7; ++k) BuildAttendancecell(days.Node("Day" + std::to_string(k + 1)), "skiped");
+    for (int k = 0; k < 7; ++k) {
+        // Its day first, then what it gives.
+        csTreeBuilder day = days.Node("Day" + std::to_string(k + 1));
+        day.Label("Dayname")->SetText("Day " + std::to_string(k + 1));
+        BuildAttendancecell(day, "skiped");
+    }
     view->m_tfDailyrewarditems = days.obj();
     csTreeBuilder cumuls = b.Node("Cumul");
     for (int32_t k = 0; k < 4; ++k)

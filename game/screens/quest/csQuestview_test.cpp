@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/quest/QuestTest.h"
@@ -86,6 +87,34 @@ protected:
         return "";
     }
 };
+
+// Choosing a tab moves no tab, and the chosen one says its title once.
+TEST_F(csQuestviewTest, ChoosingATabMovesNoTab) {
+    csQuestview* v = Open(Myquests({Quest(1, 0)}, {}, {}));
+    ASSERT_NE(v, nullptr);
+    v->transform()->SetParent(canvas->transform(), false);
+    eng::Look::Flush();
+    struct Box {
+        float x, y, w, h;
+        bool operator==(const Box&) const = default;
+    };
+    auto boxes = [&] {
+        std::vector<Box> out;
+        for (int32_t slot = 1; slot <= 3; ++slot) {
+            const eng::LookState& l = v->m_btnLeftmenus[static_cast<size_t>(slot)]->look();
+            out.push_back({l.x, l.y, l.w, l.h});
+        }
+        return out;
+    };
+    const std::vector<Box> before = boxes();
+    for (int32_t slot : {2, 3, 1}) {
+        SCOPED_TRACE(slot);
+        v->OnClickedQuesttype(slot);
+        eng::Look::Flush();
+        EXPECT_TRUE(boxes() == before);
+        EXPECT_FALSE(eng::Look::Placed(*v->m_objSelected->FindChild("title"))) << "the title drawn twice";
+    }
+}
 
 TEST_F(csQuestviewTest, CountdownTexts) {
     struct Case {

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioMixer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/protocol/zgsAccount.h"
@@ -370,6 +371,61 @@ TEST_F(SettingView, WithdrawalTakenQuitsNextFrame) {
     stepper.Step(2);
     EXPECT_TRUE(eng::Device::QuitRequested());
     EXPECT_TRUE(Popups().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class SettingViewLook : public SettingView {
+protected:
+    void SetUp() override {
+        SettingView::SetUp();
+        view->transform()->SetParent(canvas->transform(), false);
+        view->gameObject()->SetActive(true);
+    }
+    std::string Words(const eng::Ref<eng::GameObject>& b) const {
+        eng::Look::Flush();
+        return std::string(eng::Look::WordsOf(*b).text);
+    }
+    std::vector<eng::Ref<eng::GameObject>> Switches() const {
+        std::vector<eng::Ref<eng::GameObject>> all(view->m_btnPushes.begin(), view->m_btnPushes.end());
+        all.insert(all.end(), view->m_btnStatinfos.begin(), view->m_btnStatinfos.end());
+        return all;
+    }
+};
+
+// Each switch says what it sets and whether it is on; a tap reaches its own switch and changes
+// its words alone.
+TEST_F(SettingViewLook, EachSwitchSaysWhatItSetsAndItsState) {
+    um->m_arrPushsettings = {0, 1, 0, 1};
+    um->m_arrStatsettings = {1, 0, 1, 0};
+    view->InitSettingView();
+    const std::vector<eng::Ref<eng::GameObject>> all = Switches();
+    std::vector<std::string> before;
+    for (const auto& b : all) {
+        SCOPED_TRACE(b->name());
+        const std::string w = Words(b);
+        const bool on = IsOn(b);
+        EXPECT_TRUE(w.ends_with(on ? ": on" : ": off")) << w;
+        for (const std::string& other : before) EXPECT_NE(w, other) << "two switches read the same";
+        EXPECT_EQ(Unreachable(view, b->name()), "");
+        before.push_back(w);
+    }
+    ZGS_MYINFO_OPEN_SUCC_U ok{};
+    ok.m_arrStatsettings = {1, 1, 1, 0};
+    Script(ZGSProtocol::ZGS_MYINFO_OPEN, {Reply(ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U, ok)});
+    ASSERT_TRUE(Press(view, "Stat1"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_MYINFO_OPEN));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(all[i]->name());
+        const std::string w = Words(all[i]);
+        if (all[i].get() == view->m_btnStatinfos[1].get()) {
+            EXPECT_TRUE(w.ends_with(": on")) << w;
+        } else {
+            EXPECT_EQ(w, before[i]);
+        }
+    }
 }
 
 }  // namespace
