@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csHoldingNavigator.h"
 #include "app/client/journey/csJourneyRun.h"
@@ -234,10 +235,18 @@ std::vector<eng::Component*> csJourneyRun::ShownComponents() {
 }
 
 void csJourneyRun::NoteShown(const std::string& way) {
+    std::string fresh;
     for (eng::GameObject* host : ShownHosts()) {
         const std::string name = journey::ClassOf(*host);
-        if (!name.empty() && m_Tally.Reach(name)) walk::Print("screen " + name + ": " + way);
+        if (name.empty() || !m_Tally.Reach(name)) continue;
+        walk::Print("screen " + name + ": " + way);
+        fresh += (fresh.empty() ? "" : "+") + name;
     }
+    if (!fresh.empty()) screenshots::Request("screen-" + fresh);
+}
+
+eng::Task csJourneyRun::Drawn() {
+    if (screenshots::Pending()) co_await eng::NextFrame();
 }
 
 eng::TaskOf<bool> csJourneyRun::Rest(int frames) {
@@ -425,6 +434,10 @@ eng::Task csJourneyRun::Run() {
         co_await rest;
     }
     NoteShown("on entering the lobby");
+    {
+        eng::Task drawn = Drawn();
+        co_await drawn;
+    }
     {
         eng::Task resume = Resume();
         co_await resume;
