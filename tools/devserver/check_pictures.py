@@ -8,8 +8,11 @@ word shaped as only a program names things that no table or caption gave), a mar
 words outside their box, a caption with its figures left out, a popup whose words do not say what
 it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
 with no word of what it counts (a price without its currency).
-   check_pictures.py DIR [MIN_COUNT] [--known TEXT]...
-A finding whose line holds a --known TEXT is listed as expected for now and does not fail."""
+   check_pictures.py DIR [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
+The words the tables and captions drew in the run, those of the client's own texts under
+--sources and the --typed ones (what the run typed in, as a person names things) are words a
+person reads. A finding whose line holds a --known TEXT is listed as expected for now and does not
+fail."""
 import collections
 import json
 import os
@@ -112,8 +115,9 @@ def own_names(w):
 
 
 def name_faults(words, given):
-    """Words that are an object's own name: its last path part (any case) from anything but the
-    tables and captions, or an identifier-shaped word none of them gave."""
+    """Words that are an object's own name: its last path part (any case) or an identifier-shaped
+    word, from anything but the tables and captions, that none of them gave in the run (a word they
+    give is one a person reads)."""
     faults = []
     for w in words:
         text, node = w["text"], w["node"]
@@ -124,7 +128,7 @@ def name_faults(words, given):
             continue
         names = own_names(w)
         for word in words_of(text):
-            if word.lower() in names and letters(word):
+            if word.lower() in names and letters(word) and word.lower() not in given:
                 faults.append(f"draws the object's name '{word}' in '{text}' ({node})")
                 break
             if IDENTIFIER.match(word) and word.lower() not in given:
@@ -278,16 +282,39 @@ def given_words(all_words):
             for word in words_of(w["text"])}
 
 
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def source_words(root):
+    """The words the client's own texts give: those of its string literals that hold a space
+    (captions and sentences it writes, not the names it looks objects up by)."""
+    found = set()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if not name.endswith(".cpp") or name.endswith("_test.cpp"):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                for literal in LITERAL.findall(f.read()):
+                    literal = re.sub(r"\\[nt]", " ", literal).replace("\\", "")
+                    if " " in literal and letters(literal):
+                        found |= {word.lower() for word in words_of(literal)}
+    return found
+
+
 def word_faults(path, given=frozenset()):
     return faults_of(read_words(path), given)
 
 
 def main(argv):
-    args, known = [], []
+    args, known, typed, sources = [], [], [], None
     it = iter(argv)
     for a in it:
         if a == "--known":
             known.append(next(it, ""))
+        elif a == "--typed":
+            typed.append(next(it, "").lower())
+        elif a == "--sources":
+            sources = next(it, None)
         else:
             args.append(a)
     folder = args[0]
@@ -298,7 +325,9 @@ def main(argv):
         path = os.path.join(folder, name[:-4] + ".words.json")
         if os.path.exists(path):
             words[name] = read_words(path)
-    given = given_words(words.values())
+    given = given_words(words.values()) | set(typed)
+    if sources:
+        given |= source_words(sources)
     bad = unreadable = 0
     expected, seen = [], set()
     for name in names:

@@ -42,6 +42,7 @@ CASES = [
     ("a quest's key as its title", [run("SUB/006.Recruiter", S + "/Quest/Title")], ["'SUB/006.Recruiter'"]),
     ("snake_case", [run("ITEM_NAME", S + "/Item")], ["'ITEM_NAME'"]),
     ("an identifier the tables gave elsewhere in the run", [run("Mk2", S + "/Ship")], []),
+    ("a label named for the word a caption gives elsewhere", [run("Area 6", S + "/Map/Area")], []),
     ("ordinary words with a figure and a unit", [run("120 PT", S + "/Points"), run("Arena points", S + "/Head",
                                                                                    drawn=(10, 40, 80, 12))],
      []),
@@ -130,7 +131,7 @@ CASES = [
 
 class WordsRules(unittest.TestCase):
     def test_cases(self):
-        given = {"mk2"}
+        given = {"mk2", "area"}
         for what, words, expected in CASES:
             with self.subTest(what):
                 faults = check_pictures.faults_of(words, given)
@@ -143,6 +144,16 @@ class WordsRules(unittest.TestCase):
         words = [[run("Mk2 Cruiser", S + "/A", frm="tables"), run("Xy9", S + "/B")],
                  [run("Open gate", S + "/C", frm="captions")]]
         self.assertEqual(check_pictures.given_words(words), {"mk2", "cruiser", "open", "gate"})
+
+    def test_source_words_are_those_of_texts_not_of_lookups(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as root:
+            with open(os.path.join(root, "csView.cpp"), "w") as f:
+                f.write('SetText(label, "Area " + n);\nFindChild("Content/Curlevel");\n'
+                        'Say("Tap to \\"open\\" it");\n')
+            with open(os.path.join(root, "csView_test.cpp"), "w") as f:
+                f.write('Expect("Made up words");\n')
+            self.assertEqual(check_pictures.source_words(root), {"area", "tap", "to", "open", "it"})
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ screens=$(echo "$out" | sed -n 's/^journey: \([0-9]*\) of .*/\1/p')
 # Findings of what others are mending now, each by a piece of its line; none other is let through.
 known=(
 )
-args=()
+# The name the journey gives its captain, as a person types one, is the person's word.
+args=(--sources "$here/../../game" --typed Nova7)
 for k in "${known[@]}"; do args+=(--known "$k"); done
 python3 "$here/check_pictures.py" "$pictures" "$screens" "${args[@]}"
