@@ -83,13 +83,13 @@ GENERIC = {"notice", "confirm", "confirmation", "question", "message", "popup", 
 # What a price is counted in.
 CURRENCY = re.compile(r"gold|crystal|coin|ticket|point|pt\b|gem|energy|heart|essence|won\b|\$|골드|크리스탈|"
                       r"코인|티켓|포인트|\bg\b", re.IGNORECASE)
-BUYING = re.compile(r"\b(buy|purchase|price|cost|pay|unlock|upgrade)\b|구매|구입", re.IGNORECASE)
+BUYING = re.compile(r"\b(buy|purchase|price|cost)\b|구매|구입", re.IGNORECASE)
 FIGURE = re.compile(r"^[\d\s,./:%+\-x×()\[\]]*\d[\d\s,./:%+\-x×()\[\]]*$")
 # A caption whose figures were left out: a placeholder, or an operator with nothing on one side.
 UNFILLED = re.compile(r"\{\d*\}|%[sd]|(^|\s)[x×/]\s*$|^\s*/|\[[a-z_]+\]")
 # Shapes only a program gives a word: camelCase, letters run into digits, snake_case, a path or
 # a dotted key.
-IDENTIFIER = re.compile(r"^[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*$|^[A-Za-z]{3,}\d+$|^\w+_\w+$|"
+IDENTIFIER = re.compile(r"^[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*$|^[A-Za-z]{3,}\d+$|^[A-Za-z]+_[A-Za-z]\w*$|"
                         r"^[A-Za-z]+(/[A-Za-z0-9]*[\d.][A-Za-z0-9.]*)+$|^[A-Za-z]+\d*\.[A-Za-z]+$")
 WORD = re.compile(r"[^\s,:;!?()\[\]\u201c\u201d\"']+")
 GIVEN = {"tables", "captions"}
@@ -222,11 +222,36 @@ def left_neighbour(words, w):
     best = None
     for o in words:
         ox, oy, ow, oh = o["drawn"]
-        if o is w or oy > y + h / 2 or oy + oh < y + h / 2 or ox + ow > x + 2:
+        if o is w or oy >= y + h or oy + oh <= y or ox + ow > x + 2:
             continue
         if x - (ox + ow) <= 60 and (best is None or ox > best["drawn"][0]):
             best = o
     return best
+
+
+def right_neighbour(words, w):
+    """The run drawn just after `w` on its line, if near."""
+    x, y, wd, h = w["drawn"]
+    best = None
+    for o in words:
+        ox, oy, ow, oh = o["drawn"]
+        if o is w or oy >= y + h or oy + oh <= y or ox < x + wd - 2:
+            continue
+        if ox - (x + wd) <= 60 and (best is None or ox < best["drawn"][0]):
+            best = o
+    return best
+
+
+def split_figure(words, w):
+    """A figure drawn in two runs ("2" then " / 3", "x" then "5"): each part has its figure beside."""
+    text = w["text"]
+    if text.strip().startswith("/"):
+        near = left_neighbour(words, w)
+        return near is not None and near["text"].strip()[-1:].isdigit()
+    if re.search(r"[x×/]\s*$", text):
+        near = right_neighbour(words, w)
+        return near is not None and near["text"].strip()[:1].isdigit()
+    return False
 
 
 def figure_faults(words):
@@ -236,16 +261,28 @@ def figure_faults(words):
         text = w["text"].strip()
         if not FIGURE.match(text):
             continue
-        beside = [o["text"] for o in words if o is not w and o["node"] == w["node"]]
+        # Its own name, what the cell holding it says (an item's name over its count) and what is
+        # drawn before it on its line.
+        cell = w["node"].split("/")
+        holders = {"/".join(cell[:n]) for n in range(max(1, len(cell) - 3), len(cell))} - {w.get("host", "")}
+        beside = [o["text"] for o in words if o is not w and (o["node"] == w["node"] or o["node"] in holders)]
+        # Past the other runs of one figure ("2" " / 3").
         near = left_neighbour(words, w)
-        if near is not None:
-            beside.append(near["text"])
+        for _ in range(3):
+            if near is None:
+                break
+            beside += [near["text"]] + [o["text"] for o in words if o is not near and o["node"] == near["node"]]
+            if not FIGURE.match(near["text"].strip()):
+                break
+            near = left_neighbour(words, near)
+        # A currency may follow the price (its icon after it).
+        after = right_neighbour(words, w)
+        counted = beside + ([after["text"]] if after is not None else [])
+        if any(BUYING.search(t) for t in beside) and not any(CURRENCY.search(t) for t in counted):
+            faults.append(f"shows the price '{text}' without its currency ({w['node']})")
+            continue
         if w.get("control"):
-            around = [o["text"] for o in words if o is not w and o.get("control") == w["control"]]
-            if any(BUYING.search(t) for t in around + beside) and not any(CURRENCY.search(t) for t in around + beside):
-                faults.append(f"shows the price '{text}' without its currency ({w['node']})")
-                continue
-            beside += around
+            beside += [o["text"] for o in words if o is not w and o.get("control") == w["control"]]
         if not any(letters(t) for t in beside):
             faults.append(f"shows the figure '{text}' with no word of what it counts ({w['node']})")
     return faults
@@ -263,7 +300,7 @@ def faults_of(words, given=frozenset()):
             faults.append(f"draws markup as text '{text}' ({node})")
         if x < bx - SLACK or y < by - SLACK or x + wd > bx + bw + SLACK or y + ht > by + bh + SLACK:
             faults.append(f"draws '{text}' outside its box ({node}: drawn {w['drawn']}, box {w['box']})")
-        if UNFILLED.search(text):
+        if UNFILLED.search(text) and not split_figure(words, w):
             faults.append(f"draws '{text}' with its figures left out ({node})")
     faults += name_faults(words, given)
     faults += popup_faults(words)

@@ -49,6 +49,13 @@ CASES = [
     ("Korean text", [run("골드 500 획득", S + "/Get")], []),
     ("a placeholder left in", [run("Items received {0}", S + "/Got")], ["figures left out"]),
     ("a caption whose figures are missing", [run("/ Normal gate x", S + "/Gate")], ["figures left out"]),
+    ("a count drawn in two runs, the second taller", [
+        run("Tickets", S + "/Tickets/Cur", frm="captions", drawn=(10, 10, 40, 12)),
+        run("2", S + "/Tickets/Cur", drawn=(52, 10, 8, 12)),
+        run(" / 3", S + "/Tickets/Max", drawn=(60, 0, 20, 30))], []),
+    ("a maximum with its count missing", [run("Tickets", S + "/Head", drawn=(10, 40, 40, 12)),
+                                          run(" / 3", S + "/Tickets/Max", drawn=(100, 10, 20, 12))],
+     ["figures left out"]),
     ("a bracketed key left in", [run("Items received [item]", S + "/Got")], ["figures left out"]),
     # Popups
     ("a question that says what it asks",
@@ -111,6 +118,9 @@ CASES = [
       run("350", S + "/Goldcount", drawn=(44, 10, 20, 12))], []),
     ("a figure alone", [run("350", S + "/Panel/Value", drawn=(200, 10, 20, 12))],
      ["figure '350' with no word"]),
+    ("an item's count under its name in its cell",
+     [run("Gold", S + "/Items/Cell", frm="tables", drawn=(10, 10, 30, 12)),
+      run("1,000", S + "/Items/Cell/Count/Text", drawn=(10, 30, 30, 12))], []),
     ("a figure after a label on its line",
      [run("Tickets", S + "/Row/Name", drawn=(10, 10, 40, 12)), run("3/5", S + "/Row/Count", drawn=(60, 10, 20, 12))],
      []),
@@ -123,6 +133,16 @@ CASES = [
       run("Gold", S + "/Buy/Price", frm="captions", control=S + "/Buy", drawn=(44, 10, 20, 12)),
       run("500", S + "/Buy/Price", control=S + "/Buy", drawn=(66, 10, 20, 12))],
      []),
+    ("a price with its currency's icon after it", [
+        run("Price", S + "/Card/Price", frm="captions", drawn=(100, 10, 30, 12)),
+        run("90", S + "/Card/Price", drawn=(132, 10, 20, 12)),
+        run("Crystal", S + "/Card/Crystalicon", frm="tables", drawn=(156, 10, 40, 12))], []),
+    ("a discount on a card that also shows a price", [
+        run("Price", S + "/Card/Price", frm="captions", control=S + "/Card", drawn=(100, 10, 30, 12)),
+        run("Gold", S + "/Card/Price", frm="captions", control=S + "/Card", drawn=(132, 10, 30, 12)),
+        run("90", S + "/Card/Price", control=S + "/Card", drawn=(164, 10, 20, 12)),
+        run("10", S + "/Card/Sale/Saleper", control=S + "/Card", drawn=(10, 40, 20, 12)),
+        run("%", S + "/Card/Sale/Saleper", control=S + "/Card", drawn=(30, 40, 10, 12))], []),
     ("a figure on a control that says what it does", [
         run("Sweep", S + "/Sweep/Text", control=S + "/Sweep", drawn=(10, 10, 30, 12)),
         run("x3", S + "/Sweep/Times", control=S + "/Sweep", drawn=(44, 10, 20, 12))], []),
