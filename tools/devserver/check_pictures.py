@@ -9,10 +9,11 @@ words outside their box, a caption with its figures left out, a popup whose word
 it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
 with no word of what it counts (a price without its currency).
    check_pictures.py DIR [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
+                     [--known-file FILE]
 The words the tables and captions drew in the run, those of the client's own texts under
 --sources and the --typed ones (what the run typed in, as a person names things) are words a
-person reads. A finding whose line holds a --known TEXT is listed as expected for now and does not
-fail."""
+person reads. A finding whose line holds a --known TEXT (or a line of the --known-file, but for
+its # comments) is listed as expected for now and does not fail."""
 import collections
 import json
 import os
@@ -350,6 +351,9 @@ def main(argv):
             known.append(next(it, ""))
         elif a == "--typed":
             typed.append(next(it, "").lower())
+        elif a == "--known-file":
+            with open(next(it, ""), encoding="utf-8") as f:
+                known += [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
         elif a == "--sources":
             sources = next(it, None)
         else:

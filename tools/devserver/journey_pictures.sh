@@ -14,26 +14,6 @@ echo "$out" | grep -E '^(journey|screenshots|failure)'
 [ $status -eq 0 ] || { echo "the journey ended with status $status"; exit 1; }
 screens=$(echo "$out" | sed -n 's/^journey: \([0-9]*\) of .*/\1/p')
 [ -n "$screens" ] || { echo "no summary line"; exit 1; }
-# Findings of what others are mending now, each by a piece of its line; none other is let through.
-known=(
-  # The arena result's names and figures.
-  "csPvpsoloresult(Clone)/"
-  # Object names on the operator and striker details, rank-up, the item popup, the arena screens,
-  # the market's questions, the lists' counts, the quests' keys and the gacha result's caption.
-  "'Curlevel'" "'Nextlevel'" "'Exptext'" "'Mentalper'" "'Goldcount'" "'Hardroncount'" "'Levellimit'"
-  "'Piececount'" "'tagname'" "'LeftLevellimit'" "'RightLevellimit'" "'Curcount'" "'Mincount'"
-  "'Maxcount'" "'Ticketcount'" "'Skillinfo'" "'Operatorcount'" "'Strikercount'"
-  "OperatorSetting(Clone)/" "StrikerSetting(Clone)" "StrikerRankupView(Clone)" "OperatorRankupResult(Clone)"
-  "Itempopup(Clone)" "Arenaselectview(Clone)" "Marketplanet(Clone)/Buypopup" "Operatorlist(Clone)/Healingtag"
-  "in 'MAIN/" "in 'SUB/" "Normal gate x"
-  # The settings' toggles that read alike.
-  "controls read 'notifications'" "controls read 'show figures'"
-  # The claimed mail's Receive and the attendance board's days.
-  "Maillistview(Clone)/Mailcontentview/Recv" "Attendanceview(Clone)"
-  # The battle HUD's names; the gacha's prices.
-  "Battlestart(Clone)/" "Gachyagate(Clone)/" "Pickupgate(Clone)/"
-)
 # The name the journey gives its captain, as a person types one, is the person's word.
-args=(--sources "$here/../../game" --typed Nova7)
-for k in "${known[@]}"; do args+=(--known "$k"); done
+args=(--sources "$here/../../game" --typed Nova7 --known-file "$here/pictures_expected.txt")
 python3 "$here/check_pictures.py" "$pictures" "$screens" "${args[@]}"
