@@ -111,7 +111,9 @@ LookRole DefaultRole(const GameObject& g) {
     if (Own<Canvas>(g)) return LookRole::Flow;
     if (Own<Slider>(g) || Own<InputField>(g) || Own<Dropdown>(g)) return LookRole::Leaf;
     if (Own<Selectable>(g)) return LookRole::Flow;
-    if (g.childCount() == 0) {
+    // A bare image is a backdrop over its parent; a template's own picture (a list's cell, a page's
+    // mark) is a named box in the flow, as it is drawn, so that it has room for its words.
+    if (g.childCount() == 0 && !g.sourceTemplate()) {
         if (const Image* img = Own<Image>(g);
             img && !img->overrideSprite() && img->type() != Image::Type::Filled && !Own<Text>(g))
             return LookRole::Overlay;

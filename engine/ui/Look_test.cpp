@@ -121,6 +121,38 @@ TEST_F(LookTest, AScreenFillsTheCanvasWithItsExitOnTheHeaderAndItsContentInWrapp
     EXPECT_GT(BoxOf(view->FindChild("Count")).y, lowest);
 }
 
+// The cells of a row built from a template with no art (page marks, empty slots) each take room for
+// the words they show, side by side, where a bare image only backs its parent.
+TEST_F(LookTest, ATemplatesBarePictureTakesRoomInTheFlowForItsWords) {
+    Resources::RegisterTemplate("Prefabs/UI/Pagemark", [](GameObject* parent) {
+        GameObject* root = GameObject::CreateUI("Pagemark", parent);
+        root->AddComponent<Image>();
+        return root;
+    });
+    const auto* tmpl = Resources::Load<ObjectTemplate>("Prefabs/UI/Pagemark");
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* view = Node("PagesView", canvas);
+    GameObject* marks = Node("Marks", view);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(Instantiate(tmpl, marks));
+    GameObject* backed = Node("Backed", view);
+    Label("Text", backed, "Page");
+    Node("Back", backed)->AddComponent<Image>();
+    Look::Flush();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Box b = BoxOf(cells[i]);
+        EXPECT_GT(b.w, 0.f) << i;
+        EXPECT_GT(b.h, 0.f) << i;
+        if (i > 0) {
+            EXPECT_GE(b.x, BoxOf(cells[i - 1]).x + BoxOf(cells[i - 1]).w) << "side by side";
+        }
+    }
+    const Box back = BoxOf(backed->FindChild("Back"));
+    const Box holder = BoxOf(backed);
+    EXPECT_EQ(back.w, holder.w) << "a bare image still covers what holds it";
+    EXPECT_EQ(back.h, holder.h);
+}
+
 // A person's question typed into an entry shows every line of it inside the entry's frame.
 TEST_F(LookTest, AnEntryGrowsToTheLinesItsTextWrapsTo) {
     const struct {

@@ -790,6 +790,8 @@ constexpr Row kRows[] = {
     {"Arena3on3Teamsetting/Teams/Team2", "Team 2"},
     {"Arena3on3Teamsetting/Teams/Team3", "Team 3"},
     {"Questview/Timelimit", "Time left"},
+    {"Price/Money", "Price (gold)"},
+    {"Price/Crystal", "Price (crystal)"},
 };
 
 // Pictures only art explains, by the start of their sprite's path: the words, before what follows
