@@ -247,7 +247,10 @@ def split_figure(words, w):
     """A figure drawn in two runs ("2" then " / 3", "x" then "5"): each part has its figure beside."""
     text = w["text"]
     if text.strip().startswith("/"):
+        # Past its own name ("1", "Tickets", "/ 5").
         near = left_neighbour(words, w)
+        while near is not None and near["node"] == w["node"] and not near["text"].strip()[-1:].isdigit():
+            near = left_neighbour(words, near)
         return near is not None and near["text"].strip()[-1:].isdigit()
     if re.search(r"[x×/]\s*$", text):
         near = right_neighbour(words, w)

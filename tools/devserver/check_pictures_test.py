@@ -53,6 +53,11 @@ CASES = [
         run("Tickets", S + "/Tickets/Cur", frm="captions", drawn=(10, 10, 40, 12)),
         run("2", S + "/Tickets/Cur", drawn=(52, 10, 8, 12)),
         run(" / 3", S + "/Tickets/Max", drawn=(60, 0, 20, 30))], []),
+    ("a maximum named after its count", [
+        run("Chosen", S + "/Cur", frm="captions", drawn=(10, 10, 40, 12)),
+        run("1", S + "/Cur", drawn=(52, 10, 8, 12)),
+        run("Tickets", S + "/Total", frm="captions", drawn=(64, 10, 40, 12)),
+        run("/ 5", S + "/Total", drawn=(106, 10, 16, 12))], []),
     ("a maximum with its count missing", [run("Tickets", S + "/Head", drawn=(10, 40, 40, 12)),
                                           run(" / 3", S + "/Tickets/Max", drawn=(100, 10, 20, 12))],
      ["figures left out"]),
