@@ -7,6 +7,9 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Look.h"
+#include "engine/ui/Toggle.h"
 
 namespace screenshots {
 
@@ -74,6 +77,8 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, const unsigned* argb, i
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Unfiltered rows: a check reads them back without undoing a filter byte by byte.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const unsigned* line = argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
@@ -175,6 +180,22 @@ std::string PathOf(const eng::GameObject* g) {
     return path;
 }
 
+// The screen or popup the words belong to: the nearest such box at or above them.
+const eng::GameObject* HostOf(const eng::GameObject* g) {
+    for (; g; g = g->parent()) {
+        const auto kind = static_cast<eng::LookKind>(g->look().kind);
+        if (kind == eng::LookKind::Screen || kind == eng::LookKind::Popup) return g;
+    }
+    return nullptr;
+}
+
+// The button or toggle the words are part of, below their screen.
+const eng::GameObject* ControlOf(const eng::GameObject* g, const eng::GameObject* host) {
+    for (; g && g != host; g = g->parent())
+        if (g->GetComponent<eng::Button>() || g->GetComponent<eng::Toggle>()) return g;
+    return nullptr;
+}
+
 }  // namespace
 
 bool WriteWords(const std::string& pngPath, const std::vector<eng::DrawnWords>& words, std::string& error) {
@@ -194,6 +215,19 @@ bool WriteWords(const std::string& pngPath, const std::vector<eng::DrawnWords>& 
         Numbers(out, w.boxX, w.boxY, w.boxW, w.boxH);
         out += ", \"node\": ";
         Quoted(out, PathOf(w.node));
+        const eng::GameObject* host = HostOf(w.node);
+        out += ", \"host\": ";
+        Quoted(out, PathOf(host));
+        if (host) {
+            out += ", \"popup\": ";
+            out += static_cast<eng::LookKind>(host->look().kind) == eng::LookKind::Popup ? "true" : "false";
+        }
+        if (const eng::GameObject* control = ControlOf(w.node, host)) {
+            out += ", \"control\": ";
+            Quoted(out, PathOf(control));
+            if (static_cast<eng::LookRole>(control->look().role) == eng::LookRole::Exit)
+                out += ", \"exit\": true";
+        }
         out += "}";
     }
     out += "\n]}\n";

@@ -3,7 +3,8 @@
 // wave, a result) and the window saves the next frame it draws as DIR/NAME.png, and beside it
 // DIR/NAME.words.json: every run of words it drew, where it was drawn, the box it belongs in, the
 // object it was drawn for and where the words came from (a label's text, the tables, the stand-in
-// captions, a sprite's or an animation's name, or the object's own name), for a check to read.
+// captions, a sprite's or an animation's name, or the object's own name), the screen or popup
+// they are on and the control they caption, for a check to read.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -12,8 +12,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 
+namespace {
+constexpr float kFixedStep = 1.f / 60.f;
+}  // namespace
+
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop, bool closeWhenDone) {
+                            const std::atomic<bool>& stop, bool closeWhenDone, const WindowSteps& steps) {
     eng::SdlBackend backend;
     eng::SdlBackend::Options options;
     std::string error, warning;
@@ -54,9 +58,12 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         if (!backend.PumpEvents()) break;
         const auto now = Clock::now();
         // A stall (a dragged window, a debugger) counts as one long frame, not a burst of them.
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        const float dt =
+            steps.fixed ? kFixedStep : std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
+        if (steps.before) steps.before();
         eng::Loop::Tick(dt);
+        if (steps.after) steps.after(dt);
         const float step = std::chrono::duration<float>(Clock::now() - now).count();
         if (stepping && !afterFrame()) {
             stepping = false;
@@ -68,6 +75,14 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
             std::fflush(stdout);
         }
         backend.scene().SetTimes(dt, step);
+        if (steps.fixed) {
+            // Nobody watches: a frame is drawn only for its picture.
+            if (screenshots::Pending()) {
+                drawAndSave(true);
+                backend.Present();
+            }
+            continue;
+        }
         drawAndSave(true);
         backend.Present();
         // The display's vertical sync paces the frames; where presenting does not wait for it

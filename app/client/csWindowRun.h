@@ -14,8 +14,18 @@ enum class WindowRunResult {
     NotBuilt,   // this build has no window backend
 };
 
+// A run that takes pictures has nobody watching: its frames are fixed 1/60 s steps, not paced,
+// and only the frames a picture is asked of are drawn; `before` and `after` go round each step
+// (the fast run's wait for answers and its clock).
+struct WindowSteps {
+    bool fixed = false;
+    std::function<void()> before;
+    std::function<void(float)> after;
+};
+
 // afterFrame: the run's steps after each frame; false once they are over. frames >= 0 ends after
 // that many frames; closeWhenDone ends the run with its steps (nobody watches a run that takes
 // pictures).
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop, bool closeWhenDone = false);
+                            const std::atomic<bool>& stop, bool closeWhenDone = false,
+                            const WindowSteps& steps = {});

@@ -432,6 +432,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--fast runs headless: not with --window\n");
         return kExitUsage;
     }
+    // Pictures are taken of a run nobody watches: it steps as a fast run does, drawing only them.
+    const bool pictures = opt.window && !opt.screenshots.empty();
+    if (pictures) opt.replay.fast = true;
     csReplay replay(opt.replay);
 
     std::signal(SIGINT, OnSignal);
@@ -492,7 +495,10 @@ int main(int argc, char** argv) {
                 if (opt.tapPoints) lookLines.AfterFrame();
                 return driver.AfterFrame();
             },
-            opt.frames, g_stop, !opt.screenshots.empty());
+            opt.frames, g_stop, pictures,
+            pictures
+                ? WindowSteps{true, [&] { replay.BeforeFrame(); }, [&](float dt) { replay.AfterFrame(dt); }}
+                : WindowSteps{});
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
         if (screenshots::Enabled()) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());

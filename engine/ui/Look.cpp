@@ -38,6 +38,7 @@ constexpr float kButtonPadY = 5.f;
 constexpr float kButtonMinW = 56.f, kButtonMinH = 30.f;
 constexpr float kCheck = 18.f;  // a toggle's box
 constexpr float kInputW = 220.f, kInputH = 32.f;
+constexpr float kInputPixels = 15.f;  // an entry's text, as the window draws it
 constexpr float kGaugeW = 160.f, kGaugeH = 14.f;
 constexpr float kPicture = 40.f;
 constexpr float kPictureMaxW = 140.f;
@@ -110,7 +111,9 @@ LookRole DefaultRole(const GameObject& g) {
     if (Own<Canvas>(g)) return LookRole::Flow;
     if (Own<Slider>(g) || Own<InputField>(g) || Own<Dropdown>(g)) return LookRole::Leaf;
     if (Own<Selectable>(g)) return LookRole::Flow;
-    if (g.childCount() == 0) {
+    // A bare image is a backdrop over its parent; a template's own picture (a list's cell, a page's
+    // mark) is a named box in the flow, as it is drawn, so that it has room for its words.
+    if (g.childCount() == 0 && !g.sourceTemplate()) {
         if (const Image* img = Own<Image>(g);
             img && !img->overrideSprite() && img->type() != Image::Type::Filled && !Own<Text>(g))
             return LookRole::Overlay;
@@ -452,8 +455,14 @@ Size MeasureUncached(GameObject& g, float maxW) {
             const Text* t = Own<Text>(g);
             return LabelSize(g, *t, maxW);
         }
-        case LookKind::Input:
-            return {std::min(kInputW, maxW), kInputH};
+        case LookKind::Input: {
+            // An entry whose text wraps grows to show every line of it.
+            const float w = std::min(kInputW, maxW);
+            const auto* field = Own<InputField>(g);
+            if (!field || field->text().empty()) return {w, kInputH};
+            const Vector2 v = Look::Measure(field->text(), false, kInputPixels, std::max(1.f, w - 12.f));
+            return {w, std::max(kInputH, std::ceil(v.y) + 10.f)};
+        }
         case LookKind::Gauge:
             // What it measures, where the screen kit says it, inside the bar.
             Keep(g, Layout().speaker.words ? Layout().speaker.words(g, LookAsk::Picture) : LookWords{});

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "testkit/EngineTest.h"
 
@@ -118,6 +119,71 @@ TEST_F(LookTest, AScreenFillsTheCanvasWithItsExitOnTheHeaderAndItsContentInWrapp
     const Box caption = BoxOf(buttons[0]->gameObject()->FindChild("Text"));
     EXPECT_TRUE(Inside(caption, BoxOf(buttons[0]->gameObject())));
     EXPECT_GT(BoxOf(view->FindChild("Count")).y, lowest);
+}
+
+// The cells of a row built from a template with no art (page marks, empty slots) each take room for
+// the words they show, side by side, where a bare image only backs its parent.
+TEST_F(LookTest, ATemplatesBarePictureTakesRoomInTheFlowForItsWords) {
+    Resources::RegisterTemplate("Prefabs/UI/Pagemark", [](GameObject* parent) {
+        GameObject* root = GameObject::CreateUI("Pagemark", parent);
+        root->AddComponent<Image>();
+        return root;
+    });
+    const auto* tmpl = Resources::Load<ObjectTemplate>("Prefabs/UI/Pagemark");
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* view = Node("PagesView", canvas);
+    GameObject* marks = Node("Marks", view);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(Instantiate(tmpl, marks));
+    GameObject* backed = Node("Backed", view);
+    Label("Text", backed, "Page");
+    Node("Back", backed)->AddComponent<Image>();
+    Look::Flush();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Box b = BoxOf(cells[i]);
+        EXPECT_GT(b.w, 0.f) << i;
+        EXPECT_GT(b.h, 0.f) << i;
+        if (i > 0) {
+            EXPECT_GE(b.x, BoxOf(cells[i - 1]).x + BoxOf(cells[i - 1]).w) << "side by side";
+        }
+    }
+    const Box back = BoxOf(backed->FindChild("Back"));
+    const Box holder = BoxOf(backed);
+    EXPECT_EQ(back.w, holder.w) << "a bare image still covers what holds it";
+    EXPECT_EQ(back.h, holder.h);
+}
+
+// A person's question typed into an entry shows every line of it inside the entry's frame.
+TEST_F(LookTest, AnEntryGrowsToTheLinesItsTextWrapsTo) {
+    const struct {
+        const char* text;
+        bool taller;
+    } cases[] = {
+        {"", false},
+        {"Short", false},
+        {"The hangar lights flicker after a battle, and again after the next one, all night.", true}};
+    GameObject* view = Node("FormView", canvas);
+    std::vector<GameObject*> entries;
+    for (const auto& c : cases) {
+        GameObject* e = Node("Entry", view);
+        Text* shown = Label("Text", e, "");
+        InputField* field = e->AddComponent<InputField>();
+        field->SetTextComponent(shown);
+        field->SetText(c.text);
+        entries.push_back(e);
+    }
+    Look::Flush();
+    const float plain = BoxOf(entries[0]).h;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Box b = BoxOf(entries[i]);
+        if (cases[i].taller) {
+            const Vector2 need = Look::Measure(cases[i].text, false, 15.f, b.w - 12.f);
+            EXPECT_GE(b.h, need.y) << i;
+            EXPECT_GT(b.h, plain) << i;
+        } else {
+            EXPECT_EQ(b.h, plain) << i;
+        }
+    }
 }
 
 TEST_F(LookTest, APopupCentresItsPanelOverADimmedCanvasAndTakesTheTapsBehindIt) {

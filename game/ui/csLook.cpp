@@ -224,6 +224,14 @@ bool SaysNothing(std::string_view n) {
 eng::LookWords FigureWords(const eng::GameObject& label) {
     const eng::Text* t = Get<eng::Text>(label);
     if (!t || !BareFigure(*t)) return {};
+    // A figure whose shown mark says its unit (a price's money or crystal mark, a bare node in place
+    // of its art): the mark's words.
+    for (int i = 0; i < label.childCount(); ++i) {
+        const eng::GameObject* mark = label.GetChild(i);
+        if (!mark->activeSelf() || mark->childCount() > 0 || mark->componentCount() > 1) continue;
+        if (const std::string_view c = csLookCaptions::Find(*mark); !c.empty())
+            return {c, eng::LookSource::Captions};
+    }
     if (const std::string_view c = csLookCaptions::Find(label); !c.empty())
         return {c, eng::LookSource::Captions};
     if (!SaysNothing(eng::Look::BareName(label))) return {eng::Look::BareName(label), eng::LookSource::Name};

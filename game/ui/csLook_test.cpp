@@ -211,6 +211,17 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* words = label("Status5", "2 seconds");
     eng::GameObject* blank = label("Status7", "%");          // a percentage whose number formats as nothing
     eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
+    // Prices whose shown mark (a bare node in place of its art) says the money they are in.
+    auto price = [&](const char* holder, bool crystal) {
+        eng::GameObject* at = eng::GameObject::CreateUI(holder, view);
+        eng::Text* t = eng::GameObject::CreateUI("Price", at)->AddComponent<eng::Text>();
+        t->SetText("1,200");
+        eng::GameObject::CreateUI("Money", t->gameObject())->SetActive(!crystal);
+        eng::GameObject::CreateUI("Crystal", t->gameObject())->SetActive(crystal);
+        return t->gameObject();
+    };
+    eng::GameObject* inGold = price("Item0", false);
+    eng::GameObject* inCrystal = price("Item1", true);
     eng::Look::Flush();
 
     struct Case {
@@ -224,6 +235,8 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {unnamed, "Mystery", eng::LookSource::Name},
         {blank, "Critical damage", eng::LookSource::Captions},
         {points, "Solo arena points", eng::LookSource::Captions},
+        {inGold, "Price (gold)", eng::LookSource::Captions},
+        {inCrystal, "Price (crystal)", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
     };
     for (const Case& c : cases) {

@@ -1,9 +1,19 @@
 #!/usr/bin/env python3
 """Checks the pictures a run wrote: at least one, each a PNG the client wrote (8-bit RGB) in which
-at least 2% of the pixels differ from its commonest colour (a screen drawn, not a blank window),
+at least 2% of the pixels differ from its commonest colour (a screen drawn, not a blank window;
+0.5% where words were drawn in it),
 and the words written beside each (NAME.words.json): a picture fails that draws an object's own
-name (what nothing said a person can read), a markup tag as text, or words outside their box.
-   check_pictures.py DIR [MIN_COUNT]"""
+name (what nothing said a person can read: the name itself, its last path part in any case, or a
+word shaped as only a program names things that no table or caption gave), a markup tag as text,
+words outside their box, a caption with its figures left out, a popup whose words do not say what
+it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
+with no word of what it counts (a price without its currency).
+   check_pictures.py DIR [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
+                     [--known-file FILE]
+The words the tables and captions drew in the run, those of the client's own texts under
+--sources and the --typed ones (what the run typed in, as a person names things) are words a
+person reads. A finding whose line holds a --known TEXT (or a line of the --known-file, but for
+its # comments) is listed as expected for now and does not fail."""
 import collections
 import json
 import os
@@ -39,7 +49,7 @@ def pixels(path):
     stride, rows, prev = width * 3, [], bytearray(width * 3)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
+        for x in range(stride if kind else 0):  # the client writes unfiltered rows: nothing to undo
             a = line[x - 3] if x >= 3 else 0
             b, c = prev[x], prev[x - 3] if x >= 3 else 0
             if kind == 1:
@@ -67,44 +77,331 @@ def drawn_share(path):
     return 1.0 - most / sum(counts.values())
 
 
-def word_faults(path):
-    """The faults of one picture's words, each a line saying what and where."""
-    with open(path, encoding="utf-8") as f:
-        words = json.load(f)["words"]
+# Words that name no question: a popup saying only these does not say what it asks.
+GENERIC = {"notice", "confirm", "confirmation", "question", "message", "popup", "warning", "error", "info",
+           "information", "ok", "cancel", "yes", "no", "close", "alert", "title", "text", "empty",
+           "알림", "확인", "취소", "경고", "안내"}
+# What a price is counted in.
+CURRENCY = re.compile(r"gold|crystal|coin|ticket|point|pt\b|gem|energy|heart|essence|won\b|\$|골드|크리스탈|"
+                      r"코인|티켓|포인트|\bg\b", re.IGNORECASE)
+BUYING = re.compile(r"\b(buy|purchase|price|cost)\b|구매|구입", re.IGNORECASE)
+FIGURE = re.compile(r"^[\d\s,./:%+\-x×()\[\]]*\d[\d\s,./:%+\-x×()\[\]]*$")
+# A caption whose figures were left out: a placeholder, or an operator with nothing on one side.
+UNFILLED = re.compile(r"\{\d*\}|%[sd]|(^|\s)[x×/]\s*$|^\s*/|\[[a-z_]+\]")
+# Shapes only a program gives a word: camelCase, letters run into digits, snake_case, a path or
+# a dotted key.
+IDENTIFIER = re.compile(r"^[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*$|^[A-Za-z]{3,}\d+$|^[A-Za-z]+_[A-Za-z]\w*$|"
+                        r"^[A-Za-z]+(/[A-Za-z0-9]*[\d.][A-Za-z0-9.]*)+$|^[A-Za-z]+\d*\.[A-Za-z]+$")
+WORD = re.compile(r"[^\s,:;!?()\[\]\u201c\u201d\"']+")
+GIVEN = {"tables", "captions"}
+
+
+def bare(name):
+    """The last part of a path, without a copy's "(Clone)"."""
+    last = name.rsplit("/", 1)[-1]
+    return last.split("(Clone)")[0]
+
+
+def letters(text):
+    return any(c.isalpha() for c in text)
+
+
+def words_of(text):
+    return [w.strip(".-") for w in WORD.findall(text) if w.strip(".-")]
+
+
+def own_names(w):
+    """The name of the object the words were drawn for."""
+    return {bare(w["node"]).lower()} - {""}
+
+
+def name_faults(words, given):
+    """Words that are an object's own name: its last path part (any case) or an identifier-shaped
+    word, from anything but the tables and captions, that none of them gave in the run (a word they
+    give is one a person reads)."""
+    faults = []
+    for w in words:
+        text, node = w["text"], w["node"]
+        if w["from"] == "name":
+            faults.append(f"draws the object's name '{text}' ({node})")
+            continue
+        if w["from"] in GIVEN:
+            continue
+        names = own_names(w)
+        for word in words_of(text):
+            if word.lower() in names and letters(word) and word.lower() not in given:
+                faults.append(f"draws the object's name '{word}' in '{text}' ({node})")
+                break
+            if IDENTIFIER.match(word) and word.lower() not in given:
+                faults.append(f"draws '{word}', shaped as a program's name, in '{text}' ({node})")
+                break
+    return faults
+
+
+def popup_faults(words):
+    """A popup whose own words (not its title, not its buttons) say nothing it asks or tells."""
+    faults = []
+    hosts = {}
+    for w in words:
+        if w.get("popup"):
+            hosts.setdefault(w["host"], []).append(w)
+    for host, runs in hosts.items():
+        message = [w for w in runs if not w.get("control") and w["node"] != host]
+        said = [word for w in message for word in words_of(w["text"])
+                if letters(word) and word.lower() not in GENERIC and word.lower() not in own_names(w)
+                and not IDENTIFIER.match(word)]
+        if not said:
+            shown = " / ".join(w["text"] for w in message) or "nothing"
+            faults.append(f"popup {host} does not say what it asks (its words: {shown})")
+    return faults
+
+
+def control_words(words):
+    """Each control's words by its path, under its screen: the runs it draws, in reading order."""
+    controls = {}
+    for w in sorted(words, key=lambda w: (w["drawn"][1], w["drawn"][0])):
+        if w.get("control"):
+            entry = controls.setdefault((w["host"], w["control"]),
+                                        {"texts": [], "from": set(), "exit": w.get("exit", False)})
+            entry["texts"].append(w["text"].strip().lower())
+            entry["from"].add(w["from"])
+    return controls
+
+
+def context_of(words, row, control):
+    """The words of a row of the screen besides those of its control."""
+    inside = [w["text"].strip() for w in words
+              if (w["node"] == row or w["node"].startswith(row + "/")) and w.get("control") != control]
+    return " ".join(sorted(t for t in inside if t))
+
+
+def common_parent(a, b):
+    pa, pb = a.split("/"), b.split("/")
+    n = 0
+    while n < min(len(pa), len(pb)) and pa[n] == pb[n]:
+        n += 1
+    return "/".join(pa[:n]), pa[:n + 1], pb[:n + 1]
+
+
+# What a slot of a grid shows of its state: slots alike are told apart by where they are.
+SLOT = re.compile(r"^(empty\b.*|new|count|[−+\-]|[\d\s,./:%+x×\-−]+)$")
+
+
+def slot_like(texts, froms):
+    return all(SLOT.match(t) for t in texts) or "tables" in froms
+
+
+def duplicate_faults(words):
+    """Two controls of one screen with the same words and nothing around them telling them apart:
+    a person cannot know which does what. The rows of a list are one control on each row, the
+    slots of a grid that show only their state (empty, a count) or a unit the tables name are
+    told apart by where they are, and exits all leave."""
+    faults = []
+    by_words = {}
+    for (host, path), entry in control_words(words).items():
+        said = " ".join(t for t in entry["texts"] if t)
+        if said and not entry["exit"] and not slot_like([t for t in entry["texts"] if t], entry["from"]):
+            by_words.setdefault((host, said), []).append(path)
+    for (host, said), paths in sorted(by_words.items()):
+        paths = sorted(set(paths))
+        alike = set()
+        for i, a in enumerate(paths):
+            for b in paths[i + 1:]:
+                _, ra, rb = common_parent(a, b)
+                row_a, row_b = "/".join(ra), "/".join(rb)
+                if context_of(words, row_a, a) == context_of(words, row_b, b):
+                    alike |= {a, b}
+        if alike:
+            shown = ", ".join(bare(p) for p in sorted(alike))
+            faults.append(f"{len(alike)} controls read '{said}' and nothing tells them apart ({host}: {shown})")
+    return faults
+
+
+def left_neighbour(words, w):
+    """The run drawn just before `w` on its line, if near."""
+    x, y, _, h = w["drawn"]
+    best = None
+    for o in words:
+        ox, oy, ow, oh = o["drawn"]
+        if o is w or oy >= y + h or oy + oh <= y or ox + ow > x + 2:
+            continue
+        if x - (ox + ow) <= 60 and (best is None or ox > best["drawn"][0]):
+            best = o
+    return best
+
+
+def right_neighbour(words, w):
+    """The run drawn just after `w` on its line, if near."""
+    x, y, wd, h = w["drawn"]
+    best = None
+    for o in words:
+        ox, oy, ow, oh = o["drawn"]
+        if o is w or oy >= y + h or oy + oh <= y or ox < x + wd - 2:
+            continue
+        if ox - (x + wd) <= 60 and (best is None or ox < best["drawn"][0]):
+            best = o
+    return best
+
+
+def split_figure(words, w):
+    """A figure drawn in two runs ("2" then " / 3", "x" then "5"): each part has its figure beside."""
+    text = w["text"]
+    if text.strip().startswith("/"):
+        # Past its own name ("1", "Tickets", "/ 5").
+        near = left_neighbour(words, w)
+        while near is not None and near["node"] == w["node"] and not near["text"].strip()[-1:].isdigit():
+            near = left_neighbour(words, near)
+        return near is not None and near["text"].strip()[-1:].isdigit()
+    if re.search(r"[x×/]\s*$", text):
+        near = right_neighbour(words, w)
+        return near is not None and near["text"].strip()[:1].isdigit()
+    return False
+
+
+def figure_faults(words):
+    """A figure with no word of what it counts: alone, or a price without its currency."""
+    faults = []
+    for w in words:
+        text = w["text"].strip()
+        if not FIGURE.match(text):
+            continue
+        # Its own name, what the cell holding it says (an item's name over its count) and what is
+        # drawn before it on its line.
+        cell = w["node"].split("/")
+        holders = {"/".join(cell[:n]) for n in range(max(1, len(cell) - 3), len(cell))} - {w.get("host", "")}
+        beside = [o["text"] for o in words if o is not w and (o["node"] == w["node"] or o["node"] in holders)]
+        # Past the other runs of one figure ("2" " / 3").
+        near = left_neighbour(words, w)
+        for _ in range(3):
+            if near is None:
+                break
+            beside += [near["text"]] + [o["text"] for o in words if o is not near and o["node"] == near["node"]]
+            if not FIGURE.match(near["text"].strip()):
+                break
+            near = left_neighbour(words, near)
+        # A currency may follow the price (its icon after it).
+        after = right_neighbour(words, w)
+        counted = beside + ([after["text"]] if after is not None else [])
+        if any(BUYING.search(t) for t in beside) and not any(CURRENCY.search(t) for t in counted):
+            faults.append(f"shows the price '{text}' without its currency ({w['node']})")
+            continue
+        if w.get("control"):
+            beside += [o["text"] for o in words if o is not w and o.get("control") == w["control"]]
+        if not any(letters(t) for t in beside):
+            faults.append(f"shows the figure '{text}' with no word of what it counts ({w['node']})")
+    return faults
+
+
+def faults_of(words, given=frozenset()):
+    """The faults of one picture's words, each a line saying what and where. `given`: the words
+    the tables and captions gave over the whole run, in lower case."""
     faults = []
     for w in words:
         text, node = w["text"], w["node"]
         x, y, wd, ht = w["drawn"]
         bx, by, bw, bh = w["box"]
-        if w["from"] == "name":
-            faults.append(f"draws the object's name '{text}' ({node})")
         if TAG.search(text) or "\\n" in text:
             faults.append(f"draws markup as text '{text}' ({node})")
         if x < bx - SLACK or y < by - SLACK or x + wd > bx + bw + SLACK or y + ht > by + bh + SLACK:
             faults.append(f"draws '{text}' outside its box ({node}: drawn {w['drawn']}, box {w['box']})")
+        if UNFILLED.search(text) and not split_figure(words, w):
+            faults.append(f"draws '{text}' with its figures left out ({node})")
+    faults += name_faults(words, given)
+    faults += popup_faults(words)
+    faults += duplicate_faults(words)
+    faults += figure_faults(words)
     return faults
 
 
-def main():
-    folder = sys.argv[1]
-    need = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+def read_words(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["words"]
+
+
+def given_words(all_words):
+    return {word.lower() for words in all_words for w in words if w["from"] in GIVEN
+            for word in words_of(w["text"])}
+
+
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def source_words(root):
+    """The words the client's own texts give: those of its string literals that hold a space
+    (captions and sentences it writes, not the names it looks objects up by)."""
+    found = set()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if not name.endswith(".cpp") or name.endswith("_test.cpp"):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                for literal in LITERAL.findall(f.read()):
+                    literal = re.sub(r"\\[nt]", " ", literal).replace("\\", "")
+                    if " " in literal and letters(literal):
+                        found |= {word.lower() for word in words_of(literal)}
+    return found
+
+
+def word_faults(path, given=frozenset()):
+    return faults_of(read_words(path), given)
+
+
+def main(argv):
+    args, known, typed, sources = [], [], [], None
+    it = iter(argv)
+    for a in it:
+        if a == "--known":
+            known.append(next(it, ""))
+        elif a == "--typed":
+            typed.append(next(it, "").lower())
+        elif a == "--known-file":
+            with open(next(it, ""), encoding="utf-8") as f:
+                known += [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+        elif a == "--sources":
+            sources = next(it, None)
+        else:
+            args.append(a)
+    folder = args[0]
+    need = int(args[1]) if len(args) > 1 else 1
     names = sorted(n for n in os.listdir(folder) if n.endswith(".png"))
+    words = {}
+    for name in names:
+        path = os.path.join(folder, name[:-4] + ".words.json")
+        if os.path.exists(path):
+            words[name] = read_words(path)
+    given = given_words(words.values()) | set(typed)
+    if sources:
+        given |= source_words(sources)
     bad = unreadable = 0
+    expected, seen = [], set()
     for name in names:
         share = drawn_share(os.path.join(folder, name))
-        if share < 0.02:
+        # A battle in open space draws little besides its words; a window that drew nothing has none.
+        if share < 0.005 or (share < 0.02 and not words.get(name)):
             print(f"{name}: only {share:.1%} of it drawn")
             bad += 1
-        words = os.path.join(folder, name[:-4] + ".words.json")
-        if not os.path.exists(words):
+        if name not in words:
             print(f"{name}: no words beside it")
             unreadable += 1
             continue
-        faults = word_faults(words)
-        for fault in faults:
-            print(f"{name}: {fault}")
-        unreadable += 1 if faults else 0
-    print(f"{len(names)} pictures, {bad} blank, {unreadable} with words a person cannot read")
+        failing = False
+        for fault in faults_of(words[name], given):
+            line = f"{name}: {fault}"
+            match = next((k for k in known if k and k in line), None)
+            if match is None:
+                print(line)
+                failing = True
+            else:
+                expected.append(line)
+                seen.add(match)
+        unreadable += 1 if failing else 0
+    for line in expected:
+        print(f"expected for now: {line}")
+    for k in known:
+        if k not in seen:
+            print(f"expected but not seen: {k}")
+    print(f"{len(names)} pictures, {bad} blank, {unreadable} with words a person cannot read, "
+          f"{len(expected)} findings expected for now")
     if len(names) < need:
         print(f"expected at least {need} pictures")
         return 1
@@ -112,4 +409,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -13,4 +13,5 @@ echo "$out" | grep -E '^(tour|screenshots|failure)'
 [ $status -eq 0 ] || { echo "the tour ended with status $status"; exit 1; }
 screens=$(echo "$out" | sed -n 's/^tour: \([0-9]*\) screens.*/\1/p')
 [ -n "$screens" ] || { echo "no summary line"; exit 1; }
-python3 "$here/check_pictures.py" "$pictures" "$screens"
+python3 "$here/check_pictures.py" "$pictures" "$screens" --sources "$here/../../game" \
+  --known-file "$here/pictures_expected.txt"

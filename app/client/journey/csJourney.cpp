@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csHoldingNavigator.h"
 #include "app/client/journey/csJourneyRun.h"
@@ -244,10 +245,18 @@ std::vector<eng::Component*> csJourneyRun::ShownComponents() {
 }
 
 void csJourneyRun::NoteShown(const std::string& way) {
+    std::string fresh;
     for (eng::GameObject* host : ShownHosts()) {
         const std::string name = journey::ClassOf(*host);
-        if (!name.empty() && m_Tally.Reach(name)) walk::Print("screen " + name + ": " + way);
+        if (name.empty() || !m_Tally.Reach(name)) continue;
+        walk::Print("screen " + name + ": " + way);
+        fresh += (fresh.empty() ? "" : "+") + name;
     }
+    if (!fresh.empty()) screenshots::Request("screen-" + fresh);
+}
+
+eng::Task csJourneyRun::Drawn() {
+    if (screenshots::Pending()) co_await eng::NextFrame();
 }
 
 eng::TaskOf<bool> csJourneyRun::Rest(int frames) {
@@ -434,6 +443,10 @@ eng::Task csJourneyRun::Run() {
         co_await rest;
     }
     NoteShown("on entering the lobby");
+    {
+        eng::Task drawn = Drawn();
+        co_await drawn;
+    }
     {
         eng::Task entry = DoEntryActions();
         co_await entry;

@@ -1,10 +1,14 @@
 // The player's actions of the feature tables (csActions.h), each done once through the screens.
 #include <algorithm>
 
+#include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
 #include "app/client/journey/csRequests.h"
 #include "engine/ui/Text.h"
+#include "game/battle/csGameManager.h"
+#include "game/battle/csWaveManager.h"
+#include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUIView.h"
 
@@ -41,6 +45,7 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     m_bQuitExpected = action->quits;
     const std::size_t mark = action->atEntry ? 0 : LogMark();
     bool stepped = true;
+    int flying = 0;  // frames of a battle under way
     for (std::size_t i = 0, again = 0; i < action->steps.size() && stepped; ++i) {
         stepped = action->steps[i](*this);
         eng::TaskOf<bool> rest = Rest(kAnswerFrames);
@@ -55,6 +60,14 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
             std::string said;
             for (int f = 0; f < static_cast<int>(seconds * 60.f) && !(came = until()) && said.empty(); ++f) {
                 co_await eng::NextFrame();
+                // A battle the step started: pictured once under way.
+                const csGameManager* gm = csGameManager::INSTANCE.get();
+                const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+                const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+                const bool battle =
+                    mode && mode->m_iBattlekey != 0 && !(lobby && lobby->gameObject()->activeInHierarchy());
+                flying = battle ? flying + 1 : 0;
+                BattlePicture(action->name, flying);
                 if (csMessagePopup* popup = walk::ShownPopup(csUIView::SceneCanvas());
                     popup && popup->m_strMessage)
                     said = popup->m_strMessage->text();
@@ -68,6 +81,10 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
             co_await settle;
         }
         NoteShown(title);
+        {
+            eng::Task pictured = Drawn();
+            co_await pictured;
+        }
         Trace(title + " step " + std::to_string(i + 1) + ": " + (stepped ? std::string("done") : Failure()));
         if (TakeAgain() && stepped && ++again < kAgain) {
             --i;
@@ -108,6 +125,12 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
             for (std::size_t k = mark; k < m_arrLog.size(); ++k)
                 if (m_arrLog[k].request == also && m_arrLog[k].taken) m_Done.insert(also);
         walk::Print(title + ": " + request + ", shown: " + shown);
+    }
+    // What the action left on the screen.
+    screenshots::Request("action-" + action->name);
+    {
+        eng::Task pictured = Drawn();
+        co_await pictured;
     }
     eng::TaskOf<bool> back = BackToLobby();
     co_await back;

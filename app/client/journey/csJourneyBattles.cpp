@@ -2,6 +2,7 @@
 // compared with what the player then holds.
 #include <vector>
 
+#include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
 #include "app/client/journey/csRequests.h"
@@ -34,6 +35,10 @@ eng::TaskOf<bool> WaitFor(Pred pred, int frames) {
 }
 
 }  // namespace
+
+void csJourneyRun::BattlePicture(const std::string& title, int flying) {
+    if (flying == kHudFrames) screenshots::Request("battle-" + title);
+}
 
 eng::Task csJourneyRun::PlayMission() {
     const std::string title = "battle mission " + std::to_string(m_iMission);
@@ -98,6 +103,8 @@ eng::Task csJourneyRun::PlayMission() {
         eng::TaskOf<bool> rest = Rest(kShowFrames);
         co_await rest;
         NoteShown("world map > mission " + std::to_string(m_iMission));
+        eng::Task pictured = Drawn();
+        co_await pictured;
         if (!Tap(lobby->m_StartMissioninfo->gameObject()->FindChild("Startbattle"))) {
             FailLine(title + ": the briefing's start: " + Failure());
             co_return;
@@ -118,6 +125,8 @@ eng::Task csJourneyRun::PlayMission() {
         eng::TaskOf<bool> drawn = Rest(kShowFrames);
         co_await drawn;
         NoteShown("world map > mission " + std::to_string(m_iMission) + " > Startbattle");
+        eng::Task barPictured = Drawn();
+        co_await barPictured;
     }
     if (!Tap(bar)) {
         FailLine(title + ": the start bar: " + Failure());
@@ -141,6 +150,7 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
         if (!mode || mode->m_iBattlekey == 0) continue;
         if (!autopilot) autopilot = walk::SetAutopilot(*gm);
+        BattlePicture(title, flying + 1);
         // On the way, once, the battle's own entries (its auto-repeat panel, its settings), each
         // left by its exit.
         const auto shows = [](const eng::Ref<eng::GameObject>& g) {
@@ -162,6 +172,8 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
                 eng::TaskOf<bool> rest = Rest(600);
                 co_await rest;
                 NoteShown(way);
+                eng::Task pictured = Drawn();
+                co_await pictured;
                 const std::vector<eng::GameObject*> added = walk::Added(before, ShownHosts());
                 if (added.empty()) {
                     std::string shown;
@@ -191,6 +203,11 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
     const int64_t won = result->m_Mission.gold;
     walk::Print(std::string("result: ") + (result->m_Mission.cleared ? "cleared" : "not cleared") +
                 ", gold won " + std::to_string(won));
+    screenshots::Request("result-" + title);
+    {
+        eng::Task pictured = Drawn();
+        co_await pictured;
+    }
     Begin();
     const std::optional<int64_t> shownWon =
         result->m_strGold ? Figure(result->m_strGold->text()) : std::optional<int64_t>();

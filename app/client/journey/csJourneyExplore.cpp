@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csHoldingNavigator.h"
 #include "app/client/journey/csJourneyRun.h"
@@ -83,9 +84,18 @@ eng::Task csJourneyRun::ClosePopups(std::vector<eng::GameObject*> popups, std::s
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         eng::Ref<eng::GameObject> popup(*it);
         if (!popup || !popup->activeInHierarchy()) continue;
-        if (const auto* message = popup->GetComponent<csMessagePopup>();
-            message && walk::IsFailurePopup(*message) && !held)
+        const auto* message = popup->GetComponent<csMessagePopup>();
+        if (message && walk::IsFailurePopup(*message) && !held)
             FailLine("press " + what + ": failure popup \"" + message->m_strMessage->text() + "\"");
+        // Each question or notice pictured the first time it says what it says.
+        const std::string said =
+            message && message->m_strMessage ? message->m_strMessage->text() : std::string();
+        if (m_Pictured.insert(NameOf(*popup) + "\n" + said).second) {
+            screenshots::Request("popup-" + NameOf(*popup));
+            eng::Task pictured = Drawn();
+            co_await pictured;
+            if (!popup || !popup->activeInHierarchy()) continue;
+        }
         eng::TaskOf<bool> leave = Leave(popup);
         co_await leave;
     }
@@ -150,6 +160,10 @@ eng::Task csJourneyRun::Explore(eng::Ref<eng::GameObject> host, Way way, eng::Re
         eng::TaskOf<bool> rest = Rest(kPressAnswerFrames);
         if (!co_await rest) FailLine("press " + Join(next) + ": its requests were not answered in time");
         NoteShown(Join(next));
+        {
+            eng::Task pictured = Drawn();
+            co_await pictured;
+        }
         bool held = false;
         for (std::size_t k = mark; k < m_arrLog.size(); ++k) held = held || m_arrLog[k].held;
         if (m_Holding) held = !m_Holding->TakeHeld().empty() || held;

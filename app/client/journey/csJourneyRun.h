@@ -76,8 +76,15 @@ private:
     std::vector<eng::GameObject*> ShownHosts() const;
     eng::GameObject* LobbyPanel() const;
     bool AtLobby();
-    // Tallies every screen class shown now; prints the first showing of each with `way`.
+    // Tallies every screen class shown now; prints the first showing of each with `way`, and asks
+    // for a picture of it (--screenshots).
     void NoteShown(const std::string& way);
+    // One frame on when a picture is asked for, so that it shows what was asked before anything
+    // is pressed; nothing otherwise.
+    eng::Task Drawn();
+    // A picture of the battle under way once it is `kHudFrames` old (its HUD up), by `flying`, the
+    // frames it has run.
+    void BattlePicture(const std::string& title, int flying);
     // Until nothing is in flight and the busy overlay is down for a few frames in a row; false when
     // that did not come within `frames`.
     eng::TaskOf<bool> Rest(int frames);
@@ -138,6 +145,7 @@ private:
 
     journey::ScreenTally m_Tally;
     std::set<std::string> m_Explored;  // classes whose controls were pressed
+    std::set<std::string> m_Pictured;  // popups pictured, by their class and words
     std::set<std::string> m_Done;      // action requests done with their change shown
     std::vector<Sent> m_arrLog;        // every request sent, in order
     bool m_bHolding = false;           // actions held back (the explorer's time)

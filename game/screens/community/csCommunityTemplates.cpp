@@ -46,7 +46,10 @@ GameObject* BuildMoneyhistoryView(GameObject* parent) {
     return b;
 }
 
-eng::Dropdown* Choice(const csTreeBuilder& b, const char* name, eng::Ref<eng::Text>& caption) {
+eng::Dropdown* Choice(const csTreeBuilder& b, const char* name, const char* says,
+                      eng::Ref<eng::Text>& caption) {
+    // What the choice is of, before it, in place of the art's heading.
+    b.Label(std::string(name) + "Heading")->SetText(says);
     csTreeBuilder node = b.Node(name);
     auto* dd = node.Add<eng::Dropdown>();
     eng::Text* label = node.Label("Label");
@@ -60,11 +63,11 @@ GameObject* BuildCustomerQuestion(GameObject* parent) {
     auto* form = b.Target<csCustomerQuestion>();
     form->m_txtNickname = b.Label("Nickname");
     form->m_txtPhoneos = b.Label("Phoneos");
-    form->m_ddTypes = Choice(b, "Types", form->m_txtType);
-    form->m_ddYear = Choice(b, "Year", form->m_txtYear);
-    form->m_ddMonth = Choice(b, "Month", form->m_txtMonth);
-    form->m_ddDay = Choice(b, "Day", form->m_txtDay);
-    form->m_ddHour = Choice(b, "Hour", form->m_txtHour);
+    form->m_ddTypes = Choice(b, "Types", "Kind", form->m_txtType);
+    form->m_ddYear = Choice(b, "Year", "Year", form->m_txtYear);
+    form->m_ddMonth = Choice(b, "Month", "Month", form->m_txtMonth);
+    form->m_ddDay = Choice(b, "Day", "Day", form->m_txtDay);
+    form->m_ddHour = Choice(b, "Hour", "Hour", form->m_txtHour);
     eng::InputField* email = b.Input("Email");
     form->m_txtInpuEmail = email;
     form->m_txtEmail = email->gameObject()->FindChild("Text")->GetComponent<eng::Text>();

@@ -35,6 +35,8 @@ namespace {
 
 constexpr int32_t kEquipBand = 1000000;
 constexpr int32_t kArtifactBand = 900000;
+constexpr int32_t kGoldicon = 7;  // the items whose icons say a price's currency
+constexpr int32_t kCrystalicon = 9;
 
 // The grade number of an equipment or artifact card; 0 for a grade the game does not know.
 int32_t GradeNumber(const std::string& grade) {
@@ -125,8 +127,15 @@ const jsExtrastoreItemsDetail* csExtrastoreitem::InitExtrastoreitem(const ZGS_MY
             }
     }
     if (m_strPrice) m_strPrice->SetText(homeworld::PriceText(row->PRICE, slot.m_iSaleper));
-    if (m_imgCrystalicon) m_imgCrystalicon->gameObject()->SetActive(row->ISCRYSTAL == 1);
-    if (m_imgGoldicon) m_imgGoldicon->gameObject()->SetActive(row->ISCRYSTAL != 1);
+    // The price's currency, shown by its item's own icon.
+    if (m_imgCrystalicon) {
+        m_imgCrystalicon->gameObject()->SetActive(row->ISCRYSTAL == 1);
+        if (eng::Sprite* s = homeworld::ItemIcon(kCrystalicon)) m_imgCrystalicon->SetSprite(s);
+    }
+    if (m_imgGoldicon) {
+        m_imgGoldicon->gameObject()->SetActive(row->ISCRYSTAL != 1);
+        if (eng::Sprite* s = homeworld::ItemIcon(kGoldicon)) m_imgGoldicon->SetSprite(s);
+    }
     if (eng::Image* frame = m_imgItemicon.get()) {
         eng::GameObject* icon = frame->gameObject();
         if (eng::GameObject* item = icon->FindChild("Item"))

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/data/jsShiprecords.h"
 #include "game/screens/homeworld/HomeworldTest.h"
 #include "game/screens/homeworld/csHomeworldUtil.h"
@@ -81,6 +83,28 @@ TEST(ExtrastorePrice, DiscountTruncatesAndFreeWins) {
                        {1200, 0, "1,200"}, {-5, 10, "0"}, {7, 50, "4"}};
     for (const Case& c : cases)
         EXPECT_EQ(homeworld::PriceText(c.price, c.saleper), c.text) << c.price << " " << c.saleper;
+}
+
+// With no art, the currency marks say their currency by the currency item's own icon, which the
+// look names: a price drawn beside them reads in gold or in crystal.
+TEST_F(Extrastore, CurrencyMarksCarryTheirItemsIcon) {
+    Item(7, "item_gold", "Gold");
+    Item(9, "item_crystal", "Crystal");
+    AddSprite("Images/UI/item_gold");
+    AddSprite("Images/UI/item_crystal");
+    csExtrastore* store = Open();
+    const struct {
+        int card;
+        bool crystal;
+        const char* icon;
+    } cases[] = {{0, false, "item_gold"}, {1, true, "item_crystal"}};
+    for (const auto& c : cases) {
+        const csExtrastoreitem* card = Card(store, c.card);
+        const eng::Image* shown = c.crystal ? card->m_imgCrystalicon.get() : card->m_imgGoldicon.get();
+        ASSERT_NE(shown->overrideSprite(), nullptr) << c.card;
+        EXPECT_NE(shown->overrideSprite()->name.find(c.icon), std::string::npos)
+            << shown->overrideSprite()->name;
+    }
 }
 
 TEST_F(Extrastore, CardsShowSaleSoldOutCurrencyAndCount) {

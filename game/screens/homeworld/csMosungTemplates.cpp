@@ -56,7 +56,7 @@ GameObject* BuildMosungtile(GameObject* parent) {
     TileParts(b);
     b.At(b->FindChild("Element")).AsButton(&csMosungtile::OnClickedElementIcon);
     csTreeBuilder cover = b.At(b->FindChild("blockarea"));
-    cover.Label("Locked")->SetText("Locked");
+    cover.Label("Locked")->SetText("Locked tile");
     // The price shows on the lock cover; its break icon only in unlock mode.
     tile->m_strPrice = cover.Label("Price");
     csTreeBuilder icon = cover.Node("Breakicon");

@@ -137,10 +137,11 @@ GameObject* BuildSweepticketView(GameObject* parent) {
     csTreeBuilder icon = b.Node("Itemicon");
     icon.Add<eng::Image>();
     view->m_objItemicon = icon.obj();
+    // The count chosen reads with the most there is ("1 / 5"), then the slider's ends.
     view->m_strCurcount = b.Label("Curcount");
+    view->m_strTotalcount = b.Label("Totalcount");
     view->m_strMincount = b.Label("Mincount");
     view->m_strMaxcount = b.Label("Maxcount");
-    view->m_strTotalcount = b.Label("Totalcount");
     eng::Slider* slider = b.Slider("Itemcount", &csSweepticketView::OnSliderChanged);
     slider->SetWholeNumbers(true);
     view->m_sldItemcount = slider;

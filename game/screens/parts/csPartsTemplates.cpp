@@ -110,7 +110,10 @@ GameObject* BuildRerollparts(GameObject* parent) {
         slot.Image("Back");
         slot.Label("Text");
         eng::Button* toggle = slot.Button("Toggle", &csRerollparts::OnClickedCheckstat, k);
-        slot.At(toggle->gameObject()).Node("LockOn")->SetActive(false);
+        // The lock's mark, in words while no art ships: the stat is kept as it is.
+        csTreeBuilder lock = slot.At(toggle->gameObject()).Node("LockOn");
+        lock.Label("Mark")->SetText("kept");
+        lock->SetActive(false);
         view->m_objRerollStatus[static_cast<size_t>(k)] = slot;
     }
     // The boost money a reroll spends; a tap opens the item's information.

@@ -168,7 +168,7 @@ GameObject* BuildEventquestlist(GameObject* parent) {
             menus.Button("Tab" + std::to_string(tab), &csEventquestlist::OnClickedLeftmenu, tab);
         csTreeBuilder at = menus.At(button);
         at->transform()->SetLocalPosition({0.f, -100.f * static_cast<float>(tab), 0.f});
-        at.Label("title")->SetText("EVENT" + std::to_string(tab));
+        at.Label("title")->SetText("Day " + std::to_string(tab));
         at.Node("Alimicon")->SetActive(false);
         view->m_objLeftmenus[static_cast<size_t>(tab - 1)] = at.obj();
     }

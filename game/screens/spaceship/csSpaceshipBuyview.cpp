@@ -16,6 +16,7 @@
 #include "game/screens/spaceship/csSpaceshipStatusEx.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
+#include "game/ui/csInventoryUtil.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
@@ -24,6 +25,9 @@
 using namespace spaceship;
 
 namespace {
+
+constexpr int32_t kGoldicon = 7;  // the items whose icons say a price's currency
+constexpr int32_t kCrystalicon = 9;
 
 eng::SkeletonGraphic* Model(const eng::Ref<eng::GameObject>& holder) {
     eng::GameObject* h = holder.get();
@@ -150,8 +154,15 @@ void csSpaceshipBuyview::InitSpaceshipBuyview(std::shared_ptr<const jsSpaceship>
     const int64_t money = ingold ? gold : crystal;
     csIcon::SetText(m_strPrice, Amount(row->PRICE));
     if (eng::Text* t = m_strPrice.get()) t->SetColor(money < row->PRICE ? kRed : kWhite);
-    if (eng::Image* i = m_imgCrystal.get()) i->gameObject()->SetActive(!ingold);
-    if (eng::Image* i = m_imgGold.get()) i->gameObject()->SetActive(ingold);
+    // The price's currency, shown by its item's own icon.
+    if (eng::Image* i = m_imgCrystal.get()) {
+        i->gameObject()->SetActive(!ingold);
+        if (eng::Sprite* s = inventory::ItemSprite(kCrystalicon)) i->SetSprite(s);
+    }
+    if (eng::Image* i = m_imgGold.get()) {
+        i->gameObject()->SetActive(ingold);
+        if (eng::Sprite* s = inventory::ItemSprite(kGoldicon)) i->SetSprite(s);
+    }
     NameArt(m_imgUnitname.get(), *row, 2.f);
     csIcon::SetText(m_strContent, row->UIDESC.value_or(""));
     if (csSpaceshipStatusEx* status = m_SpaceshipStatus.get()) status->InitSpaceshipStatusEx(*row, "C");
