@@ -282,6 +282,9 @@ def figure_faults(words):
         # A currency may follow the price (its icon after it).
         after = right_neighbour(words, w)
         counted = beside + ([after["text"]] if after is not None else [])
+        # Or anywhere on the one control the price is on (a buy button's money mark).
+        if w.get("control"):
+            counted += [o["text"] for o in words if o is not w and o.get("control") == w["control"]]
         if any(BUYING.search(t) for t in beside) and not any(CURRENCY.search(t) for t in counted):
             faults.append(f"shows the price '{text}' without its currency ({w['node']})")
             continue

@@ -138,6 +138,10 @@ CASES = [
       run("Gold", S + "/Buy/Price", frm="captions", control=S + "/Buy", drawn=(44, 10, 20, 12)),
       run("500", S + "/Buy/Price", control=S + "/Buy", drawn=(66, 10, 20, 12))],
      []),
+    ("a price whose currency mark stands earlier on its button", [
+        run("Gold", S + "/More/GoldIcon/Text", control=S + "/More", drawn=(10, 10, 30, 12)),
+        run("Price", S + "/More/Text1", frm="captions", control=S + "/More", drawn=(50, 10, 30, 12)),
+        run("1,000", S + "/More/Text1", control=S + "/More", drawn=(84, 10, 30, 12))], []),
     ("a price with its currency's icon after it", [
         run("Price", S + "/Card/Price", frm="captions", drawn=(100, 10, 30, 12)),
         run("90", S + "/Card/Price", drawn=(132, 10, 20, 12)),

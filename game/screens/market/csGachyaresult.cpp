@@ -440,7 +440,8 @@ void csGachyaresult::InitMorebutton() {
     const std::string gap = m_iGachyaindex == 5 ? "/ " : "/      ";
     if (eng::GameObject* o = button->FindChild("Text (TMP)"))
         if (auto* t = o->GetComponent<eng::Text>())
-            t->SetText(gap + market::Popuptext(keys[m_iGachyaindex]) + " x");
+            // The pulls the price buys stand after the "x", which otherwise ends in nothing.
+            t->SetText(gap + market::Popuptext(keys[m_iGachyaindex]) + " x" + count);
     const int32_t row = m_iGachyaindex == 7 ? 1 : m_iGachyaindex - 1;
     const jsNeeditem* ticket = GachyaNeed(row, false, 0);
     const bool held = ticket != nullptr && GachyaOwned(ticket->ITEMINDEX) >= need;

@@ -73,7 +73,8 @@ TEST_F(GachyaResult, ASinglePullShowsOnePageThenItsButtons) {
     EXPECT_TRUE(Shown(result->m_btn1More));
     EXPECT_FALSE(Shown(result->m_btnSkip));
     EXPECT_FALSE(Shown(result->m_objResultview));
-    EXPECT_EQ(Label(result->m_btn1More.get(), "Text (TMP)"), "/      NORMAL x");
+    EXPECT_EQ(Label(result->m_btn1More.get(), "Text (TMP)"),
+              "/      NORMAL x1");  // the pulls it buys after the "x"
     EXPECT_EQ(Label(result->m_btn1More.get(), "Text1"), "5,000");
     // Its price says what it is and what it is paid in; the art's copy of it is read once.
     eng::Look::Flush();

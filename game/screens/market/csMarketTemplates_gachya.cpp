@@ -134,7 +134,8 @@ GameObject* BuildPickupgate(GameObject* parent) {
     eng::Button* ten = b.Button("Pickup10", &csPickupgate::OnClickedPickup10);
     for (eng::Button* button : {one, ten}) {
         csTreeBuilder at = b.At(button->gameObject());
-        at.Node("Icon");
+        // The money mark says in words what the price after it is paid in.
+        at.Node("Icon").Label("Text")->SetText("Crystal");
         at.Label("Text3");
     }
     gate->m_objPickup1btn = one->gameObject();
