@@ -455,6 +455,7 @@ public:
     eng::Ref<csPvpsoloIngameUi> m_Pvp3on3Ingameui;  // the three-on-three header; scene
     eng::Ref<eng::ObjectTemplate> m_pfAybssIngameui;
     eng::Ref<eng::GameObject> m_btnAutomodeinfo;
+    eng::Ref<eng::Text> m_str2xspeed;         // the double-speed button's words, with its state
     eng::Ref<eng::GameObject> m_WormManager;  // parent of the buff boxes and worm segments
     eng::Ref<eng::ObjectTemplate> m_pfBattlestart;
     eng::Ref<eng::GameObject> m_objBattlestart;  // the start banner shown
@@ -690,6 +691,8 @@ public:
     bool CallStriker(int32_t slot);
     eng::Task CoStrikerCooltime();
     void OnClicked2xspeed();
+    // The double-speed button says whether the battle runs at double speed.
+    void ShowSpeedState();
     // The auto-mode info button: the auto-repeat panel shows, the operator figure and the
     // right-hand HUD make way for it.
     void OnClickedShowAutomodeinfo();
