@@ -491,6 +491,7 @@ public:
     float m_fAutopilotcameraoffset = 0;
     eng::Vector2 m_vStickorigin{};
     bool m_bStickheld = false;
+    bool m_bHudtouch = false;  // the held touch began on a HUD control: it is the control's, not the stick's
     eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under the button parent
     eng::Ref<eng::GameObject> m_btnStick;     // its "Stick"
     bool m_bFixedpad = false;                 // "ISDPADPOS"
