@@ -163,7 +163,8 @@ void BuildHud(csGameManager* battle, eng::GameObject* canvas) {
     // on auto-pilot), beside the auto-mode back panel with the operator figure.
     csTreeBuilder right(eng::GameObject::CreateUI("Rightui", canvas), battle);
     battle->m_objRightui = right.obj();
-    right.Button("btn2xspeed", &csGameManager::OnClicked2xspeed);
+    battle->m_str2xspeed =
+        right.At(right.Button("btn2xspeed", &csGameManager::OnClicked2xspeed)).Label("Label");
     eng::GameObject* automode =
         right.Button("btnAutomodeinfo", &csGameManager::OnClickedShowAutomodeinfo)->gameObject();
     automode->SetActive(false);

@@ -455,6 +455,7 @@ public:
     eng::Ref<csPvpsoloIngameUi> m_Pvp3on3Ingameui;  // the three-on-three header; scene
     eng::Ref<eng::ObjectTemplate> m_pfAybssIngameui;
     eng::Ref<eng::GameObject> m_btnAutomodeinfo;
+    eng::Ref<eng::Text> m_str2xspeed;         // the double-speed button's words, with its state
     eng::Ref<eng::GameObject> m_WormManager;  // parent of the buff boxes and worm segments
     eng::Ref<eng::ObjectTemplate> m_pfBattlestart;
     eng::Ref<eng::GameObject> m_objBattlestart;  // the start banner shown
@@ -490,6 +491,7 @@ public:
     float m_fAutopilotcameraoffset = 0;
     eng::Vector2 m_vStickorigin{};
     bool m_bStickheld = false;
+    bool m_bHudtouch = false;  // the held touch began on a HUD control: it is the control's, not the stick's
     eng::Ref<eng::GameObject> m_objStickpad;  // "Canvaspad" under the button parent
     eng::Ref<eng::GameObject> m_btnStick;     // its "Stick"
     bool m_bFixedpad = false;                 // "ISDPADPOS"
@@ -693,6 +695,8 @@ public:
     bool CallStriker(int32_t slot);
     eng::Task CoStrikerCooltime();
     void OnClicked2xspeed();
+    // The double-speed button says whether the battle runs at double speed.
+    void ShowSpeedState();
     // The auto-mode info button: the auto-repeat panel shows, the operator figure and the
     // right-hand HUD make way for it.
     void OnClickedShowAutomodeinfo();

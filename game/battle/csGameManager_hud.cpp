@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csIngameSetting.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csSingleui.h"
@@ -243,6 +244,12 @@ void csGameManager::OnClicked2xspeed() {
     // Nothing else in the battle reads the key back into the clock: a toggle that only wrote it
     // would leave the button doing nothing, so the toggle doubles the speed itself.
     eng::Time::timeScale = now ? 2.f : 1.f;
+    ShowSpeedState();
+}
+
+void csGameManager::ShowSpeedState() {
+    if (eng::Text* label = m_str2xspeed.get())
+        label->SetText(csIngameSetting::StateWords("Double speed", eng::Time::timeScale > 1.f));
 }
 
 void csGameManager::OnClickedShowAutomodeinfo() {

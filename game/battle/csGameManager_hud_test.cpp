@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/csIngameSetting.h"
 #include "game/state/csUserManager.h"
@@ -26,16 +27,21 @@ protected:
 };
 
 TEST_F(csGameManagerHudTest, DoubleSpeedTogglesTheKeyAndTheTimeScaleAndIsAlwaysOffInPvp) {
+    // The button's words say the speed it leaves the battle at.
+    gm->m_str2xspeed = eng::GameObject::CreateUI("Label")->AddComponent<eng::Text>();
     gm->OnClicked2xspeed();
     EXPECT_EQ(eng::PlayerPrefs::GetInt("5_ISSPEEDUP"), 1);
     EXPECT_EQ(eng::Time::timeScale, 2.f);
+    EXPECT_EQ(gm->m_str2xspeed->text(), "Double speed: on");
     gm->OnClicked2xspeed();
     EXPECT_EQ(eng::PlayerPrefs::GetInt("5_ISSPEEDUP"), 0);
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+    EXPECT_EQ(gm->m_str2xspeed->text(), "Double speed: off");
     mode->m_iBattletype = 4;
     gm->OnClicked2xspeed();
     EXPECT_EQ(eng::PlayerPrefs::GetInt("5_ISSPEEDUP"), 0);
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+    EXPECT_EQ(gm->m_str2xspeed->text(), "Double speed: off");
 }
 
 TEST_F(csGameManagerHudTest, TheSettingsButtonPausesTheBattleAndTheBackKeyOpensItOutsidePvpSoloAndTutorial) {

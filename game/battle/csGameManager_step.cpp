@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animation.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Look.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csBackground.h"
@@ -175,6 +177,18 @@ void csGameManager::ShowWavetime() {
     label->SetText(eng::Format("{0:N1}", static_cast<float>(tenths) / 10.f));
 }
 
+namespace {
+// A control under the screen point, up from the top-most object hit there; the stick's knob is not
+// one.
+bool OnHudControl(eng::Vector2 at, const eng::GameObject* knob) {
+    for (const eng::GameObject* g = eng::EventSystem::RaycastAt(at); g; g = g->parent()) {
+        if (g == knob) return false;
+        if (g->GetComponent<eng::Selectable>()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void csGameManager::UpdateStick() {
     csHero* hero = m_lpHero.get();
     csWaveManager* mode = MODEMANAGER();
@@ -183,6 +197,13 @@ void csGameManager::UpdateStick() {
         return;
     eng::GameObject* pad = StickpadObject();
     const int touches = eng::Input::touchCount();
+    if (touches == 0) m_bHudtouch = false;
+    // A touch that begins on a HUD control (the settings, a skill) is the control's: the stick
+    // would put its knob under the finger, the release would land on the knob and the tap be lost.
+    if (!m_bStickheld && touches >= 1 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began &&
+        OnHudControl(eng::Input::GetTouch(0).position, m_btnStick.get()))
+        m_bHudtouch = true;
+    if (m_bHudtouch) return;
     if (touches == 0 && pad && pad->activeSelf()) {
         if (m_bStickheld && !(BATTLETYPE() == 6 && pad->FindChild("Tutoarrow(Clone)"))) pad->SetActive(false);
         StickUp();

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "engine/input/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/state/csResumeSnapshot.h"
 
@@ -44,6 +48,35 @@ TEST_F(csGameManagerStickTest, ATouchDragSteersTheHeroAndTheKnobStopsAtTheRim) {
     // The pad comes back 3 s after the finger lifted.
     RunFor(3.1f);
     EXPECT_TRUE(pad->activeSelf());
+}
+
+// A tap on a HUD control is the control's: the stick stays down, so its knob does not come under
+// the finger and take the release (the tap on the battle's settings was lost so).
+TEST_F(csGameManagerStickTest, ATouchThatBeginsOnAHudControlLeavesTheStickAlone) {
+    Hero();
+    auto* hud = eng::GameObject::CreateUI("Hud");
+    auto* hudcanvas = hud->AddComponent<eng::Canvas>();
+    auto* control = eng::GameObject::CreateUI("OptionButton", hud);
+    control->rectTransform()->SetSizeDelta({300.f, 300.f});
+    control->AddComponent<eng::Image>();
+    control->AddComponent<eng::Button>();
+    // Where the control shows on the screen.
+    const eng::Vector2 at = hudcanvas->WorldToScreen(control->transform()->position());
+    ASSERT_EQ(eng::EventSystem::RaycastAt(at), control);
+    eng::Input::BeginTouch(0, at);
+    Frames();
+    EXPECT_FALSE(gm->m_bStickheld);
+    EXPECT_FALSE(pad->activeSelf());
+    eng::Input::MoveTouch(0, at + eng::Vector2{400.f, 0.f});  // dragged off it: still the control's
+    Frames();
+    EXPECT_FALSE(gm->m_bStickheld);
+    eng::Input::EndTouch(0);
+    eng::Input::RemoveEndedTouches();
+    Frames();
+    // The next touch, off the control, steers.
+    eng::Input::BeginTouch(0, at + eng::Vector2{400.f, 400.f});
+    Frames();
+    EXPECT_TRUE(gm->m_bStickheld);
 }
 
 TEST_F(csGameManagerStickTest, AFixedPadStaysWhereItWasAndNoInputOrAutopilotIgnoresTheStick) {

@@ -7,10 +7,12 @@
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/csEconomyback.h"
 #include "game/battle/csGameManager.h"
 #include "game/state/csPrefkeys.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSoundManager.h"
@@ -68,6 +70,10 @@ void csIngameSetting::Start() {
     csUIView::Start();
 }
 
+std::string csIngameSetting::StateWords(std::string_view what, bool on) {
+    return std::string(what) + (on ? ": on" : ": off");
+}
+
 void csIngameSetting::InitSetting(bool ispvp, bool isabyss) {
     m_bIspvp = ispvp;
     m_bIsabyss = isabyss;
@@ -81,6 +87,14 @@ void csIngameSetting::InitSetting(bool ispvp, bool isabyss) {
     const bool dpad = eng::PlayerPrefs::GetBool(keys::ISDPADPOS.text, false);
     Draw(m_tglDpadpos, dpad);
     m_iFontsize = StoredFontsize();
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const int32_t me = user ? user->m_iUserindex : 0;
+    const auto on = [me](const csPrefkeys::Key& key) {
+        return eng::PlayerPrefs::GetInt(csPrefkeys::PerUser(me, key), 0) == 1;
+    };
+    if (eng::Text* t = m_strAutomode.get()) t->SetText(StateWords("Auto pilot", on(keys::ISAUTOMODE)));
+    if (eng::Text* t = m_strSpeedup.get()) t->SetText(StateWords("Double speed", on(keys::ISSPEEDUP)));
+    if (eng::Text* t = m_strLoopplay.get()) t->SetText(StateWords("Repeat", on(keys::ISLOOPPLAY)));
     for (int32_t i = 0; i < kFontsizes; ++i) Draw(m_tglFontsizes[static_cast<size_t>(i)], i == m_iFontsize);
     Show(m_btnDpadposChange, dpad);
 }

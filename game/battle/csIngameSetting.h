@@ -6,6 +6,8 @@
 // clock back through the lobby's refresh.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +17,7 @@
 namespace eng {
 class GameObject;
 class Slider;
+class Text;
 class Toggle;
 }  // namespace eng
 class csEconomyback;
@@ -44,6 +47,8 @@ public:
     bool m_bIseconomy = false;
     // The battle's power-saving overlay, shown on close with ISECONOMY; the opener wires it.
     eng::Ref<csEconomyback> m_Economyback;
+    // The captions of the auto pilot, double speed and repeat controls: each says its setting.
+    eng::Ref<eng::Text> m_strAutomode, m_strSpeedup, m_strLoopplay;
 
     bool ISECONOMY() const { return m_bIseconomy; }
     // Power saving paces the frames at 20 a second, else 60.
@@ -77,6 +82,8 @@ public:
     void OnClickedLoopplay() {}
     void OnClickedAutomode() {}
     void OnClickedEconomy() {}
+    // "Double speed: on": a control's words with the state of its per-user setting.
+    static std::string StateWords(std::string_view what, bool on);
 
 private:
     bool m_bOpened = false;  // this panel set the open flag

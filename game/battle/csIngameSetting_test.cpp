@@ -25,6 +25,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csSceneTemplates.h"
 #include "game/battle/csWaveManager.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "testkit/UiTest.h"
 
@@ -174,6 +175,20 @@ TEST_F(IngameSettingTest, ShowsTheStoredValuesOrTheDefaults) {
         EXPECT_EQ(On(p->m_tglEffect), c.effect <= 0.f);
         eng::DestroyImmediate(p->gameObject());
     }
+}
+
+// The auto pilot, double speed and repeat controls change nothing here: their words say how the
+// briefing left each setting.
+TEST_F(IngameSettingTest, TheFlightControlsSayTheirSettings) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const std::string me = std::to_string(user ? user->m_iUserindex : 0);
+    eng::PlayerPrefs::SetInt(me + "_ISAUTOMODE", 1);
+    eng::PlayerPrefs::SetInt(me + "_ISSPEEDUP", 0);
+    csIngameSetting* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_strAutomode->text(), "Auto pilot: on");
+    EXPECT_EQ(panel->m_strSpeedup->text(), "Double speed: off");
+    EXPECT_EQ(panel->m_strLoopplay->text(), "Repeat: off");  // never stored
 }
 
 TEST_F(IngameSettingTest, EachControlStoresAtOnce) {

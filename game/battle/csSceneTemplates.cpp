@@ -77,9 +77,11 @@ GameObject* BuildIngameSetting(GameObject* parent) {
     view->m_strArenaalim->SetActive(false);
     panel.Button("Endmission", &csIngameSetting::OnClickedEndmission);
     panel.Exit("Exit", &csIngameSetting::OnClickExit);
-    panel.Button("Speedup", &csIngameSetting::OnClickedSpeedup);
-    panel.Button("Loopplay", &csIngameSetting::OnClickedLoopplay);
-    panel.Button("Automode", &csIngameSetting::OnClickedAutomode);
+    view->m_strSpeedup = panel.At(panel.Button("Speedup", &csIngameSetting::OnClickedSpeedup)).Label("Label");
+    view->m_strLoopplay =
+        panel.At(panel.Button("Loopplay", &csIngameSetting::OnClickedLoopplay)).Label("Label");
+    view->m_strAutomode =
+        panel.At(panel.Button("Automode", &csIngameSetting::OnClickedAutomode)).Label("Label");
     panel.Button("Economy", &csIngameSetting::OnClickedEconomy);
     return b;
 }

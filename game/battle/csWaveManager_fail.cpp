@@ -54,7 +54,10 @@ void csWaveManager::MissionFail() {
     }
     csGameManager* gm = csGameManager::INSTANCE.get();
     if (!gm) return;
-    if (gm->ISAUTOPILOT() || m_bResurrected || m_iBattletype != 1) {
+    // The wave clock keeps its time through a continue: out of time, a revived fleet would only
+    // fail again at once, so a time-out (outside the waves the clock does not end) offers none.
+    const bool timedout = gm->m_fWavetime <= 0.f && !ISBOSSWAVE() && !ISFEVERWAVE();
+    if (gm->ISAUTOPILOT() || m_bResurrected || m_iBattletype != 1 || timedout) {
         gm->EndBattleFail();
         return;
     }

@@ -79,6 +79,8 @@ TEST_F(csWaveManagerFail, AFallenFleetIsOfferedOneContinueOnlyWhenAllowed) {
         int32_t items;  // held count of the continue item, -1 for no entry
         bool offered;
         int32_t advertallowed;
+        float wavetime = 20.f;  // the wave clock's time left at the fall
+        bool fever = false;     // a wave that ends on its clock instead of failing
     };
     const Case cases[] = {
         {"first fall", 1, false, false, 0, -1, true, 1},
@@ -89,6 +91,10 @@ TEST_F(csWaveManagerFail, AFallenFleetIsOfferedOneContinueOnlyWhenAllowed) {
         {"second fall after a continue", 1, false, true, 0, 5, false, 0},
         {"auto-pilot never offers one", 1, true, false, 0, 5, false, 0},
         {"a debris war ends", 8, false, false, 0, 5, false, 0},
+        // The clock keeps its time through a continue: once out, it would end the battle again.
+        {"the time ran out", 1, false, false, 0, 5, false, 0, 0.f},
+        {"a fall with a tenth left", 1, false, false, 0, 5, true, 1, 0.1f},
+        {"a fever wave's clock ran out", 1, false, false, 0, 5, true, 1, 0.f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +103,8 @@ TEST_F(csWaveManagerFail, AFallenFleetIsOfferedOneContinueOnlyWhenAllowed) {
         fail->m_bResurrected = c.resurrected;
         fail->endbattlefails = 0;
         gm->m_bAutopilot = c.autopilot;
+        gm->m_fWavetime = c.wavetime;
+        fail->ISFEVERWAVE(c.fever);
         eng::PlayerPrefs::SetInt(today, c.adverts);
         user->m_hashMyitems.erase(11);
         if (c.items >= 0) user->m_hashMyitems[11] = ZGS_MYITEM{11, c.items};
@@ -109,6 +117,8 @@ TEST_F(csWaveManagerFail, AFallenFleetIsOfferedOneContinueOnlyWhenAllowed) {
         }
     }
     gm->m_bAutopilot = false;
+    gm->m_fWavetime = 20.f;
+    fail->ISFEVERWAVE(false);
 }
 
 TEST_F(csWaveManagerFail, AContinueMarksTheFleetRevivedSoTheNextFallEndsTheBattle) {

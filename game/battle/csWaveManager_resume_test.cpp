@@ -299,7 +299,7 @@ TEST_F(csWaveManagerResumeBattle, AnEscortMissionStartsWithItsDecoyShip) {
     EXPECT_NE(escort, battle->HERO());
     EXPECT_TRUE(escort->ISDECOY());
     EXPECT_TRUE(escort->ISCOPY());
-    EXPECT_EQ(escort->TEAMNUMBER(), 0);
+    EXPECT_EQ(escort->TEAMNUMBER(), battle->HERO()->TEAMNUMBER());  // the fleet's side
 }
 
 TEST_F(csWaveManagerResumeBattle, AnEscortMissionGetsItsDecoyShipBackOnResume) {
@@ -315,5 +315,5 @@ TEST_F(csWaveManagerResumeBattle, AnEscortMissionGetsItsDecoyShipBackOnResume) {
     EXPECT_NE(escort, battle->HERO());
     EXPECT_TRUE(escort->ISDECOY());
     EXPECT_TRUE(escort->ISCOPY());
-    EXPECT_EQ(escort->TEAMNUMBER(), 0);
+    EXPECT_EQ(escort->TEAMNUMBER(), battle->HERO()->TEAMNUMBER());  // the fleet's side
 }

@@ -19,6 +19,7 @@
 #include "game/battle/csBattlerows.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csStrikermoveIncircle.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
@@ -350,7 +351,16 @@ std::string csWaveManager::CountdownText(int32_t seconds) {
 std::optional<jsSubWave> csWaveManager::ReadSubwave(const std::string& file) { return ReadSubwavefile(file); }
 
 void csWaveManager::MakeEscort(int32_t variant, const csTeamloadout& team) {
-    if (csHero* ship = MakeDecoy(variant, team.m_Spaceship.m_iLevel, team, 0)) ship->ISDECOY(true);
+    // On the fleet's side and circling the hero, as the decoy battle's ship: built for the other
+    // side it stayed where it was made, far up the field, aimed at the hero and drew the raiders
+    // after it out of the fleet's reach, so no wave could be won.
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    csHero* hero = gm ? gm->HERO() : nullptr;
+    csHero* ship = MakeDecoy(variant, team.m_Spaceship.m_iLevel, team, hero ? hero->TEAMNUMBER() : 1);
+    if (!ship) return;
+    ship->ISDECOY(true);
+    if (hero)
+        ship->gameObject()->AddComponent<csStrikermoveIncircle>()->InitMove(hero->gameObject(), nullptr);
 }
 
 eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool iseconomy,

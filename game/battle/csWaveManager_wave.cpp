@@ -54,9 +54,10 @@ void csWaveManager::WaveCleared(int32_t star, bool bosskill, csKillrecord kill) 
         if (gm) gm->ISWARPMOVE(true);
         return;
     }
-    if (m_arrWavefiles.empty()) {
-        // The boss row handed out after the queue ran dry was cleared: the mission is complete,
-        // and the snapshot no longer names a mission to resume.
+    // The boss row handed out after the queue ran dry was cleared, or the queue's last row of a
+    // mission whose table keeps no boss row (no next wave would ever come): the mission is
+    // complete, and the snapshot no longer names a mission to resume.
+    if (m_arrWavefiles.empty() || (m_arrWavefiles.size() == 1 && !m_lpBosswavefile)) {
         ++m_iWaveindex;
         const csUserManager* user = csUserManager::INSTANCE.get();
         eng::PlayerPrefs::SetInt(std::to_string(user ? user->m_iUserindex : 0) + ".GAMING.MISSIONINDEX", 0);

@@ -131,6 +131,33 @@ TEST_F(csWaveManagerWave, AClearedWaveEarnsTheGoblinWaveOnlyWhereTheMissionOwesO
     }
 }
 
+// A mission's last queued row: with a boss row kept back the boss comes next; a table with no
+// boss row completes the mission there, or it would wait for a wave that never comes.
+TEST_F(csWaveManagerWave, TheLastQueuedRowHandsOnToTheBossOrCompletesTheMission) {
+    struct Case {
+        const char* name;
+        bool bossrow;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"a boss row kept back", true, false},
+        {"no boss row", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Queue(1);
+        if (c.bossrow) layer->m_lpBosswavefile = Row("wave9", 2);
+        layer->nexts.clear();
+        gm->ISWARPMOVE(false);
+        layer->WaveCleared(3, false, csKillrecord{});
+        step.Step(1);
+        EXPECT_EQ(layer->nexts.size(), c.completes ? 1u : 0u);
+        if (!c.completes) {
+            EXPECT_EQ(layer->m_lpNextwavefile, layer->m_lpBosswavefile);
+        }
+    }
+}
+
 TEST_F(csWaveManagerWave, ClearingTheLastWaveCompletesTheMissionAndClosesTheSnapshot) {
     const std::string missionkey = "77.GAMING.MISSIONINDEX";
     Queue(1);

@@ -158,4 +158,17 @@ TEST_F(AutopilotMission, TheHeroFiresAtMovingTargetsInTheBossArena) {
     EXPECT_GT(out.kills, 0);
 }
 
+// Every mission of the development world map is won on auto-pilot but Last Stand (1007), made to
+// be lost for the continue and the failure screens: the escort mission (its number ends in 2)
+// flies a ship to protect beside the fleet and keeps no boss row, and 1003 plays the last rows
+// of the missions before it. The other rows of the tables (1004 to 1006) only try the parser.
+TEST_F(AutopilotMission, EveryWinnableDevelopmentMissionIsWon) {
+    for (int32_t mission : {1001, 1002, 1003}) {
+        SCOPED_TRACE(mission);
+        const Outcome out = Play(7, mission);
+        EXPECT_TRUE(out.cleared);
+        EXPECT_GT(out.herohp, 0.0);
+    }
+}
+
 }  // namespace

@@ -8,7 +8,7 @@ bar, then steers the hero with the mouse held down (the virtual stick) towards t
 until the result says cleared. Every step waits for what the client shows; nothing waits a fixed
 time. Exits 0 once the result says cleared, 1 with the reason otherwise.
 
-    window_play.py MISSION_NAME < client lines
+    window_play.py [MISSION_NAME [ITEM MISSION_NUMBER]] < client lines
 """
 import math
 import sys
@@ -73,6 +73,10 @@ def find_tap(taps, path_end=None, caption=None, path_has=None):
 
 def main():
     mission_name = sys.argv[1] if len(sys.argv) > 1 else "Outpost 1"
+    # The chapter list's item of the mission (its button says only "Briefing"), and the mission's
+    # number, which the start must name.
+    item = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    number = sys.argv[3] if len(sys.argv) > 3 else None
     win = StickWindow()
     taps, units = [], {"hero": None, "enemies": []}
     moved = 0.0  # the farthest the hero went, in tenths of a unit, while the stick was held
@@ -113,6 +117,9 @@ def main():
             elif line == "lobby entered":
                 lobby = True
             elif line.startswith("mission ") and line.endswith(" started"):
+                if number and line != "mission %s started" % number:
+                    print("window play: another mission started than " + mission_name, flush=True)
+                    return 1
                 battle = True
                 step = "fight"
             elif line.startswith("result: cleared"):
@@ -150,7 +157,7 @@ def main():
         elif step == "map":
             # The mission's item: its caption names it, else it is the first of the chapter's list.
             at = find_tap(taps, path_has="/Missionlist/", caption=mission_name) or find_tap(
-                taps, path_end="/Missionlist/Missionitem2(Clone)[0]/Mission")
+                taps, path_end="/Missionlist/Missionitem2(Clone)[%d]/Mission" % item)
             if at:
                 win.tap(*at)
                 taps = []  # what it opens shows in a later block

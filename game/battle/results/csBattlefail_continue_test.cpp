@@ -201,4 +201,27 @@ TEST_F(csBattlefailContinue, TheBackKeyGivesUpAsTheScreensExitDoes) {
     screen = nullptr;
 }
 
+// The offer says why it came and what can pay for a continue, an empty stock included.
+TEST_F(csBattlefailContinue, TheOfferSaysWhyItCameAndWhatCanPay) {
+    struct Case {
+        int32_t held;
+        int32_t advert;
+        const char* words;
+    };
+    const Case cases[] = {
+        {2, 1,
+         "Your fleet was destroyed. Continue from the battle's start for 1 continue item (2 held), or for "
+         "watching an advert."},
+        {1, 0, "Your fleet was destroyed. Continue from the battle's start for 1 continue item (1 held)."},
+        {0, 1, "Your fleet was destroyed. No continue item left: an advert can pay for a continue."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        user->m_hashMyitems[csBattlefail::kContinueitem] = ZGS_MYITEM{csBattlefail::kContinueitem, c.held};
+        fail->InitBattlefail(23, "wave11", 1, c.advert, nullptr);
+        EXPECT_EQ(fail->m_strReason->text(), c.words);
+        EXPECT_EQ(fail->m_btnContinue->activeSelf(), c.held > 0);
+    }
+}
+
 }  // namespace

@@ -66,6 +66,7 @@ eng::GameObject* BuildBattlefail(eng::GameObject* parent) {
     auto* root = eng::GameObject::CreateUI("Battlefail", parent);
     auto* screen = root->AddComponent<csBattlefail>();
     const csTreeBuilder b(root, screen);
+    screen->m_strReason = b.Label("Reason");
     screen->m_btnContinue = b.Button("Continue", &csBattlefail::OnClickedContinue)->gameObject();
     screen->m_strItemcount = b.At(screen->m_btnContinue.get()).Label("Count");
     screen->m_btnAdver = b.Button("Adver", &csBattlefail::OnClickedAdver)->gameObject();
@@ -219,8 +220,20 @@ void csBattlefail::InitBattlefail(int32_t missionindex, const std::string& wavef
         if (const auto it = user->m_hashMyitems.find(kContinueitem); it != user->m_hashMyitems.end())
             held = it->second.m_iCount;
     SetLabel(m_strItemcount, std::to_string(held));
+    SetLabel(m_strReason, ReasonText(held, value != 0));
     if (eng::GameObject* button = m_btnContinue.get()) button->SetActive(held > 0);
     if (eng::GameObject* button = m_btnAdver.get()) button->SetActive(value != 0);
+}
+
+std::string csBattlefail::ReasonText(int32_t held, bool advert) {
+    std::string text = "Your fleet was destroyed.";
+    if (held > 0)
+        text += " Continue from the battle's start for 1 continue item (" + std::to_string(held) + " held)";
+    else
+        text += " No continue item left";
+    text +=
+        advert ? (held > 0 ? ", or for watching an advert." : ": an advert can pay for a continue.") : ".";
+    return text;
 }
 
 void csBattlefail::OnClickedAdver() {

@@ -125,6 +125,7 @@ public:
     csUpgradegrid m_Grid{};
     eng::Ref<eng::GameObject> m_btnContinue, m_btnAdver;
     eng::Ref<eng::Text> m_strItemcount;  // the continue items held
+    eng::Ref<eng::Text> m_strReason;     // why the offer came and what can pay for it
 
     // value: 1 when an advert may pay the continue (its button shows); the continue button shows
     // while a continue item is held.
@@ -145,6 +146,8 @@ public:
     void Update() override;
     // The refusal texts by result code.
     static std::string_view ContinueFailText(int32_t result);
+    // What the offer says: the fleet fell, and what can pay for a continue (held items, an advert).
+    static std::string ReasonText(int32_t held, bool advert);
     bool m_bContinuing = false;  // a continue request is under way
 };
 

@@ -182,6 +182,7 @@ void csMissioninfo::InitMissioninfo(const MissionInfoRecord& info, int32_t chapt
     m_iChapterindex = chapterindex;
     m_iMissionindex = info.m_iMissionindex;
     if (csMissionstartButton* bar = m_Startbar.get()) {
+        bar->m_bKeepMission = true;
         bar->m_iMissionindex = info.m_iMissionindex;
         bar->RefreshStartbutton();
     }

@@ -15,6 +15,7 @@
 #include "game/screens/mission/csAutoalimpopup.h"
 #include "game/screens/mission/csFleetwarning.h"
 #include "game/screens/mission/csMissionTemplates.h"
+#include "game/screens/mission/csMissionstartButton.h"
 #include "game/screens/mission/csSweepticketView.h"
 #include "game/state/csPrefkeys.h"
 #include "game/ui/csFleetenergy.h"
@@ -363,6 +364,34 @@ TEST_F(Missioninfo, SweepOnlyOfClearedAndStartFillsTheStartObject) {
     auto* start = view->m_objStartMissioninfo->GetComponent<csMissioninfo>();
     EXPECT_EQ(start->m_iMissionindex, 6);
     EXPECT_EQ(start->m_iChapterindex, 1);
+}
+
+// Records the missions the start bar asks the lobby to start.
+struct BriefingStartRecorder : testkit::RecordingDetailHub {
+    bool Battlestart(int32_t mission, int32_t, int32_t, const std::array<int32_t, 4>&) override {
+        starts.push_back(mission);
+        return true;
+    }
+    std::vector<int32_t> starts;
+};
+
+TEST_F(Missioninfo, TheStartBarKeepsTheBriefingsMissionWhenShownAgain) {
+    // A cleared mission's start screen, left for the team screen and come back to.
+    BriefingStartRecorder hub;
+    csMissioninfo* view = Open(20, 7);
+    view->OnClickedStartbattle();
+    auto* start = view->m_objStartMissioninfo->GetComponent<csMissioninfo>();
+    ASSERT_NE(start->m_Startbar.get(), nullptr);
+    csMissionstartButton* bar = start->m_Startbar.get();
+    EXPECT_EQ(bar->m_iMissionindex, 7);
+    start->OnClickedTeamSetting();
+    view->m_objStartMissioninfo->SetActive(false);  // hidden under the team screen
+    view->m_objStartMissioninfo->SetActive(true);   // its back
+    EXPECT_EQ(bar->m_iMissionindex, 7);
+    EXPECT_EQ(bar->m_strGamemission->text(), "M7");
+    bar->OnClickedGameStart();
+    ASSERT_TRUE(StepUntil([&] { return !hub.starts.empty(); }, 120));
+    EXPECT_EQ(hub.starts, std::vector<int32_t>{7});
 }
 
 TEST_F(Missioninfo, TutorialStepTwelveStartsAFrameAfterShowing) {

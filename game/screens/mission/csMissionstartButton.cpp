@@ -47,6 +47,10 @@ const char* csMissionstartButton::GamemodeSprite(int32_t mission) {
 }
 
 void csMissionstartButton::OnEnable() {
+    if (m_bKeepMission) {
+        RefreshStartbutton();
+        return;
+    }
     const csUserManager* um = csUserManager::INSTANCE.get();
     const int32_t last = um ? um->NORMALLASTMISSION() : 0;
     m_iMissionindex = last < 1 ? 4 : last + 1;

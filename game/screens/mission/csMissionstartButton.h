@@ -30,6 +30,8 @@ public:
     bool m_bStarting = false;
     bool m_bHoldLeft = false;
     bool m_bHoldRight = false;
+    // A briefing's bar starts the briefing's mission: its showings keep what the briefing set.
+    bool m_bKeepMission = false;
     eng::Ref<eng::Text> m_strGamemission;
     eng::Ref<eng::Image> m_imgElement;
     std::array<eng::Ref<eng::Image>, 3> m_imgStars;
@@ -40,7 +42,7 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfBuffsaleView;
 
     int32_t MISSIONINDEX() const { return m_iMissionindex; }
-    // Each showing starts from the next mission to play.
+    // Each showing of the lobby's bar starts from the next mission to play.
     void OnEnable() override;
 
     void RefreshBuff();
