@@ -74,6 +74,9 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, const unsigned* argb, i
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Rows left unfiltered: a screen's flat colours pack well without, and a reader (the tests'
+    // picture check) takes each row as it is instead of undoing a filter byte by byte.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const unsigned* line = argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

@@ -7,13 +7,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/client/csReplay.h"
 #include "app/client/csScreenshots.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop, bool closeWhenDone) {
+                            const std::atomic<bool>& stop, bool closeWhenDone, csReplay* fast) {
+    if (fast != nullptr && !fast->Fast()) fast = nullptr;
+    constexpr float kFastFrame = 1.f / 60.f;
     eng::SdlBackend backend;
     eng::SdlBackend::Options options;
     std::string error, warning;
@@ -28,6 +31,8 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
     auto last = Clock::now();
     auto next = last;
     bool stepping = true;
+    constexpr auto kShowEvery = std::chrono::milliseconds(100);
+    auto shown = last - kShowEvery;
     std::vector<unsigned> pixels;
     std::vector<eng::DrawnWords> words;
     int width = 0, height = 0;
@@ -56,7 +61,13 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         // A stall (a dragged window, a debugger) counts as one long frame, not a burst of them.
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
-        eng::Loop::Tick(dt);
+        if (fast != nullptr) {
+            fast->BeforeFrame();
+            eng::Loop::Tick(kFastFrame);
+            fast->AfterFrame(kFastFrame);
+        } else {
+            eng::Loop::Tick(dt);
+        }
         const float step = std::chrono::duration<float>(Clock::now() - now).count();
         if (stepping && !afterFrame()) {
             stepping = false;
@@ -68,6 +79,16 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
             std::fflush(stdout);
         }
         backend.scene().SetTimes(dt, step);
+        // A fast run's steps take no pause, and its frames are drawn only for a picture asked for
+        // or now and then to show how far it got: drawing is most of a frame's cost, and nothing
+        // the run does depends on it. The window left open after them is paced again.
+        if (fast != nullptr && stepping) {
+            if (!screenshots::Pending() && Clock::now() - shown < kShowEvery) continue;
+            drawAndSave(true);
+            backend.Present();
+            shown = Clock::now();
+            continue;
+        }
         drawAndSave(true);
         backend.Present();
         // The display's vertical sync paces the frames; where presenting does not wait for it

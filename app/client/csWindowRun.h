@@ -7,6 +7,8 @@
 #include <atomic>
 #include <functional>
 
+class csReplay;
+
 // What the windowed run came to.
 enum class WindowRunResult {
     Closed,     // the window was closed, the game quit, --frames ran out or a signal came
@@ -16,6 +18,8 @@ enum class WindowRunResult {
 
 // afterFrame: the run's steps after each frame; false once they are over. frames >= 0 ends after
 // that many frames; closeWhenDone ends the run with its steps (nobody watches a run that takes
-// pictures).
+// pictures). A fast replay (--fast, where nobody watches) runs its fixed frames one after another
+// at the machine's pace, each once the requests on their way are answered, as headless.
 WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames,
-                            const std::atomic<bool>& stop, bool closeWhenDone = false);
+                            const std::atomic<bool>& stop, bool closeWhenDone = false,
+                            csReplay* fast = nullptr);

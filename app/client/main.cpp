@@ -12,7 +12,8 @@
 // and an exit status of its own (README: "What the client does today"). --play-mission N goes on
 // from the lobby to play campaign mission N, printing its waves and its result.
 // --window shows it all in a window (the SDL backend), paced by the display; the steps go on as
-// headless and the window stays open until closed. Without a display it says so and exits 13.
+// headless and the window stays open until closed. With --fast a window run that plays itself goes
+// at the machine's pace. Without a display it says so and exits 13.
 // --seed S and --fast make a headless run replay the same way each time (csReplay.h).
 
 #include <atomic>
@@ -428,10 +429,6 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return kExitUsage;
-    if (opt.window && opt.replay.fast) {
-        std::fprintf(stderr, "--fast runs headless: not with --window\n");
-        return kExitUsage;
-    }
     csReplay replay(opt.replay);
 
     std::signal(SIGINT, OnSignal);
@@ -476,6 +473,12 @@ int main(int argc, char** argv) {
     }
     // In a window with nothing run by itself the run is the person's: it goes on past the lobby.
     const bool person = opt.window && !mission && !tour && !journey;
+    if (person && opt.replay.fast) {
+        std::fprintf(
+            stderr,
+            "--fast with --window needs a run that plays itself (--tour, --journey, --play-mission)\n");
+        return kExitUsage;
+    }
     HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(),
                           tour.get(), journey.get(), !person);
     csPlayWatch watch;
@@ -492,7 +495,7 @@ int main(int argc, char** argv) {
                 if (opt.tapPoints) lookLines.AfterFrame();
                 return driver.AfterFrame();
             },
-            opt.frames, g_stop, !opt.screenshots.empty());
+            opt.frames, g_stop, !opt.screenshots.empty(), &replay);
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;
         if (screenshots::Enabled()) {
             std::printf("screenshots: %d in %s\n", screenshots::Written(), opt.screenshots.c_str());

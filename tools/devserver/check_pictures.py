@@ -39,7 +39,7 @@ def pixels(path):
     stride, rows, prev = width * 3, [], bytearray(width * 3)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
+        for x in range(stride if kind else 0):  # a row of no filter is as it is
             a = line[x - 3] if x >= 3 else 0
             b, c = prev[x], prev[x - 3] if x >= 3 else 0
             if kind == 1:
