@@ -74,7 +74,7 @@ std::string StoredOrNewGuestId() {
 
 void csUserManagerFlow::ShowLoginPopup(std::string text, eng::GameObject* parent,
                                        std::function<void()> onOk) {
-    LoginPopup popup{std::move(text), parent, std::move(onOk)};
+    LoginPopup popup{std::move(text), parent, std::move(onOk), false, {}, {}};
     if (m_fnShowPopup)
         m_fnShowPopup(popup);
     else

@@ -144,15 +144,17 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
     shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
     PacketEntry unknown = Success(11, 2);
     unknown.m_iOpcode = 0x2000FFF0;
-    testkit::FakeServer::Batch cut;
+    testkit::FakeServer::Batch cutShort, ofNoKind, cut;
+    cutShort.frames = {shortened};
+    ofNoKind.frames = {unknown};
     cut.frames = {Success(11, 2)};
     cut.cutAt = 10;
     const struct {
         const char* name;
         testkit::FakeServer::Batch lost;
     } cases[] = {
-        {"cut short", {.frames = {shortened}}},
-        {"of no known kind", {.frames = {unknown}}},
+        {"cut short", cutShort},
+        {"of no known kind", ofNoKind},
         {"the connection closed in it", cut},
     };
     size_t sent = 0;

@@ -187,7 +187,7 @@ void csPickupinfoView::InitPickupinfoView() {
     // The player's copy of the featured operator, else grade C at level 1.
     m_lpOperator = ZGS_MYOPERATOR{};
     m_lpOperator.m_iOperatorindex = info->OPERATORINDEX;
-    m_lpOperator.m_strRank = u"C";
+    m_lpOperator.m_strRank.assign(1, u'C');  // GCC 12 misreads the copy of a literal here (-Wrestrict)
     m_lpOperator.m_iLevel = 1;
     if (const csUserManager* um = csUserManager::INSTANCE.get()) {
         for (const auto& [uniq, op] : um->m_hashMyoperators) {
