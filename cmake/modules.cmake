@@ -2,10 +2,16 @@
 # leaves the other files in the batches they were in, so a clash of names between two files of a
 # batch shows in the branch that brings it. The count of batches is a power of two, so that as a
 # target grows its batches only split. WEX_UNITY_BATCH=0 puts a whole target in one batch, which
-# shows every clash a target holds.
+# shows every clash a target holds. SIZE n sets a target's own files per batch, for a target whose
+# files are heavy enough that a batch of them would be the build's last job left running.
 function(wex_unity_batches target)
+  cmake_parse_arguments(U "" "SIZE" "" ${ARGN})
   if(NOT WEX_UNITY OR NOT WEX_UNITY_BATCH GREATER 0)
     return()
+  endif()
+  set(size ${WEX_UNITY_BATCH})
+  if(U_SIZE AND U_SIZE LESS size)
+    set(size ${U_SIZE})
   endif()
   get_target_property(srcs ${target} SOURCES)
   set(cpp)
@@ -16,7 +22,7 @@ function(wex_unity_batches target)
     endif()
   endforeach()
   list(LENGTH cpp n)
-  math(EXPR want "(${n} + ${WEX_UNITY_BATCH} - 1) / ${WEX_UNITY_BATCH}")
+  math(EXPR want "(${n} + ${size} - 1) / ${size}")
   set(batches 1)
   while(batches LESS want)
     math(EXPR batches "${batches} * 2")
@@ -39,7 +45,9 @@ function(wex_test_pch)
     return()
   endif()
   set(src "${CMAKE_BINARY_DIR}/wex_test_pch.cpp")
-  file(WRITE "${src}" "")
+  # Written only when it differs: a file written again at each configure is newer than its object,
+  # and the header would be compiled again by a build with nothing changed.
+  file(CONFIGURE OUTPUT "${src}" CONTENT "")
   add_library(wex_test_pch OBJECT "${src}")
   set_target_properties(wex_test_pch PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(wex_test_pch PRIVATE game_state testkit GTest::gmock GTest::gtest)
@@ -49,11 +57,29 @@ function(wex_test_pch)
                             <game/state/csUserManager.h>)
 endfunction()
 
+# The tests of a GoogleTest program, each its own entry in ctest. With WEX_TEST_WHOLE_RUN the
+# program runs once with all its tests (cmake/gtest_whole_run.py) before their entries, and each
+# entry shows that run's lines of its test and its verdict (cmake/gtest_one_result.sh, which also
+# hands the listing of the tests to the program itself).
+function(wex_discover_tests target)
+  set(each_test ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
+  if(WEX_TEST_WHOLE_RUN)
+    add_test(NAME ${target}_whole_run
+             COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/gtest_whole_run.py $<TARGET_FILE:${target}>
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${target}_whole_run PROPERTIES FIXTURES_SETUP ${target}_run TIMEOUT 300
+                         ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/gtest_one_result.sh)
+    list(APPEND each_test FIXTURES_REQUIRED ${target}_run)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES ${each_test})
+endfunction()
+
 # One static library per source folder and one GoogleTest binary beside it.
 # Sources are globbed so a new file needs no edit here: every *.cpp except
 # *_test.cpp goes into the library, every *_test.cpp into its test binary.
 function(wex_module name)
-  cmake_parse_arguments(M "RECURSE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "RECURSE" "UNITY_BATCH" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   if(M_RECURSE)
     file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -69,7 +95,7 @@ function(wex_module name)
 
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    wex_unity_batches(${name})
+    wex_unity_batches(${name} SIZE ${M_UNITY_BATCH})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${WEX_GENERATED_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     add_dependencies(${name} wex_settings)
@@ -89,8 +115,6 @@ function(wex_module name)
       wex_test_pch()
       target_precompile_headers(${name}_tests REUSE_FROM wex_test_pch)
     endif()
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
+    wex_discover_tests(${name}_tests)
   endif()
 endfunction()

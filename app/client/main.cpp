@@ -12,7 +12,8 @@
 // and an exit status of its own (README: "What the client does today"). --play-mission N goes on
 // from the lobby to play campaign mission N, printing its waves and its result.
 // --window shows it all in a window (the SDL backend), paced by the display; the steps go on as
-// headless and the window stays open until closed. Without a display it says so and exits 13.
+// headless and the window stays open until closed. With --fast a window run that plays itself goes
+// at the machine's pace. Without a display it says so and exits 13.
 // --seed S and --fast make a headless run replay the same way each time (csReplay.h).
 
 #include <atomic>
@@ -428,10 +429,6 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return kExitUsage;
-    if (opt.window && opt.replay.fast) {
-        std::fprintf(stderr, "--fast runs headless: not with --window\n");
-        return kExitUsage;
-    }
     // Pictures are taken of a run nobody watches: it steps as a fast run does, drawing only them.
     const bool pictures = opt.window && !opt.screenshots.empty();
     if (pictures) opt.replay.fast = true;
@@ -479,6 +476,12 @@ int main(int argc, char** argv) {
     }
     // In a window with nothing run by itself the run is the person's: it goes on past the lobby.
     const bool person = opt.window && !mission && !tour && !journey;
+    if (person && opt.replay.fast && !pictures) {
+        std::fprintf(
+            stderr,
+            "--fast with --window needs a run that plays itself (--tour, --journey, --play-mission)\n");
+        return kExitUsage;
+    }
     HeadlessDriver driver(opt.exitAtLobby && !mission && !tour && !journey && !person, mission.get(),
                           tour.get(), journey.get(), !person);
     csPlayWatch watch;
@@ -495,8 +498,9 @@ int main(int argc, char** argv) {
                 if (opt.tapPoints) lookLines.AfterFrame();
                 return driver.AfterFrame();
             },
+            // A fast window run (pictures, or a replay that plays itself) steps at the machine's pace.
             opt.frames, g_stop, pictures,
-            pictures
+            opt.replay.fast
                 ? WindowSteps{true, [&] { replay.BeforeFrame(); }, [&](float dt) { replay.AfterFrame(dt); }}
                 : WindowSteps{});
         if (r != WindowRunResult::Closed) status = kExitNoDisplay;

@@ -85,16 +85,22 @@ std::string PathOf(const eng::GameObject* g) {
 
 class ScreenLook : public testkit::ScreenTest, public ::testing::WithParamInterface<std::string> {
 protected:
+    // One window for every template: opening a GL window takes longer than laying out and drawing
+    // a template in it. What an engine reset clears between tests (the screen's size) is the
+    // window's own again, and the layout keeps the window's measure of words.
+    static testkit::WindowTest& Window() {
+        static testkit::WindowTest shared;
+        return shared;
+    }
+    static void TearDownTestSuite() { Window().Close(); }
     void SetUp() override {
         ScreenTest::SetUp();
         RegisterGameTemplates();
-        ASSERT_TRUE(window.Open()) << window.error;
+        if (!window.backend.isOpen()) {
+            ASSERT_TRUE(window.Open()) << window.error;
+        }
     }
-    void TearDown() override {
-        window.Close();
-        ScreenTest::TearDown();
-    }
-    testkit::WindowTest window;
+    testkit::WindowTest& window = Window();
 };
 
 TEST_P(ScreenLook, ShowsItsControlsWhereTheyCanBeTappedAndItsLabelsInsideTheirBoxes) {

@@ -462,6 +462,76 @@ TEST_F(Physics2DTest, CirclesAroundTurnedAndShearedBoxesMatchTheGeometry) {
     }
 }
 
+// How far apart two convex quads are along the best of their edges' normals (counter-clockwise
+// corners): above 0 apart, below 0 overlapping by that much at least. Edges of no length part
+// nothing.
+double QuadSeparation(const eng::Shape2D& p, const eng::Shape2D& q) {
+    double most = -1e30;
+    for (int i = 0; i < 4; ++i) {
+        const double ex = double(p.corners[(i + 1) % 4].x) - p.corners[i].x;
+        const double ey = double(p.corners[(i + 1) % 4].y) - p.corners[i].y;
+        const double len = std::sqrt(ex * ex + ey * ey);
+        if (len < 1e-9) continue;
+        double least = 1e30;
+        for (const eng::Vector2& v : q.corners)
+            least = std::min(least, (ey * (v.x - p.corners[i].x) - ex * (v.y - p.corners[i].y)) / len);
+        most = std::max(most, least);
+    }
+    return most;
+}
+
+TEST_F(Physics2DTest, BoxesAroundTurnedAndShearedBoxesMatchTheGeometry) {
+    // A turned rectangle and a parallelogram (a box turned under a parent scaled unevenly), each
+    // ringed by boxes of every size and turn, some of them flat (a side of no length), at every
+    // distance. The ring's boxes are no triggers: each pairs with the middle one alone.
+    struct Ring {
+        eng::Vector2 at;
+        float parentTurn, childTurn;
+        eng::Vector3 parentScale;
+    };
+    eng::RandomSource rng(9191);
+    for (const Ring& ring : {Ring{{0, 0}, 30, 0, {1, 1, 1}}, Ring{{40, -25}, 0, 30, {2, 1, 1}}}) {
+        testkit::ResetEngine();
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
+        holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
+        holder->transform()->SetLocalScale(ring.parentScale);
+        GameObject* b = GameObject::Create("Box", holder);
+        b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
+        auto* box = b->AddComponent<BoxCollider2D>();
+        box->SetSize({4, 2});
+        box->SetIsTrigger(true);
+        std::vector<BoxCollider2D*> others;
+        for (int i = 0; i < 200; ++i) {
+            auto* c = GameObject::Create("b")->AddComponent<BoxCollider2D>();
+            const bool flat = i % 10 == 0;
+            c->SetSize({rng.Range(0.05f, 2.f), flat ? 0.f : rng.Range(0.05f, 2.f)});
+            others.push_back(c);
+        }
+        for (int step = 0; step < 10; ++step) {
+            for (BoxCollider2D* c : others) {
+                c->transform()->SetLocalPosition(
+                    {ring.at.x + rng.Range(-6.f, 6.f), ring.at.y + rng.Range(-6.f, 6.f), 0});
+                c->transform()->SetLocalEulerAngles({0, 0, rng.Range(0.f, 360.f)});
+            }
+            Step();
+            const eng::Shape2D s = box->WorldShape();
+            std::size_t sure = 0, unsure = 0;
+            for (BoxCollider2D* c : others) {
+                const eng::Shape2D o = c->WorldShape();
+                const double apart = std::max(QuadSeparation(s, o), QuadSeparation(o, s));
+                if (std::fabs(apart) < 1e-3)
+                    ++unsure;
+                else if (apart < 0)
+                    ++sure;
+            }
+            ASSERT_GT(sure, 0u) << "step " << step;
+            ASSERT_GE(Physics2D::pairCount(), sure) << "step " << step;
+            ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
+        }
+    }
+}
+
 TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {
     eng::RandomSource rng(12345);
     std::vector<CircleCollider2D*> cs;

@@ -293,12 +293,36 @@ const b2Shape* ToB2(const TriggerWorld& w, const Entry& e, b2CircleShape& circle
     return &circle;
 }
 
+// The greatest over p's edges of how far all of q's corners lie beyond the edge's line: above 0,
+// that line parts them.
+float Separation(const b2PolygonShape& p, const b2PolygonShape& q) {
+    float most = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 4; ++i) {
+        float least = std::numeric_limits<float>::infinity();
+        for (int j = 0; j < 4; ++j)
+            least = std::min(least, b2Dot(p.m_normals[i], q.m_vertices[j] - p.m_vertices[i]));
+        most = std::max(most, least);
+    }
+    return most;
+}
+
 bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
-    if (!a.box && !b.box) {
+    if (a.box && b.box) {
+        // Two convex quads are apart exactly when one of their edges' lines parts them. Plain
+        // answers are ours (parted well beyond the margin, or every line well crossed); a close
+        // one is Box2D's, as for a circle. A degenerate box's zero normal parts nothing and
+        // crosses nothing, so it never makes a plain overlap.
+        const b2PolygonShape& pa = w.polys[a.poly];
+        const b2PolygonShape& pb = w.polys[b.poly];
+        const float margin = 1e-3f + 1e-5f * (std::fabs(a.center.x) + std::fabs(a.center.y) +
+                                              std::fabs(b.center.x) + std::fabs(b.center.y));
+        const float apart = std::max(Separation(pa, pb), Separation(pb, pa));
+        if (apart > margin) return false;
+        if (apart < -margin) return true;
+    } else if (!a.box && !b.box) {
         const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
         return dx * dx + dy * dy <= r * r;
-    }
-    if (a.box != b.box) {
+    } else {
         // Where the answer is plain the test is ours, and wherever it could be
         // close it is Box2D's: the margin stays well above Box2D's tolerance
         // and the float error. Plain: the centre well beyond one edge's line

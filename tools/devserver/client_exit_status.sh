@@ -29,6 +29,7 @@ table=(
   "bad_frames_space|||--frames ' 5'|2|"
   "bad_play_mission_sign|||--play-mission +7|2|"
   "bad_mission_seconds|||--play-mission 1001 --mission-seconds 0|2|"
+  "fast_window_of_a_person|||--window|2|"
   "device_check_stopped||--check-message Unsupported device||3|device check stopped: Unsupported device"
   "maintenance||--maintenance Back soon||4|maintenance: Back soon"
   "update_required||--login-result 2||5|update required: the game server refused this version"
@@ -39,15 +40,15 @@ table=(
   "login_refused||--login-result 3||9|login refused: the account is suspended"
   "login_undecodable||--login-undecodable||10|login reply undecodable"
   "connection_lost||--drop game||11|connection lost: the game server closed the connection"
-  "server_gone|SERVER_GONE|--gone-after ZGS_MISSION_START_SUCC_U|--play-mission 1001 --fast|11|^connection lost: mission 1001 did not reach the game server in "
-  "start_cut_short|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
-  "start_cut_off|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:cut|--play-mission 1001 --fast|0|^result: cleared"
-  "completion_cut_short|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
-  "completion_unknown|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:unknown|--play-mission 1001 --fast|0|^result: cleared"
-  "completion_cut_off|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:cut|--play-mission 1001 --fast|0|^result: cleared"
-  "completion_dropped|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:drop|--play-mission 1001 --fast|0|^result: cleared"
-  "completion_refused_again|LOST_REFUSED|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001 --fast|0|^result: cleared"
-  "prefs_not_saved|CACHED_PREFS_FIXED||--play-mission 1001 --fast|14|^result: cleared"
+  "server_gone|SERVER_GONE|--gone-after ZGS_MISSION_START_SUCC_U|--play-mission 1001|11|^connection lost: mission 1001 did not reach the game server in "
+  "start_cut_short|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:short|--play-mission 1001|0|^result: cleared"
+  "start_cut_off|LOST_ANSWER|--damage-reply ZGS_MISSION_START_SUCC_U:cut|--play-mission 1001|0|^result: cleared"
+  "completion_cut_short|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001|0|^result: cleared"
+  "completion_unknown|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:unknown|--play-mission 1001|0|^result: cleared"
+  "completion_cut_off|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:cut|--play-mission 1001|0|^result: cleared"
+  "completion_dropped|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:drop|--play-mission 1001|0|^result: cleared"
+  "completion_refused_again|LOST_REFUSED|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001|0|^result: cleared"
+  "prefs_not_saved|CACHED_PREFS_FIXED||--play-mission 1001|14|^result: cleared"
   "prefs_missing|CACHED_PREFS_MISSING|||0|lobby entered"
   "leftovers|CACHED_LEFTOVERS|||0|lobby entered"
   "datafolder_not_writable|FOLDER_IS_FILE|||14|^data folder not writable: "
@@ -58,7 +59,7 @@ table=(
   "cached_other_text|CACHED_OTHER_TEXT|||0|lobby entered"
   "cached_other_bundle|CACHED_OTHER_BUNDLE|||0|lobby entered"
   "cached_mai_folder|CACHED_MAI_FOLDER|||0|lobby entered"
-  "cached_wave_folder|CACHED_WAVE_FOLDER||--play-mission 1001 --fast|0|^result: cleared"
+  "cached_wave_folder|CACHED_WAVE_FOLDER||--play-mission 1001|0|^result: cleared"
   "datafolder_read_only|CACHED_READ_ONLY|||14|^data folder not writable: "
   "bundle_cut_once|CUT_ONCE|||0|lobby entered"
 )
@@ -139,6 +140,8 @@ if [ -n "$client_options" ]; then
 else
   client_args+=(--exit-at-lobby)
 fi
+# Nobody watches: every run goes at the machine's pace, each frame once its requests are answered.
+client_args+=(--fast)
 
 run_client() {
   XDG_DATA_HOME="$data_home" timeout 90 "$client" "$@" >"$work/steps" 2>"$work/client.log"
@@ -150,7 +153,7 @@ cached() { ls -d "$data_home"/wexclient/bundles/*/"$1" 2>/dev/null | grep -v '/0
 damaged=""  # the bundle whose cached copy was damaged
 if [ "${setup#CACHED_}" != "$setup" ]; then
   run_client --headless --access-url "$access_url" --packed-list "http://127.0.0.1:$http_port/packed/access.json" \
-    --exit-at-lobby || { echo "the first run, which fills the cache, failed" >&2; cat "$work/steps" >&2; exit 1; }
+    --exit-at-lobby --fast || { echo "the first run, which fills the cache, failed" >&2; cat "$work/steps" >&2; exit 1; }
   case $setup in
     CACHED_ACCESS_FOLDER_IS_FILE)
       # The folder the access bundle is written to is a file: the rest comes from the cache.

@@ -32,16 +32,18 @@ mkdir "$work/data"
 args=(--headless --access-url "http://127.0.0.1:$http_port/" --packed-list
   "http://127.0.0.1:$http_port/packed/access.json" --play-mission 1001 --mission-seconds 150)
 
-# First run, paced: killed a second into the second wave.
+# First run, paced as a player's: killed in the second wave, once the resume record of it is on
+# disk (the preferences file names wave 2 of the mission).
 XDG_DATA_HOME="$work/data" "$client" "${args[@]}" >"$work/steps1" 2>"$work/client.log" &
 client_pid=$!
+prefs=$work/data/wexclient/prefs.dat
+in_wave_two() { grep -q '^wave 2/' "$work/steps1" && grep -aqP '^i\t\d+\.GAMING\.WAVE\t2\t' "$prefs" 2>/dev/null; }
 for _ in $(seq 1 1200); do
-  grep -q '^wave 2/' "$work/steps1" && break
+  in_wave_two && break
   kill -0 "$client_pid" 2>/dev/null || break
   sleep 0.05
 done
-grep -q '^wave 2/' "$work/steps1" || fail "the first run never reached the second wave"
-sleep 1
+in_wave_two || fail "the first run never reached the second wave"
 grep -q '^result:' "$work/steps1" && fail "the first run ended its mission before it was killed"
 kill -KILL "$client_pid"
 wait "$client_pid" 2>/dev/null
