@@ -36,6 +36,7 @@ struct Entry {
     std::uint32_t id = 0;
     bool trigger = false;
     bool box = false;
+    std::uint32_t group = 0;            // the collider's pair group
     bool rect = false;                  // a box whose corners stayed square
     Collider2D* c = nullptr;            // null: a hole left by a removal, dropped at the next pass
     const GameObject* owner = nullptr;  // the body's object, else the collider's own
@@ -274,6 +275,7 @@ Rigidbody2D* BodyOf(const TriggerWorld& w, const Collider2D* c) {
 void RefreshBody(TriggerWorld& s, Entry& e, bool treeSame) {
     Collider2D* c = e.c;
     e.trigger = c->isTrigger();
+    e.group = c->pairGroup();
     std::uint32_t& epoch = ColliderAccess::epoch(c);
     if (treeSame && epoch == s.bodyEpoch && e.owner) return;
     Rigidbody2D* body = ColliderAccess::body(c).get();
@@ -293,7 +295,58 @@ const b2Shape* ToB2(const TriggerWorld& w, const Entry& e, b2CircleShape& circle
     return &circle;
 }
 
+// The largest gap between a side of `p` and all of `q`, from `p`'s sides:
+// above `limit` it stops early (the pair is apart along that side).
+float SideGap(const b2PolygonShape& p, const b2PolygonShape& q, float limit) {
+    float worst = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 4; ++i) {
+        const b2Vec2 n = p.m_normals[i], v = p.m_vertices[i];
+        float gap = b2Dot(n, q.m_vertices[0] - v);
+        for (int j = 1; j < 4; ++j) gap = std::min(gap, b2Dot(n, q.m_vertices[j] - v));
+        if (gap > limit) return gap;
+        worst = std::max(worst, gap);
+    }
+    return worst;
+}
+
+// Two boxes, by their sides: convex shapes are apart exactly when a side of
+// one has all of the other beyond it. Plain answers (apart or overlapping by
+// more than the margin) are ours; close ones are Box2D's, as for circles.
+enum class Plain { Apart, Overlap, Unsure };
+Plain BoxesPlainly(const b2PolygonShape& p, const b2PolygonShape& q, float margin) {
+    const float gp = SideGap(p, q, margin);
+    if (gp > margin) return Plain::Apart;
+    const float gq = SideGap(q, p, margin);
+    if (gq > margin) return Plain::Apart;
+    return std::max(gp, gq) < -margin ? Plain::Overlap : Plain::Unsure;
+}
+
+float BoxMargin(const Entry& a, const Entry& b) {
+    const float far = std::max(std::max(std::max(std::fabs(a.minX), std::fabs(a.maxX)),
+                                        std::max(std::fabs(a.minY), std::fabs(a.maxY))),
+                               std::max(std::max(std::fabs(b.minX), std::fabs(b.maxX)),
+                                        std::max(std::fabs(b.minY), std::fabs(b.maxY))));
+    return 1e-3f + 2e-5f * far;
+}
+
+bool GeneralOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
+    b2CircleShape ca, cb;
+    const b2Transform id(b2Vec2_zero, b2Rot(0.f));
+    return b2TestOverlap(ToB2(w, a, ca), 0, ToB2(w, b, cb), 0, id, id);
+}
+
 bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
+    if (a.box && b.box) {
+        switch (BoxesPlainly(w.polys[a.poly], w.polys[b.poly], BoxMargin(a, b))) {
+            case Plain::Apart:
+                return false;
+            case Plain::Overlap:
+                return true;
+            case Plain::Unsure:
+                break;
+        }
+        return GeneralOverlap(w, a, b);
+    }
     if (!a.box && !b.box) {
         const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
         return dx * dx + dy * dy <= r * r;
@@ -325,9 +378,7 @@ bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
         if (outside == 0 && unsure == 0) return true;
         if (box.rect && outside == 1 && unsure == 0 && off < circle.radius - margin) return true;
     }
-    b2CircleShape ca, cb;
-    const b2Transform id(b2Vec2_zero, b2Rot(0.f));
-    return b2TestOverlap(ToB2(w, a, ca), 0, ToB2(w, b, cb), 0, id, id);
+    return GeneralOverlap(w, a, b);
 }
 
 Entry* Find(TriggerWorld& s, std::uint32_t id) {
@@ -450,7 +501,7 @@ void FindPairs(TriggerWorld& s) {
             if (!maybe) continue;
             const Entry& ea = s.entries[IndexOf(a)];
             const Entry& eb = s.entries[IndexOf(*b)];
-            if (ea.owner == eb.owner) continue;
+            if (ea.owner == eb.owner || (ea.group != 0 && ea.group == eb.group)) continue;
             if ((a.tag | b->tag) & kBox) {
                 if (!ExactOverlap(s, ea, eb)) continue;
             } else {
@@ -695,6 +746,23 @@ void TriggerPass::Overlap(Vector2 center, float radius, std::string_view tag, bo
         out.push_back(e.c);
         if (firstOnly) return;
     }
+}
+
+namespace {
+template <class Test>
+bool TestShapes(const Shape2D& a, const Shape2D& b, Test test) {
+    TriggerWorld w;
+    Entry ea, eb;
+    Fill(w, ea, a);
+    Fill(w, eb, b);
+    return test(w, ea, eb);
+}
+}  // namespace
+
+bool TriggerPass::ShapesOverlap(const Shape2D& a, const Shape2D& b) { return TestShapes(a, b, ExactOverlap); }
+
+bool TriggerPass::ShapesOverlapInBox2D(const Shape2D& a, const Shape2D& b) {
+    return TestShapes(a, b, GeneralOverlap);
 }
 
 std::size_t TriggerPass::colliderCount() noexcept {
