@@ -165,6 +165,7 @@ struct TriggerWorld {
     std::vector<SortKey> keys;
     std::vector<Proxy> sweep;          // the entries in order, and an end mark
     std::vector<std::uint64_t> found;  // its pairs as entry indices
+    std::vector<std::uint64_t> spare;  // the pairs half put in order
     std::vector<std::uint32_t> counts;
 
     // Pairs of the last pass and of this one, by key; the events between them.
@@ -513,17 +514,19 @@ void FindPairs(TriggerWorld& s) {
         }
     }
     // Entries are in id order, so pairs sorted by entry index are sorted by
-    // key: counted out by their lower entry, then put in order within each.
-    s.counts.assign(n + 1, 0);
-    for (const std::uint64_t f : s.found) ++s.counts[(f >> 32) + 1];
-    for (std::size_t i = 1; i <= n; ++i) s.counts[i] += s.counts[i - 1];
+    // key: counted out by their higher entry, then, keeping that order, by
+    // their lower one (a large shape's many pairs need no sort of their own).
+    s.spare.resize(s.found.size());
     s.next.resize(s.found.size());
-    for (const std::uint64_t f : s.found) s.next[s.counts[f >> 32]++] = f;
-    for (std::size_t i = 0, start = 0; i < n; start = s.counts[i++]) {
-        const auto first = s.next.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last = s.next.begin() + static_cast<std::ptrdiff_t>(s.counts[i]);
-        if (last - first > 1) std::sort(first, last);
-    }
+    const auto countOut = [&](const std::vector<std::uint64_t>& from, std::vector<std::uint64_t>& to,
+                              int shift) {
+        s.counts.assign(n + 1, 0);
+        for (const std::uint64_t f : from) ++s.counts[static_cast<std::uint32_t>(f >> shift) + 1];
+        for (std::size_t i = 1; i <= n; ++i) s.counts[i] += s.counts[i - 1];
+        for (const std::uint64_t f : from) to[s.counts[static_cast<std::uint32_t>(f >> shift)]++] = f;
+    };
+    countOut(s.found, s.spare, 0);
+    countOut(s.spare, s.next, 32);
     for (std::uint64_t& f : s.next)
         f = Key(s.entries[static_cast<std::size_t>(f >> 32)].id, s.entries[static_cast<std::uint32_t>(f)].id);
 }
