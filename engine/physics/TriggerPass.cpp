@@ -180,12 +180,14 @@ struct TriggerWorld {
     int receiverDepth = 0;
 
     std::uint32_t nextId = 0;
+    std::uint64_t changes = 0;  // colliders added or removed, all told: entries may have moved
     TriggerPhaseTimes times;
 };
 
 void TriggerWorldDelete::operator()(TriggerWorld* w) const noexcept { delete w; }
 
 void ClearTriggerWorld(TriggerWorld& s) {
+    ++s.changes;
     s.entries.clear();
     s.polys.clear();  // the bodies stay: each leaves the list from its OnDisable
     s.holes = false;
@@ -559,6 +561,7 @@ void Diff(TriggerWorld& s) {
 void Dispatch(TriggerWorld& s) {
     if (s.events.empty()) return;
     s.dispatching = true;
+    const std::uint64_t calm = s.changes;
     for (s.cursor = 0; s.cursor < s.events.size(); ++s.cursor) {
         const std::size_t i = s.cursor;
         if (s.events[i].stage >= 2) continue;
@@ -566,15 +569,20 @@ void Dispatch(TriggerWorld& s) {
         const bool enter = s.events[i].enter;
         Entry* lo = Find(s, Lo(key));
         Entry* hi = Find(s, Hi(key));
-        if (!lo || !hi || (enter && !std::binary_search(s.pairs.begin(), s.pairs.end(), key))) {
+        // Until a callback adds or removes a collider, every enter's pair is still there.
+        if (!lo || !hi ||
+            (enter && s.changes != calm && !std::binary_search(s.pairs.begin(), s.pairs.end(), key))) {
             s.events[i].stage = 2;
             continue;
         }
         s.events[i].stage = 1;
+        const std::uint64_t before = s.changes;
         Deliver(s, lo->c, hi->c, enter);
         if (s.events[i].stage >= 2) continue;
-        lo = Find(s, Lo(key));
-        hi = Find(s, Hi(key));
+        if (s.changes != before) {
+            lo = Find(s, Lo(key));
+            hi = Find(s, Hi(key));
+        }
         if (lo && hi) Deliver(s, hi->c, lo->c, enter);
         s.events[i].stage = 2;
     }
@@ -610,6 +618,7 @@ void TriggerPass::BodyDisabled(Rigidbody2D* b) {
 
 void TriggerPass::Register(Collider2D* c) {
     TriggerWorld& s = S();
+    ++s.changes;
     // Installed on each registration: a test's hook reset clears it.
     Loop::SetPhysicsStep(&Physics2D::Step);
     auto it = std::lower_bound(s.entries.begin(), s.entries.end(), c->m_creationId,
@@ -638,6 +647,7 @@ void TriggerPass::Unregister(Collider2D* c) {
     const std::uint32_t id = c->m_creationId;
     Entry* e = Find(s, id);
     if (!e) return;
+    ++s.changes;
     const Ref<Collider2D> self(c);
     e->c = nullptr;
     s.holes = true;
