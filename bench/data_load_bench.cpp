@@ -12,7 +12,8 @@
 //                     decipher it, simdjson parses each JSON text into its
 //                     DOM and memchr splits each '|' table into lines and cells.
 // After the runs a summary prints the phases, bytes per second, peak memory
-// and the ratio of the load to the floor.
+// and the ratio of the load to the floor, and beside them the process's first
+// load and floor, run before anything else (the cold load a client makes).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <openssl/evp.h>
@@ -563,6 +564,19 @@ void BM_DataLoadFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The process's first load and first floor, before any other: a client loads
+// once a start, on a heap that has yet to take its pages from the system.
+struct FirstRound {
+    double load = 0, floor = 0;
+};
+FirstRound g_first;
+
+void RunFirstRound() {
+    const Dataset& d = GetDataset();
+    g_first.load = RunLoad(d).total;
+    g_first.floor = RunFloor(d).total;
+}
+
 void PrintSummary() {
     const Dataset& d = GetDataset();
     // Runs of each in turn, so both see the same load on the machine; the
@@ -617,6 +631,8 @@ void PrintSummary() {
         floor.split * 1e3);
     std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
                 loads.front().total / floors.front().total);
+    std::printf("First round of the process: load %.1f ms, floor %.1f ms; ratio to the median floor %.2f\n",
+                g_first.load * 1e3, g_first.floor * 1e3, g_first.load / floor.total);
     std::printf(
         "Opening the bundles beforehand, in neither figure: load %.1f ms (the files read whole), "
         "floor %.1f ms\n",
@@ -655,6 +671,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     try {
+        RunFirstRound();
         benchmark::RunSpecifiedBenchmarks();
         PrintSummary();
     } catch (const std::exception& e) {

@@ -28,6 +28,11 @@ public:
     Vector2 offset() const noexcept { return m_offset; }
     void SetOffset(Vector2 value) noexcept { m_offset = value; }
 
+    // Colliders sharing a nonzero group never pair with one another: sensors
+    // whose contacts among themselves nobody reads.
+    std::uint32_t pairGroup() const noexcept { return m_pairGroup; }
+    void SetPairGroup(std::uint32_t group) noexcept { m_pairGroup = group; }
+
     // The nearest Rigidbody2D on this object or up the parent chain, if any.
     Rigidbody2D* attachedRigidbody() const;
 
@@ -48,6 +53,7 @@ private:
     friend class detail::TriggerPass;
     friend struct detail::ColliderAccess;
     bool m_isTrigger = false;
+    std::uint32_t m_pairGroup = 0;
     Vector2 m_offset{};
     std::uint32_t m_creationId;
     // Cached by the pass; looked up again when bodies change.

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerPass.h"
 #include "engine/util/Random.h"
 #include "testkit/EngineTest.h"
 
@@ -530,6 +531,114 @@ TEST_F(Physics2DTest, BoxesAroundTurnedAndShearedBoxesMatchTheGeometry) {
             ASSERT_LE(Physics2D::pairCount(), sure + unsure) << "step " << step;
         }
     }
+}
+
+// A box as the colliders make one: a w by h box turned by `turn` degrees,
+// under a parent stretched by `stretchX` along its x and turned by `parentTurn`.
+eng::Shape2D BoxShape(eng::Vector2 at, float w, float h, float turn, float stretchX = 1.f,
+                      float parentTurn = 0.f) {
+    GameObject* parent = GameObject::Create("BoxParent");
+    parent->transform()->SetLocalPosition({at.x, at.y, 0});
+    parent->transform()->SetLocalEulerAngles({0, 0, parentTurn});
+    parent->transform()->SetLocalScale({stretchX, 1, 1});
+    GameObject* g = GameObject::Create("Box", parent);
+    g->transform()->SetLocalEulerAngles({0, 0, turn});
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize({w, h});
+    const eng::Shape2D s = box->WorldShape();
+    eng::DestroyImmediate(parent);
+    return s;
+}
+
+TEST_F(Physics2DTest, BoxPairsAgreeWithTheGeneralTest) {
+    using eng::detail::TriggerPass;
+    // Two 2 by 2 boxes side by side along x, 2 + gap apart, the second turned:
+    // each close to the line between apart and overlapping, on both sides of it.
+    struct Case {
+        const char* what;
+        eng::Shape2D a, b;
+        int expect;  // 1 overlap, 0 apart, -1 too close to say: only the agreement is checked
+    };
+    const eng::Shape2D unit = BoxShape({0, 0}, 2, 2, 0);
+    const std::vector<Case> cases = {
+        {"same box", unit, unit, 1},
+        {"one inside the other", BoxShape({0, 0}, 8, 8, 0), BoxShape({1, 1}, 1, 1, 20), 1},
+        {"far apart", unit, BoxShape({50, 50}, 2, 2, 10), 0},
+        {"overlapping by 0.1", unit, BoxShape({1.9f, 0}, 2, 2, 0), 1},
+        {"apart by 0.1", unit, BoxShape({2.1f, 0}, 2, 2, 0), 0},
+        {"touching edges", unit, BoxShape({2, 0}, 2, 2, 0), -1},
+        {"apart by 1e-5", unit, BoxShape({2.00001f, 0}, 2, 2, 0), -1},
+        {"apart by 0.003", unit, BoxShape({2.003f, 0}, 2, 2, 0), 0},
+        {"overlapping by 0.003", unit, BoxShape({1.997f, 0}, 2, 2, 0), 1},
+        {"corner into a face", unit, BoxShape({1 + std::sqrt(2.f) - 0.01f, 0}, 2, 2, 45), 1},
+        {"corner short of a face", unit, BoxShape({1 + std::sqrt(2.f) + 0.01f, 0}, 2, 2, 45), 0},
+        {"corners touching", unit, BoxShape({2, 2}, 2, 2, 0), -1},
+        {"corners apart diagonally", unit, BoxShape({2.01f, 2.01f}, 2, 2, 0), 0},
+        // Apart along neither box's axis-aligned bounds, only along a turned side.
+        {"turned boxes apart across a diagonal", BoxShape({0, 0}, 4, 1, 45),
+         BoxShape({1.6f, -1.6f}, 4, 1, 45), 0},
+        {"a cross: no corner inside the other", BoxShape({0, 0}, 10, 1, 0), BoxShape({0, 0}, 1, 10, 0), 1},
+        {"long thin sensors crossing", BoxShape({0, 0}, 6, 16, 0), BoxShape({0, 0}, 6, 16, 45), 1},
+        {"sheared boxes apart", BoxShape({0, 0}, 2, 2, 30, 3.f), BoxShape({4, 3}, 2, 2, 30, 3.f), 0},
+        {"sheared boxes overlapping", BoxShape({0, 0}, 2, 2, 30, 3.f), BoxShape({2, 1}, 2, 2, 30, 3.f), 1},
+        {"mirrored parent", BoxShape({0, 0}, 2, 2, 20, -2.f, 15), BoxShape({1.5f, 0}, 2, 2, 0), 1},
+        {"far from the origin, apart by 0.01", BoxShape({5000, 5000}, 2, 2, 0),
+         BoxShape({5002.01f, 5000}, 2, 2, 0), 0},
+        {"far from the origin, overlapping", BoxShape({5000, 5000}, 2, 2, 0),
+         BoxShape({5001.5f, 5000}, 2, 2, 0), 1},
+        {"a box of no size", BoxShape({0, 0}, 0, 0, 0), BoxShape({0.5f, 0}, 2, 2, 0), 1},
+        {"a line of no width", BoxShape({0, 0}, 0, 4, 0), BoxShape({3, 0}, 2, 2, 0), 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool swapped : {false, true}) {
+            const eng::Shape2D& a = swapped ? c.b : c.a;
+            const eng::Shape2D& b = swapped ? c.a : c.b;
+            const bool general = TriggerPass::ShapesOverlapInBox2D(a, b);
+            EXPECT_EQ(TriggerPass::ShapesOverlap(a, b), general) << c.what << (swapped ? ", swapped" : "");
+            if (c.expect >= 0) {
+                EXPECT_EQ(general, c.expect == 1) << c.what;
+            }
+        }
+    }
+    // Boxes of every shape and turn around one another, many near the line.
+    eng::RandomSource rng(777);
+    int overlaps = 0, aparts = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float size = rng.Range(0.1f, 8.f);
+        const eng::Shape2D a = BoxShape({0, 0}, size, rng.Range(0.1f, 8.f), rng.Range(0.f, 360.f),
+                                        rng.Range(0.5f, 2.f), rng.Range(0.f, 360.f));
+        const float reach = rng.Range(0.f, 10.f), dir = rng.Range(0.f, 6.2831853f);
+        const eng::Shape2D b = BoxShape({reach * std::cos(dir), reach * std::sin(dir)}, rng.Range(0.1f, 8.f),
+                                        rng.Range(0.1f, 8.f), rng.Range(0.f, 360.f));
+        const bool general = TriggerPass::ShapesOverlapInBox2D(a, b);
+        ASSERT_EQ(TriggerPass::ShapesOverlap(a, b), general) << "pair " << i;
+        ++(general ? overlaps : aparts);
+    }
+    EXPECT_GT(overlaps, 0);
+    EXPECT_GT(aparts, 0);
+}
+
+TEST_F(Physics2DTest, CollidersOfOneGroupNeverPair) {
+    // Two grouped sensors overlap each other and a plain circle: only the
+    // circle pairs with each, and a sensor of another group still pairs.
+    GameObject* a = Circle("a", {0, 0}, 1.f);
+    GameObject* b = Circle("b", {0.5f, 0}, 1.f);
+    GameObject* c = Circle("c", {-0.5f, 0}, 1.f);
+    Circle("plain", {0, 0.5f}, 1.f);
+    a->GetComponent<CircleCollider2D>()->SetPairGroup(3);
+    b->GetComponent<CircleCollider2D>()->SetPairGroup(3);
+    c->GetComponent<CircleCollider2D>()->SetPairGroup(4);
+    Step();
+    std::vector<std::string> got = Take();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Log{"a>c+", "a>plain+", "b>c+", "b>plain+", "c>a+", "c>b+", "c>plain+", "plain>a+",
+                        "plain>b+", "plain>c+"}));
+    // Put in one group later, the pair ends at the next step.
+    c->GetComponent<CircleCollider2D>()->SetPairGroup(3);
+    Step();
+    got = Take();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Log{"a>c-", "b>c-", "c>a-", "c>b-"}));
 }
 
 TEST_F(Physics2DTest, ThousandCirclesMatchBruteForce) {

@@ -36,6 +36,7 @@ struct Entry {
     std::uint32_t id = 0;
     bool trigger = false;
     bool box = false;
+    std::uint32_t group = 0;            // the collider's pair group
     bool rect = false;                  // a box whose corners stayed square
     Collider2D* c = nullptr;            // null: a hole left by a removal, dropped at the next pass
     const GameObject* owner = nullptr;  // the body's object, else the collider's own
@@ -164,6 +165,7 @@ struct TriggerWorld {
     std::vector<SortKey> keys;
     std::vector<Proxy> sweep;          // the entries in order, and an end mark
     std::vector<std::uint64_t> found;  // its pairs as entry indices
+    std::vector<std::uint64_t> spare;  // the pairs half put in order
     std::vector<std::uint32_t> counts;
 
     // Pairs of the last pass and of this one, by key; the events between them.
@@ -178,12 +180,14 @@ struct TriggerWorld {
     int receiverDepth = 0;
 
     std::uint32_t nextId = 0;
+    std::uint64_t changes = 0;  // colliders added or removed, all told: entries may have moved
     TriggerPhaseTimes times;
 };
 
 void TriggerWorldDelete::operator()(TriggerWorld* w) const noexcept { delete w; }
 
 void ClearTriggerWorld(TriggerWorld& s) {
+    ++s.changes;
     s.entries.clear();
     s.polys.clear();  // the bodies stay: each leaves the list from its OnDisable
     s.holes = false;
@@ -274,6 +278,7 @@ Rigidbody2D* BodyOf(const TriggerWorld& w, const Collider2D* c) {
 void RefreshBody(TriggerWorld& s, Entry& e, bool treeSame) {
     Collider2D* c = e.c;
     e.trigger = c->isTrigger();
+    e.group = c->pairGroup();
     std::uint32_t& epoch = ColliderAccess::epoch(c);
     if (treeSame && epoch == s.bodyEpoch && e.owner) return;
     Rigidbody2D* body = ColliderAccess::body(c).get();
@@ -293,36 +298,63 @@ const b2Shape* ToB2(const TriggerWorld& w, const Entry& e, b2CircleShape& circle
     return &circle;
 }
 
-// The greatest over p's edges of how far all of q's corners lie beyond the edge's line: above 0,
-// that line parts them.
-float Separation(const b2PolygonShape& p, const b2PolygonShape& q) {
-    float most = -std::numeric_limits<float>::infinity();
+// The largest gap between a side of `p` and all of `q`, from `p`'s sides:
+// above `limit` it stops early (the pair is apart along that side).
+float SideGap(const b2PolygonShape& p, const b2PolygonShape& q, float limit) {
+    float worst = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < 4; ++i) {
-        float least = std::numeric_limits<float>::infinity();
-        for (int j = 0; j < 4; ++j)
-            least = std::min(least, b2Dot(p.m_normals[i], q.m_vertices[j] - p.m_vertices[i]));
-        most = std::max(most, least);
+        const b2Vec2 n = p.m_normals[i], v = p.m_vertices[i];
+        float gap = b2Dot(n, q.m_vertices[0] - v);
+        for (int j = 1; j < 4; ++j) gap = std::min(gap, b2Dot(n, q.m_vertices[j] - v));
+        if (gap > limit) return gap;
+        worst = std::max(worst, gap);
     }
-    return most;
+    return worst;
+}
+
+// Two boxes, by their sides: convex shapes are apart exactly when a side of
+// one has all of the other beyond it. Plain answers (apart or overlapping by
+// more than the margin) are ours; close ones are Box2D's, as for circles.
+enum class Plain { Apart, Overlap, Unsure };
+Plain BoxesPlainly(const b2PolygonShape& p, const b2PolygonShape& q, float margin) {
+    const float gp = SideGap(p, q, margin);
+    if (gp > margin) return Plain::Apart;
+    const float gq = SideGap(q, p, margin);
+    if (gq > margin) return Plain::Apart;
+    return std::max(gp, gq) < -margin ? Plain::Overlap : Plain::Unsure;
+}
+
+float BoxMargin(const Entry& a, const Entry& b) {
+    const float far = std::max(std::max(std::max(std::fabs(a.minX), std::fabs(a.maxX)),
+                                        std::max(std::fabs(a.minY), std::fabs(a.maxY))),
+                               std::max(std::max(std::fabs(b.minX), std::fabs(b.maxX)),
+                                        std::max(std::fabs(b.minY), std::fabs(b.maxY))));
+    return 1e-3f + 2e-5f * far;
+}
+
+bool GeneralOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
+    b2CircleShape ca, cb;
+    const b2Transform id(b2Vec2_zero, b2Rot(0.f));
+    return b2TestOverlap(ToB2(w, a, ca), 0, ToB2(w, b, cb), 0, id, id);
 }
 
 bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
     if (a.box && b.box) {
-        // Two convex quads are apart exactly when one of their edges' lines parts them. Plain
-        // answers are ours (parted well beyond the margin, or every line well crossed); a close
-        // one is Box2D's, as for a circle. A degenerate box's zero normal parts nothing and
-        // crosses nothing, so it never makes a plain overlap.
-        const b2PolygonShape& pa = w.polys[a.poly];
-        const b2PolygonShape& pb = w.polys[b.poly];
-        const float margin = 1e-3f + 1e-5f * (std::fabs(a.center.x) + std::fabs(a.center.y) +
-                                              std::fabs(b.center.x) + std::fabs(b.center.y));
-        const float apart = std::max(Separation(pa, pb), Separation(pb, pa));
-        if (apart > margin) return false;
-        if (apart < -margin) return true;
-    } else if (!a.box && !b.box) {
+        switch (BoxesPlainly(w.polys[a.poly], w.polys[b.poly], BoxMargin(a, b))) {
+            case Plain::Apart:
+                return false;
+            case Plain::Overlap:
+                return true;
+            case Plain::Unsure:
+                break;
+        }
+        return GeneralOverlap(w, a, b);
+    }
+    if (!a.box && !b.box) {
         const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
         return dx * dx + dy * dy <= r * r;
-    } else {
+    }
+    if (a.box != b.box) {
         // Where the answer is plain the test is ours, and wherever it could be
         // close it is Box2D's: the margin stays well above Box2D's tolerance
         // and the float error. Plain: the centre well beyond one edge's line
@@ -349,9 +381,7 @@ bool ExactOverlap(const TriggerWorld& w, const Entry& a, const Entry& b) {
         if (outside == 0 && unsure == 0) return true;
         if (box.rect && outside == 1 && unsure == 0 && off < circle.radius - margin) return true;
     }
-    b2CircleShape ca, cb;
-    const b2Transform id(b2Vec2_zero, b2Rot(0.f));
-    return b2TestOverlap(ToB2(w, a, ca), 0, ToB2(w, b, cb), 0, id, id);
+    return GeneralOverlap(w, a, b);
 }
 
 Entry* Find(TriggerWorld& s, std::uint32_t id) {
@@ -474,7 +504,7 @@ void FindPairs(TriggerWorld& s) {
             if (!maybe) continue;
             const Entry& ea = s.entries[IndexOf(a)];
             const Entry& eb = s.entries[IndexOf(*b)];
-            if (ea.owner == eb.owner) continue;
+            if (ea.owner == eb.owner || (ea.group != 0 && ea.group == eb.group)) continue;
             if ((a.tag | b->tag) & kBox) {
                 if (!ExactOverlap(s, ea, eb)) continue;
             } else {
@@ -486,17 +516,19 @@ void FindPairs(TriggerWorld& s) {
         }
     }
     // Entries are in id order, so pairs sorted by entry index are sorted by
-    // key: counted out by their lower entry, then put in order within each.
-    s.counts.assign(n + 1, 0);
-    for (const std::uint64_t f : s.found) ++s.counts[(f >> 32) + 1];
-    for (std::size_t i = 1; i <= n; ++i) s.counts[i] += s.counts[i - 1];
+    // key: counted out by their higher entry, then, keeping that order, by
+    // their lower one (a large shape's many pairs need no sort of their own).
+    s.spare.resize(s.found.size());
     s.next.resize(s.found.size());
-    for (const std::uint64_t f : s.found) s.next[s.counts[f >> 32]++] = f;
-    for (std::size_t i = 0, start = 0; i < n; start = s.counts[i++]) {
-        const auto first = s.next.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last = s.next.begin() + static_cast<std::ptrdiff_t>(s.counts[i]);
-        if (last - first > 1) std::sort(first, last);
-    }
+    const auto countOut = [&](const std::vector<std::uint64_t>& from, std::vector<std::uint64_t>& to,
+                              int shift) {
+        s.counts.assign(n + 1, 0);
+        for (const std::uint64_t f : from) ++s.counts[static_cast<std::uint32_t>(f >> shift) + 1];
+        for (std::size_t i = 1; i <= n; ++i) s.counts[i] += s.counts[i - 1];
+        for (const std::uint64_t f : from) to[s.counts[static_cast<std::uint32_t>(f >> shift)]++] = f;
+    };
+    countOut(s.found, s.spare, 0);
+    countOut(s.spare, s.next, 32);
     for (std::uint64_t& f : s.next)
         f = Key(s.entries[static_cast<std::size_t>(f >> 32)].id, s.entries[static_cast<std::uint32_t>(f)].id);
 }
@@ -529,6 +561,7 @@ void Diff(TriggerWorld& s) {
 void Dispatch(TriggerWorld& s) {
     if (s.events.empty()) return;
     s.dispatching = true;
+    const std::uint64_t calm = s.changes;
     for (s.cursor = 0; s.cursor < s.events.size(); ++s.cursor) {
         const std::size_t i = s.cursor;
         if (s.events[i].stage >= 2) continue;
@@ -536,15 +569,20 @@ void Dispatch(TriggerWorld& s) {
         const bool enter = s.events[i].enter;
         Entry* lo = Find(s, Lo(key));
         Entry* hi = Find(s, Hi(key));
-        if (!lo || !hi || (enter && !std::binary_search(s.pairs.begin(), s.pairs.end(), key))) {
+        // Until a callback adds or removes a collider, every enter's pair is still there.
+        if (!lo || !hi ||
+            (enter && s.changes != calm && !std::binary_search(s.pairs.begin(), s.pairs.end(), key))) {
             s.events[i].stage = 2;
             continue;
         }
         s.events[i].stage = 1;
+        const std::uint64_t before = s.changes;
         Deliver(s, lo->c, hi->c, enter);
         if (s.events[i].stage >= 2) continue;
-        lo = Find(s, Lo(key));
-        hi = Find(s, Hi(key));
+        if (s.changes != before) {
+            lo = Find(s, Lo(key));
+            hi = Find(s, Hi(key));
+        }
         if (lo && hi) Deliver(s, hi->c, lo->c, enter);
         s.events[i].stage = 2;
     }
@@ -580,6 +618,7 @@ void TriggerPass::BodyDisabled(Rigidbody2D* b) {
 
 void TriggerPass::Register(Collider2D* c) {
     TriggerWorld& s = S();
+    ++s.changes;
     // Installed on each registration: a test's hook reset clears it.
     Loop::SetPhysicsStep(&Physics2D::Step);
     auto it = std::lower_bound(s.entries.begin(), s.entries.end(), c->m_creationId,
@@ -608,6 +647,7 @@ void TriggerPass::Unregister(Collider2D* c) {
     const std::uint32_t id = c->m_creationId;
     Entry* e = Find(s, id);
     if (!e) return;
+    ++s.changes;
     const Ref<Collider2D> self(c);
     e->c = nullptr;
     s.holes = true;
@@ -719,6 +759,23 @@ void TriggerPass::Overlap(Vector2 center, float radius, std::string_view tag, bo
         out.push_back(e.c);
         if (firstOnly) return;
     }
+}
+
+namespace {
+template <class Test>
+bool TestShapes(const Shape2D& a, const Shape2D& b, Test test) {
+    TriggerWorld w;
+    Entry ea, eb;
+    Fill(w, ea, a);
+    Fill(w, eb, b);
+    return test(w, ea, eb);
+}
+}  // namespace
+
+bool TriggerPass::ShapesOverlap(const Shape2D& a, const Shape2D& b) { return TestShapes(a, b, ExactOverlap); }
+
+bool TriggerPass::ShapesOverlapInBox2D(const Shape2D& a, const Shape2D& b) {
+    return TestShapes(a, b, GeneralOverlap);
 }
 
 std::size_t TriggerPass::colliderCount() noexcept {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Shape2D.h"
 
 namespace eng {
 class Collider2D;
@@ -33,6 +34,11 @@ public:
     // radius 0: a point. Appends in creation order.
     static void Overlap(Vector2 center, float radius, std::string_view tag, bool firstOnly,
                         std::vector<Collider2D*>& out);
+    // The pass's own overlap test of two world shapes, and Box2D's general
+    // one it falls back on where the answer is close.
+    static bool ShapesOverlap(const Shape2D& a, const Shape2D& b);
+    static bool ShapesOverlapInBox2D(const Shape2D& a, const Shape2D& b);
+
     static std::size_t colliderCount() noexcept;
     static std::size_t pairCount() noexcept;
     static TriggerPhaseTimes lastStepTimes() noexcept;

@@ -25,6 +25,9 @@ public:
     static constexpr int kAreaMissiles = 3;  // missile kind 3
     static constexpr int kBeamMissiles = 4;  // missile kinds 1 and 2
     static constexpr int kWarnings = 5;
+    // The sensors' pair group: a sensor reads only tagged contacts, and no
+    // sensor is tagged, so sensors never pair with one another.
+    static constexpr std::uint32_t kPairGroup = 1;
 
     eng::Ref<eng::Transform> CHECKPOS;  // the point the unit moves toward: first child
     std::array<std::vector<eng::Ref<eng::Component>>, 6> m_arrContacts;

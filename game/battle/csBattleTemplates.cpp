@@ -161,6 +161,7 @@ eng::GameObject* BuildUserAI(eng::GameObject* parent) {
         zone->SetIsTrigger(true);
         zone->SetSize({6.f, 16.f});
         zone->SetOffset({0.f, 9.f});
+        zone->SetPairGroup(csAiDirection::kPairGroup);
         ring->m_AiDirections.emplace_back(obj->AddComponent<csAiDirection>());
     }
     return root;

@@ -267,7 +267,11 @@ private:
         csCharacter* unit;
     };
     std::vector<csDroptiem*> m_lpDropscratch;
-    std::vector<csCharacter*> m_lpCandidates;
+    struct Candidate {
+        csCharacter* unit;
+        float distance;  // from the seeker
+    };
+    std::vector<Candidate> m_lpCandidates;
     std::vector<Ranked> m_lpRanked;
     csMagnettable m_lpMagnetscratch;
     // ==== end of drops, pickups, targeting and pointer arrows ====

@@ -42,17 +42,22 @@ csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum,
     const eng::Vector3 from = seeker->position();
     const bool decoyCopy = copy && self && self->ISDECOY() && self->TEAMNUMBER() != 1;
     if (eng::GameObject* enemies = m_EnemyManager.get(); enemies && !decoyCopy) {
+        // Segments are children too: chains overlap, and each segment's distance is found once.
+        const std::uint32_t search = csWorm::NewSearch();
         for (int i = 0; i < enemies->childCount(); ++i) {
             csWorm* worm = enemies->GetChild(i)->GetComponent<csWorm>();
             if (!worm || worm->APPEAR() || worm->DEAD() || worm->ISNOCOLLISION() || worm->ISAVOIDMONSTER())
                 continue;
-            if (csWorm* segment = worm->GetCloseEnemy(from, maximum)) m_lpCandidates.push_back(segment);
+            float d = 0.f;
+            if (csWorm* segment = worm->GetCloseEnemy(from, maximum, search, d))
+                m_lpCandidates.push_back({segment, d});
         }
     }
     if (eng::GameObject* ships = m_SpaceshipManager.get()) {
         for (int i = 0; i < ships->childCount(); ++i) {
             csCharacter* ship = ships->GetChild(i)->GetComponent<csCharacter>();
-            if (ship && ship->TEAMNUMBER() != seekerteam && !ship->DEAD()) m_lpCandidates.push_back(ship);
+            if (ship && ship->TEAMNUMBER() != seekerteam && !ship->DEAD())
+                m_lpCandidates.push_back({ship, DistanceTo(ship, from)});
         }
     }
 
@@ -61,11 +66,10 @@ csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum,
     const csCharacter* herotarget = copy && hero ? hero->TARGETMONSTER() : nullptr;
     csCharacter* best = nullptr;
     float bestDist = maximum;
-    for (csCharacter* c : m_lpCandidates) {
+    for (const auto& [c, d] : m_lpCandidates) {
         if (abyss && !c->ISBOSS()) continue;
         // A copy leaves the hero's own target to the hero while there is another.
         if (copy && !c->ISBOSS() && c == herotarget && m_lpCandidates.size() > 1) continue;
-        const float d = DistanceTo(c, from);
         if (d < bestDist) {
             best = c;
             bestDist = d;
@@ -74,8 +78,7 @@ csCharacter* csGameManager::GetCloseEnemy(eng::Transform* seeker, float maximum,
     if (abyss && self) {
         const csCollisionManager* sensor = self->MYGAMEMANAGER();
         if (!best || !sensor || !sensor->IsShootingRange(best)) {
-            for (csCharacter* c : m_lpCandidates) {
-                const float d = DistanceTo(c, from);
+            for (const auto& [c, d] : m_lpCandidates) {
                 if (d < bestDist) {
                     best = c;
                     bestDist = d;

@@ -123,6 +123,36 @@ csWorm* csWorm::GetCloseEnemy(eng::Vector3 point, float maxDistance) const {
     return best;
 }
 
+std::uint32_t csWorm::NewSearch() noexcept {
+    static std::uint32_t last = 0;
+    if (++last == 0) ++last;  // 0 marks a segment never searched
+    return last;
+}
+
+float csWorm::SearchDistance(eng::Vector3 point, std::uint32_t search) const {
+    if (m_searchStamp != search) {
+        m_searchStamp = search;
+        m_searchDistance = eng::Vector3::Distance(transform()->position(), point);
+    }
+    return m_searchDistance;
+}
+
+csWorm* csWorm::GetCloseEnemy(eng::Vector3 point, float maxDistance, std::uint32_t search,
+                              float& distance) const {
+    csWorm* best = nullptr;
+    float bestDist = maxDistance;
+    for (const csWorm* s = this; s; s = s->TAIL()) {
+        if (s->DEAD() || s->OUT()) continue;
+        const float d = s->SearchDistance(point, search);
+        if (d < bestDist) {  // as above: a tie keeps the one nearer the head
+            bestDist = d;
+            best = const_cast<csWorm*>(s);
+        }
+    }
+    distance = bestDist;
+    return best;
+}
+
 // ---- set-ups ----
 
 bool csWorm::InitStats(int32_t uniqindex, int32_t grade, const std::shared_ptr<const jsMonsterdata>& monster,

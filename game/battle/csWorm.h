@@ -108,6 +108,10 @@ public:
     virtual csWorm* GetCloseEnemy(const eng::Transform* tf, float maxDistance) const;
     // The same from a point already known (a search over every worm reads the seeker once).
     csWorm* GetCloseEnemy(eng::Vector3 point, float maxDistance) const;
+    // The same within one search over many chains (from NewSearch), with the
+    // distance found: each segment's distance is worked out once a search.
+    csWorm* GetCloseEnemy(eng::Vector3 point, float maxDistance, std::uint32_t search, float& distance) const;
+    static std::uint32_t NewSearch() noexcept;
 
     void OnContactEnter(eng::Collider2D* other);
     void OnContactExit(eng::Collider2D* other);
@@ -152,6 +156,11 @@ protected:
     bool m_bDeadreported = false;  // a unit reports its death once
 
 private:
+    // The segment's distance in the running search, worked out on its first ask.
+    float SearchDistance(eng::Vector3 point, std::uint32_t search) const;
+    mutable std::uint32_t m_searchStamp = 0;
+    mutable float m_searchDistance = 0.f;
+
     int32_t TurnTowards(float bearing, float rotspeed, float& turned);
     bool Leash(float distance);
     bool CheckAction2(const jsAction2& e, float distance, float angle, float speedvalue, bool splitAngle);
