@@ -58,7 +58,30 @@ bool PickCrystalOffer(Act& a) {
 bool Buy(Act& a) {
     auto* popup = a.Shown<csMarketplanetBuypopup>();
     if (!popup) return a.Fail("the offer's buy popup does not open");
+    if (popup->m_bQuestion && popup->m_strContent) a.m_Kept["question"] = popup->m_strContent->text();
     return a.Tap(popup->m_btnOK.get());
+}
+
+// The times the server counts an offer bought, whichever of the market's lists holds it (0 when none).
+int64_t BoughtCount(const csDevPlayer& dev, const std::string& offer) {
+    for (const char* kind : {"PACKAGE", "MONTHLY", "MONEY", "SKIN"})
+        if (auto n = dev.Number(std::string("MARKETPLANET.") + kind + "[UNIQINDEX=" + offer + "].BUYCOUNT"))
+            return *n;
+    return 0;
+}
+
+// The purchase's check: it let the question be asked, and the offer asked about is the one the
+// server then counts bought once more.
+std::string ShowsPurchaseChecked(Act& a) {
+    const std::string offer = a.m_Kept["offer"];
+    if (a.m_Kept["question"].empty()) a.Fail("no purchase question was drawn after the check");
+    if (!a.DevRead()) return "question \"" + a.m_Kept["question"] + "\" (unchecked)";
+    const int64_t before = BoughtCount(a.DevBefore(), offer), after = BoughtCount(a.Dev(), offer);
+    if (after != before + 1)
+        a.Fail("the server counts offer " + offer + " bought " + std::to_string(after) + " times, from " +
+               std::to_string(before));
+    return "question \"" + a.m_Kept["question"] + "\" for offer " + offer + ", bought " +
+           std::to_string(before) + " -> " + std::to_string(after) + " times";
 }
 
 std::string ShowsCrystalPaid(Act& a) {
@@ -186,7 +209,7 @@ const journey::Actions kMarket(
          "ZGS_BUY_MYMARKETPLANET_ITEM",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); }, PickCrystalOffer, Buy},
          ShowsCrystalPaid,
-         {"ZGS_CHECK_MYMARKETPLANET_ITEM"}},
+         {{"market purchase check", "ZGS_CHECK_MYMARKETPLANET_ITEM", ShowsPurchaseChecked}}},
         {"gacha pull",
          "ZGS_GACHYA_NEW",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnGachyagate"); }, PullNormal, ConfirmPull},
@@ -195,7 +218,7 @@ const journey::Actions kMarket(
          "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS",
          {},
          nullptr,
-         {"ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
+         {{"market purchase with a long receipt's rest", "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"}},
          "only an app-store receipt longer than 8000 units sends it, and the development store gives none"},
         {"heart store purchase",
          "ZGS_BUY_HEARTSTOREITEM",
