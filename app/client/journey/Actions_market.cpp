@@ -58,7 +58,14 @@ bool PickCrystalOffer(Act& a) {
 bool Buy(Act& a) {
     auto* popup = a.Shown<csMarketplanetBuypopup>();
     if (!popup) return a.Fail("the offer's buy popup does not open");
-    if (popup->m_bQuestion && popup->m_strContent) a.m_Kept["question"] = popup->m_strContent->text();
+    // What the question draws of the offer: its title on the card it shows.
+    csMarketplanetitemBig* big = popup->m_MarketplanetBig.get();
+    csMarketplanetitemSmall* small = popup->m_MarketplanetSmall.get();
+    if (popup->m_bQuestion && big && big->gameObject()->activeInHierarchy() && big->m_strItemtitle)
+        a.m_Kept["question"] = big->m_strItemtitle->text();
+    else if (popup->m_bQuestion && small && small->gameObject()->activeInHierarchy() &&
+             small->m_strItemtitle[0])
+        a.m_Kept["question"] = small->m_strItemtitle[0]->text();
     return a.Tap(popup->m_btnOK.get());
 }
 
@@ -70,11 +77,11 @@ int64_t BoughtCount(const csDevPlayer& dev, const std::string& offer) {
     return 0;
 }
 
-// The purchase's check: it let the question be asked, and the offer asked about is the one the
-// server then counts bought once more.
+// The purchase's check, sent by the question's OK: it let the purchase go on, and the offer the
+// question drew is the one the server then counts bought once more.
 std::string ShowsPurchaseChecked(Act& a) {
     const std::string offer = a.m_Kept["offer"];
-    if (a.m_Kept["question"].empty()) a.Fail("no purchase question was drawn after the check");
+    if (a.m_Kept["question"].empty()) a.Fail("the purchase's question drew no offer");
     if (!a.DevRead()) return "question \"" + a.m_Kept["question"] + "\" (unchecked)";
     const int64_t before = BoughtCount(a.DevBefore(), offer), after = BoughtCount(a.Dev(), offer);
     if (after != before + 1)

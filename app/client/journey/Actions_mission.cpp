@@ -121,14 +121,21 @@ bool StartBattle(Act& a, bool (*fly)(Act&)) {
     return a.Tap(info->gameObject()->FindChild("Startbattle"));
 }
 
-// The battle under way, awaited (the server has opened it by then).
+int32_t BattleKey() {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+    return mode ? mode->m_iBattlekey : 0;
+}
+
+// The battle under way, awaited: its key is the new one the start's answer gave (the last
+// battle's may still be held).
 bool StartMission(Act& a) {
+    a.m_Kept["old key"] = std::to_string(BattleKey());
     return StartBattle(a, [](Act& b) {
         b.Until(
-            [] {
-                csGameManager* gm = csGameManager::INSTANCE.get();
-                const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
-                return mode && mode->m_iBattlekey != 0 && !walk::Busy();
+            [old = std::stoi(b.m_Kept["old key"])] {
+                const int32_t key = BattleKey();
+                return key != 0 && key != old && !walk::Busy();
             },
             30.f, "the battle to begin");
         return true;

@@ -167,8 +167,16 @@ const journey::Actions kMoiwar(
          "ZGS_DEBRIWAR_START",
          {[](Act& a) { return a.Tap("Bottommenu/btnWorldmap"); }, OpenMoiwar, FightNextStage, ChooseTeam1,
           [](Act& a) { return a.Tap("Teamsetting/Team1"); }, StartStage, RetryAsDebriwar},
-         ShowsDebriwarStarted,
-         {{"debris war's end", "ZGS_DEBRIWAR_END", ShowsDebriwarOver}}},
+         ShowsDebriwarStarted},
+        // Its end is sent when the fleet falls, and answered, but brings 0 gold: the check that it
+        // brings the gold of what was shot down waits for a run that shoots something down.
+        {"debris war's end",
+         "ZGS_DEBRIWAR_END",
+         {},
+         ShowsDebriwarOver,
+         {},
+         "the monsters a debris line sends (40 units ahead of the fleet, for 10 s) are neither fired at nor "
+         "met by the fleet, so nothing is shot down and its end brings no gold to check"},
     });
 
 }  // namespace
