@@ -270,7 +270,9 @@ TEST_F(csInventoryDrop, TheConfirmationShowsEveryPickedPiece) {
         for (int i = 0; i < pieces->childCount(); ++i) {
             eng::GameObject* picture = pieces->GetChild(i)->GetChild(0);
             EXPECT_TRUE(picture->activeInHierarchy()) << i;
-            if (!c.level.empty()) { EXPECT_EQ(picture->GetChild(2)->GetComponent<eng::Text>()->text(), c.level); }
+            if (!c.level.empty()) {
+                EXPECT_EQ(picture->GetChild(2)->GetComponent<eng::Text>()->text(), c.level);
+            }
         }
         popup->OnClickedCancel();
         stepper.Step(1);

@@ -226,7 +226,9 @@ TEST_F(InvasionViewTest, EnteringBuildsEachPlanetFromTheReply) {
         csInvplaneticon* icon = Icon(c.planet);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(Text(icon->m_strState), c.state);
-        if (*c.holder) { EXPECT_EQ(Text(icon->m_strHoldername), c.holder); }
+        if (*c.holder) {
+            EXPECT_EQ(Text(icon->m_strHoldername), c.holder);
+        }
         EXPECT_EQ(icon->m_objHolder->activeSelf(), *c.holder != '\0');
         EXPECT_EQ(Shown(icon->m_btnPlanet), c.button);
         EXPECT_EQ(Shown(icon->m_btnUpgrade), c.upgrade);
@@ -260,7 +262,9 @@ TEST_F(InvasionViewTest, PlanetsFromFiveOnAreListedFromTheDangerLevel) {
         // Nothing held by the player: every planet outside a cool time can be pressed.
         EXPECT_TRUE(Shown(Icon(1)->m_btnPlanet));
         EXPECT_EQ(Text(Icon(1)->m_strPlanetbutton), "Take this planet");
-        if (last >= kDanger) { EXPECT_EQ(Text(Icon(5)->m_strPlanetbutton), "See the holder's fleet"); }
+        if (last >= kDanger) {
+            EXPECT_EQ(Text(Icon(5)->m_strPlanetbutton), "See the holder's fleet");
+        }
     }
 }
 
