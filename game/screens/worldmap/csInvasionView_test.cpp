@@ -430,8 +430,10 @@ TEST_F(InvasionViewTest, ARefusedAttackSaysWhy) {
         SCOPED_TRACE(c.code);
         ClearPopups();
         view->m_InvasionUserinfoView->gameObject()->SetActive(true);
-        view->m_InvasionUserinfoView->InitInvasionUserinfoView(view, ZGS_WAR_GETUSERINFO_SUCC_U{kGroup, 5},
-                                                               "Vega", 5);
+        ZGS_WAR_GETUSERINFO_SUCC_U info;
+        info.m_iGroupindex = kGroup;
+        info.m_iPlanetindex = 5;
+        view->m_InvasionUserinfoView->InitInvasionUserinfoView(view, info, "Vega", 5);
         Script(P::ZGS_WAR_INVASION,
                {testkit::Reply(P::ZGS_WAR_INVASION_FAIL_U, ZGS_WAR_INVASION_FAIL_U{c.code})});
         ASSERT_TRUE(Press(view->m_InvasionUserinfoView.get(), "Attack"));
